@@ -1,0 +1,97 @@
+# Build helpers shared by every module. A module's CMakeLists.txt calls qm_library(); a test folder's
+# calls qm_test(); a benchmark folder's qm_bench(); fuzz/ uses qm_fuzzer().
+
+set(QM_WARNINGS -Wall -Wextra)
+
+if(QM_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+if(QM_TSAN)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+if(QM_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+
+macro(qm_add_module dir)
+  if(EXISTS ${CMAKE_SOURCE_DIR}/${dir}/CMakeLists.txt)
+    add_subdirectory(${CMAKE_SOURCE_DIR}/${dir})
+  endif()
+endmacro()
+
+# qm_library(NAME <lib> [DIRS <subdirs relative to the current dir>] [DEPS <libs>])
+# Every .cpp below the listed folders (default: the current folder) is part of the library.
+# Headers are included by their path from the repository root ("engine/node.h", "core/net/wire.h").
+function(qm_library)
+  cmake_parse_arguments(A "" "NAME" "DIRS;DEPS" ${ARGN})
+  if(NOT A_DIRS)
+    set(A_DIRS .)
+  endif()
+  set(srcs)
+  foreach(d IN LISTS A_DIRS)
+    file(GLOB_RECURSE s CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.c)
+    list(APPEND srcs ${s})
+  endforeach()
+  list(SORT srcs)
+  if(srcs)
+    add_library(${A_NAME} STATIC ${srcs})
+    target_include_directories(${A_NAME} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_compile_options(${A_NAME} PRIVATE ${QM_WARNINGS})
+    target_link_libraries(${A_NAME} PUBLIC ${A_DEPS} Threads::Threads)
+  else()
+    add_library(${A_NAME} INTERFACE)
+    target_include_directories(${A_NAME} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${A_NAME} INTERFACE ${A_DEPS} Threads::Threads)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY QM_LIBRARIES ${A_NAME})
+endfunction()
+
+# qm_test(NAME <name> LIBS <libs> [TSAN])
+# One test program per test folder from every .cpp in it; each test runs in its own process under ctest.
+# TSAN marks the program for the ThreadSanitizer build, where only marked programs are built and run.
+function(qm_test)
+  cmake_parse_arguments(A "TSAN" "NAME" "LIBS" ${ARGN})
+  if(QM_TSAN AND NOT A_TSAN)
+    return()
+  endif()
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(SORT srcs)
+  set(exe test_${A_NAME})
+  add_executable(${exe} ${srcs})
+  target_compile_options(${exe} PRIVATE ${QM_WARNINGS})
+  target_link_libraries(${exe} PRIVATE ${A_LIBS} qm_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "QM_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  if(A_TSAN)
+    set_property(GLOBAL APPEND PROPERTY QM_TSAN_TESTS ${exe})
+  endif()
+endfunction()
+
+# qm_bench(NAME <name> LIBS <libs>): one benchmark program from every .cpp in the current folder.
+function(qm_bench)
+  cmake_parse_arguments(A "" "NAME" "LIBS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(SORT srcs)
+  set(exe bench_${A_NAME})
+  add_executable(${exe} EXCLUDE_FROM_ALL ${srcs})
+  target_compile_options(${exe} PRIVATE ${QM_WARNINGS})
+  target_link_libraries(${exe} PRIVATE ${A_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  add_dependencies(benchmarks ${exe})
+endfunction()
+
+# qm_fuzzer(NAME <name> SOURCE <file> LIBS <libs>): a libFuzzer program fuzz_<name>; its seed corpus is
+# fuzz/corpus/<name>/.
+function(qm_fuzzer)
+  cmake_parse_arguments(A "" "NAME;SOURCE" "LIBS" ${ARGN})
+  set(exe fuzz_${A_NAME})
+  add_executable(${exe} ${A_SOURCE})
+  target_link_libraries(${exe} PRIVATE ${A_LIBS})
+  target_link_options(${exe} PRIVATE -fsanitize=fuzzer)
+  set_property(GLOBAL APPEND PROPERTY QM_FUZZERS ${A_NAME})
+endfunction()
