@@ -95,3 +95,14 @@ function(qm_fuzzer)
   target_link_options(${exe} PRIVATE -fsanitize=fuzzer)
   set_property(GLOBAL APPEND PROPERTY QM_FUZZERS ${A_NAME})
 endfunction()
+
+# Third-party libraries from Debian, as imported targets the modules list in their DEPS.
+find_package(OpenSSL REQUIRED)          # OpenSSL::Crypto
+find_package(SQLite3 REQUIRED)          # SQLite::SQLite3
+find_package(CURL REQUIRED)             # CURL::libcurl
+find_package(nlohmann_json REQUIRED)    # nlohmann_json::nlohmann_json
+find_package(tinyxml2 REQUIRED)         # tinyxml2::tinyxml2
+find_package(PNG REQUIRED)              # PNG::PNG
+find_package(JPEG REQUIRED)             # JPEG::JPEG
+pkg_check_modules(PLIST REQUIRED IMPORTED_TARGET libplist-2.0)  # PkgConfig::PLIST
+pkg_check_modules(HTTPLIB IMPORTED_TARGET cpp-httplib)          # PkgConfig::HTTPLIB (test servers only)
