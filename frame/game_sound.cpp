@@ -1,0 +1,88 @@
+#include "frame/game_sound.h"
+
+#include "engine/random.h"
+
+#include <tinyxml2.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+namespace {
+
+// The file's bytes through the engine's file utilities; nothing when it cannot be read.
+std::optional<std::string> readResource(const std::string& file) {
+    std::FILE* f = std::fopen(file.c_str(), "rb");
+    if (!f) return std::nullopt;
+    std::string bytes;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        bytes.append(buf, n);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) return std::nullopt;
+    return bytes;
+}
+
+void logRefusal(const std::string& file, const char* why) {
+    std::fprintf(stderr, "game sound table %s: %s\n", file.c_str(), why);
+}
+
+uint8_t lowByte(const char* decimal) {
+    return static_cast<uint8_t>(std::strtol(decimal, nullptr, 10) & 0xFF);
+}
+
+} // namespace
+
+int LoadGameSound(GameSoundTable& table, const std::string& file) {
+    std::optional<std::string> bytes = readResource(file);
+    if (!bytes) {
+        logRefusal(file, "cannot be read");
+        return 0;
+    }
+    tinyxml2::XMLDocument doc;
+    if (doc.Parse(bytes->data(), bytes->size()) != tinyxml2::XML_SUCCESS || !doc.RootElement()) {
+        logRefusal(file, "is not well-formed XML; keeping the previous table");
+        return 0;
+    }
+
+    table.clear();
+    for (const tinyxml2::XMLElement* e = doc.RootElement()->FirstChildElement(); e;
+         e = e->NextSiblingElement()) {
+        const char* key = e->Attribute("key");
+        const char* countW = e->Attribute("count_w");
+        const char* countM = e->Attribute("count_m");
+        const char* name = e->Attribute("name");
+        if (!key || !countW || !countM || !name) continue;
+        // A stem cut to the field would name some other file; such an entry is left out instead.
+        if (std::strlen(name) >= sizeof(tagGameSoundItem::szName)) {
+            logRefusal(file, "an entry's name is longer than 31 bytes; skipped");
+            continue;
+        }
+        tagGameSoundItem item;
+        item.cbWomanCount = lowByte(countW);
+        item.cbManCount = lowByte(countM);
+        std::strcpy(item.szName, name);
+        table.emplace(key, item); // the first element of a key wins
+    }
+    return static_cast<int>(table.size());
+}
+
+std::string GetGameSound(const GameSoundTable& table, const std::string& key, uint8_t gender,
+                         const std::string& folder) {
+    if (gender > 1) return {};
+    auto it = table.find(key);
+    if (it == table.end()) return {};
+    const tagGameSoundItem& item = it->second;
+    const unsigned count = gender == 1 ? item.cbManCount : item.cbWomanCount;
+    const std::string voice = gender == 1 ? "man" : "woman";
+
+    std::string path = folder + "sound/" + voice + "/" + item.szName;
+    if (count > 1) {
+        const unsigned r = static_cast<unsigned>(static_cast<unsigned long>(gx::lrand48()) % count);
+        if (r != 0) path += "_" + std::to_string(r);
+    }
+    return path + ".mp3";
+}

@@ -1,0 +1,161 @@
+#include "frame/game_sound.h"
+
+#include "engine/random.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Hands out the numbers a test lists, so each variant pick is known.
+class ScriptedRandom final : public gx::RandomSource {
+public:
+    explicit ScriptedRandom(std::deque<long> numbers) : numbers_(std::move(numbers)) {}
+    void srand48(long) override {}
+    long lrand48() override {
+        if (numbers_.empty()) {
+            ADD_FAILURE() << "more random numbers drawn than scripted";
+            return 0;
+        }
+        long n = numbers_.front();
+        numbers_.pop_front();
+        return n;
+    }
+    double drand48() override { return 0.0; }
+    size_t left() const { return numbers_.size(); }
+
+private:
+    std::deque<long> numbers_;
+};
+
+class GameSoundTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/qm_sound_XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        dir_ = tmpl;
+    }
+    void TearDown() override {
+        gx::setRandomSource(nullptr);
+        fs::remove_all(dir_);
+    }
+    std::string file(const std::string& text) {
+        std::string path = dir_ + "/sound" + std::to_string(files_++) + ".xml";
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+    std::string dir_;
+    int files_ = 0;
+};
+
+tagGameSoundItem item(uint8_t w, uint8_t m, const char* name) {
+    tagGameSoundItem i;
+    i.cbWomanCount = w;
+    i.cbManCount = m;
+    std::snprintf(i.szName, sizeof i.szName, "%s", name);
+    return i;
+}
+
+TEST_F(GameSoundTest, LoadKeepsFirstOfADuplicateAndSkipsIncompleteElements) {
+    GameSoundTable table;
+    const std::string xml = R"(<?xml version="1.0" encoding="utf-8"?>
+<sounds>
+  <item key="hu" count_w="2" count_m="3" name="hu"/>
+  <other key="peng" count_w="1" count_m="0" name="peng"/>
+  <item key="hu" count_w="9" count_m="9" name="second"/>
+  <item key="gang" count_w="1" name="gang"/>
+  <item count_w="1" count_m="1" name="nokey"/>
+  <item key="big" count_w="258" count_m="1" name="big"/>
+  <item key="long" count_w="1" count_m="1" name="abcdefghijabcdefghijabcdefghij12"/>
+  <item key="edge" count_w="1" count_m="1" name="abcdefghijabcdefghijabcdefghij1"/>
+</sounds>)";
+    EXPECT_EQ(LoadGameSound(table, file(xml)), 4);
+    ASSERT_EQ(table.size(), 4u);
+    EXPECT_EQ(table["hu"].cbWomanCount, 2);
+    EXPECT_EQ(table["hu"].cbManCount, 3);
+    EXPECT_STREQ(table["hu"].szName, "hu");
+    EXPECT_EQ(table["peng"].cbWomanCount, 1);
+    EXPECT_EQ(table["big"].cbWomanCount, 2); // low byte of 258
+    EXPECT_STREQ(table["edge"].szName, "abcdefghijabcdefghijabcdefghij1");
+    EXPECT_EQ(table.count("gang"), 0u);
+    EXPECT_EQ(table.count("long"), 0u);
+}
+
+TEST_F(GameSoundTest, UnusableFileKeepsThePreviousTable) {
+    GameSoundTable table;
+    ASSERT_EQ(LoadGameSound(table, file(R"(<s><i key="hu" count_w="1" count_m="1" name="hu"/></s>)")), 1);
+
+    for (const std::string& path :
+         {file("<s><i key=\"x\" count_w=\"1\""), file(""), file("plain text"), dir_ + "/absent.xml", dir_}) {
+        EXPECT_EQ(LoadGameSound(table, path), 0) << path;
+        ASSERT_EQ(table.size(), 1u) << path;
+        EXPECT_STREQ(table["hu"].szName, "hu");
+    }
+
+    // A well-formed file without entries does replace the table.
+    EXPECT_EQ(LoadGameSound(table, file("<sounds/>")), 0);
+    EXPECT_TRUE(table.empty());
+}
+
+TEST_F(GameSoundTest, PathFollowsGenderCountAndRandomPick) {
+    const GameSoundTable table = {
+        {"one", item(1, 0, "one")}, {"three", item(3, 3, "three")}, {"none", item(0, 0, "none")}};
+    struct Case {
+        const char* key;
+        uint8_t gender;
+        std::deque<long> randoms;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"one", 0, {}, "Game/X/sound/woman/one.mp3"},
+        {"one", 1, {}, "Game/X/sound/man/one.mp3"},
+        {"none", 0, {}, "Game/X/sound/woman/none.mp3"},
+        {"three", 0, {0}, "Game/X/sound/woman/three.mp3"},
+        {"three", 0, {1}, "Game/X/sound/woman/three_1.mp3"},
+        {"three", 1, {2}, "Game/X/sound/man/three_2.mp3"},
+        {"three", 1, {3}, "Game/X/sound/man/three.mp3"},
+        {"three", 0, {5}, "Game/X/sound/woman/three_2.mp3"},
+        {"three", 2, {}, ""},
+        {"three", 255, {}, ""},
+        {"missing", 0, {}, ""},
+    };
+    for (const Case& c : cases) {
+        ScriptedRandom random(c.randoms);
+        gx::setRandomSource(&random);
+        EXPECT_EQ(GetGameSound(table, c.key, c.gender, "Game/X/"), c.path) << c.key << " " << int(c.gender);
+        EXPECT_EQ(random.left(), 0u) << c.key;
+        gx::setRandomSource(nullptr);
+    }
+}
+
+TEST_F(GameSoundTest, ThreeVariantsComeAboutEquallyOften) {
+    const GameSoundTable table = {{"chi", item(3, 1, "chi")}};
+    gx::srand48(2024);
+    std::map<std::string, int> seen;
+    for (int i = 0; i < 3000; ++i)
+        ++seen[GetGameSound(table, "chi", 0, "")];
+    ASSERT_EQ(seen.size(), 3u);
+    for (const char* path : {"sound/woman/chi.mp3", "sound/woman/chi_1.mp3", "sound/woman/chi_2.mp3"}) {
+        EXPECT_GT(seen[path], 850) << path;
+        EXPECT_LT(seen[path], 1150) << path;
+    }
+}
+
+TEST_F(GameSoundTest, EachCallReturnsItsOwnPath) {
+    const GameSoundTable table = {{"a", item(1, 1, "a")}, {"b", item(1, 1, "b")}};
+    const std::string first = GetGameSound(table, "a", 0, "F/");
+    const std::string second = GetGameSound(table, "b", 1, "F/");
+    EXPECT_EQ(first, "F/sound/woman/a.mp3");
+    EXPECT_EQ(second, "F/sound/man/b.mp3");
+}
+
+} // namespace
