@@ -1,0 +1,269 @@
+#include "engine/files.h"
+
+#include "engine/files_log.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace gx {
+namespace {
+
+bool isAbsolute(const std::string& p) { return !p.empty() && p[0] == '/'; }
+
+bool isRegularFile(const std::string& p) {
+    struct stat st;
+    return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string defaultResourceRoot() {
+    if (const char* r = std::getenv("QM_RESOURCE_DIR"); r && *r) return withTrailingSlash(r);
+    if (const char* s = std::getenv("QM_SOURCE_DIR"); s && *s)
+        return withTrailingSlash(std::string(s) + "/resources");
+    return "resources/";
+}
+
+std::string defaultWritablePath() {
+    if (const char* w = std::getenv("QM_WRITABLE_PATH"); w && *w) return withTrailingSlash(w);
+    if (const char* h = std::getenv("HOME"); h && *h)
+        return withTrailingSlash(std::string(h) + "/.qimoragame");
+    return "./qimoragame-data/";
+}
+
+bool makeDirs(const std::string& path) {
+    if (path.empty()) return true;
+    std::string cur;
+    size_t pos = 0;
+    while (pos <= path.size()) {
+        size_t next = path.find('/', pos);
+        if (next == std::string::npos) next = path.size();
+        cur = path.substr(0, next);
+        if (!cur.empty() && ::mkdir(cur.c_str(), 0700) != 0 && errno != EEXIST) return false;
+        pos = next + 1;
+    }
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool readWholeFile(const std::string& path, std::string* out) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    std::string data;
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        data.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    *out = std::move(data);
+    return true;
+}
+
+} // namespace
+
+std::string withTrailingSlash(const std::string& dir) {
+    if (dir.empty()) return dir;
+    std::string d = dir;
+    while (d.size() > 1 && d.back() == '/')
+        d.pop_back();
+    if (d != "/") d.push_back('/');
+    return d;
+}
+
+FileUtils& FileUtils::instance() {
+    static FileUtils f;
+    return f;
+}
+
+FileUtils::FileUtils() { reset(); }
+
+void FileUtils::reset() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    resourceRoot_ = defaultResourceRoot();
+    searchPaths_.clear();
+    writablePath_ = defaultWritablePath();
+    overlay_.clear();
+}
+
+void FileUtils::setResourceRoot(const std::string& dir) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    resourceRoot_ = withTrailingSlash(dir);
+}
+
+std::string FileUtils::resourceRoot() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return resourceRoot_;
+}
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    searchPaths_ = paths;
+}
+
+void FileUtils::addSearchPath(const std::string& path, bool front) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (front)
+        searchPaths_.insert(searchPaths_.begin(), path);
+    else
+        searchPaths_.push_back(path);
+}
+
+std::vector<std::string> FileUtils::searchPaths() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return searchPaths_;
+}
+
+std::string FileUtils::resolveLocked(const std::string& name) const {
+    if (name.empty()) return {};
+    if (overlay_.count(name)) return name;
+    if (isAbsolute(name)) return isRegularFile(name) ? name : std::string();
+    auto tryDir = [&](const std::string& dir) -> std::string {
+        std::string base = isAbsolute(dir) ? withTrailingSlash(dir) : resourceRoot_ + withTrailingSlash(dir);
+        std::string p = base + name;
+        return isRegularFile(p) ? p : std::string();
+    };
+    if (searchPaths_.empty()) return tryDir("");
+    for (const auto& sp : searchPaths_) {
+        if (std::string p = tryDir(sp); !p.empty()) return p;
+    }
+    return {};
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return resolveLocked(name);
+}
+
+bool FileUtils::isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
+
+bool FileUtils::isDirectoryExist(const std::string& path) const {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::optional<std::string> FileUtils::getContents(const std::string& name) const {
+    std::string path;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (auto it = overlay_.find(name); it != overlay_.end()) return it->second;
+        path = resolveLocked(name);
+    }
+    if (path.empty()) return std::nullopt;
+    std::string data;
+    if (!readWholeFile(path, &data)) return std::nullopt;
+    return data;
+}
+
+std::string FileUtils::getStringFromFile(const std::string& name) const {
+    return getContents(name).value_or("");
+}
+
+bool FileUtils::writeStringToFile(const std::string& data, const std::string& path) const {
+    if (path.empty() || path.back() == '/') return false;
+    const size_t slash = path.rfind('/');
+    const std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash);
+    if (!dir.empty() && !makeDirs(dir)) return false;
+
+    static std::atomic<unsigned> counter{0};
+    const std::string tmp = path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    const char* p = data.data();
+    size_t left = data.size();
+    bool ok = true;
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ok = false;
+            break;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    if (ok && ::fsync(fd) != 0) ok = false;
+    if (::close(fd) != 0) ok = false;
+    if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) ok = false;
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        log("files: cannot write %s: %s", path.c_str(), std::strerror(errno));
+    }
+    return ok;
+}
+
+bool FileUtils::removeFile(const std::string& path) const { return ::unlink(path.c_str()) == 0; }
+
+bool FileUtils::createDirectory(const std::string& path) const { return makeDirs(path); }
+
+std::vector<FileEntry> FileUtils::listFiles(const std::string& dir) const {
+    std::vector<FileEntry> out;
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return out;
+    const std::string base = withTrailingSlash(dir);
+    while (dirent* e = ::readdir(d)) {
+        std::string name = e->d_name;
+        if (name == "." || name == "..") continue;
+        FileEntry fe;
+        fe.name = name;
+        fe.fullPath = base + name;
+        struct stat st;
+        if (::stat(fe.fullPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        fe.size = static_cast<uint64_t>(st.st_size);
+        fe.modifiedTime = static_cast<int64_t>(st.st_mtime);
+        out.push_back(std::move(fe));
+    }
+    ::closedir(d);
+    std::sort(out.begin(), out.end(), [](const FileEntry& a, const FileEntry& b) { return a.name < b.name; });
+    return out;
+}
+
+std::string FileUtils::getWritablePath() const {
+    std::string w;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        w = writablePath_;
+    }
+    makeDirs(w.size() > 1 ? w.substr(0, w.size() - 1) : w);
+    return w;
+}
+
+void FileUtils::setWritablePath(const std::string& dir) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    writablePath_ = withTrailingSlash(dir);
+}
+
+void FileUtils::addOverlayFile(const std::string& name, const std::string& contents) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    overlay_[name] = contents;
+}
+
+void FileUtils::removeOverlayFile(const std::string& name) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    overlay_.erase(name);
+}
+
+void FileUtils::clearOverlay() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    overlay_.clear();
+}
+
+} // namespace gx

@@ -1,0 +1,79 @@
+#pragma once
+// File utilities: resource lookup through search paths, the writable folder where the client keeps its
+// settings, databases and downloaded pictures, atomic writes, listings, and an in-memory overlay that
+// tests use to supply resource files without touching the tree.
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace gx {
+
+struct FileEntry {
+    std::string name;     // file name inside the listed folder
+    std::string fullPath; // folder + name
+    uint64_t size = 0;
+    int64_t modifiedTime = 0; // seconds since the epoch
+};
+
+class FileUtils {
+public:
+    static FileUtils& instance();
+
+    // Relative resource names are looked up in each search path in order (after the overlay); a relative
+    // search path is taken below the resource root. The default list is just the resource root, which is
+    // $QM_RESOURCE_DIR, else $QM_SOURCE_DIR/resources/, else ./resources/.
+    void setResourceRoot(const std::string& dir);
+    std::string resourceRoot() const;
+    void setSearchPaths(const std::vector<std::string>& paths);
+    void addSearchPath(const std::string& path, bool front = false);
+    std::vector<std::string> searchPaths() const;
+
+    // The full path of a name: an overlay name as it stands, an absolute path that exists as it stands,
+    // else the first search path holding it; "" when nothing has it.
+    std::string fullPathForFilename(const std::string& name) const;
+    bool isFileExist(const std::string& name) const;
+    bool isDirectoryExist(const std::string& path) const;
+
+    // Contents of a name (resolved as above); nullopt when missing or unreadable.
+    std::optional<std::string> getContents(const std::string& name) const;
+    // The contents, or "" when missing.
+    std::string getStringFromFile(const std::string& name) const;
+
+    // Writes through a temporary file in the same folder and a rename, so a reader (or a crash) never sees
+    // half a file. The folder is created when missing. False when anything fails; the old file then stays.
+    bool writeStringToFile(const std::string& data, const std::string& path) const;
+    bool removeFile(const std::string& path) const;
+    bool createDirectory(const std::string& path) const;
+    // Regular files directly inside a folder, sorted by name; empty when the folder is missing.
+    std::vector<FileEntry> listFiles(const std::string& dir) const;
+
+    // Where the client may write, ending with '/'. Default: $QM_WRITABLE_PATH, else ~/.qimoragame/.
+    std::string getWritablePath() const;
+    void setWritablePath(const std::string& dir);
+
+    // Test overlay: names served from memory before any search path.
+    void addOverlayFile(const std::string& name, const std::string& contents);
+    void removeOverlayFile(const std::string& name);
+    void clearOverlay();
+
+    // Back to the defaults above (search paths, resource root, writable path, empty overlay).
+    void reset();
+
+private:
+    FileUtils();
+    std::string resolveLocked(const std::string& name) const;
+
+    mutable std::mutex mutex_;
+    std::string resourceRoot_;
+    std::vector<std::string> searchPaths_; // as given
+    std::string writablePath_;
+    std::unordered_map<std::string, std::string> overlay_;
+};
+
+// A folder path with exactly one trailing '/' ("" stays "").
+std::string withTrailingSlash(const std::string& dir);
+
+} // namespace gx

@@ -1,0 +1,309 @@
+#include "engine/settings.h"
+
+#include "engine/files.h"
+#include "engine/files_log.h"
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace gx {
+namespace {
+
+constexpr const char* kFileName = "settings.json";
+constexpr const char* kKeyFileName = "settings.key";
+constexpr const char* kProtectedField = "protected";
+constexpr const char* kProtectedPrefix = "v1:";
+constexpr size_t kKeySize = 32;
+constexpr size_t kNonceSize = 12;
+constexpr size_t kTagSize = 16;
+
+std::string base64Encode(const std::string& raw) {
+    std::string out(4 * ((raw.size() + 2) / 3) + 1, '\0');
+    int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                            reinterpret_cast<const unsigned char*>(raw.data()), static_cast<int>(raw.size()));
+    out.resize(n > 0 ? static_cast<size_t>(n) : 0);
+    return out;
+}
+
+bool base64Decode(const std::string& text, std::string* raw) {
+    if (text.size() % 4 != 0) return false;
+    std::string out(text.size() / 4 * 3 + 1, '\0');
+    int n =
+        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                        reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    if (n < 0) return false;
+    size_t len = static_cast<size_t>(n);
+    // EVP_DecodeBlock counts the padding as zero bytes.
+    if (!text.empty() && text.back() == '=') --len;
+    if (text.size() >= 2 && text[text.size() - 2] == '=') --len;
+    out.resize(len);
+    *raw = std::move(out);
+    return true;
+}
+
+bool readKeyFile(const std::string& path, unsigned char out[kKeySize]) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) return false;
+    unsigned char buf[kKeySize + 1];
+    ssize_t n = ::read(fd, buf, sizeof buf);
+    ::close(fd);
+    if (n != static_cast<ssize_t>(kKeySize)) return false;
+    std::memcpy(out, buf, kKeySize);
+    OPENSSL_cleanse(buf, sizeof buf);
+    return true;
+}
+
+// Writes a fresh key through a 0600 temporary file and a rename, so the key is never readable by others,
+// not even for a moment, and a half-written key never replaces a whole one.
+bool createKeyFile(const std::string& path, unsigned char out[kKeySize]) {
+    if (RAND_bytes(out, static_cast<int>(kKeySize)) != 1) return false;
+    const std::string tmp = path + ".tmp." + std::to_string(::getpid());
+    ::unlink(tmp.c_str());
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return false;
+    bool ok = ::write(fd, out, kKeySize) == static_cast<ssize_t>(kKeySize) && ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok;
+    ok = ok && ::rename(tmp.c_str(), path.c_str()) == 0;
+    if (!ok) ::unlink(tmp.c_str());
+    return ok;
+}
+
+bool sealGcm(const unsigned char key[kKeySize], const std::string& aad, const std::string& plain,
+             std::string* sealed) {
+    unsigned char nonce[kNonceSize];
+    if (RAND_bytes(nonce, sizeof nonce) != 1) return false;
+    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),
+                                                                        EVP_CIPHER_CTX_free);
+    if (!ctx) return false;
+    std::string ct(plain.size() + 16, '\0');
+    int len = 0, total = 0;
+    unsigned char tag[kTagSize];
+    if (EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) != 1 ||
+        EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, key, nonce) != 1 ||
+        EVP_EncryptUpdate(ctx.get(), nullptr, &len, reinterpret_cast<const unsigned char*>(aad.data()),
+                          static_cast<int>(aad.size())) != 1 ||
+        EVP_EncryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(ct.data()), &len,
+                          reinterpret_cast<const unsigned char*>(plain.data()),
+                          static_cast<int>(plain.size())) != 1)
+        return false;
+    total = len;
+    if (EVP_EncryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(ct.data()) + total, &len) != 1)
+        return false;
+    total += len;
+    if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, kTagSize, tag) != 1) return false;
+    ct.resize(static_cast<size_t>(total));
+    *sealed = std::string(reinterpret_cast<char*>(nonce), kNonceSize) + ct +
+              std::string(reinterpret_cast<char*>(tag), kTagSize);
+    return true;
+}
+
+bool openGcm(const unsigned char key[kKeySize], const std::string& aad, const std::string& sealed,
+             std::string* plain) {
+    if (sealed.size() < kNonceSize + kTagSize) return false;
+    const auto* nonce = reinterpret_cast<const unsigned char*>(sealed.data());
+    const std::string ct = sealed.substr(kNonceSize, sealed.size() - kNonceSize - kTagSize);
+    unsigned char tag[kTagSize];
+    std::memcpy(tag, sealed.data() + sealed.size() - kTagSize, kTagSize);
+    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),
+                                                                        EVP_CIPHER_CTX_free);
+    if (!ctx) return false;
+    std::string out(ct.size() + 16, '\0');
+    int len = 0, total = 0;
+    if (EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
+        EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) != 1 ||
+        EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, key, nonce) != 1 ||
+        EVP_DecryptUpdate(ctx.get(), nullptr, &len, reinterpret_cast<const unsigned char*>(aad.data()),
+                          static_cast<int>(aad.size())) != 1 ||
+        EVP_DecryptUpdate(ctx.get(), reinterpret_cast<unsigned char*>(out.data()), &len,
+                          reinterpret_cast<const unsigned char*>(ct.data()),
+                          static_cast<int>(ct.size())) != 1)
+        return false;
+    total = len;
+    if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, kTagSize, tag) != 1) return false;
+    if (EVP_DecryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(out.data()) + total, &len) != 1)
+        return false;
+    total += len;
+    out.resize(static_cast<size_t>(total));
+    *plain = std::move(out);
+    return true;
+}
+
+std::mutex& instanceMutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::unique_ptr<Settings>& instanceSlot() {
+    static std::unique_ptr<Settings> s;
+    return s;
+}
+
+} // namespace
+
+Settings::Settings(const std::string& directory) {
+    const std::string dir = withTrailingSlash(directory);
+    path_ = dir + kFileName;
+    keyPath_ = dir + kKeyFileName;
+    auto text = FileUtils::instance().getContents(path_);
+    if (!text) {
+        status_ = LoadStatus::Missing;
+        return;
+    }
+    auto parsed = nlohmann::json::parse(*text, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        status_ = LoadStatus::Corrupt;
+        log("settings: %s is corrupt; starting from the defaults", path_.c_str());
+        const std::string aside = path_ + ".corrupt";
+        if (::rename(path_.c_str(), aside.c_str()) != 0)
+            log("settings: cannot set %s aside: %s", path_.c_str(), std::strerror(errno));
+        return;
+    }
+    values_ = std::move(parsed);
+    status_ = LoadStatus::Loaded;
+}
+
+Settings& Settings::instance() {
+    std::lock_guard<std::mutex> lock(instanceMutex());
+    auto& slot = instanceSlot();
+    if (!slot) slot = std::make_unique<Settings>(FileUtils::instance().getWritablePath());
+    return *slot;
+}
+
+void Settings::resetInstance() {
+    std::lock_guard<std::mutex> lock(instanceMutex());
+    instanceSlot().reset();
+}
+
+int Settings::getIntegerForKey(const std::string& key, int defaultValue) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    if (it->is_number_integer()) {
+        const int64_t v = it->get<int64_t>();
+        if (v < INT32_MIN || v > INT32_MAX) return defaultValue;
+        return static_cast<int>(v);
+    }
+    if (it->is_number_float()) {
+        const double d = it->get<double>();
+        if (!(d >= INT32_MIN && d <= INT32_MAX)) return defaultValue;
+        return static_cast<int>(d);
+    }
+    if (it->is_boolean()) return it->get<bool>() ? 1 : 0;
+    return defaultValue;
+}
+
+float Settings::getFloatForKey(const std::string& key, float defaultValue) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = values_.find(key);
+    if (it == values_.end() || !it->is_number()) return defaultValue;
+    return it->get<float>();
+}
+
+bool Settings::getBoolForKey(const std::string& key, bool defaultValue) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    if (it->is_boolean()) return it->get<bool>();
+    if (it->is_number_integer()) return it->get<int64_t>() != 0;
+    return defaultValue;
+}
+
+std::string Settings::getStringForKey(const std::string& key, const std::string& defaultValue) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = values_.find(key);
+    if (it == values_.end() || !it->is_string()) return defaultValue;
+    return it->get<std::string>();
+}
+
+template <class T> bool Settings::setValue(const std::string& key, T value) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    values_[key] = value;
+    return saveLocked();
+}
+
+bool Settings::setIntegerForKey(const std::string& key, int value) { return setValue(key, value); }
+bool Settings::setFloatForKey(const std::string& key, float value) {
+    return setValue(key, static_cast<double>(value));
+}
+bool Settings::setBoolForKey(const std::string& key, bool value) { return setValue(key, value); }
+bool Settings::setStringForKey(const std::string& key, const std::string& value) {
+    return setValue(key, value);
+}
+
+bool Settings::cipherKey(unsigned char out[32]) const {
+    if (readKeyFile(keyPath_, out)) return true;
+    struct stat st;
+    if (::lstat(keyPath_.c_str(), &st) == 0)
+        log("settings: the key file %s is unusable; making a new one (protected values are lost)",
+            keyPath_.c_str());
+    const size_t slash = keyPath_.rfind('/');
+    if (slash != std::string::npos) FileUtils::instance().createDirectory(keyPath_.substr(0, slash));
+    if (createKeyFile(keyPath_, out)) return true;
+    log("settings: cannot create the key file %s", keyPath_.c_str());
+    return false;
+}
+
+std::string Settings::getProtectedStringForKey(const std::string& key,
+                                               const std::string& defaultValue) const {
+    std::string encoded;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto it = values_.find(key);
+        if (it == values_.end() || !it->is_object()) return defaultValue;
+        auto p = it->find(kProtectedField);
+        if (p == it->end() || !p->is_string()) return defaultValue;
+        encoded = p->get<std::string>();
+    }
+    const std::string prefix = kProtectedPrefix;
+    std::string sealed, plain;
+    if (encoded.compare(0, prefix.size(), prefix) != 0 ||
+        !base64Decode(encoded.substr(prefix.size()), &sealed))
+        return defaultValue;
+    unsigned char k[kKeySize];
+    if (!readKeyFile(keyPath_, k)) return defaultValue;
+    const bool ok = openGcm(k, key, sealed, &plain);
+    OPENSSL_cleanse(k, sizeof k);
+    if (!ok) {
+        log("settings: the protected value of %s does not open", key.c_str());
+        return defaultValue;
+    }
+    return plain;
+}
+
+bool Settings::setProtectedStringForKey(const std::string& key, const std::string& value) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    unsigned char k[kKeySize];
+    if (!cipherKey(k)) return false;
+    std::string sealed;
+    const bool ok = sealGcm(k, key, value, &sealed);
+    OPENSSL_cleanse(k, sizeof k);
+    if (!ok) return false;
+    values_[key] = nlohmann::json{{kProtectedField, kProtectedPrefix + base64Encode(sealed)}};
+    return saveLocked();
+}
+
+bool Settings::hasKey(const std::string& key) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return values_.contains(key);
+}
+
+bool Settings::removeKey(const std::string& key) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (values_.erase(key) == 0) return true;
+    return saveLocked();
+}
+
+bool Settings::saveLocked() {
+    return FileUtils::instance().writeStringToFile(
+        values_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace), path_);
+}
+
+} // namespace gx

@@ -1,0 +1,60 @@
+#pragma once
+// The key-value settings store: volumes, the remembered account, the lobby's own keys. One JSON file in the
+// writable folder, rewritten atomically on every change, so a crash leaves either the old or the new file.
+// Secrets (the remembered password digest) go through the protected form: AES-256-GCM under a random key
+// made once per install and kept in its own owner-only file next to the settings, never in the code.
+#include <mutex>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace gx {
+
+class Settings {
+public:
+    enum class LoadStatus { Missing, Loaded, Corrupt };
+
+    // Loads "settings.json" from the folder; a missing file is an empty store, a corrupt or truncated one
+    // is reported (log line, status Corrupt), set aside as "settings.json.corrupt" and read as empty.
+    explicit Settings(const std::string& directory);
+
+    // The process-wide store in the writable folder of FileUtils, loaded on first use.
+    static Settings& instance();
+    // Drops the process-wide store; the next instance() reads the file again (a restart, in tests).
+    static void resetInstance();
+
+    int getIntegerForKey(const std::string& key, int defaultValue = 0) const;
+    float getFloatForKey(const std::string& key, float defaultValue = 0.f) const;
+    bool getBoolForKey(const std::string& key, bool defaultValue = false) const;
+    std::string getStringForKey(const std::string& key, const std::string& defaultValue = "") const;
+
+    // Each returns whether the file was written.
+    bool setIntegerForKey(const std::string& key, int value);
+    bool setFloatForKey(const std::string& key, float value);
+    bool setBoolForKey(const std::string& key, bool value);
+    bool setStringForKey(const std::string& key, const std::string& value);
+
+    // The protected form. A value that fails to decrypt (other key, altered file) reads as the default.
+    std::string getProtectedStringForKey(const std::string& key, const std::string& defaultValue = "") const;
+    bool setProtectedStringForKey(const std::string& key, const std::string& value);
+
+    bool hasKey(const std::string& key) const;
+    bool removeKey(const std::string& key);
+
+    LoadStatus loadStatus() const { return status_; }
+    const std::string& filePath() const { return path_; }
+    const std::string& keyPath() const { return keyPath_; }
+
+private:
+    bool saveLocked();
+    bool cipherKey(unsigned char out[32]) const;
+    template <class T> bool setValue(const std::string& key, T value);
+
+    mutable std::mutex mutex_;
+    std::string path_;
+    std::string keyPath_;
+    nlohmann::json values_ = nlohmann::json::object();
+    LoadStatus status_ = LoadStatus::Missing;
+};
+
+} // namespace gx

@@ -1,0 +1,140 @@
+#include "services_fixture.h"
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using gx::Settings;
+
+class SettingsTest : public gxtest::ServicesTest {
+protected:
+    std::string rawFile() {
+        std::ifstream in(dir() + "settings.json", std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    void writeRaw(const std::string& text) {
+        std::ofstream out(dir() + "settings.json", std::ios::binary | std::ios::trunc);
+        out << text;
+    }
+};
+
+TEST_F(SettingsTest, MissingKeysReadAsTheDefaults) {
+    Settings& s = Settings::instance();
+    EXPECT_EQ(s.loadStatus(), Settings::LoadStatus::Missing);
+    EXPECT_EQ(s.getIntegerForKey("SOUNDVOLUME", 70), 70);
+    EXPECT_FLOAT_EQ(s.getFloatForKey("MUSICVOLUME", 20.f), 20.f);
+    EXPECT_TRUE(s.getBoolForKey("AUTOPLAYVOICE", true));
+    EXPECT_EQ(s.getStringForKey("ACCOUNTS", "none"), "none");
+    EXPECT_EQ(s.getProtectedStringForKey("PASSWORD", "d"), "d");
+}
+
+TEST_F(SettingsTest, EveryTypeSurvivesARestart) {
+    {
+        Settings& s = Settings::instance();
+        EXPECT_TRUE(s.setIntegerForKey("count", -42));
+        EXPECT_TRUE(s.setFloatForKey("SOUNDVOLUME", 55.5f));
+        EXPECT_TRUE(s.setBoolForKey("AUTOPLAYVOICE", false));
+        EXPECT_TRUE(s.setStringForKey("ACCOUNTS", "玩家01"));
+        EXPECT_TRUE(s.setProtectedStringForKey("PASSWORD", "0123456789ABCDEF0123456789ABCDEF"));
+    }
+    Settings::resetInstance();
+    Settings& s = Settings::instance();
+    EXPECT_EQ(s.loadStatus(), Settings::LoadStatus::Loaded);
+    EXPECT_EQ(s.getIntegerForKey("count"), -42);
+    EXPECT_FLOAT_EQ(s.getFloatForKey("SOUNDVOLUME"), 55.5f);
+    EXPECT_FALSE(s.getBoolForKey("AUTOPLAYVOICE", true));
+    EXPECT_EQ(s.getStringForKey("ACCOUNTS"), "玩家01");
+    EXPECT_EQ(s.getProtectedStringForKey("PASSWORD"), "0123456789ABCDEF0123456789ABCDEF");
+    // A type the caller did not store reads as the caller's default.
+    EXPECT_EQ(s.getStringForKey("count", "x"), "x");
+    EXPECT_EQ(s.getIntegerForKey("ACCOUNTS", 7), 7);
+}
+
+TEST_F(SettingsTest, ProtectedValueNeverAppearsInTheClearAndItsKeyFileIsOwnerOnly) {
+    const std::string secret = "5F4DCC3B5AA765D61D8327DEB882CF99";
+    ASSERT_TRUE(Settings::instance().setProtectedStringForKey("PASSWORD", secret));
+    const std::string raw = rawFile();
+    EXPECT_NE(raw.find("PASSWORD"), std::string::npos);
+    EXPECT_EQ(raw.find(secret), std::string::npos);
+    EXPECT_EQ(raw.find("5F4DCC3B"), std::string::npos);
+
+    struct stat st;
+    ASSERT_EQ(::stat((dir() + "settings.key").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(st.st_size, 32);
+
+    // The same secret twice gives two different texts (a fresh nonce each time).
+    ASSERT_TRUE(Settings::instance().setProtectedStringForKey("PASSWORD", secret));
+    EXPECT_NE(rawFile(), raw);
+    EXPECT_EQ(Settings::instance().getProtectedStringForKey("PASSWORD"), secret);
+}
+
+TEST_F(SettingsTest, ProtectedValueRefusesAnotherInstallsKeyOrATamperedText) {
+    ASSERT_TRUE(Settings::instance().setProtectedStringForKey("PASSWORD", "secret-digest"));
+    Settings::resetInstance();
+    // Another install's key: the value does not open and reads as the default.
+    std::filesystem::remove(dir() + "settings.key");
+    {
+        std::ofstream k(dir() + "settings.key", std::ios::binary);
+        k << std::string(32, 'k');
+    }
+    EXPECT_EQ(Settings::instance().getProtectedStringForKey("PASSWORD", "none"), "none");
+    // A value moved to another key does not open either (the key name is bound to the value).
+    Settings::resetInstance();
+    ASSERT_TRUE(Settings::instance().setProtectedStringForKey("A", "alpha"));
+    std::string raw = rawFile();
+    auto parsed = nlohmann::json::parse(raw);
+    parsed["B"] = parsed["A"];
+    writeRaw(parsed.dump());
+    Settings::resetInstance();
+    EXPECT_EQ(Settings::instance().getProtectedStringForKey("A"), "alpha");
+    EXPECT_EQ(Settings::instance().getProtectedStringForKey("B", "none"), "none");
+}
+
+TEST_F(SettingsTest, CorruptOrTruncatedFileLoadsAsDefaultsAndIsReported) {
+    Settings::instance().setIntegerForKey("SOUNDVOLUME", 30);
+    Settings::instance().setStringForKey("ACCOUNTS", "someone");
+    const std::string good = rawFile();
+    const std::vector<std::string> bad = {
+        good.substr(0, good.size() / 2), // cut short by a crash of some other writer
+        "\x01\x02\xff\xfe binary",       // not text at all
+        "[1, 2, 3]",                     // valid JSON, wrong shape
+        "",                              // empty
+    };
+    for (const auto& text : bad) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        writeRaw(text);
+        Settings::resetInstance();
+        Settings& s = Settings::instance();
+        EXPECT_EQ(s.loadStatus(), Settings::LoadStatus::Corrupt);
+        EXPECT_TRUE(logged("corrupt"));
+        EXPECT_EQ(s.getIntegerForKey("SOUNDVOLUME", 70), 70);
+        EXPECT_EQ(s.getStringForKey("ACCOUNTS"), "");
+        // The store keeps working, and the bad file is kept aside rather than lost.
+        EXPECT_TRUE(std::filesystem::exists(dir() + "settings.json.corrupt"));
+        EXPECT_TRUE(s.setIntegerForKey("SOUNDVOLUME", 40));
+        Settings::resetInstance();
+        EXPECT_EQ(Settings::instance().getIntegerForKey("SOUNDVOLUME"), 40);
+        EXPECT_EQ(Settings::instance().loadStatus(), Settings::LoadStatus::Loaded);
+    }
+}
+
+TEST_F(SettingsTest, WritesLeaveNoTemporaryFilesAndRemoveKeyPersists) {
+    Settings& s = Settings::instance();
+    for (int i = 0; i < 5; ++i)
+        s.setIntegerForKey("k" + std::to_string(i), i);
+    EXPECT_TRUE(s.removeKey("k2"));
+    Settings::resetInstance();
+    EXPECT_FALSE(Settings::instance().hasKey("k2"));
+    EXPECT_EQ(Settings::instance().getIntegerForKey("k4"), 4);
+    auto files = gx::FileUtils::instance().listFiles(dir());
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].name, "settings.json");
+}
+
+} // namespace
