@@ -1,33 +1,19 @@
 #include "frame/game_sound.h"
 
+#include "engine/files.h"
+#include "engine/files_log.h"
 #include "engine/random.h"
 
 #include <tinyxml2.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 
 namespace {
 
-// The file's bytes through the engine's file utilities; nothing when it cannot be read.
-std::optional<std::string> readResource(const std::string& file) {
-    std::FILE* f = std::fopen(file.c_str(), "rb");
-    if (!f) return std::nullopt;
-    std::string bytes;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-        bytes.append(buf, n);
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed) return std::nullopt;
-    return bytes;
-}
-
 void logRefusal(const std::string& file, const char* why) {
-    std::fprintf(stderr, "game sound table %s: %s\n", file.c_str(), why);
+    gx::log("game sound table %s: %s", file.c_str(), why);
 }
 
 uint8_t lowByte(const char* decimal) {
@@ -37,7 +23,7 @@ uint8_t lowByte(const char* decimal) {
 } // namespace
 
 int LoadGameSound(GameSoundTable& table, const std::string& file) {
-    std::optional<std::string> bytes = readResource(file);
+    std::optional<std::string> bytes = gx::FileUtils::instance().getContents(file);
     if (!bytes) {
         logRefusal(file, "cannot be read");
         return 0;

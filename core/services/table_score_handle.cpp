@@ -1,25 +1,18 @@
 #include "core/services/table_score_handle.h"
 
+#include "engine/files.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <iconv.h>
 
 namespace {
 
 constexpr const char* kDatabaseName = "QMGameScore.db";
-
-// The engine's writable folder (with a trailing separator), where the device keeps its small stores.
-std::string writableFolder() {
-    const char* dir = std::getenv("QM_WRITABLE_PATH");
-    std::string folder = (dir && *dir) ? dir : ".";
-    if (folder.back() != '/') folder += '/';
-    return folder;
-}
 
 // GBK to UTF-8; an invalid sequence gives the empty text rather than a half-converted one.
 std::string gbkToUtf8(const std::string& text) {
@@ -107,7 +100,7 @@ TableScoreHandle::~TableScoreHandle() { CloseDB(); }
 
 bool TableScoreHandle::OpenDB() {
     if (m_bOpen) return true;
-    const std::string path = writableFolder() + kDatabaseName;
+    const std::string path = gx::FileUtils::instance().getWritablePath() + kDatabaseName;
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {

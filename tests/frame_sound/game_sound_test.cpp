@@ -1,19 +1,17 @@
 #include "frame/game_sound.h"
 
+#include "engine/files.h"
+#include "engine/files_log.h"
 #include "engine/random.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <deque>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // Hands out the numbers a test lists, so each variant pick is known.
 class ScriptedRandom final : public gx::RandomSource {
@@ -36,24 +34,25 @@ private:
     std::deque<long> numbers_;
 };
 
+// Sound files come from the engine's in-memory overlay under the names a game loads them by.
 class GameSoundTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/qm_sound_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
+        gx::FileUtils::instance().reset();
+        gx::setLogSink([this](const std::string& line) { log_.push_back(line); });
     }
     void TearDown() override {
         gx::setRandomSource(nullptr);
-        fs::remove_all(dir_);
+        gx::setLogSink({});
+        gx::FileUtils::instance().reset();
     }
     std::string file(const std::string& text) {
-        std::string path = dir_ + "/sound" + std::to_string(files_++) + ".xml";
-        std::ofstream(path, std::ios::binary) << text;
-        return path;
+        std::string name = "Game/Test" + std::to_string(files_++) + "/sound/sound.xml";
+        gx::FileUtils::instance().addOverlayFile(name, text);
+        return name;
     }
 
-    std::string dir_;
+    std::vector<std::string> log_;
     int files_ = 0;
 };
 
@@ -94,9 +93,12 @@ TEST_F(GameSoundTest, UnusableFileKeepsThePreviousTable) {
     GameSoundTable table;
     ASSERT_EQ(LoadGameSound(table, file(R"(<s><i key="hu" count_w="1" count_m="1" name="hu"/></s>)")), 1);
 
-    for (const std::string& path :
-         {file("<s><i key=\"x\" count_w=\"1\""), file(""), file("plain text"), dir_ + "/absent.xml", dir_}) {
+    const std::string unusable[] = {file("<s><i key=\"x\" count_w=\"1\""), file(""), file("plain text"),
+                                    "Game/Absent/sound/sound.xml"};
+    for (const std::string& path : unusable) {
+        log_.clear();
         EXPECT_EQ(LoadGameSound(table, path), 0) << path;
+        EXPECT_EQ(log_.size(), 1u) << path;
         ASSERT_EQ(table.size(), 1u) << path;
         EXPECT_STREQ(table["hu"].szName, "hu");
     }

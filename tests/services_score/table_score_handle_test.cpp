@@ -1,11 +1,13 @@
 #include "core/services/table_score_handle.h"
 
+#include "engine/files.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -19,10 +21,11 @@ protected:
         char tmpl[] = "/tmp/qm_score_XXXXXX";
         ASSERT_NE(mkdtemp(tmpl), nullptr);
         dir_ = tmpl;
-        setenv("QM_WRITABLE_PATH", dir_.c_str(), 1);
+        gx::FileUtils::instance().setWritablePath(dir_);
     }
     void TearDown() override {
         handle_.CloseDB();
+        gx::FileUtils::instance().reset();
         fs::remove_all(dir_);
     }
 
@@ -153,7 +156,7 @@ TEST_F(ScoreStoreTest, LaterHandsOfATableKeepItsFirstUserRow) {
     std::strcpy(second.szNickName[0], "renamed");
     second.lScore[0] = -4;
     ASSERT_TRUE(handle_.WriteTableScoreToDB(&second));
-    tagTableScoreHistory other = record(200, 1, {3, 4});
+    tagTableScoreHistory other = record(4000000000u, 1, {3, 4});
     ASSERT_TRUE(handle_.WriteTableScoreToDB(&other));
 
     std::vector<tagDBHistoryUser> users;
@@ -165,8 +168,9 @@ TEST_F(ScoreStoreTest, LaterHandsOfATableKeepItsFirstUserRow) {
     EXPECT_EQ(byTime[100][0].nGameNO, 1);
     EXPECT_EQ(byTime[100][1].nGameNO, 2);
     EXPECT_EQ(byTime[100][1].lScore[0], -4);
-    ASSERT_EQ(byTime[200].size(), 1u);
-    EXPECT_EQ(byTime[200][0].lScore[1], 4);
+    EXPECT_EQ(users[1].dwWriteTime, 4000000000u);
+    ASSERT_EQ(byTime[4000000000u].size(), 1u);
+    EXPECT_EQ(byTime[4000000000u][0].lScore[1], 4);
 
     // A fresh handle (a later run of the app) finds the same rows in the file.
     TableScoreHandle later;
@@ -176,7 +180,8 @@ TEST_F(ScoreStoreTest, LaterHandsOfATableKeepItsFirstUserRow) {
 }
 
 TEST_F(ScoreStoreTest, ClearRemovesTablesAtOrAfterTheTime) {
-    for (uint32_t t : {100u, 200u, 300u}) {
+    // Time stamps past 2^31 must still count as later than the rest.
+    for (uint32_t t : {100u, 200u, 0xF0000000u}) {
         tagTableScoreHistory h = record(t, 1, {1, 2});
         ASSERT_TRUE(handle_.WriteTableScoreToDB(&h));
     }
@@ -193,7 +198,9 @@ TEST_F(ScoreStoreTest, ClearRemovesTablesAtOrAfterTheTime) {
 TEST_F(ScoreStoreTest, ClearOnAStoreNeverWrittenFails) { EXPECT_FALSE(handle_.ClearTableScore(0)); }
 
 TEST_F(ScoreStoreTest, UnopenableFolderFailsEveryOperation) {
-    setenv("QM_WRITABLE_PATH", (dir_ + "/missing/deeper").c_str(), 1);
+    // A folder that cannot exist: its parent is a plain file.
+    std::ofstream(dir_ + "/plain") << "x";
+    gx::FileUtils::instance().setWritablePath(dir_ + "/plain/store");
     tagTableScoreHistory h = record(1, 1, {1, 2});
     std::vector<tagDBHistoryUser> users;
     EXPECT_FALSE(handle_.OpenDB());
