@@ -41,6 +41,10 @@ protected:
         std::lock_guard<std::mutex> lock(logMutex_);
         return logLines_;
     }
+    void clearLog() {
+        std::lock_guard<std::mutex> lock(logMutex_);
+        logLines_.clear();
+    }
     bool logged(const std::string& part) {
         for (const auto& l : logLines())
             if (l.find(part) != std::string::npos) return true;
