@@ -1,6 +1,9 @@
 #pragma once
 // Friend-room score history kept on the device in "QMGameScore.db": one TableUser row per table (keyed by
-// the time the table was first written) and one TableScore row per hand.
+// the time the table was first written) and one TableScore row per hand. The game code shares one handle,
+// Singleton<TableScoreHandle>::getInstance(); main thread only.
+#include "core/util/singleton.h"
+
 #include <cstdint>
 #include <map>
 #include <string>

@@ -172,10 +172,11 @@ TEST_F(ScoreStoreTest, LaterHandsOfATableKeepItsFirstUserRow) {
     ASSERT_EQ(byTime[4000000000u].size(), 1u);
     EXPECT_EQ(byTime[4000000000u][0].lScore[1], 4);
 
-    // A fresh handle (a later run of the app) finds the same rows in the file.
-    TableScoreHandle later;
+    // The process-wide handle, opening the file afresh as a later run of the app would, finds the same rows.
+    TableScoreHandle* later = Singleton<TableScoreHandle>::getInstance();
     std::vector<tagDBHistoryScore> scores;
-    ASSERT_TRUE(later.QueryScoreListFromDB(100, scores));
+    EXPECT_TRUE(later->QueryScoreListFromDB(100, scores));
+    later->CloseDB();
     EXPECT_EQ(scores.size(), 2u);
 }
 
