@@ -1,0 +1,155 @@
+#include "engine/http.h"
+
+#include "engine/files_log.h"
+#include "engine/main_queue.h"
+
+#include <curl/curl.h>
+
+#include <utility>
+
+namespace gx {
+namespace {
+
+size_t appendBody(char* data, size_t size, size_t count, void* user) {
+    static_cast<std::string*>(user)->append(data, size * count);
+    return size * count;
+}
+
+class CurlTransport : public HttpTransport {
+public:
+    CurlTransport() {
+        static std::once_flag once;
+        std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    }
+
+    HttpResponse perform(const HttpRequest& request, const HttpOptions& options) override {
+        HttpResponse r;
+        r.tag = request.tag;
+        CURL* curl = curl_easy_init();
+        if (!curl) {
+            r.error = "cannot start a transfer";
+            return r;
+        }
+        char errbuf[CURL_ERROR_SIZE] = {0};
+        curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
+        // The addresses come from a downloaded configuration: only web transfers, and no redirects that
+        // could lead elsewhere (a file:// address would read the device's own files).
+        curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(options.connectTimeoutSeconds));
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(options.readTimeoutSeconds));
+        curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &r.body);
+        if (request.method == HttpRequest::Method::Post) {
+            curl_easy_setopt(curl, CURLOPT_POST, 1L);
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.data());
+        }
+        const CURLcode code = curl_easy_perform(curl);
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &r.status);
+        curl_easy_cleanup(curl);
+        if (code != CURLE_OK) {
+            r.error = errbuf[0] ? errbuf : curl_easy_strerror(code);
+            r.ok = false;
+        } else {
+            r.ok = r.status > 0 && r.status < 400;
+            if (!r.ok) r.error = "HTTP status " + std::to_string(r.status);
+        }
+        return r;
+    }
+};
+
+} // namespace
+
+std::shared_ptr<HttpTransport> makeCurlTransport() { return std::make_shared<CurlTransport>(); }
+
+HttpClient& HttpClient::instance() {
+    static HttpClient client;
+    return client;
+}
+
+HttpClient::HttpClient() {
+    // Workers post replies until this client is destroyed, so the main queue must outlive it: touching the
+    // queue first makes it the older static, destroyed after us. The task itself does nothing.
+    post([] {});
+    transport_ = makeCurlTransport();
+}
+
+HttpClient::~HttpClient() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+        jobs_.clear();
+    }
+    wake_.notify_all();
+    for (auto& t : workers_)
+        t.join();
+}
+
+void HttpClient::send(HttpRequest request) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (stopping_) return;
+        jobs_.push_back(Job{std::move(request), options_, transport_});
+        ++inFlight_;
+        if (workers_.size() < static_cast<size_t>(kWorkers) && workers_.size() < inFlight_)
+            workers_.emplace_back([this] { workerLoop(); });
+    }
+    wake_.notify_one();
+}
+
+void HttpClient::workerLoop() {
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            if (stopping_) return;
+            job = std::move(jobs_.front());
+            jobs_.pop_front();
+        }
+        HttpResponse response = job.transport->perform(job.request, job.options);
+        response.tag = job.request.tag;
+        if (!response.ok) log("http: %s failed: %s", job.request.tag.c_str(), response.error.c_str());
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (stopping_) return;
+        --inFlight_;
+        post([cb = std::move(job.request.onComplete), response = std::move(response)] {
+            if (cb) cb(response);
+        });
+    }
+}
+
+void HttpClient::setTimeoutForConnect(int seconds) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    options_.connectTimeoutSeconds = seconds;
+}
+
+int HttpClient::getTimeoutForConnect() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return options_.connectTimeoutSeconds;
+}
+
+void HttpClient::setTimeoutForRead(int seconds) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    options_.readTimeoutSeconds = seconds;
+}
+
+int HttpClient::getTimeoutForRead() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return options_.readTimeoutSeconds;
+}
+
+void HttpClient::setTransport(std::shared_ptr<HttpTransport> transport) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    transport_ = transport ? std::move(transport) : makeCurlTransport();
+}
+
+size_t HttpClient::inFlight() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return inFlight_;
+}
+
+} // namespace gx

@@ -1,0 +1,88 @@
+#pragma once
+// The HTTP client the web API, the picture cache and the configuration fetch stand on. A request is handed
+// over on the main thread and returns at once; a worker thread does the transfer; the reply is always
+// delivered on the main thread through gx::post, on a later step, never inside send().
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace gx {
+
+struct HttpResponse {
+    bool ok = false;   // the transfer completed with an HTTP status below 400
+    long status = 0;   // the HTTP status, 0 when no reply came
+    std::string body;  // the reply bytes as they came
+    std::string tag;   // the request's tag
+    std::string error; // why it failed, for the log
+};
+
+struct HttpRequest {
+    enum class Method { Get, Post };
+    Method method = Method::Get;
+    std::string url;
+    std::string body; // POST: the form body (application/x-www-form-urlencoded)
+    std::string tag;
+    // Runs on the main thread with the reply; whatever it captures lives until then.
+    std::function<void(const HttpResponse&)> onComplete;
+};
+
+struct HttpOptions {
+    int connectTimeoutSeconds = 30;
+    int readTimeoutSeconds = 60;
+};
+
+// Does one transfer, on a worker thread. The real one is libcurl; tests install a scripted one.
+class HttpTransport {
+public:
+    virtual ~HttpTransport() = default;
+    virtual HttpResponse perform(const HttpRequest& request, const HttpOptions& options) = 0;
+};
+
+std::shared_ptr<HttpTransport> makeCurlTransport();
+
+class HttpClient {
+public:
+    static HttpClient& instance();
+    ~HttpClient();
+
+    // Queues the transfer with the time-outs set at this moment.
+    void send(HttpRequest request);
+
+    void setTimeoutForConnect(int seconds);
+    int getTimeoutForConnect() const;
+    void setTimeoutForRead(int seconds);
+    int getTimeoutForRead() const;
+
+    // nullptr restores libcurl. Requests already queued keep the transport they were sent with.
+    void setTransport(std::shared_ptr<HttpTransport> transport);
+
+    // Transfers sent whose reply has not yet been posted to the main thread.
+    size_t inFlight() const;
+
+    static constexpr int kWorkers = 4;
+
+private:
+    HttpClient();
+    struct Job {
+        HttpRequest request;
+        HttpOptions options;
+        std::shared_ptr<HttpTransport> transport;
+    };
+    void workerLoop();
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Job> jobs_;
+    std::vector<std::thread> workers_;
+    std::shared_ptr<HttpTransport> transport_;
+    HttpOptions options_;
+    size_t inFlight_ = 0;
+    bool stopping_ = false;
+};
+
+} // namespace gx

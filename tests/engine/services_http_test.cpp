@@ -1,0 +1,122 @@
+#include "engine/http.h"
+#include "engine/main_queue.h"
+#include "tests/support/fake_http.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <thread>
+
+namespace {
+
+using gx::HttpClient;
+using gx::HttpRequest;
+using gx::HttpResponse;
+
+HttpRequest request(HttpRequest::Method m, const std::string& url, const std::string& tag,
+                    std::vector<HttpResponse>* replies, std::thread::id* thread = nullptr) {
+    HttpRequest r;
+    r.method = m;
+    r.url = url;
+    r.tag = tag;
+    r.onComplete = [replies, thread](const HttpResponse& resp) {
+        replies->push_back(resp);
+        if (thread) *thread = std::this_thread::get_id();
+    };
+    return r;
+}
+
+TEST(Http, ScriptedRepliesArriveOnTheMainThreadOnALaterStepOnly) {
+    gxtest::FakeHttp http;
+    http.reply("/api/getconfig", 200, R"({"ErrorCode":0})");
+    http.reply("/api/QueryUserProp", 500, "oops");
+    http.fail("/api/QueryShareReward");
+
+    std::vector<HttpResponse> replies;
+    std::thread::id where;
+    HttpClient::instance().setTimeoutForConnect(15);
+    http.hold(); // keep them in flight so the call cannot possibly complete them
+    HttpClient::instance().send(
+        request(HttpRequest::Method::Get, "http://h/api/getconfig?v=1", "0", &replies, &where));
+    HttpClient::instance().send(
+        request(HttpRequest::Method::Get, "http://h/api/QueryUserProp", "1", &replies));
+    HttpClient::instance().send(
+        request(HttpRequest::Method::Get, "http://h/api/QueryShareReward", "4", &replies));
+    HttpClient::instance().send(request(HttpRequest::Method::Get, "http://h/unscripted", "9", &replies));
+    EXPECT_TRUE(replies.empty());
+    EXPECT_EQ(HttpClient::instance().inFlight(), 4u);
+    // Nothing arrives until the main thread runs its posted tasks, even once the transfers are done.
+    http.release();
+    while (HttpClient::instance().inFlight() > 0)
+        std::this_thread::yield();
+    EXPECT_TRUE(replies.empty());
+    ASSERT_TRUE(gxtest::pumpUntil([&] { return replies.size() == 4; }));
+    EXPECT_EQ(where, std::this_thread::get_id());
+
+    std::map<std::string, HttpResponse> byTag;
+    for (auto& r : replies)
+        byTag[r.tag] = r;
+    EXPECT_TRUE(byTag["0"].ok);
+    EXPECT_EQ(byTag["0"].status, 200);
+    EXPECT_EQ(byTag["0"].body, R"({"ErrorCode":0})");
+    EXPECT_FALSE(byTag["1"].ok);
+    EXPECT_EQ(byTag["1"].status, 500);
+    EXPECT_FALSE(byTag["4"].ok);
+    EXPECT_EQ(byTag["4"].status, 0);
+    EXPECT_FALSE(byTag["9"].ok);
+
+    auto recorded = http.requests();
+    ASSERT_EQ(recorded.size(), 4u);
+    for (const auto& r : recorded)
+        EXPECT_EQ(r.connectTimeoutSeconds, 15);
+}
+
+TEST(Http, RealRoundTripAgainstALoopbackServer) {
+    httplib::Server server;
+    std::atomic<int> posts{0};
+    server.Get("/api/getconfig", [](const httplib::Request& req, httplib::Response& res) {
+        res.set_content("{\"version\":\"" + req.get_param_value("version") + "\"}", "application/json");
+    });
+    server.Post("/ModifyNick/Notify", [&](const httplib::Request& req, httplib::Response& res) {
+        ++posts;
+        res.set_content("body=" + req.body + ";type=" + req.get_header_value("Content-Type"), "text/plain");
+    });
+    server.Get("/missing", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
+    const int port = server.bind_to_any_port("127.0.0.1");
+    ASSERT_GT(port, 0);
+    std::thread serving([&] { server.listen_after_bind(); });
+    while (!server.is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+    const std::string base = "http://127.0.0.1:" + std::to_string(port);
+    std::vector<HttpResponse> replies;
+    HttpClient::instance().setTimeoutForConnect(15);
+    HttpClient::instance().send(
+        request(HttpRequest::Method::Get, base + "/api/getconfig?version=1.0.3", "0", &replies));
+    HttpRequest post = request(HttpRequest::Method::Post, base + "/ModifyNick/Notify", "8", &replies);
+    post.body = "userID=5&nick=%E7%8E%A9";
+    HttpClient::instance().send(post);
+    HttpClient::instance().send(request(HttpRequest::Method::Get, base + "/missing", "3", &replies));
+    // A scheme other than http(s) is refused rather than read from the device.
+    HttpClient::instance().send(request(HttpRequest::Method::Get, "file:///etc/hostname", "7", &replies));
+    EXPECT_TRUE(replies.empty());
+    ASSERT_TRUE(gxtest::pumpUntil([&] { return replies.size() == 4; }, 20.0));
+    server.stop();
+    serving.join();
+
+    std::map<std::string, HttpResponse> byTag;
+    for (auto& r : replies)
+        byTag[r.tag] = r;
+    EXPECT_TRUE(byTag["0"].ok);
+    EXPECT_EQ(byTag["0"].body, R"({"version":"1.0.3"})");
+    EXPECT_TRUE(byTag["8"].ok);
+    EXPECT_EQ(byTag["8"].body, "body=userID=5&nick=%E7%8E%A9;type=application/x-www-form-urlencoded");
+    EXPECT_EQ(posts.load(), 1);
+    EXPECT_FALSE(byTag["3"].ok);
+    EXPECT_EQ(byTag["3"].status, 404);
+    EXPECT_FALSE(byTag["7"].ok);
+    EXPECT_TRUE(byTag["7"].body.empty());
+}
+
+} // namespace
