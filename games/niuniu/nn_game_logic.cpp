@@ -18,6 +18,9 @@ bool IsDeckCard(std::uint8_t card) {
     return (card & NN_MASK_COLOR) <= 0x30 && value >= 1 && value <= 13;
 }
 
+// Value first, colour breaking ties: the order in which hands are sorted and compared.
+int SortRank(std::uint8_t card) { return (card & NN_MASK_VALUE) << 4 | (card & NN_MASK_COLOR) >> 4; }
+
 } // namespace
 
 template <class Variant> std::uint8_t NNRulesCore<Variant>::GetCardLogicValue(std::uint8_t card) const {
@@ -39,10 +42,10 @@ template <class Variant> void NNRulesCore<Variant>::SortCardList(std::uint8_t* c
     std::memcpy(sorted, cards, n);
     for (int i = 0; i < n; ++i) {
         for (int j = i + 1; j < n; ++j) {
-            const std::uint8_t vi = GetCardValue(sorted[i]);
-            const std::uint8_t vj = GetCardValue(sorted[j]);
-            if (vi < vj || (vi == vj && GetCardColor(sorted[i]) < GetCardColor(sorted[j]))) {
-                swapCard(sorted, i, j);
+            if (SortRank(sorted[i]) < SortRank(sorted[j])) {
+                const std::uint8_t kept = sorted[i];
+                sorted[i] = sorted[j];
+                sorted[j] = kept;
             }
         }
     }
@@ -60,12 +63,19 @@ bool NNRulesCore<Variant>::IsValidHand(const std::uint8_t* cards, std::uint8_t n
 
 template <class Variant>
 bool NNRulesCore<Variant>::FindNiuPair(const std::uint8_t* cards, std::uint8_t n, int& i, int& j) const {
+    int points[NN_MAX_COUNT];
     int sum = 0;
-    for (int k = 0; k < n; ++k)
-        sum += GetCardLogicValue(cards[k]);
-    for (i = 0; i + 1 < n; ++i) {
-        for (j = i + 1; j < n; ++j) {
-            if ((sum - GetCardLogicValue(cards[i]) - GetCardLogicValue(cards[j])) % 10 == 0) return true;
+    for (int k = 0; k < n; ++k) {
+        points[k] = GetCardLogicValue(cards[k]);
+        sum += points[k];
+    }
+    for (int a = 0; a + 1 < n; ++a) {
+        for (int b = a + 1; b < n; ++b) {
+            if ((sum - points[a] - points[b]) % 10 == 0) {
+                i = a;
+                j = b;
+                return true;
+            }
         }
     }
     return false;
@@ -80,13 +90,12 @@ std::uint8_t NNRulesCore<Variant>::GetCardType(const std::uint8_t* cards, std::u
     if constexpr (Variant::kFourOfAKind) {
         if (n != NN_MAX_COUNT) return NN_TYPE_NONE;
         SortCardList(hand, n);
-        const auto same = [&](int from) {
-            for (int k = from + 1; k < from + 4; ++k) {
-                if (GetCardValue(hand[k]) != GetCardValue(hand[from])) return false;
-            }
-            return true;
-        };
-        if (same(0) || same(1)) return NN_TYPE_FOUR_OF_A_KIND;
+        // Sorted, four equal values are either the first four or the last four.
+        const int second = GetCardValue(hand[1]);
+        if (GetCardValue(hand[2]) == second && GetCardValue(hand[3]) == second &&
+            (GetCardValue(hand[0]) == second || GetCardValue(hand[4]) == second)) {
+            return NN_TYPE_FOUR_OF_A_KIND;
+        }
     }
 
     int tens = 0;

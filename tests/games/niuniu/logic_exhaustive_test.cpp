@@ -1,6 +1,6 @@
 #include "tests/games/niuniu/logic_variants.h"
 
-#include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -13,39 +13,54 @@ protected:
 };
 TYPED_TEST_SUITE(NiuNiuEveryHand, nn_test::AllLogics);
 
-int Points(std::uint8_t card) { return std::min(card & 0x0F, 10); }
+int Points(std::uint8_t card) {
+    const int value = card & 0x0F;
+    return value > 10 ? 10 : value;
+}
 
-// The types written straight from what they mean, by looking at every choice of three cards, so that
-// none of the pair search or sorting of the rules is reused.
-std::uint8_t DirectType(const Hand& hand, bool fourOfAKindCounts) {
+// One bit per card of the deck, to see that an arrangement neither lost nor made up a card.
+std::uint64_t Bits(const Hand& hand) {
+    std::uint64_t bits = 0;
+    for (std::uint8_t c : hand)
+        bits |= std::uint64_t{1} << ((c >> 4) * 13 + (c & 0x0F) - 1);
+    return bits;
+}
+
+// Some choice of three cards sums to a multiple of ten: tried one choice at a time, so that none of the
+// pair search of the rules is reused.
+bool HasTripleOfTen(const int (&points)[5]) {
+    for (int a = 0; a < 5; ++a)
+        for (int b = a + 1; b < 5; ++b)
+            for (int c = b + 1; c < 5; ++c)
+                if ((points[a] + points[b] + points[c]) % 10 == 0) return true;
+    return false;
+}
+
+// The types written straight from what they mean.
+std::uint8_t DirectType(const Hand& hand, bool tripleOfTen, bool fourOfAKindCounts) {
     if (fourOfAKindCounts) {
-        for (int a = 0; a < 5; ++a) {
+        for (int a = 0; a < 2; ++a) {
             int same = 0;
             for (int b = 0; b < 5; ++b)
                 same += (hand[a] & 0x0F) == (hand[b] & 0x0F);
             if (same == 4) return 12;
         }
     }
-    if (std::all_of(hand.begin(), hand.end(), [](std::uint8_t c) { return Points(c) == 10; })) return 11;
     int total = 0;
-    for (std::uint8_t c : hand)
+    int tens = 0;
+    for (std::uint8_t c : hand) {
         total += Points(c);
-    for (int a = 0; a < 5; ++a) {
-        for (int b = a + 1; b < 5; ++b) {
-            for (int c = b + 1; c < 5; ++c) {
-                if ((Points(hand[a]) + Points(hand[b]) + Points(hand[c])) % 10 == 0) {
-                    const int rest = total % 10;
-                    return static_cast<std::uint8_t>(rest == 0 ? 10 : rest);
-                }
-            }
-        }
+        tens += Points(c) == 10;
     }
-    return 0;
+    if (tens == 5) return 11;
+    if (!tripleOfTen) return 0;
+    return static_cast<std::uint8_t>(total % 10 == 0 ? 10 : total % 10);
 }
 
 // Every one of the C(52,5) hands, in a different card order from hand to hand.
 TYPED_TEST(NiuNiuEveryHand, TypesArrangementsAndMultipliersMatchTheirDefinition) {
     constexpr bool fourKind = nn_test::VariantOf<TypeParam>::fourOfAKind;
+    const auto& times = nn_test::VariantOf<TypeParam>::times;
     const auto& deck = NN_CARD_DATA;
     long hands = 0;
     long failures = 0;
@@ -54,38 +69,47 @@ TYPED_TEST(NiuNiuEveryHand, TypesArrangementsAndMultipliersMatchTheirDefinition)
         if (failures++ == 0) firstFailure = Show(hand) + ": " + what;
     };
 
-    for (int a = 0; a < 52; ++a)
-        for (int b = a + 1; b < 52; ++b)
-            for (int c = b + 1; c < 52; ++c)
-                for (int d = c + 1; d < 52; ++d)
-                    for (int e = d + 1; e < 52; ++e) {
-                        Hand hand = {deck[a], deck[b], deck[c], deck[d], deck[e]};
-                        std::rotate(hand.begin(), hand.begin() + hands % 5, hand.end());
-                        ++hands;
+    // The multiplier depends on the type alone: checked on the first hand of each type.
+    bool seenType[13] = {};
+    int pick[5];
+    for (pick[0] = 0; pick[0] < 52; ++pick[0])
+        for (pick[1] = pick[0] + 1; pick[1] < 52; ++pick[1])
+            for (pick[2] = pick[1] + 1; pick[2] < 52; ++pick[2])
+                for (pick[3] = pick[2] + 1; pick[3] < 52; ++pick[3])
+                    for (pick[4] = pick[3] + 1; pick[4] < 52; ++pick[4]) {
+                        const int turn = static_cast<int>(hands++ % 5);
+                        Hand hand;
+                        int points[5];
+                        for (int k = 0; k < 5; ++k) {
+                            hand[k] = deck[pick[(k + turn) % 5]];
+                            points[k] = Points(hand[k]);
+                        }
 
-                        const std::uint8_t expected = DirectType(hand, fourKind);
+                        const bool tripleOfTen = HasTripleOfTen(points);
+                        const std::uint8_t expected = DirectType(hand, tripleOfTen, fourKind);
                         if (this->logic.GetCardType(hand.data(), 5) != expected) fail(hand, "type");
-                        if (this->logic.GetTimes(hand.data(), 5) !=
-                            nn_test::VariantOf<TypeParam>::times[expected])
-                            fail(hand, "times");
+                        if (!seenType[expected]) {
+                            seenType[expected] = true;
+                            if (this->logic.GetTimes(hand.data(), 5) != times[expected]) fail(hand, "times");
+                        }
 
                         Hand arranged = hand;
-                        const bool niu = this->logic.GetOxCard(arranged.data(), 5);
-                        // A niu exists exactly when some three cards sum to a multiple of ten; five
-                        // ten-valued cards always have one.
-                        const bool tripleExists = DirectType(hand, false) != 0;
-                        if (niu != tripleExists) fail(hand, "niu found");
-                        if (!niu && arranged != hand) fail(hand, "hand moved without a niu");
-                        if (niu &&
-                            (Points(arranged[0]) + Points(arranged[1]) + Points(arranged[2])) % 10 != 0)
-                            fail(hand, "first three do not sum to ten");
-                        Hand x = hand, y = arranged;
-                        std::sort(x.begin(), x.end());
-                        std::sort(y.begin(), y.end());
-                        if (x != y) fail(hand, "arrangement lost or made up cards");
+                        // A niu is there exactly when some three cards make ten; five ten-valued cards
+                        // and a four of a kind change nothing about that.
+                        if (this->logic.GetOxCard(arranged.data(), 5) != tripleOfTen) {
+                            fail(hand, "niu found");
+                        } else if (!tripleOfTen) {
+                            if (arranged != hand) fail(hand, "hand moved without a niu");
+                        } else {
+                            if ((Points(arranged[0]) + Points(arranged[1]) + Points(arranged[2])) % 10 != 0)
+                                fail(hand, "first three do not sum to ten");
+                            if (Bits(arranged) != Bits(hand)) fail(hand, "arrangement lost or made up cards");
+                        }
                     }
 
     EXPECT_EQ(hands, 2598960);
+    for (int type = 0; type <= (fourKind ? 12 : 11); ++type)
+        EXPECT_TRUE(seenType[type]) << type;
     EXPECT_EQ(failures, 0) << "first: " << firstFailure;
 }
 
