@@ -1,0 +1,85 @@
+#include "engine/text_metrics.h"
+
+#include <algorithm>
+
+namespace gx {
+namespace {
+
+// Length of the UTF-8 sequence starting at s[i], or 1 when it is broken.
+size_t sequenceLength(std::string_view s, size_t i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    size_t n = 1;
+    if (c >= 0xC2 && c <= 0xDF)
+        n = 2;
+    else if (c >= 0xE0 && c <= 0xEF)
+        n = 3;
+    else if (c >= 0xF0 && c <= 0xF4)
+        n = 4;
+    if (n == 1 || i + n > s.size()) return 1;
+    for (size_t k = 1; k < n; ++k)
+        if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 1;
+    return n;
+}
+
+} // namespace
+
+std::vector<std::string_view> splitCodePoints(std::string_view utf8) {
+    std::vector<std::string_view> out;
+    for (size_t i = 0; i < utf8.size();) {
+        const size_t n = sequenceLength(utf8, i);
+        out.push_back(utf8.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+size_t codePointCount(std::string_view utf8) {
+    size_t count = 0;
+    for (size_t i = 0; i < utf8.size(); i += sequenceLength(utf8, i))
+        ++count;
+    return count;
+}
+
+float advanceOf(float fontSize) { return fontSize; }
+float lineHeightOf(float fontSize) { return fontSize; }
+
+float textWidth(std::string_view utf8, float fontSize) {
+    return static_cast<float>(codePointCount(utf8)) * advanceOf(fontSize);
+}
+
+std::vector<std::string> wrapText(std::string_view utf8, float fontSize, float wrapWidth) {
+    std::vector<std::string> lines;
+    if (utf8.empty()) return lines;
+    const float advance = advanceOf(fontSize);
+    std::string line;
+    float width = 0.f;
+    for (std::string_view cp : splitCodePoints(utf8)) {
+        if (cp == "\n") {
+            lines.push_back(std::move(line));
+            line.clear();
+            width = 0.f;
+            continue;
+        }
+        if (wrapWidth > 0.f && !line.empty() && width + advance > wrapWidth) {
+            lines.push_back(std::move(line));
+            line.clear();
+            width = 0.f;
+        }
+        line.append(cp);
+        width += advance;
+    }
+    lines.push_back(std::move(line));
+    return lines;
+}
+
+TextExtent measureText(std::string_view utf8, float fontSize, float wrapWidth) {
+    TextExtent e;
+    const auto lines = wrapText(utf8, fontSize, wrapWidth);
+    for (const auto& l : lines)
+        e.width = std::max(e.width, textWidth(l, fontSize));
+    e.lines = static_cast<int>(lines.size());
+    e.height = static_cast<float>(e.lines) * lineHeightOf(fontSize);
+    return e;
+}
+
+} // namespace gx
