@@ -1,0 +1,18 @@
+#pragma once
+// Clean-up of old downloaded pictures in a folder (the login screen's worker thread runs it).
+#include <string>
+#include <vector>
+
+// Pictures older than this are candidates for deletion.
+inline constexpr long long kOldPictureSeconds = 1296000; // 15 days
+
+// Fills names with the regular files of directory whose name contains ".png" and that were last
+// modified more than kOldPictureSeconds ago (by the engine's clock); returns their total size in whole
+// MiB. 0 and no names when the folder cannot be read. Sub-folders are not entered.
+int getNeedDeleteFileAtVec(std::string directory, std::vector<std::string>& names);
+
+// Removes directory + name for each name.
+void deleteFile(std::string directory, std::vector<std::string> names);
+
+// The names of the regular files of directory; empty when it cannot be read.
+std::vector<std::string> getFilePathAtVec(std::string directory);

@@ -1,0 +1,57 @@
+#include "core/util/game_log.h"
+
+#include "core/util/log_format.h"
+#include "core/util/log_redact.h"
+#include "engine/clock.h"
+#include "engine/files.h"
+#include "engine/settings.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
+
+namespace {
+
+std::mutex& fileMutex() {
+    static std::mutex m;
+    return m;
+}
+
+std::string defaultLogDirectory() {
+#ifdef __ANDROID__
+    return "/sdcard/";
+#else
+    return gx::FileUtils::instance().getWritablePath();
+#endif
+}
+
+} // namespace
+
+std::string gameLogDirectory() {
+    const std::string dir = gx::Settings::instance().getStringForKey(kLogDirectoryKey, "");
+    return gx::withTrailingSlash(dir.empty() ? defaultLogDirectory() : dir);
+}
+
+std::string gameLogPath() { return gameLogDirectory() + "GameLog.txt"; }
+
+void CCLogEx(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const std::string message = redactSecrets(formatLogMessage(kGameLogMessageMax, format, args));
+    va_end(args);
+
+    const gx::Clock& clock = gx::clock();
+    const gx::LocalTime t = gx::localTime(clock.unixTime());
+    const int millis = static_cast<int>(clock.milliseconds() % 1000);
+    char stamp[64];
+    std::snprintf(stamp, sizeof stamp, "[%02d-%02d-%02d %02d:%02d:%02d %d]  ", t.year - 2000, t.month, t.day,
+                  t.hour, t.minute, t.second, millis);
+    const std::string line = stamp + message + "\r\n";
+    const std::string path = gameLogPath();
+
+    std::lock_guard<std::mutex> lock(fileMutex());
+    FILE* f = std::fopen(path.c_str(), "ab");
+    if (!f) return;
+    std::fwrite(line.data(), 1, line.size(), f);
+    std::fclose(f);
+}
