@@ -1,0 +1,235 @@
+#pragma once
+// The scene-graph node: a transform, a look (visibility, opacity, colour), z-ordered children, and the
+// actions and timers that run on it while it is part of the running scene.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ref.h"
+#include "engine/scheduler.h"
+#include "engine/types.h"
+
+namespace gx {
+
+class Action;
+class TouchListener;
+class KeyListener;
+
+class Node : public Ref {
+public:
+    static constexpr int INVALID_TAG = -1;
+
+    static Node* create();
+    Node();
+    ~Node() override;
+    virtual bool init() { return true; }
+
+    // Identity.
+    const std::string& getName() const { return name_; }
+    virtual void setName(const std::string& name) { name_ = name; }
+    int getTag() const { return tag_; }
+    virtual void setTag(int tag) { tag_ = tag; }
+    void* getUserData() const { return userData_; }
+    void setUserData(void* data) { userData_ = data; }
+    Ref* getUserObject() const { return userObject_.get(); }
+    void setUserObject(Ref* object) { userObject_ = object; }
+
+    // Children, kept sorted by z-order and then by arrival (a re-ordered child arrives anew).
+    virtual void addChild(Node* child);
+    virtual void addChild(Node* child, int localZOrder);
+    virtual void addChild(Node* child, int localZOrder, int tag);
+    virtual void addChild(Node* child, int localZOrder, const std::string& name);
+    virtual void removeChild(Node* child, bool cleanup = true);
+    void removeChildByTag(int tag, bool cleanup = true);
+    void removeChildByName(const std::string& name, bool cleanup = true);
+    virtual void removeAllChildren() { removeAllChildrenWithCleanup(true); }
+    virtual void removeAllChildrenWithCleanup(bool cleanup);
+    void removeFromParent() { removeFromParentAndCleanup(true); }
+    void removeFromParentAndCleanup(bool cleanup);
+    Node* getChildByTag(int tag) const;
+    Node* getChildByName(const std::string& name) const;
+    template <class T> T getChildByName(const std::string& name) const {
+        return dynamic_cast<T>(getChildByName(name));
+    }
+    // Direct children by name, separated by '/': "Panel/Button_ok". An empty path is this node.
+    Node* getChildByPath(const std::string& path) const;
+    const std::vector<Node*>& getChildren() const;
+    size_t getChildrenCount() const { return children_.size(); }
+    Node* getParent() const { return parent_; }
+    void setParent(Node* parent) { parent_ = parent; }
+    virtual void reorderChild(Node* child, int localZOrder);
+    void sortAllChildren() const;
+
+    int getLocalZOrder() const { return z_; }
+    virtual void setLocalZOrder(int z);
+    void setZOrder(int z) { setLocalZOrder(z); }
+    int getZOrder() const { return z_; }
+    unsigned getOrderOfArrival() const { return arrival_; }
+
+    // Transform. Rotation is in degrees, clockwise; skew in degrees.
+    virtual void setPosition(const Vec2& p) { position_ = p; }
+    void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
+    const Vec2& getPosition() const { return position_; }
+    void getPosition(float* x, float* y) const {
+        *x = position_.x;
+        *y = position_.y;
+    }
+    void setPositionX(float x) { setPosition(Vec2(x, position_.y)); }
+    void setPositionY(float y) { setPosition(Vec2(position_.x, y)); }
+    float getPositionX() const { return position_.x; }
+    float getPositionY() const { return position_.y; }
+    virtual void setAnchorPoint(const Vec2& a) { anchor_ = a; }
+    const Vec2& getAnchorPoint() const { return anchor_; }
+    Vec2 getAnchorPointInPoints() const { return {anchor_.x * size_.width, anchor_.y * size_.height}; }
+    virtual void setContentSize(const Size& s) { size_ = s; }
+    const Size& getContentSize() const { return size_; }
+    virtual void setScale(float s) { scaleX_ = scaleY_ = s; }
+    void setScale(float sx, float sy) {
+        setScaleX(sx);
+        setScaleY(sy);
+    }
+    virtual void setScaleX(float s) { scaleX_ = s; }
+    virtual void setScaleY(float s) { scaleY_ = s; }
+    // The x scale when x and y differ, as callers that set one scale expect.
+    float getScale() const { return scaleX_; }
+    float getScaleX() const { return scaleX_; }
+    float getScaleY() const { return scaleY_; }
+    virtual void setRotation(float degrees) { rotation_ = degrees; }
+    float getRotation() const { return rotation_; }
+    virtual void setSkewX(float degrees) { skewX_ = degrees; }
+    virtual void setSkewY(float degrees) { skewY_ = degrees; }
+    float getSkewX() const { return skewX_; }
+    float getSkewY() const { return skewY_; }
+    // Flipping mirrors what the node shows, not its frame.
+    virtual void setFlippedX(bool f) { flipX_ = f; }
+    virtual void setFlippedY(bool f) { flipY_ = f; }
+    bool isFlippedX() const { return flipX_; }
+    bool isFlippedY() const { return flipY_; }
+
+    // When on, the position names the corner of the content; the anchor stays the pivot for rotation
+    // and scale. Scenes and layers work this way.
+    void setIgnoreAnchorPointForPosition(bool on) { ignoreAnchor_ = on; }
+    bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
+
+    // Spaces. The node space has its origin at the bottom-left corner of the content.
+    AffineTransform getNodeToParentTransform() const;
+    AffineTransform getNodeToWorldTransform() const;
+    Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
+    Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
+    // Relative to the anchor point instead of the corner.
+    Vec2 convertToWorldSpaceAR(const Vec2& nodePoint) const;
+    Vec2 convertToNodeSpaceAR(const Vec2& worldPoint) const;
+    // The content rectangle in the parent's space.
+    Rect getBoundingBox() const;
+    // The content rectangle's bounds in world space.
+    Rect getWorldBoundingBox() const;
+
+    // Look. Opacity and colour pass to the children only when cascading is on (off by default).
+    virtual void setVisible(bool v) { visible_ = v; }
+    bool isVisible() const { return visible_; }
+    // Visible itself and through every ancestor.
+    bool isVisibleInTree() const;
+    virtual void setOpacity(uint8_t opacity);
+    uint8_t getOpacity() const { return opacity_; }
+    uint8_t getDisplayedOpacity() const { return displayedOpacity_; }
+    virtual void setColor(const Color3B& c);
+    const Color3B& getColor() const { return color_; }
+    const Color3B& getDisplayedColor() const { return displayedColor_; }
+    void setCascadeOpacityEnabled(bool on);
+    bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
+    void setCascadeColorEnabled(bool on);
+    bool isCascadeColorEnabled() const { return cascadeColor_; }
+    void updateDisplayedOpacity(uint8_t parentOpacity);
+    void updateDisplayedColor(const Color3B& parentColor);
+
+    // Life in the running scene. Subclasses that override these call the base first.
+    virtual void onEnter();
+    virtual void onEnterTransitionDidFinish();
+    virtual void onExitTransitionDidStart() {}
+    virtual void onExit();
+    // Stops every action and timer of this node and its children.
+    virtual void cleanup();
+    bool isRunning() const { return running_; }
+    // The scene at the root of this node's tree, or null.
+    class Scene* getScene() const;
+
+    // Actions.
+    Action* runAction(Action* action);
+    void stopAllActions();
+    void stopAction(Action* action);
+    void stopActionByTag(int tag);
+    void stopAllActionsByTag(int tag);
+    Action* getActionByTag(int tag) const;
+    size_t getNumberOfRunningActions() const;
+
+    // Timers, keyed per node.
+    void schedule(Scheduler::Callback cb, const std::string& key);
+    void schedule(Scheduler::Callback cb, float interval, const std::string& key);
+    void schedule(Scheduler::Callback cb, float interval, unsigned repeat, float delay,
+                  const std::string& key);
+    void scheduleOnce(Scheduler::Callback cb, float delay, const std::string& key);
+    void unschedule(const std::string& key);
+    bool isScheduled(const std::string& key) const;
+    void unscheduleAllCallbacks();
+    // Calls update(dt) every step.
+    void scheduleUpdate() { scheduleUpdateWithPriority(0); }
+    void scheduleUpdateWithPriority(int priority);
+    void unscheduleUpdate();
+    virtual void update(float /*dt*/) {}
+
+    // Pauses or resumes this node's actions and timers (enter and exit do it too).
+    void pause();
+    void resume();
+
+    // Input listeners owned by the node; they hear events only while the node is in the running
+    // scene and visible.
+    void addTouchListener(TouchListener* listener);
+    void removeTouchListener(TouchListener* listener);
+    void addKeyListener(KeyListener* listener);
+    void removeKeyListener(KeyListener* listener);
+    const std::vector<RefPtr<TouchListener>>& touchListeners() const;
+    const std::vector<RefPtr<KeyListener>>& keyListeners() const;
+    bool hasListeners() const { return listeners_ != nullptr; }
+
+protected:
+    void childrenMayBeUnsorted() { reorderDirty_ = true; }
+    void insertChild(Node* child, int z);
+    void detachChild(Node* child, size_t index, bool cleanup);
+
+private:
+    struct Listeners;
+
+    std::string name_;
+    int tag_ = INVALID_TAG;
+    int z_ = 0;
+    unsigned arrival_ = 0;
+    Node* parent_ = nullptr;
+    mutable std::vector<Node*> children_;
+    mutable bool reorderDirty_ = false;
+
+    Vec2 position_;
+    Vec2 anchor_;
+    Size size_;
+    float scaleX_ = 1.f, scaleY_ = 1.f;
+    float rotation_ = 0.f;
+    float skewX_ = 0.f, skewY_ = 0.f;
+    bool flipX_ = false, flipY_ = false;
+    bool ignoreAnchor_ = false;
+
+    bool visible_ = true;
+    uint8_t opacity_ = 255;
+    uint8_t displayedOpacity_ = 255;
+    Color3B color_;
+    Color3B displayedColor_;
+    bool cascadeOpacity_ = false;
+    bool cascadeColor_ = false;
+
+    bool running_ = false;
+    bool transitionFinished_ = false;
+    void* userData_ = nullptr;
+    RefPtr<Ref> userObject_;
+    std::unique_ptr<Listeners> listeners_;
+};
+
+} // namespace gx

@@ -1,0 +1,107 @@
+#pragma once
+// Timers and per-frame updates, stepped by the stage. A timer belongs to a target (any address: a node,
+// a service, a test's local) and a key; a target can be paused and resumed as a whole, which is what a
+// node does when it leaves and re-enters the running scene.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace gx {
+
+class Scheduler {
+public:
+    using Callback = std::function<void(float dt)>;
+    static constexpr unsigned kRepeatForever = 0xFFFFFFFFu;
+
+    Scheduler() = default;
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+    ~Scheduler();
+
+    // Runs cb every `interval` seconds, repeat + 1 times in all (kRepeatForever: until unscheduled).
+    // The first run comes after `delay` when it is above 0, otherwise after one interval; an interval of
+    // 0 means every step. Key + target identify a timer: scheduling the same key/target again only
+    // renews its interval (callback, repeat count and progress stay). `paused` applies when the target
+    // has no timers or update yet; otherwise the target keeps its paused state.
+    void schedule(Callback cb, const void* target, const std::string& key, float interval,
+                  unsigned repeat = kRepeatForever, float delay = 0.f, bool paused = false);
+    // One run after `delay` (the next step when delay is 0).
+    void scheduleOnce(Callback cb, const void* target, const std::string& key, float delay);
+    // Safe inside any callback, including the timer's own.
+    void unschedule(const std::string& key, const void* target);
+    // Timers and the per-frame update of the target.
+    void unscheduleAllForTarget(const void* target);
+    void unscheduleAll();
+    bool isScheduled(const std::string& key, const void* target) const;
+
+    // Called once per step with the step's dt, lower priority first (ties in the order scheduled).
+    // Scheduling an update for a target that has one replaces its callback and priority.
+    void scheduleUpdate(Callback cb, const void* target, int priority = 0, bool paused = false);
+    void unscheduleUpdate(const void* target);
+    bool isUpdateScheduled(const void* target) const;
+
+    // A paused target's timers do not run and do not age; resuming continues where they were.
+    void pauseTarget(const void* target);
+    void resumeTarget(const void* target);
+    bool isTargetPaused(const void* target) const;
+
+    // One step: per-frame updates, then every timer run that falls due within dt, in time order
+    // (a timer that fell due several times runs once per elapsed interval).
+    void update(float dt);
+
+    // Scheduler time: the sum of all steps' dt (inside a callback: the time the run was due).
+    double now() const { return now_; }
+    size_t timerCount() const;
+
+private:
+    struct Timer {
+        Callback cb;
+        const void* target = nullptr;
+        std::string key;
+        double interval = 0;
+        double delay = 0;
+        unsigned repeat = kRepeatForever;
+        unsigned runs = 0;
+        bool useDelay = false;
+        bool dead = false;
+        double base = 0;    // when the current wait started
+        double lastRun = 0; // when it last ran (or was scheduled)
+        uint64_t bornInStep = 0;
+        uint64_t lastRunStep = 0;
+        double due() const { return base + (useDelay ? delay : interval); }
+    };
+    struct Update {
+        Callback cb;
+        const void* target = nullptr;
+        int priority = 0;
+        bool dead = false;
+        uint64_t bornInStep = 0;
+    };
+    struct Target {
+        bool paused = false;
+        double pausedAt = 0;
+        std::vector<Timer*> timers;
+        Update* update = nullptr;
+    };
+
+    Target& targetFor(const void* target, bool paused);
+    void dropTimer(Timer* t);
+    void dropUpdate(Update* u);
+    void maybeForget(const void* target);
+    void compact();
+    Timer* nextDue(double end);
+
+    std::vector<std::unique_ptr<Timer>> timers_;
+    std::vector<std::unique_ptr<Update>> updates_;
+    std::unordered_map<const void*, Target> targets_;
+    double now_ = 0;
+    uint64_t stepNo_ = 0;
+    bool inUpdate_ = false;
+    bool needsCompact_ = false;
+    bool updatesUnsorted_ = false;
+};
+
+} // namespace gx
