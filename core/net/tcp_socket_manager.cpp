@@ -1,0 +1,213 @@
+#include "core/net/tcp_socket_manager.h"
+
+#include "core/net/net_clock.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <sys/socket.h>
+#include <thread>
+
+namespace {
+
+constexpr int64_t kIdleLimitSeconds = 15;
+
+} // namespace
+
+TCPSocketManager::TCPSocketManager() {
+    std::thread([this] { RecvMessage(); }).detach();
+}
+
+TCPSocketManager::~TCPSocketManager() = default;
+
+bool TCPSocketManager::Connect(int socketId, const char* host, int port) {
+    if (port < 0 || port > 0xFFFF) return false;
+    // Connecting may take up to 10 s; the socket is listed only once connected, so the receive thread
+    // is never held up by it.
+    auto* socket = new CTCPSocket();
+    if (socket->Connect(socketId, host, static_cast<unsigned short>(port)) != 0) {
+        delete socket;
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(m_listMutex);
+    m_sockets.push_back(socket);
+    return true;
+}
+
+void TCPSocketManager::Disconnect(int socketId) {
+    std::lock_guard<std::mutex> lock(m_listMutex);
+    for (auto it = m_sockets.begin(); it != m_sockets.end();) {
+        if ((*it)->GetSocketID() == socketId) {
+            (*it)->CloseSocket();
+            delete *it;
+            it = m_sockets.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+CTCPSocket* TCPSocketManager::FirstWithId(int socketId) {
+    for (CTCPSocket* s : m_sockets)
+        if (s->GetSocketID() == socketId) return s;
+    return nullptr;
+}
+
+int TCPSocketManager::GetSocketStatus(int socketId) {
+    std::lock_guard<std::mutex> lock(m_listMutex);
+    CTCPSocket* s = FirstWithId(socketId);
+    return s ? s->GetState() : 0;
+}
+
+int TCPSocketManager::SendData(int socketId, unsigned short main, unsigned short sub) {
+    return SendData(socketId, main, sub, nullptr, 0);
+}
+
+int TCPSocketManager::SendData(int socketId, unsigned short main, unsigned short sub, void* data,
+                               unsigned short size) {
+    std::lock_guard<std::mutex> lock(m_listMutex);
+    for (auto it = m_sockets.begin(); it != m_sockets.end(); ++it) {
+        if ((*it)->GetSocketID() != socketId) continue;
+        int result = (*it)->SendData(main, sub, data, size);
+        if ((*it)->IsBroken()) DropSocket(it);
+        return result;
+    }
+    return 0;
+}
+
+void TCPSocketManager::register_Handler(int socketId, ITcpSocketHandler* handler) {
+    m_handlers[socketId].push_back(handler);
+}
+
+void TCPSocketManager::PushData(int socketId, unsigned short main, unsigned short sub, void* data,
+                                unsigned short size, bool closed, uint64_t connection) {
+    auto* item = new DataStruct();
+    item->socketId = socketId;
+    item->closed = closed;
+    item->connection = connection;
+    item->message = new SocketMessageBlock();
+    if (!closed) {
+        item->message->main = main;
+        item->message->sub = sub;
+        item->message->size = size;
+        if (size > 0 && data) {
+            const auto* bytes = static_cast<const unsigned char*>(data);
+            item->message->data.assign(bytes, bytes + size);
+        } else {
+            item->message->size = 0;
+        }
+    }
+    std::lock_guard<std::mutex> lock(CTCPSocket::g_mutexRecvData);
+    CTCPSocket::g_RecvDataQueue.push_back(item);
+}
+
+void TCPSocketManager::DropSocket(std::vector<CTCPSocket*>::iterator at) {
+    CTCPSocket* socket = *at;
+    PushData(socket->GetSocketID(), 0, 0, nullptr, 0, true, socket->GetConnection());
+    m_endedConnections.insert(socket->GetConnection());
+    socket->CloseSocket();
+    delete socket;
+    m_sockets.erase(at);
+}
+
+void TCPSocketManager::RecvMessage() {
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> lock(m_listMutex);
+            RecvPass();
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+}
+
+void TCPSocketManager::RecvPass() {
+    for (size_t i = 0; i < m_sockets.size();) {
+        CTCPSocket* socket = m_sockets[i];
+        if (socket->GetDescriptor() == -1) {
+            ++i;
+            continue;
+        }
+        try {
+            ServeSocket(socket);
+            ++i;
+        } catch (const CTCPSocketError&) {
+            DropSocket(m_sockets.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+}
+
+void TCPSocketManager::ServeSocket(CTCPSocket* socket) {
+    unsigned char packet[netproto::kMaxPacketSize];
+    for (;;) {
+        unsigned room = netproto::kReceiveBufferSize - socket->m_buffered;
+        ssize_t n = ::recv(socket->m_fd, socket->m_recvBuffer + socket->m_buffered, room, MSG_DONTWAIT);
+        if (n == 0) throw CTCPSocketError("net close");
+        if (n < 0) {
+            socket->m_lastError = errno;
+            if (socket->hasError()) throw CTCPSocketError("net close, read data fail");
+            if (netproto::netClock().unixSeconds() - socket->m_lastRecvTime > kIdleLimitSeconds)
+                throw CTCPSocketError("net close, time out");
+            return;
+        }
+        socket->m_buffered += unsigned(n);
+        socket->m_lastRecvTime = netproto::netClock().unixSeconds();
+
+        while (unsigned size = TakePacket(socket->m_recvBuffer, socket->m_buffered, packet)) {
+            socket->CrevasseBuffer(packet, static_cast<unsigned short>(size));
+            unsigned short main = static_cast<unsigned short>(packet[4] | packet[5] << 8);
+            unsigned short sub = static_cast<unsigned short>(packet[6] | packet[7] << 8);
+            auto dataSize = static_cast<unsigned short>(size - netproto::kHeaderSize);
+            unsigned char* data = packet + netproto::kHeaderSize;
+            if (main == 0) {
+                if (sub == 1 && socket->SendData(0, 1, data, dataSize) == 0)
+                    throw CTCPSocketError("net close, keep-alive echo fail");
+                continue;
+            }
+            PushData(socket->GetSocketID(), main, sub, data, dataSize, false, socket->GetConnection());
+        }
+    }
+}
+
+void TCPSocketManager::SocketRead(float) {
+    for (;;) {
+        DataStruct* item = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(CTCPSocket::g_mutexRecvData);
+            if (CTCPSocket::g_RecvDataQueue.empty()) return;
+            item = CTCPSocket::g_RecvDataQueue.front();
+            CTCPSocket::g_RecvDataQueue.pop_front();
+        }
+        bool deliver = false;
+        {
+            std::lock_guard<std::mutex> lock(m_listMutex);
+            bool connectionListed = false;
+            bool idListed = false;
+            for (CTCPSocket* s : m_sockets) {
+                if (s->GetSocketID() != item->socketId) continue;
+                idListed = true;
+                connectionListed = connectionListed || s->GetConnection() == item->connection;
+            }
+            // The last messages of a link that the server closed still arrive before its shut, unless
+            // a newer connection under the same id has taken over; a Disconnect drops them.
+            bool endedByPeer = m_endedConnections.count(item->connection) != 0;
+            deliver = connectionListed || (endedByPeer && !idListed);
+            if (item->closed) m_endedConnections.erase(item->connection);
+        }
+        auto found = m_handlers.find(item->socketId);
+        if (found != m_handlers.end()) {
+            // A copy: a handler may register another handler while being called.
+            std::vector<ITcpSocketHandler*> handlers = found->second;
+            SocketMessageBlock* m = item->message;
+            for (ITcpSocketHandler* h : handlers) {
+                if (item->closed)
+                    h->OnTCPSocketShut(item->socketId);
+                else if (deliver)
+                    h->OnTCPSocketRead(item->socketId, m->main, m->sub,
+                                       m->data.empty() ? nullptr : m->data.data(), m->size);
+            }
+        }
+        delete item->message;
+        delete item;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}

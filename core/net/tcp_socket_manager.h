@@ -1,0 +1,75 @@
+#pragma once
+// The process-wide owner of the client connections (socket 1 login server, 2 game server, 3 friend
+// service). One detached receive thread reads every listed socket, unscrambles and splits the packets,
+// answers the servers' keep-alive and queues the rest; the dispatcher, SocketRead, runs on the main
+// thread every 0.1 s and hands each queued message to the handlers of its socket id, in registration
+// order.
+//
+// Locks: the socket-list lock guards the list and every use of a listed socket (the receive thread
+// holds it for a whole pass). CTCPSocket::g_mutexRecvData guards only the queue and is taken inside the
+// list lock, never the other way round. Handlers run without either lock, so they may send, connect
+// and disconnect.
+#include <map>
+#include <mutex>
+#include <set>
+#include <vector>
+
+#include "core/net/tcp_socket.h"
+#include "core/util/singleton.h"
+
+class ITcpSocketHandler {
+public:
+    virtual ~ITcpSocketHandler() = default;
+    // Never called by the manager.
+    virtual void OnTCPSocketLinkError(int socketId, unsigned char error) = 0;
+    // The connection was dropped by the receive loop (peer closed, read error, 15 s silence, a bad
+    // packet) or by a send that could not be completed.
+    virtual void OnTCPSocketShut(int socketId) = 0;
+    // One message; data is valid only during the call.
+    virtual void OnTCPSocketRead(int socketId, unsigned short main, unsigned short sub, void* data,
+                                 unsigned short size) = 0;
+};
+
+class TCPSocketManager : public Singleton<TCPSocketManager> {
+public:
+    virtual ~TCPSocketManager();
+
+    // Connects on the caller's thread (up to 10 s) and lists the socket once connected. Does not look
+    // for an existing socket with that id.
+    bool Connect(int socketId, const char* host, int port);
+    // Closes and unlists every socket with that id; tells no handler.
+    void Disconnect(int socketId);
+    // The state of the first listed socket with that id (2 connected), 0 when none is listed.
+    int GetSocketStatus(int socketId);
+    // Sends through the first listed socket with that id: 1 sent, 0 not listed or not sent. A send that
+    // fails after the scramble state moved on drops the link like the receive loop does (one shut).
+    int SendData(int socketId, unsigned short main, unsigned short sub);
+    int SendData(int socketId, unsigned short main, unsigned short sub, void* data, unsigned short size);
+    // Appends a handler for that id; handlers are never removed.
+    void register_Handler(int socketId, ITcpSocketHandler* handler);
+    // Queues one item (a copy of the data unless closed).
+    void PushData(int socketId, unsigned short main, unsigned short sub, void* data, unsigned short size,
+                  bool closed, uint64_t connection = 0);
+    // The receive thread's endless loop.
+    void RecvMessage();
+    // The dispatcher: drains the queue on the main thread.
+    void SocketRead(float dt);
+
+private:
+    friend class Singleton<TCPSocketManager>;
+    TCPSocketManager();
+
+    // One pass over every listed socket; the caller holds the list lock.
+    void RecvPass();
+    // Reads and handles everything waiting on one socket; throws CTCPSocketError when the link is lost.
+    void ServeSocket(CTCPSocket* socket);
+    // Queues the closed item, closes, deletes and unlists; the caller holds the list lock.
+    void DropSocket(std::vector<CTCPSocket*>::iterator at);
+    CTCPSocket* FirstWithId(int socketId);
+
+    std::mutex m_listMutex;
+    std::vector<CTCPSocket*> m_sockets;
+    // Connections dropped through the shut path whose closed item is still queued (list lock).
+    std::set<uint64_t> m_endedConnections;
+    std::map<int, std::vector<ITcpSocketHandler*>> m_handlers;
+};
