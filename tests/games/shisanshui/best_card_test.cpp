@@ -1,0 +1,181 @@
+#include "engine/random.h"
+#include "tests/games/shisanshui/cards.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+using namespace shisanshui;
+using sss_test::Cards;
+
+struct Arrangement {
+    std::uint8_t front[3] = {};
+    std::uint8_t middle[5] = {};
+    std::uint8_t back[5] = {};
+    bool zero() const {
+        auto z = [](const std::uint8_t* p, int n) {
+            return std::all_of(p, p + n, [](std::uint8_t b) { return !b; });
+        };
+        return z(front, 3) && z(middle, 5) && z(back, 5);
+    }
+};
+
+Arrangement arrange(const ShisanShuiGameLogic& logic, Cards hand) {
+    logic.SortCardList(hand.data(), 13, enDescending);
+    Arrangement a;
+    logic.TheBestCard(logic.GetType(hand.data(), 13), hand.data(), 13, a.front, a.middle, a.back);
+    return a;
+}
+
+// Checks the arrangement holds each card of the hand once, each dun sorted, the duns in order.
+::testing::AssertionResult wellFormed(const ShisanShuiGameLogic& logic, const Cards& hand,
+                                      const Arrangement& a) {
+    Cards got(a.front, a.front + 3);
+    got.insert(got.end(), a.middle, a.middle + 5);
+    got.insert(got.end(), a.back, a.back + 5);
+    const std::string shown = sss_test::show(a.front, 3) + " | " + sss_test::show(a.middle, 5) + " | " +
+                              sss_test::show(a.back, 5) + " from " + sss_test::show(hand);
+    Cards want = hand;
+    std::sort(got.begin(), got.end());
+    std::sort(want.begin(), want.end());
+    if (got != want) return ::testing::AssertionFailure() << "not a permutation: " << shown;
+    auto sorted = [&](const std::uint8_t* p, int n) {
+        Cards c(p, p + n), s = c;
+        logic.SortCardList(s.data(), static_cast<std::uint8_t>(n), enDescending);
+        return c == s;
+    };
+    if (!sorted(a.front, 3) || !sorted(a.middle, 5) || !sorted(a.back, 5))
+        return ::testing::AssertionFailure() << "dun not sorted: " << shown;
+    if (!logic.CompareCard(a.front, a.middle, 3, 5, false) ||
+        !logic.CompareCard(a.middle, a.back, 5, 5, false))
+        return ::testing::AssertionFailure() << "duns out of order: " << shown;
+    return ::testing::AssertionSuccess();
+}
+
+TEST(ShisanshuiBestCard, DirectArrangements) {
+    const struct {
+        const char* hand;
+        const char *front, *middle, *back;
+    } cases[] = {
+        {"K K K A Q J 9 8 7 6 4 3 2", "12 11 9", "14 8 7 6 4", "13 13 13 3 2"},
+        {"A K K Q Q J 9 8 7 6 4 3 2", "14 11 9", "12 12 8 7 6", "13 13 4 3 2"},
+        {"A K K Q Q J 9 9 7 6 4 3 2", "14 9 9", "12 12 11 7 6", "13 13 4 3 2"},
+        {"Q Q J J 9 9 7 7 A K 4 3 2", "14 13 4", "11 11 9 9 3", "12 12 7 7 2"},
+        {"K K Q Q 9 9 7 7 A J 4 3 2", "14 12 12", "13 13 11 4 3", "9 9 7 7 2"},
+        {"K K Q Q 9 9 7 7 4 4 A J 2", "14 13 13", "11 9 9 7 7", "12 12 4 4 2"},
+    };
+    const ShisanShuiGameLogic logic;
+    for (const auto& c : cases) {
+        const Cards hand = sss_test::mixed(c.hand);
+        const tagAnalyseType a = logic.GetType(hand.data(), 13);
+        ASSERT_FALSE(a.bFlush || a.bStraight || a.bFullHouse || a.bFour) << c.hand;
+        const Arrangement got = arrange(logic, hand);
+        EXPECT_EQ(sss_test::values(got.front, 3), c.front) << c.hand;
+        EXPECT_EQ(sss_test::values(got.middle, 5), c.middle) << c.hand;
+        EXPECT_EQ(sss_test::values(got.back, 5), c.back) << c.hand;
+        EXPECT_TRUE(wellFormed(logic, hand, got));
+    }
+}
+
+TEST(ShisanshuiBestCard, SixPairsGetTheZeroArrangement) {
+    const ShisanShuiGameLogic logic;
+    EXPECT_TRUE(arrange(logic, sss_test::mixed("K K Q Q 9 9 7 7 4 4 2 2 A")).zero());
+}
+
+TEST(ShisanshuiBestCard, OnlyAWholeHandOfDeckCardsIsArranged) {
+    const ShisanShuiGameLogic logic;
+    Cards hand = sss_test::mixed("K K K A Q J 9 8 7 6 4 3 2");
+    logic.SortCardList(hand.data(), 13, enDescending);
+    const tagAnalyseType a = logic.GetType(hand.data(), 13);
+    for (std::uint8_t count : {12, 14, 0}) {
+        Arrangement out;
+        std::fill(out.front, out.front + 3, 0xEE);
+        std::fill(out.middle, out.middle + 5, 0xEE);
+        std::fill(out.back, out.back + 5, 0xEE);
+        logic.TheBestCard(a, hand.data(), count, out.front, out.middle, out.back);
+        EXPECT_EQ(out.front[0], 0xEE);
+        EXPECT_EQ(out.back[4], 0xEE);
+    }
+    Cards bad = hand;
+    bad[12] = 0x0E;
+    Arrangement out;
+    out.front[0] = 0xEE;
+    logic.TheBestCard(a, bad.data(), 13, out.front, out.middle, out.back);
+    EXPECT_EQ(out.front[0], 0xEE);
+
+    // An analysis whose positions point past the hand reads empty slots, never beyond the array.
+    tagAnalyseType wild = a;
+    std::fill(wild.cbThree, wild.cbThree + 100, 200);
+    wild.cbThreeCount = 255;
+    Arrangement safe;
+    logic.TheBestCard(wild, hand.data(), 13, safe.front, safe.middle, safe.back);
+}
+
+TEST(ShisanshuiBestCard, SearchedHandsComeOutWholeAndInOrder) {
+    const char* hands[] = {
+        "0A 0K 0Q 0J 0T 02 12 22 32 03 13 23 33", // straight flush back, two fours left
+        "03 14 05 15 25 35 06 16 26 36 27 38 09", // more straights than the list holds
+        "0A 1A 2A 0K 1K 2K 0Q 1Q 2Q 0J 1J 2J 32", // four triples
+        "0A 1Q 2J 3J 29 09 18 26 25 05 15 23 33", // full house, J 9 6 5 3 of one colour
+        "09 08 07 06 05 19 18 17 16 15 2A 2K 2Q", // two straight flushes
+        "07 17 27 37 0A 1A 2A 3A 0K 1K 2K 3K 02", // three fours
+        "0A 0K 0Q 0J 09 07 05 03 12 24 36 18 1T", // one long flush
+        "0A 13 22 34 05 16 27 38 09 1T 2J 3Q 0K", // dragon
+        "0K 1K 2K 3K 09 18 27 36 05 14 23 32 0A", // four with a run beside it
+    };
+    const ShisanShuiGameLogic logic;
+    for (const char* h : hands) {
+        const Cards hand = sss_test::cards(h);
+        const Arrangement a = arrange(logic, hand);
+        EXPECT_TRUE(a.zero() || wellFormed(logic, hand, a)) << h;
+        EXPECT_FALSE(a.zero()) << h;
+    }
+}
+
+TEST(ShisanshuiBestCard, RandomHandsComeOutWholeAndInOrder) {
+    gx::Rand48 rng(20240601);
+    const ShisanShuiGameLogic logic;
+    int zeros = 0;
+    const int hands = 1500;
+    for (int n = 0; n < hands; ++n) {
+        Cards deck(ShisanShuiGameLogic::m_bCardListData, ShisanShuiGameLogic::m_bCardListData + 52);
+        for (int i = 51; i > 0; --i)
+            std::swap(deck[i], deck[rng.lrand48() % (i + 1)]);
+        const Cards hand(deck.begin(), deck.begin() + 13);
+        const Arrangement a = arrange(logic, hand);
+        if (a.zero()) {
+            ++zeros;
+            continue;
+        }
+        ASSERT_TRUE(wellFormed(logic, hand, a)) << "hand " << n;
+    }
+    EXPECT_LT(zeros, hands / 20);
+}
+
+TEST(ShisanshuiBestCard, WeighingTwoArrangements) {
+    const ShisanShuiGameLogic logic;
+    Cards f = sss_test::cards("0A 1K 2Q"), m = sss_test::cards("09 19 2K 35 02"),
+          b = sss_test::cards("0J 1J 2J 33 14");
+    Cards f2 = f, m2 = m, b2 = b;
+    EXPECT_FALSE(logic.IsBiggerThanFront(f.data(), m.data(), b.data(), f2.data(), m2.data(), b2.data()));
+
+    // Two more water: the second wins outright.
+    Cards sf = sss_test::cards("37 36 35 34 33");
+    Cards mid = sss_test::cards("09 19 2K 1J 02");
+    EXPECT_TRUE(logic.IsBiggerThanFront(f.data(), m.data(), b.data(), f2.data(), mid.data(), sf.data()));
+    EXPECT_FALSE(logic.IsBiggerThanFront(f2.data(), mid.data(), sf.data(), f.data(), m.data(), b.data()));
+
+    // Equal water and estimated wins: the dun balance decides.
+    Cards front1 = sss_test::cards("0A 1K 2Q"), front2 = sss_test::cards("3A 1Q 2J");
+    Cards mid1 = sss_test::cards("09 19 2K 35 02"), back1 = sss_test::cards("0J 1J 2J 33 14");
+    Cards mid2 = mid1, back2 = back1;
+    EXPECT_FALSE(logic.IsBiggerThanFront(front1.data(), mid1.data(), back1.data(), front2.data(), mid2.data(),
+                                         back2.data()));
+    EXPECT_TRUE(logic.IsBiggerThanFront(front2.data(), mid2.data(), back2.data(), front1.data(), mid1.data(),
+                                        back1.data()));
+}
+
+} // namespace
