@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kConnectTimeoutMs = 10000;
 // How long a send may wait for room in a full send buffer before the link is given up.
-constexpr int kSendStallLimitMs = 5000;
+constexpr int kSendStallLimitMs = 3000;
 
 std::atomic<uint64_t> g_nextConnection{1};
 

@@ -1,6 +1,7 @@
 #include "core/net/tcp_socket_manager.h"
 
 #include "core/net/net_clock.h"
+#include "engine/stage.h"
 
 #include <cerrno>
 #include <chrono>
@@ -11,10 +12,12 @@
 namespace {
 
 constexpr int64_t kIdleLimitSeconds = 15;
+constexpr float kDispatchInterval = 0.1f;
 
 } // namespace
 
 TCPSocketManager::TCPSocketManager() {
+    ScheduleDispatch();
     std::thread([this] { RecvMessage(); }).detach();
 }
 
@@ -166,6 +169,12 @@ void TCPSocketManager::ServeSocket(CTCPSocket* socket) {
             PushData(socket->GetSocketID(), main, sub, data, dataSize, false, socket->GetConnection());
         }
     }
+}
+
+void TCPSocketManager::ScheduleDispatch() {
+    gx::Stage::instance().scheduler().schedule([this](float dt) { SocketRead(dt); }, this,
+                                               "TCPSocketManager::SocketRead", kDispatchInterval,
+                                               gx::Scheduler::kRepeatForever, 0.f);
 }
 
 void TCPSocketManager::SocketRead(float) {

@@ -54,6 +54,9 @@ public:
     void RecvMessage();
     // The dispatcher: drains the queue on the main thread.
     void SocketRead(float dt);
+    // Binds SocketRead to the stage's scheduler, every 0.1 s for ever. The constructor does it; a test
+    // that resets the stage after the manager was built calls it again. Main thread only.
+    void ScheduleDispatch();
 
 private:
     friend class Singleton<TCPSocketManager>;
