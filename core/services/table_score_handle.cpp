@@ -1,5 +1,7 @@
 #include "core/services/table_score_handle.h"
 
+#include "core/util/text_convert.h"
+#include "core/util/text_cut.h"
 #include "engine/files.h"
 
 #include <sqlite3.h>
@@ -8,44 +10,17 @@
 #include <array>
 #include <cstdio>
 #include <cstring>
-#include <iconv.h>
 
 namespace {
 
 constexpr const char* kDatabaseName = "QMGameScore.db";
 
-// GBK to UTF-8; an invalid sequence gives the empty text rather than a half-converted one.
-std::string gbkToUtf8(const std::string& text) {
-    if (text.empty()) return {};
-    iconv_t cd = iconv_open("utf-8", "gbk");
-    if (cd == reinterpret_cast<iconv_t>(-1)) return {};
-    std::string out(text.size() * 2 + 2, '\0');
-    char* in = const_cast<char*>(text.data());
-    size_t inLeft = text.size();
-    char* dst = out.data();
-    size_t outLeft = out.size();
-    size_t rc = iconv(cd, &in, &inLeft, &dst, &outLeft);
-    iconv_close(cd);
-    if (rc == static_cast<size_t>(-1)) return {};
-    out.resize(out.size() - outLeft);
-    return out;
-}
-
 // A fixed GBK field may lack its terminator; never read past the field.
 std::string fieldText(const char* field, size_t width) { return std::string(field, strnlen(field, width)); }
 
-// Copies UTF-8 text into a fixed field, keeping a terminator and never splitting a character.
+// Texts read back are cut to their field without splitting a character; a null column reads as empty.
 template <size_t N> void copyCut(char (&field)[N], const unsigned char* text) {
-    std::memset(field, 0, N);
-    if (!text) return;
-    size_t len = std::strlen(reinterpret_cast<const char*>(text));
-    if (len > N - 1) {
-        len = N - 1;
-        // Step back over continuation bytes to the lead byte of the cut character, and drop it.
-        while (len > 0 && (text[len] & 0xC0) == 0x80)
-            --len;
-    }
-    std::memcpy(field, text, len);
+    copyTextToField(field, N, text ? reinterpret_cast<const char*>(text) : "", TextEncoding::Utf8);
 }
 
 // Owns one prepared statement for the length of a call.
@@ -155,9 +130,9 @@ bool TableScoreHandle::WriteTableScoreToDB(tagTableScoreHistory* history) {
         Statement insert(m_pDB, "insert into TableUser values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
         if (insert.ok()) {
             insert.bindInt64(1, history->dwWriteTime);
-            insert.bindText(2, gbkToUtf8(history->strRoom.c_str()));
+            insert.bindText(2, a2u(history->strRoom.c_str()));
             for (int i = 0; i < kTableScoreSeats; ++i)
-                insert.bindText(3 + i, gbkToUtf8(fieldText(history->szNickName[i], kTableScoreNameLen)));
+                insert.bindText(3 + i, a2u(fieldText(history->szNickName[i], kTableScoreNameLen)));
             // Every hand after the first repeats the table's time stamp; the primary key refuses it.
             insert.run();
         }
