@@ -30,7 +30,9 @@ namespace {
 constexpr float kEndSlack = 1e-5f;
 } // namespace
 
-bool ActionInterval::isDone() const { return elapsed_ / std::max(duration_, FLT_EPSILON) >= 1.f - kEndSlack; }
+bool ActionInterval::isDone() const {
+    return duration_ <= FLT_EPSILON || elapsed_ >= duration_ * (1.f - kEndSlack);
+}
 
 void ActionInterval::startWithTarget(Node* target) {
     FiniteTimeAction::startWithTarget(target);
@@ -45,7 +47,7 @@ void ActionInterval::step(float dt) {
     } else {
         elapsed_ += dt;
     }
-    float t = elapsed_ / std::max(duration_, FLT_EPSILON);
+    float t = duration_ <= FLT_EPSILON ? 1.f : elapsed_ / duration_;
     if (t >= 1.f - kEndSlack) t = 1.f;
     update(std::clamp(t, 0.f, 1.f));
 }

@@ -91,18 +91,33 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
     Entry* e = find(target);
     if (!e) return;
-    target->retain(); // the entry may go with its last action
-    for (size_t i = 0; i < e->actions.size() && !e->dead; ++i)
-        if (e->actions[i] && e->actions[i]->getTag() == tag) removeAt(e, i);
-    target->release();
+    for (size_t i = 0; i < e->actions.size(); ++i) {
+        if (!e->actions[i] || e->actions[i]->getTag() != tag) continue;
+        // The entry goes with its last action.
+        bool last = e->live == 1;
+        removeAt(e, i);
+        if (last) break;
+    }
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     Entry* e = find(target);
     if (!e) return;
     target->retain();
-    for (size_t i = 0; i < e->actions.size() && !e->dead; ++i)
-        if (e->actions[i]) removeAt(e, i);
+    std::vector<Action*> removed;
+    for (Action*& a : e->actions) {
+        if (!a) continue;
+        removed.push_back(a);
+        a = nullptr;
+    }
+    e->live = 0;
+    if (locked_) {
+        if (std::find(dirty_.begin(), dirty_.end(), e) == dirty_.end()) dirty_.push_back(e);
+        needsCompact_ = true;
+    }
+    dropEntryIfEmpty(e);
+    for (Action* a : removed)
+        a->release();
     target->release();
 }
 

@@ -4,6 +4,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/actions.h"
 #include "engine/clock.h"
 #include "engine/main_queue.h"
 #include "engine/scene.h"
@@ -85,6 +86,7 @@ TEST(StageStep, RunsPostedTasksActionsUpdatesTimersSwitchAndPoolInOrder) {
     stage.scene()->addChild(node);
     stage.scheduler().schedule([&](float) { log.push_back("timer"); }, &log, "t", 0.f);
     stage.scheduler().scheduleUpdate([&](float) { log.push_back("update"); }, node, 0);
+    node->runAction(gx::CallFunc::create([&] { log.push_back("action"); }));
     gx::post([&] {
         log.push_back("posted");
         stage.stage().replaceScene(gx::Scene::create());
@@ -92,7 +94,7 @@ TEST(StageStep, RunsPostedTasksActionsUpdatesTimersSwitchAndPoolInOrder) {
     gx::WeakRef<gx::Node> pooled(gx::Node::create());
     gx::WeakRef<gx::Node> onOldScene(node);
     stage.step();
-    EXPECT_EQ(log, (std::vector<std::string>{"posted", "update", "timer"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"posted", "action", "update", "timer"}));
     // The old scene and its node went with the switch; the unclaimed node went with the pool.
     EXPECT_TRUE(pooled.expired());
     EXPECT_TRUE(onOldScene.expired());
