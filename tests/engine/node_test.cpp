@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/layer.h"
+#include "engine/node.h"
+#include "tests/support/test_stage.h"
+
+namespace {
+
+using gx::Vec2;
+
+void expectNear(const Vec2& a, const Vec2& b) {
+    EXPECT_NEAR(a.x, b.x, 1e-3);
+    EXPECT_NEAR(a.y, b.y, 1e-3);
+}
+
+TEST(NodeChildren, SortedByZThenArrival) {
+    gxtest::TestStage stage;
+    gx::Node* p = gx::Node::create();
+    std::vector<gx::Node*> kids;
+    for (int z : {2, 0, 1, 0, -1}) {
+        gx::Node* c = gx::Node::create();
+        c->setName("z" + std::to_string(z) + "_" + std::to_string(kids.size()));
+        p->addChild(c, z);
+        kids.push_back(c);
+    }
+    auto names = [&] {
+        std::vector<std::string> v;
+        for (gx::Node* c : p->getChildren())
+            v.push_back(c->getName());
+        return v;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"z-1_4", "z0_1", "z0_3", "z1_2", "z2_0"}));
+    // Re-ordering to the same z puts the child behind its equals: it arrives anew.
+    kids[1]->setLocalZOrder(0);
+    EXPECT_EQ(names(), (std::vector<std::string>{"z-1_4", "z0_3", "z0_1", "z1_2", "z2_0"}));
+}
+
+TEST(NodeChildren, LookupByNameTagAndPath) {
+    gxtest::TestStage stage;
+    gx::Node* root = gx::Node::create();
+    gx::Node* panel = gx::Node::create();
+    gx::Node* button = gx::Node::create();
+    root->addChild(panel, 0, "Panel");
+    panel->addChild(button, 0, 42);
+    button->setName("Button_ok");
+    EXPECT_EQ(root->getChildByName("Panel"), panel);
+    EXPECT_EQ(root->getChildByName("Button_ok"), nullptr); // direct children only
+    EXPECT_EQ(panel->getChildByTag(42), button);
+    EXPECT_EQ(root->getChildByPath("Panel/Button_ok"), button);
+    EXPECT_EQ(root->getChildByPath(""), root);
+    EXPECT_EQ(root->getChildByPath("Panel/Missing"), nullptr);
+    EXPECT_EQ(root->getChildByPath("Missing/Button_ok"), nullptr);
+    // A node has one parent.
+    root->addChild(button);
+    EXPECT_EQ(button->getParent(), panel);
+    EXPECT_EQ(root->getChildrenCount(), 1u);
+}
+
+TEST(NodeSpaces, WorldAndNodeConversionWithAnchorsScalesAndRotation) {
+    gxtest::TestStage stage;
+    gx::Node* parent = gx::Node::create();
+    parent->setContentSize(gx::Size(200, 100));
+    parent->setAnchorPoint(Vec2(0.5f, 0.5f));
+    parent->setPosition(100, 100);
+    parent->setScale(2.f);
+    gx::Node* child = gx::Node::create();
+    child->setContentSize(gx::Size(10, 10));
+    child->setAnchorPoint(Vec2(1.f, 0.f));
+    child->setPosition(10, 20);
+    child->setScaleX(0.5f);
+    parent->addChild(child);
+
+    // The parent's corner sits at 100 - 0.5 * 200 * 2 = -100 and 100 - 0.5 * 100 * 2 = 0.
+    expectNear(parent->convertToWorldSpace(Vec2(0, 0)), Vec2(-100, 0));
+    // The child's anchor (its bottom-right corner) is at (10, 20) in the parent.
+    expectNear(child->convertToWorldSpace(Vec2(10, 0)), Vec2(-80, 40));
+    expectNear(child->convertToWorldSpace(Vec2(0, 10)), Vec2(-90, 60));
+    expectNear(child->convertToWorldSpaceAR(Vec2::ZERO), Vec2(-80, 40));
+    expectNear(child->convertToNodeSpace(Vec2(-90, 60)), Vec2(0, 10));
+    expectNear(child->convertToNodeSpaceAR(Vec2(-80, 40)), Vec2::ZERO);
+    gx::Rect box = child->getBoundingBox();
+    EXPECT_NEAR(box.getMinX(), 5, 1e-3);
+    EXPECT_NEAR(box.getMaxX(), 10, 1e-3);
+    EXPECT_NEAR(box.getMaxY(), 30, 1e-3);
+
+    // Rotation is clockwise.
+    gx::Node* r = gx::Node::create();
+    r->setRotation(90);
+    expectNear(r->convertToWorldSpace(Vec2(1, 0)), Vec2(0, -1));
+    expectNear(r->convertToNodeSpace(Vec2(0, -1)), Vec2(1, 0));
+
+    // A layer is placed by its corner; its anchor is only the pivot.
+    gx::Layer* layer = gx::Layer::create();
+    layer->setPosition(10, 10);
+    expectNear(layer->convertToWorldSpace(Vec2::ZERO), Vec2(10, 10));
+    layer->setScale(0.5f);
+    expectNear(layer->convertToWorldSpace(Vec2(667, 375)), Vec2(677, 385));
+}
+
+TEST(NodeLook, OpacityAndColourCascadeOnlyWhenEnabled) {
+    gxtest::TestStage stage;
+    gx::Node* p = gx::Node::create();
+    gx::Node* c = gx::Node::create();
+    p->addChild(c);
+    c->setOpacity(200);
+    p->setOpacity(128);
+    p->setColor(gx::Color3B(255, 0, 128));
+    EXPECT_EQ(c->getDisplayedOpacity(), 200);
+    EXPECT_EQ(c->getDisplayedColor(), gx::Color3B::WHITE);
+    p->setCascadeOpacityEnabled(true);
+    p->setCascadeColorEnabled(true);
+    EXPECT_EQ(c->getDisplayedOpacity(), 200 * 128 / 255);
+    EXPECT_EQ(c->getDisplayedColor(), gx::Color3B(255, 0, 128));
+    EXPECT_EQ(c->getOpacity(), 200);
+    p->setCascadeOpacityEnabled(false);
+    EXPECT_EQ(c->getDisplayedOpacity(), 200);
+    // Visibility in the tree.
+    p->setVisible(false);
+    EXPECT_TRUE(c->isVisible());
+    EXPECT_FALSE(c->isVisibleInTree());
+}
+
+class HookNode : public gx::Node {
+public:
+    static HookNode* create(const std::string& name, std::vector<std::string>* log) {
+        auto* n = new HookNode();
+        n->setName(name);
+        n->log_ = log;
+        n->autorelease();
+        return n;
+    }
+    void onEnter() override {
+        gx::Node::onEnter();
+        log_->push_back(getName() + ".enter");
+    }
+    void onEnterTransitionDidFinish() override {
+        gx::Node::onEnterTransitionDidFinish();
+        log_->push_back(getName() + ".enterDone");
+    }
+    void onExit() override {
+        gx::Node::onExit();
+        log_->push_back(getName() + ".exit");
+    }
+    void cleanup() override {
+        gx::Node::cleanup();
+        log_->push_back(getName() + ".cleanup");
+    }
+
+private:
+    std::vector<std::string>* log_ = nullptr;
+};
+
+TEST(NodeLife, HooksWhenJoiningAndLeavingTheRunningScene) {
+    gxtest::TestStage stage;
+    std::vector<std::string> log;
+    HookNode* p = HookNode::create("p", &log);
+    HookNode* c = HookNode::create("c", &log);
+    p->addChild(c);
+    EXPECT_TRUE(log.empty());
+    stage.scene()->addChild(p);
+    EXPECT_EQ(log, (std::vector<std::string>{"c.enter", "p.enter", "c.enterDone", "p.enterDone"}));
+    EXPECT_TRUE(c->isRunning());
+    EXPECT_EQ(c->getScene(), stage.scene());
+    log.clear();
+    p->removeFromParent();
+    EXPECT_EQ(log, (std::vector<std::string>{"c.exit", "p.exit", "c.cleanup", "p.cleanup"}));
+}
+
+} // namespace
