@@ -26,12 +26,18 @@ constexpr int kSendStallLimitMs = 3000;
 
 std::atomic<uint64_t> g_nextConnection{1};
 
-uint32_t keyStep16(const netproto::ScrambleParams& p, uint32_t half) {
-    return ((half * p.keyMultiplier + p.keyIncrement) >> 16) & 0xFFFFu;
+struct KeyStep {
+    uint32_t multiplier, increment, mask;
+    explicit KeyStep(const netproto::ScrambleParams& p)
+        : multiplier(p.keyMultiplier), increment(p.keyIncrement), mask(p.keyMask) {}
+};
+
+uint32_t keyStep16(const KeyStep& p, uint32_t half) {
+    return ((half * p.multiplier + p.increment) >> 16) & 0xFFFFu;
 }
 
-uint32_t nextKey(const netproto::ScrambleParams& p, uint32_t cipherWord) {
-    return (keyStep16(p, cipherWord & 0xFFFFu) | (keyStep16(p, cipherWord >> 16) << 16)) ^ p.keyMask;
+uint32_t nextKey(const KeyStep& p, uint32_t cipherWord) {
+    return (keyStep16(p, cipherWord & 0xFFFFu) | (keyStep16(p, cipherWord >> 16) << 16)) ^ p.mask;
 }
 
 uint32_t loadWord(const unsigned char* b) {
@@ -217,12 +223,18 @@ unsigned CTCPSocket::EncryptBuffer(unsigned char* packet, unsigned length) {
     unsigned pad = (4 - (length - 4) % 4) % 4;
     std::memset(packet + length, 0, pad);
 
+    // Locals, not members: writes through the byte pointer may alias the object and would force the
+    // state to be reloaded on every byte.
+    const uint8_t* table = p.sendTable.data();
+    uint8_t shift = m_sendShift;
     uint8_t sum = 0;
     for (unsigned i = 4; i < length; ++i) {
-        sum = uint8_t(sum + packet[i]);
-        packet[i] = p.sendTable[uint8_t(packet[i] + m_sendShift)];
-        m_sendShift = uint8_t(m_sendShift + 3);
+        uint8_t plain = packet[i];
+        sum = uint8_t(sum + plain);
+        packet[i] = table[uint8_t(plain + shift)];
+        shift = uint8_t(shift + 3);
     }
+    m_sendShift = shift;
     packet[0] = netproto::kPacketKind;
     packet[1] = uint8_t(-sum);
     storeU16(packet + 2, uint16_t(length));
@@ -233,16 +245,17 @@ unsigned CTCPSocket::EncryptBuffer(unsigned char* packet, unsigned length) {
         uint64_t a = uint64_t(netproto::netClock().milliseconds());
         uint64_t b = uint64_t(netproto::netClock().milliseconds());
         uint32_t h = uint32_t(a * b) & 0xFFFFu;
-        firstKey = (keyStep16(p, h) | uint32_t(p.firstKeyHigh) << 16) ^ p.keyMask;
+        firstKey = (keyStep16(KeyStep(p), h) | uint32_t(p.firstKeyHigh) << 16) ^ p.keyMask;
         m_sendKey = m_recvKey = firstKey;
     }
+    const KeyStep step(p);
     uint32_t key = m_sendKey;
     unsigned words = (length - 4 + pad) / 4;
     for (unsigned w = 0; w < words; ++w) {
         unsigned char* at = packet + 4 + 4 * w;
         uint32_t cipher = loadWord(at) ^ key;
         storeWord(at, cipher);
-        key = nextKey(p, cipher);
+        key = nextKey(step, cipher);
     }
     if (first) {
         std::memmove(packet + 12, packet + 8, length - 8);
@@ -292,6 +305,8 @@ unsigned short CTCPSocket::CrevasseBuffer(unsigned char* packet, unsigned short 
         throw CTCPSocketError("数据包效验码错误");
     const netproto::ScrambleParams& p = netproto::params();
     const unsigned length = size;
+    const KeyStep step(p);
+    uint32_t key = m_recvKey;
     unsigned words = (length - 4 + 3) / 4;
     for (unsigned w = 0; w < words; ++w) {
         unsigned offset = 4 + 4 * w;
@@ -301,19 +316,23 @@ unsigned short CTCPSocket::CrevasseBuffer(unsigned char* packet, unsigned short 
         // The sender scrambled zero padding behind a short last word without sending it; those bytes
         // are the key's own top bytes, so the key sequence stays in step.
         for (unsigned k = present; k < 4; ++k)
-            word[k] = uint8_t(m_recvKey >> (8 * k));
+            word[k] = uint8_t(key >> (8 * k));
         uint32_t cipher = loadWord(word);
-        storeWord(word, cipher ^ m_recvKey);
-        m_recvKey = nextKey(p, cipher);
+        storeWord(word, cipher ^ key);
+        key = nextKey(step, cipher);
         std::memcpy(packet + offset, word, present);
     }
+    m_recvKey = key;
+    const uint8_t* table = p.recvTable.data();
+    uint8_t shift = m_recvShift;
     uint8_t total = packet[1];
     for (unsigned i = 4; i < length; ++i) {
-        uint8_t plain = uint8_t(p.recvTable[packet[i]] - m_recvShift);
-        m_recvShift = uint8_t(m_recvShift + 3);
+        uint8_t plain = uint8_t(table[packet[i]] - shift);
+        shift = uint8_t(shift + 3);
         packet[i] = plain;
         total = uint8_t(total + plain);
     }
+    m_recvShift = shift;
     if (total != 0) throw CTCPSocketError("数据包效验码错误");
     return size;
 }

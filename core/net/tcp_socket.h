@@ -74,12 +74,13 @@ public:
     static std::deque<DataStruct*>& g_RecvDataQueue;
     static std::mutex& g_mutexRecvData;
 
+    // The scrambling step of SendData, public for the benchmarks: scrambles the plain packet of length
+    // L (main and sub at 4, data from 8) in place, advancing the send state, and returns the length to
+    // write. The buffer needs room for L + 7 bytes.
+    unsigned EncryptBuffer(unsigned char* packet, unsigned length);
+
 private:
     friend class TCPSocketManager;
-
-    // Scrambles the plain packet of length L in place (the buffer has room for L + 7 bytes) and returns
-    // the length to write.
-    unsigned EncryptBuffer(unsigned char* packet, unsigned length);
     int SendDataBuffer(const unsigned char* buffer, unsigned length);
 
     int m_socketId = 0;

@@ -1,5 +1,7 @@
 #include "tests/support/proto_server.h"
 
+#include <algorithm>
+
 namespace qmtest {
 
 ServerCodec::ServerCodec(const netproto::ScrambleParams& params) : m_params(params) {
@@ -106,8 +108,12 @@ std::vector<uint8_t> ServerCodec::encode(uint16_t main, uint16_t sub, const void
     body.resize(n);
 
     size_t total = n + 4;
-    std::vector<uint8_t> packet = {5, uint8_t(0x100 - (sum & 0xFF)), uint8_t(total), uint8_t(total >> 8)};
-    packet.insert(packet.end(), body.begin(), body.end());
+    std::vector<uint8_t> packet(total);
+    packet[0] = 5;
+    packet[1] = uint8_t(0x100 - (sum & 0xFF));
+    packet[2] = uint8_t(total);
+    packet[3] = uint8_t(total >> 8);
+    std::copy(body.begin(), body.end(), packet.begin() + 4);
     return packet;
 }
 
