@@ -5,7 +5,10 @@
 // share (chair mapping, user lookup, face pictures, sounds, scene switching, entering a game server).
 //
 // Built on first use through Singleton<CGlobalUnits>::getInstance(); building it starts the network
-// layer and registers the socket handlers. Main thread only, except that the reconnect threads read the
+// layer and registers the socket handlers that exist: Singleton<TcpHandlerLogin> from
+// "core/net/tcp_handler_login.h" for socket 1, Singleton<TcpHandlerGameServer> from
+// "core/net/tcp_handler_game_server.h" for socket 2, Singleton<TcpHandlerFriendService> from
+// "core/net/tcp_handler_friend_service.h" for socket 3. Main thread only, except that the reconnect threads read the
 // friend-service address and port and the own user id, which do not change while they run.
 //
 // The data members are public: the sessions, the web replies and the screens fill and read them

@@ -23,9 +23,10 @@ using SceneMaker = std::function<gx::Scene*()>;
 // An empty maker removes the registration.
 void registerSceneMaker(SceneId id, SceneMaker maker);
 bool hasSceneMaker(SceneId id);
-// Purges the engine's cached data and replaces the running scene with a new one from the maker.
-// False (and nothing changes) when no maker is registered or it made nothing.
-bool switchTo(SceneId id);
+// Purges the engine's cached data and asks the stage to replace the running scene with a new one from
+// the maker (the switch takes effect at the end of the step). Returns the new scene, so a dialog can be
+// put on it; null (and nothing changes) when no maker is registered or it made nothing.
+gx::Scene* switchTo(SceneId id);
 
 // Dialog styles and the buttons a dialog reports (a box that closes by time reports kSecondButton).
 constexpr int kStyleBanner = 100;
