@@ -80,6 +80,18 @@ TEST(ShisanshuiBestCard, DirectArrangements) {
     }
 }
 
+TEST(ShisanshuiBestCard, FourBacksKeepTheHigherWaterThenTheStrongerFront) {
+    // Every four-in-the-middle candidate is worth 15 water; of those, the one with the triple of aces in
+    // front is taken, and a middle four above the back four is never in order.
+    const ShisanShuiGameLogic logic;
+    const Cards hand = sss_test::cards("07 17 27 37 0A 1A 2A 3A 0K 1K 2K 3K 02");
+    const Arrangement got = arrange(logic, hand);
+    EXPECT_EQ(sss_test::values(got.front, 3), "14 14 14");
+    EXPECT_EQ(sss_test::values(got.middle, 5), "14 7 7 7 7");
+    EXPECT_EQ(sss_test::values(got.back, 5), "13 13 13 13 2");
+    EXPECT_EQ(logic.ThreeDunAllShuiShu(got.front, got.middle, got.back), 15);
+}
+
 TEST(ShisanshuiBestCard, SixPairsGetTheZeroArrangement) {
     const ShisanShuiGameLogic logic;
     EXPECT_TRUE(arrange(logic, sss_test::mixed("K K Q Q 9 9 7 7 4 4 2 2 A")).zero());
@@ -138,7 +150,7 @@ TEST(ShisanshuiBestCard, SearchedHandsComeOutWholeAndInOrder) {
 TEST(ShisanshuiBestCard, RandomHandsComeOutWholeAndInOrder) {
     gx::Rand48 rng(20240601);
     const ShisanShuiGameLogic logic;
-    int zeros = 0;
+    int zeros = 0, straightFlushHands = 0, fourHands = 0;
     const int hands = 1500;
     for (int n = 0; n < hands; ++n) {
         Cards deck(ShisanShuiGameLogic::m_bCardListData, ShisanShuiGameLogic::m_bCardListData + 52);
@@ -151,8 +163,21 @@ TEST(ShisanshuiBestCard, RandomHandsComeOutWholeAndInOrder) {
             continue;
         }
         ASSERT_TRUE(wellFormed(logic, hand, a)) << "hand " << n;
+        // The strongest pattern class picks the back family, and those two families try nothing weaker.
+        const tagAnalyseType whole = logic.GetType(hand.data(), 13);
+        Cards back(a.back, a.back + 5);
+        const std::uint8_t backType = logic.GetCardType(back.data(), 5, nullptr);
+        if (whole.bStraightFlush) {
+            ++straightFlushHands;
+            EXPECT_GE(backType, SSS_TYPE_STRAIGHT_FLUSH_LOW) << sss_test::show(hand);
+        } else if (whole.bFour) {
+            ++fourHands;
+            EXPECT_EQ(backType, SSS_TYPE_FOUR) << sss_test::show(hand);
+        }
     }
     EXPECT_LT(zeros, hands / 20);
+    EXPECT_GT(straightFlushHands, 0);
+    EXPECT_GT(fourHands, 0);
 }
 
 TEST(ShisanshuiBestCard, WeighingTwoArrangements) {
