@@ -125,7 +125,8 @@ void Animate::update(float t) {
     if (t >= 1.f) {
         index = n - 1;
     } else {
-        index = static_cast<size_t>(t * static_cast<float>(n * loops)) % n;
+        // A step that lands on a frame's start by whole delays shows that frame despite float rounding.
+        index = static_cast<size_t>(t * static_cast<float>(n * loops) + 1e-4f) % n;
     }
     if (static_cast<int>(index) != current_) {
         current_ = static_cast<int>(index);

@@ -8,12 +8,11 @@
 #include "engine/action_manager.h"
 #include "engine/input.h"
 #include "engine/ref.h"
+#include "engine/scene.h"
 #include "engine/scheduler.h"
 #include "engine/types.h"
 
 namespace gx {
-
-class Scene;
 
 enum class ResolutionPolicy {
     EXACT_FIT, // stretched to the frame, each axis on its own
