@@ -16,6 +16,7 @@
 
 #include "core/net/tcp_socket.h"
 #include "core/util/singleton.h"
+#include "engine/ref.h"
 
 class ITcpSocketHandler {
 public:
@@ -30,7 +31,7 @@ public:
                                  unsigned short size) = 0;
 };
 
-class TCPSocketManager : public Singleton<TCPSocketManager> {
+class TCPSocketManager : public gx::Ref, public Singleton<TCPSocketManager> {
 public:
     virtual ~TCPSocketManager();
 

@@ -275,6 +275,37 @@ TEST_F(Framing, GoldenBytesPinTheParameters) {
     EXPECT_EQ(m.data, (std::vector<uint8_t>{1, 2, 3, 4, 5}));
 }
 
+TEST(Resolution, NumericHostsAndTheirFamilies) {
+    EXPECT_FALSE(isIPV6Net("127.0.0.1"));
+    EXPECT_TRUE(isIPV6Net("::1"));
+    EXPECT_EQ(domainToIP("127.0.0.1", false), "127.0.0.1");
+    EXPECT_EQ(domainToIP("::1", true), "::1");
+    EXPECT_EQ(domainToIP("127.0.0.1", true), "::ffff:127.0.0.1")
+        << "IPv4 answers are mapped for an IPv6 socket";
+    EXPECT_EQ(domainToIP("::1", false), "");
+    EXPECT_EQ(domainToIP(nullptr, false), "");
+}
+
+TEST(Resolution, AnIPv6HostIsConnectedOverIPv6) {
+    int fd = ::socket(AF_INET6, SOCK_STREAM, 0);
+    sockaddr_in6 a{};
+    a.sin6_family = AF_INET6;
+    a.sin6_addr = in6addr_loopback;
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd, 1) != 0) {
+        if (fd >= 0) ::close(fd);
+        GTEST_SKIP() << "no IPv6 loopback here";
+    }
+    socklen_t len = sizeof a;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+    CTCPSocket socket;
+    EXPECT_EQ(socket.Connect(3, "::1", ntohs(a.sin6_port)), 0);
+    EXPECT_EQ(socket.GetState(), 2);
+    EXPECT_EQ(socket.Connect(3, "::1", ntohs(a.sin6_port)), 1) << "an open socket refuses a second Connect";
+    socket.CloseSocket();
+    EXPECT_EQ(socket.GetSocketID(), 0);
+    ::close(fd);
+}
+
 TEST(ProtocolSettings, ShippedFileHoldsTheBuiltInValues) {
     auto text = gx::FileUtils::instance().getContents("config/protocol.json");
     ASSERT_TRUE(text) << "resources/config/protocol.json must ship";

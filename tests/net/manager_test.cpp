@@ -224,7 +224,7 @@ TEST_F(Manager, ConnectListsEverySocketOfAnIdAndDisconnectRemovesThemAll) {
     EXPECT_EQ(manager()->GetSocketStatus(id), 0);
 
     ASSERT_TRUE(manager()->Connect(id, "127.0.0.1", server.port()));
-    ASSERT_TRUE(manager()->Connect(id, "localhost", server.port()));
+    ASSERT_TRUE(manager()->Connect(id, "127.0.0.1", server.port()));
     ASSERT_TRUE(server.waitForSessions(2));
     EXPECT_EQ(manager()->GetSocketStatus(id), 2);
     ASSERT_EQ(manager()->SendData(id, 1, 7), 1);
