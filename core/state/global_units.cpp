@@ -128,6 +128,8 @@ CGlobalUnits::~CGlobalUnits() {
     saveGameChickCount();
     CMessageCenter::getInstance()->RemoveAllListenner(this);
     gx::Stage::instance().scheduler().unscheduleAllForTarget(this);
+    setLanguageProvider({});
+    setGameSoundPlayer({});
 }
 
 void CGlobalUnits::Notify(CNotification*) {
