@@ -1,6 +1,7 @@
 #include "core/net/tcp_socket_manager.h"
 
 #include "core/net/net_clock.h"
+#include "engine/files_log.h"
 #include "engine/stage.h"
 
 #include <cerrno>
@@ -72,7 +73,10 @@ int TCPSocketManager::SendData(int socketId, unsigned short main, unsigned short
     for (auto it = m_sockets.begin(); it != m_sockets.end(); ++it) {
         if ((*it)->GetSocketID() != socketId) continue;
         int result = (*it)->SendData(main, sub, data, size);
-        if ((*it)->IsBroken()) DropSocket(it);
+        if ((*it)->IsBroken()) {
+            gx::log("net: socket %d dropped (a send could not be completed)", socketId);
+            DropSocket(it);
+        }
         return result;
     }
     return 0;
@@ -133,7 +137,8 @@ void TCPSocketManager::RecvPass() {
         try {
             ServeSocket(socket);
             ++i;
-        } catch (const CTCPSocketError&) {
+        } catch (const CTCPSocketError& e) {
+            gx::log("net: socket %d dropped (%s)", socket->GetSocketID(), e.what());
             DropSocket(m_sockets.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
