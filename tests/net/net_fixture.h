@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the transport tests: a hand-moved clock, a recording handler and a bounded wait that
+// Helpers shared by the transport tests: a hand-moved clock, a recording handler and a bounded wait that
 // runs the dispatcher while it waits for the receive thread.
 #include <atomic>
 #include <string>
