@@ -5,6 +5,7 @@
 #include "engine/node.h"
 #include "engine/sprite.h"
 #include "engine/texture_cache.h"
+#include "engine/widgets/widget.h"
 
 #include <algorithm>
 #include <string>
@@ -128,6 +129,42 @@ void UIScoreAction(Node* node, Vec2 position, long long value, const char* digit
         Sequence::create(ScaleTo::create(0.1f, 1.1f), ScaleTo::create(0.05f, 1.f), DelayTime::create(1.f),
                          Spawn::create(MoveBy::create(0.5f, Vec2(100, 100)), FadeOut::create(1.f), nullptr),
                          RemoveSelf::create(), nullptr));
+}
+
+void UITurnCardAction(ui::ImageView* view, const char* front, const char* back, float duration) {
+    if (!view) return;
+    if (front) view->loadTexture(front);
+    const std::string backFile = back ? back : "";
+    view->runAction(Sequence::create(OrbitCamera::create(duration / 2.f, 1, 0, 0, 70, 0, 0),
+                                     CallFuncN::create([backFile](Node* n) {
+                                         auto* image = dynamic_cast<ui::ImageView*>(n);
+                                         if (image && !backFile.empty()) image->loadTexture(backFile);
+                                     }),
+                                     OrbitCamera::create(duration / 2.f, 1, 0, 90, 90, 0, 0), nullptr));
+}
+
+void UIShadowMoveTo(ui::Widget* widget, Vec2 target, float duration, Color3B colour) {
+    if (!widget) return;
+    widget->stopAllActions();
+    Node* parent = widget->getParent();
+    if (parent && widget->getLocalZOrder() < 1) widget->setLocalZOrder(widget->getLocalZOrder() + 1);
+    if (parent) {
+        const int z = widget->getLocalZOrder() - 1;
+        for (int n = 1; n <= 10; ++n) {
+            ui::Widget* shadow = widget->clone();
+            if (!shadow) break;
+            shadow->setName("");
+            shadow->setTag(Node::INVALID_TAG);
+            shadow->setTouchEnabled(false);
+            shadow->setColor(colour);
+            shadow->setOpacity(static_cast<uint8_t>(255 - 25 * n));
+            parent->addChild(shadow, z);
+            shadow->runAction(Sequence::create(DelayTime::create(0.02f * static_cast<float>(n)),
+                                               MoveTo::create(duration, target), RemoveSelf::create(),
+                                               nullptr));
+        }
+    }
+    widget->runAction(MoveTo::create(duration, target));
 }
 
 namespace {

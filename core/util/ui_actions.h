@@ -8,6 +8,10 @@
 namespace gx {
 class Node;
 class Sprite;
+namespace ui {
+class ImageView;
+class Widget;
+} // namespace ui
 } // namespace gx
 
 // Pops in: from scale 0.2 and opacity 50, over 1.05 and 0.95 to 1 in 0.3 s, fading in.
@@ -31,6 +35,14 @@ void UIDropGiftAction(gx::Node* node, float height, float duration);
 // minus, 0 to 9): pops up, waits 1 s, drifts by (100, 100) while fading out, and is removed. Nothing for
 // a value of 0 or a null node; running actions are left alone.
 void UIScoreAction(gx::Node* node, gx::Vec2 position, long long value, const char* digits);
+// Turns a card: shows front, turns it away with the orbit camera over duration / 2, switches to back and
+// turns it in over the other half. Running actions are left alone.
+void UITurnCardAction(gx::ui::ImageView* view, const char* front, const char* back, float duration);
+// Moves widget to target over duration with a trail: ten copies tinted colour, one z-order step behind it
+// (the widget is raised to 1 when below), at opacities 230, 205, ..., 5, each starting 0.02 s after the one
+// before, removed when they arrive. The copies carry no name, tag or touch, so lookups and taps still
+// reach the widget only.
+void UIShadowMoveTo(gx::ui::Widget* widget, gx::Vec2 target, float duration, gx::Color3B colour);
 
 // Plays the pictures "<folder>/1.png".."<folder>/<Frames>.png" named by "<folder>/data.plist" on a new
 // sprite under parent at position (z-order 99, scaled by scale), frameDelay seconds a picture. The anchor

@@ -1,10 +1,12 @@
 #include "core/util/ui_actions.h"
 
+#include "core/util/node_search.h"
 #include "engine/actions.h"
 #include "engine/files.h"
 #include "engine/node.h"
 #include "engine/sprite.h"
 #include "engine/texture_cache.h"
+#include "engine/widgets/widget.h"
 #include "tests/support/test_stage.h"
 
 #include <gtest/gtest.h>
@@ -163,6 +165,53 @@ TEST_F(UIActionsTest, ScoreShowsSignAndDigitsThenGoes) {
     UIScoreAction(node_, {0, 0}, 0, "digits.png");
     UIScoreAction(node_, {0, 0}, 7, "missing.png");
     EXPECT_EQ(node_->getChildrenCount(), 0u);
+}
+
+TEST_F(UIActionsTest, TurnCardSwitchesPictureHalfway) {
+    gx::ui::ImageView* card = gx::ui::ImageView::create();
+    stage_.scene()->addChild(card);
+    card->runAction(gx::MoveBy::create(2.f, gx::Vec2(20, 0)));
+    UITurnCardAction(card, "card/front.png", "card/back.png", 1.f);
+    EXPECT_EQ(card->getTextureFile(), "card/front.png");
+    stage_.advance(0.45);
+    EXPECT_EQ(card->getTextureFile(), "card/front.png");
+    stage_.advance(0.1);
+    EXPECT_EQ(card->getTextureFile(), "card/back.png");
+    stage_.advance(0.5);
+    EXPECT_EQ(card->getNumberOfRunningActions(), 1u); // the move goes on
+    UITurnCardAction(nullptr, "a.png", "b.png", 1.f);
+}
+
+TEST_F(UIActionsTest, ShadowMoveLeavesATrailThatGoesAway) {
+    for (int z : {0, 3}) {
+        gx::ui::Widget* card = gx::ui::ImageView::create();
+        card->setName("card");
+        card->setTag(7);
+        card->setTouchEnabled(true);
+        node_->addChild(card, z);
+        UIShadowMoveTo(card, {100, 0}, 0.5f, gx::Color3B::RED);
+        const int raised = z < 1 ? 1 : z;
+        EXPECT_EQ(card->getLocalZOrder(), raised);
+        ASSERT_EQ(node_->getChildrenCount(), 11u);
+        std::vector<int> opacities;
+        for (gx::Node* child : node_->getChildren()) {
+            if (child == card) continue;
+            EXPECT_EQ(child->getLocalZOrder(), raised - 1);
+            EXPECT_EQ(child->getColor(), gx::Color3B::RED);
+            EXPECT_FALSE(dynamic_cast<gx::ui::Widget*>(child)->isTouchEnabled());
+            opacities.push_back(child->getOpacity());
+        }
+        EXPECT_EQ(opacities, (std::vector<int>{230, 205, 180, 155, 130, 105, 80, 55, 30, 5}));
+        EXPECT_EQ(TLSeekNodeByName(node_, "card"), card);
+        EXPECT_EQ(TLSeekNodeByTag(node_, 7), card);
+        stage_.advance(0.3);
+        EXPECT_GT(card->getPositionX(), node_->getChildren()[0]->getPositionX()); // the trail lags behind
+        stage_.advance(0.6);
+        ASSERT_EQ(node_->getChildrenCount(), 1u);
+        EXPECT_EQ(card->getPosition(), gx::Vec2(100, 0));
+        card->removeFromParent();
+    }
+    UIShadowMoveTo(nullptr, {1, 1}, 0.5f, gx::Color3B::RED);
 }
 
 class FrameAnimationTest : public UIActionsTest {
