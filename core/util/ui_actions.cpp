@@ -5,6 +5,7 @@
 #include "engine/node.h"
 #include "engine/sprite.h"
 #include "engine/texture_cache.h"
+#include "engine/widgets/recording_nodes.h"
 #include "engine/widgets/widget.h"
 
 #include <algorithm>
@@ -165,6 +166,20 @@ void UIShadowMoveTo(ui::Widget* widget, Vec2 target, float duration, Color3B col
         }
     }
     widget->runAction(MoveTo::create(duration, target));
+}
+
+ParticleSystemQuad* UIplayParticle(Node* node, const char* file, Vec2 position, float scale, float z) {
+    if (!node || !file) return nullptr;
+    ParticleSystemQuad* effect = ParticleSystemQuad::create(file);
+    if (!effect) return nullptr;
+    // The effect's batch: the engine draws nothing, so a plain container stands for it (its 500-particle
+    // capacity and shared texture only matter to a renderer).
+    Node* batch = Node::create();
+    effect->setPosition(position);
+    batch->addChild(effect);
+    batch->setScale(scale);
+    node->addChild(batch, static_cast<int>(z));
+    return effect;
 }
 
 namespace {

@@ -7,6 +7,7 @@
 
 namespace gx {
 class Node;
+class ParticleSystemQuad;
 class Sprite;
 namespace ui {
 class ImageView;
@@ -43,6 +44,10 @@ void UITurnCardAction(gx::ui::ImageView* view, const char* front, const char* ba
 // before, removed when they arrive. The copies carry no name, tag or touch, so lookups and taps still
 // reach the widget only.
 void UIShadowMoveTo(gx::ui::Widget* widget, gx::Vec2 target, float duration, gx::Color3B colour);
+// Starts the particle effect of file at position inside a container added to node at z-order z and
+// scaled by scale. Returns the effect, or null (nothing added) for a null node or a missing file.
+gx::ParticleSystemQuad* UIplayParticle(gx::Node* node, const char* file, gx::Vec2 position, float scale,
+                                       float z);
 
 // Plays the pictures "<folder>/1.png".."<folder>/<Frames>.png" named by "<folder>/data.plist" on a new
 // sprite under parent at position (z-order 99, scaled by scale), frameDelay seconds a picture. The anchor

@@ -6,6 +6,7 @@
 #include "engine/node.h"
 #include "engine/sprite.h"
 #include "engine/texture_cache.h"
+#include "engine/widgets/recording_nodes.h"
 #include "engine/widgets/widget.h"
 #include "tests/support/test_stage.h"
 
@@ -212,6 +213,26 @@ TEST_F(UIActionsTest, ShadowMoveLeavesATrailThatGoesAway) {
         card->removeFromParent();
     }
     UIShadowMoveTo(nullptr, {1, 1}, 0.5f, gx::Color3B::RED);
+}
+
+TEST_F(UIActionsTest, ParticleEffectInAScaledContainer) {
+    gx::FileUtils::instance().addOverlayFile("fx/stars.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict><key>maxParticles</key><integer>50</integer></dict></plist>)");
+    node_->runAction(gx::MoveBy::create(1.f, gx::Vec2(1, 0)));
+    gx::ParticleSystemQuad* effect = UIplayParticle(node_, "fx/stars.plist", {30, 40}, 1.5f, 12.7f);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->getFile(), "fx/stars.plist");
+    EXPECT_EQ(effect->getPosition(), gx::Vec2(30, 40));
+    gx::Node* batch = effect->getParent();
+    ASSERT_NE(batch, nullptr);
+    EXPECT_EQ(batch->getParent(), node_);
+    EXPECT_EQ(batch->getLocalZOrder(), 12);
+    EXPECT_FLOAT_EQ(batch->getScale(), 1.5f);
+    EXPECT_EQ(node_->getNumberOfRunningActions(), 1u);
+
+    EXPECT_EQ(UIplayParticle(node_, "fx/none.plist", {0, 0}, 1.f, 0.f), nullptr);
+    EXPECT_EQ(UIplayParticle(nullptr, "fx/stars.plist", {0, 0}, 1.f, 0.f), nullptr);
+    EXPECT_EQ(node_->getChildrenCount(), 1u);
 }
 
 class FrameAnimationTest : public UIActionsTest {
