@@ -198,8 +198,7 @@ std::vector<Case> roomCases() {
     };
 }
 
-void runCases(BuildersTest& test, const std::vector<Case>& cases,
-              const std::function<qmtest::ServerSession&(int)>& sessionOf) {
+void runCases(const std::vector<Case>& cases, const std::function<qmtest::ServerSession&(int)>& sessionOf) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.send(), 1);
@@ -210,15 +209,14 @@ void runCases(BuildersTest& test, const std::vector<Case>& cases,
         EXPECT_EQ(got->data.size(), c.expected.size());
         EXPECT_EQ(got->data, c.expected);
     }
-    (void)test;
 }
 
 TEST_F(BuildersTest, PlazaRequestsArriveByteForByte) {
-    runCases(*this, plazaCases(), [this](int s) -> qmtest::ServerSession& { return sessionOf(s); });
+    runCases(plazaCases(), [this](int s) -> qmtest::ServerSession& { return sessionOf(s); });
 }
 
 TEST_F(BuildersTest, RoomRequestsArriveByteForByte) {
-    runCases(*this, roomCases(), [this](int s) -> qmtest::ServerSession& { return sessionOf(s); });
+    runCases(roomCases(), [this](int s) -> qmtest::ServerSession& { return sessionOf(s); });
 }
 
 TEST_F(BuildersTest, FriendListRequestStartsAFreshList) {

@@ -22,6 +22,7 @@ struct ShownBox {
     std::string text;
     int style = 0;
     int tag = 0;
+    gx::Node* parent = nullptr;
 };
 
 // A second state over the same files, as after a restart of the client.
@@ -39,8 +40,10 @@ protected:
         m_host.scriptString(host::Call::GetChannelID, "20003");
         m_host.scriptString(host::Call::GetMachidID, "device-1");
         scene_switch::DialogEntries entries;
-        entries.messageBox = [this](gx::Node*, const std::string& text, int style, int tag,
-                                    scene_switch::DialogCallback) { m_boxes.push_back({text, style, tag}); };
+        entries.messageBox = [this](gx::Node* parent, const std::string& text, int style, int tag,
+                                    scene_switch::DialogCallback) {
+            m_boxes.push_back({text, style, tag, parent});
+        };
         entries.loading = [this](gx::Node*, bool show) { m_loading.push_back(show); };
         entries.banner = [this](const std::string& text) { m_banners.push_back(text); };
         scene_switch::setDialogEntries(entries);
