@@ -410,13 +410,15 @@ void CGlobalUnits::ClearRememberedLogon() {
 std::list<tagChatRecord>& CGlobalUnits::getChatRecordList(int peer) { return m_ChatRecordMap[peer]; }
 
 tagChatRecord& CGlobalUnits::addChatRecord(int peer, unsigned int userId, const char* nickName,
-                                           unsigned short faceId, unsigned int faceVersion, unsigned short type,
-                                           unsigned short value, std::string_view content) {
+                                           unsigned short faceId, unsigned int faceVersion,
+                                           unsigned short type, unsigned short value,
+                                           std::string_view content) {
     std::list<tagChatRecord>& list = getChatRecordList(peer);
     tagChatRecord record = {};
     record.dwIndex = static_cast<uint32_t>(list.size());
     record.dwUserID = userId;
-    copyTextToField(record.szNickName, sizeof record.szNickName, nickName ? nickName : "", TextEncoding::Utf8);
+    copyTextToField(record.szNickName, sizeof record.szNickName, nickName ? nickName : "",
+                    TextEncoding::Utf8);
     record.wFaceID = faceId;
     record.dwCustomFaceVer = faceVersion;
     record.wType = type;

@@ -8,8 +8,8 @@
 // layer and registers the socket handlers that exist: Singleton<TcpHandlerLogin> from
 // "core/net/tcp_handler_login.h" for socket 1, Singleton<TcpHandlerGameServer> from
 // "core/net/tcp_handler_game_server.h" for socket 2, Singleton<TcpHandlerFriendService> from
-// "core/net/tcp_handler_friend_service.h" for socket 3. Main thread only, except that the reconnect threads read the
-// friend-service address and port and the own user id, which do not change while they run.
+// "core/net/tcp_handler_friend_service.h" for socket 3. Main thread only, except that the reconnect threads
+// read the friend-service address and port and the own user id, which do not change while they run.
 //
 // The data members are public: the sessions, the web replies and the screens fill and read them
 // directly, as the one shared record of the client.
@@ -36,15 +36,15 @@ class Node;
 struct tagGlobalUserData {
     uint32_t dwUserID = 0;
     char szAccounts[32] = {};
-    char szNickName[32] = {};  // UTF-8
-    char szPassword[33] = {};  // the 32-hex-digit credential sent at logon
+    char szNickName[32] = {}; // UTF-8
+    char szPassword[33] = {}; // the 32-hex-digit credential sent at logon
     int64_t lScore = 0;
     int64_t lBank = 0;
     uint32_t dwTickets = 0;
     uint32_t dwFurtherCount = 0;
-    uint8_t cbGender = 0;      // 0 woman
-    char szPhone[12] = {};     // UTF-8
-    char szIdCard[19] = {};    // UTF-8
+    uint8_t cbGender = 0;   // 0 woman
+    char szPhone[12] = {};  // UTF-8
+    char szIdCard[19] = {}; // UTF-8
     uint16_t wFaceID = 0;
     uint32_t dwCustomFaceVer = 0;
 };
@@ -74,8 +74,8 @@ public:
 
     // Web API replies (notification kind 1).
     void Notify(CNotification* notification) override;
-    virtual unsigned int GetPlazaVersion();  // 0x06070003
-    virtual unsigned int GetFrameVersion();  // 0x06060003
+    virtual unsigned int GetPlazaVersion(); // 0x06070003
+    virtual unsigned int GetFrameVersion(); // 0x06060003
 
     // --- Network entry -----------------------------------------------------------------------------
     // Connects socket 2 to that server and logs on with the own user id; "conectFail" on failure.
@@ -198,10 +198,10 @@ public:
 
     // Friends and chat.
     std::string m_strFriendSession;
-    std::map<uint32_t, tagFriendBaseInfo> m_FriendMap;        // current friends
-    std::map<uint32_t, tagFriendBaseInfo> m_FriendRecvMap;    // friends being received
-    std::map<uint32_t, tagFriendBaseInfo> m_SearchFriendMap;  // search results
-    std::map<uint32_t, tagFriendBaseInfo> m_FriendReqMap;     // friend requests received
+    std::map<uint32_t, tagFriendBaseInfo> m_FriendMap;       // current friends
+    std::map<uint32_t, tagFriendBaseInfo> m_FriendRecvMap;   // friends being received
+    std::map<uint32_t, tagFriendBaseInfo> m_SearchFriendMap; // search results
+    std::map<uint32_t, tagFriendBaseInfo> m_FriendReqMap;    // friend requests received
     std::map<int, std::list<tagChatRecord>> m_ChatRecordMap;
     std::vector<tagHuihua> m_HuihuaList;
     int m_nOpenChatPeer = 0;

@@ -60,7 +60,8 @@ int CGlobalUnits::loadKV(LanguageMap& map, const std::string& file) {
         return 0;
     }
     map.clear();
-    for (const tinyxml2::XMLElement* e = doc.RootElement()->FirstChildElement(); e; e = e->NextSiblingElement()) {
+    for (const tinyxml2::XMLElement* e = doc.RootElement()->FirstChildElement(); e;
+         e = e->NextSiblingElement()) {
         const char* key = e->Attribute("key");
         const char* value = e->Attribute("value");
         if (key && value) map.emplace(key, value);

@@ -59,8 +59,8 @@ struct tagUserInfo {
     uint8_t cbGender; // non-zero: man
     uint8_t cbFirstByte;
     uint8_t cbSecondByte;
-    uint16_t wTableID; // INVALID_TABLE: none
-    uint16_t wChairID; // INVALID_CHAIR: none
+    uint16_t wTableID;    // INVALID_TABLE: none
+    uint16_t wChairID;    // INVALID_CHAIR: none
     uint8_t cbUserStatus; // enUserStatus
     int64_t lScore;
     int64_t lSecondScore;
@@ -100,9 +100,9 @@ constexpr uint32_t SERVER_RULE_FRIEND = 0x08000000; // friend room
 
 // A system notice for the scrolling notices.
 struct tagNotictMessage {
-    uint8_t cbType;     // 0
-    char szSender[33];  // UTF-8
-    char szText[1024];  // UTF-8
+    uint8_t cbType;    // 0
+    char szSender[33]; // UTF-8
+    char szText[1024]; // UTF-8
 };
 static_assert(sizeof(tagNotictMessage) == 1058);
 
@@ -125,13 +125,13 @@ constexpr uint16_t CHAT_TYPE_TEXT = 1001;
 
 // One chat message as kept per peer (peer 0: the table chat).
 struct tagChatRecord {
-    uint32_t dwIndex;  // the number of records already in the peer's list
-    uint32_t dwUserID; // the friend for a received friend message; else the sender
+    uint32_t dwIndex;    // the number of records already in the peer's list
+    uint32_t dwUserID;   // the friend for a received friend message; else the sender
     char szNickName[32]; // UTF-8
     uint16_t wFaceID;
     uint32_t dwCustomFaceVer;
-    uint16_t wType;  // 0-99 phrase, 100+ expression, 1000 voice, 1001 typed text
-    uint16_t wValue; // voice length in seconds, else 0
+    uint16_t wType;      // 0-99 phrase, 100+ expression, 1000 voice, 1001 typed text
+    uint16_t wValue;     // voice length in seconds, else 0
     char szContent[128]; // text or voice key, at most 127 bytes and a zero
     uint8_t cbPlayed;    // voice: 1 once tapped
 };

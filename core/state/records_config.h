@@ -117,10 +117,10 @@ struct tagUserPropInfo {
 
 // One prize of the exchange, kept by item id.
 struct tagExchangeItem {
-    int32_t id = 0;        // 0: no such item
+    int32_t id = 0;          // 0: no such item
     int32_t pricePropID = 0; // 0: paid in tickets
-    int32_t category = 0;  // tab 1 to 99
-    int32_t delivery = 0;  // 1 no address row, 2 address not needed, 3 address needed
+    int32_t category = 0;    // tab 1 to 99
+    int32_t delivery = 0;    // 1 no address row, 2 address not needed, 3 address needed
     std::string name;
     int32_t price = 0;
     int32_t stock = 0;

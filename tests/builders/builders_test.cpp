@@ -103,28 +103,58 @@ std::vector<Case> plazaCases() {
     return {
         {"LogonAccounts", 1, 1, 2, [] { return net_plaza::LogonAccounts("player1", kDigest.c_str()); },
          Record(102).u32(0, kChannel).text(4, mid).text(37, kDigest).text(70, "player1").bytes},
-        {"LogonAccountsLongAccount", 1, 1, 2, [] { return net_plaza::LogonAccounts(kLong.c_str(), kDigest.c_str()); },
+        {"LogonAccountsLongAccount", 1, 1, 2,
+         [] { return net_plaza::LogonAccounts(kLong.c_str(), kDigest.c_str()); },
          Record(102).u32(0, kChannel).text(4, mid).text(37, kDigest).text(70, kLong.substr(0, 31)).bytes},
         {"RegisterAccounts", 1, 1, 3, [mid] { return net_plaza::RegisterAccounts(mid.c_str()); },
-         Record(241).u32(0, kChannel).u32(4, kPlaza).text(8, mid).text(41, mid).text(74, mid).u8(107, 1).u8(109, 1)
+         Record(241)
+             .u32(0, kChannel)
+             .u32(4, kPlaza)
+             .text(8, mid)
+             .text(41, mid)
+             .text(74, mid)
+             .u8(107, 1)
+             .u8(109, 1)
              .bytes},
         {"GetSessionid", 3, 1, 4, [] { return net_plaza::GetSessionid(); },
          Record(74).u32(0, kChannel).text(4, mid).u32(37, kUser).text(41, kDigest).bytes},
         {"GetServerIDByGroup", 3, 2, 5, [] { return net_plaza::GetServerIDByGroup(104, 0xBEEF); },
          Record(4).u16(0, 104).u16(2, 0xBEEF).bytes},
-        {"QueryBankInfo", 3, 3, 404, [] { return net_plaza::QueryBankInfo(); }, Record(4).u32(0, kUser).bytes},
+        {"QueryBankInfo", 3, 3, 404, [] { return net_plaza::QueryBankInfo(); },
+         Record(4).u32(0, kUser).bytes},
         {"BankCunLargestAmount", 3, 3, 400, [] { return net_plaza::BankCun(4294967295u); },
          Record(45).u32(0, kUser).u64(4, 4294967295ull).text(12, mid).bytes},
         {"BankQu", 3, 3, 401, [] { return net_plaza::BankQu(4294967295u); },
          Record(78).u32(0, kUser).u64(4, 4294967295ull).text(12, kDigest).text(45, mid).bytes},
         {"PlazaChatText", 3, 5, 2, [] { return net_plaza::PlazaChat(55, 1001, chat, 9); },
-         Record(173).u32(0, 55).u32(4, kUser).text(8, kSession).u16(41, 128).u16(43, 1001).text(45, "hello").bytes},
+         Record(173)
+             .u32(0, 55)
+             .u32(4, kUser)
+             .text(8, kSession)
+             .u16(41, 128)
+             .u16(43, 1001)
+             .text(45, "hello")
+             .bytes},
         {"PlazaChatLongText", 3, 5, 2, [] { return net_plaza::PlazaChat(55, 1001, longChat, 0); },
-         Record(173).u32(0, 55).u32(4, kUser).text(8, kSession).u16(41, 128).u16(43, 1001)
-             .text(45, longChat.substr(0, 128)).bytes},
+         Record(173)
+             .u32(0, 55)
+             .u32(4, kUser)
+             .text(8, kSession)
+             .u16(41, 128)
+             .u16(43, 1001)
+             .text(45, longChat.substr(0, 128))
+             .bytes},
         {"PlazaChatVoice", 3, 5, 2, [] { return net_plaza::PlazaChat(55, 1000, voiceKey, 7); },
-         Record(173).u32(0, 55).u32(4, kUser).text(8, kSession).u16(41, 7).u16(43, 1000).text(45, voiceKey).bytes},
-        {"PlazaChatExpressionCarriesNoText", 3, 5, 2, [] { return net_plaza::PlazaChat(55, 12, expressionText, 9); },
+         Record(173)
+             .u32(0, 55)
+             .u32(4, kUser)
+             .text(8, kSession)
+             .u16(41, 7)
+             .u16(43, 1000)
+             .text(45, voiceKey)
+             .bytes},
+        {"PlazaChatExpressionCarriesNoText", 3, 5, 2,
+         [] { return net_plaza::PlazaChat(55, 12, expressionText, 9); },
          Record(173).u32(0, 55).u32(4, kUser).text(8, kSession).u16(41, 0).u16(43, 12).bytes},
         {"ReqAddFriend", 3, 5, 3, [] { return net_plaza::ReqAddFriend(4242); },
          Record(99).u32(0, kUser).text(4, kSession).u32(37, 4242).bytes},
@@ -137,14 +167,28 @@ std::vector<Case> plazaCases() {
         {"ReqFriendList", 3, 5, 7, [] { return net_plaza::ReqFriendList(); },
          Record(37).u32(0, kUser).text(4, kSession).bytes},
         {"InviteFriendToGame", 3, 5, 8, [] { return net_plaza::InviteFriendToGame(4242, 301, 17, "KEY9"); },
-         Record(78).u32(0, kUser).text(4, kSession).u32(37, 4242).u16(41, 301).u16(43, 17).text(45, "KEY9").bytes},
+         Record(78)
+             .u32(0, kUser)
+             .text(4, kSession)
+             .u32(37, 4242)
+             .u16(41, 301)
+             .u16(43, 17)
+             .text(45, "KEY9")
+             .bytes},
         {"InviteFriendToGameLongKey", 3, 5, 8,
          [] { return net_plaza::InviteFriendToGame(4242, 301, 17, kLong.c_str()); },
-         Record(78).u32(0, kUser).text(4, kSession).u32(37, 4242).u16(41, 301).u16(43, 17)
-             .text(45, kLong.substr(0, 32)).bytes},
+         Record(78)
+             .u32(0, kUser)
+             .text(4, kSession)
+             .u32(37, 4242)
+             .u16(41, 301)
+             .u16(43, 17)
+             .text(45, kLong.substr(0, 32))
+             .bytes},
         {"searchUsersLongText", 3, 5, 9, [] { return net_plaza::searchUsers(kLong.c_str()); },
          Record(69).u32(0, kUser).text(4, kSession).text(37, kLong.substr(0, 31)).bytes},
-        {"keySearchUsersGbkCutAtCharacter", 3, 5, 10, [] { return net_plaza::keySearchUsers(gbkLong().c_str()); },
+        {"keySearchUsersGbkCutAtCharacter", 3, 5, 10,
+         [] { return net_plaza::keySearchUsers(gbkLong().c_str()); },
          Record(69).u32(0, kUser).text(4, kSession).text(37, gbkLong().substr(0, 30)).bytes},
         {"RepulseInvite", 3, 5, 11, [] { return net_plaza::RepulseInvite(9001); },
          Record(8).u32(0, 9001).u32(4, kUser).bytes},
@@ -175,12 +219,14 @@ std::vector<Case> roomCases() {
          Record(138).u16(0, 128).text(10, chat).bytes},
         {"sendUserChatLong", 2, 100, 10, [] { return net_room::sendUserChat(longChat); },
          Record(138).u16(0, 128).text(10, longChat.substr(0, 128)).bytes},
-        {"sendExpression", 2, 100, 11, [] { return net_room::sendExpression(23); }, Record(6).u16(0, 23).bytes},
+        {"sendExpression", 2, 100, 11, [] { return net_room::sendExpression(23); },
+         Record(6).u16(0, 23).bytes},
         {"sendVoiceMessage", 2, 100, 12, [] { return net_room::sendVoiceMessage(6, voiceFile); },
          Record(70).u16(0, 6).text(6, voiceFile).bytes},
         {"sendVoiceMessageLong", 2, 100, 12, [] { return net_room::sendVoiceMessage(6, longVoice); },
          Record(70).u16(0, 6).text(6, longVoice.substr(0, 64)).bytes},
-        {"userLookon", 2, 3, 2, [] { return net_room::userLookon(12, 3); }, Record(4).u16(0, 12).u16(2, 3).bytes},
+        {"userLookon", 2, 3, 2, [] { return net_room::userLookon(12, 3); },
+         Record(4).u16(0, 12).u16(2, 3).bytes},
         {"sendSitDownAnySeat", 2, 3, 3, [] { return net_room::sendSitDown(0xFFFF, 0xFFFF, nullptr); },
          Record(37).u16(0, 0xFFFF).u16(2, 0xFFFF).bytes},
         {"sendSitDownLongPassword", 2, 3, 3, [] { return net_room::sendSitDown(4, 1, kLong.c_str()); },

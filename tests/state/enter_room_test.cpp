@@ -137,10 +137,10 @@ TEST_F(EnterRoomTest, WhichServersHaveAGame) {
     addRoom(1, 104);
     addGame(105);
     addRoom(3, 106);
-    EXPECT_TRUE(state()->IsHaveGame(1));  // in the room list
-    EXPECT_TRUE(state()->IsHaveGame(2));  // its kind is in the game list
-    EXPECT_FALSE(state()->IsHaveGame(3)); // port 0: no such server
-    EXPECT_FALSE(state()->IsHaveGame(4)); // unknown
+    EXPECT_TRUE(state()->IsHaveGame(1));                 // in the room list
+    EXPECT_TRUE(state()->IsHaveGame(2));                 // its kind is in the game list
+    EXPECT_FALSE(state()->IsHaveGame(3));                // port 0: no such server
+    EXPECT_FALSE(state()->IsHaveGame(4));                // unknown
     EXPECT_TRUE(state()->m_GameServerMap.count(4) == 0); // a lookup adds nothing
 }
 

@@ -135,16 +135,16 @@ TEST_F(StoresTest, LanguageTableReading) {
     struct Row {
         const char* name;
         const char* xml;
-        int entries;                 // loadKV's result
-        const char* key;             // looked up afterwards
-        const char* text;            // expected text, null: missing
+        int entries;      // loadKV's result
+        const char* key;  // looked up afterwards
+        const char* text; // expected text, null: missing
     };
     const Row rows[] = {
         {"duplicate key keeps the first text",
          R"(<l><i key="a" value="first"/><i key="a" value="second"/><i key="b" value="B"/></l>)", 2, "a",
          "first"},
-        {"an entry without a value is skipped", R"(<l><i key="a"/><i value="x"/><i key="b" value="B"/></l>)", 1,
-         "a", nullptr},
+        {"an entry without a value is skipped", R"(<l><i key="a"/><i value="x"/><i key="b" value="B"/></l>)",
+         1, "a", nullptr},
         {"parse error keeps the old table", R"(<l><i key="a" value="new"/>)", 0, "old", "kept"},
         {"empty root", R"(<l/>)", 0, "old", nullptr},
     };
@@ -166,9 +166,10 @@ TEST_F(StoresTest, LanguageTableReading) {
 
 TEST_F(StoresTest, ShippedLanguageTableHasTheKeysTheCoreFormats) {
     CGlobalUnits* g = state();
-    for (const char* key : {"roomFull", "conectFail", "NoGame", "EnterRoomFull", "NameSystem", "ReqAddFriend",
-                            "InviteFriends", "AddFriendSuccess", "ReqAddFriendRepulse", "RepulseInvite",
-                            "CanntAcceptInvite", "NetClose", "xmlError", "NotifyEnterMatch", "number_fmt_wan"})
+    for (const char* key :
+         {"roomFull", "conectFail", "NoGame", "EnterRoomFull", "NameSystem", "ReqAddFriend", "InviteFriends",
+          "AddFriendSuccess", "ReqAddFriendRepulse", "RepulseInvite", "CanntAcceptInvite", "NetClose",
+          "xmlError", "NotifyEnterMatch", "number_fmt_wan"})
         EXPECT_NE(g->language(key), nullptr) << key;
     EXPECT_EQ(g->language("no such key"), nullptr);
     EXPECT_EQ(g->language(nullptr), nullptr);
