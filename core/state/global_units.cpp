@@ -19,9 +19,12 @@
 #include "core/util/time_util.h"
 #include "engine/audio.h"
 #include "engine/files.h"
+#include "engine/plist.h"
 #include "engine/scene.h"
 #include "engine/settings.h"
+#include "engine/sprite.h"
 #include "engine/stage.h"
+#include "engine/widgets/widget.h"
 #include "host/bridge.h"
 
 // The socket handlers are built by their own sessions; each one that exists is registered.
@@ -301,8 +304,17 @@ void CGlobalUnits::loadFaceImage(gx::Node* node, unsigned int userId, unsigned s
         // The picture download cache fills the node with "<user>_<version>.png" once it exists.
         return;
     }
-    // The built-in face "facenew/face_<min(faceId, FaceCount)>.png" is set on the node once the engine
-    // has its image widgets.
+    const gx::ValueMap counts = gx::getValueMapFromFile("facenew/FaceCount.plist");
+    auto it = counts.find("FaceCount");
+    const int faceCount = it == counts.end() ? 0 : it->second.asInt();
+    char picture[48];
+    std::snprintf(picture, sizeof picture, "facenew/face_%d.png", std::min<int>(faceId, faceCount));
+    if (auto* button = dynamic_cast<gx::ui::Button*>(node))
+        button->loadTextureNormal(picture);
+    else if (auto* image = dynamic_cast<gx::ui::ImageView*>(node))
+        image->loadTexture(picture);
+    else if (auto* sprite = dynamic_cast<gx::Sprite*>(node))
+        sprite->setTexture(picture);
 }
 
 bool CGlobalUnits::PlayGameSound(const char* path) {

@@ -6,6 +6,8 @@
 
 #include "core/state/message_center.h"
 #include "core/util/md5.h"
+#include "engine/sprite.h"
+#include "engine/widgets/widget.h"
 #include "tests/state/state_fixture.h"
 
 namespace {
@@ -178,6 +180,28 @@ TEST_F(SessionStateTest, DayNightTimerPostsOnlyAChange) {
     EXPECT_FALSE(g->m_bDayState);
     EXPECT_EQ(rec.seen, (std::vector<std::pair<int, int>>{{3, 5}, {5, 13}}));
     CMessageCenter::getInstance()->RemoveAllListenner(&rec);
+}
+
+} // namespace
+
+namespace {
+
+class FaceTest : public statetest::StateTest {};
+
+TEST_F(FaceTest, BuiltInFaceIsCappedByTheFaceCount) {
+    gx::FileUtils::instance().addOverlayFile(
+        "facenew/FaceCount.plist",
+        R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict><key>FaceCount</key><integer>10</integer></dict></plist>)");
+    auto* button = gx::ui::Button::create();
+    auto* image = gx::ui::ImageView::create();
+    auto* sprite = gx::Sprite::create();
+    state()->loadFaceImage(button, 1, 12, 0, false);
+    state()->loadFaceImage(image, 1, 3, 0, false);
+    state()->loadFaceImage(sprite, 1, 10, 0, false);
+    EXPECT_EQ(button->getNormalFile(), "facenew/face_10.png");
+    EXPECT_EQ(image->getTextureFile(), "facenew/face_3.png");
+    EXPECT_EQ(sprite->getTexturePath(), "facenew/face_10.png");
+    gx::FileUtils::instance().clearOverlay();
 }
 
 } // namespace
