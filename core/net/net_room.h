@@ -7,7 +7,7 @@
 namespace net_room {
 
 int LogonUserID(unsigned int user, const char* password);
-// Logs on again with the own user id and password digest, so the server resends the own score.
+// The logon record again (own user id and password digest) under sub 4: asks for the own score anew.
 int RequestUpdateScore();
 int sendGameOption(bool allowLookon);
 int sendReady();

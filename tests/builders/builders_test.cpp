@@ -284,3 +284,16 @@ TEST_F(BuildersTest, RequestOnAClosedSocketIsNotSent) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BuildersTest, CustomRuleGoesOutAsLastSaved) {
+    state()->SaveFriendRoomCustomRule(0x01020304);
+    EXPECT_EQ(net_room::sendCustomRule(), 1);
+    auto got = sessionOf(2).next();
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->sub, 9);
+    EXPECT_EQ(got->data, Record(24).u32(0, 0x01020304).bytes);
+}
+
+} // namespace

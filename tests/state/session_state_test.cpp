@@ -2,6 +2,7 @@
 // the day/night timer.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 
 #include "core/state/message_center.h"
@@ -202,6 +203,23 @@ TEST_F(FaceTest, BuiltInFaceIsCappedByTheFaceCount) {
     EXPECT_EQ(image->getTextureFile(), "facenew/face_3.png");
     EXPECT_EQ(sprite->getTexturePath(), "facenew/face_10.png");
     gx::FileUtils::instance().clearOverlay();
+}
+
+} // namespace
+
+namespace {
+
+class FriendRoomTest : public statetest::StateTest {};
+
+TEST_F(FriendRoomTest, ModelAndVipCount) {
+    unsigned int words[10] = {1, 2, 4, 8, 16, 32, 64, 128, 256, 512};
+    state()->SaveFriendRoomModel(words);
+    EXPECT_EQ(std::memcmp(state()->m_FriendRoomModel, words, sizeof words), 0);
+
+    EXPECT_EQ(state()->GetVipCount(), 0);
+    state()->m_UserPropMap[3] = tagUserPropInfo{3, 5};
+    state()->m_UserPropMap[4] = tagUserPropInfo{4, 9};
+    EXPECT_EQ(state()->GetVipCount(), 5);
 }
 
 } // namespace
