@@ -170,6 +170,18 @@ public:
     // The day/night timer: stores a changed state (posting 3/5 and 5/13) and schedules the next check.
     void changePlazaBg(float dt);
 
+    // --- Web API requests whose replies Notify reads (core/state/global_web_replies.cpp) --------------
+    void reuestBaseConfig();
+    void QueryUserRrop(int id);              // only with an own user id
+    void QueryLuckWheelConfig(int serverId); // only with an own user id
+    void QueryActiveInfo();
+    void QueryGameAdImage(int kindId, int serverId);
+    void QueryPapoMatchList(int kindId);
+    // Also starts the match reminder (NotifyEnterMatch every 5 s).
+    void QueryEnteredMatch();
+    void QueryUserInfo();
+    void NotifyEnterMatch(float dt);
+
     // ================================= data ==========================================================
     // Connection and server data.
     bool m_bTestFlag = false;
@@ -235,6 +247,8 @@ public:
     std::vector<tagPapoMatchInfo> m_PapoMatchList;
     std::vector<std::string> m_NoticeTexts;
     bool m_bDayState = true;
+    // Set by the screens that start a rewarded share; the host's share callback asks for the reward.
+    bool m_bShareRewardPending = false;
 
     // Sound.
     float m_fSoundVolume = 70.f;
