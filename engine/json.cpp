@@ -3,11 +3,9 @@
 #include <limits>
 
 namespace gx {
-namespace {
-
 // Counts nesting before parsing: a hostile reply of a million brackets is refused without building
 // (and later tearing down) a tree that deep.
-bool withinDepth(std::string_view text, int limit) {
+bool jsonWithinDepth(std::string_view text, int limit) {
     int depth = 0;
     bool inString = false, escaped = false;
     for (char c : text) {
@@ -29,8 +27,6 @@ bool withinDepth(std::string_view text, int limit) {
     }
     return true;
 }
-
-} // namespace
 
 JsonValue JsonValue::operator[](std::string_view key) const {
     if (!isObject()) return {};
@@ -78,7 +74,7 @@ bool JsonValue::asBool(bool defaultValue) const {
 }
 
 std::unique_ptr<JsonDocument> JsonDocument::parse(std::string_view text) {
-    if (text.empty() || !withinDepth(text, kMaxDepth)) return nullptr;
+    if (text.empty() || !jsonWithinDepth(text, kMaxDepth)) return nullptr;
     auto doc = std::make_unique<JsonDocument>();
     doc->root_ = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     if (doc->root_.is_discarded()) return nullptr;

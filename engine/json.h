@@ -54,6 +54,9 @@ private:
     const nlohmann::json* v_ = nullptr;
 };
 
+// Whether the text nests arrays and objects no deeper than `limit` (brackets inside strings do not count).
+bool jsonWithinDepth(std::string_view text, int limit);
+
 class JsonDocument {
 public:
     // The tree of a text, or null when it is empty, malformed, nested deeper than kMaxDepth, or not

@@ -202,6 +202,13 @@ void Widget::copyClonedChildren(const Widget* model) { cloneChildren(this, model
 
 Layout* Layout::create() { return makeWidget<Layout>(); }
 
+// Panels and the views built on them are placed by their bottom-left corner.
+bool Layout::init() {
+    if (!Widget::init()) return false;
+    setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+    return true;
+}
+
 void Layout::setBackGroundImage(const std::string& file, TextureResType) { bgImage_ = file; }
 
 void Layout::copySpecialProperties(const Widget* model) {

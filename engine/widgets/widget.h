@@ -109,6 +109,7 @@ class Layout : public Widget {
 public:
     enum class BackGroundColorType { NONE, SOLID, GRADIENT };
     static Layout* create();
+    bool init() override;
 
     void setBackGroundColorType(BackGroundColorType t) { bgType_ = t; }
     BackGroundColorType getBackGroundColorType() const { return bgType_; }

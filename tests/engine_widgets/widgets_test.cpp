@@ -248,10 +248,11 @@ TEST_F(WidgetsTest, ListViewClonesItsItemModelForEveryDefaultItem) {
     EXPECT_EQ(list->getItem(1)->getName(), "SubItem");
     EXPECT_EQ(model->getParent(), nullptr); // the model itself is never shown
 
-    // Stacked from the top: 4 x 80 + 3 x 10 = 350 high.
+    // Stacked from the top: 4 x 80 + 3 x 10 = 350 high (panels sit on their bottom-left corner).
     EXPECT_EQ(list->getInnerContainerSize(), Size(300, 350));
-    EXPECT_FLOAT_EQ(list->getItem(0)->getPositionY(), 350 - 40);
-    EXPECT_FLOAT_EQ(list->getItem(1)->getPositionY(), 350 - 80 - 10 - 40);
+    EXPECT_FLOAT_EQ(list->getItem(0)->getPositionY(), 350 - 80);
+    EXPECT_FLOAT_EQ(list->getItem(1)->getPositionY(), 350 - 80 - 10 - 80);
+    EXPECT_FLOAT_EQ(list->getItem(3)->getPositionY(), 0);
     EXPECT_FLOAT_EQ(list->getInnerContainerPosition().y, 200 - 350); // top shown
     list->jumpToBottom();
     EXPECT_FLOAT_EQ(list->getInnerContainerPosition().y, 0);
