@@ -2,6 +2,7 @@
 
 #include "engine/actions.h"
 #include "engine/animation.h"
+#include "engine/layout.h"
 #include "engine/node.h"
 #include "engine/sprite.h"
 #include "engine/texture_cache.h"
@@ -166,6 +167,19 @@ void UIShadowMoveTo(ui::Widget* widget, Vec2 target, float duration, Color3B col
         }
     }
     widget->runAction(MoveTo::create(duration, target));
+}
+
+Node* UILoopAnimation(Node* node, const char* layoutFile, Vec2 position) {
+    if (!node || !layoutFile) return nullptr;
+    Node* root = LayoutLoader::createNode(layoutFile);
+    if (!root) return nullptr;
+    root->setPosition(position);
+    node->addChild(root);
+    if (LayoutTimeline* timeline = LayoutLoader::createTimeline(layoutFile)) {
+        root->runAction(timeline);
+        timeline->gotoFrameAndPlay(0, true);
+    }
+    return root;
 }
 
 ParticleSystemQuad* UIplayParticle(Node* node, const char* file, Vec2 position, float scale, float z) {

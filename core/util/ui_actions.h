@@ -44,6 +44,10 @@ void UITurnCardAction(gx::ui::ImageView* view, const char* front, const char* ba
 // before, removed when they arrive. The copies carry no name, tag or touch, so lookups and taps still
 // reach the widget only.
 void UIShadowMoveTo(gx::ui::Widget* widget, gx::Vec2 target, float duration, gx::Color3B colour);
+// Loads the layout file under node at position and plays its timeline from frame 0 in a loop. Returns
+// the layout's root, or null (nothing added) for a null node or a layout that does not load.
+gx::Node* UILoopAnimation(gx::Node* node, const char* layoutFile, gx::Vec2 position);
+
 // Starts the particle effect of file at position inside a container added to node at z-order z and
 // scaled by scale. Returns the effect, or null (nothing added) for a null node or a missing file.
 gx::ParticleSystemQuad* UIplayParticle(gx::Node* node, const char* file, gx::Vec2 position, float scale,

@@ -215,6 +215,38 @@ TEST_F(UIActionsTest, ShadowMoveLeavesATrailThatGoesAway) {
     UIShadowMoveTo(nullptr, {1, 1}, 0.5f, gx::Color3B::RED);
 }
 
+TEST_F(UIActionsTest, LoopAnimationPlaysTheLayoutTimelineOverAndOver) {
+    gx::FileUtils::instance().addOverlayFile("fx/glow.layout.json", R"({
+  "root": {"kind": "node", "name": "glow", "children": [{"kind": "node", "name": "star"}]},
+  "timeline": {"duration": 30, "tracks": [
+    {"node": "star", "property": "opacity", "keys": [{"frame": 0, "value": 0}, {"frame": 30, "value": 240}]}]}
+})");
+    node_->runAction(gx::MoveBy::create(2.f, gx::Vec2(1, 0)));
+    gx::Node* root = UILoopAnimation(node_, "fx/glow.csb", {5, 6});
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getParent(), node_);
+    EXPECT_EQ(root->getPosition(), gx::Vec2(5, 6));
+    gx::Node* star = root->getChildByName("star");
+    ASSERT_NE(star, nullptr);
+    int highest = 0;
+    bool wrapped = false;
+    int previous = -1;
+    for (int i = 0; i < 50; ++i) {
+        stage_.step();
+        const int o = star->getOpacity();
+        highest = std::max(highest, o);
+        if (previous >= 0 && o < previous) wrapped = true;
+        previous = o;
+    }
+    EXPECT_GE(highest, 200);
+    EXPECT_TRUE(wrapped); // it starts over after frame 30
+    EXPECT_EQ(node_->getNumberOfRunningActions(), 1u);
+
+    EXPECT_EQ(UILoopAnimation(node_, "fx/none.csb", {0, 0}), nullptr);
+    EXPECT_EQ(UILoopAnimation(nullptr, "fx/glow.csb", {0, 0}), nullptr);
+    EXPECT_EQ(node_->getChildrenCount(), 1u);
+}
+
 TEST_F(UIActionsTest, ParticleEffectInAScaledContainer) {
     gx::FileUtils::instance().addOverlayFile("fx/stars.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict><key>maxParticles</key><integer>50</integer></dict></plist>)");
