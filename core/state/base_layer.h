@@ -1,0 +1,40 @@
+#pragma once
+// The base of the platform's screens, dialogs and game scenes: a layer that builds its content in one
+// overridable step (InitUI) and turns taps on named buttons into integer commands (onButtonCmd).
+//
+//     bool MyScreen::InitUI() {
+//         addChild(gx::loadLayout("vekui/MyScreen.csb"));
+//         SetCMDToButtonByName("Button_close", kCmdClose);
+//         return true;
+//     }
+//     void MyScreen::onButtonCmd(int command) { if (command == kCmdClose) removeFromParent(); }
+//
+// A bound widget carries its command as its tag; tag 0 means "no command". Every tap that reaches a
+// command plays the common button sound first. Main thread only.
+#include "engine/layer.h"
+#include "engine/widgets/widget.h"
+
+class BaseLayer : public gx::Layer {
+public:
+    // The engine layer's initialisation, then InitUI() when it succeeded. The result is the engine
+    // layer's, whatever InitUI() answered.
+    bool init() override;
+
+    virtual void onButtonCmd(int command) = 0;
+    // Builds the layer's content; the answer is not used by init().
+    virtual bool InitUI() = 0;
+
+    // Finds the widget called `name` under root (under this layer when root is null; the root itself
+    // first, then breadth-first), gives it `command` as its tag and routes its touches to
+    // onButtonClick. Null, with nothing changed, when no widget has that name.
+    gx::ui::Widget* SetCMDToButtonByName(const char* name, int command, gx::Node* root = nullptr);
+
+    // The touch listener of the bound widgets: only a touch that ends over the widget counts.
+    void onButtonClick(gx::Ref* sender, gx::ui::TouchEventType type);
+
+    static constexpr const char* kButtonSound = "sound/common/buttonEffect.mp3";
+
+protected:
+    // The engine layer's own initialisation, kept apart so init() can be tested when it fails.
+    virtual bool initEngineLayer();
+};
