@@ -54,14 +54,17 @@ bool readLogonSuccess(const void* data, unsigned short size, LogonSuccess& out) 
     return r.ok();
 }
 
+// The records are packed, so fields are read into locals first (no reference to a packed member).
 bool readGameKind(wire::Reader& r, tagGameKind& kind) {
     std::string first, second;
+    uint16_t sortKey = 0;
     r.bytes(kind.cbHead, sizeof kind.cbHead);
-    r.u16(kind.wSortID);
+    r.u16(sortKey);
     r.bytes(kind.cbMiddle, sizeof kind.cbMiddle);
     r.text(first, 32);
     r.text(second, 32);
     if (!r.ok()) return false;
+    kind.wSortID = sortKey;
     storeUtf8(kind.szFirstText, first);
     storeUtf8(kind.szSecondText, second);
     return true;
@@ -69,17 +72,26 @@ bool readGameKind(wire::Reader& r, tagGameKind& kind) {
 
 bool readGameServer(wire::Reader& r, tagGameServer& server) {
     std::string address, name, third;
-    r.u16(server.wKindID);
-    r.u16(server.wServerGroup);
-    r.u16(server.wReserved);
-    r.u16(server.wServerID);
-    r.u16(server.wServerPort);
-    r.u32(server.dwOnLineCount);
-    r.u32(server.dwFullCount);
+    uint16_t kind = 0, group = 0, reserved = 0, id = 0, port = 0;
+    uint32_t online = 0, capacity = 0;
+    r.u16(kind);
+    r.u16(group);
+    r.u16(reserved);
+    r.u16(id);
+    r.u16(port);
+    r.u32(online);
+    r.u32(capacity);
     r.text(address, 32);
     r.text(name, 32);
     r.text(third, 32);
     if (!r.ok()) return false;
+    server.wKindID = kind;
+    server.wServerGroup = group;
+    server.wReserved = reserved;
+    server.wServerID = id;
+    server.wServerPort = port;
+    server.dwOnLineCount = online;
+    server.dwFullCount = capacity;
     storeUtf8(server.szServerAddr, address);
     storeUtf8(server.szServerName, name);
     storeUtf8(server.szThirdText, third);

@@ -35,18 +35,29 @@ const char* lang(const char* key) {
 }
 
 // One tagFriendBaseInfo, nickname converted to UTF-8.
+// One tagFriendBaseInfo, nickname converted to UTF-8. The record is packed: fields go through locals.
 bool readFriend(wire::Reader& r, tagFriendBaseInfo& out) {
-    tagFriendBaseInfo f = {};
     std::string nick;
-    r.u32(f.dwUserID);
+    uint32_t id = 0, customFace = 0, tickets = 0;
+    uint16_t face = 0;
+    int64_t score = 0;
+    int32_t status = 0;
+    r.u32(id);
     r.text(nick, 32);
-    r.u16(f.wFaceID);
-    r.u32(f.dwCustomFaceVer);
-    r.i64(f.lScore);
-    r.u32(f.dwTickets);
-    r.i32(f.nStatus);
+    r.u16(face);
+    r.u32(customFace);
+    r.i64(score);
+    r.u32(tickets);
+    r.i32(status);
     if (!r.ok()) return false;
+    tagFriendBaseInfo f = {};
+    f.dwUserID = id;
     copyTextToField(f.szNickName, sizeof f.szNickName, a2u(nick), TextEncoding::Utf8);
+    f.wFaceID = face;
+    f.dwCustomFaceVer = customFace;
+    f.lScore = score;
+    f.dwTickets = tickets;
+    f.nStatus = status;
     out = f;
     return true;
 }
@@ -254,20 +265,26 @@ void TcpHandlerFriendService::OnFriendInvite(void* data, unsigned short size) {
     if (size < kInviteSize) return;
     auto invite = std::make_shared<tagFriendInvite>();
     std::string key;
+    uint32_t inviterId = 0, invitedId = 0;
+    uint16_t serverId = 0, tableId = 0;
     wire::Reader r(data, size);
-    r.u32(invite->dwInviterID);
+    r.u32(inviterId);
     r.bytes(invite->cbInviterData, sizeof invite->cbInviterData);
-    r.u32(invite->dwInvitedID);
-    r.u16(invite->wServerID);
-    r.u16(invite->wTableID);
+    r.u32(invitedId);
+    r.u16(serverId);
+    r.u16(tableId);
     r.text(key, 33);
     if (!r.ok()) return;
+    invite->dwInviterID = inviterId;
+    invite->dwInvitedID = invitedId;
+    invite->wServerID = serverId;
+    invite->wTableID = tableId;
     copyTextToField(invite->szRoomKey, sizeof invite->szRoomKey, a2u(key), TextEncoding::Utf8);
 
     CGlobalUnits* g = global();
     const uint32_t inviter = invite->dwInviterID;
     auto friendIt = g->m_FriendMap.find(inviter);
-    auto serverIt = g->m_GameServerMap.find(invite->wServerID);
+    auto serverIt = g->m_GameServerMap.find(serverId);
     if (friendIt == g->m_FriendMap.end() || serverIt == g->m_GameServerMap.end()) return;
 
     gx::Scene* scene = gx::Stage::instance().getRunningScene();

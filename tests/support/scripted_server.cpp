@@ -143,7 +143,7 @@ uint32_t ServerSession::firstKey() {
     return m_codec.firstKey();
 }
 
-ScriptedServer::ScriptedServer() {
+ScriptedServer::ScriptedServer(uint16_t port) {
     m_listenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (m_listenFd < 0) throw std::runtime_error("scripted server: no socket");
     int one = 1;
@@ -153,7 +153,7 @@ ScriptedServer::ScriptedServer() {
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
+    addr.sin_port = htons(port);
     if (::bind(m_listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
         ::listen(m_listenFd, 16) != 0)
         throw std::runtime_error("scripted server: cannot listen on 127.0.0.1");

@@ -87,7 +87,8 @@ class ScriptedServer {
 public:
     using Rule = std::function<void(ServerSession&, const ProtoMessage&)>;
 
-    ScriptedServer();
+    // Port 0: any free port. A fixed port lets a test bring a server back up where it was down.
+    explicit ScriptedServer(uint16_t port = 0);
     ~ScriptedServer();
     ScriptedServer(const ScriptedServer&) = delete;
     ScriptedServer& operator=(const ScriptedServer&) = delete;
