@@ -227,6 +227,31 @@ void YVTool::upLoadFile(const std::string& path, const std::string& ext) {
     });
 }
 
+void YVTool::downLoadFile(const std::string& url, const std::string& savePath, const std::string& ext) {
+    submit([this, url, savePath, ext] {
+        DownLoadFileRespond r;
+        r.ext = ext;
+        std::string contents;
+        bool known;
+        {
+            std::lock_guard<std::mutex> lock(service_.mutex_);
+            auto it = service_.files_.find(url);
+            known = it != service_.files_.end();
+            if (known) contents = it->second;
+        }
+        if (!known) {
+            r.result = 1;
+            r.msg = "no such voice";
+        } else if (!gx::FileUtils::instance().writeStringToFile(contents, savePath)) {
+            r.result = 2;
+            r.msg = "cannot write the file";
+        } else {
+            r.filename = savePath;
+        }
+        report([this, r] { notifyAll(downLoad_, r, [](auto* l, auto* p) { l->onDownLoadFileListern(p); }); });
+    });
+}
+
 void YVTool::playFromUrl(const std::string& url, const std::string& ext) {
     submit([this, url, ext] {
         StartPlayVoiceRespond r;

@@ -153,6 +153,8 @@ public:
     bool startRecord(const std::string& savePath, int speech, const std::string& ext);
     void stopRecord();
     void upLoadFile(const std::string& path, const std::string& ext);
+    // Fetches an uploaded message into a file; the download listeners hear the outcome.
+    void downLoadFile(const std::string& url, const std::string& savePath, const std::string& ext);
     void playFromUrl(const std::string& url, const std::string& ext);
     void stopPlay();
 

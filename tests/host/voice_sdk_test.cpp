@@ -12,6 +12,7 @@ using namespace YVSDK;
 struct Listener : YVListern::YVStopRecordListern,
                   YVListern::YVUpLoadFileListern,
                   YVListern::YVFinishPlayListern,
+                  YVListern::YVDownLoadFileListern,
                   YVListern::YVLoginListern {
     std::thread::id mainThread = std::this_thread::get_id();
     bool offMain = false;
@@ -19,6 +20,7 @@ struct Listener : YVListern::YVStopRecordListern,
     std::vector<UpLoadFileRespond> uploads;
     std::vector<StartPlayVoiceRespond> plays;
     std::vector<CPLoginResponce> logins;
+    std::vector<DownLoadFileRespond> downloads;
     void check() {
         if (std::this_thread::get_id() != mainThread) offMain = true;
     }
@@ -38,6 +40,10 @@ struct Listener : YVListern::YVStopRecordListern,
         check();
         logins.push_back(*r);
     }
+    void onDownLoadFileListern(DownLoadFileRespond* r) override {
+        check();
+        downloads.push_back(*r);
+    }
 };
 
 class VoiceSdkTest : public gxtest::ServicesTest {
@@ -49,6 +55,7 @@ protected:
         tool->addUpLoadFileListern(&l);
         tool->addFinishPlayListern(&l);
         tool->addLoginListern(&l);
+        tool->addDownLoadFileListern(&l);
         tool->initSDK(1001, dir(), false);
     }
     void TearDown() override {
@@ -58,6 +65,7 @@ protected:
         tool->removeListern(static_cast<YVListern::YVUpLoadFileListern*>(&l));
         tool->removeListern(static_cast<YVListern::YVFinishPlayListern*>(&l));
         tool->removeListern(static_cast<YVListern::YVLoginListern*>(&l));
+        tool->removeListern(static_cast<YVListern::YVDownLoadFileListern*>(&l));
         ServicesTest::TearDown();
     }
     // Reports wait until the main thread dispatches them.
@@ -93,6 +101,17 @@ TEST_F(VoiceSdkTest, RecordUploadAndPlayReportOnlyThroughDispatchOnTheMainThread
     EXPECT_EQ(l.uploads[0].ext, "7");
     const std::string url = l.uploads[0].fileurl;
     EXPECT_TRUE(tool->service().hasAddress(url));
+
+    tool->downLoadFile(url, dir() + "copy.amr", "d");
+    tool->downLoadFile("http://voice.local/unknown.amr", dir() + "none.amr", "e");
+    settle();
+    EXPECT_EQ(tool->dispatchMsg(), 2);
+    ASSERT_EQ(l.downloads.size(), 2u);
+    EXPECT_EQ(l.downloads[0].result, 0);
+    EXPECT_EQ(gx::FileUtils::instance().getStringFromFile(dir() + "copy.amr"),
+              gx::FileUtils::instance().getStringFromFile(path));
+    EXPECT_NE(l.downloads[1].result, 0);
+    EXPECT_FALSE(gx::FileUtils::instance().isFileExist(dir() + "none.amr"));
 
     tool->playFromUrl(url, "");
     tool->playFromUrl("http://voice.local/unknown.amr", "");
