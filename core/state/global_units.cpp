@@ -135,10 +135,7 @@ CGlobalUnits::~CGlobalUnits() {
     setGameSoundPlayer({});
 }
 
-void CGlobalUnits::Notify(CNotification*) {
-    // The web API replies (base configuration, activities, notices, prizes, advertisements, matches)
-    // are read here once the web API client exists; until then no reply can arrive.
-}
+// Notify (the web API replies) is in global_web_replies.cpp.
 
 unsigned int CGlobalUnits::GetPlazaVersion() { return m_dwPlazaVersion; }
 
@@ -505,7 +502,11 @@ void CGlobalUnits::changePlazaBg(float) {
         postEmpty(NOTIFY_KIND_PLAZA, 5);
         postEmpty(NOTIFY_KIND_ROOM, 13);
     }
+    // A fresh one-shot: scheduling again from inside the timer's own last run would only renew the
+    // interval of a timer that is about to end, and the background would stop changing.
+    gx::Scheduler& scheduler = gx::Stage::instance().scheduler();
+    scheduler.unschedule(kBackgroundTimerKey, this);
     if (seconds >= 2)
-        gx::Stage::instance().scheduler().schedule([this](float dt) { changePlazaBg(dt); }, this,
-                                                   kBackgroundTimerKey, static_cast<float>(seconds), 1, 0.f);
+        scheduler.scheduleOnce([this](float dt) { changePlazaBg(dt); }, this, kBackgroundTimerKey,
+                               static_cast<float>(seconds));
 }
