@@ -412,9 +412,9 @@ uint8_t CLandGameLogic::LineCardIn(const Hand& hand, uint8_t referenceCard, uint
     AnalysebDistributing(hand.cards, hand.count, d);
 
     bool full = false;
-    // Emits the line of rows [low, high], then the aces when withAce; false once nothing more can be held.
+    // Lists the line of rows [low, high], then the aces when withAce; full is set once the list is full.
     auto emit = [&](int low, int high, bool withAce) {
-        uint8_t line[kMaxCount + 3];
+        uint8_t line[kMaxCount];
         int n = 0;
         auto takeRow = [&](int row) {
             int left = blockCount;
