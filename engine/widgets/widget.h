@@ -23,6 +23,9 @@ enum class TextureResType { LOCAL, PLIST };
 
 class Widget : public Node {
 public:
+    // Reachable through the class too (Widget::TouchEventType::ENDED), as screen code often names them.
+    using TouchEventType = ui::TouchEventType;
+    using TextureResType = ui::TextureResType;
     using ccWidgetTouchCallback = std::function<void(Ref*, TouchEventType)>;
     using ccWidgetClickCallback = std::function<void(Ref*)>;
 
