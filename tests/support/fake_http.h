@@ -28,7 +28,9 @@ struct RecordedRequest {
 class FakeHttp {
 public:
     FakeHttp();  // installs the fake transport in gx::HttpClient
-    ~FakeHttp(); // waits for its transfers, then restores libcurl
+    // Waits for its transfers, restores libcurl and drops the main queue's tasks not yet run (replies whose
+    // callbacks would reach a finished test's locals).
+    ~FakeHttp();
 
     // The next request whose address contains `urlPart` gets this reply (each scripted reply is used once,
     // in the order given). A status of 400 or more is a failed transfer with that status.
