@@ -69,18 +69,6 @@ tagUserInfo* seatedSelf() {
     return me && me->wTableID != INVALID_TABLE ? me : nullptr;
 }
 
-// The web requests live in the web API client, which extends the global state; until it is built these
-// calls have nowhere to go and do nothing.
-template <class G> void queryGameAdImage(G* g, int kind, int server) {
-    if constexpr (requires { g->QueryGameAdImage(kind, server); }) g->QueryGameAdImage(kind, server);
-}
-template <class G> void queryPapoMatchList(G* g, int kind) {
-    if constexpr (requires { g->QueryPapoMatchList(kind); }) g->QueryPapoMatchList(kind);
-}
-template <class G> void queryLuckWheelConfig(G* g, int server) {
-    if constexpr (requires { g->QueryLuckWheelConfig(server); }) g->QueryLuckWheelConfig(server);
-}
-
 // The text from `offset` to the first zero or the end of the message, as received.
 std::string rawTail(const void* data, unsigned short size, unsigned short offset) {
     if (!data || offset >= size) return {};
@@ -154,7 +142,7 @@ bool TcpHandlerGameServer::OnSocketMainLogon(unsigned short sub, void* data, uns
     case 100:
         g->m_wCurrentServerID = static_cast<uint16_t>(room()->m_dwServerID);
         room()->ResetData();
-        queryGameAdImage(g, g->m_wCurrentKindID, g->m_wCurrentServerID);
+        g->QueryGameAdImage(g->m_wCurrentKindID, g->m_wCurrentServerID);
         return true;
     case 101: {
         scene_switch::showLoading(false);
@@ -190,7 +178,7 @@ void TcpHandlerGameServer::OnLogonFinished() {
     const uint32_t rule = g->m_ServerConfig.dwServerRule;
     const tagUserInfo* me = g->GetMyUserInfo();
     if (me && me->wTableID != INVALID_TABLE && !room()->m_bInGame) {
-        if (rule & SERVER_RULE_PAPO) queryPapoMatchList(g, g->m_wCurrentKindID);
+        if (rule & SERVER_RULE_PAPO) g->QueryPapoMatchList(g->m_wCurrentKindID);
         room()->StartGameFrame();
         return;
     }
@@ -355,7 +343,7 @@ bool TcpHandlerGameServer::OnSocketMainUser(unsigned short sub, void* data, unsi
         r.i32(count);
         g->m_nLuckyCount = count;
         g->m_dwLuckyValue = value;
-        if (count >= 1) queryLuckWheelConfig(g, g->m_wCurrentServerID);
+        if (count >= 1) g->QueryLuckWheelConfig(g->m_wCurrentServerID);
         return true;
     }
     case 111:

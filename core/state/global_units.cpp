@@ -9,6 +9,7 @@
 #include "core/net/net_room.h"
 #include "core/net/tcp_socket_manager.h"
 #include "core/state/message_center.h"
+#include "core/state/room_data.h"
 #include "core/state/scene_switch.h"
 #include "core/util/md5.h"
 #include "core/util/platform_hooks.h"
@@ -168,7 +169,7 @@ void CGlobalUnits::ConnetRoom(unsigned short serverId) {
         return;
     }
     if (m_wCurrentKindID == 0) m_wCurrentKindID = server.wKindID;
-    // The room data's server id is set here once the game-server session (RoomData) exists.
+    RoomData::getInstance()->m_dwServerID = serverId;
     scene_switch::showLoading(true);
     net_room::LogonUserID(m_UserData.dwUserID, u2a(m_UserData.szPassword).c_str());
 }
