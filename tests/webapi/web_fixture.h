@@ -93,6 +93,7 @@ protected:
 
     // A reply as the client posts it: the notification owns the tree.
     void deliver(int id, const std::string& body) {
+        state(); // built first, so that it listens
         auto tree = gx::JsonDocument::parse(body);
         ASSERT_TRUE(tree) << "fixture for " << id << " is not JSON";
         CMessageCenter::getInstance()->Notify(
