@@ -134,6 +134,7 @@ struct WebServer::Impl {
             return;
         }
         if (req.method == "POST" && takeScripted(path.substr(1), res)) return;
+        if (req.method == "GET" && takeScripted(path, res)) return;
         {
             std::lock_guard<std::mutex> lock(mutex);
             auto it = files.find(path);

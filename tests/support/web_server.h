@@ -4,7 +4,8 @@
 //   - "/api/<name>?...": a scripted reply for <name> if one is queued, else the fixture
 //     tests/support/fixtures/web/<name>.json when it exists, else 404;
 //   - POST "/<path>": a scripted reply for <path>;
-//   - any other path set with setFile (pictures).
+//   - any other GET path: a scripted reply queued under the whole path ("/img/a.png"), else the bytes
+//     set with setFile (pictures).
 // Every request is recorded. A scripted reply may be held: its request waits on the server until
 // releaseHeld(), so a test can order completions.
 //
@@ -38,8 +39,8 @@ public:
     int port() const { return port_; }
     std::string baseUrl() const; // "http://127.0.0.1:<port>"
 
-    // The next request for this API name ("getconfig") or POST path ("ModifyNick/Notify") gets this
-    // reply; queued replies are used once each, in order.
+    // The next request for this API name ("getconfig"), POST path ("ModifyNick/Notify") or other GET
+    // path ("/img/a.png") gets this reply; queued replies are used once each, in order.
     void reply(const std::string& name, int status, const std::string& body, bool held = false);
     // Serves bytes at a path ("/img/a.png") for every request.
     void setFile(const std::string& path, int status, const std::string& bytes,

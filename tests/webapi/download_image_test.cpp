@@ -1,0 +1,191 @@
+#include "tests/webapi/web_fixture.h"
+
+#include "core/services/download_image.h"
+#include "core/util/md5.h"
+#include "engine/image.h"
+#include "engine/sprite.h"
+#include "engine/widgets/widget.h"
+#include "tests/support/web_server.h"
+
+namespace {
+
+std::string pngBytes() {
+    gx::Image image;
+    image.width = 2;
+    image.height = 2;
+    image.rgba.assign(16, 0x7F);
+    return gx::encodePng(image);
+}
+
+class PictureTest : public webtest::WebTest {
+protected:
+    void SetUp() override {
+        WebTest::SetUp();
+        state()->m_BaseConfig.ImgService = m_server.baseUrl() + "/img/";
+        state()->m_BaseConfig.UpLoadUrl = m_server.baseUrl() + "/up/";
+    }
+
+    CDownloadImage* pictures() { return CDownloadImage::getInstance(); }
+
+    template <class T> T* onScene(T* node) {
+        m_stage.scene()->addChild(node);
+        return node;
+    }
+
+    bool fileExists(const std::string& address) {
+        return gx::FileUtils::instance().isFileExist(CDownloadImage::cacheFilePath(address));
+    }
+
+    bool waitForDownloads() {
+        return m_stage.runUntil([&] { return pictures()->pendingCount() == 0; });
+    }
+
+    gxtest::WebServer m_server;
+};
+
+// What a node shows, whatever its kind.
+std::string shown(gx::Node* node) {
+    if (auto* b = dynamic_cast<gx::ui::Button*>(node)) return b->getNormalFile();
+    if (auto* i = dynamic_cast<gx::ui::ImageView*>(node)) return i->getTextureFile();
+    if (auto* s = dynamic_cast<gx::Sprite*>(node)) return s->getTexturePath();
+    return {};
+}
+
+TEST_F(PictureTest, ACachedPictureIsShownAtOnceOnEveryNodeKindWithoutARequest) {
+    gx::Image image;
+    ASSERT_TRUE(gx::decodeImage(pngBytes().data(), pngBytes().size(), &image));
+    const std::string file = CDownloadImage::cacheFilePath("face/cached.png");
+    ASSERT_TRUE(gx::saveImagePng(image, file));
+    EXPECT_EQ(
+        file, dir() + [] {
+            std::string key;
+            md5Value("face/cached.png", key);
+            return key;
+        }() + ".png");
+
+    gx::ui::Button* button = onScene(gx::ui::Button::create());
+    gx::Node* nodes[] = {button, onScene(gx::ui::ImageView::create()), onScene(gx::Sprite::create())};
+    for (gx::Node* node : nodes) {
+        node->setTag(5);
+        pictures()->DownloadImage("face/cached.png", node, true, false);
+        EXPECT_EQ(shown(node), file);
+        EXPECT_EQ(node->getTag(), 5);
+        EXPECT_EQ(node->getChildByTag(CDownloadImage::kSpinnerTag), nullptr);
+    }
+    EXPECT_EQ(button->getPressedFile(), file);
+    EXPECT_EQ(button->getDisabledFile(), ""); // only a fresh download sets it
+    m_stage.advance(0.1);
+    EXPECT_EQ(m_server.requestCount(), 0u);
+    EXPECT_EQ(pictures()->pendingCount(), 0u);
+}
+
+TEST_F(PictureTest, ADownloadedPictureIsCachedAsPngAndShownOnTheNodeFoundByItsTag) {
+    m_server.setFile("/img/face/new.jpg", 200, pngBytes());
+    m_server.setFile("/up/7_1001.png", 200, pngBytes());
+    gx::ui::Button* button = onScene(gx::ui::Button::create());
+    button->setVisible(false);
+    pictures()->DownloadImage("face/new.jpg", button, true, false);
+    EXPECT_EQ(button->getTag(), CDownloadImage::kFirstRequest + 1);
+    EXPECT_NE(button->getChildByTag(CDownloadImage::kSpinnerTag), nullptr);
+    gx::Sprite* face = onScene(gx::Sprite::create());
+    pictures()->DownloadImage("7_1001.png", face, false, true);
+    EXPECT_EQ(face->getTag(), CDownloadImage::kFirstRequest + 2);
+    ASSERT_TRUE(waitForDownloads());
+
+    const std::string file = CDownloadImage::cacheFilePath("face/new.jpg");
+    EXPECT_EQ(shown(button), file);
+    EXPECT_EQ(button->getDisabledFile(), file);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_EQ(button->getChildByTag(CDownloadImage::kSpinnerTag), nullptr);
+    EXPECT_EQ(shown(face), CDownloadImage::cacheFilePath("7_1001.png"));
+    std::string stored = gx::FileUtils::instance().getStringFromFile(file);
+    EXPECT_EQ(gx::detectImageFormat(stored.data(), stored.size()), gx::ImageFormat::Png);
+
+    std::set<std::string> paths;
+    for (const auto& r : m_server.requests())
+        paths.insert(r.target);
+    EXPECT_EQ(paths, (std::set<std::string>{"/img/face/new.jpg", "/up/7_1001.png"}));
+}
+
+TEST_F(PictureTest, ABodyThatIsNotAPictureOrAFailureLeavesNoFileAndTheNextCallTriesAgain) {
+    const struct {
+        int status;
+        std::string body;
+    } cases[] = {
+        {200, "<html>Server error</html>"}, {200, ""}, {200, pngBytes().substr(0, 20)}, {404, pngBytes()}};
+    gx::Sprite* sprite = onScene(gx::Sprite::create());
+    size_t expectedRequests = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body.size());
+        sprite->setTexture("old.png");
+        m_server.reply("/img/broken.png", c.status, c.body);
+        pictures()->DownloadImage("broken.png", sprite, false, false);
+        ASSERT_TRUE(waitForDownloads());
+        EXPECT_EQ(m_server.requestCount(), ++expectedRequests);
+        EXPECT_FALSE(fileExists("broken.png"));
+        EXPECT_EQ(shown(sprite), "old.png");
+    }
+    // No temporary file of the picture is left behind either.
+    std::string key;
+    md5Value("broken.png", key);
+    for (const gx::FileEntry& f : gx::FileUtils::instance().listFiles(dir()))
+        EXPECT_EQ(f.name.find(key), std::string::npos) << f.name;
+}
+
+TEST_F(PictureTest, ANodeThatHasGoneShowsNothingButThePictureIsKept) {
+    m_server.reply("/img/gone.png", 200, pngBytes(), /*held=*/true);
+    gx::Sprite* sprite = onScene(gx::Sprite::create());
+    pictures()->DownloadImage("gone.png", sprite, true, false);
+    ASSERT_TRUE(m_server.waitForRequests(1));
+    sprite->removeFromParent();
+    m_server.releaseHeld();
+    ASSERT_TRUE(waitForDownloads());
+    EXPECT_TRUE(fileExists("gone.png"));
+}
+
+TEST_F(PictureTest, TheSameNodeTwiceIsFilledOnlyByTheLastDownload) {
+    m_server.reply("/img/twice.png", 200, pngBytes(), /*held=*/true);
+    m_server.reply("/img/twice.png", 200, pngBytes());
+    gx::ui::ImageView* image = onScene(gx::ui::ImageView::create());
+    pictures()->DownloadImage("twice.png", image, false, false);
+    ASSERT_TRUE(m_server.waitForRequests(1));
+    pictures()->DownloadImage("twice.png", image, false, false);
+    EXPECT_EQ(image->getTag(), CDownloadImage::kFirstRequest + 2);
+    ASSERT_TRUE(m_stage.runUntil([&] { return pictures()->pendingCount() == 1; }));
+    EXPECT_EQ(shown(image), CDownloadImage::cacheFilePath("twice.png"));
+
+    image->loadTexture("placeholder.png");
+    m_server.releaseHeld();
+    ASSERT_TRUE(waitForDownloads());
+    EXPECT_EQ(shown(image), "placeholder.png"); // the first number no longer finds the node
+    EXPECT_EQ(m_server.requestCount(), 2u);
+}
+
+TEST_F(PictureTest, TheSpinnerIsGoneAfterFourSecondsWhileTheDownloadIsStillRunning) {
+    m_server.reply("/img/slow.png", 200, pngBytes(), /*held=*/true);
+    gx::ui::ImageView* image = onScene(gx::ui::ImageView::create());
+    image->setContentSize(gx::Size(80.f, 60.f));
+    pictures()->DownloadImage("slow.png", image, true, false);
+    gx::Node* spinner = image->getChildByTag(CDownloadImage::kSpinnerTag);
+    ASSERT_NE(spinner, nullptr);
+    EXPECT_FLOAT_EQ(spinner->getPositionX(), 40.f);
+    EXPECT_FLOAT_EQ(spinner->getPositionY(), 30.f);
+    m_stage.advance(3.9);
+    EXPECT_NE(image->getChildByTag(CDownloadImage::kSpinnerTag), nullptr);
+    m_stage.advance(0.2);
+    EXPECT_EQ(image->getChildByTag(CDownloadImage::kSpinnerTag), nullptr);
+    EXPECT_EQ(pictures()->pendingCount(), 1u);
+    m_server.releaseHeld();
+    ASSERT_TRUE(waitForDownloads());
+    EXPECT_EQ(shown(image), CDownloadImage::cacheFilePath("slow.png"));
+}
+
+TEST_F(PictureTest, ANullAddressOrNodeDoesNothing) {
+    gx::Sprite* sprite = onScene(gx::Sprite::create());
+    pictures()->DownloadImage(nullptr, sprite, true, false);
+    pictures()->DownloadImage("x.png", nullptr, true, false);
+    EXPECT_EQ(sprite->getTag(), gx::Sprite::create()->getTag());
+    EXPECT_EQ(pictures()->pendingCount(), 0u);
+}
+
+} // namespace
