@@ -32,9 +32,9 @@ namespace {
 std::string convert(const char* from, const char* to, const char* text) {
     if (!text || !*text) return std::string();
     const size_t len = std::strlen(text);
-    // Twice the input plus two holds any valid result both ways: UTF-8 never grows in GBK, and GBK grows
-    // at most from two bytes to three in UTF-8.
-    std::vector<char> out(len * 2 + 2);
+    // Three times the input plus a terminator holds any valid result both ways: UTF-8 never grows in
+    // GBK, and GBK grows at most threefold in UTF-8 (the one-byte euro sign 0x80 becomes three bytes).
+    std::vector<char> out(len * 3 + 1);
     if (code_convert(from, to, text, static_cast<unsigned int>(len), out.data(),
                      static_cast<unsigned int>(out.size())) != 0)
         return std::string();

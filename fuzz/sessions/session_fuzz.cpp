@@ -1,7 +1,8 @@
 // Server messages for the login and friend-service sessions: the input is a run of messages, each
 // (handler and main, sub, length, bytes), handed to OnTCPSocketRead as the dispatcher would. Every
 // message is copied to a heap block of its exact size, so a read past its end is caught. A running
-// scene and dialogs that answer at once let the invitation path run to its buttons.
+// scene and dialogs that answer at once (first or second button in turn) let the invitation path run to
+// its buttons.
 //
 // One message: byte 0: bit 7 the friend service, low bits the main command (mod 7); byte 1: an index
 // into the known subs, or 0xFF for a raw 16-bit sub in the next two bytes; then a 16-bit length and
@@ -23,6 +24,7 @@
 #include "engine/node.h"
 #include "engine/scene.h"
 #include "engine/stage.h"
+#include "host/bridge.h"
 
 namespace {
 
@@ -37,12 +39,19 @@ void setUpOnce() {
     if (done) return;
     done = true;
     gx::setLogSink([](const std::string&) {});
-    char pattern[] = "/tmp/qm_session_fuzz_XXXXXX";
-    if (mkdtemp(pattern)) gx::FileUtils::instance().setWritablePath(std::string(pattern) + "/");
+    // A host without any method: the desktop one keeps a record of every call, which only grows.
+    static host::Bridge quietHost;
+    host::setBridge(&quietHost);
+    // The logon saves the settings, synced to disk each time: a memory-backed folder keeps runs fast.
+    char shm[] = "/dev/shm/qm_session_fuzz_XXXXXX";
+    char tmp[] = "/tmp/qm_session_fuzz_XXXXXX";
+    const char* dir = mkdtemp(shm);
+    if (!dir) dir = mkdtemp(tmp);
+    if (dir) gx::FileUtils::instance().setWritablePath(std::string(dir) + "/");
     scene_switch::DialogEntries entries;
-    entries.messageBox = [](gx::Node* parent, const std::string&, int, int tag,
-                            scene_switch::DialogCallback cb) {
-        if (parent && tag != 0) parent->addChild(gx::Node::create(), 0, tag);
+    // The box leaves no node behind: nodes made per run would outlive it and set off the leak check
+    // on every input.
+    entries.messageBox = [](gx::Node*, const std::string&, int, int, scene_switch::DialogCallback cb) {
         g_accept = !g_accept;
         if (cb) cb(g_accept ? scene_switch::kFirstButton : scene_switch::kSecondButton);
     };
@@ -71,6 +80,8 @@ void resetState() {
     g->m_nInviteServerID = 0;
     g->m_nReturnServerID = 0;
     if (gx::Scene* scene = gx::Stage::instance().getRunningScene()) scene->removeAllChildren();
+    // Drains the release pool: a run frees what it made, so the leak check stays quiet.
+    gx::Stage::instance().step(0);
 }
 
 // Entering a room would connect to whatever address the input named: every known server is kept
@@ -112,5 +123,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                  static_cast<unsigned short>(message.size()));
         keepServersOffline();
     }
+    resetState();
     return 0;
 }

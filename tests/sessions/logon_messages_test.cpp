@@ -182,6 +182,18 @@ TEST_F(LogonMessages, GameServersAreStoredByIdOnlyInWholeRecords) {
     }
 }
 
+TEST_F(LogonMessages, OneByteCharactersThatGrowThreefoldConvertWhole) {
+    // GBK 0x80 is the euro sign, three bytes in UTF-8: a full field of them triples in size.
+    const std::vector<uint8_t> euros(32, 0x80);
+    Bytes record = qmtest::gameServerRecord({104, 0, 12, 9001, 0, 0, "127.0.0.1", "", ""});
+    std::copy(euros.begin(), euros.end(), record.begin() + 50);
+    toLogin(2, 104, record);
+    std::string expected;
+    for (int i = 0; i < 10; ++i)
+        expected += "\u20ac";
+    EXPECT_EQ(state()->m_GameServerMap.at(12).szServerName, expected);
+}
+
 TEST_F(LogonMessages, ServerAnswer) {
     for (bool friendService : {false, true}) {
         m_boxes.clear();
