@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/net/login_messages.h"
@@ -67,6 +68,20 @@ bool isPapoRoom() { return (global()->m_ServerConfig.dwServerRule & SERVER_RULE_
 tagUserInfo* seatedSelf() {
     tagUserInfo* me = global()->GetMyUserInfo();
     return me && me->wTableID != INVALID_TABLE ? me : nullptr;
+}
+
+// The next value of a reader (0 once it failed), for filling packed records field by field.
+template <class T> T next(wire::Reader& r) {
+    T v = 0;
+    if constexpr (std::is_same_v<T, uint8_t>)
+        r.u8(v);
+    else if constexpr (std::is_same_v<T, uint16_t>)
+        r.u16(v);
+    else if constexpr (std::is_same_v<T, uint32_t>)
+        r.u32(v);
+    else
+        r.i64(v);
+    return v;
 }
 
 // The text from `offset` to the first zero or the end of the message, as received.
@@ -374,27 +389,27 @@ bool TcpHandlerGameServer::OnUserEnter(void* data, unsigned short size) {
     if (size < kUserEnterMin) return false;
     wire::Reader r(data, size);
     tagUserInfo user = {};
-    r.u32(user.dwFirstValue);
-    r.u32(user.dwUserID);
-    r.u32(user.dwSecondValue);
-    r.u16(user.wFaceID);
-    r.u32(user.dwCustomFaceVer);
-    r.u8(user.cbGender);
-    r.u8(user.cbFirstByte);
-    r.u8(user.cbSecondByte);
-    r.u16(user.wTableID);
-    r.u16(user.wChairID);
-    r.u8(user.cbUserStatus);
-    r.i64(user.lScore);
-    r.i64(user.lSecondScore);
-    r.i64(user.lBank);
-    r.u32(user.dwCounter1);
-    r.u32(user.dwCounter2);
-    r.u32(user.dwCounter3);
-    r.u32(user.dwCounter4);
-    r.u32(user.dwCounter5);
-    r.u32(user.dwCounter6);
-    r.u32(user.dwCounter7);
+    user.dwFirstValue = next<uint32_t>(r);
+    user.dwUserID = next<uint32_t>(r);
+    user.dwSecondValue = next<uint32_t>(r);
+    user.wFaceID = next<uint16_t>(r);
+    user.dwCustomFaceVer = next<uint32_t>(r);
+    user.cbGender = next<uint8_t>(r);
+    user.cbFirstByte = next<uint8_t>(r);
+    user.cbSecondByte = next<uint8_t>(r);
+    user.wTableID = next<uint16_t>(r);
+    user.wChairID = next<uint16_t>(r);
+    user.cbUserStatus = next<uint8_t>(r);
+    user.lScore = next<int64_t>(r);
+    user.lSecondScore = next<int64_t>(r);
+    user.lBank = next<int64_t>(r);
+    user.dwCounter1 = next<uint32_t>(r);
+    user.dwCounter2 = next<uint32_t>(r);
+    user.dwCounter3 = next<uint32_t>(r);
+    user.dwCounter4 = next<uint32_t>(r);
+    user.dwCounter5 = next<uint32_t>(r);
+    user.dwCounter6 = next<uint32_t>(r);
+    user.dwCounter7 = next<uint32_t>(r);
     r.skip(kUserEnterMin - r.offset());
     if (!r.ok() || user.dwUserID == 0) return false;
 
@@ -585,7 +600,10 @@ bool TcpHandlerGameServer::OnChairSwap(void* data, unsigned short size) {
         else if (!userB && user.wChairID == chairB)
             userB = &user;
     }
-    if (userA && userB && userA != userB) std::swap(userA->wChairID, userB->wChairID);
+    if (userA && userB && userA != userB) {
+        userA->wChairID = chairB;
+        userB->wChairID = chairA;
+    }
 
     post(NOTIFY_KIND_ROOM, 12, data);
     const tagUserInfo* me = seatedSelf();
