@@ -8,6 +8,7 @@
 
 #include "core/net/net_room.h"
 #include "core/net/tcp_socket_manager.h"
+#include "core/services/download_image.h"
 #include "core/state/message_center.h"
 #include "core/state/room_data.h"
 #include "core/state/scene_switch.h"
@@ -283,7 +284,6 @@ unsigned short CGlobalUnits::SwichToRealChairID(unsigned short viewChair) {
 
 void CGlobalUnits::loadFaceImage(gx::Node* node, unsigned int userId, unsigned short faceId,
                                  unsigned int version, bool spinner) {
-    (void)spinner;
     if (!node) return;
     if (faceId > kFirstCustomFace) {
         // Older versions of this user's custom face are stale; they were cached one after the other,
@@ -299,7 +299,9 @@ void CGlobalUnits::loadFaceImage(gx::Node* node, unsigned int userId, unsigned s
             if (!files.isFileExist(path)) break;
             files.removeFile(path);
         }
-        // The picture download cache fills the node with "<user>_<version>.png" once it exists.
+        char face[48];
+        std::snprintf(face, sizeof face, "%u_%u.png", userId, version);
+        CDownloadImage::getInstance()->DownloadImage(face, node, spinner, true);
         return;
     }
     const gx::ValueMap counts = gx::getValueMapFromFile("facenew/FaceCount.plist");

@@ -98,6 +98,11 @@ std::vector<std::string> splitRewards(const std::string& text) {
 
 int64_t now() { return gx::clock().unixTime(); }
 
+// A reward added to the score; a sum beyond 64 bits stops at the limit rather than wrapping.
+void addToScore(int64_t& score, int64_t amount) {
+    if (__builtin_add_overflow(score, amount, &score)) score = amount > 0 ? INT64_MAX : INT64_MIN;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -292,7 +297,7 @@ void readLuckyPrizes(CGlobalUnits& g, const gx::JsonValue& root) {
 
 void readShareReward(CGlobalUnits& g, const gx::JsonValue& root) {
     if (!succeeded(root)) return;
-    g.m_UserData.lScore += root.getInt("AddScore");
+    addToScore(g.m_UserData.lScore, root.getInt("AddScore"));
     scene_switch::showMessageBox(root.getString("SucessMsg"), scene_switch::kStyleOneButton);
     if (!g.GetMyUserInfo()) {
         post(NOTIFY_KIND_PLAZA, 3);
@@ -307,7 +312,7 @@ void readReliefFund(CGlobalUnits& g, const gx::JsonValue& root) {
         scene_switch::showBanner(root.getString("ErrorMsg"));
         return;
     }
-    g.m_UserData.lScore += root.getInt("AddScore");
+    addToScore(g.m_UserData.lScore, root.getInt("AddScore"));
     scene_switch::showBanner(root.getString("SucessMsg"));
     post(NOTIFY_KIND_PLAZA, 3);
 }

@@ -254,6 +254,17 @@ TEST_F(WebTest, ScoreRepliesAreSixtyFourBitAndTellTheLobbyOrTheRoom) {
     EXPECT_EQ(recorder.posted(), (Posted{"3/3", "5/10", "3/3", "3/3"}));
 }
 
+TEST_F(WebTest, RewardsBeyondSixtyFourBitsStopAtTheLimit) {
+    state()->m_UserData.lScore = 5;
+    deliver(4, R"({"ErrorCode":0,"AddScore":9223372036854775807})");
+    EXPECT_EQ(state()->m_UserData.lScore, INT64_MAX);
+    deliver(5, R"({"ErrorCode":0,"AddScore":9223372036854775807})");
+    EXPECT_EQ(state()->m_UserData.lScore, INT64_MAX);
+    state()->m_UserData.lScore = -5;
+    deliver(5, R"({"ErrorCode":0,"AddScore":-9223372036854775807})");
+    EXPECT_EQ(state()->m_UserData.lScore, INT64_MIN);
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Matches
 
@@ -300,7 +311,7 @@ TEST_F(WebTest, TheMatchReminderRunsEveryFiveSecondsAfterTheSignedUpQuery) {
     ASSERT_EQ(m_boxes.size(), 2u);
     m_stage.advance(80.0); // the 20- and 21-second ones have started, the others were announced
     EXPECT_EQ(m_boxes.size(), 2u);
-    ASSERT_EQ(http.requestCount(), 1u);
+    ASSERT_TRUE(gxtest::pumpUntil([&] { return http.requestCount() == 1; }));
     EXPECT_EQ(http.requests()[0].url, "http://web.test/api/QuerySingUpInfo?userid=7");
 
     deliver(29, R"({"ErrorCode":0,"ServerTime":"1700000000"})"); // no "MatchInfo": emptied
@@ -349,7 +360,8 @@ TEST_F(WebTest, BaseConfigurationFromTheScriptedWebApi) {
     state()->QueryPapoMatchList(104);
     state()->QueryUserInfo();
     state()->QueryUserRrop(1);
-    ASSERT_TRUE(m_stage.runUntil([&] { return recorder.heard.size() >= 6 + 3; }));
+    // Five replies with their posts (3/4, 10/1, 6/15, 3/3) and 2/5 for the props, which have no fixture.
+    ASSERT_TRUE(m_stage.runUntil([&] { return recorder.heard.size() == 5 + 4 + 1; }));
     std::set<std::string> targets;
     for (const auto& r : server.requests())
         targets.insert(r.target);
