@@ -138,6 +138,7 @@ void ScriptedGameServer::onLogon(ServerSession& s, const ProtoMessage& m) {
         s.send(3, 100, gsmsg::userEnter(u));
     s.send(4, 100, gsmsg::tableStatusList(script.tableStates));
     s.send(1, 102);
+    if (script.endMarkerSub) s.send(200, script.endMarkerSub);
 }
 
 void ScriptedGameServer::onSitDown(ServerSession& s, const ProtoMessage& m) {

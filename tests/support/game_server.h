@@ -114,6 +114,9 @@ public:
         // Where a request for any seat puts the player.
         uint16_t freeTable = 3;
         uint16_t freeChair = 1;
+        // When not 0: a main-200 message of this sub follows the logon-finished message, so a test
+        // knows when the client has read everything before it.
+        uint16_t endMarkerSub = 0;
     };
 
     ScriptedGameServer();

@@ -1,7 +1,7 @@
 #pragma once
 // A clean platform for the game-server, factory and base-layer tests: a fresh writable folder and
 // settings, a virtual stage with a running scene, a recording host with a scripted channel id, recorded
-// dialogs, and a recorder of every notification of the room, frame, bank and lucky-wheel kinds.
+// dialogs, a recording web transport, and a recorder of every notification of the room, frame, bank and lucky-wheel kinds.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/state/notification.h"
+#include "tests/support/fake_http.h"
 #include "tests/support/recording_host.h"
 #include "tests/support/test_stage.h"
 
@@ -59,6 +60,8 @@ protected:
 
     gxtest::TestStage m_stage;
     gxtest::RecordingHost m_host;
+    // The web requests the session makes go nowhere but into its record.
+    gxtest::FakeHttp m_http;
     std::vector<ShownDialog> m_boxes;
     std::vector<std::string> m_banners;
     std::vector<bool> m_loading;
