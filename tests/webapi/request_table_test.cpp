@@ -1,5 +1,7 @@
 #include "tests/webapi/web_fixture.h"
 
+#include <tinyxml2.h>
+
 #include "engine/files_log.h"
 #include "tests/support/fake_http.h"
 #include "tests/support/web_server.h"
@@ -270,6 +272,40 @@ TEST_F(WebReplyTest, TwoRequestsWithTheSameIdAreAnsweredInCompletionOrder) {
     EXPECT_EQ(recorder.heard[1].sub, 30);
     EXPECT_NE(recorder.heard[0].json.find("second"), std::string::npos);
     EXPECT_NE(recorder.heard[1].json.find("first"), std::string::npos);
+}
+
+TEST_F(WebReplyTest, APostCarriesItsFormBodyAndItsReplyComesBackUnderItsId) {
+    webtest::NotifyRecorder recorder;
+    m_server.reply("ModifyNick/Notify", 200, R"({"ErrorCode":0,"SucessMsg":"ok"})");
+    web()->SendWebRequest(8, {7, "D1", "新 name&x=1"});
+    ASSERT_TRUE(m_stage.runUntil([&] { return !recorder.heard.empty(); }));
+    EXPECT_EQ(recorder.heard[0].kind, NOTIFY_KIND_HTTP);
+    EXPECT_EQ(recorder.heard[0].sub, 8);
+    ASSERT_EQ(m_server.requestCount(), 1u);
+    const gxtest::WebRequest r = m_server.requests()[0];
+    EXPECT_EQ(r.method, "POST");
+    EXPECT_EQ(r.path, "/ModifyNick/Notify");
+    EXPECT_EQ(r.body, "userID=7&sessionID=D1&nick=%E6%96%B0%20name%26x%3D1");
+}
+
+TEST_F(WebReplyTest, TheRemoteConfigurationNamesThisServerAsTheWebApi) {
+    m_server.setRemoteConfigValue("VerSion", "2.0.1");
+    std::vector<gx::HttpResponse> replies;
+    gx::HttpRequest request;
+    request.url = m_server.baseUrl() + "/config/config3.xml?a=-5";
+    request.tag = "requestWebUrl";
+    request.onComplete = [&](const gx::HttpResponse& response) { replies.push_back(response); };
+    gx::HttpClient::instance().send(request);
+    ASSERT_TRUE(m_stage.runUntil([&] { return !replies.empty(); }));
+    ASSERT_TRUE(replies[0].ok);
+    tinyxml2::XMLDocument doc;
+    ASSERT_EQ(doc.Parse(replies[0].body.c_str(), replies[0].body.size()), tinyxml2::XML_SUCCESS);
+    std::map<std::string, std::string> values;
+    for (auto* e = doc.RootElement()->FirstChildElement(); e; e = e->NextSiblingElement())
+        values[e->Attribute("key")] = e->Attribute("value");
+    EXPECT_EQ(values["VerSion"], "2.0.1");
+    EXPECT_EQ(values["weburl"], m_server.baseUrl());
+    EXPECT_FALSE(values["reviewurl"].empty());
 }
 
 } // namespace
