@@ -13,6 +13,7 @@
 #include "core/services/http_request.h"
 #include "core/state/global_units.h"
 #include "core/state/message_center.h"
+#include "core/state/room_data.h"
 #include "core/state/scene_switch.h"
 #include "core/util/qm_log.h"
 #include "core/util/text_cut.h"
@@ -20,11 +21,6 @@
 #include "engine/clock.h"
 #include "engine/json.h"
 #include "engine/stage.h"
-
-#if __has_include("core/state/room_data.h")
-#include "core/state/room_data.h"
-#define QM_HAVE_ROOM_DATA 1
-#endif
 
 namespace {
 
@@ -130,11 +126,9 @@ void CGlobalUnits::QueryActiveInfo() {
 }
 
 void CGlobalUnits::QueryGameAdImage(int kindId, int serverId) {
-#ifdef QM_HAVE_ROOM_DATA
     RoomData* room = Singleton<RoomData>::getInstance();
     room->m_dwAdIndex = 0;
     room->m_AdImageList.clear();
-#endif
     CHTTPRequest::getInstance()->SendWebRequest(25, {kindId, serverId});
 }
 
@@ -359,13 +353,11 @@ void readActivities(CGlobalUnits& g, const gx::JsonValue& root) {
 void readRoomAds(const gx::JsonValue& root) {
     const gx::JsonValue data = root["Data"];
     if (!data.isArray()) return;
-#ifdef QM_HAVE_ROOM_DATA
     RoomData* room = Singleton<RoomData>::getInstance();
     room->m_dwAdIndex = 0;
     room->m_AdImageList.clear();
     for (size_t i = 0; i < data.size(); ++i)
         room->m_AdImageList.push_back(data.at(i).getString("adPath"));
-#endif
 }
 
 void readPapoRooms(CGlobalUnits& g, const gx::JsonValue& root) {
