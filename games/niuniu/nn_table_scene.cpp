@@ -249,9 +249,10 @@ template <class T> void NNTableScene<T>::findWidgets() {
 template <class T> void NNTableScene<T>::checkTableLockState() {
     tagUserInfo* me = CGlobalUnits::getInstance()->GetMyUserInfo();
     if (!me || me->wTableID == INVALID_TABLE) return;
+    const uint16_t table = me->wTableID; // the record is packed: no reference into it
     auto& map = CGlobalUnits::getInstance()->m_TableStatusMap;
-    auto it = map.find(me->wTableID);
-    if (it == map.end()) it = map.emplace(me->wTableID, tagTableStatus{0, 0}).first;
+    auto it = map.find(table);
+    if (it == map.end()) it = map.emplace(table, tagTableStatus{0, 0}).first;
     updateTableLockState(it->second.cbTableLock != 0);
 }
 
@@ -296,7 +297,9 @@ template <class T> uint16_t NNTableScene<T>::ViewOf(uint16_t chair) {
 }
 template <class T> uint16_t NNTableScene<T>::MyChair() {
     tagUserInfo* me = CGlobalUnits::getInstance()->GetMyUserInfo();
-    return me ? me->wChairID : NN_NO_CHAIR;
+    if (!me) return NN_NO_CHAIR;
+    const uint16_t chair = me->wChairID; // copied out of the packed record
+    return chair;
 }
 template <class T> int64_t NNTableScene<T>::MyScore() {
     const uint16_t me = MyChair();

@@ -1,0 +1,288 @@
+// A NiuNiu hand through the recording frame, written once and run for the six-, four- and five-seat
+// tables: clocks, bets, the niu selection by touch, opening, snapshots and leaving.
+#include <gtest/gtest.h>
+
+#include "engine/widgets/widget.h"
+#include "tests/support/input.h"
+#include "tests/support/layout_check.h"
+#include "tests/support/nn_table_fixture.h"
+
+namespace {
+
+using nn_test::Bytes;
+
+template <class Scene> class NiuNiuFlow : public nn_test::TableTest<Scene> {
+protected:
+    static constexpr int N = Scene::N;
+    using Base = nn_test::TableTest<Scene>;
+
+    // --- Records of this table's layouts ---------------------------------------------------------------
+    static Bytes handBegins(std::vector<int> playing, uint16_t clock, uint16_t askedNow = 0) {
+        if (N == 6) {
+            Bytes b(10);
+            for (int c : playing)
+                b.u8(c, 1);
+            return b.u16(6, clock).u16(8, static_cast<uint16_t>(playing.size()));
+        }
+        if (N == 5) {
+            Bytes b(11);
+            for (int c : playing)
+                b.u8(6 + c, 1);
+            return b.u16(0, static_cast<uint16_t>(playing.size())).u16(4, clock);
+        }
+        Bytes b(15);
+        for (int c : playing)
+            b.u8(c, 1);
+        return b.u16(4, clock)
+            .u16(6, askedNow)
+            .u16(8, static_cast<uint16_t>(playing.size()))
+            .u16(12, 255)
+            .u8(14, 1);
+    }
+    // Offered bets 1, 2, 3, 5 (four-player: amounts 100, 200, 300, 500 for every chair); no roll.
+    static Bytes handStart(uint16_t banker, uint16_t clock, std::vector<uint16_t> roll = {}) {
+        if (N == 4) {
+            Bytes b(140);
+            b.i64(0, 10);
+            const int64_t amounts[4] = {100, 200, 300, 500};
+            for (int c = 0; c < 4; ++c)
+                for (int k = 0; k < 4; ++k)
+                    b.i64(8 + 32 * c + 8 * k, amounts[k]);
+            return b.u16(136, clock).u16(138, banker);
+        }
+        Bytes b(34);
+        b.i64(0, 10).u16(8, clock).u16(10, banker).u16(12, 1).u16(14, 2).u16(16, 3).u16(18, 5);
+        for (size_t i = 0; i < roll.size(); ++i)
+            b.u16(20 + 2 * i, roll[i]);
+        return b.u16(20 + 2 * N, static_cast<uint16_t>(roll.size()));
+    }
+    static Bytes ownCards(uint16_t clock, std::initializer_list<uint8_t> cards) {
+        return Bytes(7).u16(0, clock).raw(2, cards);
+    }
+    static Bytes opened(uint16_t chair, bool noNiu, std::initializer_list<uint8_t> cards) {
+        return Bytes(14).u16(0, chair).u8(2, noNiu ? 1 : 0).raw(4, cards);
+    }
+    static Bytes freeScene(int32_t base, int64_t myScore, uint16_t minStake = 0) {
+        Bytes b(N == 6 ? 62 : 8 + 8 * N + 2);
+        b.u32(0, static_cast<uint32_t>(base)).i64(8, myScore);
+        if (N == 6) b.u16(60, minStake);
+        return b;
+    }
+
+    // Hand begins with everyone, banker chosen at once, bet clock running for the player.
+    void toBetting(uint16_t banker, uint16_t betClock = 10) {
+        std::vector<int> all;
+        for (int c = 0; c < N; ++c)
+            all.push_back(c);
+        ASSERT_TRUE(this->feed(1006, handBegins(all, 12)));
+        ASSERT_TRUE(this->feed(1008, Bytes(8 * N).i64(0, 100000)));
+        this->seconds(2);
+        ASSERT_TRUE(this->feed(1000, handStart(banker, betClock)));
+        this->seconds(N == 4 ? 0.4 : 0.6);
+    }
+    void toOpening(std::initializer_list<uint8_t> cards) {
+        toBetting(1);
+        ASSERT_TRUE(this->feed(1003, ownCards(20, cards)));
+        this->seconds(5 * N * 0.12 + 1);
+    }
+    gx::Vec2 centreOf(gx::Node* n) {
+        const gx::Size s = n->getContentSize();
+        gx::Vec2 local(s.width / 2, s.height / 2);
+        return n->convertToWorldSpace(local);
+    }
+};
+TYPED_TEST_SUITE(NiuNiuFlow, nn_test::AllTables);
+
+TYPED_TEST(NiuNiuFlow, LayoutHasEveryNameTheTableLooksUp) {
+    std::vector<gxtest::NameLookup> names;
+    for (const char* n : {"Panel_bk",
+                          "Image_bg",
+                          "text_word",
+                          "Panel_End",
+                          "Panel_End/Panel_Win",
+                          "Panel_End/SprWin",
+                          "Panel_End/Panel_Lose",
+                          "Panel_End/SprLose",
+                          "Panel_End/Panel_Ping",
+                          "Panel_End/SprPing",
+                          "Panel_User",
+                          "Panel_CardInfo",
+                          "NNHand_Card",
+                          "Panel_Control",
+                          "Image_Pin",
+                          "TextAtlas_Time_Count",
+                          "GameAutoOutCard",
+                          "Btn_Table_Close",
+                          "Btn_Table_Open",
+                          "Btn_Ready",
+                          "Btn_Open_Card",
+                          "Btn_Open_Card2"})
+        names.push_back(gxtest::seek(n));
+    for (int v = 0; v < TestFixture::N; ++v) {
+        const std::string seat = "User_" + std::to_string(v);
+        for (const char* part :
+             {"User_Name", "Text_Coin", "Text_Add_Score", "Image_AddFriend", "UserInfoBk", "UserReady",
+              "Image_invitation", "UserFlag", "Img_End_Numb", "Text_End_Numb", "Img_choice"})
+            names.push_back(gxtest::seek(seat + "/" + part));
+        if (v > 0) names.push_back(gxtest::seek(seat + "/Panel_trustee/point_3"));
+        names.push_back(gxtest::seek("NNOutCard_" + std::to_string(v)));
+    }
+    for (int k = 0; k < 4; ++k) {
+        names.push_back(gxtest::seek("Btn_Add_Score_" + std::to_string(k) + "/add_score_numb"));
+        names.push_back(gxtest::seek("CardNumb_" + std::to_string(k + 1)));
+    }
+    EXPECT_TRUE(gxtest::missingNames(this->table->root(), names).empty())
+        << ::testing::PrintToString(gxtest::missingNames(this->table->root(), names));
+}
+
+TYPED_TEST(NiuNiuFlow, ReadyClockCountsDownThenMakesThePlayerReady) {
+    ASSERT_TRUE(this->scene(0, TestFixture::freeScene(0, 5000)));
+    EXPECT_EQ(this->table->clockId(), NN_CLOCK_READY);
+    for (int s = 6; s >= 1; --s) {
+        this->seconds(1);
+        EXPECT_EQ(this->message(), this->word(0) + std::to_string(s));
+    }
+    EXPECT_EQ(this->frame.readies, 0);
+    this->seconds(1); // tick S + 1
+    EXPECT_EQ(this->frame.readies, 1);
+    EXPECT_FALSE(this->table->clockRunning());
+    EXPECT_FALSE(this->node("Btn_Ready")->isVisible());
+    this->seconds(3);
+    EXPECT_EQ(this->frame.readies, 1);
+}
+
+TYPED_TEST(NiuNiuFlow, GrabClockStandsStillOutsideItsPhase) {
+    std::vector<int> all;
+    for (int c = 0; c < TestFixture::N; ++c)
+        all.push_back(c);
+    ASSERT_TRUE(this->feed(1006, TestFixture::handBegins(all, 12)));
+    this->seconds(2);
+    ASSERT_EQ(this->table->clockId(), NN_CLOCK_CALL);
+    this->seconds(3);
+    const int left = this->table->clockSeconds();
+    EXPECT_EQ(left, 10 - 3);
+    // A free snapshot for a ready player in the hand moves the phase to 0 without a clock of its own:
+    // the grab clock keeps ticking but no longer counts.
+    this->seat(0, 100, US_READY);
+    ASSERT_TRUE(this->scene(0, TestFixture::freeScene(0, 5000)));
+    ASSERT_EQ(this->table->phase(), 0);
+    ASSERT_EQ(this->table->clockId(), NN_CLOCK_CALL);
+    this->seconds(4);
+    EXPECT_EQ(this->table->clockSeconds(), left);
+    EXPECT_TRUE(this->table->clockRunning());
+    EXPECT_TRUE(this->frame.of(1).empty());
+}
+
+TYPED_TEST(NiuNiuFlow, BetIsSentOnceAndTheClockBetsOnlyForABettor) {
+    this->toBetting(1, 5); // counted from 3
+    ASSERT_EQ(this->table->clockId(), NN_CLOCK_SCORE);
+    gx::Node* button = this->node("Btn_Add_Score_0");
+    ASSERT_TRUE(button->isVisible());
+    ASSERT_TRUE(gxtest::tapNode(button));
+    this->seconds(6);
+    const auto bets = this->frame.of(2);
+    ASSERT_EQ(bets.size(), 1u);
+    if (TestFixture::N == 4)
+        EXPECT_EQ(bets[0].data, (std::vector<uint8_t>{100, 0, 0, 0, 0, 0, 0, 0}));
+    else
+        EXPECT_EQ(bets[0].data, (std::vector<uint8_t>{1, 0}));
+}
+
+TYPED_TEST(NiuNiuFlow, BetClockTimesOutWithTheFirstValueExceptForTheBanker) {
+    this->toBetting(1, 4);
+    this->seconds(4);
+    ASSERT_EQ(this->frame.of(2).size(), 1u);
+
+    this->frame.sent.clear();
+    this->toBetting(0, 4); // the player is the banker
+    EXPECT_FALSE(this->node("Btn_Add_Score_0")->isVisible());
+    this->seconds(6);
+    EXPECT_TRUE(this->frame.of(2).empty());
+}
+
+TYPED_TEST(NiuNiuFlow, NiuSelectedByTouchIsSentInHandOrder) {
+    this->toOpening({0x03, 0x07, 0x0D, 0x05, 0x09});
+    ASSERT_TRUE(this->node("Btn_Open_Card")->isVisible());
+    for (int i = 0; i < 3; ++i) {
+        NNPokerSprite* card = this->table->handCard(i);
+        ASSERT_NE(card, nullptr);
+        gxtest::tap(this->centreOf(card));
+    }
+    EXPECT_EQ(this->table->liftedSum(), 20);
+    auto* sum = dynamic_cast<gx::ui::TextAtlas*>(this->node("CardNumb_4"));
+    ASSERT_NE(sum, nullptr);
+    EXPECT_EQ(sum->getString(), "20");
+    EXPECT_EQ(dynamic_cast<gx::ui::TextAtlas*>(this->node("CardNumb_3"))->getString(), "10");
+    ASSERT_TRUE(gxtest::tapNode(this->node("Btn_Open_Card")));
+    const auto open = this->frame.of(3);
+    ASSERT_EQ(open.size(), 1u);
+    EXPECT_EQ(open[0].data, (std::vector<uint8_t>{1, 0x03, 0x07, 0x0D, 0x05, 0x09}));
+    EXPECT_FALSE(this->node("Btn_Open_Card")->isVisible());
+}
+
+TYPED_TEST(NiuNiuFlow, OpenButtonsRefuseWrongChoicesAndRepeatedPresses) {
+    this->toOpening({0x03, 0x07, 0x0D, 0x05, 0x09});
+    ASSERT_TRUE(gxtest::tapNode(this->node("Btn_Open_Card2"))); // the hand holds a niu
+    EXPECT_EQ(this->message(), this->word(7));
+    ASSERT_TRUE(gxtest::tapNode(this->node("Btn_Open_Card2")));
+    EXPECT_EQ(this->message(), this->word(6));
+    EXPECT_TRUE(this->frame.of(3).empty());
+}
+
+TYPED_TEST(NiuNiuFlow, OpenClockRunsOutWithoutSending) {
+    this->toOpening({0x03, 0x04, 0x08, 0x02, 0x06});
+    this->seconds(25);
+    EXPECT_TRUE(this->frame.of(3).empty());
+    EXPECT_FALSE(this->table->clockRunning());
+}
+
+TYPED_TEST(NiuNiuFlow, SeatOpenedWithoutNiuAnnouncesTypeZeroWithItsRealPicture) {
+    this->toOpening({0x03, 0x04, 0x08, 0x02, 0x06});
+    // A + 9 + K + 5 + 5: niu-niu, opened by chair 1 with the no-niu flag.
+    ASSERT_TRUE(this->feed(1005, TestFixture::opened(1, true, {0x01, 0x19, 0x0D, 0x05, 0x25})));
+    EXPECT_EQ(this->table->announcedType(1), 0);
+    EXPECT_EQ(this->played("sound/niu0.mp3"), 1);
+    EXPECT_EQ(this->played("sound/niu10.mp3"), 0);
+    bool realPicture = false;
+    gx::Node* row = this->table->seatRow(1).m_pLayout;
+    for (gx::Node* child : row->getChildren())
+        if (auto* s = dynamic_cast<gx::Sprite*>(child))
+            realPicture = realPicture || s->getTexturePath() == "Game/COM_NiuNiu/res/img_niu_10.png";
+    EXPECT_TRUE(realPicture);
+}
+
+TYPED_TEST(NiuNiuFlow, LeaveOrderExitsOnlyBetweenHands) {
+    Bytes me = Bytes(10).u32(0, 700).u32(4, 100).u16(8, 0);
+    ASSERT_TRUE(this->scene(101, Bytes(TestFixture::N == 6 ? 130 : TestFixture::N == 5 ? 115 : 214)));
+    ASSERT_TRUE(this->feed(1012, me));
+    EXPECT_EQ(this->frame.exits, 0); // a hand is running
+    ASSERT_TRUE(this->scene(0, TestFixture::freeScene(0, 5000)));
+    ASSERT_TRUE(this->feed(1012, Bytes(10).u32(0, 700).u32(4, 101).u16(8, 0)));
+    EXPECT_EQ(this->frame.exits, 0); // someone else
+    ASSERT_TRUE(this->feed(1012, me));
+    EXPECT_EQ(this->frame.exits, 1);
+}
+
+TYPED_TEST(NiuNiuFlow, HandClosedGivesTheReadyClockThatLeavesAtZero) {
+    this->toOpening({0x03, 0x04, 0x08, 0x02, 0x06});
+    ASSERT_TRUE(this->feed(1013, Bytes(0)));
+    EXPECT_EQ(this->table->phase(), 5);
+    EXPECT_EQ(this->frame.gameEnds, 1);
+    EXPECT_TRUE(this->node("Btn_Ready")->isVisible());
+    EXPECT_EQ(this->table->clockId(), NN_CLOCK_END);
+    this->seconds(9);
+    EXPECT_EQ(this->frame.exits, 1);
+    EXPECT_FALSE(this->table->clockRunning());
+}
+
+TYPED_TEST(NiuNiuFlow, ShortOrOutOfRangeRecordsChangeNothing) {
+    EXPECT_FALSE(this->feed(1006, Bytes(TestFixture::N == 6 ? 9 : TestFixture::N == 5 ? 10 : 14)));
+    EXPECT_EQ(this->table->phase(), 0);
+    EXPECT_FALSE(this->feed(1005, TestFixture::opened(TestFixture::N, false, {1, 2, 3, 4, 5})));
+    EXPECT_TRUE(this->feed(1002, Bytes(0)));
+    EXPECT_TRUE(this->feed(4242, Bytes(0)));
+    EXPECT_TRUE(this->table->OnSocketRead(100, 1000, nullptr, 0));
+    EXPECT_TRUE(this->scene(103, Bytes(0)));
+}
+
+} // namespace
