@@ -1,0 +1,85 @@
+#include "lobby/plaza_background.h"
+
+#include "core/util/ui_actions.h"
+#include "engine/actions.h"
+#include "engine/sprite.h"
+
+namespace plaza_bg {
+namespace {
+
+constexpr float kPictureFade = 5.f;
+constexpr float kFrameDelay = 0.15f;
+
+void removeTagged(gx::Node* panel, int tag) {
+    while (gx::Node* old = panel->getChildByTag(tag))
+        old->removeFromParent();
+}
+
+void addStars(gx::Node* picture) { UIplayParticle(picture, kStars, gx::Vec2(350, 300), 1.f, 100.f); }
+
+} // namespace
+
+gx::Sprite* MakePicture(const char* file) {
+    gx::Sprite* sprite = gx::Sprite::create();
+    sprite->setTexture(file);
+    return sprite;
+}
+
+gx::Action* Drift(gx::Vec2 from, gx::Vec2 to, float seconds) {
+    return gx::RepeatForever::create(
+        gx::Sequence::create(gx::MoveTo::create(seconds, to), gx::MoveTo::create(seconds, from), nullptr));
+}
+
+gx::Action* Bob() {
+    return gx::RepeatForever::create(gx::Sequence::create(
+        gx::MoveBy::create(2.f, gx::Vec2(0, 1.5f)), gx::MoveBy::create(2.f, gx::Vec2(0, -1.5f)), nullptr));
+}
+
+gx::Action* Sway() {
+    return gx::RepeatForever::create(
+        gx::Sequence::create(gx::RotateTo::create(2.f, 2.f), gx::RotateTo::create(2.f, -2.f), nullptr));
+}
+
+gx::Sprite* Show(gx::Node* panel, const Mode& mode, int otherTag, bool animate) {
+    if (!panel) return nullptr;
+    gx::Sprite* picture = MakePicture(mode.picture);
+    picture->setScale(mode.scale);
+    picture->setAnchorPoint(gx::Vec2(0, 0));
+    picture->setPosition(gx::Vec2(0, 0));
+    panel->addChild(picture, 0, mode.tag);
+
+    for (const Piece& piece : mode.pieces) {
+        const float fade = animate ? piece.fadeIn : 0.f;
+        if (piece.frames) {
+            PlazaRunAtionIn(picture, piece.file, gx::Vec2(0, 0), 1.f, fade, kFrameDelay, true,
+                            gx::Vec2(0, 0));
+            continue;
+        }
+        gx::Sprite* sprite = MakePicture(piece.file);
+        sprite->setAnchorPoint(piece.anchor);
+        sprite->setPosition(piece.position);
+        sprite->setRotation(piece.rotation);
+        picture->addChild(sprite, 100);
+        if (piece.motion) sprite->runAction(piece.motion());
+        if (animate) {
+            sprite->setOpacity(0);
+            sprite->runAction(gx::FadeIn::create(fade));
+        }
+    }
+
+    if (!animate) {
+        if (mode.stars) addStars(picture);
+        removeTagged(panel, otherTag);
+        return picture;
+    }
+    picture->setOpacity(0);
+    const bool stars = mode.stars;
+    picture->runAction(gx::Sequence::create(gx::FadeIn::create(kPictureFade), gx::CallFunc::create([=] {
+                                                if (stars) addStars(picture);
+                                                removeTagged(panel, otherTag);
+                                            }),
+                                            nullptr));
+    return picture;
+}
+
+} // namespace plaza_bg
