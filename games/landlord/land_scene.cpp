@@ -629,11 +629,10 @@ void LandScene::EventUserEnter(int nChairID) {
     gx::Node* name = Seek(m_pUser[view], "name");
     SetText(name, user->szNickName);
     Show(name, true);
-    if (!(Global().m_ServerConfig.dwServerRule & SERVER_RULE_FRIEND)) {
-        gx::Node* score = Seek(m_pUser[view], "userScore2");
-        SetText(score, TransformToWan(user->lScore));
-        Show(score, true);
-    }
+    gx::Node* score = Seek(m_pUser[view], "userScore2");
+    const bool friendRoom = Global().m_ServerConfig.dwServerRule & SERVER_RULE_FRIEND;
+    if (!friendRoom) SetText(score, TransformToWan(user->lScore));
+    Show(score, !friendRoom);
     Show(Seek(m_pUserOther[view], "readyFlag"), user->cbUserStatus == US_READY);
     if (IsMyChair(chair)) {
         Show(Seek("BtnReady"), false);

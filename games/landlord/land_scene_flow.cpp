@@ -225,6 +225,9 @@ bool LandScene::OnSubSnagLand(const void* data, uint16_t size) {
 bool LandScene::OnSubBankerInfo(const void* data, uint16_t size) {
     land::CMD_S_BankerInfo banker;
     if (!land::ReadBankerInfo(data, size, m_wChairCount, banker)) return false;
+    // A deal still being animated would redraw the hand without the bottom cards.
+    unschedule(kDealKey);
+    m_nDealCount = land::kDealCards;
     m_cbGameStatus = land::kStatusPlay;
     m_wBankerUser = banker.wBankerUser;
     m_wCurrentUser = banker.wCurrentUser;
@@ -583,10 +586,15 @@ void LandScene::StopResultCountdown() {
 bool LandScene::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, void* pData, uint16_t wSize) {
     (void)bLookonUser;
     const uint16_t me = MyChair();
+    auto stopDeal = [this] {
+        unschedule(kDealKey);
+        m_nDealCount = land::kDealCards;
+    };
     switch (cbGameStatus) {
     case land::kStatusCall: {
         land::CMD_S_StatusCall s;
         if (!land::ReadStatusCall(pData, wSize, m_wChairCount, s)) return false;
+        stopDeal();
         m_cbGameStatus = cbGameStatus;
         m_wCurrentUser = s.wCurrentUser;
         for (uint16_t c = 0; c < std::min<uint16_t>(m_wChairCount, land::kPlayers); ++c)
@@ -612,6 +620,7 @@ bool LandScene::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, voi
     case land::kStatusSnag: {
         land::CMD_S_StatusSnag s;
         if (!land::ReadStatusSnag(pData, wSize, m_wChairCount, s)) return false;
+        stopDeal();
         m_cbGameStatus = cbGameStatus;
         m_wCurrentUser = s.wCurrentUser;
         for (uint16_t c = 0; c < std::min<uint16_t>(m_wChairCount, land::kPlayers); ++c)
@@ -633,6 +642,7 @@ bool LandScene::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, voi
     case land::kStatusPlay: {
         land::CMD_S_StatusPlay s;
         if (!land::ReadStatusPlay(pData, wSize, m_wChairCount, s)) return false;
+        stopDeal();
         m_cbGameStatus = cbGameStatus;
         m_wBankerUser = s.wBankerUser;
         m_wCurrentUser = s.wCurrentUser;

@@ -1,0 +1,444 @@
+// A landlord game followed message by message: the deal, calling and snagging, the landlord, plays and
+// passes with their sounds, trustee, the result and its countdown, and reconnection in every phase.
+#include "tests/games/landlord/scene_probe.h"
+
+namespace landtest {
+namespace {
+
+const Bytes kHand = {0x03, 0x13, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A,
+                     0x0B, 0x0C, 0x0D, 0x01, 0x11, 0x02, 0x12, 0x4E};
+
+TEST_F(LandTable, DealTicksThenCallingStarts) {
+    Build();
+    ASSERT_TRUE(Feed(99, srv::gameConfig(25, 20, 15, 10, 30, 0, 2)));
+    EXPECT_EQ(TextOf("DiFen"), "25");
+    ClearSounds();
+    ASSERT_TRUE(Feed(100, srv::gameStart(0, kHand)));
+    EXPECT_EQ(scene->GetGameStatus(), land::kStatusCall);
+    stage.advance(0.35);
+    const int dealt = std::stoi(TextOf(Find("UserOther1", "CardCount")));
+    EXPECT_GE(dealt, 2);
+    EXPECT_LE(dealt, 4);
+    EXPECT_EQ(static_cast<int>(HandRow().size()), dealt);
+    EXPECT_FALSE(Shown("Panel_JDCallBanks"));
+    stage.advance(1.7);
+    EXPECT_EQ(TextOf(Find("UserOther2", "CardCount")), "17");
+    EXPECT_TRUE(Shown("UserOther2", "Cardbg17"));
+    EXPECT_FALSE(Shown("UserOther2", "Cardbg18"));
+    EXPECT_EQ(HandRow().size(), 17u);
+    EXPECT_EQ(HandRow().front(), 0x4E); // sorted, highest first
+    EXPECT_EQ(PlayedCount("Game/Arvelle/sound/table_send_card.mp3"), 9);
+    // The start delay of 2 s has passed: the bottom cards lie face down and the first caller may call.
+    EXPECT_EQ(scene->BottomRow().m_cbCardCount, 3);
+    EXPECT_TRUE(Shown("Panel_JDCallBanks"));
+    EXPECT_EQ(scene->GetClockId(), LandScene::CLOCK_CALL);
+    EXPECT_EQ(scene->GetClockChair(), 0);
+
+    scene->onButtonCmd(LandScene::CMD_CALL_2);
+    ASSERT_EQ(frame.sent.size(), 1u);
+    EXPECT_EQ(frame.sent[0].sub, 1);
+    EXPECT_EQ(frame.sent[0].data, Bytes({2}));
+}
+
+TEST_F(LandTable, CallingModeZeroScores) {
+    Build();
+    ASSERT_TRUE(Feed(99, srv::gameConfig(10, 20, 15, 10, 30, 0, 0)));
+    ASSERT_TRUE(Feed(100, srv::gameStart(1, kHand)));
+    stage.advance(2.0);
+    ClearSounds();
+    ASSERT_TRUE(Feed(101, srv::callScore(2, 1, 2)));
+    EXPECT_EQ(Picture(Find("UserOther1", "CallLand")), "Game/Arvelle/res/call2.png");
+    EXPECT_TRUE(Shown("UserOther1", "CallLand"));
+    EXPECT_EQ(TextOf("BeiShu"), "2");
+    EXPECT_TRUE(Played("Game/Arvelle/sound/1/2fen.mp3")); // chair 1 is a man
+    EXPECT_FALSE(Enabled("BtnCallBank1"));
+    EXPECT_FALSE(Enabled("BtnCallBank2"));
+    EXPECT_TRUE(Enabled("BtnCallBank3"));
+    EXPECT_EQ(scene->GetClockChair(), 2);
+    EXPECT_FALSE(Shown("Panel_JDCallBanks"));
+    ASSERT_TRUE(Feed(101, srv::callScore(0, 2, 255)));
+    EXPECT_EQ(Picture(Find("UserOther2", "CallLand")), "Game/Arvelle/res/bn_GamePlay_BuJiao_Action.png");
+    EXPECT_TRUE(PlayedPrefix("Game/Arvelle/sound/0/bujiao"));
+    EXPECT_TRUE(Shown("Panel_JDCallBanks"));
+    // A record that fails its tests changes nothing.
+    EXPECT_FALSE(Feed(101, srv::callScore(1, 0, 7)));
+    EXPECT_TRUE(Shown("Panel_JDCallBanks"));
+    EXPECT_FALSE(Feed(101, Cut(srv::callScore(1, 0, 1), 5)));
+    EXPECT_EQ(scene->GetCurrentUser(), 0);
+}
+
+TEST_F(LandTable, CallingModeOneAndTheSnag) {
+    Build();
+    ASSERT_TRUE(Feed(99, srv::gameConfig(10, 20, 15, 10, 30, 1, 0)));
+    ASSERT_TRUE(Feed(100, srv::gameStart(0, kHand)));
+    stage.advance(2.0);
+    EXPECT_TRUE(Shown("BtnHLCallBank"));
+    EXPECT_FALSE(Shown("Panel_JDCallBanks"));
+    scene->onButtonCmd(LandScene::CMD_CALL_LAND);
+    EXPECT_EQ(frame.sent.back().data, Bytes({3}));
+    ClearSounds();
+    ASSERT_TRUE(Feed(101, srv::callScore(0xFFFF, 0, 3)));
+    EXPECT_EQ(Picture(Find("UserOther0", "CallLand")), "Game/Arvelle/res/bn_GamePlay_JiaoDiZhu_Action.png");
+    EXPECT_TRUE(Played("Game/Arvelle/sound/0/jiaodizhu.mp3"));
+
+    ASSERT_TRUE(Feed(109, srv::snagLand(false, 0xFFFF, 1, 2, 0)));
+    EXPECT_EQ(scene->GetGameStatus(), land::kStatusSnag);
+    EXPECT_FALSE(Shown("BtnHLQiangDZ"));
+    EXPECT_EQ(scene->GetClockId(), LandScene::CLOCK_SNAG);
+    ClearSounds();
+    ASSERT_TRUE(Feed(109, srv::snagLand(true, 1, 0, 4, 1)));
+    EXPECT_EQ(Picture(Find("UserOther1", "CallLand")), "Game/Arvelle/res/bn_GamePlay_QiangDiZhu_Action.png");
+    EXPECT_TRUE(PlayedPrefix("Game/Arvelle/sound/1/qiangdizhu"));
+    EXPECT_TRUE(Shown("BtnHLQiangDZ"));
+    EXPECT_EQ(TextOf("BeiShu"), "4");
+    EXPECT_EQ(scene->GetClockChair(), 0);
+    scene->onButtonCmd(LandScene::CMD_NO_SNAG);
+    EXPECT_EQ(frame.sent.back().sub, 6);
+    EXPECT_EQ(frame.sent.back().data, Bytes({0}));
+    // A refusal reported while snagging is a refusal to snag.
+    ClearSounds();
+    ASSERT_TRUE(Feed(101, srv::callScore(2, 0, 255)));
+    EXPECT_EQ(Picture(Find("UserOther0", "CallLand")), "Game/Arvelle/res/bn_GamePlay_BuQiang_Action.png");
+    EXPECT_TRUE(Played("Game/Arvelle/sound/0/buqiang.mp3"));
+}
+
+TEST_F(LandTable, LandlordTakesTheBottomCards) {
+    Build();
+    ASSERT_TRUE(Feed(99, srv::gameConfig(10, 20, 15, 10, 30, 0, 0)));
+    ASSERT_TRUE(Feed(100, srv::gameStart(0, kHand)));
+    stage.advance(2.0);
+    ASSERT_TRUE(Feed(102, srv::bankerInfo(0, 0, 3, {0x24, 0x25, 0x3A})));
+    EXPECT_EQ(scene->GetGameStatus(), land::kStatusPlay);
+    EXPECT_EQ(scene->GetHandCount(), 20);
+    EXPECT_EQ(Raised(), Bytes({0x24, 0x25, 0x3A}));
+    EXPECT_TRUE(Shown("User0", "bankerFlag"));
+    EXPECT_FALSE(Shown("User1", "bankerFlag"));
+    EXPECT_TRUE(scene->OutRow(0).m_bLandFlag);
+    EXPECT_EQ(scene->BottomRow().m_cbCardCount, 3);
+    EXPECT_TRUE(Shown("Panel_outcardBts"));
+    EXPECT_EQ(scene->GetClockId(), LandScene::CLOCK_OUT_CARD);
+    EXPECT_EQ(scene->GetClockSeconds(), 30);
+    EXPECT_GT(scene->GetHintResult().searchCount, 0);
+    EXPECT_EQ(Picture(Find("Image_Land", "LandCard2")), "scard/3_10.png");
+    stage.advance(2.1);
+    EXPECT_TRUE(Raised().empty());
+    stage.advance(1.0);
+    EXPECT_EQ(scene->BottomRow().m_cbCardCount, 0);
+    // The top bar alternates every 5 s, and a touch swaps it at once.
+    EXPECT_FALSE(Shown("Image_Land"));
+    stage.advance(2.0);
+    EXPECT_TRUE(Shown("Image_Land"));
+    EXPECT_FALSE(Shown("Image_difen"));
+    ASSERT_TRUE(gxtest::tapNode(Find("Image_Land")));
+    EXPECT_TRUE(Shown("Image_difen"));
+    stage.advance(4.0);
+    EXPECT_TRUE(Shown("Image_difen"));
+    stage.advance(1.1);
+    EXPECT_TRUE(Shown("Image_Land"));
+
+    // A second landlord message never overfills the hand.
+    ASSERT_TRUE(Feed(102, srv::bankerInfo(0, 0, 3, {0x34, 0x35, 0x2A})));
+    EXPECT_EQ(scene->GetHandCount(), 20);
+}
+
+TEST_F(LandTable, AnotherLandlordGrowsByThree) {
+    Build();
+    DealAndBank(kHand, 1);
+    EXPECT_EQ(scene->GetCardCount(1), 20);
+    EXPECT_EQ(scene->GetHandCount(), 17);
+    EXPECT_FALSE(Shown("Panel_outcardBts"));
+    EXPECT_TRUE(Shown("User1", "bankerFlag"));
+    EXPECT_EQ(TextOf(Find("UserOther1", "CardCount")), "20");
+}
+
+TEST_F(LandTable, PlaysWithTheirSounds) {
+    Build();
+    DealAndBank(kHand, 1);
+    ClearSounds();
+    // The landlord leads a line: its own sound and effect.
+    ASSERT_TRUE(Feed(103, srv::outCard(3, 2, 1, {0x1B, 0x19, 0x18, 0x1A, 0x17})));
+    EXPECT_TRUE(Played("Game/Arvelle/sound/outcard.mp3"));
+    EXPECT_TRUE(Played("Game/Arvelle/sound/1/shunzi.mp3"));
+    EXPECT_TRUE(Played("Game/Arvelle/sound/anim_shunzi.mp3"));
+    EXPECT_EQ(Bytes(scene->GetTurnCards(), scene->GetTurnCards() + scene->GetTurnCount()),
+              Bytes({0x1B, 0x1A, 0x19, 0x18, 0x17})); // kept sorted
+    EXPECT_EQ(scene->GetCardCount(1), 15);
+    EXPECT_EQ(scene->OutRow(1).m_cbCardCount, 5);
+    // Beating it plays "da"; a bomb always plays its own sound.
+    ClearSounds();
+    ASSERT_TRUE(Feed(103, srv::outCard(3, 0, 2, {0x2A, 0x21, 0x2B, 0x2C, 0x2D})));
+    EXPECT_TRUE(PlayedPrefix("Game/Arvelle/sound/0/da"));
+    EXPECT_FALSE(Played("Game/Arvelle/sound/0/shunzi.mp3"));
+    EXPECT_EQ(scene->GetCurrentUser(), 0);
+    EXPECT_TRUE(Shown("BtnBuYao")); // nothing in the hand beats a line up to the ace
+    EXPECT_TRUE(Shown("Image_dabuguo"));
+    EXPECT_FALSE(Shown("Panel_outcardBts"));
+    ClearSounds();
+    ASSERT_TRUE(Feed(104, srv::passCard(false, 1, 0)));
+    EXPECT_TRUE(Played("Game/Arvelle/sound/pass.mp3"));
+    EXPECT_TRUE(PlayedPrefix("Game/Arvelle/sound/0/pass"));
+    EXPECT_TRUE(Shown("UserOther0", "passFlag"));
+    EXPECT_FALSE(Shown("BtnBuYao"));
+    ClearSounds();
+    ASSERT_TRUE(Feed(103, srv::outCard(6, 2, 1, {0x33, 0x23, 0x13, 0x03})));
+    EXPECT_TRUE(Played("Game/Arvelle/sound/1/zha.mp3"));
+    EXPECT_TRUE(Played("Game/Arvelle/sound/anim_zhadan.mp3"));
+    EXPECT_EQ(TextOf("BeiShu"), "6");
+}
+
+TEST_F(LandTable, LastCardsWarningSoundsOncePerPlayer) {
+    Build();
+    DealAndBank(kHand, 1);
+    const Bytes plays[] = {{0x1D, 0x1C, 0x1B, 0x1A, 0x19, 0x18, 0x17, 0x16, 0x15, 0x14},
+                           {0x2D, 0x2C, 0x2B, 0x2A, 0x29, 0x28, 0x27},
+                           {0x33},
+                           {0x34},
+                           {0x35}};
+    int warnings[5] = {};
+    for (int i = 0; i < 5; ++i) {
+        ClearSounds();
+        // Each play starts a new round: the player is also the next to play.
+        ASSERT_TRUE(Feed(103, srv::outCard(1, 1, 1, plays[i])));
+        warnings[i] = PlayedCount("Game/Arvelle/sound/warning.mp3");
+    }
+    EXPECT_EQ(scene->GetCardCount(1), 0);
+    EXPECT_EQ(warnings[0], 0); // 10 left
+    EXPECT_EQ(warnings[1], 1); // 3 left
+    EXPECT_EQ(warnings[2] + warnings[3] + warnings[4], 0);
+    // The player who played again leads: nothing to beat, no clock.
+    EXPECT_EQ(scene->GetCurrentUser(), 0xFFFF);
+    EXPECT_EQ(scene->GetTurnCount(), 0);
+    EXPECT_EQ(scene->GetClockId(), 0);
+    // Another player's count never drops below zero.
+    ASSERT_TRUE(Feed(103, srv::outCard(1, 2, 1, {0x36})));
+    EXPECT_EQ(scene->GetCardCount(1), 0);
+}
+
+TEST_F(LandTable, OwnPlayLeavesTheHandOnlyWhenItWasThere) {
+    Build();
+    DealAndBank(kHand, 0);
+    ASSERT_TRUE(Feed(103, srv::outCard(3, 1, 0, {0x03})));
+    EXPECT_EQ(scene->GetHandCount(), 19);
+    EXPECT_EQ(HandRow().size(), 19u);
+    // A play of cards the hand does not hold leaves hand and count as they are.
+    ASSERT_TRUE(Feed(103, srv::outCard(3, 1, 0, {0x3D})));
+    EXPECT_EQ(scene->GetHandCount(), 19);
+    EXPECT_EQ(scene->GetCardCount(0), 19);
+}
+
+TEST_F(LandTable, PassStartingANewRoundClearsTheCardsToBeat) {
+    Build();
+    DealAndBank(kHand, 1);
+    ASSERT_TRUE(Feed(103, srv::outCard(3, 2, 1, {0x3D})));
+    ASSERT_TRUE(Feed(104, srv::passCard(false, 0, 2)));
+    EXPECT_EQ(scene->GetTurnCount(), 1);
+    EXPECT_TRUE(Shown("Panel_outcardBts")); // the joker and the twos beat a king
+    ASSERT_TRUE(Feed(104, srv::passCard(true, 1, 0)));
+    EXPECT_EQ(scene->GetTurnCount(), 0);
+    EXPECT_FALSE(Shown("Panel_outcardBts"));
+}
+
+TEST_F(LandTable, TrusteeFollowsTheServer) {
+    Build();
+    ASSERT_TRUE(Feed(107, srv::trustee(0, true)));
+    EXPECT_TRUE(Shown("User0", "trustee_user"));
+    EXPECT_TRUE(Shown("Panel_Tuoguan"));
+    ASSERT_TRUE(gxtest::tapNode(Find("Panel_Tuoguan")));
+    EXPECT_EQ(frame.sent.back().sub, 5);
+    ASSERT_TRUE(Feed(107, srv::trustee(2, true)));
+    EXPECT_TRUE(Shown("User2", "trustee_user"));
+    ASSERT_TRUE(Feed(107, srv::trustee(0, false)));
+    EXPECT_FALSE(Shown("Panel_Tuoguan"));
+    // Shorter than its layout: ignored.
+    Feed(107, {2, 0});
+    EXPECT_TRUE(Shown("User2", "trustee_user"));
+}
+
+TEST_F(LandTable, ResultPanelDelaysAndCountsDownToLeaving) {
+    const struct {
+        const char* name;
+        uint8_t spring;
+        int32_t tickets;
+        double panelAfter;
+    } cases[] = {{"plain", 0, 0, 1.0}, {"spring", 1, 0, 3.0}, {"spring and tickets", 1, 5, 8.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build();
+        DealAndBank(kHand, 0);
+        srv::Conclude end;
+        end.score[0] = 40;
+        end.score[1] = -20;
+        end.score[2] = -120;
+        end.spring = c.spring;
+        end.tickets[0] = c.tickets;
+        end.multiple = 4;
+        end.bombs = 2;
+        end.rockets = 1;
+        end.left[1] = {0x17, 0x18};
+        ClearSounds();
+        ASSERT_TRUE(Feed(105, srv::gameConclude(end)));
+        EXPECT_EQ(scene->GetGameStatus(), land::kStatusFree);
+        EXPECT_TRUE(Shown("ResultPanel"));
+        EXPECT_FALSE(Shown("ResultPanel", "EndPanel2"));
+        EXPECT_EQ(frame.gameEnds, 1);
+        EXPECT_EQ(TextOf("BeiShu"), "4");
+        EXPECT_EQ(TextOf(Find("EndPanel2", "EndScore0")), "+40");
+        EXPECT_EQ(TextOf(Find("EndPanel2", "EndScore2")), "-120");
+        EXPECT_NE(Find("EndPanel2", "pochan2"), nullptr); // lost more than the 100 held
+        EXPECT_EQ(Find("EndPanel2", "pochan1"), nullptr);
+        EXPECT_EQ(Picture(Find("EndPanel2", "WinTitle")), "Game/Arvelle/res/lordw.png");
+        EXPECT_TRUE(Played("Game/Arvelle/sound/0/win.mp3"));
+        EXPECT_EQ(TextOf(Find("EndPanel2", "BombCount")), "2");
+        EXPECT_EQ(TextOf(Find("EndPanel2", "Huojian")), "1");
+        EXPECT_EQ(scene->HandRow(1).m_cbCardCount, 2);
+        stage.advance(c.panelAfter - 0.1);
+        EXPECT_FALSE(Shown("ResultPanel", "EndPanel2"));
+        EXPECT_EQ(Played("Game/Arvelle/sound/spring.mp3"), c.spring != 0);
+        stage.advance(0.2);
+        EXPECT_TRUE(Shown("ResultPanel", "EndPanel2"));
+        EXPECT_FALSE(Shown("ResultPanel", "ButtonConuite"));
+        stage.advance(1.0);
+        EXPECT_TRUE(Shown("ResultPanel", "ButtonConuite"));
+        EXPECT_EQ(TextOf(Find("ResultPanel", "Time")), "10");
+        stage.advance(9.5);
+        EXPECT_TRUE(frame.exits.empty());
+        stage.advance(0.6);
+        EXPECT_EQ(frame.exits, std::vector<bool>({false}));
+        scene->removeFromParent();
+        frame = ProbeFrame();
+        stage.step();
+    }
+}
+
+TEST_F(LandTable, ContinueEndsTheResultAndGetsReady) {
+    Build();
+    CGlobalUnits::getInstance()->m_ServerConfig.dwServerRule = SERVER_RULE_AUTO_SEAT;
+    DealAndBank(kHand, 1);
+    srv::Conclude end;
+    end.score[0] = -10;
+    ASSERT_TRUE(Feed(105, srv::gameConclude(end)));
+    EXPECT_EQ(Picture(Find("EndPanel2", "WinTitle")), "Game/Arvelle/res/farmerl.png");
+    EXPECT_FALSE(Shown("EndPanel2", "EndScore1")); // a score of 0
+    stage.advance(0.5);
+    scene->onButtonCmd(LandScene::CMD_CONTINUE);
+    EXPECT_FALSE(Shown("ResultPanel"));
+    EXPECT_EQ(frame.sitDowns.size(), 1u);
+    EXPECT_EQ(frame.readies, 1);
+    stage.advance(15.0);
+    EXPECT_TRUE(frame.exits.empty());
+
+    scene->onButtonCmd(LandScene::CMD_CHANGE_TABLE);
+    EXPECT_EQ(frame.sitDowns.size(), 2u);
+    scene->onButtonCmd(LandScene::CMD_GO_BACK);
+    EXPECT_EQ(frame.exits, std::vector<bool>({false}));
+}
+
+TEST_F(LandTable, TasksNeedTheFriendFeatures) {
+    Build();
+    Feed(110, Cut(srv::taskInfo("a", "b"), 63));
+    EXPECT_FALSE(Shown("TaskPanel"));
+    Feed(110, srv::taskInfo("win 3", "play 5"));
+    EXPECT_TRUE(Shown("TaskPanel"));
+    EXPECT_EQ(TextOf(Find("TaskPanel", "TaskTitle")), "win 3");
+    EXPECT_EQ(TextOf(Find("TaskPanel", "TaskTitle_0")), "play 5");
+}
+
+TEST_F(LandTable, ReconnectWhileCalling) {
+    Build();
+    ASSERT_TRUE(Feed(99, srv::gameConfig(10, 20, 15, 10, 30, 0, 0)));
+    const uint8_t called[3] = {0, 2, 0};
+    const bool trustee[3] = {true, false, false};
+    ASSERT_TRUE(Snapshot(100, srv::statusCall(0, called, kHand, trustee, 9)));
+    EXPECT_EQ(scene->GetGameStatus(), land::kStatusCall);
+    EXPECT_EQ(HandRow().size(), 17u);
+    EXPECT_EQ(Picture(Find("UserOther1", "CallLand")), "Game/Arvelle/res/call2.png");
+    EXPECT_TRUE(Shown("Panel_JDCallBanks"));
+    EXPECT_EQ(scene->GetClockId(), LandScene::CLOCK_CALL);
+    EXPECT_EQ(scene->GetClockSeconds(), 9);
+    EXPECT_TRUE(Shown("Panel_Tuoguan"));
+    EXPECT_EQ(TextOf(Find("UserOther1", "CardCount")), "17");
+    EXPECT_FALSE(Snapshot(100, Cut(srv::statusCall(0, called, kHand, trustee, 9), 77)));
+}
+
+TEST_F(LandTable, ReconnectWhileSnagging) {
+    Build();
+    const bool trustee[3] = {};
+    ASSERT_TRUE(Snapshot(101, srv::statusSnag(0, kHand, trustee, 6, 1)));
+    EXPECT_EQ(scene->GetGameStatus(), land::kStatusSnag);
+    EXPECT_TRUE(Shown("BtnHLQiangDZ"));
+    EXPECT_EQ(scene->GetClockId(), LandScene::CLOCK_SNAG);
+    EXPECT_EQ(scene->GetClockSeconds(), 6);
+    EXPECT_EQ(scene->GetSnagCount(), 1);
+}
+
+TEST_F(LandTable, ReconnectWhilePlaying) {
+    const struct {
+        const char* name;
+        uint16_t winner;
+        bool nothingToBeat;
+    } cases[] = {{"another's cards on the table", 2, false}, {"own cards on the table", 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build();
+        srv::PlayState s;
+        s.banker = 1;
+        s.current = 0;
+        s.multiple = 6;
+        s.turnWinner = c.winner;
+        s.turn = {0x07, 0x17};
+        s.bottom = {0x24, 0x25, 0x3A};
+        s.hand = {0x4E, 0x02, 0x12, 0x09, 0x03};
+        s.counts[0] = 5;
+        s.counts[1] = 11;
+        s.counts[2] = 9;
+        s.secondsLeft = 12;
+        ASSERT_TRUE(Snapshot(102, srv::statusPlay(s)));
+        EXPECT_EQ(scene->GetGameStatus(), land::kStatusPlay);
+        EXPECT_EQ(scene->GetHandCount(), 5);
+        EXPECT_EQ(TextOf("BeiShu"), "6");
+        EXPECT_TRUE(Shown("User1", "bankerFlag"));
+        EXPECT_TRUE(scene->OutRow(1).m_bLandFlag);
+        EXPECT_EQ(scene->OutRow(scene->SwitchViewChairID(c.winner)).m_cbCardCount, 2);
+        EXPECT_EQ(scene->GetTurnCount() == 0, c.nothingToBeat);
+        EXPECT_TRUE(Shown("Panel_outcardBts"));
+        EXPECT_GT(scene->GetHintResult().searchCount, 0);
+        EXPECT_EQ(scene->GetClockId(), LandScene::CLOCK_OUT_CARD);
+        EXPECT_EQ(scene->GetClockSeconds(), 12);
+        EXPECT_EQ(TextOf(Find("UserOther1", "CardCount")), "11");
+        EXPECT_FALSE(Snapshot(102, Cut(srv::statusPlay(s), 109)));
+        scene->removeFromParent();
+        stage.step();
+    }
+}
+
+TEST_F(LandTable, ScriptedHandFromDealToResult) {
+    Build(1);
+    const srv::ScriptedHand h = srv::scriptedHand(1);
+    for (size_t i = 0; i < h.steps.size(); ++i) {
+        const srv::Step& step = h.steps[i];
+        if (step.sub == 101) {
+            // The client's own call comes before the server reports it.
+            stage.advance(1.1);
+            ASSERT_TRUE(Shown("Panel_JDCallBanks"));
+            scene->onButtonCmd(LandScene::CMD_CALL_3);
+            ASSERT_EQ(frame.sent.back().sub, 1);
+            EXPECT_EQ(frame.sent.back().data, Bytes({3}));
+        }
+        if (step.sub == 103 && i == 4) {
+            // The landlord leads with the hint's first candidate.
+            stage.advance(2.1);
+            scene->onButtonCmd(LandScene::CMD_HINT);
+            EXPECT_TRUE(Enabled("BtnOutCard"));
+            scene->onButtonCmd(LandScene::CMD_OUT_CARD);
+            ASSERT_EQ(frame.sent.back().sub, 2);
+            EXPECT_EQ(frame.sent.back().data, Bytes({2, 0x13, 0x03})); // the lowest value, whole
+        }
+        ASSERT_TRUE(Feed(step.sub, step.data)) << "step " << i;
+    }
+    EXPECT_EQ(scene->GetGameStatus(), land::kStatusFree);
+    EXPECT_EQ(scene->HandRow(1).m_cbCardCount, 2); // chair 2 is view 1: its cards are shown
+    EXPECT_EQ(TextOf(Find("EndPanel2", "EndScore0")), "+60");
+}
+
+} // namespace
+} // namespace landtest
