@@ -24,6 +24,7 @@ public:
     static constexpr float kRaise = 20.f;
 
     ~NNPokerSprite() override = default;
+    using gx::Sprite::init;
 
     // The picture the sprite is built from before the reset shows the back.
     bool init(unsigned char card, const char* firstPicture);
@@ -59,6 +60,7 @@ public:
         sprite->autorelease();
         return sprite;
     }
+    using NNPokerSprite::init;
     bool init(unsigned char card) { return NNPokerSprite::init(card, FirstPicture); }
 };
 
