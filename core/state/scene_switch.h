@@ -16,6 +16,7 @@ namespace scene_switch {
 enum class SceneId {
     Plaza, // the lobby
     Room,  // the table list
+    Logon, // the login screen: the application's first scene
 };
 
 using SceneMaker = std::function<gx::Scene*()>;
