@@ -82,6 +82,10 @@ gx::Scene* GameFrameScene::createScene(int kind) {
     return scene;
 }
 
+void GameFrameScene::registerMaker() {
+    RoomData::registerGameFrameMaker([](unsigned short kind) { return createScene(kind); });
+}
+
 GameFrameScene* GameFrameScene::create(int kind) {
     auto* frame = new GameFrameScene();
     frame->m_wKindID = static_cast<uint16_t>(kind);
@@ -356,7 +360,9 @@ void GameFrameScene::LoadGameView(uint16_t kind) {
     IGameFrameUISink* sink = nullptr;
     GameManager::getInstance()->startupGame(kind, m_pGamePanel, &sink, this);
     // The game may have left the table while it was being built.
-    if (!m_bLeaving) m_pGameFrameUISink = sink;
+    if (m_bLeaving) return;
+    m_pGameFrameUISink = sink;
+    MakeCommButtons();
 }
 
 void GameFrameScene::LoadTableUser() {
@@ -369,7 +375,10 @@ void GameFrameScene::LoadTableUser() {
     // The game may change the room while it is told; walk a copy of who sits here.
     std::vector<uint16_t> chairs;
     for (const auto& [id, user] : g->m_RoomUserMap)
-        if (user.wTableID == myTable && id != myId) chairs.push_back(user.wChairID);
+        if (user.wTableID == myTable && id != myId) {
+            const uint16_t chair = user.wChairID; // packed: copied, never bound
+            chairs.push_back(chair);
+        }
     for (uint16_t chair : chairs) {
         if (!gameAlive()) return;
         m_pGameFrameUISink->EventUserEnter(chair);
@@ -384,16 +393,23 @@ gx::Node* GameFrameScene::CreateCommUI(gx::Node* parent, int zOrder, gx::Node* a
     m_pParent = parent;
     m_nZOrder = zOrder;
     m_pAdAnchor = adAnchor;
-    MakeChatButtons();
-    CGlobalUnits* g = global();
-    if (g->m_nLuckyCount > 0 && g->m_bAllGames)
-        ShowBtnLucky(static_cast<int>(g->m_dwLuckyValue), g->m_nLuckyCount);
+    // A game calls this while it is being built, before the factory hands it over; its buttons then
+    // follow as soon as the frame knows the game.
+    if (gameAlive()) MakeCommButtons();
     if (m_pCommPanel && m_pCommPanel->getParent() != parent) {
         gx::RefPtr<gx::Node> keep(m_pCommPanel);
         m_pCommPanel->removeFromParentAndCleanup(false);
         parent->addChild(m_pCommPanel, zOrder);
     }
     return m_pParent;
+}
+
+void GameFrameScene::MakeCommButtons() {
+    if (!m_pParent || !gameAlive() || m_pChatButton) return;
+    MakeChatButtons();
+    CGlobalUnits* g = global();
+    if (g->m_nLuckyCount > 0 && g->m_bAllGames)
+        ShowBtnLucky(static_cast<int>(g->m_dwLuckyValue), g->m_nLuckyCount);
 }
 
 void GameFrameScene::MakeChatButtons() {

@@ -64,6 +64,8 @@ public:
 
     // A new scene holding a frame for the game kind (initialised); null when the frame cannot be built.
     static gx::Scene* createScene(int kind);
+    // Makes RoomData::StartGameFrame open this frame (called once at start-up).
+    static void registerMaker();
     // The frame of a game kind, initialised and autoreleased.
     static GameFrameScene* create(int kind);
 
@@ -192,6 +194,7 @@ private:
     void ToggleAutoVoice();
     void PapoStartOver();
     void MakeChatButtons();
+    void MakeCommButtons();
 
     uint8_t m_cbExitGuard = 0;
     uint8_t m_cbGameStatus = 0;
