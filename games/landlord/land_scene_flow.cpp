@@ -586,9 +586,12 @@ void LandScene::StopResultCountdown() {
 bool LandScene::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, void* pData, uint16_t wSize) {
     (void)bLookonUser;
     const uint16_t me = MyChair();
+    // A snapshot ends any deal animation and shows every seat's rows, as a live deal leaves them.
     auto stopDeal = [this] {
         unschedule(kDealKey);
         m_nDealCount = land::kDealCards;
+        for (uint16_t c = 0; c < std::min<uint16_t>(m_wChairCount, land::kPlayers); ++c)
+            if (const uint16_t view = SwitchViewChairID(c); view != kNoChair) Show(m_pUserOther[view], true);
     };
     switch (cbGameStatus) {
     case land::kStatusCall: {
