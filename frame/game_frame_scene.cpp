@@ -189,7 +189,7 @@ bool GameFrameScene::InitUI() {
     }
 
     // 7. Clock and badges.
-    OnTimeUpdate(0.f);
+    RefreshClock();
 
     // 8. Already seated: the game starts now.
     me = g->GetMyUserInfo();
@@ -765,7 +765,7 @@ void GameFrameScene::ReConnetGameServer(std::shared_ptr<ReconnectJob> job) {
 // ---------------------------------------------------------------------------------------------------
 // The 1-second update
 
-void GameFrameScene::OnTimeUpdate(float) {
+void GameFrameScene::RefreshClock() {
     CGlobalUnits* g = global();
     if (m_pTextTime) m_pTextTime->setString(GetNowSystemTime());
     int unread = static_cast<int>(g->m_FriendReqMap.size());
@@ -773,6 +773,11 @@ void GameFrameScene::OnTimeUpdate(float) {
         if (h.dwUnread > 0) ++unread;
     showNode(m_pImageMsg, unread > 0);
     showNode(m_pImageFriendMsg, unread > 0);
+}
+
+void GameFrameScene::OnTimeUpdate(float) {
+    CGlobalUnits* g = global();
+    RefreshClock();
 
     if (isAutoStart() && m_nWaitTime > 0 && m_pWaitPanel) {
         const int64_t left = m_lWaitSetTime + m_nWaitTime - gx::clock().unixTime();

@@ -161,6 +161,7 @@ public:
 private:
     // The 1-second update.
     void OnTimeUpdate(float dt);
+    void RefreshClock();
     void closeMenu();
     bool isAutoStart() const;
     bool isPapoRoom() const;
