@@ -1,5 +1,6 @@
 #pragma once
 // Lets the modules above the platform core register what the core opens through its entry points: the
-// game families their game kinds (with the game factory). Each family that is built into the program is
-// registered; one that is not is simply absent, as an unknown kind is. Called once before launch.
+// frame its maker, the lobby its scenes and common dialogs, the game families their game kinds (with the
+// game factory). A module that is not built into the program is simply absent, as an unknown game kind
+// is. Called once before launch.
 void registerAppModules();
