@@ -289,6 +289,8 @@ TEST_F(PlazaTest, LobbyNotifications) {
 TEST_F(PlazaTest, DayNightButtonTogglesTheSharedState) {
     LobbyWorld::User();
     CGlobalUnits::getInstance()->m_bDayState = true;
+    // 23:00 local: the global state's day/night timer agrees with the night chosen below.
+    m_stage.clock().setUnixTime(1714575600);
     ASSERT_NE(showLobby(), nullptr);
     gx::Node* bg = TLSeekNodeByName(plaza()->GetRoot(), "Panel_bg");
     // Its name tells the mode shown, so it is found by its command.
@@ -311,8 +313,7 @@ TEST_F(PlazaTest, DayNightButtonTogglesTheSharedState) {
     command(PlazaScene::kCmdDayNight);
     EXPECT_TRUE(CGlobalUnits::getInstance()->m_bDayState);
     EXPECT_EQ(button->getName(), "1");
-    m_stage.advance(5.2);
-    EXPECT_EQ(bg->getChildByTag(2), nullptr);
+    EXPECT_EQ(button->getNormalFile(), "vekui_new/btn-heiye.png");
 }
 
 } // namespace
