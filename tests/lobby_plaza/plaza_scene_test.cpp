@@ -292,6 +292,11 @@ TEST_F(PlazaTest, DayNightButtonTogglesTheSharedState) {
     // 23:00 local: the global state's day/night timer agrees with the night chosen below.
     m_stage.clock().setUnixTime(1714575600);
     ASSERT_NE(showLobby(), nullptr);
+    // The world's clock says night; make it day, as the flag says, and let the global state's
+    // start-up day/night check (3 s after it is built) run first, so it cannot undo a toggle.
+    m_stage.clock().setUnixTime(1714536000); // 12:00 at UTC+8
+    m_stage.advance(3.5);
+    ASSERT_TRUE(CGlobalUnits::getInstance()->m_bDayState);
     gx::Node* bg = TLSeekNodeByName(plaza()->GetRoot(), "Panel_bg");
     // Its name tells the mode shown, so it is found by its command.
     auto* button =
