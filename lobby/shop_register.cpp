@@ -1,0 +1,14 @@
+#include "lobby/shop_register.h"
+
+#include "lobby/plaza_layers.h"
+#include "lobby/quick_recharge_layer.h"
+#include "lobby/shop_layer.h"
+
+void RegisterCommerceLayers() {
+    using plaza_layers::LayerArgs;
+    plaza_layers::registerLayerMaker(plaza_layers::kShop,
+                                     [](const LayerArgs&) -> gx::Node* { return ShopLayer::create(); });
+    plaza_layers::registerLayerMaker(plaza_layers::kQuickRecharge, [](const LayerArgs&) -> gx::Node* {
+        return QuickRechageLayer::create();
+    });
+}

@@ -1,0 +1,40 @@
+#pragma once
+// Small lookups shared by the commerce screens (shop, offers, exchange, bag, activities, records).
+#include <string>
+
+#include "core/util/node_search.h"
+#include "engine/node.h"
+#include "engine/widgets/widget.h"
+
+namespace shop_ui {
+
+// The first node of that name below root (breadth-first) when it is a T; else null.
+template <class T> T* seek(gx::Node* root, const char* name) {
+    return dynamic_cast<T*>(TLSeekNodeByName(root, name));
+}
+
+// Shows text on a text or atlas widget; anything else is left alone.
+inline void setLabel(gx::Node* node, const std::string& text) {
+    if (auto* label = dynamic_cast<gx::ui::Text*>(node))
+        label->setString(text);
+    else if (auto* atlas = dynamic_cast<gx::ui::TextAtlas*>(node))
+        atlas->setString(text);
+}
+
+inline void setLabel(gx::Node* root, const char* name, const std::string& text) {
+    setLabel(TLSeekNodeByName(root, name), text);
+}
+
+inline void setVisible(gx::Node* root, const char* name, bool visible) {
+    if (gx::Node* node = TLSeekNodeByName(root, name)) node->setVisible(visible);
+}
+
+// Routes a widget's touch-end to a handler; other phases are dropped here.
+template <class F> void onTouchEnd(gx::Node* node, F handler) {
+    if (auto* widget = dynamic_cast<gx::ui::Widget*>(node))
+        widget->addTouchEventListener([handler](gx::Ref* sender, gx::ui::TouchEventType type) {
+            if (type == gx::ui::TouchEventType::ENDED) handler(sender);
+        });
+}
+
+} // namespace shop_ui
