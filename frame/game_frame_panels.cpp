@@ -48,6 +48,8 @@ constexpr PropKind kProps[] = {
     {"mf_meigui", 1.8f},  {"mf_xihongshi", 1.1f},
 };
 constexpr int kPropKinds = 5;
+// The card throws one or ten at a time; a larger count from the server would only queue flights.
+constexpr uint16_t kMaxPropFlights = 10;
 
 CGlobalUnits* global() { return CGlobalUnits::getInstance(); }
 std::string lang(const char* key) { return safeText(global()->language(key)); }
@@ -134,6 +136,7 @@ void GameFrameScene::OnPropNotify(const uint8_t* data) {
     const tagUserInfo* sender = g->GetRoomUserInfo(senderId);
     const tagUserInfo* target = g->GetRoomUserInfo(targetId);
     if (!sender || !target || senderId == targetId || prop < 1 || prop > kPropKinds) return;
+    count = std::min(count, kMaxPropFlights);
     const float speed = count > 1 ? 0.5f : 1.f;
     const std::string sound = formatText("sound/common/property/%s.mp3", kProps[prop - 1].name);
     runAction(

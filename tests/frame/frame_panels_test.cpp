@@ -193,6 +193,11 @@ TEST_F(FrameTest, PropsFlyAndHitOncePerProp) {
     notify(6, 8, one.data());
     EXPECT_EQ(countImpacts(m_stage, game(), 3.0), 1);
 
+    // A count from the server beyond what the card can ask for is capped.
+    Bytes many = prop(60000, 2, kRight, kLeft);
+    notify(6, 8, many.data());
+    EXPECT_EQ(countImpacts(m_stage, game(), 12.0), 10);
+
     // A prop at oneself or from a stranger shows nothing.
     Bytes self = prop(1, 1, kLeft, kLeft);
     notify(6, 8, self.data());
