@@ -10,6 +10,10 @@
 #include "lobby/dialogs/dialog_layer.h"
 #include "lobby/plaza_scene.h"
 #define QM_APP_LOBBY 1
+#if __has_include("lobby/logon_scene.h")
+#include "lobby/logon_scene.h"
+#define QM_APP_LOGON 1
+#endif
 #endif
 #if defined(QM_APP_HAVE_LANDLORD) && __has_include("games/landlord/land_register.h")
 #include "games/landlord/land_register.h"
@@ -27,6 +31,9 @@ void registerAppModules() {
 #ifdef QM_APP_LOBBY
     RegisterCommonDialogs();
     PlazaScene::RegisterScenes();
+#endif
+#ifdef QM_APP_LOGON
+    LogonScene::RegisterScene();
 #endif
 #ifdef QM_APP_LANDLORD
     landlord::registerGameKinds();

@@ -16,6 +16,7 @@
 #include "core/services/pay_handle.h"
 #include "core/state/global_units.h"
 #include "core/state/message_center.h"
+#include "core/state/scene_switch.h"
 #include "core/util/file_cleanup.h"
 #include "core/util/node_search.h"
 #include "core/util/qm_log.h"
@@ -92,6 +93,10 @@ gx::Scene* LogonScene::createScene() {
     if (layer->init()) scene->addChild(layer);
     layer->release();
     return scene;
+}
+
+void LogonScene::RegisterScene() {
+    scene_switch::registerSceneMaker(scene_switch::SceneId::Logon, &LogonScene::createScene);
 }
 
 LogonScene::LogonScene() {

@@ -42,6 +42,8 @@ public:
     static constexpr float kMaxRetrySeconds = 30.f;
 
     static gx::Scene* createScene();
+    // Makes this screen the application's first scene (scene_switch::SceneId::Logon).
+    static void RegisterScene();
 
     LogonScene();
     ~LogonScene() override;

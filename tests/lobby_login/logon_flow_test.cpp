@@ -8,6 +8,7 @@
 #include "core/util/text_convert.h"
 #include "engine/widgets/recording_nodes.h"
 #include "tests/lobby_login/login_fixture.h"
+#include "tests/support/fake_http.h"
 #include "tests/support/input.h"
 #include "tests/support/layout_check.h"
 #include "tests/support/world.h"
@@ -325,6 +326,24 @@ TEST(LogonLayout, HoldsEveryNameTheSceneLooksUp) {
                            gxtest::seek("Image_xieyibox/Text_1"), gxtest::seek("Image_xieyibox/Text_2"),
                            gxtest::seek("Panel_Xieyi"), gxtest::seek("Panel_Xieyi/Button_ok"),
                            gxtest::seek("Panel_Xieyi/ScrollView_1")}));
+}
+
+} // namespace
+
+namespace {
+
+using LogonFlowFirstScene = logintest::LoginTest;
+
+TEST_F(LogonFlowFirstScene, RegisteredAsTheApplicationsFirstScene) {
+    gxtest::FakeHttp http;
+    LogonScene::RegisterScene();
+    gx::Scene* first = scene_switch::switchTo(scene_switch::SceneId::Logon);
+    ASSERT_NE(first, nullptr);
+    m_stage.step();
+    EXPECT_EQ(m_stage.scene(), first);
+    ASSERT_EQ(first->getChildrenCount(), 1u);
+    EXPECT_NE(dynamic_cast<LogonScene*>(first->getChildren()[0]), nullptr);
+    scene_switch::registerSceneMaker(scene_switch::SceneId::Logon, {});
 }
 
 } // namespace
