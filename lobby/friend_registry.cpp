@@ -3,6 +3,7 @@
 #include "frame/chat_view.h"
 #include "frame/frame_hooks.h"
 #include "lobby/friend_layer.h"
+#include "lobby/invite_friend_layer.h"
 #include "lobby/plaza_layers.h"
 
 void RegisterSocialScreens() {
@@ -12,5 +13,10 @@ void RegisterSocialScreens() {
     });
     frame_hooks::editHooks().friendLayer = [](gx::Node* parent, int z) {
         if (FriendLayer* layer = FriendLayer::create()) parent->addChild(layer, z);
+    };
+    frame_hooks::editHooks().inviteLayer = [](gx::Node* parent, int z, int serverId, int table,
+                                              const std::string& key) {
+        if (InviteFriendLayer* layer = InviteFriendLayer::create(serverId, table, key))
+            parent->addChild(layer, z);
     };
 }
