@@ -1,5 +1,6 @@
 #include "lobby/shop_register.h"
 
+#include "lobby/exchange_scene.h"
 #include "lobby/plaza_layers.h"
 #include "lobby/quick_recharge_layer.h"
 #include "lobby/shop_layer.h"
@@ -10,5 +11,8 @@ void RegisterCommerceLayers() {
                                      [](const LayerArgs&) -> gx::Node* { return ShopLayer::create(); });
     plaza_layers::registerLayerMaker(plaza_layers::kQuickRecharge, [](const LayerArgs&) -> gx::Node* {
         return QuickRechageLayer::create();
+    });
+    plaza_layers::registerLayerMaker(plaza_layers::kExchange, [](const LayerArgs& args) -> gx::Node* {
+        return ExchengeScene::Create(args.first);
     });
 }

@@ -1,8 +1,12 @@
 #pragma once
 // Small lookups shared by the commerce screens (shop, offers, exchange, bag, activities, records).
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/util/node_search.h"
+#include "core/util/text_cut.h"
+#include "engine/json.h"
 #include "engine/node.h"
 #include "engine/widgets/widget.h"
 
@@ -36,5 +40,19 @@ template <class F> void onTouchEnd(gx::Node* node, F handler) {
             if (type == gx::ui::TouchEventType::ENDED) handler(sender);
         });
 }
+
+// A 32-bit field of a web reply; the default when missing or when the number does not fit.
+inline int32_t int32Of(const gx::JsonValue& v, std::string_view key, int32_t defaultValue = 0) {
+    const int64_t n = v.getInt(key, defaultValue);
+    return n < INT32_MIN || n > INT32_MAX ? defaultValue : static_cast<int32_t>(n);
+}
+
+// A text of a web reply into a fixed field, cut at a character boundary.
+template <size_t N> void textInto(char (&field)[N], const gx::JsonValue& v, std::string_view key) {
+    copyTextToField(field, N, v.getString(key), TextEncoding::Utf8);
+}
+
+// Every web reply's status: 0 success, a missing key counts as a failure.
+inline bool succeeded(const gx::JsonValue& v) { return v.getInt("ErrorCode", -1) == 0; }
 
 } // namespace shop_ui
