@@ -2,6 +2,7 @@
 
 #include "lobby/exchange_scene.h"
 #include "lobby/plaza_layers.h"
+#include "lobby/prop_scene.h"
 #include "lobby/quick_recharge_layer.h"
 #include "lobby/shop_layer.h"
 
@@ -15,4 +16,6 @@ void RegisterCommerceLayers() {
     plaza_layers::registerLayerMaker(plaza_layers::kExchange, [](const LayerArgs& args) -> gx::Node* {
         return ExchengeScene::Create(args.first);
     });
+    plaza_layers::registerLayerMaker(plaza_layers::kProps,
+                                     [](const LayerArgs&) -> gx::Node* { return PropScene::create(); });
 }
