@@ -3,7 +3,9 @@
 #include "frame/chat_view.h"
 #include "frame/frame_hooks.h"
 #include "lobby/friend_layer.h"
+#include "lobby/friend_room_layer.h"
 #include "lobby/invite_friend_layer.h"
+#include "lobby/match_layer.h"
 #include "lobby/plaza_layers.h"
 
 void RegisterSocialScreens() {
@@ -11,6 +13,14 @@ void RegisterSocialScreens() {
     plaza_layers::registerLayerMaker(plaza_layers::kFriends, [](const plaza_layers::LayerArgs&) -> gx::Node* {
         return FriendLayer::create();
     });
+    plaza_layers::registerLayerMaker(plaza_layers::kFriendRoom,
+                                     [](const plaza_layers::LayerArgs& args) -> gx::Node* {
+                                         return FriendRoomLayer_New::create(args.first);
+                                     });
+    plaza_layers::registerLayerMaker(plaza_layers::kMatch,
+                                     [](const plaza_layers::LayerArgs& args) -> gx::Node* {
+                                         return MatchLayer::Create(args.first, args.second == 2 ? 2 : 1);
+                                     });
     frame_hooks::editHooks().friendLayer = [](gx::Node* parent, int z) {
         if (FriendLayer* layer = FriendLayer::create()) parent->addChild(layer, z);
     };
