@@ -10,6 +10,10 @@
 #include "lobby/dialogs/dialog_layer.h"
 #include "lobby/plaza_scene.h"
 #define QM_APP_LOBBY 1
+#if __has_include("lobby/friend_registry.h")
+#include "lobby/friend_registry.h"
+#define QM_APP_SOCIAL 1
+#endif
 #if __has_include("lobby/logon_scene.h")
 #include "lobby/logon_scene.h"
 #define QM_APP_LOGON 1
@@ -31,6 +35,9 @@ void registerAppModules() {
 #ifdef QM_APP_LOBBY
     RegisterCommonDialogs();
     PlazaScene::RegisterScenes();
+#endif
+#ifdef QM_APP_SOCIAL
+    RegisterSocialScreens();
 #endif
 #ifdef QM_APP_LOGON
     LogonScene::RegisterScene();
