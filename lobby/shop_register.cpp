@@ -1,5 +1,6 @@
 #include "lobby/shop_register.h"
 
+#include "lobby/activity_layers.h"
 #include "lobby/exchange_scene.h"
 #include "lobby/plaza_layers.h"
 #include "lobby/prop_scene.h"
@@ -18,4 +19,11 @@ void RegisterCommerceLayers() {
     });
     plaza_layers::registerLayerMaker(plaza_layers::kProps,
                                      [](const LayerArgs&) -> gx::Node* { return PropScene::create(); });
+    plaza_layers::registerLayerMaker(plaza_layers::kActivity,
+                                     [](const LayerArgs&) -> gx::Node* { return ActiveLayer::create(); });
+    plaza_layers::registerLayerMaker(plaza_layers::kActivityContent, [](const LayerArgs& args) -> gx::Node* {
+        ActiveContentLayer* popup = ActiveContentLayer::create();
+        if (popup) popup->SetContentInfo(args.first, args.second);
+        return popup;
+    });
 }
