@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/net/tcp_socket_manager.h"
+#include "core/services/yy_voice_manager.h"
 #include "core/state/game_manager.h"
 #include "core/state/message_center.h"
 #include "core/util/node_search.h"
@@ -15,6 +16,7 @@
 #include "engine/stage.h"
 #include "frame/chat_view.h"
 #include "frame/frame_hooks.h"
+#include "host/voice_sdk.h"
 #include "tests/support/input.h"
 #include "tests/support/layout_check.h"
 #include "tests/support/social_fixture.h"
@@ -259,16 +261,31 @@ TEST_F(ChatViewTest, VoiceRowsGrowWithSecondsAndMarkUnplayed) {
     }
 }
 
-TEST_F(ChatViewTest, TouchingAVoiceBubblePlaysItOnceMarked) {
+TEST_F(ChatViewTest, TouchingAVoiceBubblePlaysOnlyVoiceServiceAddresses) {
+    struct Case {
+        const char* key;
+        bool fetched;
+    } cases[] = {{"/etc/passwd", false},
+                 {"file:///sdcard/a.amr", false},
+                 {"http://evil.example/a.amr", false},
+                 {"http://voice.local/k1.amr", true}};
     ChatView* view = open(0);
     ASSERT_NE(view, nullptr);
-    global()->addChatRecord(0, 42, "v", 1, 0, 1000, 3, "http://voice.local/k1.amr");
-    post(NOTIFY_KIND_CHAT, 0, 0);
-    gx::Node* bubble = content(list(view, "ListView_jl")->getItems().back());
-    ASSERT_NE(bubble, nullptr);
-    view->onChickBubble(bubble, gx::ui::TouchEventType::ENDED);
-    EXPECT_EQ(bubble->getChildByTag(ChatView::kNewMarkTag), nullptr);
-    EXPECT_EQ(global()->getChatRecordList(0).back().cbPlayed, 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        global()->addChatRecord(0, 42, "v", 1, 0, 1000, 3, c.key);
+        post(NOTIFY_KIND_CHAT, 0, 0);
+        gx::Node* bubble = content(list(view, "ListView_jl")->getItems().back());
+        ASSERT_NE(bubble, nullptr);
+        view->onChickBubble(bubble, gx::ui::TouchEventType::ENDED);
+        EXPECT_EQ(bubble->getChildByTag(ChatView::kNewMarkTag), nullptr);
+        EXPECT_EQ(global()->getChatRecordList(0).back().cbPlayed, 1);
+        // The bubble hands its key to the voice manager, which fetches only the voice service's own
+        // addresses; a local path or another host is never fetched.
+        EXPECT_EQ(YYVoiceManager::getInstance()->playRecord(c.key), c.fetched);
+    }
+    m_stage.advance(0.2);
+    EXPECT_TRUE(YVSDK::YVTool::getInstance()->service().played().empty()); // nothing was ever uploaded
 }
 
 TEST_F(ChatViewTest, RowsFollowTheirPeerAndKnownTypesOnly) {
