@@ -7,6 +7,9 @@
 #include <cstring>
 
 #include "core/net/net_room.h"
+#include "core/net/tcp_handler_friend_service.h"
+#include "core/net/tcp_handler_game_server.h"
+#include "core/net/tcp_handler_login.h"
 #include "core/net/tcp_socket_manager.h"
 #include "core/services/download_image.h"
 #include "core/state/message_center.h"
@@ -28,20 +31,6 @@
 #include "engine/stage.h"
 #include "engine/widgets/widget.h"
 #include "host/bridge.h"
-
-// The socket handlers are built by their own sessions; each one that exists is registered.
-#if __has_include("core/net/tcp_handler_login.h")
-#include "core/net/tcp_handler_login.h"
-#define QM_HAVE_LOGIN_HANDLER 1
-#endif
-#if __has_include("core/net/tcp_handler_game_server.h")
-#include "core/net/tcp_handler_game_server.h"
-#define QM_HAVE_GAME_SERVER_HANDLER 1
-#endif
-#if __has_include("core/net/tcp_handler_friend_service.h")
-#include "core/net/tcp_handler_friend_service.h"
-#define QM_HAVE_FRIEND_HANDLER 1
-#endif
 
 // The login server and friend service address used when the remote configuration names none.
 #ifndef QM_DEFAULT_SERVER_HOST
@@ -71,16 +60,9 @@ CGlobalUnits::CGlobalUnits() {
     m_LanguageMap.rehash(10);
 
     TCPSocketManager* sockets = TCPSocketManager::getInstance();
-#ifdef QM_HAVE_LOGIN_HANDLER
     sockets->register_Handler(1, Singleton<TcpHandlerLogin>::getInstance());
-#endif
-#ifdef QM_HAVE_GAME_SERVER_HANDLER
     sockets->register_Handler(2, Singleton<TcpHandlerGameServer>::getInstance());
-#endif
-#ifdef QM_HAVE_FRIEND_HANDLER
     sockets->register_Handler(3, Singleton<TcpHandlerFriendService>::getInstance());
-#endif
-    (void)sockets;
 
     CMessageCenter::getInstance()->AddListenner(NOTIFY_KIND_HTTP, this);
 
