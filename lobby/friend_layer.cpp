@@ -230,7 +230,6 @@ void FriendLayer::onButtonCmd(int command) {
 void FriendLayer::switchSearchMode() {
     CGlobalUnits* g = global();
     m_bSearchMode = !m_bSearchMode;
-    m_searchBox->setText("");
     auto* hint = dynamic_cast<gx::Sprite*>(m_hintPicture);
     if (!m_bSearchMode) {
         m_hintText->setString(g->language("FriendTishi2"));
