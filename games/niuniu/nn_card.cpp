@@ -101,8 +101,8 @@ void NNCardRow::SetCardContrlUI(gx::ui::Layout* layout) {
     m_cbCardCount = 0;
 }
 
-void NNCardRow::SetCardDate(unsigned char* cards, unsigned char count, bool fixedSpacing, float split,
-                            bool animate) {
+bool NNCardRow::BeginLayout(unsigned char* cards, unsigned char& count, bool fixedSpacing, float split,
+                            bool animate, float& start, float& spacing) {
     for (auto& p : m_pCards)
         p = nullptr;
     for (auto& c : m_cbCardData)
@@ -114,37 +114,48 @@ void NNCardRow::SetCardDate(unsigned char* cards, unsigned char count, bool fixe
         m_cbCardCount = 0;
         if (animate) m_bDealt = true;
         if (count == 0) m_bDealt = false;
-        return;
+        return false;
     }
     for (int i = 0; i < count; ++i)
         m_cbCardData[i] = cards[i];
     m_cbCardCount = count;
 
     const float width = m_pLayout->getContentSize().width;
-    float spacing = count > 1 ? (width - NNPokerSprite::kWidth) / (count - 1) : kCapSpacing;
+    spacing = count > 1 ? (width - NNPokerSprite::kWidth) / (count - 1) : kCapSpacing;
     if (spacing > kCapSpacing) spacing = kCapSpacing;
     if (split != 0.f && split > m_split.spacingAbove) spacing = split;
     if (fixedSpacing) spacing = kFixedSpacing;
-    const float start =
-        (width - (spacing * (count - 1) + NNPokerSprite::kWidth)) * m_pLayout->getAnchorPoint().x;
+    start = (width - (spacing * (count - 1) + NNPokerSprite::kWidth)) * m_pLayout->getAnchorPoint().x;
+    return true;
+}
+
+NNPokerSprite* NNCardRow::AddCard(int i, gx::Vec2 place) {
+    NNPokerSprite* card = m_make(m_cbCardData[i]);
+    if (!card) return nullptr;
+    card->setTag(m_cbCardData[i]);
+    m_pLayout->addChild(card);
+    card->setPosition(place);
+    m_pCards[i] = card;
+    return card;
+}
+
+void NNCardRow::SetCardDate(unsigned char* cards, unsigned char count, bool fixedSpacing, float split,
+                            bool animate) {
+    float start = 0.f, spacing = 0.f;
+    if (!BeginLayout(cards, count, fixedSpacing, split, animate, start, spacing)) return;
     const int splitIndex =
         (m_split.fourTogetherType != 0 && split == static_cast<float>(m_split.fourTogetherType)) ? 4 : 3;
 
     for (int i = 0; i < count; ++i) {
-        NNPokerSprite* card = m_make(cards[i]);
-        if (!card) continue;
-        card->setTag(cards[i]);
-        m_pLayout->addChild(card);
         gx::Vec2 place(start + i * spacing, 0.f);
         if (split != 0.f && i >= splitIndex) place.x += kSplitGap;
+        NNPokerSprite* card = AddCard(i, place);
+        if (!card) continue;
         if (animate && !m_bDealt) {
             card->setPosition(0.f, 0.f);
             card->runAction(
                 gx::Sequence::create(gx::CallFunc::create([] {}), gx::MoveTo::create(kSlideSeconds, place)));
-        } else {
-            card->setPosition(place);
         }
-        m_pCards[i] = card;
         if (i == splitIndex)
             m_ptMid = gx::Vec2(
                 start + splitIndex * spacing + NNPokerSprite::kWidth + (split != 0.f ? 20.f : 0.f), 0.f);
@@ -192,4 +203,29 @@ unsigned char NNCardRow::GetCardToIndex(unsigned char card) {
     if (card == 0x41) return 53;
     if (card == 0x42) return 54;
     return 255;
+}
+
+void SRNNCardContrl::SetCardDate2(unsigned char* cards, unsigned char count, bool fixedSpacing, float split) {
+    float start = 0.f, spacing = 0.f;
+    if (!BeginLayout(cards, count, fixedSpacing, split, false, start, spacing)) return;
+    for (int i = 0; i < count; ++i) {
+        NNPokerSprite* card = AddCard(i, {start + i * spacing + kSplitGap, 0.f});
+        if (!card) continue;
+        card->setOpacity(0);
+        card->runAction(gx::Sequence::create(gx::DelayTime::create(0.3f + 0.3f * i),
+                                             gx::FadeIn::create(0.5f + 0.8f * i)));
+    }
+}
+
+void SRNNCardContrl::SetCardDate3(unsigned char* cards, unsigned char count, float step, bool fixedSpacing,
+                                  float split) {
+    float start = 0.f, spacing = 0.f;
+    if (!BeginLayout(cards, count, fixedSpacing, split, false, start, spacing)) return;
+    for (int i = 0; i < count; ++i) {
+        NNPokerSprite* card = AddCard(i, {start + i * spacing + kSplitGap, 0.f});
+        if (!card || i + 1 < count) continue;
+        card->setVisible(false);
+        card->setOpacity(0);
+        card->runAction(gx::Sequence::create(gx::FadeIn::create(step * (count - 1)), gx::Show::create()));
+    }
 }

@@ -110,6 +110,13 @@ public:
     gx::Vec2 m_ptMid;
     bool m_bDealt = false;
 
+protected:
+    // Empties the row and, when there are cards, keeps them and gives the first card's x and the spacing.
+    bool BeginLayout(unsigned char* cards, unsigned char& count, bool fixedSpacing, float split, bool animate,
+                     float& start, float& spacing);
+    // Card i of the kept bytes, added to the panel at a place and kept as the row's sprite.
+    NNPokerSprite* AddCard(int i, gx::Vec2 place);
+
 private:
     MakeCard m_make;
     NNRowSplit m_split;
@@ -123,4 +130,11 @@ public:
 
 class NNCardContrl : public NNCardRowOf<PokerNN, kNNRowSplit> {};
 class WRNNCardContrl : public NNCardRowOf<PokerWRNN, kNNRowSplit> {};
-class SRNNCardContrl : public NNCardRowOf<PokerSRNN, kSRNNRowSplit> {};
+class SRNNCardContrl : public NNCardRowOf<PokerSRNN, kSRNNRowSplit> {
+public:
+    // Two further layouts of the four-player row, every card 40 points to the right of its plain place:
+    // each card fading in one after the other, or all shown at once but the last, which fades in over
+    // step x (count - 1) seconds.
+    void SetCardDate2(unsigned char* cards, unsigned char count, bool fixedSpacing, float split);
+    void SetCardDate3(unsigned char* cards, unsigned char count, float step, bool fixedSpacing, float split);
+};

@@ -236,4 +236,39 @@ TEST_F(NiuNiuCards, RowLiftAndLower) {
     EXPECT_EQ(NNCardRow::GetCardToIndex(0x50), 255);
 }
 
+TEST_F(NiuNiuCards, FourSeatRowFadesCardsInOneAfterAnother) {
+    SRNNCardContrl row;
+    row.SetCardContrlUI(panel(700, 0.f));
+    unsigned char cards[5] = {0x01, 0x02, 0x03, 0x04, 0x05};
+    row.SetCardDate2(cards, 5, false, 0);
+    ASSERT_EQ(row.m_cbCardCount, 5);
+    EXPECT_EQ(xs(row), (std::vector<float>{40, 90, 140, 190, 240}));
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(row.m_pCards[i]->getOpacity(), 0) << i;
+    // Card i waits 0.3 + 0.3 i s, then fades in over 0.5 + 0.8 i s: card 0 is in at 0.8 s, card 1 not yet.
+    stage_.advance(0.8 + 2 * gxtest::TestStage::kStep);
+    EXPECT_EQ(row.m_pCards[0]->getOpacity(), 255);
+    EXPECT_LT(row.m_pCards[1]->getOpacity(), 255);
+    stage_.advance(0.3 + 0.3 * 4 + 0.5 + 0.8 * 4);
+    EXPECT_EQ(row.m_pCards[4]->getOpacity(), 255);
+
+    // The last card alone fades in, over step x (count - 1), and is shown at the end.
+    row.SetCardDate3(cards, 3, 0.5f, true, 0);
+    ASSERT_EQ(row.m_pLayout->getChildrenCount(), 3u);
+    EXPECT_EQ(xs(row), (std::vector<float>{40, 184, 328}));
+    EXPECT_TRUE(row.m_pCards[0]->isVisible());
+    EXPECT_EQ(row.m_pCards[1]->getOpacity(), 255);
+    EXPECT_FALSE(row.m_pCards[2]->isVisible());
+    stage_.advance(0.9);
+    EXPECT_FALSE(row.m_pCards[2]->isVisible());
+    stage_.advance(0.1 + 2 * gxtest::TestStage::kStep);
+    EXPECT_TRUE(row.m_pCards[2]->isVisible());
+    EXPECT_EQ(row.m_pCards[2]->getOpacity(), 255);
+
+    // No cards empties the row.
+    row.SetCardDate3(cards, 0, 0.5f, false, 0);
+    EXPECT_EQ(row.m_pLayout->getChildrenCount(), 0u);
+    EXPECT_EQ(row.m_cbCardCount, 0);
+}
+
 } // namespace
