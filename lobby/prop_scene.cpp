@@ -37,15 +37,6 @@ const tagBasePropItem* findProp(int id) {
     return it == props.end() || it->second.ID == 0 ? nullptr : &it->second;
 }
 
-// A server amount added to a 64-bit total, stopping at the type's limits instead of wrapping.
-int64_t addSaturated(int64_t total, int64_t amount) {
-    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
-    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
-    if (amount > 0 && total > kMax - amount) return kMax;
-    if (amount < 0 && total < kMin - amount) return kMin;
-    return total + amount;
-}
-
 template <class F> void bind(gx::Node* root, const char* name, F handler) {
     if (auto* w = seek<gx::ui::Widget>(root, name)) w->addTouchEventListener(handler);
 }
@@ -249,8 +240,8 @@ void PropScene::OnOpenProp(const gx::JsonValue& root) {
     }
     const int32_t score = shop_ui::int32Of(root, "AddScore");
     const int32_t tickets = shop_ui::int32Of(root, "AddModel");
-    g->m_UserData.lScore = addSaturated(g->m_UserData.lScore, score);
-    const int64_t newTickets = addSaturated(g->m_UserData.dwTickets, tickets);
+    g->m_UserData.lScore = shop_ui::addSaturated(g->m_UserData.lScore, score);
+    const int64_t newTickets = shop_ui::addSaturated(g->m_UserData.dwTickets, tickets);
     g->m_UserData.dwTickets =
         static_cast<uint32_t>(std::clamp<int64_t>(newTickets, 0, std::numeric_limits<uint32_t>::max()));
     postPlaza(3);

@@ -5,6 +5,7 @@
 #include "lobby/plaza_layers.h"
 #include "lobby/prop_scene.h"
 #include "lobby/quick_recharge_layer.h"
+#include "lobby/record_layer.h"
 #include "lobby/shop_layer.h"
 
 void RegisterCommerceLayers() {
@@ -26,4 +27,6 @@ void RegisterCommerceLayers() {
         if (popup) popup->SetContentInfo(args.first, args.second);
         return popup;
     });
+    plaza_layers::registerLayerMaker(plaza_layers::kRecords,
+                                     [](const LayerArgs&) -> gx::Node* { return ZhangDanLayer::create(); });
 }
