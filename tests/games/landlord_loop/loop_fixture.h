@@ -209,6 +209,12 @@ protected:
         }
         return std::nullopt;
     }
+    // Everything the client sent on any connection and nobody has read yet joins the transcript.
+    void drain() {
+        for (size_t i = 0; i < m_server.server().sessionCount(); ++i)
+            while (auto m = m_server.server().session(i).next(std::chrono::milliseconds(150)))
+                if (m->main != 0) m_transcript.push_back({m->main, m->sub, m->data});
+    }
     // Main-200 requests of the transcript.
     std::vector<Request> gameRequests() const {
         std::vector<Request> out;
