@@ -1,6 +1,5 @@
 #pragma once
 // Lets the modules above the platform core register what the core opens through its entry points: the
 // frame its maker, the lobby its scenes and common dialogs, the game families their game kinds (with the
-// game factory). A module that is not built into the program is simply absent, as an unknown game kind
-// is. Called once before launch.
+// game factory). Called once before launch.
 void registerAppModules();
