@@ -5,84 +5,34 @@
 #include "engine/widgets/widget.h"
 #include "tests/support/input.h"
 #include "tests/support/layout_check.h"
+#include "tests/support/nn_records.h"
 #include "tests/support/nn_table_fixture.h"
 
 namespace {
 
 using nn_test::Bytes;
 
-template <class Scene> class NiuNiuFlow : public nn_test::TableTest<Scene> {
+// The records of this table's layouts come from nn_test::Records.
+template <class Scene>
+class NiuNiuFlow : public nn_test::TableTest<Scene>, public nn_test::Records<Scene::N> {
 protected:
     static constexpr int N = Scene::N;
     using Base = nn_test::TableTest<Scene>;
-
-    // --- Records of this table's layouts ---------------------------------------------------------------
-    static Bytes handBegins(std::vector<int> playing, uint16_t clock, uint16_t askedNow = 0) {
-        if (N == 6) {
-            Bytes b(10);
-            for (int c : playing)
-                b.u8(c, 1);
-            return b.u16(6, clock).u16(8, static_cast<uint16_t>(playing.size()));
-        }
-        if (N == 5) {
-            Bytes b(11);
-            for (int c : playing)
-                b.u8(6 + c, 1);
-            return b.u16(0, static_cast<uint16_t>(playing.size())).u16(4, clock);
-        }
-        Bytes b(15);
-        for (int c : playing)
-            b.u8(c, 1);
-        return b.u16(4, clock)
-            .u16(6, askedNow)
-            .u16(8, static_cast<uint16_t>(playing.size()))
-            .u16(12, 255)
-            .u8(14, 1);
-    }
-    // Offered bets 1, 2, 3, 5 (four-player: amounts 100, 200, 300, 500 for every chair); no roll.
-    static Bytes handStart(uint16_t banker, uint16_t clock, std::vector<uint16_t> roll = {}) {
-        if (N == 4) {
-            Bytes b(140);
-            b.i64(0, 10);
-            const int64_t amounts[4] = {100, 200, 300, 500};
-            for (int c = 0; c < 4; ++c)
-                for (int k = 0; k < 4; ++k)
-                    b.i64(8 + 32 * c + 8 * k, amounts[k]);
-            return b.u16(136, clock).u16(138, banker);
-        }
-        Bytes b(34);
-        b.i64(0, 10).u16(8, clock).u16(10, banker).u16(12, 1).u16(14, 2).u16(16, 3).u16(18, 5);
-        for (size_t i = 0; i < roll.size(); ++i)
-            b.u16(20 + 2 * i, roll[i]);
-        return b.u16(20 + 2 * N, static_cast<uint16_t>(roll.size()));
-    }
-    static Bytes ownCards(uint16_t clock, std::initializer_list<uint8_t> cards) {
-        return Bytes(7).u16(0, clock).raw(2, cards);
-    }
-    static Bytes opened(uint16_t chair, bool noNiu, std::initializer_list<uint8_t> cards) {
-        return Bytes(14).u16(0, chair).u8(2, noNiu ? 1 : 0).raw(4, cards);
-    }
-    static Bytes freeScene(int32_t base, int64_t myScore, uint16_t minStake = 0) {
-        Bytes b(N == 6 ? 62 : 8 + 8 * N + 2);
-        b.u32(0, static_cast<uint32_t>(base)).i64(8, myScore);
-        if (N == 6) b.u16(60, minStake);
-        return b;
-    }
 
     // Hand begins with everyone, banker chosen at once, bet clock running for the player.
     void toBetting(uint16_t banker, uint16_t betClock = 10) {
         std::vector<int> all;
         for (int c = 0; c < N; ++c)
             all.push_back(c);
-        ASSERT_TRUE(this->feed(1006, handBegins(all, 12)));
+        ASSERT_TRUE(this->feed(1006, this->handBegins(all, 12)));
         ASSERT_TRUE(this->feed(1008, Bytes(8 * N).i64(0, 100000)));
         this->seconds(2);
-        ASSERT_TRUE(this->feed(1000, handStart(banker, betClock)));
+        ASSERT_TRUE(this->feed(1000, this->handStart(banker, betClock)));
         this->seconds(N == 4 ? 0.4 : 0.6);
     }
     void toOpening(std::initializer_list<uint8_t> cards) {
         toBetting(1);
-        ASSERT_TRUE(this->feed(1003, ownCards(20, cards)));
+        ASSERT_TRUE(this->feed(1003, this->ownCards(20, cards)));
         this->seconds(5 * N * 0.12 + 1);
     }
     gx::Vec2 centreOf(gx::Node* n) {
