@@ -1,10 +1,12 @@
 // The prize exchange: prizes and tabs, the order form and its affordability check, orders and records.
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "core/services/http_request.h"
 #include "core/util/text_format.h"
+#include "engine/files_log.h"
 #include "engine/widgets/edit_box.h"
 #include "lobby/exchange_scene.h"
 #include "lobby/plaza_layers.h"
@@ -241,6 +243,12 @@ TEST_F(ExchangeTest, OrderSendsTheFormEncodedAndASuccessSetsScoreAndTickets) {
     ExchengeScene* layer = open();
     deliver(31, kPrizes);
     orderForm(layer, 7);
+    std::mutex mutex;
+    std::vector<std::string> lines;
+    gx::setLogSink([&](const std::string& line) {
+        std::lock_guard<std::mutex> lock(mutex);
+        lines.push_back(line);
+    });
     layer->nameBox()->typeText("a&b c");
     layer->phoneBox()->typeText("13800138000999");
     layer->addressBox()->typeText("No. 5 Road=1");
@@ -251,6 +259,13 @@ TEST_F(ExchangeTest, OrderSendsTheFormEncodedAndASuccessSetsScoreAndTickets) {
                                "&exchangeid=7&mobile=13800138000&name=a%26b%20c&address=No.%205%20Road%3D1"),
               std::string::npos)
         << sent[0].url;
+    gx::setLogSink({});
+    EXPECT_FALSE(lines.empty());
+    // The form's personal data goes to the web API only, never into the log.
+    for (const std::string& line : lines) {
+        EXPECT_EQ(line.find("13800138000"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Road"), std::string::npos) << line;
+    }
 
     // Set, not added; the score keeps all 64 bits.
     deliver(10, R"({"ErrorCode":0,"SucessMsg":"Done","currScore":5000000000,"currJQ":50})");
