@@ -8,6 +8,7 @@
 #include "core/util/text_util.h"
 #include "core/util/ui_actions.h"
 #include "engine/widgets/widget.h"
+#include "frame/frame_hooks.h"
 #include "frame/poker.h"
 #include "games/landlord/land_scene.h"
 
@@ -21,6 +22,7 @@ constexpr const char* kSpringKey = "land_spring";
 constexpr const char* kEndPanelKey = "land_endpanel";
 constexpr const char* kButtonsKey = "land_buttons";
 constexpr const char* kResultKey = "land_result";
+constexpr const char* kRewardKey = "land_reward";
 
 CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
@@ -476,8 +478,18 @@ bool LandScene::OnSubGameConclude(const void* data, uint16_t size) {
         delay = 3.f;
     }
     const uint16_t me = MyChair();
-    // The reward popup itself belongs to the lobby's reward dialogs; the table keeps its place in time.
-    if (me < land::kPlayers && result.lTickets[me] != 0 && Global().m_bAllGames && !IsLookon()) delay += 5.f;
+    if (me < land::kPlayers && result.lTickets[me] != 0 && Global().m_bAllGames && !IsLookon()) {
+        // The popup itself belongs to the lobby's reward dialogs, reached through the frame's hook; a game
+        // that has started meanwhile keeps the table clear of it.
+        const int tickets = result.lTickets[me];
+        scheduleOnce(
+            [this, tickets](float) {
+                if (m_cbGameStatus != land::kStatusFree) return;
+                if (const auto& popup = frame_hooks::hooks().giftLayer) popup(0, 0, 0, tickets, 0);
+            },
+            delay, kRewardKey);
+        delay += 5.f;
+    }
 
     ShowResultScores(result);
 
