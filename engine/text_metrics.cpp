@@ -3,10 +3,9 @@
 #include <algorithm>
 
 namespace gx {
-namespace {
 
-// Length of the UTF-8 sequence starting at s[i], or 1 when it is broken.
-size_t sequenceLength(std::string_view s, size_t i) {
+// A broken sequence counts as one byte, so that a damaged text still advances and measures.
+size_t utf8SequenceLength(std::string_view s, size_t i) {
     const auto c = static_cast<unsigned char>(s[i]);
     size_t n = 1;
     if (c >= 0xC2 && c <= 0xDF)
@@ -21,12 +20,10 @@ size_t sequenceLength(std::string_view s, size_t i) {
     return n;
 }
 
-} // namespace
-
 std::vector<std::string_view> splitCodePoints(std::string_view utf8) {
     std::vector<std::string_view> out;
     for (size_t i = 0; i < utf8.size();) {
-        const size_t n = sequenceLength(utf8, i);
+        const size_t n = utf8SequenceLength(utf8, i);
         out.push_back(utf8.substr(i, n));
         i += n;
     }
@@ -35,7 +32,7 @@ std::vector<std::string_view> splitCodePoints(std::string_view utf8) {
 
 size_t codePointCount(std::string_view utf8) {
     size_t count = 0;
-    for (size_t i = 0; i < utf8.size(); i += sequenceLength(utf8, i))
+    for (size_t i = 0; i < utf8.size(); i += utf8SequenceLength(utf8, i))
         ++count;
     return count;
 }

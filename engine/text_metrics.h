@@ -14,6 +14,9 @@ struct TextExtent {
     int lines = 0;
 };
 
+// Length of the UTF-8 sequence starting at s[i] (i < s.size()), or 1 when it is broken or cut off.
+size_t utf8SequenceLength(std::string_view s, size_t i);
+
 // Code points of a UTF-8 text; each byte of a broken sequence counts as one.
 size_t codePointCount(std::string_view utf8);
 // The UTF-8 text split into code points (a broken byte stands alone).

@@ -2,23 +2,9 @@
 
 #include <cstring>
 
-namespace {
+#include "engine/text_metrics.h"
 
-// Length of the UTF-8 character at text[i], or 1 for a byte that does not start a complete one.
-std::size_t utf8CharLength(std::string_view text, std::size_t i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    std::size_t n = 1;
-    if (c >= 0xC2 && c <= 0xDF)
-        n = 2;
-    else if (c >= 0xE0 && c <= 0xEF)
-        n = 3;
-    else if (c >= 0xF0 && c <= 0xF4)
-        n = 4;
-    if (n == 1 || i + n > text.size()) return 1;
-    for (std::size_t k = 1; k < n; ++k)
-        if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 1;
-    return n;
-}
+namespace {
 
 // Length of the GBK character at text[i]: two bytes for a lead byte followed by a trail byte.
 std::size_t gbkCharLength(std::string_view text, std::size_t i) {
@@ -36,7 +22,7 @@ std::size_t textCutLength(std::string_view text, std::size_t maxBytes, TextEncod
     std::size_t i = 0;
     while (i < text.size()) {
         const std::size_t n =
-            encoding == TextEncoding::Utf8 ? utf8CharLength(text, i) : gbkCharLength(text, i);
+            encoding == TextEncoding::Utf8 ? gx::utf8SequenceLength(text, i) : gbkCharLength(text, i);
         if (i + n > maxBytes) break;
         i += n;
     }
