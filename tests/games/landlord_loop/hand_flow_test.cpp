@@ -183,5 +183,66 @@ TEST_F(LandLoop, AHandFromTheSeatToTheNextGame) {
     EXPECT_EQ(m_transcript.back(), (Request{100, 2, {}}));
 }
 
+// Back at a table where the player leads with two cards left: after his lead the last card beats what
+// follows, so the table plays it by itself a second later, and the landlord wins.
+TEST_F(LandLoop, TheLastCardPlaysItselfAndTheLandlordWins) {
+    srv::PlayState s;
+    s.banker = kMyChair;
+    s.current = kMyChair;
+    s.multiple = 2;
+    s.hand = {0x0D, 0x03};
+    s.bottom = {0x24, 0x25, 0x3A};
+    s.counts[0] = 17;
+    s.counts[1] = 2;
+    s.counts[2] = 17;
+    s.secondsLeft = 20;
+    setOptionReply(102, srv::statusPlay(s), {{99, srv::gameConfig(10, 20, 15, 30, 25, 0, 2)}});
+    enterRoom(US_PLAYING);
+    LandScene* t = awaitTable(1);
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(shown("Panel_outcardBts"));
+
+    ASSERT_TRUE(tap("BtnTishi"));
+    ASSERT_TRUE(tap("BtnOutCard"));
+    ASSERT_TRUE(await(200, 2));
+    ASSERT_TRUE(serve({{103, srv::outCard(2, 2, kMyChair, {0x03})},
+                       {103, srv::outCard(2, 0, 2, {0x05})},
+                       {104, srv::passCard(false, kMyChair, 0)}},
+                      [&] { return t->GetCurrentUser() == kMyChair; }));
+    EXPECT_EQ(t->GetHandCount(), 1);
+    EXPECT_FALSE(shown("Panel_outcardBts")) << "the table plays for the player";
+    m_stage.advance(0.5);
+    drain();
+    EXPECT_EQ(gameRequests().size(), 1u) << "not before the second has passed";
+    m_stage.advance(0.6);
+    ASSERT_TRUE(await(200, 2));
+
+    srv::Conclude end;
+    end.score[0] = -20;
+    end.score[1] = 40;
+    end.score[2] = -20;
+    end.multiple = 2;
+    end.spring = 1;
+    end.left[0] = {0x06, 0x07};
+    end.left[2] = {0x08};
+    gx::Audio::instance().clearJournal();
+    ASSERT_TRUE(serve({{103, srv::outCard(2, kNone, kMyChair, {0x0D})}, {105, srv::gameConclude(end)}},
+                      [&] { return shown("ResultPanel"); }));
+    EXPECT_EQ(t->GetHandCount(), 0);
+    gx::Node* result = find("ResultPanel");
+    EXPECT_EQ(picture(TLSeekNodeByName(result, "WinTitle")), "Game/Arvelle/res/lordw.png");
+    EXPECT_EQ(played("Game/Arvelle/sound/1/win.mp3"), 1);
+    EXPECT_EQ(textOf(TLSeekNodeByName(result, "ChunTian")), "1");
+    EXPECT_FALSE(shown("ResultPanel", "EndPanel2"));
+    m_stage.advance(1.1);
+    EXPECT_EQ(played("Game/Arvelle/sound/spring.mp3"), 1);
+    EXPECT_FALSE(shown("ResultPanel", "EndPanel2")) << "a spring holds the scores back";
+    m_stage.advance(2.0);
+    EXPECT_TRUE(shown("ResultPanel", "EndPanel2"));
+
+    const std::vector<Request> expected = {{200, 2, {1, 0x03}}, {200, 2, {1, 0x0D}}};
+    EXPECT_EQ(gameRequests(), expected) << Describe(m_transcript);
+}
+
 } // namespace
 } // namespace landloop

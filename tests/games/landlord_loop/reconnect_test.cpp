@@ -1,6 +1,8 @@
 // Coming back to a game in progress: the player is already at the table when he logs on, the server
 // hands the frame the table's snapshot, and the table shows the phase as it stands. Then the connection
 // drops mid-game, the frame reconnects by itself, logs on again and the new table is restored the same way.
+#include <ostream>
+
 #include "tests/games/landlord_loop/loop_fixture.h"
 
 namespace landloop {
@@ -17,6 +19,7 @@ struct Phase {
     uint8_t status;
     uint8_t callMode;
 };
+void PrintTo(const Phase& p, std::ostream* os) { *os << p.name; }
 
 class LandReconnect : public LandLoop, public ::testing::WithParamInterface<Phase> {
 protected:
@@ -123,6 +126,13 @@ TEST_P(LandReconnect, TheTableComesBackInItsPhase) {
     EXPECT_EQ(m_gameOptions.load(), 2);
     drain();
     EXPECT_TRUE(gameRequests().empty()) << "restoring sends no move: " << Describe(m_transcript);
+
+    // Played by the server while away, the player takes his hand back by touching the overlay.
+    if (shown("Panel_Tuoguan")) {
+        ASSERT_TRUE(tap("Panel_Tuoguan"));
+        ASSERT_TRUE(await(200, 5));
+        EXPECT_EQ(gameRequests(), (std::vector<Request>{{200, 5, {}}}));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Phases, LandReconnect,
