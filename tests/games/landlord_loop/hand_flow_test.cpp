@@ -184,8 +184,9 @@ TEST_F(LandLoop, AHandFromTheSeatToTheNextGame) {
 }
 
 // Back at a table where the player leads with two cards left: after his lead the last card beats what
-// follows, so the table plays it by itself a second later, and the landlord wins.
-TEST_F(LandLoop, TheLastCardPlaysItselfAndTheLandlordWins) {
+// follows, so the table plays it by itself a second later, and the landlord wins. Nobody continues, so
+// the result's countdown takes the player back to the table list.
+TEST_F(LandLoop, TheLastCardPlaysItselfTheLandlordWinsAndTheCountdownLeaves) {
     srv::PlayState s;
     s.banker = kMyChair;
     s.current = kMyChair;
@@ -239,6 +240,19 @@ TEST_F(LandLoop, TheLastCardPlaysItselfAndTheLandlordWins) {
     EXPECT_FALSE(shown("ResultPanel", "EndPanel2")) << "a spring holds the scores back";
     m_stage.advance(2.0);
     EXPECT_TRUE(shown("ResultPanel", "EndPanel2"));
+
+    // Nobody continues: when the result's countdown runs out the player stands up and is back at the
+    // table list, still connected.
+    ASSERT_TRUE(m_stage.runUntil([&] { return shown("ResultPanel", "Time"); }, 5.0));
+    EXPECT_EQ(textOf(find("ResultPanel", "Time")), "30");
+    m_stage.advance(29.5);
+    ASSERT_NE(table(), nullptr) << "still at the table with half a second left";
+    m_stage.advance(1.0);
+    ASSERT_TRUE(await(3, 4));
+    m_stage.step();
+    ASSERT_NE(m_stage.scene(), nullptr);
+    EXPECT_EQ(m_stage.scene()->getName(), "RoomScene");
+    EXPECT_EQ(TCPSocketManager::getInstance()->GetSocketStatus(2), 2);
 
     const std::vector<Request> expected = {{200, 2, {1, 0x03}}, {200, 2, {1, 0x0D}}};
     EXPECT_EQ(gameRequests(), expected) << Describe(m_transcript);
