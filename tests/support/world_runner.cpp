@@ -1,0 +1,781 @@
+#include "tests/support/world_runner.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include "app/app_delegate.h"
+#include "app/app_modules.h"
+#include "core/net/friend_reconnect.h"
+#include "core/net/tcp_handler_friend_service.h"
+#include "core/net/tcp_handler_game_server.h"
+#include "core/net/tcp_handler_login.h"
+#include "core/net/tcp_socket_manager.h"
+#include "core/state/game_kinds.h"
+#include "core/state/global_units.h"
+#include "core/util/node_search.h"
+#include "engine/files.h"
+#include "engine/image.h"
+#include "engine/main_queue.h"
+#include "engine/scene.h"
+#include "engine/settings.h"
+#include "engine/stage.h"
+#include "engine/widgets/widget.h"
+#include "frame/game_frame_scene.h"
+#include "games/landlord/land_scene.h"
+#include "lobby/logon_scene.h"
+#include "lobby/plaza_scene.h"
+#include "lobby/room_scene.h"
+#include "lobby/select_room_layer.h"
+#include "lobby/table_layer.h"
+#include "tests/support/friend_server.h"
+#include "tests/support/game_server.h"
+#include "tests/support/input.h"
+#include "tests/support/land_world.h"
+#include "tests/support/login_server.h"
+#include "tests/support/recording_host.h"
+#include "tests/support/world.h"
+
+namespace qmtest {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kConfigHostKey = "REMOTE_CONFIG_HOST";
+constexpr const char* kAccount = "wanderer";
+constexpr const char* kDigest = "0123456789abcdef0123456789abcdef";
+constexpr uint16_t kKind = 104;
+constexpr uint16_t kServerId = 301;
+constexpr uint16_t kTable = 1;
+constexpr uint16_t kMyChair = 1;
+constexpr uint32_t kMyUserId = 5001;
+constexpr int64_t kStartScore = 5000;
+// Between two taps of the player, so each answer is in before the next look at the table.
+constexpr double kTapPause = 0.25;
+// The own plays after which the world drops the game-server connection.
+constexpr int kDropAfterPlays = 2;
+// A main-200 message the game server sends after its logon answer, so the world knows the client has
+// read all of it before it ends the room's configuration.
+constexpr uint16_t kLogonReadMarker = 250;
+// Real servers keep quiet links alive; the client drops a link silent for 15 s.
+constexpr double kKeepAliveEvery = 5.0;
+
+std::string sockName(int socket) {
+    switch (socket) {
+    case 1: return "login";
+    case 2: return "game";
+    case 3: return "friend";
+    }
+    return "socket " + std::to_string(socket);
+}
+
+std::string meaning(int socket, int main, int sub) {
+    static const std::map<std::pair<int, int>, const char*> kCommon = {{{0, 1}, "keep-alive"}};
+    static const std::map<std::pair<int, int>, const char*> kLogin = {
+        {{1, 100}, "logon success, the own user"}, {{1, 101}, "logon failure"},
+        {{1, 102}, "logon finished"},              {{1, 103}, "session key"},
+        {{1, 104}, "server to return to"},         {{2, 101}, "game kinds"},
+        {{2, 104}, "game servers"},                {{5, 104}, "friend list"},
+        {{5, 105}, "friend list end"}};
+    static const std::map<std::pair<int, int>, const char*> kGame = {
+        {{1, 1}, "user-id logon"},
+        {{1, 100}, "room logon success"},
+        {{1, 101}, "room logon failure"},
+        {{1, 102}, "room logon finished"},
+        {{2, 101}, "room configuration"},
+        {{3, 3}, "sit down"},
+        {{3, 4}, "stand up"},
+        {{3, 100}, "a user enters"},
+        {{3, 101}, "a user's score"},
+        {{3, 102}, "a user's status"},
+        {{4, 100}, "table states"},
+        {{4, 101}, "a table's state"},
+        {{100, 1}, "game option, asks for the scene"},
+        {{100, 2}, "ready"},
+        {{100, 100}, "game status"},
+        {{100, 101}, "game scene"},
+        {{2, 103}, "room configuration finished"},
+        {{200, 250}, "end of the logon answer (world marker)"},
+        {{200, 1}, "landlord: call"},
+        {{200, 2}, "landlord: play cards"},
+        {{200, 3}, "landlord: pass"},
+        {{200, 5}, "landlord: cancel trustee"},
+        {{200, 99}, "landlord: configuration"},
+        {{200, 100}, "landlord: the deal"},
+        {{200, 101}, "landlord: a call"},
+        {{200, 102}, "landlord: the landlord and the bottom cards"},
+        {{200, 103}, "landlord: a play"},
+        {{200, 104}, "landlord: a pass"},
+        {{200, 105}, "landlord: the result"},
+        {{200, 107}, "landlord: trustee"},
+    };
+    const auto key = std::make_pair(main, sub);
+    if (auto it = kCommon.find(key); it != kCommon.end()) return it->second;
+    const auto& table = socket == 2 ? kGame : kLogin;
+    if (auto it = table.find(key); it != table.end()) return it->second;
+    return "";
+}
+
+// Records every message the client reads, then hands it to the socket's own handler.
+class TranscriptHandler : public ITcpSocketHandler {
+public:
+    TranscriptHandler(int socket, ITcpSocketHandler* inner, std::function<void(const std::string&)> log,
+                      std::function<void(int, int, int)> seen)
+        : m_socket(socket), m_inner(inner), m_log(std::move(log)), m_seen(std::move(seen)) {}
+    void OnTCPSocketLinkError(int socketId, unsigned char error) override {
+        m_inner->OnTCPSocketLinkError(socketId, error);
+    }
+    void OnTCPSocketShut(int socketId) override {
+        m_log("   " + sockName(m_socket) + " connection shut");
+        m_inner->OnTCPSocketShut(socketId);
+    }
+    void OnTCPSocketRead(int socketId, unsigned short main, unsigned short sub, void* data,
+                         unsigned short size) override {
+        if (main != 0) {
+            const std::string what = meaning(m_socket, main, sub);
+            m_log(" <- " + sockName(m_socket) + " " + std::to_string(main) + "/" + std::to_string(sub) + " (" +
+                  std::to_string(size) + " bytes)" + (what.empty() ? "" : " " + what));
+        }
+        m_seen(m_socket, main, sub);
+        m_inner->OnTCPSocketRead(socketId, main, sub, data, size);
+    }
+
+private:
+    int m_socket;
+    ITcpSocketHandler* m_inner;
+    std::function<void(const std::string&)> m_log;
+    std::function<void(int, int, int)> m_seen;
+};
+
+std::string makeTempDir() {
+    char pattern[] = "/tmp/qm_visit_XXXXXX";
+    const char* dir = mkdtemp(pattern);
+    return dir ? std::string(dir) + "/" : std::string("/tmp/");
+}
+
+bool shown(const gx::Node* node) {
+    for (; node; node = node->getParent())
+        if (!node->isVisible()) return false;
+    return true;
+}
+
+bool enabled(const gx::Node* node) {
+    const auto* w = dynamic_cast<const gx::ui::Widget*>(node);
+    return w && w->isEnabled();
+}
+
+template <class T> T* screen() {
+    gx::Scene* scene = gx::Stage::instance().getRunningScene();
+    if (!scene) return nullptr;
+    for (gx::Node* child : scene->getChildren())
+        if (auto* s = dynamic_cast<T*>(child)) return s;
+    return nullptr;
+}
+
+// The world's part of the visit: servers, the landlord table, and what the game server saw.
+class Visit {
+public:
+    Visit(const VisitOptions& options, std::ostream& out)
+        : m_options(options), m_out(out), m_start(Clock::now()), m_table(kMyChair, options.seed) {}
+
+    VisitReport run();
+
+private:
+    double elapsed() const { return std::chrono::duration<double>(Clock::now() - m_start).count(); }
+    void log(const std::string& line) {
+        char stamp[32];
+        std::snprintf(stamp, sizeof stamp, "[%6.2f s] ", elapsed());
+        if (m_progressShown) {
+            std::fprintf(stderr, "\r%-100s\r", "");
+            m_progressShown = false;
+        }
+        m_out << stamp << line << '\n' << std::flush;
+    }
+    void step(const std::string& name) {
+        if (m_report.lastStep == name) return;
+        m_report.lastStep = name;
+        log("== " + name);
+    }
+
+    bool startWorld();
+    void startClient();
+    void wrapHandlers();
+    void unwrapHandlers();
+    void onFrame();
+    void serveGame();
+    void handleClient(const ProtoMessage& m);
+    void sendToClient(uint16_t main, uint16_t sub, const Bytes& data, const std::string& note = {});
+    void sendReply(const land::WorldTable::Reply& reply);
+    void sendScene();
+    void seatEveryone(uint8_t status);
+    void dropConnection();
+    void playerActs();
+    void actAtTable(LandScene* game);
+    bool tap(gx::Node* node, const std::string& what);
+    void noteScene();
+    void noteHand(LandScene* game);
+    void progress();
+    void finish();
+
+    VisitOptions m_options;
+    std::ostream& m_out;
+    Clock::time_point m_start;
+    VisitReport m_report;
+    bool m_local = false;
+
+    gxtest::RecordingHost m_host;
+    std::unique_ptr<World> m_world;
+    std::unique_ptr<FriendServer> m_friend;
+    std::unique_ptr<ScriptedGameServer> m_game;
+    land::WorldTable m_table;
+
+    std::mutex m_mutex;
+    std::deque<ProtoMessage> m_fromClient;
+    size_t m_logonsSeen = 0, m_sitDownsSeen = 0;
+    bool m_started = false;
+    bool m_dropped = false;
+    bool m_offline = false;
+    bool m_badSent = false;
+    bool m_resultSeen = false;
+    bool m_logonRead = false;
+    double m_nextKeepAlive = kKeepAliveEvery;
+    int m_ownPlays = 0;
+    std::vector<std::unique_ptr<TranscriptHandler>> m_handlers;
+
+    // The player's side.
+    std::string m_sceneName;
+    double m_nextTap = 0;
+    int m_tapsThisTurn = 0;
+    bool m_iconTapped = false, m_roomTapped = false, m_seatTapped = false, m_continueTapped = false;
+    double m_iconAt = 0, m_roomAt = 0, m_seatAt = 0;
+    std::vector<uint8_t> m_lastHand;
+    bool m_progressShown = false;
+    double m_nextProgress = 0;
+    bool m_done = false;
+    uint16_t m_watchedServer = 0;
+    double m_missingSince = -1;
+};
+
+bool Visit::startWorld() {
+    gx::Settings& settings = gx::Settings::instance();
+    std::string host = m_options.configHost;
+    if (host.empty()) host = settings.getStringForKey(kConfigHostKey);
+    m_local = host.empty();
+    if (!m_local) {
+        settings.setStringForKey(kConfigHostKey, host);
+        log("remote configuration at " + host + " (no local world)");
+        return true;
+    }
+    m_world = std::make_unique<World>();
+    m_friend = std::make_unique<FriendServer>();
+    m_game = std::make_unique<ScriptedGameServer>();
+
+    LogonUser me;
+    me.userId = kMyUserId;
+    me.nick = "Wanderer";
+    me.score = kStartScore;
+    m_world->login().addAccount(kAccount, kDigest, me);
+    m_world->login().setLists({}, {{kKind, 0, kServerId, m_game->port(), 2, 100, "127.0.0.1", "Beginners", ""}});
+    m_friend->addUser(kDigest, me);
+    m_world->baseConfig["LogonIP"] = "127.0.0.1";
+    m_world->baseConfig["LogonPort"] = m_friend->port();
+    // The game's icon on the picture service, as the lobby shows it.
+    gx::Image icon;
+    icon.width = icon.height = 160;
+    icon.rgba.assign(static_cast<size_t>(icon.width) * icon.height * 4, 0xC0);
+    m_world->web().setFile("/game/104.png", 200, gx::encodePng(icon));
+    // One reply per request: a retry after a slow start finds its answer too.
+    m_world->serveBaseConfig(3);
+    // The remembered account logs on by itself.
+    settings.setStringForKey("ACCOUNTS", kAccount);
+    settings.setProtectedStringForKey("PASSWORD", kDigest);
+
+    ScriptedGameServer::Script script;
+    script.tables = 6;
+    script.chairs = 3;
+    script.tableStates.assign(script.tables, {0, 0});
+    script.endMarkerSub = kLogonReadMarker;
+    // The room tells every client who is in it, the client itself first.
+    gsmsg::User self;
+    self.userId = kMyUserId;
+    self.status = US_FREE;
+    self.score = kStartScore;
+    self.nickName = "Wanderer";
+    script.users.push_back(self);
+    for (uint16_t chair : {uint16_t(0), uint16_t(2)}) {
+        gsmsg::User u;
+        u.userId = 77 + chair;
+        u.table = kTable;
+        u.chair = chair;
+        u.status = US_READY;
+        u.gender = chair == 0 ? 1 : 0;
+        u.score = 8000 + chair;
+        u.nickName = chair == 0 ? "East" : "West";
+        script.users.push_back(u);
+    }
+    m_game->setScript(script);
+    for (auto [main, sub] : std::initializer_list<std::pair<uint16_t, uint16_t>>{
+             {100, 1}, {100, 2}, {200, 1}, {200, 2}, {200, 3}, {200, 5}, {200, 6}, {3, 4}}) {
+        m_game->server().on(main, sub, [this](ServerSession&, const ProtoMessage& m) {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_fromClient.push_back(m);
+        });
+    }
+    log("world: web API and configuration at " + m_world->web().baseUrl() + ", login server :" +
+        std::to_string(m_world->login().port()) + ", friend service :" + std::to_string(m_friend->port()) +
+        ", game server :" + std::to_string(m_game->port()) + " (landlord, table " + std::to_string(kTable) +
+        ", East at chair 0, West at chair 2)");
+    return true;
+}
+
+void Visit::startClient() {
+    m_host.scriptString(host::Call::GetChannelID, "20003");
+    m_host.scriptString(host::Call::GetBundleVersion, "1.0.0");
+    m_host.scriptString(host::Call::GetMachidID, "visit-device");
+    registerAppModules();
+}
+
+void Visit::wrapHandlers() {
+    TCPSocketManager* sockets = TCPSocketManager::getInstance();
+    ITcpSocketHandler* inner[] = {Singleton<TcpHandlerLogin>::getInstance(),
+                                  Singleton<TcpHandlerGameServer>::getInstance(),
+                                  Singleton<TcpHandlerFriendService>::getInstance()};
+    for (int socket = 1; socket <= 3; ++socket) {
+        m_handlers.push_back(std::make_unique<TranscriptHandler>(
+            socket, inner[socket - 1], [this](const std::string& line) { log(line); },
+            [this](int s, int main, int sub) {
+                if (s == 2 && main == 200 && sub == 105) m_resultSeen = true;
+                if (s == 2 && main == 200 && sub == kLogonReadMarker) m_logonRead = true;
+            }));
+        sockets->register_Handler(socket, m_handlers.back().get());
+    }
+}
+
+void Visit::unwrapHandlers() {
+    TCPSocketManager* sockets = TCPSocketManager::getInstance();
+    sockets->register_Handler(1, Singleton<TcpHandlerLogin>::getInstance());
+    sockets->register_Handler(2, Singleton<TcpHandlerGameServer>::getInstance());
+    sockets->register_Handler(3, Singleton<TcpHandlerFriendService>::getInstance());
+}
+
+void Visit::sendToClient(uint16_t main, uint16_t sub, const Bytes& data, const std::string& note) {
+    const std::string what = note.empty() ? meaning(2, main, sub) : note;
+    log(" .. world sends game " + std::to_string(main) + "/" + std::to_string(sub) + " (" +
+        std::to_string(data.size()) + " bytes) " + what);
+    m_game->sendToClient(main, sub, data);
+}
+
+void Visit::sendReply(const land::WorldTable::Reply& reply) {
+    for (const std::string& note : reply.notes)
+        log("   table: " + note);
+    for (const land::Step& s : reply.steps)
+        sendToClient(land::kMain, s.sub, s.data);
+}
+
+void Visit::sendScene() {
+    sendToClient(100, 100, {m_table.status(), 0});
+    if (m_table.phase() == land::WorldTable::Phase::Idle || m_table.phase() == land::WorldTable::Phase::Over)
+        sendToClient(100, 101, land::baseScore(land::WorldTable::kBaseScore), "game scene: a free table");
+    else
+        sendToClient(100, 101, m_table.snapshot(), "game scene: the hand as it stands");
+}
+
+void Visit::seatEveryone(uint8_t status) {
+    sendToClient(3, 102, gsmsg::userStatus(kMyUserId, kTable, kMyChair, status));
+    for (uint16_t chair : {uint16_t(0), uint16_t(2)})
+        sendToClient(3, 102, gsmsg::userStatus(77 + chair, kTable, chair, status));
+}
+
+void Visit::dropConnection() {
+    // A reconnecting client finds itself and the others at the table, playing.
+    ScriptedGameServer::Script script;
+    script.tables = 6;
+    script.chairs = 3;
+    script.tableStates.assign(script.tables, {0, 0});
+    script.tableStates[kTable] = {0, 1};
+    script.endMarkerSub = kLogonReadMarker;
+    for (uint16_t chair = 0; chair < 3; ++chair) {
+        gsmsg::User u;
+        u.userId = chair == kMyChair ? kMyUserId : 77 + chair;
+        u.table = kTable;
+        u.chair = chair;
+        u.status = US_PLAYING;
+        u.score = chair == kMyChair ? kStartScore : 8000 + chair;
+        u.nickName = chair == kMyChair ? "Wanderer" : chair == 0 ? "East" : "West";
+        script.users.push_back(u);
+    }
+    m_game->setScript(script);
+    m_dropped = true;
+    m_offline = true;
+    log("!! world closes the game-server connection in the middle of the hand");
+    m_game->server().session().close();
+}
+
+void Visit::handleClient(const ProtoMessage& m) {
+    const std::string what = meaning(2, m.main, m.sub);
+    log(" -> game " + std::to_string(m.main) + "/" + std::to_string(m.sub) + " (" + std::to_string(m.data.size()) +
+        " bytes) " + what);
+    if (m.main == 100 && m.sub == 1) {
+        if (m_offline) {
+            m_offline = false;
+            ++m_report.reconnections;
+            log("   the client is back at the table");
+        }
+        sendScene();
+        return;
+    }
+    if (m.main == 100 && m.sub == 2) {
+        if (m_table.phase() == land::WorldTable::Phase::Over) {
+            m_report.readyAgain = true;
+            log("   the player is ready for the next hand");
+            m_done = true;
+            return;
+        }
+        if (m_started) return;
+        m_started = true;
+        sendToClient(3, 102, gsmsg::userStatus(kMyUserId, kTable, kMyChair, US_READY));
+        seatEveryone(US_PLAYING);
+        sendReply(m_table.start());
+        return;
+    }
+    if (m.main != land::kMain) return;
+    land::WorldTable::Reply reply;
+    if (m.sub == 1 && !m.data.empty()) {
+        reply = m_table.call(kMyChair, m.data[0]);
+    } else if (m.sub == 2) {
+        std::vector<uint8_t> cards;
+        if (!m.data.empty() && m.data.size() == 1u + m.data[0]) cards.assign(m.data.begin() + 1, m.data.end());
+        log("   the player plays " + (cards.empty() ? std::string("a malformed record") : land::cardsText(cards)));
+        ++m_report.plays;
+        reply = m_table.play(kMyChair, cards);
+        if (!reply.refused) ++m_ownPlays;
+    } else if (m.sub == 3) {
+        log("   the player passes");
+        ++m_report.plays;
+        reply = m_table.pass(kMyChair);
+    } else {
+        return;
+    }
+    if (reply.refused) {
+        if (m.sub != 1) ++m_report.refusedPlays;
+        sendReply(reply);
+        // The client gave its turn away when it sent: the table as it stands gives it back.
+        sendScene();
+        return;
+    }
+    sendReply(reply);
+    if (m_table.phase() == land::WorldTable::Phase::Playing && m_options.badInput && !m_badSent) {
+        m_badSent = true;
+        Bytes cut = land::outCard(m_table.multiple(), 0, 0, {0x33, 0x34, 0x35, 0x36, 0x37});
+        cut.resize(8);
+        sendToClient(land::kMain, 103, cut, "bad input: a play record cut short");
+        sendToClient(land::kMain, 104, land::passCard(false, 7, 9), "bad input: a pass naming chairs 7 and 9");
+        m_report.badRecordsSent += 2;
+    }
+    if (m_table.phase() == land::WorldTable::Phase::Over) {
+        m_report.banker = m_table.banker();
+        for (int c = 0; c < 3; ++c)
+            m_report.scores[c] = m_table.score(static_cast<uint16_t>(c));
+        seatEveryone(US_SIT);
+    } else if (m_options.dropConnection && !m_dropped && m_ownPlays >= kDropAfterPlays &&
+               m_table.current() == kMyChair) {
+        dropConnection();
+    }
+}
+
+void Visit::serveGame() {
+    if (!m_game) return;
+    const auto logons = m_game->logons();
+    for (; m_logonsSeen < logons.size(); ++m_logonsSeen)
+        log(" -> game 1/1 user-id logon of user " + std::to_string(logons[m_logonsSeen]));
+    const auto sits = m_game->sitDowns();
+    for (; m_sitDownsSeen < sits.size(); ++m_sitDownsSeen)
+        log(" -> game 3/3 sit down at table " + std::to_string(sits[m_sitDownsSeen].table) + " chair " +
+            std::to_string(sits[m_sitDownsSeen].chair));
+    if (m_logonRead) {
+        m_logonRead = false;
+        sendToClient(2, 103, {}, "room configuration finished");
+    }
+    if (elapsed() >= m_nextKeepAlive) {
+        m_nextKeepAlive = elapsed() + kKeepAliveEvery;
+        if (!m_offline && m_game->server().sessionCount() > 0) m_game->server().session().sendKeepAlive();
+        if (m_friend->server().sessionCount() > 0) m_friend->session().sendKeepAlive();
+    }
+    for (;;) {
+        std::optional<ProtoMessage> m;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_fromClient.empty()) break;
+            m = std::move(m_fromClient.front());
+            m_fromClient.pop_front();
+        }
+        handleClient(*m);
+    }
+}
+
+bool Visit::tap(gx::Node* node, const std::string& what) {
+    if (!node) return false;
+    log("   tap " + what);
+    const bool sent = gxtest::tapNode(node);
+    m_nextTap = elapsed() + kTapPause;
+    return sent;
+}
+
+void Visit::noteScene() {
+    std::string name;
+    if (screen<LogonScene>()) name = "login";
+    else if (screen<PlazaScene>()) name = "lobby";
+    else if (screen<RoomScene>()) name = "table list";
+    else if (screen<GameFrameScene>()) name = "game frame";
+    if (name.empty() || name == m_sceneName) return;
+    m_sceneName = name;
+    m_report.scenes.push_back(name);
+    log("scene: " + name);
+}
+
+void Visit::noteHand(LandScene* game) {
+    std::vector<uint8_t> hand(game->GetHandCards(), game->GetHandCards() + game->GetHandCount());
+    if (hand == m_lastHand) return;
+    m_lastHand = hand;
+    log("   own hand (" + std::to_string(hand.size()) + "): " + land::cardsText(hand));
+}
+
+void Visit::actAtTable(LandScene* game) {
+    noteHand(game);
+    gx::Node* root = game;
+    if (m_resultSeen && game->GetGameStatus() == ::land::kStatusFree) {
+        step("the result");
+        m_report.reachedResult = true;
+        gx::Node* cont = TLSeekNodeByName(root, "ButtonConuite");
+        if (!m_continueTapped && cont && shown(cont)) {
+            m_continueTapped = true;
+            tap(cont, "continue (ready for the next hand)");
+        }
+        return;
+    }
+    if (m_offline) return;
+    const uint16_t me = kMyChair;
+    if (game->GetGameStatus() == ::land::kStatusCall) {
+        step("calling");
+        gx::Node* panel = TLSeekNodeByName(root, "Panel_JDCallBanks");
+        if (!panel || !shown(panel)) return;
+        for (const char* name : {"BtnCallBank3", "BtnCallBank2", "BtnCallBank1", "BtnNoCallBank"}) {
+            gx::Node* b = TLSeekNodeByName(panel, name);
+            if (b && shown(b) && (enabled(b) || std::string(name) == "BtnNoCallBank")) {
+                tap(b, std::string("call button ") + name);
+                return;
+            }
+        }
+        return;
+    }
+    if (game->GetGameStatus() != ::land::kStatusPlay) return;
+    step("playing");
+    if (game->GetCurrentUser() != me) {
+        m_tapsThisTurn = 0;
+        return;
+    }
+    gx::Node* pass = TLSeekNodeByName(root, "BtnBuYao");
+    if (pass && shown(pass)) {
+        tap(pass, "pass (nothing beats the table)");
+        return;
+    }
+    gx::Node* panel = TLSeekNodeByName(root, "Panel_outcardBts");
+    if (!panel || !shown(panel)) return;
+    gx::Node* out = TLSeekNodeByName(panel, "BtnOutCard");
+    gx::Node* hint = TLSeekNodeByName(panel, "BtnTishi");
+    if (m_tapsThisTurn > 0 && out && enabled(out)) {
+        tap(out, "play");
+        m_tapsThisTurn = 0;
+        return;
+    }
+    if (m_tapsThisTurn < 4 && hint) {
+        ++m_tapsThisTurn;
+        tap(hint, "hint");
+        return;
+    }
+    gx::Node* passButton = TLSeekNodeByName(panel, "BtnPass");
+    if (passButton && shown(passButton)) tap(passButton, "pass");
+    m_tapsThisTurn = 0;
+}
+
+void Visit::playerActs() {
+    noteScene();
+    if (elapsed() < m_nextTap) return;
+    const double now = elapsed();
+    if (auto* plaza = screen<PlazaScene>()) {
+        step("the lobby");
+        SelectRoomLayer* select = plaza->GetSelectRoomLayer();
+        if (select && select->GetRoomList() && !select->GetRoomList()->getItems().empty()) {
+            gx::Node* room = select->GetRoomList()->getItems()[0]->getChildByName(std::to_string(kServerId));
+            if (room && (!m_roomTapped || now - m_roomAt > 3.0)) {
+                m_roomTapped = true;
+                m_roomAt = now;
+                tap(room, "room \"Beginners\"");
+            }
+            return;
+        }
+        auto* pages = dynamic_cast<gx::ui::PageView*>(TLSeekNodeByName(plaza->GetRoot(), "PageView_Game"));
+        if (pages && !pages->getPages().empty() && (!m_iconTapped || now - m_iconAt > 3.0)) {
+            gx::Node* icon = pages->getPages()[0]->getChildByName(std::to_string(kKind));
+            if (icon) {
+                m_iconTapped = true;
+                m_iconAt = now;
+                tap(icon, "game icon 104 (landlord)");
+            }
+        }
+        return;
+    }
+    if (auto* room = screen<RoomScene>()) {
+        step("the table list");
+        TableLayer* table = room->GetTable(kTable);
+        if (table && table->IsSeatTaken(0) && (!m_seatTapped || now - m_seatAt > 3.0)) {
+            m_seatTapped = true;
+            m_seatAt = now;
+            tap(table->GetHead(kMyChair), "free seat: table " + std::to_string(kTable) + " chair " +
+                                              std::to_string(kMyChair));
+        }
+        return;
+    }
+    if (auto* frame = screen<GameFrameScene>()) {
+        step("at the table");
+        if (auto* game = dynamic_cast<LandScene*>(frame->game())) {
+            m_report.missing.clear();
+            actAtTable(game);
+        }
+        else if (!game_kinds::findSceneMaker(kKind))
+            m_report.missing = "no game is registered for kind 104 (the landlord family is not linked)";
+        else
+            m_report.missing = std::string("the frame did not build the landlord game (") +
+                               (frame->game() ? "another game" : "no game") + ", room kind " +
+                               std::to_string(CGlobalUnits::getInstance()->GetCurrentRoomInfo()
+                                                  ? CGlobalUnits::getInstance()->GetCurrentRoomInfo()->wKindID
+                                                  : 0) +
+                               ", server " + std::to_string(CGlobalUnits::getInstance()->m_wCurrentServerID) +
+                               " of " + std::to_string(CGlobalUnits::getInstance()->m_GameServerMap.size()) + ")";
+        return;
+    }
+    if (screen<LogonScene>()) step("logging in");
+}
+
+void Visit::progress() {
+    if (!m_options.progress || elapsed() < m_nextProgress) return;
+    m_nextProgress = elapsed() + 0.5;
+    char line[160];
+    std::snprintf(line, sizeof line, "\rvisit %5.1f s | %-14s | hand %2zu | plays %d | reconnections %d",
+                  elapsed(), m_report.lastStep.c_str(), m_lastHand.size(), m_report.plays,
+                  m_report.reconnections);
+    std::fputs(line, stderr);
+    std::fflush(stderr);
+    m_progressShown = true;
+}
+
+void Visit::onFrame() {
+    const uint16_t server = CGlobalUnits::getInstance()->m_wCurrentServerID;
+    if (server != m_watchedServer) {
+        log("   client's current game server: " + std::to_string(server));
+        m_watchedServer = server;
+    }
+    serveGame();
+    playerActs();
+    progress();
+    if (m_report.reachedResult && (m_done || m_continueTapped || !m_local)) {
+        // Give the ready a moment to reach the world.
+        if (m_done || elapsed() > m_nextTap + 2.0) gx::Stage::instance().end();
+    }
+    if (elapsed() > m_options.timeLimit) gx::Stage::instance().end();
+    // A piece the visit needs is not there: waiting longer changes nothing.
+    if (m_report.missing.empty()) {
+        m_missingSince = -1;
+    } else if (m_missingSince < 0) {
+        m_missingSince = elapsed();
+    } else if (elapsed() - m_missingSince > 5.0) {
+        gx::Stage::instance().end();
+    }
+}
+
+void Visit::finish() {
+    m_report.seconds = elapsed();
+    m_report.myChair = kMyChair;
+    if (m_progressShown) std::fputs("\n", stderr);
+    if (m_report.reachedResult) {
+        const int64_t* s = m_report.scores;
+        log("result: chair " + std::to_string(m_report.banker) + " was the landlord; scores " +
+            std::to_string(s[0]) + " / " + std::to_string(s[1]) + " (you) / " + std::to_string(s[2]));
+    } else if (m_report.missing.empty()) {
+        m_report.missing = "no result within " + std::to_string(static_cast<int>(m_options.timeLimit)) +
+                           " s; the visit stopped at: " + m_report.lastStep;
+    }
+    char summary[512];
+    if (m_report.reachedResult)
+        std::snprintf(summary, sizeof summary,
+                      "visit complete in %.1f s: %s, own score %+lld, %d plays sent (%d refused), %d "
+                      "reconnection(s), %d bad record(s) refused by the client%s",
+                      m_report.seconds,
+                      m_report.scores[kMyChair] > 0 ? "the player won" : "the player lost",
+                      static_cast<long long>(m_report.scores[kMyChair]), m_report.plays, m_report.refusedPlays,
+                      m_report.reconnections, m_report.badRecordsSent,
+                      m_report.readyAgain ? ", ready for the next hand" : "");
+    else
+        std::snprintf(summary, sizeof summary, "visit FAILED after %.1f s: %s", m_report.seconds,
+                      m_report.missing.c_str());
+    log(summary);
+}
+
+VisitReport Visit::run() {
+    std::string dir = m_options.dataDir.empty() ? makeTempDir() : m_options.dataDir;
+    if (dir.back() != '/') dir += '/';
+    std::filesystem::create_directories(dir);
+    gx::FileUtils::instance().setWritablePath(dir);
+    gx::Settings::resetInstance();
+    log("client data in " + dir);
+
+    startWorld();
+    startClient();
+    AppDelegate application;
+    application.initGLContextAttrs();
+    if (!application.applicationDidFinishLaunching()) {
+        m_report.missing = "the application did not launch";
+        finish();
+        return m_report;
+    }
+    wrapHandlers();
+
+    static int driverKey = 0;
+    gx::Stage& stage = gx::Stage::instance();
+    stage.scheduler().scheduleUpdate([this](float) { onFrame(); }, &driverKey, 0, false);
+    stage.mainLoop();
+    stage.scheduler().unscheduleUpdate(&driverKey);
+    unwrapHandlers();
+
+    FriendReconnect::getInstance()->Cancel();
+    for (int socket : {1, 2, 3})
+        TCPSocketManager::getInstance()->Disconnect(socket);
+    application.applicationWillTerminate();
+    gx::runPostedTasks();
+    gx::clearPostedTasks();
+    finish();
+    if (m_options.dataDir.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    }
+    return m_report;
+}
+
+} // namespace
+
+VisitReport runVisit(const VisitOptions& options, std::ostream& out) {
+    Visit visit(options, out);
+    return visit.run();
+}
+
+} // namespace qmtest

@@ -1,0 +1,61 @@
+#pragma once
+// A whole visit of the client, headless: the scripted world on 127.0.0.1 (the remote configuration and
+// the web API, the login server, the friend service, a game server with a landlord table and two seated
+// opponents played by the table itself) and the client from its launch hook, driven the way a person
+// plays it: every step is a tap on a widget through the engine's input (the game icon, the room, a seat,
+// the call, hint, play and pass buttons, continue for the next hand). The world deals, takes the calls
+// and plays in turn, refuses plays that are no play or do not beat the table, and sends the result. It
+// can also close the game-server connection once in the middle of the hand and send records the client
+// must refuse (a truncated one, one naming a chair out of range).
+//
+// The transcript goes to `out` as the visit goes: scenes entered, messages on every socket (main, sub,
+// size, meaning), the own hand, each play, the result and the scores, and a summary line at the end.
+//
+//     qmtest::VisitOptions options;
+//     qmtest::VisitReport report = qmtest::runVisit(options, std::cout);
+//     return report.reachedResult ? 0 : 1;
+//
+// One visit per process: the client's global state is process-wide.
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace qmtest {
+
+struct VisitOptions {
+    // The remote configuration's host ("http://host:port/"); empty: the settings key
+    // "REMOTE_CONFIG_HOST" of the data folder's settings, and when that is empty too, the local world.
+    std::string configHost;
+    // The client's writable folder (settings, databases); empty: a fresh temporary folder.
+    std::string dataDir;
+    // Real seconds before the visit is given up.
+    double timeLimit = 60.0;
+    uint32_t seed = 7;
+    // The world closes the game-server connection once in the middle of the hand.
+    bool dropConnection = true;
+    // The world sends a truncated record and one with a chair out of range during the hand.
+    bool badInput = true;
+    // A progress line on standard error while the visit runs.
+    bool progress = false;
+};
+
+struct VisitReport {
+    bool reachedResult = false;  // the client received the result and showed it
+    bool readyAgain = false;     // continue was tapped and the game server got the ready
+    std::string lastStep;        // the furthest step reached
+    std::string missing;         // what kept the visit from going on, when it stopped short
+    std::vector<std::string> scenes;
+    int myChair = -1;
+    int banker = -1;
+    int64_t scores[3] = {};
+    int plays = 0;               // plays and passes the client sent
+    int refusedPlays = 0;        // of them refused by the world
+    int reconnections = 0;       // times the client came back to the table after the drop
+    int badRecordsSent = 0;
+    double seconds = 0;
+};
+
+VisitReport runVisit(const VisitOptions& options, std::ostream& out);
+
+} // namespace qmtest
