@@ -36,18 +36,30 @@ bool consecutive(const std::vector<int>& ranks) {
 
 const char* kindName(PlayShape::Kind kind) {
     switch (kind) {
-    case PlayShape::Single: return "single";
-    case PlayShape::Pair: return "pair";
-    case PlayShape::Triple: return "three";
-    case PlayShape::TripleSingle: return "three with one";
-    case PlayShape::TriplePair: return "three with a pair";
-    case PlayShape::Line: return "line";
-    case PlayShape::PairLine: return "line of pairs";
-    case PlayShape::TripleLine: return "plane";
-    case PlayShape::FourTwo: return "four with two";
-    case PlayShape::Bomb: return "bomb";
-    case PlayShape::Rocket: return "rocket";
-    case PlayShape::Invalid: break;
+    case PlayShape::Single:
+        return "single";
+    case PlayShape::Pair:
+        return "pair";
+    case PlayShape::Triple:
+        return "three";
+    case PlayShape::TripleSingle:
+        return "three with one";
+    case PlayShape::TriplePair:
+        return "three with a pair";
+    case PlayShape::Line:
+        return "line";
+    case PlayShape::PairLine:
+        return "line of pairs";
+    case PlayShape::TripleLine:
+        return "plane";
+    case PlayShape::FourTwo:
+        return "four with two";
+    case PlayShape::Bomb:
+        return "bomb";
+    case PlayShape::Rocket:
+        return "rocket";
+    case PlayShape::Invalid:
+        break;
     }
     return "no play";
 }
@@ -149,7 +161,7 @@ std::string cardName(uint8_t card) {
     if (card == 0x4E) return "SJ";
     if (card == 0x4F) return "BJ";
     static const char* const kSuits = "DCHS";
-    static const char* const kValues[] = {"?", "A", "2", "3", "4",  "5", "6",
+    static const char* const kValues[] = {"?", "A", "2", "3",  "4", "5", "6",
                                           "7", "8", "9", "10", "J", "Q", "K"};
     const int colour = card >> 4, value = card & 0x0F;
     if (colour > 3 || value < 1 || value > 13) return "?";
@@ -263,7 +275,8 @@ void WorldTable::callBy(uint16_t chair, uint8_t score, Reply& r) {
     sortHand(m_hands[m_banker]);
     m_phase = Phase::Playing;
     r.steps.push_back({102, bankerInfo(m_banker, m_current, m_multiple, m_bottom)});
-    r.notes.push_back("chair " + std::to_string(m_banker) + " is the landlord and takes " + cardsText(m_bottom));
+    r.notes.push_back("chair " + std::to_string(m_banker) + " is the landlord and takes " +
+                      cardsText(m_bottom));
 }
 
 void WorldTable::playBy(uint16_t chair, std::vector<uint8_t> cards, Reply& r) {
@@ -273,7 +286,8 @@ void WorldTable::playBy(uint16_t chair, std::vector<uint8_t> cards, Reply& r) {
     const PlayShape shape = shapeOf(cards);
     if (shape.kind == PlayShape::Bomb) ++m_bombs;
     if (shape.kind == PlayShape::Rocket) ++m_rockets;
-    if (shape.kind == PlayShape::Bomb || shape.kind == PlayShape::Rocket) m_multiple = static_cast<uint8_t>(m_multiple * 2);
+    if (shape.kind == PlayShape::Bomb || shape.kind == PlayShape::Rocket)
+        m_multiple = static_cast<uint8_t>(m_multiple * 2);
     ++m_plays[chair];
     m_turn = cards;
     m_turnWinner = chair;
@@ -352,7 +366,8 @@ void WorldTable::runTable(Reply& r) {
     while (m_current != kNone && m_current != m_human) {
         if (m_phase == Phase::Calling) {
             const std::vector<uint8_t>& hand = m_hands[m_current];
-            const auto strong = std::count_if(hand.begin(), hand.end(), [](uint8_t c) { return cardRank(c) >= 15; });
+            const auto strong =
+                std::count_if(hand.begin(), hand.end(), [](uint8_t c) { return cardRank(c) >= 15; });
             callBy(m_current, m_best == 0 && strong >= 2 ? 1 : kNoCallScore, r);
         } else if (m_phase == Phase::Playing) {
             std::vector<uint8_t> cards = choose(m_current);
@@ -368,15 +383,19 @@ void WorldTable::runTable(Reply& r) {
 
 uint8_t WorldTable::status() const {
     switch (m_phase) {
-    case Phase::Calling: return 100;
-    case Phase::Playing: return 102;
-    default: return 0;
+    case Phase::Calling:
+        return 100;
+    case Phase::Playing:
+        return 102;
+    default:
+        return 0;
     }
 }
 
 Bytes WorldTable::snapshot() const {
     const bool trustee[kChairs] = {};
-    if (m_phase == Phase::Calling) return statusCall(m_current, m_called, m_hands[m_human], trustee, kSecondsLeft);
+    if (m_phase == Phase::Calling)
+        return statusCall(m_current, m_called, m_hands[m_human], trustee, kSecondsLeft);
     PlayState s;
     s.banker = m_banker;
     s.current = m_current;

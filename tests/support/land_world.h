@@ -56,8 +56,8 @@ public:
 
     struct Reply {
         bool refused = false;
-        std::string why;          // why a request was refused
-        std::vector<Step> steps;  // records for the client, in order
+        std::string why;                // why a request was refused
+        std::vector<Step> steps;        // records for the client, in order
         std::vector<std::string> notes; // what happened, one line each
     };
 

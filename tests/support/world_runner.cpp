@@ -72,9 +72,12 @@ constexpr double kKeepAliveEvery = 5.0;
 
 std::string sockName(int socket) {
     switch (socket) {
-    case 1: return "login";
-    case 2: return "game";
-    case 3: return "friend";
+    case 1:
+        return "login";
+    case 2:
+        return "game";
+    case 3:
+        return "friend";
     }
     return "socket " + std::to_string(socket);
 }
@@ -82,10 +85,14 @@ std::string sockName(int socket) {
 std::string meaning(int socket, int main, int sub) {
     static const std::map<std::pair<int, int>, const char*> kCommon = {{{0, 1}, "keep-alive"}};
     static const std::map<std::pair<int, int>, const char*> kLogin = {
-        {{1, 100}, "logon success, the own user"}, {{1, 101}, "logon failure"},
-        {{1, 102}, "logon finished"},              {{1, 103}, "session key"},
-        {{1, 104}, "server to return to"},         {{2, 101}, "game kinds"},
-        {{2, 104}, "game servers"},                {{5, 104}, "friend list"},
+        {{1, 100}, "logon success, the own user"},
+        {{1, 101}, "logon failure"},
+        {{1, 102}, "logon finished"},
+        {{1, 103}, "session key"},
+        {{1, 104}, "server to return to"},
+        {{2, 101}, "game kinds"},
+        {{2, 104}, "game servers"},
+        {{5, 104}, "friend list"},
         {{5, 105}, "friend list end"}};
     static const std::map<std::pair<int, int>, const char*> kGame = {
         {{1, 1}, "user-id logon"},
@@ -143,8 +150,8 @@ public:
                          unsigned short size) override {
         if (main != 0) {
             const std::string what = meaning(m_socket, main, sub);
-            m_log(" <- " + sockName(m_socket) + " " + std::to_string(main) + "/" + std::to_string(sub) + " (" +
-                  std::to_string(size) + " bytes)" + (what.empty() ? "" : " " + what));
+            m_log(" <- " + sockName(m_socket) + " " + std::to_string(main) + "/" + std::to_string(sub) +
+                  " (" + std::to_string(size) + " bytes)" + (what.empty() ? "" : " " + what));
         }
         m_seen(m_socket, main, sub);
         m_inner->OnTCPSocketRead(socketId, main, sub, data, size);
@@ -285,7 +292,8 @@ bool Visit::startWorld() {
     me.nick = "Wanderer";
     me.score = kStartScore;
     m_world->login().addAccount(kAccount, kDigest, me);
-    m_world->login().setLists({}, {{kKind, 0, kServerId, m_game->port(), 2, 100, "127.0.0.1", "Beginners", ""}});
+    m_world->login().setLists({},
+                              {{kKind, 0, kServerId, m_game->port(), 2, 100, "127.0.0.1", "Beginners", ""}});
     m_friend->addUser(kDigest, me);
     m_world->baseConfig["LogonIP"] = "127.0.0.1";
     m_world->baseConfig["LogonPort"] = m_friend->port();
@@ -423,8 +431,8 @@ void Visit::dropConnection() {
 
 void Visit::handleClient(const ProtoMessage& m) {
     const std::string what = meaning(2, m.main, m.sub);
-    log(" -> game " + std::to_string(m.main) + "/" + std::to_string(m.sub) + " (" + std::to_string(m.data.size()) +
-        " bytes) " + what);
+    log(" -> game " + std::to_string(m.main) + "/" + std::to_string(m.sub) + " (" +
+        std::to_string(m.data.size()) + " bytes) " + what);
     if (m.main == 100 && m.sub == 1) {
         if (m_offline) {
             m_offline = false;
@@ -454,8 +462,10 @@ void Visit::handleClient(const ProtoMessage& m) {
         reply = m_table.call(kMyChair, m.data[0]);
     } else if (m.sub == 2) {
         std::vector<uint8_t> cards;
-        if (!m.data.empty() && m.data.size() == 1u + m.data[0]) cards.assign(m.data.begin() + 1, m.data.end());
-        log("   the player plays " + (cards.empty() ? std::string("a malformed record") : land::cardsText(cards)));
+        if (!m.data.empty() && m.data.size() == 1u + m.data[0])
+            cards.assign(m.data.begin() + 1, m.data.end());
+        log("   the player plays " +
+            (cards.empty() ? std::string("a malformed record") : land::cardsText(cards)));
         ++m_report.plays;
         reply = m_table.play(kMyChair, cards);
         if (!reply.refused) ++m_ownPlays;
@@ -479,7 +489,8 @@ void Visit::handleClient(const ProtoMessage& m) {
         Bytes cut = land::outCard(m_table.multiple(), 0, 0, {0x33, 0x34, 0x35, 0x36, 0x37});
         cut.resize(8);
         sendToClient(land::kMain, 103, cut, "bad input: a play record cut short");
-        sendToClient(land::kMain, 104, land::passCard(false, 7, 9), "bad input: a pass naming chairs 7 and 9");
+        sendToClient(land::kMain, 104, land::passCard(false, 7, 9),
+                     "bad input: a pass naming chairs 7 and 9");
         m_report.badRecordsSent += 2;
     }
     if (m_table.phase() == land::WorldTable::Phase::Over) {
@@ -533,10 +544,14 @@ bool Visit::tap(gx::Node* node, const std::string& what) {
 
 void Visit::noteScene() {
     std::string name;
-    if (screen<LogonScene>()) name = "login";
-    else if (screen<PlazaScene>()) name = "lobby";
-    else if (screen<RoomScene>()) name = "table list";
-    else if (screen<GameFrameScene>()) name = "game frame";
+    if (screen<LogonScene>())
+        name = "login";
+    else if (screen<PlazaScene>())
+        name = "lobby";
+    else if (screen<RoomScene>())
+        name = "table list";
+    else if (screen<GameFrameScene>())
+        name = "game frame";
     if (name.empty() || name == m_sceneName) return;
     m_sceneName = name;
     m_report.scenes.push_back(name);
@@ -641,8 +656,8 @@ void Visit::playerActs() {
         if (table && table->IsSeatTaken(0) && (!m_seatTapped || now - m_seatAt > 3.0)) {
             m_seatTapped = true;
             m_seatAt = now;
-            tap(table->GetHead(kMyChair), "free seat: table " + std::to_string(kTable) + " chair " +
-                                              std::to_string(kMyChair));
+            tap(table->GetHead(kMyChair),
+                "free seat: table " + std::to_string(kTable) + " chair " + std::to_string(kMyChair));
         }
         return;
     }
@@ -651,8 +666,7 @@ void Visit::playerActs() {
         if (auto* game = dynamic_cast<LandScene*>(frame->game())) {
             m_report.missing.clear();
             actAtTable(game);
-        }
-        else if (!game_kinds::findSceneMaker(kKind))
+        } else if (!game_kinds::findSceneMaker(kKind))
             m_report.missing = "no game is registered for kind 104 (the landlord family is not linked)";
         else
             m_report.missing = std::string("the frame did not build the landlord game (") +
@@ -661,7 +675,8 @@ void Visit::playerActs() {
                                                   ? CGlobalUnits::getInstance()->GetCurrentRoomInfo()->wKindID
                                                   : 0) +
                                ", server " + std::to_string(CGlobalUnits::getInstance()->m_wCurrentServerID) +
-                               " of " + std::to_string(CGlobalUnits::getInstance()->m_GameServerMap.size()) + ")";
+                               " of " + std::to_string(CGlobalUnits::getInstance()->m_GameServerMap.size()) +
+                               ")";
         return;
     }
     if (screen<LogonScene>()) step("logging in");
@@ -720,10 +735,9 @@ void Visit::finish() {
         std::snprintf(summary, sizeof summary,
                       "visit complete in %.1f s: %s, own score %+lld, %d plays sent (%d refused), %d "
                       "reconnection(s), %d bad record(s) refused by the client%s",
-                      m_report.seconds,
-                      m_report.scores[kMyChair] > 0 ? "the player won" : "the player lost",
-                      static_cast<long long>(m_report.scores[kMyChair]), m_report.plays, m_report.refusedPlays,
-                      m_report.reconnections, m_report.badRecordsSent,
+                      m_report.seconds, m_report.scores[kMyChair] > 0 ? "the player won" : "the player lost",
+                      static_cast<long long>(m_report.scores[kMyChair]), m_report.plays,
+                      m_report.refusedPlays, m_report.reconnections, m_report.badRecordsSent,
                       m_report.readyAgain ? ", ready for the next hand" : "");
     else
         std::snprintf(summary, sizeof summary, "visit FAILED after %.1f s: %s", m_report.seconds,

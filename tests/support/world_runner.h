@@ -41,17 +41,17 @@ struct VisitOptions {
 };
 
 struct VisitReport {
-    bool reachedResult = false;  // the client received the result and showed it
-    bool readyAgain = false;     // continue was tapped and the game server got the ready
-    std::string lastStep;        // the furthest step reached
-    std::string missing;         // what kept the visit from going on, when it stopped short
+    bool reachedResult = false; // the client received the result and showed it
+    bool readyAgain = false;    // continue was tapped and the game server got the ready
+    std::string lastStep;       // the furthest step reached
+    std::string missing;        // what kept the visit from going on, when it stopped short
     std::vector<std::string> scenes;
     int myChair = -1;
     int banker = -1;
     int64_t scores[3] = {};
-    int plays = 0;               // plays and passes the client sent
-    int refusedPlays = 0;        // of them refused by the world
-    int reconnections = 0;       // times the client came back to the table after the drop
+    int plays = 0;         // plays and passes the client sent
+    int refusedPlays = 0;  // of them refused by the world
+    int reconnections = 0; // times the client came back to the table after the drop
     int badRecordsSent = 0;
     double seconds = 0;
 };
