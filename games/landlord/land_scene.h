@@ -88,9 +88,9 @@ public:
     void updateLookonState(bool bAllowed) override;
 
     // Hand interaction.
-    bool onTouchBegan(gx::Touch* touch, gx::Event* event);
-    void onTouchMoved(gx::Touch* touch, gx::Event* event);
-    void onTouchEnded(gx::Touch* touch, gx::Event* event);
+    bool onTouchBegan(gx::Touch* touch, gx::Event* event) override;
+    void onTouchMoved(gx::Touch* touch, gx::Event* event) override;
+    void onTouchEnded(gx::Touch* touch, gx::Event* event) override;
     // Whether the raised cards make a play the local player may make now.
     bool VerdictOutCard();
     // The automatic plays after every play and pass.
