@@ -18,6 +18,9 @@ struct Phase {
     const char* name;
     uint8_t status;
     uint8_t callMode;
+    // What the player touches on the restored table, and what the server then reads.
+    std::vector<const char*> taps;
+    Request move;
 };
 void PrintTo(const Phase& p, std::ostream* os) { *os << p.name; }
 
@@ -127,17 +130,21 @@ TEST_P(LandReconnect, TheTableComesBackInItsPhase) {
     drain();
     EXPECT_TRUE(gameRequests().empty()) << "restoring sends no move: " << Describe(m_transcript);
 
-    // Played by the server while away, the player takes his hand back by touching the overlay.
-    if (shown("Panel_Tuoguan")) {
-        ASSERT_TRUE(tap("Panel_Tuoguan"));
-        ASSERT_TRUE(await(200, 5));
-        EXPECT_EQ(gameRequests(), (std::vector<Request>{{200, 5, {}}}));
-    }
+    // The restored table takes the player's move.
+    for (const char* name : p.taps)
+        ASSERT_TRUE(tap(name)) << name;
+    ASSERT_TRUE(await(p.move.main, p.move.sub));
+    EXPECT_EQ(gameRequests(), std::vector<Request>{p.move}) << Describe(m_transcript);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phases, LandReconnect,
-                         ::testing::Values(Phase{"Calling", 100, 0}, Phase{"Snagging", 101, 1},
-                                           Phase{"Playing", 102, 0}),
+                         ::testing::Values(
+                             // A call of three.
+                             Phase{"Calling", 100, 0, {"BtnCallBank3"}, {200, 1, {3}}},
+                             // Played by the server while away, the player takes his hand back.
+                             Phase{"Snagging", 101, 1, {"Panel_Tuoguan"}, {200, 5, {}}},
+                             // The hint beats the sevens on the table with the aces.
+                             Phase{"Playing", 102, 0, {"BtnTishi", "BtnOutCard"}, {200, 2, {2, 0x11, 0x01}}}),
                          [](const ::testing::TestParamInfo<Phase>& info) { return info.param.name; });
 
 } // namespace
