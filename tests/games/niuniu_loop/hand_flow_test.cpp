@@ -184,5 +184,58 @@ TYPED_TEST(NNHand, AHandFromTheSeatToTheNextReady) {
     EXPECT_EQ(this->m_gameOptions.load(), 1);
 }
 
+// Back at a hand in progress: the player already plays at the table when he logs on, the frame loads the
+// table and the server's snapshot of the opening puts the cards, the bets and the other seat's opened niu
+// back; the player's hand holds no niu and he opens without one.
+TYPED_TEST(NNHand, OpeningRestoredFromTheSnapshotThenOpenedWithoutNiu) {
+    using M = Moves<TypeParam>;
+    constexpr int N = TypeParam::N;
+    using Seat = typename nn_test::Records<N>::Seat;
+    std::vector<int64_t> bets(N, N == 4 ? 100 : 20);
+    bets[kBanker] = 0;
+    bets[kOther] = N == 4 ? 300 : 60; // six and five keep value x unit x the banker's multiple 2
+    std::vector<Seat> seats(N, Seat{{0x11, 0x13, 0x15, 0x18, 0x1C}, false, 0, {}});
+    seats[kMyChair] = Seat{{0x03, 0x04, 0x08, 0x02, 0x06}, false, 0, {}};
+    seats[kOther] = Seat{{0x21, 0x22, 0x27, 0x2A, 0x2B}, true, 10, {0x21, 0x22, 0x27, 0x2A, 0x2B}};
+    this->setSnapshot(NN_STATUS_PLAY, this->playScene(kBanker, 18, bets, seats));
+    this->enterRoom(US_PLAYING);
+
+    auto* t = this->awaitTable(1);
+    ASSERT_NE(t, nullptr) << "kind " << TypeParam::kKind;
+    EXPECT_EQ(t->gameStatus(), NN_STATUS_PLAY);
+    EXPECT_EQ(t->phase(), 4);
+    EXPECT_EQ(t->clockId(), NN_CLOCK_OPEN);
+    EXPECT_EQ(t->banker(), kBanker);
+    EXPECT_TRUE(this->shown(this->seat(kBanker), "UserFlag"));
+    EXPECT_EQ(this->textOf(this->find(this->seat(kOther), "Text_Add_Score")), M::kOtherBetShown);
+    EXPECT_FALSE(this->shown("Btn_Ready"));
+    EXPECT_TRUE(this->shown("Btn_Open_Card"));
+    EXPECT_TRUE(this->shown("Btn_Open_Card2"));
+    for (int i = 0; i < 5; ++i) {
+        ASSERT_NE(t->handCard(i), nullptr) << i;
+        EXPECT_TRUE(t->handCard(i)->isVisible()) << i;
+        EXPECT_EQ(t->handCard(i)->getCardData(), seats[kMyChair].cards[i]) << i;
+    }
+    const NNCardRow& opened = t->seatRow(this->view(kOther));
+    ASSERT_EQ(opened.m_cbCardCount, 5);
+    EXPECT_EQ(opened.m_cbCardData[0], 0x21);
+    EXPECT_TRUE(t->seatRow(this->view(kBanker)).m_pLayout->isVisible()) << "the banker's cards lie face down";
+
+    ASSERT_TRUE(this->tap("Btn_Open_Card2"));
+    auto open = this->await(200, 3);
+    ASSERT_TRUE(open) << Describe(this->m_transcript);
+    EXPECT_EQ(open->data, (Wire{0, 0, 0, 0, 0, 0}));
+    EXPECT_FALSE(this->shown("Btn_Open_Card2"));
+    this->drain();
+    int game = 0, readies = 0;
+    for (const Request& r : this->m_transcript) {
+        game += r.main == 200;
+        readies += r.main == 100 && r.sub == 2;
+    }
+    EXPECT_EQ(game, 1) << Describe(this->m_transcript);
+    EXPECT_EQ(readies, 0) << "a player in the hand is not readied again";
+    EXPECT_EQ(this->m_gameOptions.load(), 1);
+}
+
 } // namespace
 } // namespace nnloop

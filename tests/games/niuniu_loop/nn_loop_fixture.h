@@ -159,26 +159,29 @@ protected:
         return b;
     }
 
-    static qmtest::gsmsg::User user(uint16_t chair, uint8_t status) {
+    static qmtest::gsmsg::User user(uint16_t chair, uint8_t status, bool seated) {
         qmtest::gsmsg::User u;
         u.userId = idOf(chair);
-        u.table = chair == kMyChair ? 0xFFFF : kTable;
-        u.chair = chair == kMyChair ? 0xFFFF : chair;
+        u.table = seated ? kTable : 0xFFFF;
+        u.chair = seated ? chair : 0xFFFF;
         u.status = status;
         u.score = 100000;
         u.nickName = chair == kMyChair ? "me" : "p" + std::to_string(chair);
         return u;
     }
 
-    // A room of N-chair tables where every other chair of table 3 is taken; the player stands in it.
-    void enterRoom() {
+    // A room of N-chair tables where every other chair of table 3 is taken; the player stands in it
+    // (or, with `seatedStatus`, already sits at his chair with that status).
+    void enterRoom(uint8_t seatedStatus = 0) {
         qmtest::ScriptedGameServer::Script script;
         script.tables = 8;
         script.chairs = N;
         script.tableStates.assign(8, {0, 0});
-        script.users.push_back(user(kMyChair, US_FREE));
+        script.users.push_back(seatedStatus ? user(kMyChair, seatedStatus, true)
+                                            : user(kMyChair, US_FREE, false));
         for (uint16_t c = 0; c < N; ++c)
-            if (c != kMyChair) script.users.push_back(user(c, US_SIT));
+            if (c != kMyChair)
+                script.users.push_back(user(c, seatedStatus ? seatedStatus : uint8_t{US_SIT}, true));
         script.freeTable = kTable;
         script.freeChair = kMyChair;
         m_server.setScript(script);
