@@ -16,26 +16,11 @@
 #include "engine/stage.h"
 #include "games/landlord/land_register.h"
 #include "games/landlord/land_scene.h"
+#include "tests/support/recording_frame_ui.h"
 
 namespace {
 
-class QuietFrame : public IGameFrameUI {
-public:
-    gx::Node* CreateCommUI(gx::Node* parent, int, gx::Node*) override { return parent; }
-    void SendSitDown(uint16_t, uint16_t, const char*) override {}
-    void SendReady() override {}
-    void SendData(uint16_t, uint16_t, void*, uint16_t) override {}
-    void ExitGame(bool) override {}
-    void ShowSettingView(const char*) override {}
-    void ShowChatView() override {}
-    void ShowGameUserInfo(uint16_t) override {}
-    void ShowFriendLayer() override {}
-    void Invitation(uint16_t, uint16_t) override {}
-    void updateGameEnd() override {}
-    void LockTable(bool) override {}
-    bool IsLookonUser() override { return false; }
-    void Share() override {}
-};
+using QuietFrame = qmtest::RecordingFrameUI;
 
 LandScene* Table() {
     static LandScene* table = [] {

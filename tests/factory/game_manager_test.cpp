@@ -13,6 +13,7 @@
 #include "engine/widgets/widget.h"
 #include "frame/game_frame_interfaces.h"
 #include "tests/support/game_server_fixture.h"
+#include "tests/support/recording_frame_ui.h"
 
 namespace {
 
@@ -25,23 +26,7 @@ struct ProbeLog {
 };
 ProbeLog g_log;
 
-class ProbeFrame : public IGameFrameUI {
-public:
-    gx::Node* CreateCommUI(gx::Node* parent, int, gx::Node*) override { return parent; }
-    void SendSitDown(uint16_t, uint16_t, const char*) override {}
-    void SendReady() override {}
-    void SendData(uint16_t, uint16_t, void*, uint16_t) override {}
-    void ExitGame(bool) override {}
-    void ShowSettingView(const char*) override {}
-    void ShowChatView() override {}
-    void ShowGameUserInfo(uint16_t) override {}
-    void ShowFriendLayer() override {}
-    void Invitation(uint16_t, uint16_t) override {}
-    void updateGameEnd() override {}
-    void LockTable(bool) override {}
-    bool IsLookonUser() override { return false; }
-    void Share() override {}
-};
+using ProbeFrame = qmtest::RecordingFrameUI;
 
 class ProbeGame : public BaseLayer, public IGameFrameUISink, public CNotifyMonitor {
 public:

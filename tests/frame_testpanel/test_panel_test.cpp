@@ -16,40 +16,14 @@
 #include "frame/mj_test_layer.h"
 #include "tests/support/input.h"
 #include "tests/support/layout_check.h"
+#include "tests/support/recording_frame_ui.h"
 #include "tests/support/recording_host.h"
 #include "tests/support/test_stage.h"
 
 namespace {
 
-struct Sent {
-    uint16_t main, sub;
-    std::vector<uint8_t> data;
-    bool operator==(const Sent&) const = default;
-};
-
-// A frame that records what the game sends and does nothing else.
-class RecordingFrame : public IGameFrameUI {
-public:
-    gx::Node* CreateCommUI(gx::Node* parent, int, gx::Node*) override { return parent; }
-    void SendSitDown(uint16_t, uint16_t, const char*) override {}
-    void SendReady() override {}
-    void SendData(uint16_t main, uint16_t sub, void* data, uint16_t size) override {
-        const auto* p = static_cast<const uint8_t*>(data);
-        sent.push_back({main, sub, std::vector<uint8_t>(p, p + size)});
-    }
-    void ExitGame(bool) override {}
-    void ShowSettingView(const char*) override {}
-    void ShowChatView() override {}
-    void ShowGameUserInfo(uint16_t) override {}
-    void ShowFriendLayer() override {}
-    void Invitation(uint16_t, uint16_t) override {}
-    void updateGameEnd() override {}
-    void LockTable(bool) override {}
-    bool IsLookonUser() override { return false; }
-    void Share() override {}
-
-    std::vector<Sent> sent;
-};
+using Sent = qmtest::SentMessage;
+using RecordingFrame = qmtest::RecordingFrameUI;
 
 Sent request(uint8_t command, uint8_t index) { return {200, 210, {command, index}}; }
 

@@ -16,45 +16,12 @@
 #include "games/niuniu/nn_scenes.h"
 #include "tests/support/layout_check.h"
 #include "tests/support/test_stage.h"
+#include "tests/support/recording_frame_ui.h"
 
 namespace nn_test {
 
-struct Sent {
-    uint16_t main, sub;
-    std::vector<uint8_t> data;
-};
-
-class ProbeFrame : public IGameFrameUI {
-public:
-    gx::Node* CreateCommUI(gx::Node* parent, int, gx::Node*) override { return parent; }
-    void SendSitDown(uint16_t, uint16_t, const char*) override {}
-    void SendReady() override { ++readies; }
-    void SendData(uint16_t main, uint16_t sub, void* data, uint16_t size) override {
-        const auto* p = static_cast<const uint8_t*>(data);
-        sent.push_back({main, sub, p ? std::vector<uint8_t>(p, p + size) : std::vector<uint8_t>()});
-    }
-    void ExitGame(bool) override { ++exits; }
-    void ShowSettingView(const char*) override {}
-    void ShowChatView() override {}
-    void ShowGameUserInfo(uint16_t) override {}
-    void ShowFriendLayer() override {}
-    void Invitation(uint16_t, uint16_t) override {}
-    void updateGameEnd() override { ++gameEnds; }
-    void LockTable(bool) override {}
-    bool IsLookonUser() override { return lookOn; }
-    void Share() override {}
-
-    std::vector<Sent> of(uint16_t sub) const {
-        std::vector<Sent> out;
-        for (const Sent& s : sent)
-            if (s.main == 200 && s.sub == sub) out.push_back(s);
-        return out;
-    }
-
-    std::vector<Sent> sent;
-    int readies = 0, exits = 0, gameEnds = 0;
-    bool lookOn = false;
-};
+using Sent = qmtest::SentMessage;
+using ProbeFrame = qmtest::RecordingFrameUI;
 
 // Little-endian record bytes at fixed offsets, written without the codec.
 class Bytes {

@@ -19,6 +19,7 @@
 #include "games/landlord/land_scene.h"
 #include "tests/support/input.h"
 #include "tests/support/land_records.h"
+#include "tests/support/recording_frame_ui.h"
 #include "tests/support/test_stage.h"
 
 namespace landtest {
@@ -31,58 +32,8 @@ inline Bytes Cut(Bytes b, size_t size) {
     return b;
 }
 
-struct Sent {
-    uint16_t main, sub;
-    Bytes data;
-};
-
-class ProbeFrame : public IGameFrameUI {
-public:
-    gx::Node* CreateCommUI(gx::Node* parent, int z, gx::Node* anchor) override {
-        commParent = parent;
-        commZ = z;
-        commAnchor = anchor;
-        return parent;
-    }
-    void SendSitDown(uint16_t table, uint16_t chair, const char*) override {
-        sitDowns.push_back({table, chair});
-    }
-    void SendReady() override { ++readies; }
-    void SendData(uint16_t main, uint16_t sub, void* data, uint16_t size) override {
-        const auto* p = static_cast<const uint8_t*>(data);
-        sent.push_back({main, sub, p ? Bytes(p, p + size) : Bytes()});
-    }
-    void ExitGame(bool exit) override { exits.push_back(exit); }
-    void ShowSettingView(const char*) override {}
-    void ShowChatView() override {}
-    void ShowGameUserInfo(uint16_t chair) override { userInfos.push_back(chair); }
-    void ShowFriendLayer() override {}
-    void Invitation(uint16_t table, uint16_t chair) override { invitations.push_back({table, chair}); }
-    void updateGameEnd() override { ++gameEnds; }
-    void LockTable(bool) override {}
-    bool IsLookonUser() override { return lookon; }
-    void Share() override {}
-
-    // Subs sent with main 200, in order.
-    std::vector<uint16_t> subs() const {
-        std::vector<uint16_t> out;
-        for (const auto& s : sent)
-            out.push_back(s.sub);
-        return out;
-    }
-
-    gx::Node* commParent = nullptr;
-    int commZ = 0;
-    gx::Node* commAnchor = nullptr;
-    std::vector<std::pair<uint16_t, uint16_t>> sitDowns;
-    int readies = 0;
-    std::vector<Sent> sent;
-    std::vector<bool> exits;
-    std::vector<uint16_t> userInfos;
-    std::vector<std::pair<uint16_t, uint16_t>> invitations;
-    int gameEnds = 0;
-    bool lookon = false;
-};
+using Sent = qmtest::SentMessage;
+using ProbeFrame = qmtest::RecordingFrameUI;
 
 class LandTable : public ::testing::Test {
 protected:

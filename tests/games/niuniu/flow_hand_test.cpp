@@ -205,12 +205,12 @@ TYPED_TEST(NiuNiuFlow, LeaveOrderExitsOnlyBetweenHands) {
     Bytes me = Bytes(10).u32(0, 700).u32(4, 100).u16(8, 0);
     ASSERT_TRUE(this->scene(101, Bytes(TestFixture::N == 6 ? 130 : TestFixture::N == 5 ? 115 : 214)));
     ASSERT_TRUE(this->feed(1012, me));
-    EXPECT_EQ(this->frame.exits, 0); // a hand is running
+    EXPECT_EQ(this->frame.exits.size(), 0u); // a hand is running
     ASSERT_TRUE(this->scene(0, TestFixture::freeScene(0, 5000)));
     ASSERT_TRUE(this->feed(1012, Bytes(10).u32(0, 700).u32(4, 101).u16(8, 0)));
-    EXPECT_EQ(this->frame.exits, 0); // someone else
+    EXPECT_EQ(this->frame.exits.size(), 0u); // someone else
     ASSERT_TRUE(this->feed(1012, me));
-    EXPECT_EQ(this->frame.exits, 1);
+    EXPECT_EQ(this->frame.exits.size(), 1u);
 }
 
 TYPED_TEST(NiuNiuFlow, HandClosedGivesTheReadyClockThatLeavesAtZero) {
@@ -221,7 +221,7 @@ TYPED_TEST(NiuNiuFlow, HandClosedGivesTheReadyClockThatLeavesAtZero) {
     EXPECT_TRUE(this->node("Btn_Ready")->isVisible());
     EXPECT_EQ(this->table->clockId(), NN_CLOCK_END);
     this->seconds(9);
-    EXPECT_EQ(this->frame.exits, 1);
+    EXPECT_EQ(this->frame.exits.size(), 1u);
     EXPECT_FALSE(this->table->clockRunning());
 }
 

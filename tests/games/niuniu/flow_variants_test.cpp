@@ -64,7 +64,7 @@ TEST_F(SixFlow, DealGoesDownRoundTheTakingPartChairs) {
 TEST_F(SixFlow, MinimumStakeIsComputedIn64Bits) {
     // 70000 x 40000 wraps in 32 bits; the player's 2e9 is below the real product.
     ASSERT_TRUE(scene(0, Bytes(62).u32(0, 70000).i64(8, 2000000000).u16(60, 40000)));
-    EXPECT_EQ(frame.exits, 1);
+    EXPECT_EQ(frame.exits.size(), 1u);
 }
 
 TEST_F(SixFlow, BetValueNotOfferedIsIgnoredAndGrabChoiceThreeShowsNothing) {
