@@ -489,9 +489,13 @@ void CGlobalUnits::NotifyEnterMatch(float) {
         const std::string text = cutText(formatText(language("NotifyEnterMatch"), m.MatchContent),
                                          kReminderTextMax, TextEncoding::Utf8);
         const int32_t serverId = m.ServerID;
-        scene_switch::showMessageBox(text, scene_switch::kStyleTwoButtons, [this, serverId](int select) {
-            int32_t data = serverId;
-            afterEnterMatch(select, &data);
-        });
+        // The box closes itself when the match starts (its seconds to start as received).
+        scene_switch::showMessageBox(
+            text, scene_switch::kStyleTwoButtons,
+            [this, serverId](int select) {
+                int32_t data = serverId;
+                afterEnterMatch(select, &data);
+            },
+            0, nullptr, static_cast<float>(m.SecondsToStart));
     }
 }

@@ -110,7 +110,7 @@ void setUpOnce() {
     if (dir) gx::FileUtils::instance().setWritablePath(std::string(dir) + "/");
     gx::HttpClient::instance().setTransport(std::make_shared<NoWeb>());
     scene_switch::DialogEntries entries;
-    entries.messageBox = [](gx::Node*, const std::string&, int, int, scene_switch::DialogCallback cb) {
+    entries.messageBox = [](gx::Node*, const std::string&, int, int, float, scene_switch::DialogCallback cb) {
         g_accept = !g_accept;
         if (cb) cb(g_accept ? scene_switch::kFirstButton : scene_switch::kSecondButton);
     };

@@ -51,7 +51,7 @@ void setUpOnce() {
     scene_switch::DialogEntries entries;
     // The box leaves no node behind: nodes made per run would outlive it and set off the leak check
     // on every input.
-    entries.messageBox = [](gx::Node*, const std::string&, int, int, scene_switch::DialogCallback cb) {
+    entries.messageBox = [](gx::Node*, const std::string&, int, int, float, scene_switch::DialogCallback cb) {
         g_accept = !g_accept;
         if (cb) cb(g_accept ? scene_switch::kFirstButton : scene_switch::kSecondButton);
     };

@@ -247,10 +247,11 @@ void ShowLoadingEx(gx::Node* parent, bool show, bool dim) {
 void RegisterCommonDialogs() {
     scene_switch::DialogEntries entries;
     entries.messageBox = [](gx::Node* parent, const std::string& text, int style, int tag,
-                            scene_switch::DialogCallback callback) {
+                            float closeTime, scene_switch::DialogCallback callback) {
         DialogFunction call;
         if (callback) call = [callback](__BtnSelect select, void*) { callback(select); };
-        DialogLayer* box = CCMessageBoxEx(parent, text, static_cast<EDlgStyle>(style), std::move(call));
+        DialogLayer* box =
+            CCMessageBoxEx(parent, text, static_cast<EDlgStyle>(style), std::move(call), closeTime);
         if (box && tag != 0) box->setTag(tag);
     };
     entries.banner = [](const std::string& text) {

@@ -240,6 +240,16 @@ TEST_F(DialogTest, CoreEntriesOpenTheseDialogs) {
     ASSERT_TRUE(gxtest::tapNode(box->firstButton()));
     EXPECT_EQ(selects, std::vector<int>{BTN_SELECT_OK});
 
+    // A close time reaches the box: it closes itself then, reporting the second button.
+    scene_switch::showMessageBox(
+        "timed", scene_switch::kStyleTwoButtons, [&](int select) { selects.push_back(select); }, 4243,
+        nullptr, 2.f);
+    ASSERT_NE(scene()->getChildByTag(4243), nullptr);
+    m_stage.advance(1.9);
+    EXPECT_EQ(selects.size(), 1u);
+    m_stage.advance(0.2);
+    EXPECT_EQ(selects, (std::vector<int>{BTN_SELECT_OK, BTN_SELECT_CANCEL}));
+
     scene_switch::showBanner("banner text");
     scene_switch::showLoading(true);
     bool banner = false;

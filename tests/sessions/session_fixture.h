@@ -85,7 +85,7 @@ protected:
         m_host.scriptString(host::Call::GetMachidID, "device-1");
         scene_switch::DialogEntries entries;
         entries.messageBox = [this](gx::Node* parent, const std::string& text, int style, int tag,
-                                    scene_switch::DialogCallback callback) {
+                                    float, scene_switch::DialogCallback callback) {
             gx::Node* node = nullptr;
             if (parent && tag != 0) {
                 node = gx::Node::create();

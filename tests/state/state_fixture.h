@@ -41,7 +41,7 @@ protected:
         m_host.scriptString(host::Call::GetMachidID, "device-1");
         scene_switch::DialogEntries entries;
         entries.messageBox = [this](gx::Node* parent, const std::string& text, int style, int tag,
-                                    scene_switch::DialogCallback) {
+                                    float, scene_switch::DialogCallback) {
             m_boxes.push_back({text, style, tag, parent});
         };
         entries.loading = [this](gx::Node*, bool show) { m_loading.push_back(show); };

@@ -74,7 +74,7 @@ void GameServerTest::SetUp() {
     m_host.scriptString(host::Call::GetMachidID, "device-1");
     scene_switch::DialogEntries entries;
     entries.messageBox = [this](gx::Node*, const std::string& text, int style, int,
-                                scene_switch::DialogCallback callback) {
+                                float, scene_switch::DialogCallback callback) {
         m_boxes.push_back({text, style, std::move(callback)});
     };
     entries.loading = [this](gx::Node*, bool show) { m_loading.push_back(show); };

@@ -293,6 +293,7 @@ TEST_F(WebTest, MatchesStartingIn21To99SecondsAreAnnouncedOnce) {
     ASSERT_EQ(m_boxes.size(), 1u);
     EXPECT_EQ(m_boxes[0].text, formatText(state()->language("NotifyEnterMatch"), "Starts in 21"));
     EXPECT_EQ(m_boxes[0].style, scene_switch::kStyleTwoButtons);
+    EXPECT_EQ(m_boxes[0].closeTime, 21.f); // closes itself when the match starts
 
     state()->NotifyEnterMatch(0.f); // announced matches are not announced again
     EXPECT_EQ(m_boxes.size(), 1u);

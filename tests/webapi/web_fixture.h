@@ -72,8 +72,8 @@ protected:
         m_host.scriptString(host::Call::GetMachidID, "device-1");
         scene_switch::DialogEntries entries;
         entries.messageBox = [this](gx::Node*, const std::string& text, int style, int,
-                                    scene_switch::DialogCallback callback) {
-            m_boxes.push_back({text, style});
+                                    float closeTime, scene_switch::DialogCallback callback) {
+            m_boxes.push_back({text, style, closeTime});
             m_callbacks.push_back(std::move(callback));
         };
         entries.banner = [this](const std::string& text) { m_banners.push_back(text); };
@@ -103,6 +103,7 @@ protected:
     struct Box {
         std::string text;
         int style;
+        float closeTime;
     };
 
     gxtest::TestStage m_stage;
