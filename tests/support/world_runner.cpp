@@ -32,6 +32,7 @@
 #include "engine/widgets/widget.h"
 #include "frame/game_frame_scene.h"
 #include "games/landlord/land_scene.h"
+#include "lobby/activity_layers.h"
 #include "lobby/logon_scene.h"
 #include "lobby/plaza_scene.h"
 #include "lobby/room_scene.h"
@@ -133,36 +134,44 @@ std::string meaning(int socket, int main, int sub) {
     return "";
 }
 
-// Records every message the client reads, then hands it to the socket's own handler.
+// Records every message the client reads. The socket manager calls every handler registered for an
+// id and keeps them for the whole process, so this one sits beside the socket's own handler and only
+// watches; handing the message on as well would make the client read it twice.
 class TranscriptHandler : public ITcpSocketHandler {
 public:
-    TranscriptHandler(int socket, ITcpSocketHandler* inner, std::function<void(const std::string&)> log,
+    TranscriptHandler(int socket, std::function<void(const std::string&)> log,
                       std::function<void(int, int, int)> seen)
-        : m_socket(socket), m_inner(inner), m_log(std::move(log)), m_seen(std::move(seen)) {}
-    void OnTCPSocketLinkError(int socketId, unsigned char error) override {
-        m_inner->OnTCPSocketLinkError(socketId, error);
+        : m_socket(socket), m_log(std::move(log)), m_seen(std::move(seen)) {}
+    // The visit is over: the handler stays registered but reports to nobody.
+    void mute() {
+        m_log = nullptr;
+        m_seen = nullptr;
     }
-    void OnTCPSocketShut(int socketId) override {
-        m_log("   " + sockName(m_socket) + " connection shut");
-        m_inner->OnTCPSocketShut(socketId);
+    void OnTCPSocketLinkError(int, unsigned char) override {}
+    void OnTCPSocketShut(int) override {
+        if (m_log) m_log("   " + sockName(m_socket) + " connection shut");
     }
-    void OnTCPSocketRead(int socketId, unsigned short main, unsigned short sub, void* data,
-                         unsigned short size) override {
+    void OnTCPSocketRead(int, unsigned short main, unsigned short sub, void*, unsigned short size) override {
+        if (!m_log) return;
         if (main != 0) {
             const std::string what = meaning(m_socket, main, sub);
             m_log(" <- " + sockName(m_socket) + " " + std::to_string(main) + "/" + std::to_string(sub) +
                   " (" + std::to_string(size) + " bytes)" + (what.empty() ? "" : " " + what));
         }
         m_seen(m_socket, main, sub);
-        m_inner->OnTCPSocketRead(socketId, main, sub, data, size);
     }
 
 private:
     int m_socket;
-    ITcpSocketHandler* m_inner;
     std::function<void(const std::string&)> m_log;
     std::function<void(int, int, int)> m_seen;
 };
+
+// Registered handlers are never removed, so they live as long as the process.
+std::vector<std::unique_ptr<TranscriptHandler>>& transcriptHandlers() {
+    static std::vector<std::unique_ptr<TranscriptHandler>> handlers;
+    return handlers;
+}
 
 std::string makeTempDir() {
     char pattern[] = "/tmp/qm_visit_XXXXXX";
@@ -187,6 +196,15 @@ template <class T> T* screen() {
     for (gx::Node* child : scene->getChildren())
         if (auto* s = dynamic_cast<T*>(child)) return s;
     return nullptr;
+}
+
+// The last (topmost) shown node of type T below `root`.
+template <class T> T* shownBelow(gx::Node* root) {
+    if (!root || !root->isVisible()) return nullptr;
+    const std::vector<gx::Node*>& children = root->getChildren();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (T* found = shownBelow<T>(*it)) return found;
+    return dynamic_cast<T*>(root);
 }
 
 // The world's part of the visit: servers, the landlord table, and what the game server saw.
@@ -257,7 +275,7 @@ private:
     bool m_logonRead = false;
     double m_nextKeepAlive = kKeepAliveEvery;
     int m_ownPlays = 0;
-    std::vector<std::unique_ptr<TranscriptHandler>> m_handlers;
+    std::vector<TranscriptHandler*> m_handlers;
 
     // The player's side.
     std::string m_sceneName;
@@ -355,25 +373,23 @@ void Visit::startClient() {
 
 void Visit::wrapHandlers() {
     TCPSocketManager* sockets = TCPSocketManager::getInstance();
-    ITcpSocketHandler* inner[] = {Singleton<TcpHandlerLogin>::getInstance(),
-                                  Singleton<TcpHandlerGameServer>::getInstance(),
-                                  Singleton<TcpHandlerFriendService>::getInstance()};
     for (int socket = 1; socket <= 3; ++socket) {
-        m_handlers.push_back(std::make_unique<TranscriptHandler>(
-            socket, inner[socket - 1], [this](const std::string& line) { log(line); },
+        auto handler = std::make_unique<TranscriptHandler>(
+            socket, [this](const std::string& line) { log(line); },
             [this](int s, int main, int sub) {
                 if (s == 2 && main == 200 && sub == 105) m_resultSeen = true;
                 if (s == 2 && main == 200 && sub == kLogonReadMarker) m_logonRead = true;
-            }));
-        sockets->register_Handler(socket, m_handlers.back().get());
+            });
+        m_handlers.push_back(handler.get());
+        sockets->register_Handler(socket, handler.get());
+        transcriptHandlers().push_back(std::move(handler));
     }
 }
 
 void Visit::unwrapHandlers() {
-    TCPSocketManager* sockets = TCPSocketManager::getInstance();
-    sockets->register_Handler(1, Singleton<TcpHandlerLogin>::getInstance());
-    sockets->register_Handler(2, Singleton<TcpHandlerGameServer>::getInstance());
-    sockets->register_Handler(3, Singleton<TcpHandlerFriendService>::getInstance());
+    for (TranscriptHandler* handler : m_handlers)
+        handler->mute();
+    m_handlers.clear();
 }
 
 void Visit::sendToClient(uint16_t main, uint16_t sub, const Bytes& data, const std::string& note) {
@@ -629,6 +645,14 @@ void Visit::playerActs() {
     const double now = elapsed();
     if (auto* plaza = screen<PlazaScene>()) {
         step("the lobby");
+        // The day's activity pop-ups and the activity page open over the lobby; a player closes them.
+        if (auto* popup = shownBelow<ActiveContentLayer>(plaza)) {
+            tap(popup->exitButton(), "close the activity pop-up");
+            return;
+        }
+        if (auto* page = shownBelow<ActiveLayer>(plaza)) {
+            if (tap(TLSeekNodeByName(page, "btn_exit"), "close the activity page")) return;
+        }
         SelectRoomLayer* select = plaza->GetSelectRoomLayer();
         if (select && select->GetRoomList() && !select->GetRoomList()->getItems().empty()) {
             gx::Node* room = select->GetRoomList()->getItems()[0]->getChildByName(std::to_string(kServerId));

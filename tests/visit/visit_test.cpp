@@ -21,6 +21,8 @@ TEST(Visit, FromStartUpToTheResultOfALandlordHand) {
     ASSERT_EQ(report.scenes, road) << report.missing << "\n" << text;
     EXPECT_NE(text.find("-> game 3/3 sit down at table 1 chair 1"), std::string::npos) << text;
     EXPECT_NE(text.find("-> game 100/1"), std::string::npos) << "the frame asked for the scene\n" << text;
+    // The room's logon answer is read once: a second reading would forget the room just entered.
+    EXPECT_NE(text.find("client's current game server: 301"), std::string::npos) << text;
     if (!report.reachedResult) GTEST_SKIP() << "the hand could not be played: " << report.missing;
 
     // The lost connection came back through the frame's reconnect, and the hand went on.
