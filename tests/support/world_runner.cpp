@@ -531,7 +531,12 @@ void Visit::serveGame() {
             std::to_string(sits[m_sitDownsSeen].chair));
     if (m_logonRead) {
         m_logonRead = false;
-        sendToClient(2, 103, {}, "room configuration finished");
+        // The room's configuration ends by opening the table list; a player the room puts back into
+        // the hand he is playing keeps his frame instead.
+        if (m_dropped)
+            log("   the player is back in his hand: no table list");
+        else
+            sendToClient(2, 103, {}, "room configuration finished");
     }
     if (elapsed() >= m_nextKeepAlive) {
         m_nextKeepAlive = elapsed() + kKeepAliveEvery;
