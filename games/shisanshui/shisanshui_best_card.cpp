@@ -119,9 +119,11 @@ private:
         if (L.RemoveCard(cards, static_cast<u8>(n), arr, len)) len = static_cast<u8>(len - n);
     }
 
-    void restFromHc() {
+    // rest is hc less the cards already placed.
+    void restWithout(const u8* placed, int n) {
         std::memcpy(rest, hc, SSS_MAX_COUNT);
         restCount = hcCount;
+        remove(rest, restCount, placed, n);
     }
 
     // A fresh candidate: every place empty, the back's core cards in its first places.
@@ -134,6 +136,13 @@ private:
         std::fill(setB, setB + 5, false);
         for (int i = 0; i < backCoreCount; ++i)
             put(cB, setB, i, backCore[i]);
+    }
+
+    // A fresh candidate whose place starts with the entry's cards, the rest of hc left for the others.
+    void startWith(u8* place, const u8* entry, int n) {
+        startCandidate();
+        pick(place, hc, entry, n);
+        restWithout(place, n);
     }
 
     static void put(u8* dun, bool* flags, int place, u8 card) {
@@ -299,20 +308,14 @@ private:
 
     // Middle = a five-card entry of the remainder analysis, front = the three cards left.
     void fiveMiddleThreeFront(const u8* entry) {
-        startCandidate();
-        pick(cM, hc, entry, 5);
-        restFromHc();
-        remove(rest, restCount, cM, 5);
+        startWith(cM, entry, 5);
         std::memcpy(cF, rest, 3);
         judge();
     }
 
     // Middle = a five-card entry, the four cards left fill the front and back place 5.
     void fiveMiddleFourFill(const u8* entry) {
-        startCandidate();
-        pick(cM, hc, entry, 5);
-        restFromHc();
-        remove(rest, restCount, cM, 5);
+        startWith(cM, entry, 5);
         fourCardFill(false, &cB[4]);
         judge();
     }
@@ -323,10 +326,7 @@ private:
         found = false;
         trackFound = true;
         for (int k = 0; k < capped(R.cbThreeCount, kThreeCap); ++k) {
-            startCandidate();
-            pick(cF, hc, R.cbThree + k * 3, 3);
-            restFromHc();
-            remove(rest, restCount, cF, 3);
+            startWith(cF, R.cbThree + k * 3, 3);
             std::memcpy(cM, rest, 5);
             judge();
         }
@@ -336,10 +336,7 @@ private:
 
     void tripleMiddlesSF() {
         for (int k = 0; k < capped(R.cbThreeCount, kThreeCap); ++k) {
-            startCandidate();
-            pick(cM, hc, R.cbThree + k * 3, 3);
-            restFromHc();
-            remove(rest, restCount, cM, 3);
+            startWith(cM, R.cbThree + k * 3, 3);
             std::memcpy(cF, rest, 3);
             cM[3] = rest[3];
             cM[4] = rest[4];
@@ -358,10 +355,7 @@ private:
                     fiveMiddleThreeFront(R.cbStraightFlush + j * 5);
             } else if (R.bFour) {
                 for (int j = 0; j < capped(R.cbFourCount, kFourCap); ++j) {
-                    startCandidate();
-                    pick(cM, hc, R.cbFour + j * 4, 4);
-                    restFromHc();
-                    remove(rest, restCount, cM, 4);
+                    startWith(cM, R.cbFour + j * 4, 4);
                     fourCardFill(true, &cM[4]);
                     judge();
                 }
@@ -393,20 +387,14 @@ private:
                     judge();
                 } else {
                     for (int j = 0; j < capped(R.cbTwoPairCount, kTwoPairCap); ++j) {
-                        startCandidate();
-                        pick(cM, hc, R.cbTwoPair + j * 4, 4);
-                        restFromHc();
-                        remove(rest, restCount, cM, 4);
+                        startWith(cM, R.cbTwoPair + j * 4, 4);
                         fourCardFill(false, &cM[4]);
                         judge();
                     }
                 }
             } else if (R.bOnePair) {
                 for (int j = 0; j < capped(R.cbOnePairCount, kOnePairCap); ++j) {
-                    startCandidate();
-                    pick(cM, hc, R.cbOnePair + j * 2, 2);
-                    restFromHc();
-                    remove(rest, restCount, cM, 2);
+                    startWith(cM, R.cbOnePair + j * 2, 2);
                     std::memcpy(cF, rest, 3);
                     std::memcpy(cM + 2, rest + 3, 3);
                     judge();
@@ -425,8 +413,7 @@ private:
     void manyPairsRemove() {
         std::memcpy(rm, cF, 2);
         std::memcpy(rm + 2, cM, 4);
-        restFromHc();
-        remove(rest, restCount, rm, 6);
+        restWithout(rm, 6);
     }
 
     // ---- four family ---------------------------------------------------------------------------------
@@ -435,10 +422,7 @@ private:
         found = false;
         trackFound = true;
         for (int k = 0; k < capped(R.cbThreeCount, kThreeCap); ++k) {
-            startCandidate();
-            pick(cF, hc, R.cbThree + k * 3, 3);
-            restFromHc();
-            remove(rest, restCount, cF, 3);
+            startWith(cF, R.cbThree + k * 3, 3);
             sixCardFill(tests);
             judge();
         }
@@ -448,10 +432,7 @@ private:
 
     void tripleMiddlesFour() {
         for (int k = 0; k < capped(R.cbThreeCount, kThreeCap); ++k) {
-            startCandidate();
-            pick(cM, hc, R.cbThree + k * 3, 3);
-            restFromHc();
-            remove(rest, restCount, cM, 3);
+            startWith(cM, R.cbThree + k * 3, 3);
             std::memcpy(cF, rest, 3);
             cM[3] = rest[3];
             cM[4] = rest[4];
@@ -468,10 +449,7 @@ private:
             R = L.GetType(hc, hcCount);
             if (R.bFour) {
                 for (int j = 0; j < capped(R.cbFourCount, kFourCap); ++j) {
-                    startCandidate();
-                    pick(cM, hc, R.cbFour + j * 4, 4);
-                    restFromHc();
-                    remove(rest, restCount, cM, 4);
+                    startWith(cM, R.cbFour + j * 4, 4);
                     fiveCardFill(kFour | kFull | kFlush | kStraight | kThree | kTwoPair | kOnePair);
                     judge();
                 }
@@ -507,20 +485,14 @@ private:
                     judge();
                 } else {
                     for (int j = 0; j < capped(R.cbTwoPairCount, kTwoPairCap); ++j) {
-                        startCandidate();
-                        pick(cM, hc, R.cbTwoPair + j * 4, 4);
-                        restFromHc();
-                        remove(rest, restCount, cM, 4);
+                        startWith(cM, R.cbTwoPair + j * 4, 4);
                         fiveCardFill(kTwoPair | kOnePair);
                         judge();
                     }
                 }
             } else if (R.bOnePair) {
                 for (int j = 0; j < capped(R.cbOnePairCount, kOnePairCap); ++j) {
-                    startCandidate();
-                    pick(cM, hc, R.cbOnePair + j * 2, 2);
-                    restFromHc();
-                    remove(rest, restCount, cM, 2);
+                    startWith(cM, R.cbOnePair + j * 2, 2);
                     std::memcpy(cF, rest, 3);
                     std::memcpy(cM + 2, rest + 3, 3);
                     cB[4] = rest[6];
@@ -556,8 +528,7 @@ private:
             u8 m[5];
             pick(m, hc, list + j * 5, 5);
             putMiddle(m, 5);
-            restFromHc();
-            remove(rest, restCount, m, 5);
+            restWithout(m, 5);
             fillFree(rest, restCount);
             judge();
         }
@@ -576,8 +547,7 @@ private:
             u8 t[3];
             pick(t, hc, R.cbThree + j * 3, 3);
             putMiddle(t, 3);
-            restFromHc();
-            remove(rest, restCount, t, 3);
+            restWithout(t, 3);
             X = L.GetType(rest, restCount);
             if (X.bThree) {
                 u8 f[3];
@@ -615,8 +585,7 @@ private:
             put(cF, setF, 0, p[0]);
             put(cF, setF, 1, p[1]);
             putMiddle(p + 2, 4);
-            restFromHc();
-            remove(rest, restCount, p, 6);
+            restWithout(p, 6);
             fillFree(rest, restCount);
             judge();
             return;
@@ -626,8 +595,7 @@ private:
             u8 m[4];
             pick(m, hc, R.cbTwoPair + j * 4, 4);
             putMiddle(m, 4);
-            restFromHc();
-            remove(rest, restCount, m, 4);
+            restWithout(m, 4);
             X = L.GetType(rest, restCount);
             if (X.bTwoPair) {
                 u8 e[4];
@@ -652,8 +620,7 @@ private:
             u8 m[2];
             pick(m, hc, R.cbOnePair + j * 2, 2);
             putMiddle(m, 2);
-            restFromHc();
-            remove(rest, restCount, m, 2);
+            restWithout(m, 2);
             X = L.GetType(rest, restCount);
             if (X.bOnePair) {
                 u8 p[2];
@@ -806,8 +773,7 @@ private:
             startCandidate();
             std::memcpy(cF, rm, 3);
             pick(cB, hc, list + j * 5, 5);
-            restFromHc();
-            remove(rest, restCount, cB, 5);
+            restWithout(cB, 5);
             std::memcpy(cM, rest, 5);
             markAll();
             judge();
