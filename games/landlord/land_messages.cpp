@@ -1,6 +1,7 @@
 #include "games/landlord/land_messages.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/net/wire.h"
 #include "games/landlord/land_game_logic.h"
@@ -37,6 +38,32 @@ bool ReadCards(wire::Reader& r, size_t field, size_t count, CardList& out, bool 
     return FilterHand(raw, count, kMaxCards, out);
 }
 
+// A record is handed over only once it has been read whole and found sound, so a refused one
+// leaves the caller's copy as it was.
+template <typename Record, typename Fill>
+bool ReadRecord(const void* data, size_t size, size_t least, Record& out, Fill fill) {
+    if (size < least) return false;
+    wire::Reader r(data, size);
+    Record v;
+    if (!fill(r, v)) return false;
+    out = std::move(v);
+    return true;
+}
+
+// The snapshot that holds a list of played cards is valid at one length only.
+template <typename Record, typename Fill>
+bool ReadWhole(const void* data, size_t size, size_t exact, Record& out, Fill fill) {
+    return size == exact && ReadRecord(data, size, exact, out, fill);
+}
+
+// The snapshots end alike: a gap the table does not show, each chair's trustee flag, the time left.
+void ReadTrusteesAndTime(wire::Reader& r, bool (&trustee)[kPlayers], uint16_t& timeLeft) {
+    r.skip(48);
+    for (bool& t : trustee)
+        r.boolean(t);
+    r.u16(timeLeft);
+}
+
 } // namespace
 
 bool IsSoundPlay(const uint8_t* cards, size_t n) {
@@ -58,249 +85,203 @@ bool FilterHand(const uint8_t* in, size_t n, size_t capacity, CardList& out) {
 }
 
 bool ReadGameConfig(const void* data, size_t size, CMD_S_GameConfig& out) {
-    if (size < kSizeGameConfig) return false;
-    wire::Reader r(data, size);
-    CMD_S_GameConfig v;
-    r.i32(v.lBaseScore);
-    r.u8(v.cbTimeOutCard);
-    r.u8(v.cbTimeCallScore);
-    r.u8(v.cbTimeResult);
-    r.u8(v.cbTimeHeadOutCard);
-    r.u8(v.cbUnused);
-    r.u8(v.cbCallMode);
-    r.u8(v.cbTimeStart);
-    if (!r.ok()) return false;
-    out = v;
-    return true;
+    return ReadRecord(data, size, kSizeGameConfig, out, [](wire::Reader& r, CMD_S_GameConfig& v) {
+        r.i32(v.lBaseScore);
+        r.u8(v.cbTimeOutCard);
+        r.u8(v.cbTimeCallScore);
+        r.u8(v.cbTimeResult);
+        r.u8(v.cbTimeHeadOutCard);
+        r.u8(v.cbUnused);
+        r.u8(v.cbCallMode);
+        r.u8(v.cbTimeStart);
+        return r.ok();
+    });
 }
 
 bool ReadGameStart(const void* data, size_t size, unsigned chairCount, CMD_S_GameStart& out) {
-    if (size < kSizeGameStart) return false;
-    wire::Reader r(data, size);
-    CMD_S_GameStart v;
-    r.skip(2);
-    r.chair(v.wCurrentUser, ChairLimit(chairCount));
-    r.skip(2);
-    if (!r.ok() || !ReadCards(r, kDealCards, kDealCards, v.hand, false)) return false;
-    out = v;
-    return true;
+    return ReadRecord(data, size, kSizeGameStart, out, [&](wire::Reader& r, CMD_S_GameStart& v) {
+        r.skip(2);
+        r.chair(v.wCurrentUser, ChairLimit(chairCount));
+        r.skip(2);
+        return r.ok() && ReadCards(r, kDealCards, kDealCards, v.hand, false);
+    });
 }
 
 bool ReadCallScore(const void* data, size_t size, unsigned chairCount, CMD_S_CallScore& out) {
-    if (size < kSizeCallScore) return false;
-    wire::Reader r(data, size);
-    CMD_S_CallScore v;
-    r.chair(v.wCurrentUser, ChairLimit(chairCount));
-    r.chair(v.wCallScoreUser, ChairLimit(chairCount));
-    r.skip(1);
-    r.u8(v.cbCallScore);
-    if (!r.ok()) return false;
-    if (v.cbCallScore != kNoCall && (v.cbCallScore < 1 || v.cbCallScore > 3)) return false;
-    out = v;
-    return true;
+    return ReadRecord(data, size, kSizeCallScore, out, [&](wire::Reader& r, CMD_S_CallScore& v) {
+        r.chair(v.wCurrentUser, ChairLimit(chairCount));
+        r.chair(v.wCallScoreUser, ChairLimit(chairCount));
+        r.skip(1);
+        r.u8(v.cbCallScore);
+        if (!r.ok()) return false;
+        if (v.cbCallScore != kNoCall && (v.cbCallScore < 1 || v.cbCallScore > 3)) return false;
+        return true;
+    });
 }
 
 bool ReadBankerInfo(const void* data, size_t size, unsigned chairCount, CMD_S_BankerInfo& out) {
-    if (size < kSizeBankerInfo) return false;
-    wire::Reader r(data, size);
-    CMD_S_BankerInfo v;
-    r.chair(v.wBankerUser, ChairLimit(chairCount));
-    r.chair(v.wCurrentUser, ChairLimit(chairCount));
-    r.u8(v.cbMultiple);
-    r.bytes(v.cbBankerCard, kBottomCards);
-    if (!r.ok() || !IsSoundPlay(v.cbBankerCard, kBottomCards)) return false;
-    out = v;
-    return true;
+    return ReadRecord(data, size, kSizeBankerInfo, out, [&](wire::Reader& r, CMD_S_BankerInfo& v) {
+        r.chair(v.wBankerUser, ChairLimit(chairCount));
+        r.chair(v.wCurrentUser, ChairLimit(chairCount));
+        r.u8(v.cbMultiple);
+        r.bytes(v.cbBankerCard, kBottomCards);
+        return r.ok() && IsSoundPlay(v.cbBankerCard, kBottomCards);
+    });
 }
 
 bool ReadOutCard(const void* data, size_t size, unsigned chairCount, CMD_S_OutCard& out) {
-    if (size < kSizeOutCardHead) return false;
-    wire::Reader r(data, size);
-    CMD_S_OutCard v;
-    uint8_t count = 0;
-    r.u8(v.cbMultiple);
-    r.u8(count);
-    r.chair(v.wCurrentUser, ChairLimit(chairCount));
-    r.chair(v.wOutCardUser, ChairLimit(chairCount));
-    if (!r.ok() || size != kSizeOutCardHead + count) return false;
-    if (count == 0 || count > kMaxCards || !ReadCards(r, count, count, v.cards, true)) return false;
-    out = v;
-    return true;
+    return ReadRecord(data, size, kSizeOutCardHead, out, [&](wire::Reader& r, CMD_S_OutCard& v) {
+        uint8_t count = 0;
+        r.u8(v.cbMultiple);
+        r.u8(count);
+        r.chair(v.wCurrentUser, ChairLimit(chairCount));
+        r.chair(v.wOutCardUser, ChairLimit(chairCount));
+        if (!r.ok() || size != kSizeOutCardHead + count) return false;
+        if (count == 0 || count > kMaxCards || !ReadCards(r, count, count, v.cards, true)) return false;
+        return true;
+    });
 }
 
 bool ReadPassCard(const void* data, size_t size, unsigned chairCount, CMD_S_PassCard& out) {
-    if (size < kSizePassCard) return false;
-    wire::Reader r(data, size);
-    CMD_S_PassCard v;
-    uint8_t turnOver = 0;
-    r.u8(turnOver);
-    r.chair(v.wCurrentUser, ChairLimit(chairCount));
-    r.chair(v.wPassCardUser, ChairLimit(chairCount));
-    if (!r.ok()) return false;
-    v.bTurnOver = turnOver == 1;
-    out = v;
-    return true;
+    return ReadRecord(data, size, kSizePassCard, out, [&](wire::Reader& r, CMD_S_PassCard& v) {
+        uint8_t turnOver = 0;
+        r.u8(turnOver);
+        r.chair(v.wCurrentUser, ChairLimit(chairCount));
+        r.chair(v.wPassCardUser, ChairLimit(chairCount));
+        if (!r.ok()) return false;
+        v.bTurnOver = turnOver == 1;
+        return true;
+    });
 }
 
 bool ReadGameConclude(const void* data, size_t size, CMD_S_GameConclude& out) {
-    if (size < kSizeGameConclude) return false;
-    wire::Reader r(data, size);
-    CMD_S_GameConclude v;
-    uint8_t counts[kPlayers] = {};
-    r.array(v.lTickets, kPlayers);
-    r.i32(v.lUnused);
-    r.array(v.lGameScore, kPlayers);
-    r.u8(v.cbChunTian);
-    r.u8(v.cbFanChunTian);
-    r.u8(v.cbBombCount);
-    r.bytes(v.cbEachBombCount, kPlayers);
-    r.u8(v.cbMultiple);
-    r.bytes(counts, kPlayers);
-    uint8_t cards[kDeckCards] = {};
-    r.bytes(cards, kDeckCards);
-    r.u8(v.cbRocketCount);
-    if (!r.ok()) return false;
-    size_t at = 0;
-    for (int i = 0; i < kPlayers; ++i) {
-        if (counts[i] > kMaxCards || at + counts[i] > kDeckCards) return false;
-        if (!FilterHand(cards + at, counts[i], kMaxCards, v.left[i])) return false;
-        at += counts[i];
-    }
-    out = v;
-    return true;
+    return ReadRecord(data, size, kSizeGameConclude, out, [](wire::Reader& r, CMD_S_GameConclude& v) {
+        uint8_t counts[kPlayers] = {};
+        r.array(v.lTickets, kPlayers);
+        r.i32(v.lUnused);
+        r.array(v.lGameScore, kPlayers);
+        r.u8(v.cbChunTian);
+        r.u8(v.cbFanChunTian);
+        r.u8(v.cbBombCount);
+        r.bytes(v.cbEachBombCount, kPlayers);
+        r.u8(v.cbMultiple);
+        r.bytes(counts, kPlayers);
+        uint8_t cards[kDeckCards] = {};
+        r.bytes(cards, kDeckCards);
+        r.u8(v.cbRocketCount);
+        if (!r.ok()) return false;
+        size_t at = 0;
+        for (int i = 0; i < kPlayers; ++i) {
+            if (counts[i] > kMaxCards || at + counts[i] > kDeckCards) return false;
+            if (!FilterHand(cards + at, counts[i], kMaxCards, v.left[i])) return false;
+            at += counts[i];
+        }
+        return true;
+    });
 }
 
 bool ReadBaseScore(const void* data, size_t size, CMD_S_BaseScore& out) {
-    if (size < kSizeBaseScore) return false;
-    wire::Reader r(data, size);
-    CMD_S_BaseScore v;
-    if (!r.i32(v.lBaseScore)) return false;
-    out = v;
-    return true;
+    return ReadRecord(data, size, kSizeBaseScore, out,
+                      [](wire::Reader& r, CMD_S_BaseScore& v) { return r.i32(v.lBaseScore); });
 }
 
 bool ReadTrustee(const void* data, size_t size, unsigned chairCount, CMD_S_Trustee& out) {
-    if (size < kSizeTrustee) return false;
-    wire::Reader r(data, size);
-    CMD_S_Trustee v;
-    uint8_t flag = 0;
-    r.chair(v.wChairID, ChairLimit(chairCount));
-    r.u8(flag);
-    if (!r.ok()) return false;
-    v.bTrustee = flag == 1;
-    out = v;
-    return true;
+    return ReadRecord(data, size, kSizeTrustee, out, [&](wire::Reader& r, CMD_S_Trustee& v) {
+        uint8_t flag = 0;
+        r.chair(v.wChairID, ChairLimit(chairCount));
+        r.u8(flag);
+        if (!r.ok()) return false;
+        v.bTrustee = flag == 1;
+        return true;
+    });
 }
 
 bool ReadCardRecord(const void* data, size_t size, CMD_S_CardRecord& out) {
-    if (size < kSizeCardRecord) return false;
-    wire::Reader r(data, size);
-    CMD_S_CardRecord v;
-    if (!r.bytes(v.cbCount, kCounterSlots)) return false;
-    out = v;
-    return true;
+    return ReadRecord(data, size, kSizeCardRecord, out,
+                      [](wire::Reader& r, CMD_S_CardRecord& v) { return r.bytes(v.cbCount, kCounterSlots); });
 }
 
 bool ReadSnagLand(const void* data, size_t size, unsigned chairCount, CMD_S_SnagLand& out) {
-    if (size < kSizeSnagLand) return false;
-    wire::Reader r(data, size);
-    CMD_S_SnagLand v;
-    uint8_t snag = 0;
-    r.u8(snag);
-    r.chair(v.wSnagUser, ChairLimit(chairCount));
-    r.chair(v.wCurrentUser, ChairLimit(chairCount));
-    r.u8(v.cbMultiple);
-    r.u8(v.cbSnagCount);
-    if (!r.ok()) return false;
-    v.bSnag = snag == 1;
-    out = v;
-    return true;
+    return ReadRecord(data, size, kSizeSnagLand, out, [&](wire::Reader& r, CMD_S_SnagLand& v) {
+        uint8_t snag = 0;
+        r.u8(snag);
+        r.chair(v.wSnagUser, ChairLimit(chairCount));
+        r.chair(v.wCurrentUser, ChairLimit(chairCount));
+        r.u8(v.cbMultiple);
+        r.u8(v.cbSnagCount);
+        if (!r.ok()) return false;
+        v.bSnag = snag == 1;
+        return true;
+    });
 }
 
 bool ReadTaskInfo(const void* data, size_t size, CMD_S_TaskInfo& out) {
-    if (size < kSizeTaskInfo) return false;
-    wire::Reader r(data, size);
-    CMD_S_TaskInfo v;
-    // The titles are shown as they come, so they are cut only at their terminator or the field's end.
-    char first[33] = {}, second[33] = {};
-    r.bytes(first, 32);
-    r.bytes(second, 32);
-    if (!r.ok()) return false;
-    v.title1.assign(first);
-    v.title2.assign(second);
-    out = std::move(v);
-    return true;
+    return ReadRecord(data, size, kSizeTaskInfo, out, [](wire::Reader& r, CMD_S_TaskInfo& v) {
+        // The titles are shown as they come, so they are cut only at their terminator or the field's end.
+        char first[33] = {}, second[33] = {};
+        r.bytes(first, 32);
+        r.bytes(second, 32);
+        if (!r.ok()) return false;
+        v.title1.assign(first);
+        v.title2.assign(second);
+        return true;
+    });
 }
 
 bool ReadStatusCall(const void* data, size_t size, unsigned chairCount, CMD_S_StatusCall& out) {
-    if (size < kSizeStatusCall) return false;
-    wire::Reader r(data, size);
-    CMD_S_StatusCall v;
-    r.chair(v.wCurrentUser, ChairLimit(chairCount));
-    r.skip(1);
-    r.bytes(v.cbScoreInfo, kPlayers);
-    if (!r.ok() || !ReadCards(r, kDealCards, kDealCards, v.hand, false)) return false;
-    r.skip(48);
-    for (bool& t : v.bTrustee)
-        r.boolean(t);
-    r.u16(v.wTimeLeft);
-    if (!r.ok()) return false;
-    for (uint8_t s : v.cbScoreInfo)
-        if (s > 3 && s != kNoCall) return false;
-    out = v;
-    return true;
+    return ReadRecord(data, size, kSizeStatusCall, out, [&](wire::Reader& r, CMD_S_StatusCall& v) {
+        r.chair(v.wCurrentUser, ChairLimit(chairCount));
+        r.skip(1);
+        r.bytes(v.cbScoreInfo, kPlayers);
+        if (!r.ok() || !ReadCards(r, kDealCards, kDealCards, v.hand, false)) return false;
+        ReadTrusteesAndTime(r, v.bTrustee, v.wTimeLeft);
+        if (!r.ok()) return false;
+        for (uint8_t s : v.cbScoreInfo)
+            if (s > 3 && s != kNoCall) return false;
+        return true;
+    });
 }
 
 bool ReadStatusSnag(const void* data, size_t size, unsigned chairCount, CMD_S_StatusSnag& out) {
-    if (size < kSizeStatusSnag) return false;
-    wire::Reader r(data, size);
-    CMD_S_StatusSnag v;
-    r.chair(v.wCurrentUser, ChairLimit(chairCount));
-    r.skip(5);
-    if (!r.ok() || !ReadCards(r, kDealCards, kDealCards, v.hand, false)) return false;
-    r.skip(48);
-    for (bool& t : v.bTrustee)
-        r.boolean(t);
-    r.u16(v.wTimeLeft);
-    r.skip(2);
-    r.u8(v.cbSnagCount);
-    if (!r.ok()) return false;
-    out = v;
-    return true;
+    return ReadRecord(data, size, kSizeStatusSnag, out, [&](wire::Reader& r, CMD_S_StatusSnag& v) {
+        r.chair(v.wCurrentUser, ChairLimit(chairCount));
+        r.skip(5);
+        if (!r.ok() || !ReadCards(r, kDealCards, kDealCards, v.hand, false)) return false;
+        ReadTrusteesAndTime(r, v.bTrustee, v.wTimeLeft);
+        r.skip(2);
+        r.u8(v.cbSnagCount);
+        return r.ok();
+    });
 }
 
 bool ReadStatusPlay(const void* data, size_t size, unsigned chairCount, CMD_S_StatusPlay& out) {
-    if (size != kSizeStatusPlay) return false;
-    wire::Reader r(data, size);
-    CMD_S_StatusPlay v;
-    uint8_t turnCount = 0;
-    r.chair(v.wBankerUser, ChairLimit(chairCount));
-    r.chair(v.wCurrentUser, ChairLimit(chairCount));
-    r.u8(v.cbMultiple);
-    r.chair(v.wTurnWiner, ChairLimit(chairCount));
-    r.u8(turnCount);
-    if (!r.ok() || turnCount > kMaxCards || !ReadCards(r, kMaxCards, turnCount, v.turn, true)) return false;
-    r.bytes(v.cbBankerCard, kBottomCards);
-    uint8_t hand[kMaxCards] = {};
-    r.bytes(hand, kMaxCards);
-    r.bytes(v.cbHandCardCount, kPlayers);
-    r.skip(48);
-    for (bool& t : v.bTrustee)
-        r.boolean(t);
-    r.u16(v.wTimeLeft);
-    r.skip(2);
-    r.u8(v.cbSnagCount);
-    if (!r.ok() || !IsSoundPlay(v.cbBankerCard, kBottomCards)) return false;
-    int total = 0;
-    for (uint8_t c : v.cbHandCardCount) {
-        if (c > kMaxCards) return false;
-        total += c;
-    }
-    if (total > kDeckCards) return false;
-    // The own hand is as long as the own count says; without a known own chair every deck card counts.
-    if (!FilterHand(hand, kMaxCards, kMaxCards, v.hand)) return false;
-    out = v;
-    return true;
+    return ReadWhole(data, size, kSizeStatusPlay, out, [&](wire::Reader& r, CMD_S_StatusPlay& v) {
+        uint8_t turnCount = 0;
+        r.chair(v.wBankerUser, ChairLimit(chairCount));
+        r.chair(v.wCurrentUser, ChairLimit(chairCount));
+        r.u8(v.cbMultiple);
+        r.chair(v.wTurnWiner, ChairLimit(chairCount));
+        r.u8(turnCount);
+        if (!r.ok() || turnCount > kMaxCards || !ReadCards(r, kMaxCards, turnCount, v.turn, true))
+            return false;
+        r.bytes(v.cbBankerCard, kBottomCards);
+        uint8_t hand[kMaxCards] = {};
+        r.bytes(hand, kMaxCards);
+        r.bytes(v.cbHandCardCount, kPlayers);
+        ReadTrusteesAndTime(r, v.bTrustee, v.wTimeLeft);
+        r.skip(2);
+        r.u8(v.cbSnagCount);
+        if (!r.ok() || !IsSoundPlay(v.cbBankerCard, kBottomCards)) return false;
+        int total = 0;
+        for (uint8_t c : v.cbHandCardCount) {
+            if (c > kMaxCards) return false;
+            total += c;
+        }
+        if (total > kDeckCards) return false;
+        // The own hand is as long as the own count says; without a known own chair every deck card counts.
+        if (!FilterHand(hand, kMaxCards, kMaxCards, v.hand)) return false;
+        return true;
+    });
 }
 
 std::vector<uint8_t> WriteCallScore(uint8_t call) { return {call}; }
