@@ -605,20 +605,28 @@ bool LandScene::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, voi
         for (uint16_t c = 0; c < std::min<uint16_t>(m_wChairCount, land::kPlayers); ++c)
             if (const uint16_t view = SwitchViewChairID(c); view != kNoChair) Show(m_pUserOther[view], true);
     };
+    // Before the bottom cards are given, every seat holds a full deal and only the own hand is known.
+    auto takeDealtHand = [&](uint16_t current, const land::CardList& hand) {
+        stopDeal();
+        m_cbGameStatus = cbGameStatus;
+        m_wCurrentUser = current;
+        for (uint16_t c = 0; c < std::min<uint16_t>(m_wChairCount, land::kPlayers); ++c)
+            m_cbCardCount[c] = land::kDealCards;
+        m_cbHandCardCount = hand.count;
+        std::memcpy(m_cbHandCardData, hand.cards, hand.count);
+        m_GameLogic.SortCardList(m_cbHandCardData, m_cbHandCardCount, CLandGameLogic::kSortValueDesc);
+        if (me < land::kPlayers) m_cbCardCount[me] = m_cbHandCardCount;
+        DrawHand();
+    };
+    auto showTrustees = [this](const bool(&trustee)[land::kPlayers]) {
+        for (uint16_t c = 0; c < land::kPlayers; ++c)
+            ShowTrustee(c, trustee[c]);
+    };
     switch (cbGameStatus) {
     case land::kStatusCall: {
         land::CMD_S_StatusCall s;
         if (!land::ReadStatusCall(pData, wSize, m_wChairCount, s)) return false;
-        stopDeal();
-        m_cbGameStatus = cbGameStatus;
-        m_wCurrentUser = s.wCurrentUser;
-        for (uint16_t c = 0; c < std::min<uint16_t>(m_wChairCount, land::kPlayers); ++c)
-            m_cbCardCount[c] = land::kDealCards;
-        m_cbHandCardCount = s.hand.count;
-        std::memcpy(m_cbHandCardData, s.hand.cards, s.hand.count);
-        m_GameLogic.SortCardList(m_cbHandCardData, m_cbHandCardCount, CLandGameLogic::kSortValueDesc);
-        if (me < land::kPlayers) m_cbCardCount[me] = m_cbHandCardCount;
-        DrawHand();
+        takeDealtHand(s.wCurrentUser, s.hand);
         for (uint16_t c = 0; c < land::kPlayers; ++c)
             if (s.cbScoreInfo[c] >= 1 && s.cbScoreInfo[c] <= 3)
                 ShowCallPicture(c, CallPicture(s.cbScoreInfo[c]));
@@ -628,27 +636,16 @@ bool LandScene::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, voi
         }
         UpdateCardCounts();
         SetGameClock(m_wCurrentUser, CLOCK_CALL, s.wTimeLeft);
-        for (uint16_t c = 0; c < land::kPlayers; ++c)
-            ShowTrustee(c, s.bTrustee[c]);
+        showTrustees(s.bTrustee);
         return true;
     }
     case land::kStatusSnag: {
         land::CMD_S_StatusSnag s;
         if (!land::ReadStatusSnag(pData, wSize, m_wChairCount, s)) return false;
-        stopDeal();
-        m_cbGameStatus = cbGameStatus;
-        m_wCurrentUser = s.wCurrentUser;
-        for (uint16_t c = 0; c < std::min<uint16_t>(m_wChairCount, land::kPlayers); ++c)
-            m_cbCardCount[c] = land::kDealCards;
-        m_cbHandCardCount = s.hand.count;
-        std::memcpy(m_cbHandCardData, s.hand.cards, s.hand.count);
-        m_GameLogic.SortCardList(m_cbHandCardData, m_cbHandCardCount, CLandGameLogic::kSortValueDesc);
-        if (me < land::kPlayers) m_cbCardCount[me] = m_cbHandCardCount;
-        DrawHand();
+        takeDealtHand(s.wCurrentUser, s.hand);
         Show(Seek("BtnHLQiangDZ"), IsMyChair(m_wCurrentUser) && !IsLookon());
         SetGameClock(m_wCurrentUser, CLOCK_SNAG, s.wTimeLeft);
-        for (uint16_t c = 0; c < land::kPlayers; ++c)
-            ShowTrustee(c, s.bTrustee[c]);
+        showTrustees(s.bTrustee);
         m_cbSnagCount = s.cbSnagCount;
         UpdateSnagInfo();
         UpdateCardCounts();
@@ -700,8 +697,7 @@ bool LandScene::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, voi
             }
         }
         SetGameClock(m_wCurrentUser, CLOCK_OUT_CARD, s.wTimeLeft);
-        for (uint16_t c = 0; c < land::kPlayers; ++c)
-            ShowTrustee(c, s.bTrustee[c]);
+        showTrustees(s.bTrustee);
         m_cbSnagCount = s.cbSnagCount;
         uint8_t bottom[land::kBottomCards];
         std::memcpy(bottom, s.cbBankerCard, sizeof bottom);
