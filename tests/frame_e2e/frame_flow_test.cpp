@@ -16,31 +16,14 @@
 #include "lobby/select_room_layer.h"
 #include "lobby/table_layer.h"
 #include "tests/support/game_server.h"
-#include "tests/support/login_server.h"
+#include "tests/support/login_flow.h"
 #include "tests/support/probe_game.h"
-#include "tests/support/world_lobby.h"
 
 namespace {
 
 using qmtest::LobbyWorld;
 
-constexpr const char* kDigest = "0123456789abcdef0123456789abcdef";
-
-// Stands in for the login scene: the lobby opens once the login server has let the player in.
-class LoginScreen : public CNotifyMonitor {
-public:
-    LoginScreen() { CMessageCenter::getInstance()->AddListenner(NOTIFY_KIND_LOGON, this); }
-    ~LoginScreen() override { CMessageCenter::getInstance()->RemoveAllListenner(this); }
-    void Notify(CNotification* n) override {
-        if (n->GetSub() == 0 && !done) {
-            done = true;
-            CGlobalUnits::getInstance()->CreatePlazaSence();
-        }
-    }
-    bool done = false;
-};
-
-class FrameFlowTest : public qmtest::LobbyTest {
+class FrameFlowTest : public qmtest::LoginFlowTest {
 protected:
     void SetUp() override {
         LobbyTest::SetUp();
@@ -48,16 +31,12 @@ protected:
         ASSERT_TRUE(qmtest::registerProbeGame(LobbyWorld::kLandlord));
         GameFrameScene::registerMaker();
     }
+    // The sockets close before the game is forgotten.
     void TearDown() override {
-        for (int socket : {1, 2, 3})
-            TCPSocketManager::getInstance()->Disconnect(socket);
+        closeSockets();
         RoomData::registerGameFrameMaker({});
         game_kinds::clearRegistrations();
         LobbyTest::TearDown();
-    }
-    template <class T> T* screen() const {
-        gx::Scene* scene = m_stage.scene();
-        return scene && !scene->getChildren().empty() ? dynamic_cast<T*>(scene->getChildren()[0]) : nullptr;
     }
 };
 
@@ -89,36 +68,12 @@ TEST_F(FrameFlowTest, FromLoginToTheGameAndBackToTheTableList) {
     gameServer.server().on(3, 4, [&](qmtest::ServerSession&, const qmtest::ProtoMessage&) { ++standUps; });
 
     qmtest::LoginServer login;
-    qmtest::LogonUser me;
-    me.userId = LobbyWorld::kUserId;
-    me.nick = "Wanderer";
-    me.score = 5000;
-    login.addAccount("wanderer", kDigest, me);
-    login.setLists({}, {{LobbyWorld::kLandlord, 0, LobbyWorld::kRoomA, gameServer.port(), 10, 100,
-                         "127.0.0.1", "Room A", ""}});
-    LobbyWorld::AddGame(LobbyWorld::kLandlord, 1, 0, "Landlord");
-    LobbyWorld::AddRoom(LobbyWorld::kLandlord, LobbyWorld::kRoomA, 0);
-    CGlobalUnits* g = CGlobalUnits::getInstance();
-    g->m_strFriendServiceIP = "127.0.0.1";
+    offerRoom(login, gameServer.port());
 
-    LoginScreen loginScreen;
-    ASSERT_TRUE(TCPSocketManager::getInstance()->Connect(1, "127.0.0.1", login.port()));
-    ASSERT_EQ(net_plaza::LogonAccounts("wanderer", kDigest), 1);
-    ASSERT_TRUE(m_stage.runUntil([&] { return screen<PlazaScene>() != nullptr; }, 5.0));
-
-    PlazaScene* plaza = screen<PlazaScene>();
-    auto* pages = dynamic_cast<gx::ui::PageView*>(TLSeekNodeByName(plaza->GetRoot(), "PageView_Game"));
-    ASSERT_NE(pages, nullptr);
-    ASSERT_FALSE(pages->getPages().empty());
-    gx::Node* icon = pages->getPages()[0]->getChildByName(std::to_string(LobbyWorld::kLandlord));
-    ASSERT_NE(icon, nullptr);
-    plaza->menuSelecteGame(icon, gx::ui::TouchEventType::ENDED);
-    SelectRoomLayer* select = plaza->GetSelectRoomLayer();
-    ASSERT_NE(select, nullptr);
-    gx::Node* roomButton =
-        select->GetRoomList()->getItems()[0]->getChildByName(std::to_string(LobbyWorld::kRoomA));
-    ASSERT_NE(roomButton, nullptr);
-    select->menuEnterRoom(roomButton, gx::ui::TouchEventType::ENDED);
+    ASSERT_NO_FATAL_FAILURE(logIn(login));
+    SelectRoomLayer* select = nullptr;
+    ASSERT_NO_FATAL_FAILURE(pickGame(select));
+    ASSERT_NO_FATAL_FAILURE(enterRoomA(select));
     // The server's configuration ends with the request to show the table list.
     ASSERT_TRUE(m_stage.runUntil([&] { return gameServer.logons().size() == 1; }, 5.0));
     m_stage.runUntil([&] { return screen<RoomScene>() != nullptr; }, 1.0);

@@ -12,41 +12,13 @@
 #include "lobby/select_room_layer.h"
 #include "lobby/table_layer.h"
 #include "tests/support/game_server.h"
-#include "tests/support/login_server.h"
-#include "tests/support/world_lobby.h"
+#include "tests/support/login_flow.h"
 
 namespace {
 
 using qmtest::LobbyWorld;
 
-constexpr const char* kDigest = "0123456789abcdef0123456789abcdef";
-
-// Stands in for the login scene, which opens the lobby once the login server has let the player in.
-class LoginScreen : public CNotifyMonitor {
-public:
-    LoginScreen() { CMessageCenter::getInstance()->AddListenner(NOTIFY_KIND_LOGON, this); }
-    ~LoginScreen() override { CMessageCenter::getInstance()->RemoveAllListenner(this); }
-    void Notify(CNotification* n) override {
-        if (n->GetSub() == 0 && !done) {
-            done = true;
-            CGlobalUnits::getInstance()->CreatePlazaSence();
-        }
-    }
-    bool done = false;
-};
-
-class LobbyFlowTest : public qmtest::LobbyTest {
-protected:
-    void TearDown() override {
-        for (int socket : {1, 2, 3})
-            TCPSocketManager::getInstance()->Disconnect(socket);
-        LobbyTest::TearDown();
-    }
-    template <class T> T* screen() const {
-        gx::Scene* scene = m_stage.scene();
-        return scene && !scene->getChildren().empty() ? dynamic_cast<T*>(scene->getChildren()[0]) : nullptr;
-    }
-};
+class LobbyFlowTest : public qmtest::LoginFlowTest {};
 
 TEST_F(LobbyFlowTest, FromLoginToASeatAtTheGameServer) {
     qmtest::ScriptedGameServer gameServer;
@@ -64,41 +36,17 @@ TEST_F(LobbyFlowTest, FromLoginToASeatAtTheGameServer) {
     gameServer.setScript(script);
 
     qmtest::LoginServer login;
-    qmtest::LogonUser me;
-    me.userId = LobbyWorld::kUserId;
-    me.nick = "Wanderer";
-    me.score = 5000;
-    login.addAccount("wanderer", kDigest, me);
-    login.setLists({}, {{LobbyWorld::kLandlord, 0, LobbyWorld::kRoomA, gameServer.port(), 10, 100,
-                         "127.0.0.1", "Room A", ""}});
+    offerRoom(login, gameServer.port());
 
-    // The base configuration's game and room lists.
-    LobbyWorld::AddGame(LobbyWorld::kLandlord, 1, 0, "Landlord");
-    LobbyWorld::AddRoom(LobbyWorld::kLandlord, LobbyWorld::kRoomA, 0);
+    ASSERT_NO_FATAL_FAILURE(logIn(login));
     CGlobalUnits* g = CGlobalUnits::getInstance();
-    g->m_strFriendServiceIP = "127.0.0.1";
-
-    LoginScreen loginScreen;
-    ASSERT_TRUE(TCPSocketManager::getInstance()->Connect(1, "127.0.0.1", login.port()));
-    ASSERT_EQ(net_plaza::LogonAccounts("wanderer", kDigest), 1);
-    ASSERT_TRUE(m_stage.runUntil([&] { return screen<PlazaScene>() != nullptr; }, 5.0));
     EXPECT_EQ(g->m_UserData.dwUserID, LobbyWorld::kUserId);
     ASSERT_EQ(g->m_GameServerMap.count(LobbyWorld::kRoomA), 1u);
 
-    PlazaScene* plaza = screen<PlazaScene>();
-    auto* pages = dynamic_cast<gx::ui::PageView*>(TLSeekNodeByName(plaza->GetRoot(), "PageView_Game"));
-    ASSERT_NE(pages, nullptr);
-    ASSERT_FALSE(pages->getPages().empty());
-    gx::Node* icon = pages->getPages()[0]->getChildByName(std::to_string(LobbyWorld::kLandlord));
-    ASSERT_NE(icon, nullptr);
-    plaza->menuSelecteGame(icon, gx::ui::TouchEventType::ENDED);
-    SelectRoomLayer* select = plaza->GetSelectRoomLayer();
-    ASSERT_NE(select, nullptr);
+    SelectRoomLayer* select = nullptr;
+    ASSERT_NO_FATAL_FAILURE(pickGame(select));
     ASSERT_EQ(select->GetRoomList()->getItems().size(), 1u);
-    gx::Node* roomButton =
-        select->GetRoomList()->getItems()[0]->getChildByName(std::to_string(LobbyWorld::kRoomA));
-    ASSERT_NE(roomButton, nullptr);
-    select->menuEnterRoom(roomButton, gx::ui::TouchEventType::ENDED);
+    ASSERT_NO_FATAL_FAILURE(enterRoomA(select));
     // The end of the room's configuration, which opens the table list.
     ASSERT_TRUE(m_stage.runUntil([&] { return !gameServer.logons().empty(); }, 5.0));
     gameServer.sendToClient(2, 103, {});
