@@ -11,6 +11,7 @@
 #include "engine/files.h"
 #include "engine/settings.h"
 #include "tests/support/recording_host.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/test_stage.h"
 
 namespace dialogtest {
@@ -18,17 +19,11 @@ namespace dialogtest {
 class DialogTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/qm_dialogs_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = std::string(pattern) + "/";
-        gx::FileUtils::instance().setWritablePath(m_dir);
-        gx::Settings::resetInstance();
+        ASSERT_NO_FATAL_FAILURE(qmtest::openScratchFolder("dialogs", m_dir));
     }
     void TearDown() override {
         gx::FileUtils::instance().clearOverlay();
-        gx::Settings::resetInstance();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_dir, ignored);
+        qmtest::closeScratchFolder(m_dir);
     }
 
     CGlobalUnits* state() { return CGlobalUnits::getInstance(); }

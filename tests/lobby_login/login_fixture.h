@@ -21,6 +21,7 @@
 #include "lobby/dialogs/dialog_layer.h"
 #include "lobby/logon_scene.h"
 #include "tests/support/recording_host.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/test_stage.h"
 
 namespace logintest {
@@ -28,11 +29,7 @@ namespace logintest {
 class LoginTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/qm_login_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = std::string(pattern) + "/";
-        gx::FileUtils::instance().setWritablePath(m_dir);
-        gx::Settings::resetInstance();
+        ASSERT_NO_FATAL_FAILURE(qmtest::openScratchFolder("login", m_dir));
         m_host.scriptString(host::Call::GetChannelID, "20003");
         m_host.scriptString(host::Call::GetBundleVersion, "1.2.3");
         m_host.scriptString(host::Call::GetMachidID, "device-1");
@@ -51,9 +48,7 @@ protected:
             TCPSocketManager::getInstance()->Disconnect(id);
         scene_switch::registerSceneMaker(scene_switch::SceneId::Plaza, {});
         scene_switch::setDialogEntries({});
-        gx::Settings::resetInstance();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_dir, ignored);
+        qmtest::closeScratchFolder(m_dir);
     }
 
     // Runs the login scene as the running scene; it starts at once.

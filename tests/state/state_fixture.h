@@ -14,6 +14,7 @@
 #include "engine/files.h"
 #include "engine/settings.h"
 #include "tests/support/recording_host.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/test_stage.h"
 
 namespace statetest {
@@ -31,11 +32,7 @@ class RestartedState : public CGlobalUnits {};
 class StateTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/qm_state_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = std::string(pattern) + "/";
-        gx::FileUtils::instance().setWritablePath(m_dir);
-        gx::Settings::resetInstance();
+        ASSERT_NO_FATAL_FAILURE(qmtest::openScratchFolder("state", m_dir));
         gx::Audio::instance().reset();
         m_host.scriptString(host::Call::GetChannelID, "20003");
         m_host.scriptString(host::Call::GetMachidID, "device-1");
@@ -51,9 +48,7 @@ protected:
 
     void TearDown() override {
         scene_switch::setDialogEntries({});
-        gx::Settings::resetInstance();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_dir, ignored);
+        qmtest::closeScratchFolder(m_dir);
     }
 
     CGlobalUnits* state() { return CGlobalUnits::getInstance(); }

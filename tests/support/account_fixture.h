@@ -19,6 +19,7 @@
 #include "engine/settings.h"
 #include "tests/support/fake_http.h"
 #include "tests/support/recording_host.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/test_stage.h"
 
 namespace accounttest {
@@ -41,11 +42,7 @@ public:
 class AccountTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/qm_account_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = std::string(pattern) + "/";
-        gx::FileUtils::instance().setWritablePath(m_dir);
-        gx::Settings::resetInstance();
+        ASSERT_NO_FATAL_FAILURE(qmtest::openScratchFolder("account", m_dir));
         m_host.scriptString(host::Call::GetMachidID, "device-1");
         scene_switch::DialogEntries entries;
         entries.banner = [this](const std::string& text) { m_banners.push_back(text); };
@@ -65,9 +62,7 @@ protected:
     void TearDown() override {
         scene_switch::setDialogEntries({});
         gx::FileUtils::instance().clearOverlay();
-        gx::Settings::resetInstance();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_dir, ignored);
+        qmtest::closeScratchFolder(m_dir);
     }
 
     CGlobalUnits* state() { return CGlobalUnits::getInstance(); }

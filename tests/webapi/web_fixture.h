@@ -18,6 +18,7 @@
 #include "engine/main_queue.h"
 #include "engine/settings.h"
 #include "tests/support/recording_host.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/test_stage.h"
 
 namespace webtest {
@@ -62,11 +63,7 @@ public:
 class WebTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/qm_web_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        m_dir = std::string(pattern) + "/";
-        gx::FileUtils::instance().setWritablePath(m_dir);
-        gx::Settings::resetInstance();
+        ASSERT_NO_FATAL_FAILURE(qmtest::openScratchFolder("web", m_dir));
         m_host.scriptString(host::Call::GetChannelID, "20003");
         m_host.scriptString(host::Call::GetBundleVersion, "1.2.3");
         m_host.scriptString(host::Call::GetMachidID, "device-1");
@@ -82,9 +79,7 @@ protected:
 
     void TearDown() override {
         scene_switch::setDialogEntries({});
-        gx::Settings::resetInstance();
-        std::error_code ignored;
-        std::filesystem::remove_all(m_dir, ignored);
+        qmtest::closeScratchFolder(m_dir);
     }
 
     CGlobalUnits* state() { return CGlobalUnits::getInstance(); }
