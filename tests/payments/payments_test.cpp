@@ -19,6 +19,7 @@
 #include "tests/state/state_fixture.h"
 #include "tests/support/fake_http.h"
 #include "tests/support/scripted_server.h"
+#include "tests/support/web_replies.h"
 
 namespace {
 
@@ -52,19 +53,12 @@ protected:
 
     // A web reply as the client posts it.
     void deliver(int id, const std::string& body) {
-        auto tree = gx::JsonDocument::parse(body);
-        ASSERT_TRUE(tree) << body;
-        CMessageCenter::getInstance()->Notify(
-            CNotification::CreateOwned<gx::JsonDocument>(NOTIFY_KIND_HTTP, id, tree.release()));
+        qmtest::deliverJson(id, body);
     }
 
     // Requests whose address contains `part`, once every transfer asked for so far has been recorded.
     std::vector<gxtest::RecordedRequest> requestsTo(const std::string& part) {
-        EXPECT_TRUE(gxtest::pumpUntil([] { return gx::HttpClient::instance().inFlight() == 0; }, 5.0));
-        std::vector<gxtest::RecordedRequest> out;
-        for (const auto& r : m_http.requests())
-            if (r.url.find(part) != std::string::npos) out.push_back(r);
-        return out;
+        return qmtest::requestsTo(m_http, part);
     }
 
     void orderCreated(int orderId, int payWay = PayHandle::PAY_WX) {

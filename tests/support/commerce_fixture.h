@@ -29,6 +29,7 @@
 #include "tests/support/fake_http.h"
 #include "tests/support/recording_host.h"
 #include "tests/support/test_stage.h"
+#include "tests/support/web_replies.h"
 
 namespace commercetest {
 
@@ -74,19 +75,12 @@ protected:
             CMessageCenter::getInstance()->Notify(CNotification::Create(NOTIFY_KIND_HTTP, id));
             return;
         }
-        auto tree = gx::JsonDocument::parse(body);
-        ASSERT_TRUE(tree) << body;
-        CMessageCenter::getInstance()->Notify(
-            CNotification::CreateOwned<gx::JsonDocument>(NOTIFY_KIND_HTTP, id, tree.release()));
+        qmtest::deliverJson(id, body);
     }
 
     // Requests whose address contains `part`, once every transfer asked for so far has been recorded.
     std::vector<gxtest::RecordedRequest> requestsTo(const std::string& part) {
-        EXPECT_TRUE(gxtest::pumpUntil([] { return gx::HttpClient::instance().inFlight() == 0; }, 5.0));
-        std::vector<gxtest::RecordedRequest> out;
-        for (const auto& r : m_http.requests())
-            if (r.url.find(part) != std::string::npos) out.push_back(r);
-        return out;
+        return qmtest::requestsTo(m_http, part);
     }
 
     // Lobby notifications of that sub posted so far.
