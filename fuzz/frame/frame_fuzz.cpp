@@ -11,9 +11,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,15 +21,11 @@
 #include "core/state/global_units.h"
 #include "core/state/message_center.h"
 #include "core/state/room_data.h"
-#include "core/state/scene_switch.h"
-#include "engine/files.h"
-#include "engine/files_log.h"
-#include "engine/http.h"
 #include "engine/scene.h"
 #include "engine/stage.h"
 #include "frame/game_frame_interfaces.h"
 #include "frame/game_frame_scene.h"
-#include "host/bridge.h"
+#include "fuzz/support/fuzz_setup.h"
 
 namespace {
 
@@ -42,18 +36,6 @@ constexpr uint16_t kTable = 2;
 constexpr uint16_t kMains[] = {0, 7, 100, 200};
 constexpr uint16_t kSubs[] = {0,  2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  13,  14,  15,
                               16, 100, 101, 103, 104, 105, 106, 200, 401, 402, 403, 404, 405, 406, 407};
-
-bool g_accept = false;
-
-class NoWeb : public gx::HttpTransport {
-public:
-    gx::HttpResponse perform(const gx::HttpRequest& request, const gx::HttpOptions&) override {
-        gx::HttpResponse r;
-        r.tag = request.tag;
-        r.error = "offline";
-        return r;
-    }
-};
 
 // A game that takes everything and leaves the table when its scene record says so.
 class QuietGame : public BaseLayer, public IGameFrameUISink {
@@ -100,24 +82,7 @@ void setUpOnce() {
     static bool done = false;
     if (done) return;
     done = true;
-    gx::setLogSink([](const std::string&) {});
-    static host::Bridge quietHost;
-    host::setBridge(&quietHost);
-    char shm[] = "/dev/shm/qm_frame_fuzz_XXXXXX";
-    char tmp[] = "/tmp/qm_frame_fuzz_XXXXXX";
-    const char* dir = mkdtemp(shm);
-    if (!dir) dir = mkdtemp(tmp);
-    if (dir) gx::FileUtils::instance().setWritablePath(std::string(dir) + "/");
-    gx::HttpClient::instance().setTransport(std::make_shared<NoWeb>());
-    scene_switch::DialogEntries entries;
-    entries.messageBox = [](gx::Node*, const std::string&, int, int, float, scene_switch::DialogCallback cb) {
-        g_accept = !g_accept;
-        if (cb) cb(g_accept ? scene_switch::kFirstButton : scene_switch::kSecondButton);
-    };
-    entries.banner = [](const std::string&) {};
-    entries.loading = [](gx::Node*, bool) {};
-    scene_switch::setDialogEntries(entries);
-    CGlobalUnits::getInstance()->m_nFriendServicePort = 0;
+    qmfuzz::quietProcess("frame", true);
     game_kinds::registerScene<QuietGame>(kKind);
     gx::Stage::instance().runWithScene(gx::Scene::create());
     gx::Stage::instance().step(0);
@@ -194,37 +159,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     gx::Stage::instance().replaceScene(scene);
     gx::Stage::instance().step(0);
     GameFrameScene* frame = dynamic_cast<GameFrameScene*>(scene->getChildren().front());
-    size_t at = 1;
-    while (frame && at + 4 <= size) {
-        const uint16_t main = kMains[data[at] % (sizeof kMains / sizeof kMains[0])];
-        const uint8_t subIndex = data[at + 1];
-        at += 2;
-        uint16_t sub;
-        if (subIndex == 0xFF) {
-            if (at + 2 > size) break;
-            sub = static_cast<uint16_t>(data[at] | data[at + 1] << 8);
-            at += 2;
-        } else {
-            sub = kSubs[subIndex % (sizeof kSubs / sizeof kSubs[0])];
-        }
-        if (at + 2 > size) break;
-        size_t length = size_t(data[at] | data[at + 1] << 8);
-        at += 2;
-        length = std::min(length, size - at);
+    qmfuzz::MessageRun run(data, size, 1);
+    while (frame && run.next(kSubs)) {
+        const uint16_t main = kMains[run.head() % (sizeof kMains / sizeof kMains[0])];
+        const uint16_t sub = run.sub();
+        const size_t length = run.length();
         if (main == 0) {
             // A lost connection would start a thread: the session's other notifications only.
             if (sub == 1 || sub > 16) continue;
             const size_t need = notificationSize(sub);
             std::vector<uint8_t> record(std::max<size_t>(need, 1), 0);
-            std::copy(data + at, data + at + std::min(length, need), record.begin());
-            at += length;
+            std::copy(run.bytes(), run.bytes() + std::min(length, need), record.begin());
+            run.consume();
             CMessageCenter::getInstance()->Notify(CNotification::Create(
                 NOTIFY_KIND_GAMEFRAME, sub, need ? record.data() : nullptr, false, record[0] % 5));
         } else {
-            std::unique_ptr<uint8_t[]> message(new uint8_t[length ? length : 1]);
-            std::copy(data + at, data + at + length, message.get());
-            at += length;
-            frame->OnSocketRead(main, sub, length ? message.get() : nullptr, static_cast<uint16_t>(length));
+            const qmfuzz::ExactCopy message(run.bytes(), length);
+            run.consume();
+            frame->OnSocketRead(main, sub, message.data(), message.size());
         }
         gx::Stage::instance().step(0.5f);
     }

@@ -5,25 +5,15 @@
 //
 // One message: byte 0: an index into the known mains; byte 1: an index into the known subs, or 0xFF for
 // a raw 16-bit sub in the next two bytes; then a 16-bit length and that many bytes (as many as are left).
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
-#include <string>
-#include <vector>
 
 #include "core/net/tcp_handler_game_server.h"
 #include "core/state/global_units.h"
 #include "core/state/room_data.h"
-#include "core/state/scene_switch.h"
-#include "engine/files.h"
-#include "engine/files_log.h"
-#include "engine/http.h"
-#include "engine/node.h"
 #include "engine/scene.h"
 #include "engine/stage.h"
-#include "host/bridge.h"
+#include "fuzz/support/fuzz_setup.h"
 
 namespace {
 
@@ -32,41 +22,11 @@ constexpr uint16_t kSubs[] = {0,   1,   2,   3,   5,   100, 101, 102, 103, 104, 
                               107, 108, 109, 110, 111, 201, 202, 203, 204, 301, 302, 402};
 constexpr uint32_t kSelf = 1000;
 
-bool g_accept = false;
-
-// Web requests fail at once, without leaving the process.
-class NoWeb : public gx::HttpTransport {
-public:
-    gx::HttpResponse perform(const gx::HttpRequest& request, const gx::HttpOptions&) override {
-        gx::HttpResponse r;
-        r.tag = request.tag;
-        r.error = "offline";
-        return r;
-    }
-};
-
 void setUpOnce() {
     static bool done = false;
     if (done) return;
     done = true;
-    gx::setLogSink([](const std::string&) {});
-    static host::Bridge quietHost;
-    host::setBridge(&quietHost);
-    char shm[] = "/dev/shm/qm_gameserver_fuzz_XXXXXX";
-    char tmp[] = "/tmp/qm_gameserver_fuzz_XXXXXX";
-    const char* dir = mkdtemp(shm);
-    if (!dir) dir = mkdtemp(tmp);
-    if (dir) gx::FileUtils::instance().setWritablePath(std::string(dir) + "/");
-    gx::HttpClient::instance().setTransport(std::make_shared<NoWeb>());
-    scene_switch::DialogEntries entries;
-    entries.messageBox = [](gx::Node*, const std::string&, int, int, float, scene_switch::DialogCallback cb) {
-        g_accept = !g_accept;
-        if (cb) cb(g_accept ? scene_switch::kFirstButton : scene_switch::kSecondButton);
-    };
-    entries.banner = [](const std::string&) {};
-    entries.loading = [](gx::Node*, bool) {};
-    scene_switch::setDialogEntries(entries);
-    CGlobalUnits::getInstance()->m_nFriendServicePort = 0;
+    qmfuzz::quietProcess("gameserver", true);
     gx::Stage::instance().runWithScene(gx::Scene::create());
     gx::Stage::instance().step(0);
 }
@@ -96,28 +56,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     setUpOnce();
     resetState();
     TcpHandlerGameServer* handler = TcpHandlerGameServer::getInstance();
-    size_t at = 0;
-    while (at + 4 <= size) {
-        const uint16_t main = kMains[data[at] % (sizeof kMains / sizeof kMains[0])];
-        const uint8_t subIndex = data[at + 1];
-        at += 2;
-        uint16_t sub;
-        if (subIndex == 0xFF) {
-            if (at + 2 > size) break;
-            sub = static_cast<uint16_t>(data[at] | data[at + 1] << 8);
-            at += 2;
-        } else {
-            sub = kSubs[subIndex % (sizeof kSubs / sizeof kSubs[0])];
-        }
-        if (at + 2 > size) break;
-        size_t length = size_t(data[at] | data[at + 1] << 8);
-        at += 2;
-        length = std::min(length, size - at);
-        std::unique_ptr<uint8_t[]> message(new uint8_t[length ? length : 1]);
-        std::copy(data + at, data + at + length, message.get());
-        at += length;
-        handler->OnTCPSocketRead(2, main, sub, length ? message.get() : nullptr,
-                                 static_cast<unsigned short>(length));
+    qmfuzz::MessageRun run(data, size);
+    while (run.next(kSubs)) {
+        const uint16_t main = kMains[run.head() % (sizeof kMains / sizeof kMains[0])];
+        const qmfuzz::ExactCopy message(run.bytes(), run.length());
+        run.consume();
+        handler->OnTCPSocketRead(2, main, run.sub(), message.data(), message.size());
     }
     gx::Stage::instance().step(0);
     return 0;

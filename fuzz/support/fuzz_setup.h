@@ -1,0 +1,120 @@
+// Set-up shared by the fuzz targets that drive the sessions and the table frame, and the reader of their
+// inputs' message runs. Header-only, so each target links only the libraries it names.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "core/state/global_units.h"
+#include "core/state/scene_switch.h"
+#include "engine/files.h"
+#include "engine/files_log.h"
+#include "engine/http.h"
+#include "engine/node.h"
+#include "host/bridge.h"
+
+namespace qmfuzz {
+
+// Web requests fail at once, without leaving the process.
+class NoWeb : public gx::HttpTransport {
+public:
+    gx::HttpResponse perform(const gx::HttpRequest& request, const gx::HttpOptions&) override {
+        gx::HttpResponse r;
+        r.tag = request.tag;
+        r.error = "offline";
+        return r;
+    }
+};
+
+// Quiets the process for a fuzz target named `name` (it names the scratch folder). Call once, before the
+// stage runs its first scene.
+inline void quietProcess(const std::string& name, bool offlineWeb) {
+    gx::setLogSink([](const std::string&) {});
+    // A host without any method: the desktop one keeps a record of every call, which only grows.
+    static host::Bridge quietHost;
+    host::setBridge(&quietHost);
+    // The logon saves the settings, synced to disk each time: a memory-backed folder keeps runs fast.
+    std::string shm = "/dev/shm/qm_" + name + "_fuzz_XXXXXX";
+    std::string tmp = "/tmp/qm_" + name + "_fuzz_XXXXXX";
+    const char* dir = mkdtemp(shm.data());
+    if (!dir) dir = mkdtemp(tmp.data());
+    if (dir) gx::FileUtils::instance().setWritablePath(std::string(dir) + "/");
+    if (offlineWeb) gx::HttpClient::instance().setTransport(std::make_shared<NoWeb>());
+    scene_switch::DialogEntries entries;
+    // The box leaves no node behind: nodes made per run would outlive it and set off the leak check
+    // on every input. It answers at once, first or second button in turn.
+    entries.messageBox = [](gx::Node*, const std::string&, int, int, float, scene_switch::DialogCallback cb) {
+        static bool accept = false;
+        accept = !accept;
+        if (cb) cb(accept ? scene_switch::kFirstButton : scene_switch::kSecondButton);
+    };
+    entries.banner = [](const std::string&) {};
+    entries.loading = [](gx::Node*, bool) {};
+    scene_switch::setDialogEntries(entries);
+    CGlobalUnits::getInstance()->m_nFriendServicePort = 0; // no background connection
+}
+
+// A run of messages: byte 0 a head (which the target maps to a main command); byte 1 an index into the
+// target's known subs, or 0xFF for a raw 16-bit sub in the next two bytes; then a 16-bit length and that
+// many bytes (as many as are left).
+class MessageRun {
+public:
+    MessageRun(const uint8_t* data, size_t size, size_t at = 0) : m_data(data), m_size(size), m_at(at) {}
+
+    // Reads the next message's head, sub and length, leaving `at` on its bytes; false at the input's end.
+    template <size_t N> bool next(const uint16_t (&subs)[N]) {
+        if (m_at + 4 > m_size) return false;
+        m_head = m_data[m_at];
+        const uint8_t subIndex = m_data[m_at + 1];
+        m_at += 2;
+        if (subIndex == 0xFF) {
+            if (m_at + 2 > m_size) return false;
+            m_sub = static_cast<uint16_t>(m_data[m_at] | m_data[m_at + 1] << 8);
+            m_at += 2;
+        } else {
+            m_sub = subs[subIndex % N];
+        }
+        if (m_at + 2 > m_size) return false;
+        m_length = size_t(m_data[m_at] | m_data[m_at + 1] << 8);
+        m_at += 2;
+        m_length = std::min(m_length, m_size - m_at);
+        return true;
+    }
+
+    uint8_t head() const { return m_head; }
+    uint16_t sub() const { return m_sub; }
+    size_t length() const { return m_length; }
+    const uint8_t* bytes() const { return m_data + m_at; }
+    // Moves past the message's bytes.
+    void consume() { m_at += m_length; }
+
+private:
+    const uint8_t* m_data;
+    size_t m_size;
+    size_t m_at;
+    uint8_t m_head = 0;
+    uint16_t m_sub = 0;
+    size_t m_length = 0;
+};
+
+// A message's bytes in a heap block of exactly their size, so that a read past the end is caught; no
+// block (a null pointer) for an empty message.
+class ExactCopy {
+public:
+    ExactCopy(const uint8_t* bytes, size_t length)
+        : m_block(length ? new uint8_t[length] : nullptr), m_length(length) {
+        if (length) std::copy(bytes, bytes + length, m_block.get());
+    }
+    uint8_t* data() const { return m_block.get(); }
+    uint16_t size() const { return static_cast<uint16_t>(m_length); }
+
+private:
+    std::unique_ptr<uint8_t[]> m_block;
+    size_t m_length;
+};
+
+} // namespace qmfuzz
