@@ -42,21 +42,12 @@ protected:
 
 TEST_F(FrameFlowTest, FromLoginToTheGameAndBackToTheTableList) {
     qmtest::ScriptedGameServer gameServer;
-    qmtest::ScriptedGameServer::Script script;
-    script.tables = 13;
-    script.chairs = 3;
-    script.tableStates.assign(13, {0, 0});
-    qmtest::gsmsg::User other;
-    other.userId = 77;
-    other.table = 4;
-    other.chair = 0;
-    other.status = US_SIT;
-    other.nickName = "Other";
+    qmtest::ScriptedGameServer::Script script = roomWithOther(4);
     qmtest::gsmsg::User self;
     self.userId = LobbyWorld::kUserId;
     self.status = US_FREE;
     self.nickName = "Wanderer";
-    script.users = {other, self};
+    script.users.push_back(self);
     gameServer.setScript(script);
     std::mutex mutex;
     std::vector<std::vector<uint8_t>> answers;

@@ -22,18 +22,7 @@ class LobbyFlowTest : public qmtest::LoginFlowTest {};
 
 TEST_F(LobbyFlowTest, FromLoginToASeatAtTheGameServer) {
     qmtest::ScriptedGameServer gameServer;
-    qmtest::ScriptedGameServer::Script script;
-    script.tables = 13;
-    script.chairs = 3;
-    script.tableStates.assign(13, {0, 0});
-    qmtest::gsmsg::User other;
-    other.userId = 77;
-    other.table = 2;
-    other.chair = 0;
-    other.status = US_SIT;
-    other.nickName = "Other";
-    script.users = {other};
-    gameServer.setScript(script);
+    gameServer.setScript(roomWithOther(2));
 
     qmtest::LoginServer login;
     offerRoom(login, gameServer.port());

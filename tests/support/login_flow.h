@@ -14,6 +14,7 @@
 #include "core/util/node_search.h"
 #include "lobby/plaza_scene.h"
 #include "lobby/select_room_layer.h"
+#include "tests/support/game_server.h"
 #include "tests/support/login_server.h"
 #include "tests/support/world_lobby.h"
 
@@ -49,6 +50,22 @@ protected:
     template <class T> T* screen() const {
         gx::Scene* scene = m_stage.scene();
         return scene && !scene->getChildren().empty() ? dynamic_cast<T*>(scene->getChildren()[0]) : nullptr;
+    }
+
+    // Room A's thirteen three-chair tables, with "Other" (user 77) sitting at chair 0 of `otherTable`.
+    static ScriptedGameServer::Script roomWithOther(uint16_t otherTable) {
+        ScriptedGameServer::Script script;
+        script.tables = 13;
+        script.chairs = 3;
+        script.tableStates.assign(13, {0, 0});
+        gsmsg::User other;
+        other.userId = 77;
+        other.table = otherTable;
+        other.chair = 0;
+        other.status = US_SIT;
+        other.nickName = "Other";
+        script.users = {other};
+        return script;
     }
 
     // The account at `login`, whose lists name room A of the landlord game at `gamePort`; the base
