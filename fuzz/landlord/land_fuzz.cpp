@@ -10,12 +10,12 @@
 
 #include "core/state/game_manager.h"
 #include "core/state/global_units.h"
-#include "engine/files_log.h"
 #include "engine/ref.h"
 #include "engine/scene.h"
 #include "engine/stage.h"
 #include "games/landlord/land_register.h"
 #include "games/landlord/land_scene.h"
+#include "fuzz/support/table_fuzz.h"
 #include "tests/support/recording_frame_ui.h"
 
 namespace {
@@ -24,22 +24,8 @@ using QuietFrame = qmtest::RecordingFrameUI;
 
 LandScene* Table() {
     static LandScene* table = [] {
-        gx::setLogSink([](const std::string&) {});
-        CGlobalUnits& g = *CGlobalUnits::getInstance();
-        g.m_ServerConfig.wChairCount = 3;
-        g.m_UserData.dwUserID = 1000;
-        for (uint16_t c = 0; c < 3; ++c) {
-            tagUserInfo u = {};
-            u.dwUserID = 1000 + c;
-            u.wTableID = 1;
-            u.wChairID = c;
-            u.cbUserStatus = US_PLAYING;
-            u.lScore = 100;
-            g.m_RoomUserMap[u.dwUserID] = u;
-        }
-        gx::Scene* scene = gx::Scene::create();
-        gx::Stage::instance().runWithScene(scene);
-        gx::Stage::instance().step(1.f / 60);
+        CGlobalUnits::getInstance()->m_ServerConfig.wChairCount = 3;
+        gx::Scene* scene = qmfuzz::seatedStage(3, 100);
         landlord::registerGameKinds();
         static QuietFrame frame;
         IGameFrameUISink* sink = nullptr;
@@ -55,11 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LandScene* table = Table();
     if (!table) return 0;
     size_t at = 0;
-    while (at + 3 <= size) {
-        const uint8_t kind = data[at], which = data[at + 1];
-        const size_t n = std::min<size_t>(data[at + 2], size - at - 3);
-        std::vector<uint8_t> record(data + at + 3, data + at + 3 + n);
-        at += 3 + n;
+    qmfuzz::Record r;
+    while (qmfuzz::nextRecord(data, size, at, r)) {
+        const uint8_t kind = r.kind, which = r.which;
+        std::vector<uint8_t>& record = r.bytes;
         if (kind & 1) {
             static const uint8_t kStatus[] = {0, 100, 101, 102};
             // The snapshot of a playing table is 110 bytes: pad short inputs so that path is reached too.

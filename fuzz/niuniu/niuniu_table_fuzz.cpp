@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "core/state/global_units.h"
-#include "engine/files_log.h"
 #include "engine/scene.h"
 #include "engine/stage.h"
 #include "games/niuniu/nn_scenes.h"
+#include "fuzz/support/table_fuzz.h"
 #include "tests/support/recording_frame_ui.h"
 
 namespace {
@@ -20,25 +20,8 @@ namespace {
 using QuietFrame = qmtest::RecordingFrameUI;
 
 gx::Scene* Stage() {
-    static gx::Scene* scene = [] {
-        gx::setLogSink([](const std::string&) {});
-        CGlobalUnits& g = *CGlobalUnits::getInstance();
-        g.m_UserData.dwUserID = 1000;
-        // Six seated users whatever the table: chairs past a table's seats must be skipped, not indexed.
-        for (uint16_t c = 0; c < 6; ++c) {
-            tagUserInfo u = {};
-            u.dwUserID = 1000 + c;
-            u.wTableID = 1;
-            u.wChairID = c;
-            u.cbUserStatus = US_PLAYING;
-            u.lScore = 100000;
-            g.m_RoomUserMap[u.dwUserID] = u;
-        }
-        gx::Scene* s = gx::Scene::create();
-        gx::Stage::instance().runWithScene(s);
-        gx::Stage::instance().step(1.f / 60);
-        return s;
-    }();
+    // Six seated users whatever the table: chairs past a table's seats must be skipped, not indexed.
+    static gx::Scene* scene = qmfuzz::seatedStage(6, 100000);
     return scene;
 }
 
@@ -65,11 +48,10 @@ template <class Scene> void Run(const uint8_t* data, size_t size) {
     if (!table) return;
     CGlobalUnits::getInstance()->m_ServerConfig.wChairCount = Scene::N;
     size_t at = 0;
-    while (at + 3 <= size) {
-        const uint8_t kind = data[at], which = data[at + 1];
-        const size_t n = std::min<size_t>(data[at + 2], size - at - 3);
-        std::vector<uint8_t> record(data + at + 3, data + at + 3 + n);
-        at += 3 + n;
+    qmfuzz::Record r;
+    while (qmfuzz::nextRecord(data, size, at, r)) {
+        const uint8_t kind = r.kind, which = r.which;
+        std::vector<uint8_t>& record = r.bytes;
         if (kind & 1) {
             static const uint8_t kStatus[] = {0, 100, 101, 102};
             // Snapshots are up to 274 bytes: pad short inputs so the whole-record paths are reached too.
