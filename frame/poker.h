@@ -16,6 +16,8 @@ public:
     static Poker* CreateCard(unsigned char cbCardData, bool bEffect);
     ~Poker() override;
 
+    // The card's own init sits beside the node's, which stays reachable.
+    using gx::Sprite::init;
     // Face down, reset, then shows the card; with bEffect a particle burst plays over it.
     bool init(unsigned char cbCardData, bool bEffect);
     // Shows the card at once (0: the back).
