@@ -322,6 +322,10 @@ bool Visit::startWorld() {
     m_world->web().setFile("/game/104.png", 200, gx::encodePng(icon));
     // One reply per request: a retry after a slow start finds its answer too.
     m_world->serveBaseConfig(3);
+    // The visitor has signed up for no match, so no match reminder opens over the table.
+    for (int i = 0; i < 3; ++i)
+        m_world->web().reply("QuerySingUpInfo", 200,
+                             R"({"ErrorCode": 0, "ServerTime": "1700000000", "MatchInfo": []})");
     // The remembered account logs on by itself.
     settings.setStringForKey("ACCOUNTS", kAccount);
     settings.setProtectedStringForKey("PASSWORD", kDigest);
