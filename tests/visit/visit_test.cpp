@@ -23,13 +23,17 @@ TEST(Visit, FromStartUpToTheResultOfALandlordHand) {
     EXPECT_NE(text.find("-> game 100/1"), std::string::npos) << "the frame asked for the scene\n" << text;
     // The room's logon answer is read once: a second reading would forget the room just entered.
     EXPECT_NE(text.find("client's current game server: 301"), std::string::npos) << text;
-    if (!report.reachedResult) GTEST_SKIP() << "the hand could not be played: " << report.missing;
+    ASSERT_TRUE(report.reachedResult)
+        << "the hand stopped at: " << report.lastStep << " " << report.missing << "\n"
+        << text;
 
     // The lost connection came back through the frame's reconnect, and the hand went on.
     EXPECT_EQ(report.reconnections, 1) << text;
     // Both bad records were sent and the client went on to the result.
     EXPECT_EQ(report.badRecordsSent, 2);
     EXPECT_GT(report.plays, 0);
+    // The client sends only plays its own check let through, so the world refuses none.
+    EXPECT_EQ(report.refusedPlays, 0) << text;
     EXPECT_TRUE(report.readyAgain) << text;
     // Zero-sum scores: the landlord's against both farmers'.
     EXPECT_EQ(report.scores[0] + report.scores[1] + report.scores[2], 0);
