@@ -311,7 +311,9 @@ TEST_F(UserInfoTest, EachReplyStoresOnlyWhatItsOwnRequestCarried) {
 
     ASSERT_EQ(requests(3).size(), 3u);
     m_http.release();
-    ASSERT_TRUE(gxtest::pumpUntil([&] { return m_banners.size() >= 3; }));
+    // The three transfers end in any order; wait for all of them, the failed one included.
+    ASSERT_TRUE(gxtest::pumpUntil(
+        [&] { return m_banners.size() >= 3 && account_pending::Waiting(17) == 0; }));
     EXPECT_STREQ(user().szPhone, "13800000001");
     EXPECT_STREQ(user().szIdCard, "11010519491231002X");
     // Request 17 had no scripted reply: its transfer failed and its values went with it.
