@@ -104,7 +104,7 @@ void InputDispatcher::finish(int id, const Vec2& p, bool cancelled) {
     }
 }
 
-void InputDispatcher::keyPress(KeyCode key) {
+void InputDispatcher::dispatchKey(KeyCode key, std::function<void(KeyCode, Event*)> KeyListener::*handler) {
     order_.clear();
     if (Scene* scene = Stage::instance().getRunningScene()) collect(scene);
     std::vector<RefPtr<Node>> front(order_.rbegin(), order_.rend());
@@ -113,30 +113,17 @@ void InputDispatcher::keyPress(KeyCode key) {
         if (!node->isRunning()) continue;
         std::vector<RefPtr<KeyListener>> listeners = node->keyListeners();
         for (auto& l : listeners) {
-            if (!l->isEnabled() || l->getOwner() != node.get() || !l->onKeyPressed) continue;
+            if (!l->isEnabled() || l->getOwner() != node.get() || !((*l).*handler)) continue;
             ev.target_ = node.get();
-            l->onKeyPressed(key, &ev);
+            ((*l).*handler)(key, &ev);
             if (ev.isStopped()) return;
         }
     }
 }
 
-void InputDispatcher::keyRelease(KeyCode key) {
-    order_.clear();
-    if (Scene* scene = Stage::instance().getRunningScene()) collect(scene);
-    std::vector<RefPtr<Node>> front(order_.rbegin(), order_.rend());
-    Event ev;
-    for (auto& node : front) {
-        if (!node->isRunning()) continue;
-        std::vector<RefPtr<KeyListener>> listeners = node->keyListeners();
-        for (auto& l : listeners) {
-            if (!l->isEnabled() || l->getOwner() != node.get() || !l->onKeyReleased) continue;
-            ev.target_ = node.get();
-            l->onKeyReleased(key, &ev);
-            if (ev.isStopped()) return;
-        }
-    }
-}
+void InputDispatcher::keyPress(KeyCode key) { dispatchKey(key, &KeyListener::onKeyPressed); }
+
+void InputDispatcher::keyRelease(KeyCode key) { dispatchKey(key, &KeyListener::onKeyReleased); }
 
 void InputDispatcher::reset() { touches_.clear(); }
 

@@ -100,6 +100,8 @@ private:
         std::vector<Claim> claims;
     };
     void collect(Node* n);
+    // Front to back over the running scene, until a listener stops the event.
+    void dispatchKey(KeyCode key, std::function<void(KeyCode, Event*)> KeyListener::*handler);
     void finish(int id, const Vec2& p, bool cancelled);
     Active* find(int id);
 
