@@ -349,13 +349,21 @@ private:
 
 // ---------------------------------------------------------------- composition
 
+namespace detail {
+// The argument lists of Sequence::create and Spawn::create: null entries are skipped.
+inline void collectAction(std::vector<FiniteTimeAction*>& v, FiniteTimeAction* a) {
+    if (a) v.push_back(a);
+}
+inline void collectAction(std::vector<FiniteTimeAction*>&, std::nullptr_t) {}
+} // namespace detail
+
 class Sequence : public ActionInterval {
 public:
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
     // Sequence::create(a, b, c, nullptr): null entries are skipped.
     template <class... Args> static Sequence* create(Args... args) {
         std::vector<FiniteTimeAction*> v;
-        (collect(v, args), ...);
+        (detail::collectAction(v, args), ...);
         return create(v);
     }
     void startWithTarget(Node* target) override;
@@ -366,10 +374,6 @@ public:
     ~Sequence() override;
 
 private:
-    static void collect(std::vector<FiniteTimeAction*>& v, FiniteTimeAction* a) {
-        if (a) v.push_back(a);
-    }
-    static void collect(std::vector<FiniteTimeAction*>&, std::nullptr_t) {}
     std::vector<FiniteTimeAction*> actions_; // retained
     std::vector<float> ends_;                // cumulative end times
     size_t next_ = 0;                        // first action not finished
@@ -382,7 +386,7 @@ public:
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
     template <class... Args> static Spawn* create(Args... args) {
         std::vector<FiniteTimeAction*> v;
-        (collect(v, args), ...);
+        (detail::collectAction(v, args), ...);
         return create(v);
     }
     void startWithTarget(Node* target) override;
@@ -393,10 +397,6 @@ public:
     ~Spawn() override;
 
 private:
-    static void collect(std::vector<FiniteTimeAction*>& v, FiniteTimeAction* a) {
-        if (a) v.push_back(a);
-    }
-    static void collect(std::vector<FiniteTimeAction*>&, std::nullptr_t) {}
     std::vector<FiniteTimeAction*> actions_;
     std::vector<bool> done_;
 };
