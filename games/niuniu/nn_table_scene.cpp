@@ -1015,8 +1015,11 @@ template <class T> void NNTableScene<T>::ShowBetButtons() {
         if (!button) continue;
         auto* label = as<gx::ui::Text>(TLSeekNodeByName(button, "add_score_numb"));
         show(label, false);
-        // An offered value times the unit can exceed 32 bits; compare in 64.
-        const int64_t stake = T::kAmountBets ? m_lBetValues[k] : m_lBetValues[k] * m_lBetUnit;
+        // An offered value times the unit can exceed 32 bits; compare in 64, and a product beyond 64 bits
+        // (both come from the server) is a stake nobody can afford.
+        int64_t stake = m_lBetValues[k];
+        if (!T::kAmountBets && __builtin_mul_overflow(m_lBetValues[k], m_lBetUnit, &stake))
+            stake = INT64_MAX;
         if (stake > score) continue;
         if (label) {
             label->setString(i2str(m_lBetValues[k]) + Word(9));
