@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 
 #include "app/app_delegate.h"
 #include "app/app_modules.h"
@@ -226,8 +227,10 @@ private:
         }
         m_out << stamp << line << '\n' << std::flush;
     }
+    // Each step of the visit is told once, when first reached (the table's own steps come back every
+    // frame while the frame is shown).
     void step(const std::string& name) {
-        if (m_report.lastStep == name) return;
+        if (!m_stepsSeen.insert(name).second) return;
         m_report.lastStep = name;
         log("== " + name);
     }
@@ -266,6 +269,7 @@ private:
 
     std::mutex m_mutex;
     std::deque<ProtoMessage> m_fromClient;
+    size_t m_webSeen = 0;
     size_t m_logonsSeen = 0, m_sitDownsSeen = 0;
     bool m_started = false;
     bool m_dropped = false;
@@ -276,17 +280,18 @@ private:
     double m_nextKeepAlive = kKeepAliveEvery;
     int m_ownPlays = 0;
     std::vector<TranscriptHandler*> m_handlers;
+    std::set<std::string> m_stepsSeen;
 
     // The player's side.
     std::string m_sceneName;
     double m_nextTap = 0;
     int m_tapsThisTurn = 0;
-    bool m_iconTapped = false, m_roomTapped = false, m_seatTapped = false, m_continueTapped = false;
+    bool m_iconTapped = false, m_roomTapped = false, m_seatTapped = false, m_exitTapped = false;
     double m_iconAt = 0, m_roomAt = 0, m_seatAt = 0;
     std::vector<uint8_t> m_lastHand;
     bool m_progressShown = false;
     double m_nextProgress = 0;
-    bool m_done = false;
+    double m_backAt = -1;
     uint16_t m_watchedServer = 0;
     double m_missingSince = -1;
 };
@@ -319,7 +324,14 @@ bool Visit::startWorld() {
     gx::Image icon;
     icon.width = icon.height = 160;
     icon.rgba.assign(static_cast<size_t>(icon.width) * icon.height * 4, 0xC0);
-    m_world->web().setFile("/game/104.png", 200, gx::encodePng(icon));
+    // Every picture the world names is served: the game icon, the start advertisement, the room's
+    // button, the activities and the room's advertisement strip.
+    m_world->baseConfig["adImg"] = "ad/start.png";
+    m_world->baseConfig["RoomListConfig"][0]["ImgPath"] = "room/301.png";
+    const std::string png = gx::encodePng(icon);
+    for (const char* path : {"/game/104.png", "/ad/start.png", "/room/301.png", "/act/1i.png", "/act/2i.png",
+                             "/act/1t.png", "/act/2t.png", "/ad/room1.png", "/ad/room2.png"})
+        m_world->web().setFile(path, 200, png);
     // One reply per request: a retry after a slow start finds its answer too.
     m_world->serveBaseConfig(3);
     // The visitor has signed up for no match, so no match reminder opens over the table.
@@ -462,13 +474,14 @@ void Visit::handleClient(const ProtoMessage& m) {
         sendScene();
         return;
     }
+    if (m.main == 3 && m.sub == 4) {
+        // The player leaves his seat: the room shows him standing, and the seat free.
+        m_report.stoodUp = true;
+        log("   the player stands up and leaves the table");
+        sendToClient(3, 102, gsmsg::userStatus(kMyUserId, INVALID_TABLE, INVALID_CHAIR, US_FREE));
+        return;
+    }
     if (m.main == 100 && m.sub == 2) {
-        if (m_table.phase() == land::WorldTable::Phase::Over) {
-            m_report.readyAgain = true;
-            log("   the player is ready for the next hand");
-            m_done = true;
-            return;
-        }
         if (m_started) return;
         m_started = true;
         sendToClient(3, 102, gsmsg::userStatus(kMyUserId, kTable, kMyChair, US_READY));
@@ -526,6 +539,9 @@ void Visit::handleClient(const ProtoMessage& m) {
 
 void Visit::serveGame() {
     if (!m_game) return;
+    const auto web = m_world->web().requests();
+    for (; m_webSeen < web.size(); ++m_webSeen)
+        log(" -> web " + web[m_webSeen].method + " " + web[m_webSeen].path);
     const auto logons = m_game->logons();
     for (; m_logonsSeen < logons.size(); ++m_logonsSeen)
         log(" -> game 1/1 user-id logon of user " + std::to_string(logons[m_logonsSeen]));
@@ -596,10 +612,14 @@ void Visit::actAtTable(LandScene* game) {
     if (m_resultSeen && game->GetGameStatus() == ::land::kStatusFree) {
         step("the result");
         m_report.reachedResult = true;
-        gx::Node* cont = TLSeekNodeByName(root, "ButtonConuite");
-        if (!m_continueTapped && cont && shown(cont)) {
-            m_continueTapped = true;
-            tap(cont, "continue (ready for the next hand)");
+        if (m_exitTapped) return;
+        // The player leaves the way a person does: the frame's menu, then its exit button.
+        gx::Node* exit = TLSeekNodeByName(root, "Button_exit");
+        if (exit && shown(exit)) {
+            m_exitTapped = true;
+            tap(exit, "exit (back to the table list)");
+        } else {
+            tap(TLSeekNodeByName(root, "Button_open"), "the frame's menu");
         }
         return;
     }
@@ -684,6 +704,20 @@ void Visit::playerActs() {
         return;
     }
     if (auto* room = screen<RoomScene>()) {
+        if (m_report.reachedResult) {
+            // Back from the hand: the visit is over once the room shows the player's seat free.
+            step("back at the table list");
+            TableLayer* table = room->GetTable(kTable);
+            const tagUserInfo* me = CGlobalUnits::getInstance()->GetMyUserInfo();
+            if (!m_report.backAtTableList && table && !table->IsSeatTaken(kMyChair) && me &&
+                me->wTableID == INVALID_TABLE) {
+                m_report.backAtTableList = true;
+                m_backAt = now;
+                log("   the table list shows table " + std::to_string(kTable) + " with chair " +
+                    std::to_string(kMyChair) + " free again");
+            }
+            return;
+        }
         step("the table list");
         TableLayer* table = room->GetTable(kTable);
         if (table && table->IsSeatTaken(0) && (!m_seatTapped || now - m_seatAt > 3.0)) {
@@ -736,10 +770,10 @@ void Visit::onFrame() {
     serveGame();
     playerActs();
     progress();
-    if (m_report.reachedResult && (m_done || m_continueTapped || !m_local)) {
-        // Give the ready a moment to reach the world.
-        if (m_done || elapsed() > m_nextTap + 2.0) gx::Stage::instance().end();
-    }
+    // Back at the table list: a moment for the last messages, then the visit is over. Against other
+    // servers the visit ends with the result.
+    if ((m_report.backAtTableList && elapsed() > m_backAt + 0.5) || (m_report.reachedResult && !m_local))
+        gx::Stage::instance().end();
     if (elapsed() > m_options.timeLimit) gx::Stage::instance().end();
     // A piece the visit needs is not there: waiting longer changes nothing.
     if (m_report.missing.empty()) {
@@ -771,7 +805,7 @@ void Visit::finish() {
                       m_report.seconds, m_report.scores[kMyChair] > 0 ? "the player won" : "the player lost",
                       static_cast<long long>(m_report.scores[kMyChair]), m_report.plays,
                       m_report.refusedPlays, m_report.reconnections, m_report.badRecordsSent,
-                      m_report.readyAgain ? ", ready for the next hand" : "");
+                      m_report.backAtTableList ? ", back at the table list" : "");
     else
         std::snprintf(summary, sizeof summary, "visit FAILED after %.1f s: %s", m_report.seconds,
                       m_report.missing.c_str());

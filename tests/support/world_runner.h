@@ -3,7 +3,8 @@
 // the web API, the login server, the friend service, a game server with a landlord table and two seated
 // opponents played by the table itself) and the client from its launch hook, driven the way a person
 // plays it: every step is a tap on a widget through the engine's input (the game icon, the room, a seat,
-// the call, hint, play and pass buttons, continue for the next hand). The world deals, takes the calls
+// the call, hint, play and pass buttons, the frame's menu and exit after the result, back to the table
+// list). The world deals, takes the calls
 // and plays in turn, refuses plays that are no play or do not beat the table, and sends the result. It
 // can also close the game-server connection once in the middle of the hand and send records the client
 // must refuse (a truncated one, one naming a chair out of range).
@@ -42,7 +43,8 @@ struct VisitOptions {
 
 struct VisitReport {
     bool reachedResult = false; // the client received the result and showed it
-    bool readyAgain = false;    // continue was tapped and the game server got the ready
+    bool stoodUp = false;       // the player left by the frame's exit and the game server got the stand-up
+    bool backAtTableList = false; // after the hand the client showed the table list again, seat freed
     std::string lastStep;       // the furthest step reached
     std::string missing;        // what kept the visit from going on, when it stopped short
     std::vector<std::string> scenes;

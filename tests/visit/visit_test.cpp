@@ -17,7 +17,7 @@ TEST(Visit, FromStartUpToTheResultOfALandlordHand) {
     const std::string text = transcript.str();
 
     // The road up to the table: every scene entered by the player's own taps.
-    const std::vector<std::string> road = {"login", "lobby", "table list", "game frame"};
+    const std::vector<std::string> road = {"login", "lobby", "table list", "game frame", "table list"};
     ASSERT_EQ(report.scenes, road) << report.missing << "\n" << text;
     EXPECT_NE(text.find("-> game 3/3 sit down at table 1 chair 1"), std::string::npos) << text;
     EXPECT_NE(text.find("-> game 100/1"), std::string::npos) << "the frame asked for the scene\n" << text;
@@ -34,7 +34,9 @@ TEST(Visit, FromStartUpToTheResultOfALandlordHand) {
     EXPECT_GT(report.plays, 0);
     // The client sends only plays its own check let through, so the world refuses none.
     EXPECT_EQ(report.refusedPlays, 0) << text;
-    EXPECT_TRUE(report.readyAgain) << text;
+    // After the result the player left by the frame's exit and came back to the table list.
+    EXPECT_TRUE(report.stoodUp) << text;
+    EXPECT_TRUE(report.backAtTableList) << text;
     // Zero-sum scores: the landlord's against both farmers'.
     EXPECT_EQ(report.scores[0] + report.scores[1] + report.scores[2], 0);
     EXPECT_NE(report.scores[report.myChair], 0);
