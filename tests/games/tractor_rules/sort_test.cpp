@@ -130,6 +130,23 @@ TEST(TractorSort, ListsBeyondTheGamesLongestOrEmptyOrWithoutTrumpColourStayAsThe
     }
 }
 
+TEST(TractorSort, ListsOfMoreTrumpsThanTheDecksHoldAreOrderedWhole) {
+    // Two decks hold twelve tens and jokers, three decks 21 heart fives, jokers and twos; a list from the
+    // wire may repeat a trump byte beyond that, and every copy is still ordered and kept.
+    for (const Game& game : games()) {
+        for (std::uint8_t trump : {0x4F, 0x0A, 0x25, 0x32}) {
+            Cards list(game.maxListCount, trump);
+            list.back() = 0x07;
+            Cards expected = list;
+            game.noPlus(list.data(), n(list));
+            EXPECT_EQ(hex(list), hex(expected)) << game.name << " " << hex({trump});
+            Cards with(game.maxListCount, trump);
+            game.withPlus(with.data(), n(with), 1);
+            EXPECT_EQ(with, Cards(game.maxListCount, trump)) << game.name << " " << hex({trump});
+        }
+    }
+}
+
 TEST(TractorSort, RemoveCardListZeroesOneCopyPerRequest) {
     const struct {
         const char* remove;
