@@ -3,6 +3,7 @@
 #include "frame/game_frame_scene.h"
 #include "games/landlord/land_register.h"
 #include "games/niuniu/nn_scenes.h"
+#include "games/shisanshui/shisanshui_register.h"
 #include "lobby/dialogs/dialog_layer.h"
 #include "lobby/friend_registry.h"
 #include "lobby/logon_scene.h"
@@ -24,4 +25,5 @@ void registerAppModules() {
     RegisterSocialScreens();
     landlord::registerGameKinds();
     niuniu::registerGameKinds();
+    shisanshui::registerGameKinds();
 }
