@@ -27,8 +27,8 @@ int PartnerSuit(int trumpColor) { return (trumpColor + 2) % 4; }
 
 bool Listable(const TractorRules& r, uint8_t count) { return count > 0 && count <= r.maxListCount; }
 
-// A stable sort by a "goes before" test: the order a bubble sort that swaps only strictly misplaced
-// neighbours leaves, without its quadratic passes over the whole list.
+// A stable insertion sort by a "goes before" test: it leaves the order of a bubble sort that swaps only
+// strictly misplaced neighbours, which the players know from the hand rows.
 template <typename Before> void StableSort(uint8_t cards[], uint8_t count, Before before) {
     for (int i = 1; i < count; ++i) {
         const uint8_t card = cards[i];

@@ -86,6 +86,9 @@ int GetCardType(const TractorRules& r, const std::uint8_t cards[], std::uint8_t 
 // Every operation is a pure function of its arguments; the class has no fields, so the card rows may call
 // the value and colour rules without an instance.
 template <TractorRules R> class TractorGameLogic {
+    static_assert(R.maxListCount > 0 && R.maxListCount <= kMaxTractorListCount,
+                  "the sorts work in buffers of kMaxTractorListCount cards");
+
 public:
     static constexpr const TractorRules& Rules() { return kRules; }
 
