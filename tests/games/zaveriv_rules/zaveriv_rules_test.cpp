@@ -198,9 +198,10 @@ TEST(ZaverivRules, HandOrdersArePermutationsInTheStatedOrder) {
             ASSERT_LE(block(a), block(b)) << N.text(sorted);
             // without a trump colour the tens and jokers stand by suit, not by value
             const bool byValue = main >= 0 || block(a) != 0;
-            if (block(a) == block(b) && byValue)
+            if (block(a) == block(b) && byValue) {
                 ASSERT_GE(logic.GetCardLogicValue(a, main), logic.GetCardLogicValue(b, main))
                     << N.text(sorted);
+            }
         }
     }
 }
