@@ -354,6 +354,19 @@ bool YK510KGameLogic::CheckPryableBombs(const uint8_t* cards, uint8_t count, con
     }
 }
 
+bool YK510KGameLogic::CheckPryOneBomb(const uint8_t* cards, uint8_t count, const tagBombPryRecord& record) {
+    switch (GetCardType(cards, count)) {
+    case kTypeThreeKings:
+        return record.kingPriedCount == 0;
+    case kTypeFourKings:
+        return record.kingPriedCount == 1;
+    case kTypeBomb:
+        return count == 5 + PriedCountOf(record, CardLogicValue(cards[0]));
+    default:
+        return false;
+    }
+}
+
 bool YK510KGameLogic::CheckPryLimit(const uint8_t* cards, uint8_t count, const tagBombPryRecord& record) {
     switch (GetCardType(cards, count)) {
     case kTypeThreeKings:

@@ -92,6 +92,9 @@ public:
     // Whether the banker may pry the selected bombs and jokers at once.
     static bool CheckPryableBombs(const uint8_t* cards, uint8_t count, const uint8_t* priedCount,
                                   uint8_t kingPriedCount);
+    // Whether a selection may be pried in a pry turn: a bomb one card larger than it has been shown, three
+    // kings before any king pry, or four kings after one.
+    static bool CheckPryOneBomb(const uint8_t* cards, uint8_t count, const tagBombPryRecord& record);
     // Whether a play keeps the pry limit: a bomb of five or more cards no larger than it has been opened,
     // three kings after one king pry, four kings after two. Plays of other types always keep it.
     static bool CheckPryLimit(const uint8_t* cards, uint8_t count, const tagBombPryRecord& record);

@@ -98,6 +98,31 @@ TEST(YK510KPry, BankerMayPryTheSelection) {
     }
 }
 
+TEST(YK510KPry, OneBombInAPryTurn) {
+    const struct {
+        const char* selection;
+        std::map<int, int> pried;
+        uint8_t kingPried;
+        bool allowed;
+    } cases[] = {
+        {"5*8", {}, 0, true},         {"4*8", {}, 0, false},         {"6*8", {}, 0, false},
+        {"6*8", {{8, 1}}, 0, true},   {"7*8", {{8, 2}}, 0, true},    {"5*8", {{9, 1}}, 0, true},
+        {"SJ SJ BJ", {}, 0, true},    {"SJ SJ BJ", {}, 1, false},    {"SJ SJ BJ BJ", {}, 0, false},
+        {"SJ SJ BJ BJ", {}, 1, true}, {"SJ SJ BJ BJ", {}, 2, false}, {"Ka Ta 5a", {}, 0, false},
+        {"", {}, 0, false},
+    };
+    for (const auto& c : cases) {
+        tagBombPryRecord record = {};
+        for (const auto& [v, n] : c.pried)
+            record.priedCount[v] = static_cast<uint8_t>(n);
+        record.kingPriedCount = c.kingPried;
+        Cards selection = Parse(c.selection);
+        L::SortCardListDescend(selection.data(), N(selection));
+        EXPECT_EQ(L::CheckPryOneBomb(selection.data(), N(selection), record), c.allowed)
+            << c.selection << " king pries " << int(c.kingPried);
+    }
+}
+
 TEST(YK510KPry, PlaysWithinThePryLimit) {
     const Cards sevenEights = Parse("7*8 3a");
     const Cards eightKings = Parse("8*K 6*7");
