@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -122,10 +124,14 @@ protected:
     static Bytes RowCards(const ShisanShuiCardContrl& row) {
         return Bytes(row.GetCardData(), row.GetCardData() + row.GetCardCount());
     }
+
+public:
     static Bytes Sorted(Bytes b) {
         std::sort(b.begin(), b.end());
         return b;
     }
+
+protected:
     Bytes Raised() {
         Bytes out;
         ShisanShuiCardContrl& row = scene->HandRow(0);
