@@ -29,6 +29,21 @@ struct tagCardDistrDJT6P {
     uint8_t bigJokers[36];
 };
 
+// Candidate plays of a search: candidate i is cardCount[i] cards of resultCards[i], sorted descending.
+struct tagSearchOutCardDJT4P {
+    uint8_t resultCount;
+    uint8_t cardCount[216];
+    uint8_t resultCards[216][27];
+};
+static_assert(sizeof(tagSearchOutCardDJT4P) == 6049);
+
+struct tagSearchOutCardDJT6P {
+    uint32_t resultCount;
+    uint8_t cardCount[432];
+    uint8_t resultCards[432][36];
+};
+static_assert(sizeof(tagSearchOutCardDJT6P) == 15988);
+
 class CDJTGameLogic {
 public:
     enum CardType : uint8_t {
@@ -57,6 +72,10 @@ public:
     virtual bool CheckCardTypeValidity(const uint8_t* cards, uint8_t count, uint8_t type) const = 0;
     // Writes every reading (at most four) to types; returns how many.
     virtual uint8_t CheckCardTypeVariety(const uint8_t* cards, uint8_t count, uint8_t* types) const = 0;
+    // Every suggested play of the hand against the table (tableCount 0: a lead) into result, a
+    // tagSearchOutCardDJT4P or tagSearchOutCardDJT6P of the class; returns the number of candidates.
+    virtual int SearchOutCard(const uint8_t* handCards, uint8_t handCount, const uint8_t* tableCards,
+                              uint8_t tableCount, uint8_t tableType, void* result) const = 0;
     // Display order of a link of groups of groupSize cards whose top is topValue.
     virtual void SortCardTypeLink(const uint8_t* cards, uint8_t count, uint8_t topValue, uint8_t groupSize,
                                   uint8_t* outCards, uint8_t& outCount) const = 0;
@@ -68,6 +87,13 @@ public:
                                                uint8_t* outCards, uint8_t& outCount) const = 0;
     virtual uint8_t CalcMaxValueForLink(const uint8_t* cards, uint8_t count, uint8_t groupSize) const = 0;
     virtual uint8_t CalcMaxValueForTriplePair(const uint8_t* cards, uint8_t count) const = 0;
+    // The best link of groupSize inside a selection (ranks and value as for the link searches).
+    virtual void FetchLinkCardInSelect(const uint8_t* cards, uint8_t count, uint8_t groupSize, uint8_t ranks,
+                                       uint8_t value, uint8_t* outCards, uint8_t& outCount) const = 0;
+    // The playable part of a swept selection against the table; outCount 0 when nothing fits.
+    virtual void SmartFetchCards(const uint8_t* selected, uint8_t count, const uint8_t* tableCards,
+                                 uint8_t tableCount, uint8_t tableType, uint8_t* outCards,
+                                 uint8_t& outCount) const = 0;
 
     // Deleting through the base must reach the table size's class.
     virtual ~CDJTGameLogic() = default;
@@ -90,6 +116,7 @@ struct DJTTraits4P {
     static constexpr int kValidBombMax = 9; // a chosen bomb reading may hold one card more
     static constexpr bool kSixPlayers = false;
     using Distr = tagCardDistrDJT4P;
+    using Search = tagSearchOutCardDJT4P;
 };
 
 struct DJTTraits6P {
@@ -101,12 +128,14 @@ struct DJTTraits6P {
     static constexpr int kValidBombMax = 22;
     static constexpr bool kSixPlayers = true;
     using Distr = tagCardDistrDJT6P;
+    using Search = tagSearchOutCardDJT6P;
 };
 
 // The rules for one table size; the two named classes below fix the size.
 template <class Traits> class CDJTGameLogicT : public CDJTGameLogic {
 public:
     using Distr = typename Traits::Distr;
+    using Search = typename Traits::Search;
     static constexpr int kHandMax = Traits::kHandMax;
 
     bool CompareCard(const uint8_t* firstCards, const uint8_t* nextCards, uint8_t firstCount,
@@ -116,6 +145,8 @@ public:
     uint8_t GetCardType(const uint8_t* cards, uint8_t count) const override;
     bool CheckCardTypeValidity(const uint8_t* cards, uint8_t count, uint8_t type) const override;
     uint8_t CheckCardTypeVariety(const uint8_t* cards, uint8_t count, uint8_t* types) const override;
+    int SearchOutCard(const uint8_t* handCards, uint8_t handCount, const uint8_t* tableCards,
+                      uint8_t tableCount, uint8_t tableType, void* result) const override;
     void SortCardTypeLink(const uint8_t* cards, uint8_t count, uint8_t topValue, uint8_t groupSize,
                           uint8_t* outCards, uint8_t& outCount) const override;
     void SortCardTypeThreePair(const uint8_t* cards, uint8_t count, uint8_t value, uint8_t* outCards,
@@ -124,6 +155,11 @@ public:
                                        uint8_t* outCards, uint8_t& outCount) const override;
     uint8_t CalcMaxValueForLink(const uint8_t* cards, uint8_t count, uint8_t groupSize) const override;
     uint8_t CalcMaxValueForTriplePair(const uint8_t* cards, uint8_t count) const override;
+    void FetchLinkCardInSelect(const uint8_t* cards, uint8_t count, uint8_t groupSize, uint8_t ranks,
+                               uint8_t value, uint8_t* outCards, uint8_t& outCount) const override;
+    void SmartFetchCards(const uint8_t* selected, uint8_t count, const uint8_t* tableCards,
+                         uint8_t tableCount, uint8_t tableType, uint8_t* outCards,
+                         uint8_t& outCount) const override;
 
     // Cuts a descending list into groups of equal logic value; withJokers also lists the jokers.
     void DistributeCardData(const uint8_t* cards, uint8_t count, Distr& distr, bool withJokers) const;
@@ -132,6 +168,57 @@ public:
                                 uint8_t jokerCount) const;
     bool CheckTypeTriplePairNoJoker(uint8_t count, Distr distr) const;
     bool CheckTypeTriplePairWithJoker(uint8_t count, Distr distr) const;
+
+    // The search steps. Each clears its record and returns the number of candidates it wrote; value is
+    // what a candidate must exceed (0: anything), ranks the length of a following link.
+    int SearchSameCard(const uint8_t* hand, uint8_t count, uint8_t value, uint8_t size, Search* result) const;
+    int SearchBombCard(const uint8_t* hand, uint8_t count, uint8_t value, uint8_t ignored, uint8_t tableCount,
+                       Search* result) const;
+    int SearchLinkCardNoJoker(const uint8_t* hand, uint8_t count, uint8_t value, uint8_t groupSize,
+                              uint8_t ranks, Search* result) const;
+    int SearchLinkCardWithJoker(const uint8_t* hand, uint8_t count, uint8_t value, uint8_t groupSize,
+                                uint8_t ranks, Search* result) const;
+    int SearchTriplePairNoJoker(const uint8_t* hand, uint8_t count, uint8_t value, Search* result) const;
+    int SearchTriplePairNoJoker_SplitNone(const uint8_t* hand, uint8_t count, uint8_t value,
+                                          Search* result) const;
+    int SearchTriplePairNoJoker_SplitPair(const uint8_t* hand, uint8_t count, uint8_t value,
+                                          Search* result) const;
+    int SearchTriplePairNoJoker_SplitTriple(const uint8_t* hand, uint8_t count, uint8_t value,
+                                            Search* result) const;
+    int SearchTriplePairNoJoker_SplitBoth(const uint8_t* hand, uint8_t count, uint8_t value,
+                                          Search* result) const;
+    int SearchTriplePairWithJoker(const uint8_t* hand, uint8_t count, uint8_t value, Search* result) const;
+    int SearchTripleLinkWithPairLinkNoJoker(const uint8_t* hand, uint8_t count, uint8_t value, uint8_t ranks,
+                                            Search* result) const;
+    int SearchTripleLinkWithPairLinkWithJoker(const uint8_t* hand, uint8_t count, uint8_t value,
+                                              uint8_t ranks, Search* result) const;
+    // Six players: the hand's four small (big) jokers, when it holds exactly four.
+    int Search4KingS(const uint8_t* hand, uint8_t count, Search* result) const;
+    int Search4KingL(const uint8_t* hand, uint8_t count, Search* result) const;
+
+    // Smart selection: one play kept out of a sweep. outRanks counts ranks, outCount cards.
+    void SmartFetchLinkCardsNoJoker(const uint8_t* cards, uint8_t count, uint8_t value, uint8_t ranks,
+                                    uint8_t groupSize, uint8_t* outCards, uint8_t& outRanks) const;
+    void SmartFetchLinkCardsWithJoker(const uint8_t* cards, uint8_t count, uint8_t value, uint8_t ranks,
+                                      uint8_t groupSize, uint8_t* outCards, uint8_t& outRanks) const;
+    void SmartFetchTriplePairCardsNoJoker(const uint8_t* cards, uint8_t count, uint8_t value,
+                                          uint8_t* outCards, uint8_t& outCount) const;
+    void SmartFetchTriplePairCardsWithJoker(const uint8_t* cards, uint8_t count, uint8_t value,
+                                            uint8_t* outCards, uint8_t& outCount) const;
+    void SmartFetchBombCardsNoJoker(const uint8_t* cards, uint8_t count, uint8_t value, uint8_t tableCount,
+                                    uint8_t* outCards, uint8_t& outCount) const;
+    void SmartFetchBombCardsWithJoker(const uint8_t* cards, uint8_t count, uint8_t value, uint8_t tableCount,
+                                      uint8_t* outCards, uint8_t& outCount) const;
+    // Kept for the interface: a sweep is never narrowed to a triple link with a pair link.
+    void SmartFetchTripleLinkPairLinkCardsNoJoker(const uint8_t*, uint8_t, uint8_t, uint8_t*,
+                                                  uint8_t&) const {}
+    void SmartFetchTripleLinkPairLinkCardsWithJoker(const uint8_t*, uint8_t, uint8_t, uint8_t*,
+                                                    uint8_t&) const {}
+
+private:
+    enum class TripleSplit { Any, None, Pair, Triple, Both };
+    int SearchTriplePairNatural(const uint8_t* hand, uint8_t count, uint8_t value, TripleSplit split,
+                                Search* result) const;
 };
 
 class CDJTGameLogic4P : public CDJTGameLogicT<DJTTraits4P> {};
