@@ -1,12 +1,12 @@
 #include "games/climbing/datong/datong_game_logic.h"
 
+#include "games/climbing/common/card_groups.h"
+
 #include <algorithm>
 #include <cstring>
 
 namespace {
 
-constexpr unsigned char kSmallJoker = 0x4E;
-constexpr unsigned char kBigJoker = 0x4F;
 constexpr int kLowest = 3;   // logic value of the three
 constexpr int kLinkTop = 14; // links end at the ace
 constexpr int kTwo = 15;
@@ -127,44 +127,14 @@ bool Matches(const CDaTongGameLogic& logic, const Shape& s, unsigned char n, uns
 
 } // namespace
 
-bool CDaTongGameLogic::IsValidCard(unsigned char card) {
-    if (card == kSmallJoker || card == kBigJoker) return true;
-    const unsigned char value = card & 0x0F;
-    return (card >> 4) <= 3 && value >= 1 && value <= 13;
-}
+bool CDaTongGameLogic::IsValidCard(unsigned char card) { return climbing::IsDeckCard(card); }
 
 unsigned char CDaTongGameLogic::GetCardLogicValue(unsigned char card) const {
-    if (!IsValidCard(card)) return 0;
-    switch (card & 0x0F) {
-    case 1:
-        return 14;
-    case 2:
-        return 15;
-    case 14:
-        return 16;
-    case 15:
-        return 17;
-    default:
-        return card & 0x0F;
-    }
+    return climbing::CardLogicValue(card);
 }
 
 void CDaTongGameLogic::SortCardListDescend(unsigned char* cards, unsigned char count) const {
-    if (cards == nullptr || count < 1 || count > MAX_COUNT) return;
-    auto before = [this](unsigned char a, unsigned char b) {
-        const unsigned char la = GetCardLogicValue(a), lb = GetCardLogicValue(b);
-        return la != lb ? la > lb : a > b;
-    };
-    bool swapped = true;
-    for (unsigned char last = count - 1; swapped && last > 0; --last) {
-        swapped = false;
-        for (unsigned char i = 0; i < last; ++i) {
-            if (before(cards[i + 1], cards[i])) {
-                std::swap(cards[i], cards[i + 1]);
-                swapped = true;
-            }
-        }
-    }
+    if (count >= 1 && count <= MAX_COUNT) climbing::SortDescend(cards, count);
 }
 
 void CDaTongGameLogic::SortCardListCount(unsigned char* cards, unsigned char count) const {
@@ -197,21 +167,8 @@ void CDaTongGameLogic::SortCardListCount(unsigned char* cards, unsigned char cou
 void CDaTongGameLogic::DistributeCardData(const unsigned char* cards, unsigned char count,
                                           tagCardDistrDaTong& out) const {
     std::memset(&out, 0, sizeof(out));
-    if (cards == nullptr || count < 1 || count > MAX_COUNT) return;
-    unsigned char filled[MAX_SAME] = {};
-    for (unsigned char i = 0; i < count;) {
-        const unsigned char value = GetCardLogicValue(cards[i]);
-        unsigned char end = i + 1;
-        while (end < count && GetCardLogicValue(cards[end]) == value)
-            ++end;
-        const unsigned char run = end - i;
-        if (value != 0 && run <= MAX_SAME) {
-            ++out.cbGroupCount[run - 1];
-            for (unsigned char j = i; j < end && filled[run - 1] < MAX_COUNT; ++j)
-                out.cbGroupCard[run - 1][filled[run - 1]++] = cards[j];
-        }
-        i = end;
-    }
+    // A run of more equal cards than two decks hold refuses the whole list.
+    climbing::DistributeRuns(cards, count, out.cbGroupCount, out.cbGroupCard);
 }
 
 bool CDaTongGameLogic::RemoveCardList(const unsigned char* removeCards, unsigned char removeCount,
@@ -260,7 +217,7 @@ bool CDaTongGameLogic::CheckCardTypeValidity(const unsigned char* cards, unsigne
 bool CDaTongGameLogic::CheckType4King(const unsigned char* cards, unsigned char count) const {
     if (cards == nullptr || count != 4) return false;
     for (unsigned char i = 0; i < 4; ++i) {
-        if (cards[i] != kSmallJoker && cards[i] != kBigJoker) return false;
+        if (!climbing::IsJoker(cards[i])) return false;
     }
     return true;
 }

@@ -56,7 +56,8 @@ public:
     void SortCardListDescend(unsigned char* cards, unsigned char count) const;
     // Largest groups first (eight equal cards, then seven, ... singles), each size by descending value.
     void SortCardListCount(unsigned char* cards, unsigned char count) const;
-    // Cards sorted descending. The output is cleared; non-deck bytes and runs above eight are left out.
+    // Cards sorted descending. The output is cleared; non-deck bytes join no group, and a run of more
+    // than eight equal cards (or a list longer than a hand) leaves it cleared.
     void DistributeCardData(const unsigned char* cards, unsigned char count, tagCardDistrDaTong& out) const;
     // Sets the first equal byte of the hand to 0 for each listed card; the hand is not compacted and a card
     // not found is skipped. False only for an empty list (or a count above a hand).
