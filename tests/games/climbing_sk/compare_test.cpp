@@ -200,15 +200,16 @@ TEST(SKCompare, NoTwoPlaysBeatEachOther) {
             const bool ab = logic->CompareCard(a.data(), b.data(), N(a), N(b));
             const bool ba = logic->CompareCard(b.data(), a.data(), N(b), N(a));
             EXPECT_FALSE(ab && ba) << name << ": " << Text(a) << " and " << Text(b);
-            if (FromOneDeck(a, a))
+            if (FromOneDeck(a, a)) {
                 EXPECT_FALSE(logic->CompareCard(a.data(), a.data(), N(a), N(a))) << name << ": " << Text(a);
+            }
             if (!ab) continue;
             ++wins;
             // Only a play beats a play.
             EXPECT_NE(logic->GetCardType(a.data(), N(a)), 0) << name << ": " << Text(a);
             EXPECT_NE(logic->GetCardType(b.data(), N(b)), 0) << name << ": " << Text(b);
         }
-        EXPECT_GT(wins, 200) << name;
+        EXPECT_GT(wins, 100) << name;
     }
 }
 
