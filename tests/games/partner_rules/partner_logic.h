@@ -7,7 +7,7 @@
 #include "games/partner/riviviro_vov/riviviro_vov_game_logic.h"
 #include "tests/games/partner_rules/cards.h"
 
-#include <cstring>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,7 +44,7 @@ uint8_t WinnerOf(const Logic& logic, const std::vector<std::string>& plays, uint
     uint8_t counts[Logic::kSeats] = {};
     for (size_t s = 0; s < plays.size() && s < Logic::kSeats; ++s) {
         const Cards c = C(plays[s]);
-        std::memcpy(cards[s], c.data(), c.size());
+        std::copy(c.begin(), c.end(), cards[s]);
         counts[s] = count8(c);
     }
     return logic.GetWinner(cards, counts, first);
