@@ -460,3 +460,107 @@ TEST(PartnerAnalysis, RandomTricksKeepTheInvariants) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace partner_test;
+
+AnalyseType2 AnalyseDodeDa(const CRereZa_DodeDaGameLogic& logic, const char* text, bool unequal = false) {
+    const Cards c = C(text);
+    AnalyseType2 a;
+    logic.AnalyseCard(c.data(), count8(c), a, unequal);
+    return a;
+}
+
+TEST(PartnerAnalysis, RereZaStructureComparisons) {
+    CRereZa_DodeDaGameLogic dodeda;
+    dodeda.SetMasterCard(MasterOf("H"));
+    // The flag lets a pair and a three of adjacent values chain.
+    EXPECT_EQ(dodeda.GetType(AnalyseDodeDa(dodeda, "S5 S5 S6 S6 S6")), 5);
+    EXPECT_EQ(dodeda.GetType(AnalyseDodeDa(dodeda, "S5 S5 S6 S6 S6", true)), 4);
+
+    const struct {
+        const char* x;
+        const char* y;
+        bool equal;  // IsEuqal
+        bool equal2; // IsEuqal2
+    } cases[] = {
+        // a pair and a three: as many distinct values, spaced alike when the first runs consecutively
+        {"S5 S5 S9 S9 S9", "H7 H7 H8 H8 H8", true, true},
+        {"S5 S5 S6 S6 S6", "H7 H7 H8 H8 H8", true, true},
+        {"S5 S5 S6 S6 S6", "H7 H7 H9 H9 H9", false, true},
+        {"S5 S5 S9 S9 S9", "H7 H7 H7 H9 H9", true, true},
+        // group sizes must match one by one
+        {"S5 S5 S6 S6", "H7 H7 H8 H8", true, true},
+        {"S5 S5 S6 S6", "H7 H7 H8", false, false},
+        // a continue and a single against a three and an adjacent pair (or not adjacent)
+        {"S5 S5 S6 S6 SK", "H7 H7 H7 H8 H8", false, true},
+        {"S5 S5 S6 S6 SK", "H8 H8 H8 H7 H7", false, true},
+        {"S5 S5 S6 S6 SK", "H7 H7 H7 H9 H9", false, false},
+        {"S5 S5 S6 S6 SK", "H7 H7 H8 H8 H9", true, true},
+    };
+    for (const auto& c : cases) {
+        const AnalyseType2 x = AnalyseDodeDa(dodeda, c.x), y = AnalyseDodeDa(dodeda, c.y);
+        EXPECT_EQ(x.IsEuqal(y), c.equal) << c.x << " / " << c.y;
+        EXPECT_EQ(x.IsEuqal2(y), c.equal2) << c.x << " / " << c.y;
+    }
+}
+
+TEST(PartnerAnalysis, GroupOrderAndCardListHelpers) {
+    CRirOdaz_DuZarGameLogic duzar;
+    duzar.SetMasterCard(MasterOf("H"));
+    // more distinct cards first, then more cards, then the higher first card; ties keep their order
+    std::vector<tagType> groups = {tagType(C("C5 C5 C6 C6")), tagType(C("C9 C9 C9 CT CT")),
+                                   tagType(C("C7 C7 C8 C8 C9 C9")), tagType(C("CJ CJ CQ CQ")),
+                                   tagType(C("C3 C3 C4 C4"))};
+    duzar.SortList(groups);
+    std::vector<std::string> order;
+    for (const auto& g : groups)
+        order.push_back(N.text(g.GetData()));
+    EXPECT_EQ(order, (std::vector<std::string>{"C7 C7 C8 C8 C9 C9", "C9 C9 C9 CT CT", "CJ CJ CQ CQ",
+                                               "C5 C5 C6 C6", "C3 C3 C4 C4"}));
+
+    duzar.SetMasterCard(MasterOf("S"));
+    const Cards hand = C("S9 H9 C3 sj S2 H5 D8");
+    partner::CardList trumps, hearts;
+    duzar.SelectCard(trumps, hand.data(), count8(hand), 3);
+    duzar.SelectCard(hearts, hand.data(), count8(hand), 2);
+    EXPECT_EQ(N.text(trumps), "S9 C3 sj S2 H5");
+    EXPECT_EQ(N.text(hearts), "H9");
+    EXPECT_TRUE(duzar.IsSameColor(trumps.data(), count8(trumps)));
+    EXPECT_FALSE(duzar.IsSameColor(hand.data(), count8(hand)));
+
+    partner::CardList b = C("H9 H9 S3 H9 S4");
+    CRirOdaz_DuZarGameLogic::DeleteCard(C("H9 S4"), b);
+    EXPECT_EQ(N.text(b), "H9 S3 H9");
+    b = C("H9 H9 S3 H9 S4");
+    CRiviViro_VOVGameLogic::DeleteCard(C("H9 S4"), b);
+    EXPECT_EQ(N.text(b), "S3");
+    partner::CardList in = C("H9 S3 H9"), out;
+    CRirOdaz_DuZarGameLogic::PickCard(out, in, N.card("H9"), false);
+    EXPECT_EQ(N.text(in), "S3 H9");
+    CRiviViro_VOVGameLogic::PickCard(out, in, N.card("H9"));
+    EXPECT_EQ(N.text(out), "H9 H9");
+    EXPECT_EQ(N.text(in), "S3");
+
+    // windows over the distinct cards of a continue
+    const partner::CardList cont = C("C5 C5 C6 C6 C6 C7 C7 C8 C8 C8");
+    EXPECT_EQ(CRirOdaz_DuZarGameLogic::GetLength(cont), 4u);
+    size_t start = 9, n = 0;
+    ASSERT_TRUE(CRirOdaz_DuZarGameLogic::GetMaxContinue(cont, 2, start, n));
+    EXPECT_EQ(start, 0u); // C5-C6 and C7-C8 both hold five: the first wins
+    EXPECT_EQ(n, 5u);
+    ASSERT_TRUE(CRirOdaz_DuZarGameLogic::IsExisContinuet(cont, 3, 8, start));
+    EXPECT_EQ(start, 1u);
+    EXPECT_FALSE(CRirOdaz_DuZarGameLogic::IsExisContinuet(cont, 3, 9, start));
+    partner::CardList from = cont, moved;
+    CRirOdaz_DuZarGameLogic::Delete_Continue(moved, from, 1, 3, 7);
+    EXPECT_EQ(N.text(moved), "C6 C6 C7 C7 C8 C8 C6");
+    EXPECT_EQ(N.text(from), "C5 C5 C8");
+    uint8_t card = 0;
+    ASSERT_TRUE(CRirOdaz_DuZarGameLogic::IsExist(cont, 3, card));
+    EXPECT_EQ(N.name(card), "C6");
+    EXPECT_FALSE(CRirOdaz_DuZarGameLogic::IsExist(cont, 4, card));
+}
+
+} // namespace
