@@ -31,6 +31,18 @@ struct LinkPlan {
     int logicFrom = 3;
 };
 
+// The first places of the windows once their lengths are known: a following window's top must exceed
+// the value; ace-low starts only when the hand holds an ace or a two. False when no length is left.
+template <class T> bool SetStarts(const Sel<T>& h, int value, LinkPlan& plan) {
+    if (plan.maxLen > kMaxLinkRanks) plan.maxLen = kMaxLinkRanks;
+    if (plan.minLen > plan.maxLen) return false;
+    const int required = value != 0 ? value - plan.minLen + 2 : kLowAce;
+    const bool lowCards = h.r.count[14] > 0 || h.r.count[15] > 0;
+    plan.faceFrom = lowCards && required < 3 ? (required < kLowAce ? kLowAce : required) : 0;
+    plan.logicFrom = required > 3 ? required : 3;
+    return true;
+}
+
 // False when the search is refused. Leading (value 0) single links have 5 ranks and longer links every
 // length the hand allows; a following link has exactly the table's ranks and a top above its value.
 template <class T> bool PlanLinks(const Sel<T>& h, int value, int k, int ranks, int perRank, LinkPlan& plan) {
@@ -44,13 +56,7 @@ template <class T> bool PlanLinks(const Sel<T>& h, int value, int k, int ranks, 
         plan.minLen = 2;
         plan.maxLen = h.n / perRank;
     }
-    if (plan.maxLen > kMaxLinkRanks) plan.maxLen = kMaxLinkRanks;
-    if (plan.minLen > plan.maxLen) return false;
-    const int required = value != 0 ? value - plan.minLen + 2 : kLowAce;
-    const bool lowCards = h.r.count[14] > 0 || h.r.count[15] > 0;
-    plan.faceFrom = lowCards && required < 3 ? (required < kLowAce ? kLowAce : required) : 0;
-    plan.logicFrom = required > 3 ? required : 3;
-    return true;
+    return SetStarts(h, value, plan);
 }
 
 // One window as a link of k: the naturals (at most k of each rank) and exactly the jokers it lacks.
@@ -77,35 +83,44 @@ bool BuildLink(const Sel<T>& h, int start, int len, int k, int jokers, uint8_t* 
     return true;
 }
 
-// Ace-low windows (starting at the low ace or the two, tops up to the king).
+// Windows from firstStart to lastStart with tops up to lastTop; per start the joker counts (none, or 1 up
+// to all held), per count the lengths from short to long.
+template <class T>
+void SearchLinkWindows(const Sel<T>& h, const LinkPlan& plan, int k, bool withJokers, int firstStart,
+                       int lastStart, int lastTop, typename T::Search& result) {
+    uint8_t play[T::kHandMax];
+    int n = 0;
+    const int jokersFrom = withJokers ? 1 : 0;
+    const int jokersTo = withJokers ? h.jokers : 0;
+    for (int start = firstStart; start <= lastStart && start + plan.minLen - 1 <= lastTop; ++start)
+        for (int j = jokersFrom; j <= jokersTo; ++j)
+            for (int len = plan.minLen; len <= plan.maxLen && start + len - 1 <= lastTop; ++len)
+                if (BuildLink(h, start, len, k, j, play, n) && !Out<T>::Add(result, play, n)) return;
+}
+
+// Ace-low windows: starting at the low ace or the two, tops up to the king.
 template <class T>
 void SearchLinkCardFromA(const Sel<T>& h, const LinkPlan& plan, int k, bool withJokers,
                          typename T::Search& result) {
-    if (plan.faceFrom == 0) return;
-    uint8_t play[T::kHandMax];
-    int n = 0;
-    for (int start = plan.faceFrom; start <= 2; ++start) {
-        const int jokersFrom = withJokers ? 1 : 0;
-        const int jokersTo = withJokers ? h.jokers : 0;
-        for (int j = jokersFrom; j <= jokersTo; ++j)
-            for (int len = plan.minLen; len <= plan.maxLen && start + len - 1 <= 13; ++len)
-                if (BuildLink(h, start, len, k, j, play, n) && !Out<T>::Add(result, play, n)) return;
-    }
+    if (plan.faceFrom != 0) SearchLinkWindows(h, plan, k, withJokers, plan.faceFrom, 2, 13, result);
 }
 
 // Windows by logic value: from three up, the top at most the high ace; the two never takes part.
 template <class T>
 void SearchLinkCardFrom3(const Sel<T>& h, const LinkPlan& plan, int k, bool withJokers,
                          typename T::Search& result) {
-    uint8_t play[T::kHandMax];
-    int n = 0;
-    for (int start = plan.logicFrom; start + plan.minLen - 1 <= kHighAce; ++start) {
-        const int jokersFrom = withJokers ? 1 : 0;
-        const int jokersTo = withJokers ? h.jokers : 0;
-        for (int j = jokersFrom; j <= jokersTo; ++j)
-            for (int len = plan.minLen; len <= plan.maxLen && start + len - 1 <= kHighAce; ++len)
-                if (BuildLink(h, start, len, k, j, play, n) && !Out<T>::Add(result, play, n)) return;
-    }
+    SearchLinkWindows(h, plan, k, withJokers, plan.logicFrom, kHighAce, kHighAce, result);
+}
+
+// Calls tryStart(start, byFace) for the triple starts of length t, ace-low ones first; stops when it
+// returns false (the record is full) and then returns false.
+template <class Fn> bool ForEachTripleStart(const LinkPlan& plan, int t, Fn&& tryStart) {
+    if (plan.faceFrom != 0)
+        for (int start = plan.faceFrom; start <= 2 && start + t - 1 <= 13; ++start)
+            if (!tryStart(start, true)) return false;
+    for (int start = plan.logicFrom; start + t - 1 <= kHighAce; ++start)
+        if (!tryStart(start, false)) return false;
+    return true;
 }
 
 template <class T>
@@ -276,13 +291,7 @@ template <class T> bool PlanTripleLinks(const Sel<T>& h, int value, int ranks, L
         plan.minLen = 2;
         plan.maxLen = h.n / 5;
     }
-    if (plan.maxLen > kMaxLinkRanks) plan.maxLen = kMaxLinkRanks;
-    if (plan.minLen > plan.maxLen) return false;
-    const int required = value != 0 ? value - plan.minLen + 2 : kLowAce;
-    const bool lowCards = h.r.count[14] > 0 || h.r.count[15] > 0;
-    plan.faceFrom = lowCards && required < 3 ? (required < kLowAce ? kLowAce : required) : 0;
-    plan.logicFrom = required > 3 ? required : 3;
-    return true;
+    return SetStarts(h, value, plan);
 }
 
 // Puts the cards of a triple part (top down) and a pair part (top down) into a candidate.
@@ -315,7 +324,7 @@ int CDJTGameLogicT<T>::SearchTripleLinkWithPairLinkNoJoker(const uint8_t* hand, 
     if (result == nullptr || value == 14 || !h.LoadHand(hand, count) || h.MaxNatural() < 3) return 0;
     if (!PlanTripleLinks(h, value, ranks, plan)) return 0;
     for (int t = plan.minLen; t <= plan.maxLen; ++t) {
-        auto tryStart = [&](int start) {
+        auto tryStart = [&](int start, bool) {
             bool in[wild::kValueCount] = {};
             for (int p = start; p < start + t; ++p) {
                 if (h.r.count[PlaceValue(p)] < 3) return true;
@@ -332,13 +341,7 @@ int CDJTGameLogicT<T>::SearchTripleLinkWithPairLinkNoJoker(const uint8_t* hand, 
             }
             return true;
         };
-        bool room = true;
-        if (plan.faceFrom != 0)
-            for (int start = plan.faceFrom; start <= 2 && start + t - 1 <= 13 && room; ++start)
-                room = tryStart(start);
-        for (int start = plan.logicFrom; start + t - 1 <= kHighAce && room; ++start)
-            room = tryStart(start);
-        if (!room) break;
+        if (!ForEachTripleStart(plan, t, tryStart)) break;
     }
     return Count<T>(*result);
 }
@@ -377,16 +380,7 @@ int CDJTGameLogicT<T>::SearchTripleLinkWithPairLinkWithJoker(const uint8_t* hand
                     in[PlaceValue(p)] = true;
                 const int left = j - need;
                 int order[16];
-                int len = 0;
-                if (byFace) {
-                    for (int p = 3; p <= 13; ++p)
-                        order[len++] = p;
-                    if (!in[14]) order[len++] = kHighAce;
-                } else {
-                    if (ace && !in[14]) order[len++] = kLowAce;
-                    for (int p = 2; p <= 13; ++p)
-                        order[len++] = p;
-                }
+                const int len = PairScanOrder(byFace, in[14], ace, order);
                 int prun = 0, pneed = 0, pairEnd = 0;
                 for (int i = 0; i < len && prun < t; ++i) {
                     const int v = PlaceValue(order[i]);
@@ -414,13 +408,7 @@ int CDJTGameLogicT<T>::SearchTripleLinkWithPairLinkWithJoker(const uint8_t* hand
                 if (n != 5 * t) return true;
                 return Out<T>::Add(*result, play, n);
             };
-            bool room = true;
-            if (plan.faceFrom != 0)
-                for (int start = plan.faceFrom; start <= 2 && start + t - 1 <= 13 && room; ++start)
-                    room = tryStart(start, true);
-            for (int start = plan.logicFrom; start + t - 1 <= kHighAce && room; ++start)
-                room = tryStart(start, false);
-            if (!room) return Count<T>(*result);
+            if (!ForEachTripleStart(plan, t, tryStart)) return Count<T>(*result);
         }
     }
     return Count<T>(*result);

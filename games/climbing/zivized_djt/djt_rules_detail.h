@@ -137,6 +137,23 @@ template <class T> int TriplePairTopOne(const Sel<T>& s) {
     return 0;
 }
 
+// The places the pair run of a triple pair is sought over, after a triple window found by face value
+// (3 to K, then the high ace) or by logic value (the low ace when held, the two, then 3 to K); an ace in
+// the window keeps the ace out. Returns the number of places written (at most 13).
+inline int PairScanOrder(bool byFace, bool windowHoldsAce, bool handHoldsAce, int* order) {
+    int len = 0;
+    if (byFace) {
+        for (int p = 3; p <= 13; ++p)
+            order[len++] = p;
+        if (!windowHoldsAce) order[len++] = kHighAce;
+    } else {
+        if (handHoldsAce && !windowHoldsAce) order[len++] = kLowAce;
+        for (int p = 2; p <= 13; ++p)
+            order[len++] = p;
+    }
+    return len;
+}
+
 // Two or more triples and pairs with jokers: triple windows by face value (ace low), then by logic
 // value, each followed by one upward scan for the pair run. The one-pass scan can miss a reading; the
 // server reads the same way.
@@ -158,18 +175,8 @@ template <class T> int TriplePairTopWithJoker(const Sel<T>& s) {
         }
         if (need > s.jokers) return;
         const int left = s.jokers - need;
-        const bool windowAce = in[14];
         int order[16];
-        int len = 0;
-        if (byFace) {
-            for (int p = 3; p <= 13; ++p)
-                order[len++] = p;
-            if (!windowAce) order[len++] = kHighAce;
-        } else {
-            if (ace && !windowAce) order[len++] = kLowAce;
-            for (int p = 2; p <= 13; ++p)
-                order[len++] = p;
-        }
+        const int len = PairScanOrder(byFace, in[14], ace, order);
         int run = 0, runNeed = 0, runCounted = 0;
         for (int i = 0; i < len && run < t; ++i) {
             const int v = PlaceValue(order[i]);
