@@ -90,16 +90,8 @@ void LiangBangGameLogic::DistributeCardData(const uint8_t* cards, uint8_t count,
 void LiangBangGameLogic::SortCardListCount(uint8_t* cards, uint8_t count) const {
     Sorted s;
     if (cards == nullptr || !s.Load(cards, count)) return;
-    int out = 0;
-    auto put = [&](int v) {
-        std::memcpy(cards + out, s.r.cards[v], s.r.count[v]);
-        out += s.r.count[v];
-    };
-    put(wild::kValueBigJoker);
-    put(wild::kValueSmallJoker);
-    for (int size = kMaxCount; size >= 1; --size)
-        for (int v = 15; v >= 3; --v)
-            if (s.r.count[v] == size) put(v);
+    int out = s.r.PutJokers(cards);
+    out += s.r.PutGroups(kMaxCount, 1, cards + out);
     // Bytes off the deck sorted to the end of the copy and stay there.
     std::memcpy(cards + out, s.cards + (s.n - s.r.other), s.r.other);
 }
@@ -107,14 +99,7 @@ void LiangBangGameLogic::SortCardListCount(uint8_t* cards, uint8_t count) const 
 bool LiangBangGameLogic::RemoveCardList(const uint8_t* removeCards, uint8_t removeCount, uint8_t* cards,
                                         uint8_t count) const {
     if (removeCards == nullptr || cards == nullptr || removeCount == 0 || removeCount > count) return false;
-    for (int i = 0; i < removeCount; ++i) {
-        for (int j = 0; j < count; ++j) {
-            if (cards[j] == removeCards[i]) {
-                cards[j] = 0;
-                break;
-            }
-        }
-    }
+    wild::ZeroRemoved(removeCards, removeCount, cards, count);
     return true;
 }
 

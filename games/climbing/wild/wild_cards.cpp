@@ -24,6 +24,17 @@ uint8_t RealValue(const uint8_t* cards, int count) {
     return LogicValue(cards[0]);
 }
 
+void ZeroRemoved(const uint8_t* removed, int removedCount, uint8_t* cards, int count) {
+    for (int i = 0; i < removedCount; ++i) {
+        for (int j = 0; j < count; ++j) {
+            if (cards[j] == removed[i]) {
+                cards[j] = 0;
+                break;
+            }
+        }
+    }
+}
+
 int CardsScore(const uint8_t* cards, int count) {
     if (cards == nullptr) return 0;
     int score = 0;

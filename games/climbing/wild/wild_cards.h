@@ -45,6 +45,10 @@ uint8_t RealValue(const uint8_t* cards, int count);
 // The points of the fives (5), tens and kings (10 each).
 int CardsScore(const uint8_t* cards, int count);
 
+// For each removed card, zeroes the first equal card among the first count (the list keeps its length;
+// a card not found is skipped).
+void ZeroRemoved(const uint8_t* removed, int removedCount, uint8_t* cards, int count);
+
 // The cards of a descending list by logic value: cards[v] lists the cards of value v in list order.
 // Values that occur more than groupCap times are left out (counted in lost), as the games' distribution
 // records leave out groups they cannot hold.
@@ -79,6 +83,24 @@ template <int Cap> struct Ranks {
         for (int v = 3; v <= 15; ++v)
             n += count[v];
         return n;
+    }
+    // Writes the groups of sizes from `largest` down to `smallest`, higher values first within a size,
+    // to out; returns the number of cards written.
+    int PutGroups(int largest, int smallest, uint8_t* out) const {
+        int n = 0;
+        for (int size = largest; size >= smallest; --size)
+            for (int v = 15; v >= 3; --v)
+                if (count[v] == size && size > 0) {
+                    std::memcpy(out + n, cards[v], static_cast<size_t>(size));
+                    n += size;
+                }
+        return n;
+    }
+    // Writes the big and then the small jokers to out; returns how many.
+    int PutJokers(uint8_t* out) const {
+        std::memcpy(out, cards[kValueBigJoker], count[kValueBigJoker]);
+        std::memcpy(out + count[kValueBigJoker], cards[kValueSmallJoker], count[kValueSmallJoker]);
+        return count[kValueBigJoker] + count[kValueSmallJoker];
     }
     // Takes up to k jokers, small ones first, into out; returns how many.
     int TakeJokers(int k, uint8_t* out) const {

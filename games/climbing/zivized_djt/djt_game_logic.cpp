@@ -15,14 +15,7 @@ bool CDJTGameLogic::RemoveCardList(const uint8_t* removedCards, uint8_t removedC
                                    uint8_t count) const {
     if (removedCount == 0 || count == 0 || removedCards == nullptr || cards == nullptr) return false;
     ASSERT(count >= removedCount);
-    for (int i = 0; i < removedCount; ++i) {
-        for (int j = 0; j < count; ++j) {
-            if (cards[j] == removedCards[i]) {
-                cards[j] = 0;
-                break;
-            }
-        }
-    }
+    wild::ZeroRemoved(removedCards, removedCount, cards, count);
     return true;
 }
 
@@ -41,19 +34,9 @@ template <class T> void CDJTGameLogicT<T>::SortCardListCount(uint8_t* cards, uin
     wild::SortDescend(sorted, count, kHandMax);
     RanksOf<T> r;
     r.Build(sorted, count, kHandMax); // every group, so that every card comes back
-    int out = 0;
-    auto put = [&](int v) {
-        std::memcpy(cards + out, r.cards[v], r.count[v]);
-        out += r.count[v];
-    };
-    for (int size = kHandMax; size >= 4; --size)
-        for (int v = 15; v >= 3; --v)
-            if (r.count[v] == size) put(v);
-    put(wild::kValueBigJoker);
-    put(wild::kValueSmallJoker);
-    for (int size = 3; size >= 1; --size)
-        for (int v = 15; v >= 3; --v)
-            if (r.count[v] == size) put(v);
+    int out = r.PutGroups(kHandMax, 4, cards);
+    out += r.PutJokers(cards + out);
+    out += r.PutGroups(3, 1, cards + out);
     // Bytes off the deck sorted to the end of the copy; they stay at the end.
     std::memcpy(cards + out, sorted + (count - r.other), r.other);
 }
