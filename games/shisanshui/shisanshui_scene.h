@@ -187,7 +187,7 @@ private:
     void OnSubTotalScore(void* data, unsigned short size);
     void SendBaipai();
     void DispatchStep(int step);
-    void DispatchDeliver();
+    void DispatchDeliver(int step);
     void StopDispatch();
     void SceneArranging(const shisanshui::CMD_S_SSS_StatusPlay& record);
     void SceneComparing(const shisanshui::CMD_S_SSS_StatusPlay& record);
@@ -295,4 +295,5 @@ private:
     gx::Node* m_pPanelCards = nullptr;
     gx::Node* m_pDunPanel[kViews] = {};
     bool m_bClockScheduled = false;
+    uint16_t m_wDispatchView = kNoView; // seat of the card in flight
 };

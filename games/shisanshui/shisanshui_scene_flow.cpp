@@ -3,6 +3,7 @@
 // the hand-type names, the seat totals and the round reset.
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "core/state/global_units.h"
 #include "core/util/node_search.h"
@@ -95,16 +96,21 @@ bool ShisanshuiScene::OnSubDispatchCard(void* data, unsigned short size) {
     const int steps = 13 * static_cast<int>(m_dwPlayerCount);
     if (!pile || steps == 0) return true;
     pile->stopAllActions();
-    for (int s = 1; s <= steps; ++s)
-        pile->runAction(gx::Sequence::create(gx::DelayTime::create(kDealStep * (s - 1)),
-                                             gx::CallFunc::create([this, s] { DispatchStep(s); })));
+    // One sequence, so each delivery (and the chair walk) comes before the next card flies.
+    std::vector<gx::FiniteTimeAction*> timeline;
+    for (int step = 1; step <= steps; ++step) {
+        timeline.push_back(gx::CallFunc::create([this, step] { DispatchStep(step); }));
+        timeline.push_back(gx::DelayTime::create(kDealStep));
+        timeline.push_back(gx::CallFunc::create([this, step] { DispatchDeliver(step); }));
+    }
+    pile->runAction(gx::Sequence::create(timeline));
     return true;
 }
 
 void ShisanshuiScene::DispatchStep(int step) {
-    const uint16_t v = ViewOf(m_wDispatchChair);
+    m_wDispatchView = ViewOf(m_wDispatchChair);
+    const uint16_t v = m_wDispatchView;
     if (v == kNoView) return;
-    gx::Node* pile = m_DispatchCardCtrl.GetLayout();
     Global().PlayGameSound(kDealSound);
     if (m_cbGameStatus != kStatusDealing) {
         StopDispatch();
@@ -118,34 +124,34 @@ void ShisanshuiScene::DispatchStep(int step) {
                                                    gx::MoveTo::create(kDealStep, kDealTarget[v])),
                                  gx::RemoveSelf::create()));
     }
-    const int steps = 13 * static_cast<int>(m_dwPlayerCount);
-    pile->runAction(
-        gx::Sequence::create(gx::DelayTime::create(kDealStep), gx::CallFunc::create([this, v, step, steps] {
-                                 ++m_wDispatchCount;
-                                 // A seat holds thirteen cards at most, whatever the record's player count
-                                 // says.
-                                 if (m_cbHandCount[v] < 13) ++m_cbHandCount[v];
-                                 if (v != 0) {
-                                     m_HandCardCtrl[v].SetCardDate(kBacks, m_cbHandCount[v]);
-                                 } else {
-                                     uint8_t shown[13] = {};
-                                     if (!IsHiddenWatcher()) {
-                                         std::memcpy(shown, m_cbHandCard, m_cbHandCount[0]);
-                                         m_GameLogic.SortCardList(shown, m_cbHandCount[0], enDescending);
-                                     }
-                                     m_HandCardCtrl[0].SetCardDate(shown, m_cbHandCount[0]);
-                                 }
-                                 // Counting down from the chair; four steps visit every chair, so a deal in
-                                 // which no chair plays ends the walk instead of looping.
-                                 for (int tries = 0; tries < kChairs; ++tries) {
-                                     m_wDispatchChair = static_cast<uint16_t>((m_wDispatchChair + 3) % 4);
-                                     if (Plays(m_wDispatchChair)) break;
-                                 }
-                                 if (step >= steps) {
-                                     StopDispatch();
-                                     Show(m_DispatchCardCtrl.GetLayout(), false);
-                                 }
-                             })));
+}
+
+void ShisanshuiScene::DispatchDeliver(int step) {
+    const uint16_t v = m_wDispatchView;
+    if (v == kNoView) return;
+    ++m_wDispatchCount;
+    // A seat holds thirteen cards at most, whatever the record's player count says.
+    if (m_cbHandCount[v] < 13) ++m_cbHandCount[v];
+    if (v != 0) {
+        m_HandCardCtrl[v].SetCardDate(kBacks, m_cbHandCount[v]);
+    } else {
+        uint8_t shown[13] = {};
+        if (!IsHiddenWatcher()) {
+            std::memcpy(shown, m_cbHandCard, m_cbHandCount[0]);
+            m_GameLogic.SortCardList(shown, m_cbHandCount[0], enDescending);
+        }
+        m_HandCardCtrl[0].SetCardDate(shown, m_cbHandCount[0]);
+    }
+    // Counting down from the chair; four steps visit every chair, so a deal in which no chair plays
+    // ends the walk instead of looping.
+    for (int tries = 0; tries < kChairs; ++tries) {
+        m_wDispatchChair = static_cast<uint16_t>((m_wDispatchChair + 3) % 4);
+        if (Plays(m_wDispatchChair)) break;
+    }
+    if (step >= 13 * static_cast<int>(m_dwPlayerCount)) {
+        StopDispatch();
+        Show(m_DispatchCardCtrl.GetLayout(), false);
+    }
 }
 
 void ShisanshuiScene::StopDispatch() {
