@@ -101,6 +101,8 @@ TEST(SKCardTypes, BombLinks) {
         {"TwoLongYou", "5 5 5 5 5 6 6 6 6 SJ", T::kTypeBombLink, 7, 5, 2},
         // The jokers stand for four queens below the run that reached the A.
         {"TwoLongYou", "K K K K A A A A SJ SJ BJ BJ", T::kTypeBombLink, 7, 4, 3},
+        // After four values walked up to the A, the spare jokers keep filling values below: ten to A.
+        {"TwoLongYou", "J J J J Q Q Q Q K K K K A A A A SJ SJ BJ BJ", T::kTypeBombLink, 9, 4, 5},
         {"TwoLiShui", "9 9 9 9 9 9 9 9 SJ BJ BJ", T::kTypeBomb, 11},
         {"TwoLiShui", "9 9 9 9 9 9 9 9 SJ SJ BJ BJ", T::kTypeBomb, 12},
         {"TwoLongYou", "9 9 9 9 9 9 9 9 SJ SJ BJ BJ", T::kTypeBomb, 12},
