@@ -19,6 +19,8 @@ struct Rules {
 using Base = shedding::ShedCardLogic<Rules>;
 using tagCardDistribution_PYSFT = Base::Distribution;
 using tagSearchCard_PYSFT = Base::SearchResult;
+static_assert(sizeof(tagCardDistribution_PYSFT) == 16 + 2 + 16 * 54 + 54 + 54);
+static_assert(sizeof(tagSearchCard_PYSFT) == 1 + 300 + 300 * 54);
 
 inline constexpr std::uint8_t MAX_COUNT = 54;
 

@@ -20,6 +20,8 @@ struct Rules {
 
 using tagCardDistribution = shedding::ShedCardLogic<Rules>::Distribution;
 using tagSearchCard = shedding::ShedCardLogic<Rules>::SearchResult;
+static_assert(sizeof(tagCardDistribution) == 8 + 2 + 8 * 27 + 27 + 27);
+static_assert(sizeof(tagSearchCard) == 1 + 300 + 300 * 27);
 
 inline constexpr std::uint8_t MAX_COUNT = 27;
 

@@ -20,6 +20,8 @@ struct Rules {
 using Base = shedding::ShedCardLogic<Rules>;
 using tagCardDistribution = Base::Distribution;
 using tagSearchCard = Base::SearchResult;
+static_assert(sizeof(tagCardDistribution) == 16 + 2 + 16 * 54 + 54 + 54);
+static_assert(sizeof(tagSearchCard) == 1 + 300 + 300 * 54);
 
 inline constexpr std::uint8_t MAX_COUNT = 54;
 
