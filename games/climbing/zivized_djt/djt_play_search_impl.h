@@ -401,7 +401,7 @@ int CDJTGameLogicT<T>::SearchTripleLinkWithPairLinkWithJoker(const uint8_t* hand
                 if (prun < t || need + pneed != j) return true;
                 uint8_t play[T::kHandMax];
                 int n = LayTriplesAndPairs(h, runStart, pairEnd - t + 1, t, play);
-                uint8_t jokers[8];
+                uint8_t jokers[T::kHandMax];
                 const int taken = h.r.TakeJokers(j, jokers);
                 for (int i = taken - 1; i >= 0; --i) // big before small
                     play[n++] = jokers[i];
