@@ -55,6 +55,7 @@ public:
     static constexpr int kLadderSize = 24;
 
     // Fills an empty analysis from the cards of the first card's logic colour; other cards are left out.
+    // unequalCopies lets groups of different copy counts chain; only RereZa DodeDa's chain rule reads it.
     void AnalyseCard(const uint8_t* cards, uint8_t count, Analysis& analysis,
                      bool unequalCopies = false) const {
         if (cards == nullptr || count == 0 || count > kMaxCards || !IsValidCard(cards[0])) return;
@@ -165,10 +166,11 @@ protected:
         if (at < kLadderSize && ladder[at] == 0) ++at;
         if (at >= kLadderSize) return kLadderSize;
         if (!passedSideRank && sideRank(at)) {
-            const uint8_t wanted[2] = {Traits::kDecks >= 3 ? uint8_t(3) : uint8_t(2), 2};
-            for (uint8_t w = 0; w < (Traits::kDecks >= 3 ? 2 : 1); ++w) {
+            // The side R card to go through: with three decks the first with three copies left, else the
+            // first with two; with two decks the first with two.
+            for (uint8_t wanted = Traits::kDecks >= 3 ? 3 : 2; wanted >= 2; --wanted) {
                 for (uint8_t i = 1; i <= 3; ++i) {
-                    if (Copies(rest, GetMaster(i)) == wanted[w]) return 14 + i;
+                    if (Copies(rest, GetMaster(i)) == wanted) return 14 + i;
                 }
             }
         }
@@ -184,17 +186,17 @@ protected:
                (IsValidCard(card) && (card & 0x0F) == Traits::Rank());
     }
 
-    bool Chains(uint8_t first, uint8_t firstCopies, uint8_t next, uint8_t copies, uint8_t steps,
-                bool unequalCopies) const {
+    // Whether the card at the next position joins a group that started with `first` (`firstCopies`
+    // copies) after `steps` positions.
+    bool Chains(uint8_t first, [[maybe_unused]] uint8_t firstCopies, uint8_t next, uint8_t copies,
+                [[maybe_unused]] uint8_t steps, [[maybe_unused]] bool unequalCopies) const {
         if (copies < 2) return false;
         if constexpr (Traits::kChain == ChainRule::kSameConsecutive) {
             return (unequalCopies || copies == firstCopies) && !IsHaveOverTen(next) &&
                    !IsHaveOverTen(first) && Base::GetCardValue(next) == Base::GetCardValue(first) + steps;
         } else if constexpr (Traits::kChain == ChainRule::kNoJokerOrRank) {
-            (void)firstCopies, (void)steps, (void)unequalCopies;
             return !IsHaveOverA(next) && !IsHaveOverA(first);
         } else {
-            (void)first, (void)firstCopies, (void)steps, (void)unequalCopies;
             return true;
         }
     }
