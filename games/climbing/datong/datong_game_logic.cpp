@@ -446,7 +446,7 @@ unsigned char CDaTongGameLogic::SearchSameCard(const unsigned char* handCards, u
         for (int g = distr.cbGroupCount[size - 1] - 1; g >= 0; --g) {
             const unsigned char* group = row + g * size;
             if (value != 0 && GetCardLogicValue(group[0]) <= value) continue;
-            if (!AddResult(out, found, group, value == 0 ? size : sameCount)) break;
+            if (!AddResult(out, found, group, sameCount)) break;
         }
     }
     out.cbSearchCount = found;

@@ -288,6 +288,7 @@ TEST(DaTongLogicCompare, NextAgainstTheTable) {
         {"3 3 4 4", "5 5 6 6", true},
         {"3 3 4 4", "5 5 6 6 7 7", false},
         {"5 5 6 6 7 7", "8 8 9 9", false},
+        {"5 5 6 6 7 7", "9 9 9 9", true},
         {"3 3 3 4 4 4", "5 5 5 6 6 6", true},
         {"3 3 3 4 4", "5 5 5 3 3", true},
         {"5 5 5 3 3", "4 4 4 K K", false},
