@@ -145,6 +145,19 @@ TEST(DjtCardType, ReadingsOfAmbiguousSelections) {
         const uint8_t n = four.CheckCardTypeVariety(sorted.data(), N(sorted), types);
         EXPECT_EQ(std::vector<uint8_t>(types, types + n), c.readings) << c.cards;
     }
+    const Case sixPlayers[] = {
+        {"SJ SJ SJ BJ BJ", {L::CT_THREE_PAIR}},
+        {"7 SJ SJ SJ SJ BJ BJ BJ BJ", {L::CT_THREE_LINK}},
+        {"SJ SJ SJ SJ", {L::CT_FOUR_SMALL_KING}},
+        {"3 4 SJ SJ BJ", {L::CT_SINGLE_LINK, L::CT_THREE_PAIR}},
+    };
+    CDJTGameLogic6P six;
+    for (const auto& c : sixPlayers) {
+        const Cards sorted = Sorted(six, Parse(c.cards));
+        uint8_t types[4] = {};
+        const uint8_t n = six.CheckCardTypeVariety(sorted.data(), N(sorted), types);
+        EXPECT_EQ(std::vector<uint8_t>(types, types + n), c.readings) << "6P " << c.cards;
+    }
 }
 
 TEST(DjtCardType, ValidityOfAChosenReading) {
