@@ -35,6 +35,14 @@ inline constexpr std::uint8_t kFaceSmallJoker = 14;
 inline constexpr std::uint8_t kFaceBigJoker = 15;
 inline constexpr std::uint8_t kValueJoker = 16; // logic values from here up are never ordinary cards
 
+// Logic value of an ordinary card (colours 0 to 3, faces ace to king): the ace 14, the two 15, the others
+// their face; 0 for every other byte.
+inline std::uint8_t OrdinaryLogicValue(std::uint8_t card) {
+    const std::uint8_t face = card & 0x0F;
+    if ((card >> 4) > 3 || face < 1 || face > 13) return 0;
+    return face == 1 ? 14 : face == 2 ? 15 : face;
+}
+
 // Rules supplies kMaxCount (cards in one list), kMaxGroup (most cards of one value), kBigJokersFirst
 // (order of the joker blocks in the sort by count) and LogicValue(card), which is 0 for no card and for
 // every byte outside the game's deck.
@@ -164,6 +172,21 @@ protected:
         return true;
     }
 
+    // The frame of every public search: the list cleared, then filled from a sorted copy of a valid list
+    // and its grouping without jokers by fill(result, sorted, distribution).
+    template <class Fill>
+    std::uint8_t RunSearch(const std::uint8_t cards[], std::uint8_t count, SearchResult* result,
+                           Fill fill) const {
+        if (result == nullptr) return 0;
+        Clear(*result);
+        std::uint8_t sorted[kMaxCount];
+        if (!SortedCopy(cards, count, sorted)) return 0;
+        Distribution d;
+        DistributeCardDataExceptJoker(sorted, count, d);
+        fill(*result, sorted, d);
+        return result->cbSearchCount;
+    }
+
     static int JokerCount(const Distribution& d) { return d.cbSmallJokerCount + d.cbBigJokerCount; }
 
     static void Clear(SearchResult& r) {
@@ -230,6 +253,12 @@ protected:
                 Append(r, grp, k + 1, &d, jokers);
             }
         }
+    }
+
+    // One entry with all small jokers and one with all big jokers, each when there are any.
+    static void AppendJokerBlocks(SearchResult& r, const Distribution& d) {
+        if (d.cbSmallJokerCount > 0) Append(r, d.cbSmallJokers, d.cbSmallJokerCount);
+        if (d.cbBigJokerCount > 0) Append(r, d.cbBigJokers, d.cbBigJokerCount);
     }
 
     // Bombs of ordinary cards: groups of four and more, by size and lowest value first, bigger than the

@@ -11,9 +11,7 @@ constexpr int kMaxBombCards = 24;
 
 std::uint8_t Rules::LogicValue(std::uint8_t card) {
     if (card == 0x4E || card == 0x4F) return 16;
-    const std::uint8_t face = card & 0x0F;
-    if ((card >> 4) > 3 || face < 1 || face > 13) return 0;
-    return face == 1 ? 14 : face == 2 ? 15 : face;
+    return shedding::OrdinaryLogicValue(card);
 }
 
 std::uint8_t PYSFTGameLogic::TypeOfSorted(const std::uint8_t sorted[], int count) const {
@@ -69,8 +67,7 @@ bool PYSFTGameLogic::CompareCardFei(const std::uint8_t table[], const std::uint8
 void PYSFTGameLogic::AppendEveryGroup(tagSearchCard_PYSFT& r, const tagCardDistribution_PYSFT& d) {
     for (int j = 0; j <= JokerCount(d); ++j)
         AppendGroups(r, d, 1, j, false, 0, 0);
-    if (d.cbSmallJokerCount > 0) Append(r, d.cbSmallJokers, d.cbSmallJokerCount);
-    if (d.cbBigJokerCount > 0) Append(r, d.cbBigJokers, d.cbBigJokerCount);
+    AppendJokerBlocks(r, d);
 }
 
 void PYSFTGameLogic::AppendGroupsWithJokers(tagSearchCard_PYSFT& r, const tagCardDistribution_PYSFT& d,
@@ -96,63 +93,46 @@ void PYSFTGameLogic::AppendSameWithJoker(tagSearchCard_PYSFT& r, const tagCardDi
 std::uint8_t PYSFTGameLogic::SearchSameCard(const std::uint8_t cards[], std::uint8_t count,
                                             std::uint8_t value, std::uint8_t size,
                                             tagSearchCard_PYSFT* result, bool allowSplit) const {
-    if (result == nullptr) return 0;
-    Clear(*result);
-    std::uint8_t sorted[MAX_COUNT];
-    if (!SortedCopy(cards, count, sorted)) return 0;
-    AppendSameCard(*result, sorted, count, value, size, allowSplit, false);
-    return result->cbSearchCount;
+    return RunSearch(
+        cards, count, result,
+        [&](tagSearchCard_PYSFT& r, const std::uint8_t* sorted, const tagCardDistribution_PYSFT&) {
+            AppendSameCard(r, sorted, count, value, size, allowSplit, false);
+        });
 }
 
 std::uint8_t PYSFTGameLogic::SearchSameCardEx(const std::uint8_t cards[], std::uint8_t count, std::uint8_t,
                                               std::uint8_t, tagSearchCard_PYSFT* result) const {
-    if (result == nullptr) return 0;
-    Clear(*result);
-    std::uint8_t sorted[MAX_COUNT];
-    if (!SortedCopy(cards, count, sorted)) return 0;
-    tagCardDistribution_PYSFT d;
-    DistributeCardDataExceptJoker(sorted, count, d);
-    AppendEveryGroup(*result, d);
-    return result->cbSearchCount;
+    return RunSearch(cards, count, result,
+                     [](tagSearchCard_PYSFT& r, const std::uint8_t*, const tagCardDistribution_PYSFT& d) {
+                         AppendEveryGroup(r, d);
+                     });
 }
 
 std::uint8_t PYSFTGameLogic::SearchSameCardWithJoker(const std::uint8_t cards[], std::uint8_t count,
                                                      std::uint8_t value, std::uint8_t size,
                                                      tagSearchCard_PYSFT* result) const {
-    if (result == nullptr) return 0;
-    Clear(*result);
-    std::uint8_t sorted[MAX_COUNT];
-    if (!SortedCopy(cards, count, sorted)) return 0;
-    tagCardDistribution_PYSFT d;
-    DistributeCardDataExceptJoker(sorted, count, d);
-    AppendSameWithJoker(*result, d, value, size);
-    return result->cbSearchCount;
+    return RunSearch(cards, count, result,
+                     [&](tagSearchCard_PYSFT& r, const std::uint8_t*, const tagCardDistribution_PYSFT& d) {
+                         AppendSameWithJoker(r, d, value, size);
+                     });
 }
 
 std::uint8_t PYSFTGameLogic::SearchBombCardEx(const std::uint8_t cards[], std::uint8_t count,
                                               std::uint8_t value, std::uint8_t, std::uint8_t minimum,
                                               tagSearchCard_PYSFT* result) const {
-    if (result == nullptr) return 0;
-    Clear(*result);
-    std::uint8_t sorted[MAX_COUNT];
-    if (!SortedCopy(cards, count, sorted)) return 0;
-    tagCardDistribution_PYSFT d;
-    DistributeCardDataExceptJoker(sorted, count, d);
-    AppendBombs(*result, d, value, minimum);
-    return result->cbSearchCount;
+    return RunSearch(cards, count, result,
+                     [&](tagSearchCard_PYSFT& r, const std::uint8_t*, const tagCardDistribution_PYSFT& d) {
+                         AppendBombs(r, d, value, minimum);
+                     });
 }
 
 std::uint8_t PYSFTGameLogic::SearchBombCardExWithJoker(const std::uint8_t cards[], std::uint8_t count,
                                                        std::uint8_t value, std::uint8_t, std::uint8_t minimum,
                                                        tagSearchCard_PYSFT* result) const {
-    if (result == nullptr) return 0;
-    Clear(*result);
-    std::uint8_t sorted[MAX_COUNT];
-    if (!SortedCopy(cards, count, sorted)) return 0;
-    tagCardDistribution_PYSFT d;
-    DistributeCardDataExceptJoker(sorted, count, d);
-    AppendGroupsWithJokers(*result, d, value, minimum);
-    return result->cbSearchCount;
+    return RunSearch(cards, count, result,
+                     [&](tagSearchCard_PYSFT& r, const std::uint8_t*, const tagCardDistribution_PYSFT& d) {
+                         AppendGroupsWithJokers(r, d, value, minimum);
+                     });
 }
 
 std::uint8_t PYSFTGameLogic::SearchOutCard(const std::uint8_t hand[], std::uint8_t handCount,

@@ -8,12 +8,14 @@ struct Cards : shedding::ShedCardLogic<Rules> {
     using ShedCardLogic::Append;
     using ShedCardLogic::AppendBombs;
     using ShedCardLogic::AppendGroups;
+    using ShedCardLogic::AppendJokerBlocks;
     using ShedCardLogic::AppendSameCard;
     using ShedCardLogic::Clear;
     using ShedCardLogic::Group;
     using ShedCardLogic::IsJoker;
     using ShedCardLogic::IsValidList;
     using ShedCardLogic::JokerCount;
+    using ShedCardLogic::RunSearch;
 };
 
 inline const Cards kCards{};

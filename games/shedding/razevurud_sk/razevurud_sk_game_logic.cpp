@@ -24,9 +24,7 @@ std::uint8_t FaceOf(std::uint8_t card) { return card & 0x0F; }
 std::uint8_t Rules::LogicValue(std::uint8_t card) {
     if (card == 0x4E || card == 0x5E) return 16;
     if (card == 0x4F) return 17;
-    const std::uint8_t face = card & 0x0F;
-    if ((card >> 4) > 3 || face < 1 || face > 13) return 0;
-    return face == 1 ? 14 : face == 2 ? 15 : face;
+    return shedding::OrdinaryLogicValue(card);
 }
 
 // ---- base ----

@@ -39,24 +39,18 @@ void GameLogic::AnalysebDistributing(const std::uint8_t cards[], std::uint8_t co
 std::uint8_t GameLogic::SearchSameCard(const std::uint8_t cards[], std::uint8_t count, std::uint8_t value,
                                        std::uint8_t size, tagSearchCard* result, bool split,
                                        bool jokersAsCards) const {
-    if (result == nullptr) return 0;
-    Cards::Clear(*result);
-    std::uint8_t sorted[MAX_COUNT];
-    if (!SortedCopy(cards, count, sorted)) return 0;
-    kCards.AppendSameCard(*result, sorted, count, value, size, split, jokersAsCards);
-    return result->cbSearchCount;
+    return kCards.RunSearch(cards, count, result,
+                            [&](tagSearchCard& r, const std::uint8_t* sorted, const tagCardDistribution&) {
+                                kCards.AppendSameCard(r, sorted, count, value, size, split, jokersAsCards);
+                            });
 }
 
 std::uint8_t GameLogic::SearchSameCardEx(const std::uint8_t cards[], std::uint8_t count, std::uint8_t,
                                          std::uint8_t, tagSearchCard* result) const {
-    if (result == nullptr) return 0;
-    Cards::Clear(*result);
-    std::uint8_t sorted[MAX_COUNT];
-    if (!SortedCopy(cards, count, sorted)) return 0;
-    tagCardDistribution d;
-    DistributeCardDataExceptJoker(sorted, count, d);
-    Cards::AppendGroups(*result, d, 1, 0, false, 0, 0);
-    return result->cbSearchCount;
+    return kCards.RunSearch(cards, count, result,
+                            [](tagSearchCard& r, const std::uint8_t*, const tagCardDistribution& d) {
+                                Cards::AppendGroups(r, d, 1, 0, false, 0, 0);
+                            });
 }
 
 void GameLogic::AppendLinks(tagSearchCard& r, const std::uint8_t sorted[], int count, std::uint8_t top,
@@ -113,12 +107,10 @@ void GameLogic::AppendLinks(tagSearchCard& r, const std::uint8_t sorted[], int c
 std::uint8_t GameLogic::SearchLinkCardNoJoker(const std::uint8_t cards[], std::uint8_t count,
                                               std::uint8_t top, std::uint8_t step, std::uint8_t length,
                                               tagSearchCard* result) const {
-    if (result == nullptr) return 0;
-    Cards::Clear(*result);
-    std::uint8_t sorted[MAX_COUNT];
-    if (!SortedCopy(cards, count, sorted)) return 0;
-    AppendLinks(*result, sorted, count, top, step, length);
-    return result->cbSearchCount;
+    return kCards.RunSearch(cards, count, result,
+                            [&](tagSearchCard& r, const std::uint8_t* sorted, const tagCardDistribution&) {
+                                AppendLinks(r, sorted, count, top, step, length);
+                            });
 }
 
 bool GameLogic::CompareOutCardWithBomb(std::uint8_t value, std::uint8_t level, std::uint8_t type,
@@ -176,12 +168,10 @@ void GameLogic::AppendBombs(tagSearchCard& r, const std::uint8_t sorted[], int c
 
 std::uint8_t GameLogic::SearchBombCard(const std::uint8_t cards[], std::uint8_t count, std::uint8_t value,
                                        std::uint8_t type, std::uint8_t level, tagSearchCard* result) const {
-    if (result == nullptr) return 0;
-    Cards::Clear(*result);
-    std::uint8_t sorted[MAX_COUNT];
-    if (!SortedCopy(cards, count, sorted)) return 0;
-    AppendBombs(*result, sorted, count, value, type, level);
-    return result->cbSearchCount;
+    return kCards.RunSearch(cards, count, result,
+                            [&](tagSearchCard& r, const std::uint8_t* sorted, const tagCardDistribution&) {
+                                AppendBombs(r, sorted, count, value, type, level);
+                            });
 }
 
 void GameLogic::AppendBombLinks(tagSearchCard& r, const std::uint8_t sorted[], int count, std::uint8_t value,
@@ -247,12 +237,10 @@ void GameLogic::AppendBombLinks(tagSearchCard& r, const std::uint8_t sorted[], i
 std::uint8_t GameLogic::SearchBombLinkCard(const std::uint8_t cards[], std::uint8_t count, std::uint8_t value,
                                            std::uint8_t type, std::uint8_t level, std::uint8_t validCount,
                                            tagSearchCard* result) const {
-    if (result == nullptr) return 0;
-    Cards::Clear(*result);
-    std::uint8_t sorted[MAX_COUNT];
-    if (!SortedCopy(cards, count, sorted)) return 0;
-    AppendBombLinks(*result, sorted, count, value, type, level, validCount);
-    return result->cbSearchCount;
+    return kCards.RunSearch(cards, count, result,
+                            [&](tagSearchCard& r, const std::uint8_t* sorted, const tagCardDistribution&) {
+                                AppendBombLinks(r, sorted, count, value, type, level, validCount);
+                            });
 }
 
 std::uint8_t GameLogic::SearchOutCard(const std::uint8_t hand[], std::uint8_t handCount,

@@ -15,9 +15,7 @@ constexpr int kMaxJokerBomb = 8;
 std::uint8_t Rules::LogicValue(std::uint8_t card) {
     if (card == kCard4A || card == kSmallJoker) return 16;
     if (card == kBigJoker) return 17;
-    const std::uint8_t face = card & 0x0F;
-    if ((card >> 4) > 3 || face < 1 || face > 13) return 0;
-    return face == 1 ? 14 : face == 2 ? 15 : face;
+    return shedding::OrdinaryLogicValue(card);
 }
 
 std::uint8_t GameLogic::TypeOfSorted(const std::uint8_t sorted[], int count) const {
@@ -159,49 +157,33 @@ bool GameLogic::IsHaveKingBomb(const std::uint8_t cards[], std::uint8_t count) c
 std::uint8_t GameLogic::SearchSameCard(const std::uint8_t cards[], std::uint8_t count, std::uint8_t value,
                                        std::uint8_t size, tagSearchCard* result, bool allowSplit,
                                        bool withJokers) const {
-    if (result == nullptr) return 0;
-    Clear(*result);
-    std::uint8_t sorted[MAX_COUNT];
-    if (!SortedCopy(cards, count, sorted)) return 0;
-    AppendSameCard(*result, sorted, count, value, size, allowSplit, withJokers);
-    return result->cbSearchCount;
+    return RunSearch(cards, count, result,
+                     [&](tagSearchCard& r, const std::uint8_t* sorted, const tagCardDistribution&) {
+                         AppendSameCard(r, sorted, count, value, size, allowSplit, withJokers);
+                     });
 }
 
 std::uint8_t GameLogic::SearchSameCardEx(const std::uint8_t cards[], std::uint8_t count, std::uint8_t,
                                          std::uint8_t, tagSearchCard* result) const {
-    if (result == nullptr) return 0;
-    Clear(*result);
-    std::uint8_t sorted[MAX_COUNT];
-    if (!SortedCopy(cards, count, sorted)) return 0;
-    tagCardDistribution d;
-    DistributeCardDataExceptJoker(sorted, count, d);
-    AppendGroups(*result, d, 1, 0, false, 0, 0);
-    return result->cbSearchCount;
+    return RunSearch(cards, count, result,
+                     [](tagSearchCard& r, const std::uint8_t*, const tagCardDistribution& d) {
+                         AppendGroups(r, d, 1, 0, false, 0, 0);
+                     });
 }
 
 std::uint8_t GameLogic::SearchCardWithJoker(const std::uint8_t cards[], std::uint8_t count, std::uint8_t,
                                             std::uint8_t, tagSearchCard* result) const {
-    if (result == nullptr) return 0;
-    Clear(*result);
-    std::uint8_t sorted[MAX_COUNT];
-    if (!SortedCopy(cards, count, sorted)) return 0;
-    tagCardDistribution d;
-    DistributeCardDataExceptJoker(sorted, count, d);
-    if (d.cbSmallJokerCount > 0) Append(*result, d.cbSmallJokers, d.cbSmallJokerCount);
-    if (d.cbBigJokerCount > 0) Append(*result, d.cbBigJokers, d.cbBigJokerCount);
-    return result->cbSearchCount;
+    return RunSearch(
+        cards, count, result,
+        [](tagSearchCard& r, const std::uint8_t*, const tagCardDistribution& d) { AppendJokerBlocks(r, d); });
 }
 
 std::uint8_t GameLogic::SearchBombCard(const std::uint8_t cards[], std::uint8_t count, std::uint8_t value,
                                        std::uint8_t, std::uint8_t minimum, tagSearchCard* result) const {
-    if (result == nullptr) return 0;
-    Clear(*result);
-    std::uint8_t sorted[MAX_COUNT];
-    if (!SortedCopy(cards, count, sorted)) return 0;
-    tagCardDistribution d;
-    DistributeCardDataExceptJoker(sorted, count, d);
-    AppendBombs(*result, d, value, minimum);
-    return result->cbSearchCount;
+    return RunSearch(cards, count, result,
+                     [&](tagSearchCard& r, const std::uint8_t*, const tagCardDistribution& d) {
+                         AppendBombs(r, d, value, minimum);
+                     });
 }
 
 void GameLogic::AppendKingBomb(tagSearchCard& r, const std::uint8_t sorted[], int count,
@@ -217,12 +199,10 @@ void GameLogic::AppendKingBomb(tagSearchCard& r, const std::uint8_t sorted[], in
 std::uint8_t GameLogic::SearchKingBombCard(const std::uint8_t cards[], std::uint8_t count, std::uint8_t,
                                            std::uint8_t tableType, std::uint8_t minimumLine,
                                            tagSearchCard* result) const {
-    if (result == nullptr) return 0;
-    Clear(*result);
-    std::uint8_t sorted[MAX_COUNT];
-    if (!SortedCopy(cards, count, sorted)) return 0;
-    AppendKingBomb(*result, sorted, count, tableType, minimumLine);
-    return result->cbSearchCount;
+    return RunSearch(cards, count, result,
+                     [&](tagSearchCard& r, const std::uint8_t* sorted, const tagCardDistribution&) {
+                         AppendKingBomb(r, sorted, count, tableType, minimumLine);
+                     });
 }
 
 std::uint8_t GameLogic::SearchOutCard(const std::uint8_t hand[], std::uint8_t handCount,
@@ -242,8 +222,7 @@ std::uint8_t GameLogic::SearchOutCard(const std::uint8_t hand[], std::uint8_t ha
         if (TypeOfSorted(sorted, handCount) != CT_ERROR) Append(r, sorted, handCount);
         if (handCount > 1) {
             AppendGroups(r, d, 1, 0, false, 0, 0);
-            if (d.cbSmallJokerCount > 0) Append(r, d.cbSmallJokers, d.cbSmallJokerCount);
-            if (d.cbBigJokerCount > 0) Append(r, d.cbBigJokers, d.cbBigJokerCount);
+            AppendJokerBlocks(r, d);
             AppendKingBomb(r, sorted, handCount, CT_ERROR, 0);
         }
         break;
