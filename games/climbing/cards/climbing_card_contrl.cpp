@@ -228,6 +228,7 @@ template <class Card, bool kDropIn> void ClimbingCardContrl<Card, kDropIn>::Show
         if (!card) continue;
         auto* label =
             gx::ui::Text::create(std::to_string(counter[m_cbCardData[i] & 0x0F]), "", kCountFontSize);
+        if (!label) continue;
         label->setTextColor(kCountColour);
         label->setAnchorPoint(gx::Vec2(0.f, 0.f));
         label->setPosition(3.f, 1.f);
