@@ -2,7 +2,10 @@
 // and dealing card by card, for the three games' controls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/widgets/widget.h"
