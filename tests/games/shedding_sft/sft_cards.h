@@ -80,7 +80,7 @@ template <class Result> std::string Entries(const Result& r) {
     return s;
 }
 
-// Faces only, as a sorted-insensitive multiset check needs: true when every card of part is in whole.
+// True when every byte of part is in whole, repeats counted.
 inline bool IsSubMultiset(const std::uint8_t* part, int n, const Cards& whole) {
     std::map<std::uint8_t, int> have;
     for (std::uint8_t c : whole)

@@ -124,6 +124,38 @@ TEST(RazevUrudSearch, LinkTopsForTheSlideSelection) {
     EXPECT_EQ(top("", 1), 0);
 }
 
+TEST(RazevUrudSearch, UnusableInputGivesNothing) {
+    const GameLogic logic;
+    auto r = std::make_unique<CSSK::tagSearchCard>();
+    const Cards hand = Sorted(logic, "3 4 5 6 7 8 8 8 8 9 9 T T T T J J J J Q Q Q Q K K K K A"); // 28 cards
+    const Cards table = C("5");
+    EXPECT_EQ(logic.SearchOutCard(hand.data(), N(hand), table.data(), N(table), r.get()), 0);
+    EXPECT_EQ(logic.SearchOutCard(hand.data(), 27, table.data(), N(table), nullptr), 0);
+    EXPECT_GT(logic.SearchOutCard(hand.data() + 1, 27, table.data(), N(table), r.get()), 0);
+    const Cards bad = C("5 0x4A");
+    EXPECT_EQ(logic.SearchOutCard(hand.data() + 1, 27, bad.data(), N(bad), r.get()), 0);
+    EXPECT_EQ(logic.SearchLinkCardNoJoker(hand.data() + 1, 27, 0, 4, 0, r.get()), 0);
+    EXPECT_EQ(logic.SearchLinkCardNoJoker(hand.data() + 1, 27, 0, 0, 0, r.get()), 0);
+    EXPECT_EQ(logic.CalcMaxForStructureLinkCard(hand.data(), 5, 0), 0);
+
+    std::uint8_t out[CSSK::MAX_COUNT];
+    std::uint8_t n = 99;
+    logic.SmartFetchCards(hand.data(), N(hand), nullptr, 0, 0, out, n);
+    EXPECT_EQ(n, 0);
+    n = 99;
+    logic.SmartFetchCards(hand.data() + 1, 27, bad.data(), N(bad), 1, out, n);
+    EXPECT_EQ(n, 0);
+    logic.SmartFetchCards(hand.data() + 1, 27, nullptr, 0, 0, nullptr, n);
+    EXPECT_EQ(n, 0);
+
+    const std::uint8_t counts[16] = {0, 0, 0, 4, 4, 4};
+    std::uint8_t length = 0;
+    EXPECT_TRUE(logic.IsBombSameLinkWithJokerFixBless(counts, 15, 3, 4, 0, length, false));
+    EXPECT_EQ(length, 3);
+    EXPECT_FALSE(logic.IsBombSameLinkWithJokerFixBless(counts, 40, 3, 4, 0, length, false));
+    EXPECT_FALSE(logic.IsBombSameLinkWithJokerFixBless(nullptr, 15, 3, 4, 0, length, false));
+}
+
 // Two decks, sometimes narrowed to a few neighbouring values so that bombs and linked bombs come up.
 Cards Deal(gx::Rand48& rng, int size) {
     Cards deck;
