@@ -14,54 +14,11 @@ uint8_t Value(uint8_t card) { return SKGameLogic::GetCardLogicValue(card); }
 // The face that a logic value of three to two stands for.
 uint8_t FaceOf(uint8_t value) { return value == kAce ? 1 : value == kTwo ? 2 : value; }
 
-void Append(tagSearchCardSK& list, const uint8_t* cards, uint8_t n) {
-    if (list.searchCount >= SKGameLogic::kMaxSearch || n == 0 || n > kMax) return;
-    std::memcpy(list.cardData[list.searchCount], cards, n);
-    list.cardCount[list.searchCount] = n;
-    ++list.searchCount;
-}
-
-void AppendSorted(tagSearchCardSK& list, const uint8_t* cards, uint8_t n) {
-    if (n == 0 || n > kMax) return;
-    uint8_t sorted[kMax];
-    std::memcpy(sorted, cards, n);
-    SKGameLogic::SortCardListDescend(sorted, n);
-    Append(list, sorted, n);
-}
-
-uint8_t Merge(tagSearchCardSK& into, const tagSearchCardSK& from) {
-    for (uint8_t i = 0; i < from.searchCount; ++i)
-        Append(into, from.cardData[i], from.cardCount[i]);
-    return from.searchCount;
-}
-
-bool Full(const tagSearchCardSK& list) { return list.searchCount >= SKGameLogic::kMaxSearch; }
-
-// Appends the first k cards of a value from a sorted hand (the highest bytes of that value).
-void TakeValue(const uint8_t* sorted, uint8_t n, uint8_t value, uint8_t k, uint8_t* out, uint8_t& count) {
-    for (uint8_t i = 0; i < n && k > 0; ++i) {
-        if (Value(sorted[i]) == value && count < kMax) {
-            out[count++] = sorted[i];
-            --k;
-        }
-    }
-}
-
 // Cards per logic value of the cards that pass the filter.
 template <class Keep> void CountValues(const uint8_t* cards, uint8_t n, uint8_t (&counts)[18], Keep keep) {
     std::memset(counts, 0, sizeof(counts));
     for (uint8_t i = 0; i < n; ++i) {
         if (keep(cards[i])) ++counts[Value(cards[i])];
-    }
-}
-
-// Groups of a distribution row, lowest value first.
-template <class Visit> void ForGroupsLowFirst(const tagCardDistributionSK& dist, uint8_t size, Visit visit) {
-    if (size < 1 || size > 10) return;
-    const uint8_t row = size - 1;
-    for (int g = dist.groupCount[row] - 1; g >= 0; --g) {
-        if ((g + 1) * size > kMax) continue;
-        visit(&dist.groupCards[row][g * size]);
     }
 }
 
@@ -73,7 +30,8 @@ uint8_t SKJokerLinkLogic::WildCards(const uint8_t* sorted, uint8_t n, bool small
     const uint8_t second = smallFirst ? kBigJoker : kSmallJoker;
     for (uint8_t kind : {first, second}) {
         if (!IsWild(kind)) continue;
-        for (uint8_t i = 0; i < n; ++i) {
+        // Two decks hold four jokers; a hand that repeats one stays within the four slots.
+        for (uint8_t i = 0; i < n && count < 4; ++i) {
             if (sorted[i] == kind) out[count++] = kind;
         }
     }
@@ -608,16 +566,7 @@ uint8_t SKJokerLinkLogic::SearchSameCard(const uint8_t* hand, uint8_t n, uint8_t
     if (n == 0) return 0;
     tagCardDistributionSK dist;
     DistributeCardData(h, n, dist, true);
-    if (value == 0) {
-        ForGroupsLowFirst(dist, size, [&](const uint8_t* group) { Append(*result, group, size); });
-    } else {
-        // Bombs are never split for a single, pair or triple.
-        for (uint8_t groupSize = size; groupSize <= 3; ++groupSize) {
-            ForGroupsLowFirst(dist, groupSize, [&](const uint8_t* group) {
-                if (Value(group[0]) > value) Append(*result, group, size);
-            });
-        }
-    }
+    AppendPlainSameCards(dist, value, size, *result);
     uint8_t wild[4];
     const uint8_t wilds = size >= 2 ? WildCards(h, n, true, wild) : 0;
     for (uint8_t f = 1; f <= wilds && f < size; ++f) {
@@ -627,7 +576,7 @@ uint8_t SKJokerLinkLogic::SearchSameCard(const uint8_t* hand, uint8_t n, uint8_t
                 uint8_t cards[3];
                 std::memcpy(cards, group, size - f);
                 std::memcpy(cards + size - f, wild, f);
-                Append(*result, cards, size);
+                AppendCandidate(*result, cards, size);
             });
         }
     }
@@ -650,7 +599,7 @@ uint8_t SKJokerLinkLogic::SearchLinkCardNoJoker(const uint8_t* hand, uint8_t n, 
         uint8_t count = 0;
         for (uint8_t v = from; v < from + values; ++v)
             TakeValue(h, n, v, step, cards, count);
-        AppendSorted(*result, cards, count);
+        AppendSortedCandidate(*result, cards, count);
     };
     if (length == 0) {
         const uint8_t minimum = step == 1 ? 5 : 3;
@@ -667,13 +616,7 @@ uint8_t SKJokerLinkLogic::SearchLinkCardNoJoker(const uint8_t* hand, uint8_t n, 
         }
         return result->searchCount;
     }
-    const int start = std::max(3, value - length + 2);
-    for (int from = start; from + length - 1 <= kAce && !Full(*result); ++from) {
-        bool complete = true;
-        for (int v = from; v < from + length && complete; ++v)
-            complete = cardsOf(static_cast<uint8_t>(v)) >= step;
-        if (complete) add(static_cast<uint8_t>(from), length);
-    }
+    AppendLinkWindows(h, n, value - length + 2, step, length, *result);
     return result->searchCount;
 }
 
@@ -694,7 +637,7 @@ uint8_t SKJokerLinkLogic::SearchLinkCardWithJoker(const uint8_t* hand, uint8_t n
     CountValues(h, n, counts, [](uint8_t c) { return !IsJoker(c); });
     const int start = value == 0 ? 3 : std::max(3, value - length + 2);
     for (uint8_t f = 1; f <= wilds; ++f) {
-        for (int from = start; from + length - 1 <= kAce && !Full(*result); ++from) {
+        for (int from = start; from + length - 1 <= kAce && !ListFull(*result); ++from) {
             uint8_t needed = 0;
             for (int v = from; v < from + length && needed <= f; ++v)
                 if (counts[v] < step) needed += step - counts[v];
@@ -705,7 +648,7 @@ uint8_t SKJokerLinkLogic::SearchLinkCardWithJoker(const uint8_t* hand, uint8_t n
                 TakeValue(h, n, static_cast<uint8_t>(v), step, cards, count);
             for (uint8_t j = 0; j < f && count < kMax; ++j)
                 cards[count++] = wild[j];
-            AppendSorted(*result, cards, count);
+            AppendSortedCandidate(*result, cards, count);
         }
     }
     return result->searchCount;
@@ -720,15 +663,11 @@ uint8_t SKJokerLinkLogic::SearchBombCard(const uint8_t* hand, uint8_t n, uint8_t
     if (n == 0) return 0;
     tagCardDistributionSK dist;
     DistributeCardData(h, n, dist, true);
+    const bool sameLevelWins = !rules_.sameSizeBombNeedsHigherValue && turnType > kTypeBomb;
     auto beats = [&](unsigned size, uint8_t groupValue) {
-        if (size != turnLevel) return size > turnLevel;
-        return groupValue > value || (!rules_.sameSizeBombNeedsHigherValue && turnType > kTypeBomb);
+        return size > turnLevel || (size == turnLevel && (sameLevelWins || groupValue > value));
     };
-    for (uint8_t size = 4; size <= 8; ++size) {
-        ForGroupsLowFirst(dist, size, [&](const uint8_t* group) {
-            if (beats(size, Value(group[0]))) Append(*result, group, size);
-        });
-    }
+    AppendPlainBombs(dist, value, turnLevel, sameLevelWins, *result);
     uint8_t wild[4];
     const uint8_t wilds = WildCards(h, n, true, wild);
     for (uint8_t f = 1; f <= wilds && f <= 3; ++f) {
@@ -738,7 +677,7 @@ uint8_t SKJokerLinkLogic::SearchBombCard(const uint8_t* hand, uint8_t n, uint8_t
                 uint8_t cards[kMax];
                 std::memcpy(cards, group, groupSize);
                 std::memcpy(cards + groupSize, wild, f);
-                AppendSorted(*result, cards, groupSize + f);
+                AppendSortedCandidate(*result, cards, groupSize + f);
             });
         }
     }
@@ -751,11 +690,11 @@ uint8_t SKJokerLinkLogic::SearchBombCard(const uint8_t* hand, uint8_t n, uint8_t
     if (jokerCount >= 3 && turnLevel < 7 && turnType < kTypeThreeKings) {
         if (rules_.threeKings) {
             if (CompareOutCardWithBomb(0, 6, kTypeThreeKings, value, turnLevel, turnType))
-                AppendSorted(*result, jokers, 3);
+                AppendSortedCandidate(*result, jokers, 3);
             if (jokerCount == 4 && CompareOutCardWithBomb(0, 7, kTypeFourKings, value, turnLevel, turnType))
-                AppendSorted(*result, jokers, 4);
+                AppendSortedCandidate(*result, jokers, 4);
         } else if (jokerCount == 4) {
-            AppendSorted(*result, jokers, 4);
+            AppendSortedCandidate(*result, jokers, 4);
         }
     }
     return result->searchCount;
@@ -793,7 +732,7 @@ uint8_t SKJokerLinkLogic::SearchBombLinkCard(const uint8_t* hand, uint8_t n, uin
         }
         for (uint8_t j = 0; j < jokersUsed && count < kMax; ++j)
             cards[count++] = wild[j];
-        AppendSorted(*result, cards, count);
+        AppendSortedCandidate(*result, cards, count);
     };
     if (counts[kAce] != 0 || counts[kTwo] != 0) {
         for (uint8_t j = 0; j <= wilds; ++j)
@@ -825,7 +764,7 @@ uint8_t SKJokerLinkLogic::SearchTriplePairCard(const uint8_t* hand, uint8_t n, u
         uint8_t count = 0;
         TakeValue(h, n, triple, 3, cards, count);
         TakeValue(h, n, pair, 2, cards, count);
-        Append(*result, cards, count);
+        AppendCandidate(*result, cards, count);
     };
     for (uint8_t t = from; t <= kTwo; ++t) {
         if (counts[t] != 3) continue;
@@ -858,7 +797,7 @@ uint8_t SKJokerLinkLogic::SearchOutCard(const uint8_t* hand, uint8_t nHand, cons
 
     // Each search fills part, which then joins the list.
     tagSearchCardSK part;
-    auto add = [&](uint8_t) { Merge(*result, part); };
+    auto add = [&](uint8_t) { MergeCandidates(*result, part); };
     auto bombs = [&](uint8_t bombValue, uint8_t linkValue, uint8_t valid) {
         add(SearchBombCard(h, n, bombValue, type, level, &part));
         add(SearchBombLinkCard(h, n, linkValue, type, level, valid, &part));
@@ -867,7 +806,7 @@ uint8_t SKJokerLinkLogic::SearchOutCard(const uint8_t* hand, uint8_t nHand, cons
 
     switch (type) {
     case kTypeInvalid:
-        if (GetCardType(h, n) != kTypeInvalid) Append(*result, h, n);
+        if (GetCardType(h, n) != kTypeInvalid) AppendCandidate(*result, h, n);
         if (n > 1) {
             add(SearchSameCard(h, n, 0, 1, &part));
             add(SearchSameCard(h, n, 0, 2, &part));
@@ -904,7 +843,7 @@ uint8_t SKJokerLinkLogic::SearchOutCard(const uint8_t* hand, uint8_t nHand, cons
         uint8_t found = SearchLinkCardNoJoker(h, n, top, step, nTurn / step, &part);
         if (found == 0 && rules_.hint == SKJokerRuleSet::kHintJokerLinks)
             found = SearchLinkCardWithJoker(h, n, top, step, nTurn / step, &part);
-        Merge(*result, part);
+        MergeCandidates(*result, part);
         if (n <= 3) break;
         bombs(0, 0, 0);
         break;
@@ -936,41 +875,7 @@ uint8_t SKJokerLinkLogic::SearchOutCard(const uint8_t* hand, uint8_t nHand, cons
 void SKJokerLinkLogic::SmartFetchLinkCardsNoJoker(const uint8_t* cards, uint8_t n, uint8_t value,
                                                   uint8_t length, uint8_t step, uint8_t* out,
                                                   uint8_t& outGroups) const {
-    outGroups = 0;
-    if (out == nullptr || step < 1 || step > 3) return;
-    uint8_t h[kMax];
-    n = CopyValidSorted(cards, n, h);
-    uint8_t minimum = step == 1 ? 5 : 3;
-    uint8_t target = length;
-    if (length > 0) {
-        minimum = length;
-    } else {
-        target = n / step;
-        if (target < minimum) return;
-    }
-    uint8_t counts[18];
-    CountValues(h, n, counts, [](uint8_t c) { return !IsJoker(c); });
-    const int start = value > 0 ? std::max(3, value - length + 2) : 3;
-    uint8_t best[kMax];
-    uint8_t bestLength = 0, bestCount = 0;
-    for (int from = start; from <= kAce; ++from) {
-        for (int len = target; len >= minimum && len > bestLength; --len) {
-            if (from + len - 1 > kAce || len * step > kMax) continue;
-            bool complete = true;
-            for (int v = from; v < from + len && complete; ++v)
-                complete = counts[v] >= step;
-            if (!complete) continue;
-            bestCount = 0;
-            for (int v = from; v < from + len; ++v)
-                TakeValue(h, n, static_cast<uint8_t>(v), step, best, bestCount);
-            bestLength = static_cast<uint8_t>(len);
-            break;
-        }
-    }
-    if (bestLength == 0) return;
-    SortCardListDescend(best, bestCount);
-    std::memcpy(out, best, bestCount);
-    outGroups = bestLength;
+    FetchLongestLink(cards, n, value, length, step, out, outGroups);
 }
 
 // ---- The rule sets ----

@@ -3,7 +3,7 @@
 // triples, bombs, links and bomb links; king bombs; bomb links ranked by level), so one class carries it
 // and each town's class only names its settings. The LiShui set of mode 1 is the reference; the others
 // differ in which jokers are wild, which types exist, the bomb caps and links, and the hint order.
-#include "games/climbing/sk/sk_game_logic.h"
+#include "games/climbing/sk/climbing_card_logic.h"
 
 #include <cstdint>
 #include <memory>
@@ -120,7 +120,8 @@ private:
     }
     bool CompareBombKinds(const uint8_t* first, const uint8_t* next, uint8_t nFirst, uint8_t nNext,
                           uint8_t tF, uint8_t tN, uint8_t level) const;
-    // The wild jokers of a sorted hand, small jokers first (or big first, in hand order).
+    // The wild jokers of a sorted hand (at most 4, out holds 4), small jokers first (or big first, in hand
+    // order).
     uint8_t WildCards(const uint8_t* sorted, uint8_t n, bool smallFirst, uint8_t* out) const;
 
     const SKJokerRuleSet& rules_;

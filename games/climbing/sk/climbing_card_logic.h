@@ -1,7 +1,7 @@
 #pragma once
-// Card rules of the SK climbing game: the part every town's rule set shares. Two decks with their four
-// jokers, 27 cards to a hand. A rules object only classifies, compares and suggests the local player's
-// plays; the server decides every outcome. Everything is pure computation on caller-owned byte arrays.
+// Card rules of the climbing games with two decks and their four jokers (SK, DoubleBuckle): the part every
+// rule set shares. 27 cards to a hand. A rules object only classifies, compares and suggests the local
+// player's plays; the server decides every outcome. Everything is pure computation on caller-owned arrays.
 //
 // Card byte: colour 0..3 in the high four bits, face in the low four bits (1 ace, 2..13), the small joker
 // 0x4E and the big joker 0x4F; 0 is an empty slot.
@@ -38,7 +38,7 @@ static_assert(sizeof(tagCardDistributionSK) == 280);
 static_assert(sizeof(tagSearchCardSK) == 1 + 108 + 108 * 27);
 static_assert(sizeof(tagBombElemSK) == 3);
 
-class SKGameLogic {
+class ClimbingCardLogic {
 public:
     static constexpr uint8_t kMaxCount = 27;   // cards in a hand
     static constexpr uint8_t kMaxSearch = 108; // candidates in a hint list
@@ -61,8 +61,8 @@ public:
         kTypeBombLink = 11,
     };
 
-    // Virtual so that the scene can delete the rules object it was given through this base.
-    virtual ~SKGameLogic() = default;
+    // Virtual so that the scene can delete the rules object it was given through its base.
+    virtual ~ClimbingCardLogic() = default;
 
     // The value a fetched link must exceed; 0 here, so a swipe never asks a link to beat the turn.
     virtual uint8_t CalcMaxValueForLink(const uint8_t* cards, uint8_t n, uint8_t step) const;
@@ -116,14 +116,6 @@ public:
     // or the first card when all are jokers.
     static uint8_t CalcRealValueWithJoker(const uint8_t* cards, uint8_t n);
 
-    // Swipe completion: turns a swiped selection (at most 27 cards) into something playable; out takes up
-    // to 27 cards and outCount their number (0: nothing).
-    void SmartFetchCards(const uint8_t* cards, uint8_t n, const uint8_t* turn, uint8_t nTurn,
-                         uint8_t turnType, uint8_t* out, uint8_t& outCount) const;
-    // The same without single links, for the towns that play triple pairs.
-    void SmartFetchCardsShengZhou(const uint8_t* cards, uint8_t n, const uint8_t* turn, uint8_t nTurn,
-                                  uint8_t turnType, uint8_t* out, uint8_t& outCount) const;
-
     // True for the 108 bytes of the two decks: faces 1..13 in colours 0..3, and the two jokers.
     static bool IsValidCard(uint8_t card);
     static bool IsSmallJoker(uint8_t card) { return card == kSmallJoker; }
@@ -132,10 +124,67 @@ public:
     // The deck cards of a list, at most 27, sorted descending; returns their number.
     static uint8_t CopyValidSorted(const uint8_t* cards, uint8_t n, uint8_t* out);
 
+protected:
+    // How a swipe is completed: SK towns with or without single links, or DoubleBuckle, which answers a
+    // single link with a joker link as long as the turn.
+    enum class FetchStyle : uint8_t { kSK, kShengZhou, kDoubleBuckle };
+    // Turns a swiped selection (at most 27 cards) into something playable; out takes up to 27 cards and
+    // outCount their number (0: nothing).
+    void SmartFetchCardsAs(FetchStyle style, const uint8_t* cards, uint8_t n, const uint8_t* turn,
+                           uint8_t nTurn, uint8_t turnType, uint8_t* out, uint8_t& outCount) const;
+
+    // Candidate lists: at most 108 candidates, each of 1..27 cards.
+    static void AppendCandidate(tagSearchCardSK& list, const uint8_t* cards, uint8_t n);
+    static void AppendSortedCandidate(tagSearchCardSK& list, const uint8_t* cards, uint8_t n);
+    static uint8_t MergeCandidates(tagSearchCardSK& into, const tagSearchCardSK& from);
+    static bool ListFull(const tagSearchCardSK& list) { return list.searchCount >= kMaxSearch; }
+    // Appends the first k cards of a value from a sorted hand (the highest bytes of that value).
+    static void TakeValue(const uint8_t* sorted, uint8_t n, uint8_t value, uint8_t k, uint8_t* out,
+                          uint8_t& count);
+    // Calls visit with each group of a distribution row, lowest value first.
+    template <class Visit>
+    static void ForGroupsLowFirst(const tagCardDistributionSK& dist, uint8_t size, Visit visit) {
+        if (size < 1 || size > 10) return;
+        for (int g = dist.groupCount[size - 1] - 1; g >= 0; --g) {
+            if ((g + 1) * size <= kMaxCount) visit(&dist.groupCards[size - 1][g * size]);
+        }
+    }
+
+    // Groups of exactly size cards (value 0, leading), or of size to 3 cards above value, split to size.
+    static void AppendPlainSameCards(const tagCardDistributionSK& dist, uint8_t value, uint8_t size,
+                                     tagSearchCardSK& list);
+    // Bombs of 4 to 8 equal cards, smallest size and lowest value first, of more cards than refLevel or of
+    // refLevel cards and a higher value (any value when sameLevelWins).
+    static void AppendPlainBombs(const tagCardDistributionSK& dist, uint8_t refValue, uint8_t refLevel,
+                                 bool sameLevelWins, tagSearchCardSK& list);
+    // Every run of length consecutive values from start, the top at most A, with step cards of each value.
+    static void AppendLinkWindows(const uint8_t* sorted, uint8_t n, int start, uint8_t step, uint8_t length,
+                                  tagSearchCardSK& list);
+    // The longest link of step cards per value inside the cards (length 0: any length from 5 single or 3
+    // groups; else exactly length values whose top exceeds value when value is given), the lowest on a tie.
+    static void FetchLongestLink(const uint8_t* cards, uint8_t n, uint8_t value, uint8_t length, uint8_t step,
+                                 uint8_t* out, uint8_t& outGroups);
+
 private:
     void FetchAnswer(const uint8_t* sorted, uint8_t n, const uint8_t* turn, uint8_t nTurn, uint8_t turnType,
-                     bool shengZhou, uint8_t* out, uint8_t& outCount) const;
+                     FetchStyle style, uint8_t* out, uint8_t& outCount) const;
     // Keeps the link of one step that has more values than the best so far.
     void FetchBestLink(const uint8_t* sorted, uint8_t n, uint8_t step, uint8_t* best, uint8_t& bestGroups,
                        uint8_t& bestStep) const;
+};
+
+// The SK game's rules base; every town's rule set derives from it.
+class SKGameLogic : public ClimbingCardLogic {
+public:
+    // Swipe completion: turns a swiped selection (at most 27 cards) into something playable; out takes up
+    // to 27 cards and outCount their number (0: nothing).
+    void SmartFetchCards(const uint8_t* cards, uint8_t n, const uint8_t* turn, uint8_t nTurn,
+                         uint8_t turnType, uint8_t* out, uint8_t& outCount) const {
+        SmartFetchCardsAs(FetchStyle::kSK, cards, n, turn, nTurn, turnType, out, outCount);
+    }
+    // The same without single links, for the towns that play triple pairs.
+    void SmartFetchCardsShengZhou(const uint8_t* cards, uint8_t n, const uint8_t* turn, uint8_t nTurn,
+                                  uint8_t turnType, uint8_t* out, uint8_t& outCount) const {
+        SmartFetchCardsAs(FetchStyle::kShengZhou, cards, n, turn, nTurn, turnType, out, outCount);
+    }
 };
