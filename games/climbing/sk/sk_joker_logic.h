@@ -3,7 +3,7 @@
 // triples, bombs, links and bomb links; king bombs; bomb links ranked by level), so one class carries it
 // and each town's class only names its settings. The LiShui set of mode 1 is the reference; the others
 // differ in which jokers are wild, which types exist, the bomb caps and links, and the hint order.
-#include "games/climbing/sk/climbing_card_logic.h"
+#include "games/climbing/sk/sk_game_logic.h"
 
 #include <cstdint>
 #include <memory>
