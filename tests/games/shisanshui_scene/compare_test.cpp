@@ -1,5 +1,6 @@
 // The comparison display on the virtual clock: reveals dun by dun, type labels, dun totals, the shot
 // timeline, the game scores, friend-room values, and a reset in the middle dropping what is pending.
+#include "engine/widgets/recording_nodes.h"
 #include "tests/games/shisanshui_scene/ssz_table.h"
 
 namespace ssztest {
@@ -64,6 +65,20 @@ TEST_F(SszCompare, DunsAreRevealedOneByOneWithTheirTypesAndTotals) {
     EXPECT_EQ(Row(3, 2), Bytes(5, 0));
     stage.step();
     EXPECT_TRUE(Shown("Image_cardtype1"));
+    // The flying number of seat 0, with its trail, over the seat's total.
+    gx::Node* number = Find("AtlasLabel_dao0")->getChildByName("ssz_dao_number");
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(TextOf(number), "+1");
+    EXPECT_EQ(dynamic_cast<gx::ui::TextAtlas*>(number)->getCharMapFile(),
+              "Game/COM_Shisanshui/res/winscore.png");
+    ASSERT_EQ(number->getChildrenCount(), 1u);
+    auto* trail = dynamic_cast<gx::ParticleSystemQuad*>(number->getChildren()[0]);
+    ASSERT_NE(trail, nullptr);
+    EXPECT_EQ(trail->getFile(), "Game/COM_Shisanshui/plist/bw.plist");
+    EXPECT_FLOAT_EQ(trail->getEmissionRate(), 50.f);
+    EXPECT_EQ(dynamic_cast<gx::ui::TextAtlas*>(Find("AtlasLabel_dao3")->getChildByName("ssz_dao_number"))
+                  ->getCharMapFile(),
+              "Game/COM_Shisanshui/res/losescore.png");
     EXPECT_EQ(TextOf("Image_cardtype1", "Text_1"), "name1"); // 2, 3, 6 of the second chair: high card
     stage.advance(0.8);
     EXPECT_FALSE(Shown("Image_cardtype1"));
