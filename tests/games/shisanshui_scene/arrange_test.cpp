@@ -275,5 +275,33 @@ TEST_F(SszArrange, TheModeButtonSwitchesBetweenPatternsAndSuggestions) {
     EXPECT_FALSE(Shown("Button_Auto0"));
 }
 
+TEST_F(SszArrange, PanelWidgetsActOnTouchEndOnlyAndOnlyWhileArranging) {
+    const char* widgets[] = {"Button_huase", "Button_baipai", "Image_0", "Button_Teshu"};
+    // What each widget changes when it does act.
+    auto state = [this] {
+        auto* sort = dynamic_cast<gx::ui::Widget*>(Find("Button_huase"));
+        auto* mode = dynamic_cast<gx::ui::Widget*>(Find("Button_baipai"));
+        return std::vector<int>{sort->getTag(), mode->getTag(), scene->DunRow(0).GetCardCount(),
+                                scene->IsSpecialChosen() ? 1 : 0};
+    };
+    for (const char* name : widgets) {
+        SCOPED_TRACE(name);
+        Start(kFoul, true);
+        Raise({C(0, 2), C(2, 4), C(1, 7)}); // the front highlight shows
+        const std::vector<int> before = state();
+        gx::Node* w = Find(name);
+        const gx::Vec2 centre = w->getParent()->convertToWorldSpace(w->getPosition());
+        gxtest::touchDown(centre);
+        gxtest::touchUp({900.f, 720.f});
+        EXPECT_EQ(state(), before);
+        scene->m_cbGameStatus = shisanshui::kStatusComparing;
+        ASSERT_TRUE(gxtest::tapNode(w));
+        EXPECT_EQ(state(), before);
+        scene->m_cbGameStatus = shisanshui::kStatusArranging;
+        ASSERT_TRUE(gxtest::tapNode(w));
+        EXPECT_NE(state(), before);
+    }
+}
+
 } // namespace
 } // namespace ssztest

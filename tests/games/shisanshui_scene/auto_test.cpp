@@ -226,5 +226,37 @@ TEST_F(SszAuto, ButtonsShowUpToThreeSuggestionsNamedByTheirTypesAndActOnTouchEnd
     EXPECT_EQ(frame.of(302)[0].data, expected);
 }
 
+TEST_F(SszAuto, ACompletionFillsBackMiddleAndFrontFromTheLowestCardsAndChecksTheHand) {
+    Build(0);
+    // A K Q J 9 8 7 6 5 4 3 2 2, sorted.
+    const Hand hand = {C(0, 1), C(1, 13), C(2, 12), C(3, 11), C(0, 9), C(1, 8), C(2, 7),
+                       C(3, 6), C(0, 5),  C(1, 4),  C(2, 3),  C(3, 2), C(1, 2)};
+    std::memcpy(scene->m_cbHandCard, hand.data(), 13);
+    uint8_t rest[13] = {};
+    std::copy(hand.begin() + 3, hand.end(), rest);
+    uint8_t rows[3][5] = {{hand[2]}, {hand[1]}, {hand[0]}};
+    int counts[3] = {1, 1, 1};
+    EXPECT_EQ(scene->FindPaiEx(rest, 10, rows, counts), 1);
+    ASSERT_EQ(scene->GetAutoBaipi().size(), 1u);
+    const tagAutoBaipi& r = scene->GetAutoBaipi()[0];
+    EXPECT_EQ(Dun(r, 2), (Bytes{C(0, 1), C(1, 4), C(2, 3), C(3, 2), C(1, 2)}));
+    EXPECT_EQ(Dun(r, 1), (Bytes{C(1, 13), C(1, 8), C(2, 7), C(3, 6), C(0, 5)}));
+    EXPECT_EQ(Dun(r, 0), (Bytes{C(2, 12), C(3, 11), C(0, 9)}));
+    EXPECT_EQ(r.cbDunType[0], 1);
+    EXPECT_EQ(r.cbDunType[1], 1);
+    EXPECT_EQ(r.cbDunType[2], 2);
+
+    // Rows that do not hold the hand are discarded.
+    uint8_t other[13] = {};
+    std::copy(hand.begin() + 3, hand.end(), other);
+    other[0] = C(3, 13);
+    uint8_t rows2[3][5] = {{hand[2]}, {hand[1]}, {hand[0]}};
+    int counts2[3] = {1, 1, 1};
+    EXPECT_EQ(scene->FindPaiEx(other, 10, rows2, counts2), 0);
+    EXPECT_EQ(scene->GetAutoBaipi().size(), 1u);
+    // Counts that do not add up to the cards given are refused before any fill.
+    EXPECT_EQ(scene->FindPaiEx(other, 9, rows2, counts2), 0);
+}
+
 } // namespace
 } // namespace ssztest
