@@ -352,15 +352,20 @@ void ClimbingCardLogic::FetchAnswer(const uint8_t* sorted, uint8_t n, const uint
 
 void ClimbingCardLogic::FetchBestLink(const uint8_t* sorted, uint8_t n, uint8_t step, uint8_t* best,
                                       uint8_t& bestGroups, uint8_t& bestStep) const {
-    uint8_t fetched[kMaxCount];
-    uint8_t groups = 0;
-    SmartFetchLinkCardsNoJoker(sorted, n, 0, 0, step, fetched, groups);
-    if (groups == 0) SmartFetchLinkCardsWithJoker(sorted, n, 0, 0, step, fetched, groups);
-    if (groups > bestGroups && groups * step <= kMaxCount) {
+    auto consider = [&](bool withJoker) {
+        uint8_t fetched[kMaxCount];
+        uint8_t groups = 0;
+        if (withJoker)
+            SmartFetchLinkCardsWithJoker(sorted, n, 0, 0, step, fetched, groups);
+        else
+            SmartFetchLinkCardsNoJoker(sorted, n, 0, 0, step, fetched, groups);
+        if (groups <= bestGroups || groups * step > kMaxCount) return;
         bestGroups = groups;
         bestStep = step;
         std::memcpy(best, fetched, groups * step);
-    }
+    };
+    consider(false);
+    consider(true);
 }
 
 void ClimbingCardLogic::SmartFetchCardsAs(FetchStyle style, const uint8_t* cards, uint8_t n,
