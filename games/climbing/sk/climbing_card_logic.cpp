@@ -309,37 +309,35 @@ void ClimbingCardLogic::FetchAnswer(const uint8_t* sorted, uint8_t n, const uint
         outCount = groups * step;
         return true;
     };
+    // A swipe of fewer cards than the turn completes to nothing.
+    if (n < nTurn) return;
     bool taken = false;
-    if (n >= nTurn) {
-        switch (turnType) {
-        case kTypeSingleLink:
-            // SK asks the joker fetch for a link of five, DoubleBuckle for one as long as the turn.
-            if (style != FetchStyle::kShengZhou)
-                taken = takeLink(nTurn, 1, style == FetchStyle::kDoubleBuckle ? nTurn : 5);
-            break;
-        case kTypePairLink:
-            taken = takeLink(nTurn / 2, 2, nTurn / 2);
-            break;
-        case kTypeTripleLink:
-            taken = takeLink(nTurn / 3, 3, nTurn / 3);
-            break;
-        case kTypeTriplePair: {
-            uint8_t fetched[kMaxCount];
-            uint8_t count = 0;
-            SmartFetchTriplePairCardsNoJoker(sorted, n, CalcMaxValueForTriplePair(turn, nTurn), fetched,
-                                             count);
-            if (count == 5) {
-                std::memcpy(out, fetched, 5);
-                outCount = 5;
-                taken = true;
-            }
-            break;
+    switch (turnType) {
+    case kTypeSingleLink:
+        // SK asks the joker fetch for a link of five, DoubleBuckle for one as long as the turn.
+        if (style != FetchStyle::kShengZhou)
+            taken = takeLink(nTurn, 1, style == FetchStyle::kDoubleBuckle ? nTurn : 5);
+        break;
+    case kTypePairLink:
+        taken = takeLink(nTurn / 2, 2, nTurn / 2);
+        break;
+    case kTypeTripleLink:
+        taken = takeLink(nTurn / 3, 3, nTurn / 3);
+        break;
+    case kTypeTriplePair: {
+        uint8_t fetched[kMaxCount];
+        uint8_t count = 0;
+        SmartFetchTriplePairCardsNoJoker(sorted, n, CalcMaxValueForTriplePair(turn, nTurn), fetched, count);
+        if (count == 5) {
+            std::memcpy(out, fetched, 5);
+            outCount = 5;
+            taken = true;
         }
-        default:
-            break;
-        }
+        break;
     }
-    // A swipe shorter than the turn can still hold a bomb that answers it.
+    default:
+        break;
+    }
     if (!taken && n >= 4) {
         const uint8_t refValue = turnType == kTypeBomb ? CalcRealValueWithJoker(turn, nTurn) : 0;
         const uint8_t refCount = turnType == kTypeBomb ? nTurn : 0;

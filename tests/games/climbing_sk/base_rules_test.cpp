@@ -190,7 +190,7 @@ TEST(SKBaseRules, SwipeWhileAnswering) {
         {"LiShui", "3 4 5 6 9 9 9 9", "8 9 T J Q", "9 9 9 9"},
         {"LiShui", "9 9 9 9 9 T T T T", "5 5 5 5 5", "9 9 9 9 9"},
         {"LiShui", "9 9 9 9 9 T T T T", "9 9 9 9 9", ""},
-        {"LiShui", "5 5 5 5", "8 9 T J Q 2", "5 5 5 5"},
+        {"LiShui", "5 5 5 5", "8 9 T J Q", ""}, // fewer cards than the turn
         {"LiShui", "K K", "9", ""},
         {"ShengZhou", "3 4 5 6 7 9 9 9 9", "8 9 T J Q", "9 9 9 9"},
         {"ShengZhou", "5 5 6 6 7 7 8", "3 3 4 4 5 5", "5 5 6 6 7 7"},
