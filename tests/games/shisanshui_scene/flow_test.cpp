@@ -322,5 +322,20 @@ TEST_F(SszFlow, AShortSceneRecordOnlySetsTheStatus) {
     EXPECT_EQ(scene->GetGameStatus(), 7);
 }
 
+TEST_F(SszFlow, AResetDuringTheDealStopsTheAnimationAtItsNextStep) {
+    Build(0);
+    ASSERT_TRUE(Feed(100, srv::dealCard(1, 0, kHand, {1, 1, 1, 1}, 4)));
+    stage.advance(0.5);
+    const uint8_t dealt = scene->GetHandCount(0);
+    ASSERT_TRUE(Feed(104, {}));
+    stage.advance(0.3);
+    EXPECT_EQ(scene->DispatchRow().GetCardCount(), 0);
+    EXPECT_EQ(scene->DispatchRow().GetLayout()->getChildrenCount(), 0u);
+    ClearSounds();
+    stage.advance(6.0);
+    EXPECT_EQ(PlayedCount(kDeal), 0);
+    EXPECT_LE(scene->GetHandCount(0), dealt);
+}
+
 } // namespace
 } // namespace ssztest
