@@ -172,6 +172,7 @@ void SortCardListByColorNoPlus(const TractorRules& r, uint8_t cards[], uint8_t c
 
 void SortCardListByColorWithPlus(const TractorRules& r, uint8_t cards[], uint8_t count, int trumpColor) {
     if (!Listable(r, count)) return;
+    if (r.withPlusNeedsTrumpColor && NormalTrumpColor(trumpColor) == kNoTrumpColor) return;
     SortTrumpsFirst(
         r, cards, count, trumpColor,
         [&](uint8_t trumps[], uint8_t n) { SortCardListDescend(r, trumps, n, trumpColor); },

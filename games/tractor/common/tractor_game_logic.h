@@ -54,6 +54,9 @@ struct TractorRules {
     bool highRunAllowed;           // trumps above the ace (value 15 and up) may join a tractor
     bool sideTwosOneSuit;          // the side twos (value 15) of a tractor come from one suit
     FiveGap fiveGap;
+    // SortCardListByColorWithPlus leaves the list as it is while no trump colour is set, instead of
+    // putting the permanent trumps first and the suits behind them.
+    bool withPlusNeedsTrumpColor = false;
 };
 
 // The settings-driven operations behind every game's rule class.

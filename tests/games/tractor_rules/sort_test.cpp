@@ -130,6 +130,29 @@ TEST(TractorSort, ListsBeyondTheGamesLongestOrEmptyOrWithoutTrumpColourStayAsThe
     }
 }
 
+TEST(TractorSort, HandOrderWithPlusWithoutTrumpColourFollowsTheSetting) {
+    // By default the permanent trumps come first and the suits behind them; a game whose hand order needs a
+    // trump colour leaves the list as it is until one is set, and orders it as usual once it is.
+    constexpr tractor::TractorRules kNeedsTrumpColor = [] {
+        tractor::TractorRules r = tractor::kREZAVRules;
+        r.withPlusNeedsTrumpColor = true;
+        return r;
+    }();
+    const Game needs = gameOf<tractor::TractorGameLogic<kNeedsTrumpColor>>("needs a trump colour");
+    const Game& plain = games()[REZAV];
+    const Cards hand = cards("3D 0A 21 4E 13 2A 3A 25 01 4F 1C");
+    for (int trump : {-1, 4, -3}) {
+        EXPECT_EQ(hex(sorted(plain, Sort::WithPlus, hand, trump)), "4F 4E 0A 2A 3A 3D 21 25 1C 13 01")
+            << trump;
+        EXPECT_EQ(hex(sorted(needs, Sort::WithPlus, hand, trump)), hex(hand)) << trump;
+    }
+    for (int trump = 0; trump < 4; ++trump) {
+        EXPECT_EQ(hex(sorted(needs, Sort::WithPlus, hand, trump)),
+                  hex(sorted(plain, Sort::WithPlus, hand, trump)))
+            << trump;
+    }
+}
+
 TEST(TractorSort, ListsOfMoreTrumpsThanTheDecksHoldAreOrderedWhole) {
     // Two decks hold twelve tens and jokers, three decks 21 heart fives, jokers and twos; a list from the
     // wire may repeat a trump byte beyond that, and every copy is still ordered and kept.

@@ -165,6 +165,27 @@ TEST(ZaverivRules, SortsRefuseCountsTheyCannotHoldAndAnUnsetTrumpColour) {
     EXPECT_EQ(hand, unsorted);
 }
 
+TEST(ZaverivRules, NullArraysAreNoPlayAndNothingToSort) {
+    const ZaverivGameLogic logic;
+    const Cards some = N.cards("H5 H5");
+    logic.SortCardListDescend(nullptr, 5, 1);
+    logic.SortCardListByColor(nullptr, 5, 1);
+    logic.SortViceCardList(nullptr, 5, 1);
+    logic.SortViceCardList(nullptr, 5, -1);
+    logic.SortCardListByColorNoPlus(nullptr, 5);
+    logic.SortCardListByColorWithPlus(nullptr, 5, 1);
+    logic.RemoveCardList(nullptr, 2, nullptr, 5);
+    Cards hand = N.cards("H5 S7");
+    logic.RemoveCardList(nullptr, 2, hand.data(), count8(hand));
+    EXPECT_EQ(N.text(hand), "H5 S7");
+    logic.RemoveCardList(some.data(), count8(some), nullptr, 5);
+    EXPECT_FALSE(logic.CheckCardTypeDouble(nullptr, 2, 1));
+    EXPECT_FALSE(logic.CheckCardTypeTractor(nullptr, 4, 1));
+    EXPECT_EQ(logic.CalcColorCount(nullptr, 4, 5, 1), 0);
+    EXPECT_FALSE(logic.CheckSameColor(nullptr, 3, 1));
+    EXPECT_EQ(logic.GetCardType(nullptr, 8, 1), 0);
+}
+
 // Random hands from two decks: both hand orders are permutations, trumps come first by falling logic value,
 // then the side suits one after the other, each from the ace down.
 TEST(ZaverivRules, HandOrdersArePermutationsInTheStatedOrder) {
