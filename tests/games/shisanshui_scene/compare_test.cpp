@@ -240,5 +240,24 @@ TEST_F(SszCompare, TheRoundResetDropsWhatIsPendingAndAShortRecordChangesNothing)
         EXPECT_FALSE(Shown("Panel_" + std::to_string(v)));
 }
 
+TEST_F(SszCompare, ShotChairsBeyondTheTableHaveNoSeatAndTheShotCountStopsAtSix) {
+    Ready();
+    srv::Compare c;
+    c.shots = {{9, 0, 5, -5}, {0, 0xFFFFFFFF, 4, -4}, {1, 2, 1, -1},
+               {1, 2, 1, -1}, {1, 2, 1, -1},          {1, 2, 1, -1}};
+    c.shotCount = 200;
+    c.allShooter = 7;
+    c.allShotScore = {1, 1, 1, 1};
+    ASSERT_TRUE(Feed(113, srv::compareCard(c)));
+    stage.advance(30.0);
+    // Six shots and the whole-table step; the seatless shooter and target land nothing.
+    EXPECT_EQ(PlayedCount(kGun), 7);
+    EXPECT_EQ(scene->GetDunTotal(0),
+              -5 + 4 + 1); // shot by nobody, shooting nobody, and the whole-table score
+    EXPECT_EQ(scene->GetDunTotal(1), 4 + 1);
+    EXPECT_EQ(scene->GetDunTotal(2), -4 + 1);
+    EXPECT_EQ(scene->GetDunTotal(3), 1);
+}
+
 } // namespace
 } // namespace ssztest
