@@ -93,6 +93,8 @@ class MJGameLogic : public Magic {
 
 public:
     using WeaveItemType = Weave;
+    using GangResultType = GangResult;
+    using OperateDataType = OperateData;
     static constexpr const TileRules& Rules() { return R; }
     static constexpr auto m_cbCardDataArray = MakeDeck<R.deck>();
 
