@@ -16,7 +16,7 @@ std::string Numbered(const char* pattern, int n) {
 
 // A part picture that is not shipped still gives a sprite that keeps its name, so a card is never left
 // with a missing child.
-gx::Sprite* Part(const char* picture) {
+gx::Sprite* PartSprite(const char* picture) {
     gx::Sprite* s = gx::Sprite::create();
     if (s) s->setTexture(picture);
     return s;
@@ -36,9 +36,9 @@ ShisanShuiPoker* ShisanShuiPoker::CreateCard(uint8_t card) {
 
 bool ShisanShuiPoker::init(uint8_t card) {
     if (!initWithFile("card/cardback.png") && !gx::Sprite::init()) return false;
-    m_pSmallColor = Part("card/c0.png");
-    m_pBigColor = Part("card/c0.png");
-    m_pCardValue = Part("card/r1.png");
+    m_pSmallColor = PartSprite("card/c0.png");
+    m_pBigColor = PartSprite("card/c0.png");
+    m_pCardValue = PartSprite("card/r1.png");
     if (!m_pSmallColor || !m_pBigColor || !m_pCardValue) return false;
     m_pCardValue->setAnchorPoint(gx::Vec2(0.f, 1.f));
     m_pCardValue->setPosition(8.f, 190.f);

@@ -1,4 +1,4 @@
-// Automatic suggestions: the Parts' examples as tables, the seeded property that every suggestion is a
+// Automatic suggestions: worked examples as tables, the seeded property that every suggestion is a
 // permutation of the hand in dun order, the reduction of a back-type group, and the buttons.
 #include <random>
 #include <set>
