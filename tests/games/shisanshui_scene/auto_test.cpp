@@ -258,5 +258,49 @@ TEST_F(SszAuto, ACompletionFillsBackMiddleAndFrontFromTheLowestCardsAndChecksThe
     EXPECT_EQ(scene->FindPaiEx(other, 9, rows2, counts2), 0);
 }
 
+TEST_F(SszAuto, PlainArrangementsOfOtherTypesAreWeighedDunByDun) {
+    Build(0);
+    auto record = [](Bytes front, Bytes middle, Bytes back, uint8_t backType) {
+        tagAutoBaipi r;
+        std::copy(front.begin(), front.end(), r.cbDunCard[0]);
+        std::copy(middle.begin(), middle.end(), r.cbDunCard[1]);
+        std::copy(back.begin(), back.end(), r.cbDunCard[2]);
+        r.cbDunType[2] = backType;
+        r.nShuiShu = 3;
+        return r;
+    };
+    const Bytes nineHigh = {0x09, 0x17, 0x35}, tenHigh = {0x0A, 0x17, 0x35}, eightHigh = {0x18, 0x36, 0x04};
+    const Bytes eights = {0x08, 0x18, 0x28, 0x3D, 0x02}, tens = {0x0A, 0x1A, 0x2A, 0x3D, 0x02},
+                sixes = {0x06, 0x16, 0x26, 0x3D, 0x02};
+    const Bytes flushAK = {0x21, 0x2D, 0x2B, 0x29, 0x27}, flushK = {0x3D, 0x3B, 0x39, 0x37, 0x35},
+                flushAKQ = {0x31, 0x3D, 0x3C, 0x39, 0x37}, fullHouse = {0x03, 0x13, 0x23, 0x05, 0x15};
+    const tagAutoBaipi best = record(nineHigh, eights, flushAK, 8);
+    struct Case {
+        const char* name;
+        tagAutoBaipi c;
+        bool replaces;
+    } cases[] = {
+        {"wins the middle, loses the front", record(eightHigh, tens, flushAK, 8), true},
+        {"wins the front, loses the middle", record(tenHigh, sixes, flushAK, 8), false},
+        {"wins the middle, loses the back of its type", record(nineHigh, tens, flushK, 8), true},
+        {"wins the front, loses the back of its type", record(tenHigh, eights, flushK, 8), true},
+        {"wins the back by type, loses the middle", record(nineHigh, sixes, fullHouse, 9), true},
+        {"wins the back within its type, loses the middle", record(nineHigh, sixes, flushAKQ, 8), false},
+        {"wins the back within its type, loses the front", record(eightHigh, eights, flushAKQ, 8), false},
+        {"wins two", record(tenHigh, tens, flushAK, 8), true},
+        {"loses one", record(eightHigh, eights, flushAK, 8), false},
+        {"ties", record(nineHigh, eights, flushAK, 8), false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        std::vector<tagAutoBaipi> list = {best, k.c};
+        scene->FindMaxCardType(list);
+        ASSERT_EQ(list.size(), 1u);
+        EXPECT_EQ(Dun(list[0], 1), Dun(k.replaces ? k.c : best, 1));
+        EXPECT_EQ(Dun(list[0], 0), Dun(k.replaces ? k.c : best, 0));
+        EXPECT_EQ(Dun(list[0], 2), Dun(k.replaces ? k.c : best, 2));
+    }
+}
+
 } // namespace
 } // namespace ssztest
