@@ -302,5 +302,50 @@ TEST_F(SszAuto, PlainArrangementsOfOtherTypesAreWeighedDunByDun) {
     }
 }
 
+TEST_F(SszAuto, PlainArrangementsWithPairsFollowThePairValues) {
+    Build(0);
+    auto record = [](Bytes front, Bytes middle, Bytes back) {
+        tagAutoBaipi r;
+        std::copy(front.begin(), front.end(), r.cbDunCard[0]);
+        std::copy(middle.begin(), middle.end(), r.cbDunCard[1]);
+        std::copy(back.begin(), back.end(), r.cbDunCard[2]);
+        r.cbDunType[2] = 3;
+        r.nShuiShu = 3;
+        return r;
+    };
+    const Bytes high = {0x09, 0x17, 0x35}, queens = {0x0C, 0x1C, 0x05}, threes = {0x03, 0x13, 0x05};
+    const Bytes highMiddle = {0x0D, 0x1B, 0x29, 0x37, 0x05}, kings = {0x0D, 0x1D, 0x29, 0x37, 0x02},
+                fours = {0x04, 0x14, 0x29, 0x37, 0x02}, jacksSixes = {0x0B, 0x1B, 0x06, 0x16, 0x02};
+    const Bytes tensSevens = {0x0A, 0x1A, 0x07, 0x17, 0x32}, acesEights = {0x01, 0x11, 0x08, 0x18, 0x32},
+                flush = {0x21, 0x2D, 0x2B, 0x29, 0x27};
+    const tagAutoBaipi best = record(high, highMiddle, flush);
+    struct Case {
+        const char* name;
+        tagAutoBaipi c;
+        bool replaces;
+    } cases[] = {
+        {"pair, higher pair, lower two pairs", record(queens, kings, tensSevens), true},
+        {"pair, pair, higher two pairs", record(queens, kings, acesEights), false},
+        {"higher pair, two pairs, two pairs", record(queens, jacksSixes, tensSevens), true},
+        {"low pair, two pairs, two pairs", record(threes, jacksSixes, tensSevens), false},
+        {"higher pair, two pairs, other", record(queens, jacksSixes, flush), true},
+        {"low pair, two pairs, other", record(threes, jacksSixes, flush), false},
+        {"high, higher pair, two pairs", record(high, kings, tensSevens), true},
+        {"high, low pair, two pairs", record(high, fours, tensSevens), false},
+        {"high, pair, other", record(high, kings, flush), false},
+        {"pair, pair, other over a plain best", record(queens, kings, flush), false},
+        {"high, two pairs over a plain best", record(high, jacksSixes, flush), false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        std::vector<tagAutoBaipi> list = {best, k.c};
+        scene->FindMaxCardType(list);
+        ASSERT_EQ(list.size(), 1u);
+        const tagAutoBaipi& kept = k.replaces ? k.c : best;
+        for (int d = 0; d < 3; ++d)
+            EXPECT_EQ(Dun(list[0], d), Dun(kept, d)) << d;
+    }
+}
+
 } // namespace
 } // namespace ssztest
