@@ -24,7 +24,8 @@ using tagDistributingSK92 = tagDistributingSK7;  // LongYou, both jokers wild
 using tagDistributingSK22 = tagDistributingSK7;  // QuZhou, both jokers wild
 using tagDistributingSK8 = tagDistributingSK7;   // XinChang
 
-// What sets one town's rules apart from another's.
+// What sets one rule set of the joker-link family (the SK towns, the DoubleBuckle joker rule sets) apart
+// from another.
 struct SKJokerRuleSet {
     enum LowReading : uint8_t {
         kLowEvenSplit,  // a bomb link through A and 2 must split its cards evenly over the faces present
@@ -50,12 +51,33 @@ struct SKJokerRuleSet {
     bool sameSizeBombNeedsHigherValue; // the hint offers a bomb of the turn's level only with a higher value
     bool fourKingsTieStands;           // four kings and a bomb of one level do not beat each other
     HintOrder hint;
+    // The top of a link, in the comparison and against a link turn, is CalcMaxValueForLink's window reading
+    // rather than CalcMaxForStructureLinkCard.
+    bool linkTopFromWindow = false;
+    uint8_t bombJokersMax = 3; // most wild jokers a hinted joker bomb takes
+    // The hint's king bombs count the hand's wild jokers (three kings need three, four kings four), not its
+    // jokers of either kind.
+    bool kingBombsNeedWild = false;
 };
 
-// The joker-link rules, set by a town's rule set.
-class SKJokerLinkLogic : public SKGameLogic {
+// The joker-link rules, set by a rule set's table, over the rules base of the game that plays them (SK or
+// DoubleBuckle), whose records, sorts and swipe completion they keep.
+template <class Base> class JokerLinkLogic : public Base {
 public:
-    using SKGameLogic::GetCardType;
+    using Base::GetCardType;
+    using enum ClimbingCardLogic::CardType;
+    using Base::CalcRealValueWithJoker;
+    using Base::CopyValidSorted;
+    using Base::DistributeCardData;
+    using Base::GetCardLogicValue;
+    using Base::IsBigJoker;
+    using Base::IsJoker;
+    using Base::IsSmallJoker;
+    using Base::IsValidCard;
+    using Base::kBigJoker;
+    using Base::kMaxCount;
+    using Base::kSmallJoker;
+    using Base::SortCardListDescend;
 
     uint8_t GetCardType(const uint8_t* cards, uint8_t n) const override;
     uint8_t GetCardType(const uint8_t* cards, uint8_t n, tagBombElemSK& elem) const override;
@@ -108,7 +130,18 @@ public:
     const SKJokerRuleSet& Rules() const { return rules_; }
 
 protected:
-    explicit SKJokerLinkLogic(const SKJokerRuleSet& rules) : rules_(rules) {}
+    explicit JokerLinkLogic(const SKJokerRuleSet& rules) : rules_(rules) {}
+
+    using Base::AppendCandidate;
+    using Base::AppendLinkWindows;
+    using Base::AppendPlainBombs;
+    using Base::AppendPlainSameCards;
+    using Base::AppendSortedCandidate;
+    using Base::FetchLongestLink;
+    using Base::ForGroupsLowFirst;
+    using Base::ListFull;
+    using Base::MergeCandidates;
+    using Base::TakeValue;
 
     // Triples with a pair above value, from the cards per value (jokers not used).
     uint8_t SearchTriplePairCard(const uint8_t* hand, uint8_t n, uint8_t value,
@@ -123,9 +156,19 @@ private:
     // The wild jokers of a sorted hand (at most 4, out holds 4), small jokers first (or big first, in hand
     // order).
     uint8_t WildCards(const uint8_t* sorted, uint8_t n, bool smallFirst, uint8_t* out) const;
+    // The top of a link in the comparison and the hint, by the rule set's reading.
+    uint8_t LinkTop(const uint8_t* cards, uint8_t n, uint8_t step) const {
+        return rules_.linkTopFromWindow ? this->CalcMaxValueForLink(cards, n, step)
+                                        : CalcMaxForStructureLinkCard(cards, n, step);
+    }
 
     const SKJokerRuleSet& rules_;
 };
+
+// The SK towns' joker-link rules; the DoubleBuckle joker rule sets instantiate the same template over their
+// own base.
+using SKJokerLinkLogic = JokerLinkLogic<SKGameLogic>;
+extern template class JokerLinkLogic<SKGameLogic>;
 
 // LiShui, mode 1: only the big joker is wild.
 class SKLogicWithJokerLiShui : public SKJokerLinkLogic {
