@@ -337,5 +337,35 @@ TEST_F(SszFlow, AResetDuringTheDealStopsTheAnimationAtItsNextStep) {
     EXPECT_LE(scene->GetHandCount(0), dealt);
 }
 
+TEST_F(SszFlow, MessagesShorterThanTheirRecordChangeNothing) {
+    Build(0);
+    DealAndArrange(kHand, {1, 1, 1, 1}, false, 2);
+    const uint8_t status = scene->GetGameStatus();
+    struct Case {
+        uint16_t sub;
+        Bytes full;
+    } cases[] = {
+        {100, srv::dealCard(1, 1, kHand, {1, 1, 0, 0}, 2)},
+        {103, srv::showCard(1, kHand)},
+        {110, srv::trustee(true, 0)},
+        {112, srv::baipaiFinish(1, kHand)},
+        {113, srv::compareCard({})},
+        {114, srv::config(1, 2, 0, 0, 0)},
+        {116, srv::totalScore({1, 2, 3, 4})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sub);
+        Feed(c.sub, Cut(c.full, c.full.size() - 1));
+        EXPECT_EQ(scene->GetGameStatus(), status);
+        EXPECT_EQ(scene->GetBaipaiTime(), 60u);
+        EXPECT_EQ(scene->GetCompareMode(), 2);
+        EXPECT_EQ(scene->GetHandCount(0), 13);
+        EXPECT_EQ(Bytes(scene->GetPlayStatus(), scene->GetPlayStatus() + 4), (Bytes{1, 1, 1, 1}));
+        EXPECT_EQ(scene->GetShowCard(1)[0], 0);
+        EXPECT_FALSE(Shown("Image_Finish1"));
+        EXPECT_FALSE(Shown("Panel_Trustee"));
+    }
+}
+
 } // namespace
 } // namespace ssztest
