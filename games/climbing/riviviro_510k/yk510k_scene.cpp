@@ -1,0 +1,530 @@
+// The skeleton of the 510K table: building the screen, seats and users, the frame's anchors, clocks and
+// the resets between games.
+#include "games/climbing/riviviro_510k/yk510k_scene.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "core/state/global_units.h"
+#include "core/util/node_search.h"
+#include "core/util/text_util.h"
+#include "engine/actions.h"
+#include "engine/input.h"
+#include "engine/layout.h"
+#include "engine/progress_timer.h"
+#include "engine/random.h"
+#include "engine/sprite.h"
+#include "engine/widgets/widget.h"
+
+namespace {
+
+constexpr const char* kLayoutFile = "Game/RiviViro_510K/510KScene.csb";
+
+CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
+
+std::string Format(const char* pattern, int value) {
+    char text[128];
+    std::snprintf(text, sizeof text, pattern, value);
+    return text;
+}
+
+const char* const kPackNames[6] = {"icon_5", "num_5", "icon_10", "num_10", "icon_k", "num_k"};
+
+} // namespace
+
+YK510KScene::YK510KScene() = default;
+YK510KScene::~YK510KScene() = default;
+
+// ---------------------------------------------------------------------------------------------------
+// Small helpers
+
+gx::Node* YK510KScene::Seek(const char* name) const { return TLSeekNodeByName(m_pLayout, name); }
+gx::Node* YK510KScene::Seek(gx::Node* root, const char* name) const { return TLSeekNodeByName(root, name); }
+
+gx::Node* YK510KScene::PlayerNode(int32_t chair, const char* name) const {
+    return Seek(PlayerPanel(ViewOf(chair)), name);
+}
+
+void YK510KScene::Show(gx::Node* node, bool visible) {
+    if (node) node->setVisible(visible);
+}
+
+void YK510KScene::SetText(gx::Node* node, const std::string& text) {
+    if (auto* label = dynamic_cast<gx::ui::Text*>(node))
+        label->setString(text);
+    else if (auto* atlas = dynamic_cast<gx::ui::TextAtlas*>(node))
+        atlas->setString(text);
+}
+
+void YK510KScene::SetEnabled(gx::Node* node, bool enabled) {
+    if (auto* widget = dynamic_cast<gx::ui::Widget*>(node)) {
+        widget->setEnabled(enabled);
+        widget->setBright(enabled);
+    }
+}
+
+void YK510KScene::SetTouchable(gx::Node* node, bool touchable) {
+    if (auto* widget = dynamic_cast<gx::ui::Widget*>(node)) widget->setTouchEnabled(touchable);
+}
+
+void YK510KScene::LoadPicture(gx::Node* node, const std::string& picture) {
+    if (auto* image = dynamic_cast<gx::ui::ImageView*>(node)) image->loadTexture(picture);
+}
+
+void YK510KScene::WireButton(gx::Node* node, int command, bool clickSound) {
+    auto* widget = dynamic_cast<gx::ui::Widget*>(node);
+    if (!widget) return;
+    widget->setTag(command);
+    widget->setTouchEnabled(true);
+    gx::WeakRef<YK510KScene> self(this);
+    widget->addTouchEventListener([self, clickSound](gx::Ref* sender, gx::ui::TouchEventType type) {
+        YK510KScene* scene = self.get();
+        auto* button = dynamic_cast<gx::Node*>(sender);
+        if (!scene || !button || type != gx::ui::TouchEventType::ENDED) return;
+        if (clickSound) scene->PlaySound(BaseLayer::kButtonSound);
+        // The tag, not the bound command: the pry buttons change their command for the banker.
+        scene->DoCommand(button->getTag());
+    });
+}
+
+const tagUserInfo* YK510KScene::TableUser(int32_t chair) const {
+    if (chair < 0 || chair >= k510::kPlayers) return nullptr;
+    return Global().GetTableUser(static_cast<unsigned short>(chair));
+}
+
+int32_t YK510KScene::MyChair() const {
+    const tagUserInfo* me = Global().GetMyUserInfo();
+    if (!me || me->wChairID >= k510::kPlayers) return kNoChair;
+    return me->wChairID;
+}
+
+bool YK510KScene::IsLooker() const { return m_bLookon || (m_pFrame && m_pFrame->IsLookonUser()); }
+bool YK510KScene::IsSeated() const { return !IsLooker() && MyChair() != kNoChair; }
+bool YK510KScene::IsMyChair(int32_t chair) const { return chair != kNoChair && chair == MyChair(); }
+bool YK510KScene::FriendRoom() const {
+    return (Global().m_ServerConfig.dwServerRule & SERVER_RULE_FRIEND) != 0;
+}
+bool YK510KScene::CanSeeCards() const { return !IsLooker() || m_bLookonMaySee; }
+
+int YK510KScene::ViewOf(int32_t chair) const {
+    if (chair < 0 || chair >= k510::kPlayers) return -1;
+    const unsigned short view = Global().SwitchToViewChairID(static_cast<unsigned short>(chair));
+    return view < kViews ? view : -1;
+}
+
+int32_t YK510KScene::ChairOf(int view) const {
+    if (view < 0 || view >= kViews) return kNoChair;
+    const unsigned short chair = Global().SwichToRealChairID(static_cast<unsigned short>(view));
+    return chair < k510::kPlayers ? chair : kNoChair;
+}
+
+std::string YK510KScene::SexFolder(int32_t chair) const {
+    const tagUserInfo* user = TableUser(chair);
+    return std::string(kFolder) + (user && user->cbGender != 0 ? "Male/" : "Female/");
+}
+
+void YK510KScene::PlaySound(const std::string& path) { Global().PlayGameSound(path.c_str()); }
+
+void YK510KScene::PlaySexSound(int32_t chair, const std::string& file) { PlaySound(SexFolder(chair) + file); }
+
+int YK510KScene::Random(int n) { return n > 0 ? static_cast<int>(gx::lrand48() % n) : 0; }
+
+// ---------------------------------------------------------------------------------------------------
+// Building the table
+
+bool YK510KScene::InitUI() {
+    setKeyboardEnabled(true);
+    m_cbGameStatus = k510::kStatusFree;
+    m_pLayout = gx::CSLoader::createNode(kLayoutFile);
+    if (!m_pLayout) return false;
+    addChild(m_pLayout);
+    SetTouchable(Seek("Panel_Bg"), false);
+    if (m_pFrame) m_pFrame->CreateCommUI(m_pLayout, 1, Seek("Panel_Bg"));
+
+    // Card boards.
+    Show(Seek("nodeTurnScore"), false);
+    SetText(Seek("num_turnScore"), "0");
+    Show(Seek("board_dispatch"), false);
+    m_pHandPanel = dynamic_cast<gx::ui::Layout*>(Seek("HandCards"));
+    m_Hand.SetCardContrlUI(m_pHandPanel);
+    Show(Seek("Btns_CardShot"), false);
+    WireButton(Seek("btn_out"), CMD_OUT);
+    WireButton(Seek("btn_pass"), CMD_PASS);
+    WireButton(Seek("btn_hint"), CMD_HINT);
+    WireButton(Seek("btn_sorttype"), CMD_SORTTYPE, false);
+    WireButton(Seek("btn_sortvalue"), CMD_SORTVALUE, false);
+    Show(Seek("btn_sorttype"), false);
+    Show(Seek("btn_sortvalue"), true);
+    Show(Seek("Btns_CardSort"), false);
+
+    // Rob-banker panel.
+    WireButton(Seek("btn_pry"), CMD_PRY);
+    WireButton(Seek("btn_nopry"), CMD_NOPRY);
+    Show(Seek("node_prybtns"), false);
+    WireButton(Seek("btn_lightplay"), CMD_LIGHTPLAY);
+    WireButton(Seek("btn_cancel"), CMD_CANCEL);
+    Show(Seek("node_lightplaybtns"), false);
+    WireButton(Seek("btn_lightcard"), CMD_LIGHTCARD);
+    Show(Seek("btn_lightcard"), false);
+    SetEnabled(Seek("btn_lightcard"), false);
+    ClearNoPryIcons();
+
+    // Players.
+    WireButton(Seek("btn_ready"), CMD_READY);
+    Show(Seek("btn_ready"), false);
+    WireButton(Seek("btn_showpryedbombs"), CMD_SHOW_PRYED);
+    Show(Seek("btn_showpryedbombs"), false);
+    SetTouchable(Seek("btn_showpryedbombs"), false);
+    Show(Seek("board_pryedbombs"), false);
+    gx::Node* pryBoard = Seek("board_pryedbombs");
+    for (int v = 0; v < kViews; ++v) {
+        m_pPlayer[v] = Seek(Format("Player%d", v).c_str());
+        gx::Node* p = m_pPlayer[v];
+        SetText(Seek(pryBoard, Format("player%d", v).c_str()), "");
+        if (gx::Node* row = Seek(pryBoard, Format("prybomb%d", v).c_str())) row->removeAllChildren();
+        for (const char* name : {"nick", "icon_coin", "icon_banker", "icon_dogleg", "icon_ready", "icon_pass",
+                                 "hint_order", "board_trustee", "score_get", "node_510k", "bg_timer"})
+            Show(Seek(p, name), false);
+        SetText(Seek(p, "score_get"), "0");
+        SetTouchable(Seek(p, "img_head"), false);
+        if (auto* head = dynamic_cast<gx::ui::Widget*>(Seek(p, "btn_head"))) {
+            head->setTag(v);
+            head->setTouchEnabled(true);
+            gx::WeakRef<YK510KScene> self(this);
+            head->addTouchEventListener([self, v](gx::Ref*, gx::ui::TouchEventType type) {
+                YK510KScene* scene = self.get();
+                if (!scene || type != gx::ui::TouchEventType::ENDED) return;
+                scene->PlaySound(BaseLayer::kButtonSound);
+                scene->DoHead(v);
+            });
+        }
+        for (int k = 0; k < 6; ++k) {
+            gx::Node* n = Seek(p, kPackNames[k]);
+            m_fPackX[v][k] = n ? n->getPositionX() : 0.f;
+            Show(n, false);
+            if (k % 2 == 1) SetText(n, "0");
+        }
+        if (v > 0) {
+            SetText(Seek(p, "num_cardleft"), "0");
+            Show(Seek(p, "num_cardleft"), false);
+            Show(Seek(p, "cardback"), false);
+        }
+    }
+    gx::Node* gamble = Seek("board_gambleInfo");
+    Show(gamble, false);
+    for (const char* word : {"word_lightplay", "word_darkplay", "word_jokerL", "word_jokerS"})
+        Show(Seek(gamble, word), false);
+    SetText(Seek(gamble, "light_num"), "");
+    SetText(Seek(gamble, "nick_banker"), "");
+    SetText(Seek(gamble, "nick_dogleg"), "");
+    SetText(Seek(gamble, "num_multiple"), "1");
+    for (int i = 0; i < 3; ++i)
+        SetText(Seek(gamble, Format("num_firstscore%d", i).c_str()), "0");
+
+    if (auto* trustee = dynamic_cast<gx::ui::Widget*>(Seek("Panel_Trustee"))) {
+        trustee->setTouchEnabled(true);
+        trustee->setSwallowTouches(true);
+        gx::WeakRef<YK510KScene> self(this);
+        trustee->addTouchEventListener([self](gx::Ref*, gx::ui::TouchEventType type) {
+            YK510KScene* scene = self.get();
+            if (!scene || type != gx::ui::TouchEventType::ENDED || !scene->m_pFrame) return;
+            uint8_t zero = 0;
+            scene->m_pFrame->SendData(k510::kMainGame, k510::SUB_C_TRUSTEE, &zero, 1);
+        });
+        trustee->setVisible(false);
+    }
+
+    if (m_pHandPanel) {
+        gx::TouchListener* listener = gx::TouchListener::create();
+        listener->setSwallowTouches(false);
+        listener->onTouchBegan = [this](gx::Touch* t, gx::Event* e) { return onTouchBegan(t, e); };
+        listener->onTouchMoved = [this](gx::Touch* t, gx::Event* e) { onTouchMoved(t, e); };
+        listener->onTouchEnded = [this](gx::Touch* t, gx::Event* e) { onTouchEnded(t, e); };
+        m_pHandPanel->addTouchListener(listener);
+    }
+
+    ResetData();
+    InitBalancePanel();
+    return true;
+}
+
+void YK510KScene::onEnter() {
+    BaseLayer::onEnter();
+    Global().PlayBGMusic((std::string(kFolder) + "bg_music.mp3").c_str(), true);
+}
+
+void YK510KScene::onExit() {
+    CloseAllClocks();
+    StopBalanceClock();
+    BaseLayer::onExit();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Resets
+
+void YK510KScene::ResetUI() {
+    m_Hand.SetCardDate(nullptr, 0, 0);
+    for (const char* name :
+         {"node_prybtns", "node_lightplaybtns", "btn_lightcard", "nodeTurnScore", "board_pryedbombs",
+          "btn_showpryedbombs", "Btns_CardSort", "Btns_CardShot", "board_dispatch"})
+        Show(Seek(name), false);
+    m_bPryBoardShown = false;
+    gx::Node* gamble = Seek("board_gambleInfo");
+    Show(gamble, false);
+    for (const char* word : {"word_lightplay", "word_darkplay", "word_jokerL", "word_jokerS"})
+        Show(Seek(gamble, word), false);
+    Show(Seek(gamble, "light_color"), true);
+    Show(Seek(gamble, "board_lightcard"), true);
+    SetText(Seek(gamble, "light_num"), "");
+    SetText(Seek(gamble, "nick_banker"), "");
+    SetText(Seek(gamble, "nick_dogleg"), "");
+    SetText(Seek(gamble, "num_multiple"), "1");
+    for (int i = 0; i < 3; ++i)
+        SetText(Seek(gamble, Format("num_firstscore%d", i).c_str()), "0");
+    SetText(Seek("num_turnScore"), "0");
+    Show(Seek("btn_sorttype"), false);
+    Show(Seek("btn_sortvalue"), true);
+    if (gx::Node* deck = Seek("board_dispatch")) deck->removeAllChildren();
+    gx::Node* pryBoard = Seek("board_pryedbombs");
+    for (int v = 0; v < kViews; ++v) {
+        if (gx::Node* row = Seek(pryBoard, Format("prybomb%d", v).c_str())) row->removeAllChildren();
+        if (gx::Node* out = Seek(Format("OutCards%d", v).c_str())) out->removeAllChildren();
+        if (gx::Node* left = Seek(Format("LeftCards%d", v).c_str())) left->removeAllChildren();
+        gx::Node* p = m_pPlayer[v];
+        for (const char* name : {"hint_order", "board_trustee", "score_get", "icon_dogleg", "icon_pass",
+                                 "num_cardleft", "cardback", "node_510k"})
+            Show(Seek(p, name), false);
+        SetText(Seek(p, "score_get"), "0");
+        SetText(Seek(p, "num_cardleft"), "0");
+        for (int k = 0; k < 6; ++k) {
+            Show(Seek(p, kPackNames[k]), false);
+            if (k % 2 == 1) SetText(Seek(p, kPackNames[k]), "0");
+        }
+    }
+    ClearNoPryIcons();
+    ResetBalancePanel();
+}
+
+void YK510KScene::ResetData() {
+    unschedule("k510_deal");
+    unschedule("k510_hand");
+    unschedule("k510_finish");
+    unschedule("k510_jump");
+    m_nPhase = k510::kPhaseNone;
+    std::memset(m_cbHandCards, 0, sizeof m_cbHandCards);
+    m_cbHandCount = 0;
+    std::memset(m_cbCardCount, 0, sizeof m_cbCardCount);
+    std::memset(m_cbTurnCards, 0, sizeof m_cbTurnCards);
+    m_cbTurnCount = 0;
+    ClearHints();
+    m_PryRecord = {};
+    for (auto& show : m_PryShows)
+        show = {};
+    std::fill(std::begin(m_bPriedByOthers), std::end(m_bPriedByOthers), false);
+    m_cbLightCard = 0;
+    m_wBanker = m_wDogleg = m_wShownBanker = kNoChair;
+    m_wCurrentPry = m_wCurrentOut = m_wFirstOut = m_wLightHolder = kNoChair;
+    std::fill(std::begin(m_nCollected), std::end(m_nCollected), 0);
+    m_nBombsThisTrick = 0;
+    m_cbSortMode = kSortByType;
+    m_cbDealCount = 0;
+    m_nDeckDealt = m_nHandDealt = 0;
+    m_nBalanceLeft = m_nSettings[k510::kClockBalance];
+}
+
+void YK510KScene::ClearHead() {
+    for (int v = 0; v < kViews; ++v) {
+        Show(Seek(m_pPlayer[v], "icon_banker"), false);
+        if (v == 0) continue;
+        for (const char* name : {"nick", "icon_coin", "icon_ready"})
+            Show(Seek(m_pPlayer[v], name), false);
+        SetText(Seek(m_pPlayer[v], "nick"), "");
+        LoadPicture(Seek(m_pPlayer[v], "img_head"), std::string(kFolder) + "img_head.png");
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Users
+
+void YK510KScene::EventUserEnter(int nChairID) {
+    const tagUserInfo* user = TableUser(nChairID);
+    const int view = ViewOf(nChairID);
+    if (!user || view < 0) return;
+    gx::Node* p = m_pPlayer[view];
+    Show(p, true);
+    SetText(Seek(p, "nick"), user->szNickName);
+    Show(Seek(p, "nick"), true);
+    SetText(Seek(p, "num_coin"), FriendRoom() ? "+0" : TransformToWan(user->lScore));
+    Show(Seek(p, "icon_coin"), true);
+    Global().loadFaceImage(Seek(p, "img_head"), user->dwUserID, user->wFaceID, user->dwCustomFaceVer, false);
+    if (user->cbUserStatus == US_READY) {
+        Show(Seek(p, "icon_ready"), true);
+        if (IsMyChair(nChairID)) {
+            Show(Seek("btn_ready"), false);
+            m_nPhase = k510::kPhaseReady;
+        }
+    }
+}
+
+void YK510KScene::EventUserLeave(int nChairID) {
+    if (FriendRoom())
+        for (int v = 0; v < kViews; ++v)
+            SetText(Seek(m_pPlayer[v], "num_coin"), "+0");
+    const int view = ViewOf(nChairID);
+    if (view >= 0) {
+        gx::Node* p = m_pPlayer[view];
+        if (gx::Node* out = Seek(Format("OutCards%d", view).c_str())) out->removeAllChildren();
+        for (const char* name :
+             {"num_cardleft", "cardback", "icon_coin", "nick", "icon_ready", "score_get", "node_510k"})
+            Show(Seek(p, name), false);
+        LoadPicture(Seek(p, "img_head"), std::string(kFolder) + "img_head.png");
+    }
+    for (int v = 0; v < kViews; ++v)
+        Show(Seek(m_pPlayer[v], "icon_banker"), false);
+    m_wBanker = m_wShownBanker = kNoChair;
+    m_bBalanceShownToLooker = false;
+}
+
+void YK510KScene::EventUserReady(int nChairID, bool) {
+    if (m_cbGameStatus == k510::kStatusPlay) return;
+    const int view = ViewOf(nChairID);
+    if (view < 0) return;
+    if (IsMyChair(nChairID)) {
+        Show(Seek("btn_ready"), false);
+        m_nPhase = k510::kPhaseReady;
+        CloseClock(CLOCK_READY);
+        gx::Node* balance = Seek("Panel_Balance");
+        if (IsLooker() && balance && balance->isVisible()) {
+            StopBalanceClock();
+            ResetUI();
+            ResetData();
+        }
+    }
+    Show(Seek(m_pPlayer[view], "icon_ready"), true);
+}
+
+void YK510KScene::EventUpdateUserScore(int nChairID) {
+    if (FriendRoom()) return;
+    const tagUserInfo* user = TableUser(nChairID);
+    const int view = ViewOf(nChairID);
+    if (!user || view < 0) return;
+    const int64_t score = user->lScore;
+    SetText(Seek(m_pPlayer[view], "num_coin"), score < 1000000 ? i2str(score) : TransformToWan(score));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The frame's anchors
+
+gx::Vec2 YK510KScene::GetVoiceBtnPos() {
+    gx::Node* n = Seek(Seek("Panel_Bg"), "btn_voice");
+    return n ? n->getPosition() : gx::Vec2::ZERO;
+}
+
+gx::Vec2 YK510KScene::GetLuckyBtnPos() {
+    gx::Node* n = Seek(Seek("Panel_Bg"), "btn_lucky");
+    return n ? n->getPosition() : gx::Vec2::ZERO;
+}
+
+void YK510KScene::GetUserPositionInGame(uint16_t wChairID, float& x, float& y) {
+    const int view = ViewOf(wChairID);
+    gx::Node* head = Seek(PlayerPanel(view), "img_head");
+    if (!head || !head->getParent()) return;
+    const gx::Vec2 world = head->getParent()->convertToWorldSpace(head->getPosition());
+    x = world.x;
+    y = world.y;
+}
+
+bool YK510KScene::GetBubblePosition(uint16_t wChairID, gx::Vec2& position) {
+    const int view = ViewOf(wChairID);
+    if (view < 0) return true;
+    if (gx::Node* bubble = Seek(Seek("Panel_Bg"), Format("chat_msg%d", view).c_str()))
+        position = bubble->getPosition();
+    return view >= 2;
+}
+
+void YK510KScene::updateLookonState(bool bAllowed) {
+    m_bLookonMaySee = bAllowed;
+    if (m_cbHandCount == 0) return;
+    if (!bAllowed) {
+        m_Hand.SetCardBack(m_cbHandCount);
+        return;
+    }
+    if (m_cbHandCount > 2)
+        m_GameLogic.SortCardListByCardType(m_cbHandCards, m_cbHandCount);
+    else
+        m_GameLogic.SortCardListDescend(m_cbHandCards, m_cbHandCount);
+    m_Hand.SetCardDate(m_cbHandCards, m_cbHandCount, 0);
+    m_Hand.ShowEachSameCardCount();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Clocks
+
+void YK510KScene::StartClock(Clock clock, int32_t chair, int seconds) {
+    CloseAllClocks();
+    if (clock == CLOCK_READY && IsLooker()) return;
+    const int view = ViewOf(chair);
+    if (view < 0 || seconds <= 0) return;
+    static const int kSettingOf[] = {k510::kClockReady, k510::kClockPry, k510::kClockLightPlay,
+                                     k510::kClockLightCard, k510::kClockOutCard};
+    m_eClock = clock;
+    m_wClockChair = chair;
+    m_nClockLeft = seconds;
+    m_nClockFull = m_nSettings[kSettingOf[clock]];
+    const bool warn = clock != CLOCK_READY && seconds <= 5;
+    gx::Node* head = Seek(m_pPlayer[view], "img_head");
+    if (head && head->getParent()) {
+        auto* picture = gx::Sprite::create();
+        picture->setTexture(std::string(kFolder) + (warn ? "board_timer2.png" : "board_timer1.png"));
+        m_pClockRing = gx::ProgressTimer::create(picture);
+        m_pClockRing->setType(gx::ProgressTimer::Type::RADIAL);
+        m_pClockRing->setReverseDirection(true);
+        m_pClockRing->setName(kClockTag);
+        m_pClockRing->setPosition(head->getPosition());
+        const float start = m_nClockFull > 0 ? std::min(100.f, 100.f * seconds / m_nClockFull) : 100.f;
+        m_pClockRing->setPercentage(start);
+        head->getParent()->addChild(m_pClockRing, 5);
+        m_pClockRing->runAction(gx::ProgressFromTo::create(static_cast<float>(seconds), start, 0.f));
+    }
+    gx::Node* timer = Seek(m_pPlayer[view], "bg_timer");
+    Show(timer, true);
+    if (auto* digits = dynamic_cast<gx::ui::TextAtlas*>(Seek(timer, "num_timer")))
+        digits->setProperty(std::to_string(seconds),
+                            std::string(kFolder) + (warn ? "num_timer2.png" : "num_timer1.png"), 50, 69, "0");
+    schedule([this](float) { OnClockTick(); }, 1.f, kClockTag);
+}
+
+void YK510KScene::OnClockTick() {
+    if (m_eClock == CLOCK_NONE) return;
+    --m_nClockLeft;
+    const int view = ViewOf(m_wClockChair);
+    gx::Node* timer = Seek(PlayerPanel(view), "bg_timer");
+    if (m_nClockLeft <= 0) {
+        const Clock ended = m_eClock;
+        CloseAllClocks();
+        if (ended == CLOCK_READY && m_pFrame) m_pFrame->ExitGame(false);
+        return;
+    }
+    const bool warn = m_nClockLeft <= 5;
+    if (warn && m_pClockRing && m_pClockRing->getSprite())
+        m_pClockRing->getSprite()->setTexture(std::string(kFolder) + "board_timer2.png");
+    if (auto* digits = dynamic_cast<gx::ui::TextAtlas*>(Seek(timer, "num_timer")))
+        digits->setProperty(std::to_string(m_nClockLeft),
+                            std::string(kFolder) + (warn ? "num_timer2.png" : "num_timer1.png"), 50, 69, "0");
+}
+
+void YK510KScene::CloseClock(Clock clock) {
+    if (m_eClock == clock) CloseAllClocks();
+}
+
+void YK510KScene::CloseAllClocks() {
+    unschedule(kClockTag);
+    if (m_pClockRing) m_pClockRing->removeFromParent();
+    m_pClockRing = nullptr;
+    const int view = ViewOf(m_wClockChair);
+    Show(Seek(PlayerPanel(view), "bg_timer"), false);
+    m_eClock = CLOCK_NONE;
+    m_wClockChair = kNoChair;
+    m_nClockLeft = 0;
+}
