@@ -1,9 +1,12 @@
 #include "app/app_modules.h"
 
 #include "frame/game_frame_scene.h"
+#include "games/climbing/riviviro_510k/yk510k_register.h"
 #include "games/landlord/land_register.h"
 #include "games/niuniu/nn_scenes.h"
 #include "games/shisanshui/shisanshui_register.h"
+#include "games/tractor/razevurud_hw/razevurud_hw_register.h"
+#include "games/tractor/riridi_hw/riridi_hw_register.h"
 #include "lobby/dialogs/dialog_layer.h"
 #include "lobby/friend_registry.h"
 #include "lobby/logon_scene.h"
@@ -25,5 +28,8 @@ void registerAppModules() {
     RegisterSocialScreens();
     landlord::registerGameKinds();
     niuniu::registerGameKinds();
+    riviviro_510k::registerGameKinds();
     shisanshui::registerGameKinds();
+    tractor::registerRazevUrudHWGameKinds();
+    tractor::registerRiriDiHWGameKinds();
 }
