@@ -1,0 +1,40 @@
+#include "games/tractor/riridi_hw/riridi_hw_scene.h"
+
+namespace tractor {
+
+const TableSettings& RiriDiHWTableSettings() {
+    static const TableSettings kSettings{
+        .kind = RiriDiHWScene::kKindID,
+        .rules = &RiriDiHWLogic::Rules(),
+        .folder = "Game/RiriDi_HW/",
+        .picturePrefix = "res/",
+        .soundPrefix = "Sound/",
+        .layout3 = "RiriDiHWScene.csb",
+        .layout4 = nullptr,
+        .fixedChairs = 3,
+        .decks = 3,
+        .handSize3 = 52,
+        .handSize4 = 52,
+        .bottomSize3 = 6,
+        .bottomSize4 = 6,
+        .dealDelay3 = 0.025f,
+        .dealDelay4 = 0.025f,
+        .shape = {.dealChairs = 3, .dealStride = 52, .callNotifySize = 17},
+        .row = {.rules = &RiriDiHWLogic::Rules(),
+                .folder = "Game/RiriDi_HW/",
+                .picturePrefix = "res/",
+                .capacity = 58,
+                .copies = 3,
+                .largestHand = 52,
+                .colourGroups = true},
+        .ignoredSubs = 0,
+        .bidStep = 5,
+        .hidesXianShangOnDeal = true,
+        .passVoiceInOwnFolder = true,
+        .keepsLatestBid = true,
+        .cannotPassFlag = true,
+    };
+    return kSettings;
+}
+
+} // namespace tractor

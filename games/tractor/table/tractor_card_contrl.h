@@ -1,0 +1,108 @@
+#pragma once
+// A row of tractor cards drawn into one layout widget of the table: the deal pile, the own hand, the
+// cards a seat played in the trick, or a seat's hand shown face up. Each card keeps its byte, the tag of
+// its sprite and the sprite. Tags tell the copies of a card apart: the byte for the first copy, + 80 for
+// the second, + 160 for a third (three decks).
+//
+// The rows judge trumps by the heart-five value rule; which games' decks and pictures a row serves is
+// given by its RowSettings. Main thread only.
+#include <cstdint>
+#include <string>
+
+#include "engine/types.h"
+#include "games/tractor/common/tractor_game_logic.h"
+
+namespace gx::ui {
+class Layout;
+}
+
+namespace tractor {
+
+class TractorPoker;
+
+struct RowSettings {
+    const TractorRules* rules;
+    const char* folder;        // the game's resource folder
+    const char* picturePrefix; // below the folder: "" or "res/"
+    uint8_t capacity;          // cards a row can hold (a hand plus its bottom, with room to spare)
+    uint8_t copies;            // decks in play
+    uint8_t largestHand;       // cards a hand is dealt at most
+    bool colourGroups;         // the sprites carry their colour group (the three-deck hand spreads by it)
+};
+
+// Row kinds of SetCardDate.
+enum ePokerType : int { POKER_HAND = 0, POKER_TABLE = 1, POKER_REVOLUTION = 5 };
+
+class TractorCardContrl {
+public:
+    static constexpr int kMaxCards = 58;
+    static constexpr int kLargerTag = 1000;
+    static constexpr uint8_t kNoGroup = 255;
+
+    explicit TractorCardContrl(const RowSettings& settings) : m_Settings(&settings) {}
+    TractorCardContrl(const TractorCardContrl&) = default;
+
+    // Binds the widget (not owned): its background turns transparent; the row is emptied.
+    void SetCardContrlUI(gx::ui::Layout* panel);
+    gx::ui::Layout* GetPanel() const { return m_pPanel; }
+
+    void SetCardDate(const uint8_t* cards, uint8_t count, int kind);
+    // Count face-down cards; the row's own list stays as it was.
+    void SetCardBack(uint8_t count);
+    void SetDispatchCards(uint8_t faceUpCard, int faceUpIndex, int count);
+    void RemoveDispatchCards(int count);
+    void DispatchHandCard(uint8_t card);
+    // Removes every card and empties the list.
+    void Clear();
+
+    int GetCardTags(uint32_t* out, int from) const;
+    void ShotSomeCards(const uint32_t* tags, int count);
+    void UnShotAllCard();
+    void UnSelecteAllCard();
+    void UnShotOneCard(uint32_t tag);
+    void GetRemoveCards(const uint32_t* tags, int count, uint8_t* out) const;
+    uint8_t GetShotCard(uint8_t* out) const;
+    void DisableColorCards(int colour, int trump);
+    void DisablePlusCards(int trump);
+    void EnableAllCards();
+    void AppendPlusSymbol(int trump);
+    void AppendLargerSymbol();
+    void RemoveLargerSymbol();
+    void ShotColorCards(int colour, int trump, bool trumps);
+    void ShotSelCards(const uint8_t* cards, uint8_t count);
+    void ShotSameCards(uint8_t card);
+    // The three-deck hand: spreads one colour group; true when it re-laid the row.
+    bool SetCardSpace(uint8_t group);
+    void KouDiCardSpace(uint8_t group);
+
+    uint8_t GetCardCount() const { return m_cbCardCount; }
+    const uint8_t* GetCards() const { return m_cbCardData; }
+    uint32_t GetTag(int index) const { return m_dwTags[index]; }
+    TractorPoker* GetSprite(int index) const;
+    float GetTouchWidth() const { return m_fTouchWidth; }
+    // The card width of a row kind's layout, and its scale.
+    static float CardWidth(int kind);
+    static float CardScale(int kind);
+
+    bool m_bBuryMode = false;
+    uint8_t m_cbExpandedGroup = kNoGroup;
+
+private:
+    TractorPoker* MakeCard(uint8_t card) const;
+    uint32_t NextTag(uint8_t card) const;
+    bool IsTrump(uint8_t card, int trump) const;
+    float PanelWidth() const;
+    float AnchorX() const;
+    std::string Picture(const char* name) const;
+    void MoveCard(int index, float x) const;
+
+    const RowSettings* m_Settings;
+    gx::ui::Layout* m_pPanel = nullptr;
+    uint8_t m_cbCardCount = 0;
+    float m_fTouchWidth = 0.f;
+    uint8_t m_cbCardData[kMaxCards] = {};
+    uint32_t m_dwTags[kMaxCards] = {};
+    TractorPoker* m_pSprites[kMaxCards] = {};
+};
+
+} // namespace tractor

@@ -1,0 +1,107 @@
+#pragma once
+// The wire records of the tractor tables (main command 200) that the two-deck and three-deck games share,
+// with the few sizes that differ between them given by MessageShape.
+//
+// Every Read* function fills its record only when the bytes pass the record's size test and every field
+// the table indexes with is sound: chairs below the table's chair count, counts within the hand. A refused
+// record leaves the output as it was. Card bytes that are no card of the deck are cleared to 0 (an empty
+// slot) rather than refusing a whole deal, since the rest of the hand is still good.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace tractor::msg {
+
+constexpr uint16_t kMainGame = 200;
+constexpr int kMaxChairs = 4;
+constexpr int kMaxHand = 52;
+constexpr int kClockCount = 6;
+
+enum ServerSub : uint16_t {
+    SUB_S_MODE_CONFIG = 100,
+    SUB_S_DISPATCH_CARD = 101,
+    SUB_S_CALL_SCORE_NOTIFY = 102,
+    SUB_S_CALL_SCORE_INFO = 103,
+    SUB_S_SWAP_BOTTOM_CARD = 104,
+    SUB_S_SWAP_BOTTOM_AUTO = 105,
+    SUB_S_UPDATE_BANKER_CARDS = 106,
+    SUB_S_CHOOSE_PLUS_COLOR = 107,
+    SUB_S_BEGIN_OUT_CARD = 108,
+    SUB_S_OUT_CARD = 109,
+    SUB_S_THROW_FAILED = 110,
+    SUB_S_TURN_SCORE = 111,
+    SUB_S_LAST_TURN = 112,
+    SUB_S_GRAB_BOTTOM_SCORE = 113,
+    SUB_S_BALANCE = 114,
+    SUB_S_SET_TRUSTEE = 115,
+    SUB_S_REVOLUTION = 116,
+    SUB_S_XIANSHANG = 117,
+};
+
+enum ClientSub : uint16_t {
+    SUB_C_CALL_SCORE = 10,
+    SUB_C_SWAP_BOTTOM = 20,
+    SUB_C_OUT_CARD = 40,
+    SUB_C_CANCEL_TRUSTEE = 50,
+};
+
+// Indexes of the six clocks, in the order of the mode configuration.
+enum ClockKind : int { CLOCK_READY, CLOCK_CALL, CLOCK_SWAP, CLOCK_PLUS, CLOCK_OUT, CLOCK_BALANCE };
+
+// What differs between the games' records.
+struct MessageShape {
+    int dealChairs;             // hands carried by the deal record
+    int dealStride;             // bytes per hand in the deal record
+    std::size_t callNotifySize; // 16, or 17 with the no-pass byte
+};
+
+constexpr std::size_t kModeConfigSize = 24;
+constexpr std::size_t kCallScoreInfoSize = 8;
+// 4 + 4 + 4 + 1, then the hands, then one count per chair.
+constexpr std::size_t DispatchSize(const MessageShape& s) {
+    return 13 + static_cast<std::size_t>(s.dealChairs) * (static_cast<std::size_t>(s.dealStride) + 1);
+}
+
+// Sub 100.
+struct ModeConfig {
+    uint32_t seconds[kClockCount] = {};
+};
+
+// Sub 101.
+struct DispatchCard {
+    uint32_t faceUpIndex = 0;
+    uint32_t startChair = 0;
+    uint8_t faceUpCard = 0;
+    uint8_t hands[kMaxChairs][kMaxHand] = {};
+    uint8_t counts[kMaxChairs] = {};
+};
+
+// Sub 102.
+struct CallScoreNotify {
+    int32_t seconds = 0;
+    int32_t chair = -1;
+    int32_t lowest = 0;
+    int32_t highest = 0;
+    uint8_t noPass = 0; // three-deck game only
+};
+
+// Sub 103.
+struct CallScoreInfo {
+    int32_t chair = -1;
+    int32_t score = 0; // 0: pass
+};
+
+bool ReadModeConfig(const void* data, std::size_t size, ModeConfig& out);
+// chairCount: chairs of the table; handSize: the most cards a hand is dealt.
+bool ReadDispatchCard(const void* data, std::size_t size, const MessageShape& shape, int chairCount,
+                      int handSize, DispatchCard& out);
+bool ReadCallScoreNotify(const void* data, std::size_t size, const MessageShape& shape, int chairCount,
+                         CallScoreNotify& out);
+bool ReadCallScoreInfo(const void* data, std::size_t size, int chairCount, CallScoreInfo& out);
+
+// Client records.
+std::vector<uint8_t> CallScore(int32_t score);
+std::vector<uint8_t> CancelTrustee();
+std::vector<uint8_t> OutCard(const uint8_t* cards, uint8_t count);
+
+} // namespace tractor::msg

@@ -1,0 +1,455 @@
+#include "games/tractor/table/tractor_scene.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "core/state/global_units.h"
+#include "core/state/records.h"
+#include "core/util/node_search.h"
+#include "engine/actions.h"
+#include "engine/input.h"
+#include "engine/layout.h"
+#include "engine/progress_timer.h"
+#include "engine/widgets/widget.h"
+#include "games/tractor/table/tractor_poker.h"
+
+namespace tractor {
+
+namespace {
+
+constexpr const char* kPileKey = "tractor_pile";
+constexpr const char* kHandKey = "tractor_hand";
+constexpr float kHandStepSeconds = 0.1f;
+constexpr float kPileMoveSeconds = 0.025f;
+
+CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
+
+std::string Format(const char* pattern, int value) {
+    char text[128];
+    std::snprintf(text, sizeof text, pattern, value);
+    return text;
+}
+
+} // namespace
+
+TractorTableScene::TractorTableScene(const TableSettings& settings)
+    : m_Settings(settings), m_PileRow(settings.row),
+      m_HandRow(settings.row), m_TableRows{TractorCardContrl(settings.row), TractorCardContrl(settings.row),
+                                           TractorCardContrl(settings.row), TractorCardContrl(settings.row)},
+      m_RevolutionRows{TractorCardContrl(settings.row), TractorCardContrl(settings.row),
+                       TractorCardContrl(settings.row), TractorCardContrl(settings.row)} {
+    if (m_Settings.fixedChairs != 0) {
+        m_nChairCount = m_Settings.fixedChairs;
+    } else {
+        const int room = Global().m_ServerConfig.wChairCount;
+        // Only three- and four-chair rooms have a table; any other count leaves the table without seats,
+        // so no chair of a record is ever taken.
+        m_nChairCount = room == 3 || (room == 4 && m_Settings.layout4) ? room : 0;
+    }
+    const bool four = m_nChairCount == 4;
+    m_nHandSize = four ? m_Settings.handSize4 : m_Settings.handSize3;
+    m_nBottomSize = four ? m_Settings.bottomSize4 : m_Settings.bottomSize3;
+    ResetData();
+}
+
+TractorTableScene::~TractorTableScene() = default;
+
+// ---------------------------------------------------------------------------------------------------
+// Helpers
+
+gx::Node* TractorTableScene::Seek(const char* name) const { return TLSeekNodeByName(m_pRoot, name); }
+
+gx::Node* TractorTableScene::Seek(gx::Node* root, const char* name) const {
+    return root ? TLSeekNodeByName(root, name) : nullptr;
+}
+
+gx::Node* TractorTableScene::SeatPart(int view, const char* name) const { return Seek(Seat(view), name); }
+
+void TractorTableScene::Show(gx::Node* node, bool visible) {
+    if (node) node->setVisible(visible);
+}
+
+void TractorTableScene::SetText(gx::Node* node, const std::string& text) {
+    if (auto* label = dynamic_cast<gx::ui::Text*>(node))
+        label->setString(text);
+    else if (auto* atlas = dynamic_cast<gx::ui::TextAtlas*>(node))
+        atlas->setString(text);
+}
+
+void TractorTableScene::SetTouchable(gx::Node* node, bool touchable) {
+    if (auto* widget = dynamic_cast<gx::ui::Widget*>(node)) widget->setTouchEnabled(touchable);
+}
+
+void TractorTableScene::SetEnabled(gx::Node* node, bool enabled) {
+    if (auto* widget = dynamic_cast<gx::ui::Widget*>(node)) {
+        widget->setEnabled(enabled);
+        widget->setBright(enabled);
+    }
+}
+
+void TractorTableScene::OnTouchEnd(gx::Node* node, std::function<void()> action) {
+    auto* widget = dynamic_cast<gx::ui::Widget*>(node);
+    if (!widget) return;
+    widget->addTouchEventListener([action](gx::Ref*, gx::ui::TouchEventType type) {
+        if (type == gx::ui::TouchEventType::ENDED) action();
+    });
+}
+
+std::string TractorTableScene::Picture(const char* name) const {
+    return std::string(m_Settings.folder) + m_Settings.picturePrefix + name;
+}
+
+std::string TractorTableScene::Sound(const char* name) const {
+    return std::string(m_Settings.folder) + m_Settings.soundPrefix + name;
+}
+
+std::string TractorTableScene::VoiceFolder(bool male) const { return Sound(male ? "Male/" : "Female/"); }
+
+bool TractorTableScene::IsFriendRoom() const {
+    return (Global().m_ServerConfig.dwServerRule & SERVER_RULE_FRIEND) != 0;
+}
+
+bool TractorTableScene::IsLookon() const { return m_pFrame && m_pFrame->IsLookonUser(); }
+
+bool TractorTableScene::LookerWithoutCards() const { return (m_bLookon || IsLookon()) && !m_bAllowLookon; }
+
+uint16_t TractorTableScene::GetMeChairID() const {
+    const tagUserInfo* me = Global().GetMyUserInfo();
+    return me ? me->wChairID : kInvalidChair;
+}
+
+bool TractorTableScene::IsMyChair(int chair) const { return chair >= 0 && chair == GetMeChairID(); }
+
+const tagUserInfo* TractorTableScene::TableUser(int chair) const {
+    if (chair < 0 || chair >= m_nChairCount) return nullptr;
+    return Global().GetTableUser(static_cast<unsigned short>(chair));
+}
+
+int TractorTableScene::ViewOf(int chair) const {
+    const int me = GetMeChairID();
+    if (chair < 0 || chair >= m_nChairCount || me >= m_nChairCount) return kNoChair;
+    return (chair + m_nChairCount - me) % m_nChairCount;
+}
+
+int TractorTableScene::ChairOf(int view) const {
+    const int me = GetMeChairID();
+    if (view < 0 || view >= m_nChairCount || me >= m_nChairCount) return kNoChair;
+    return (view + me) % m_nChairCount;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Building the table
+
+bool TractorTableScene::InitUI() {
+    setKeyboardEnabled(true);
+    m_cbSceneStatus = kStatusFree;
+    const char* layout = m_nChairCount == 4   ? m_Settings.layout4
+                         : m_nChairCount == 3 ? m_Settings.layout3
+                                              : nullptr;
+    if (!layout) return false;
+    m_pRoot = gx::CSLoader::createNode(std::string(m_Settings.folder) + layout);
+    if (!m_pRoot) return false;
+    if (m_pFrame) m_pFrame->CreateCommUI(m_pRoot, 1, Seek("Panel_bg"));
+
+    InitPlayersPanel();
+    InitCardsPanel();
+    InitCallScorePanel();
+
+    if (auto* cover = dynamic_cast<gx::ui::Widget*>(Seek("Panel_Trustee"))) {
+        cover->setTouchEnabled(true);
+        cover->setSwallowTouches(true);
+        OnTouchEnd(cover, [this] { OnCancelTrusteeClick(); });
+        cover->setVisible(false);
+        cover->setLocalZOrder(2);
+    }
+    addChild(m_pRoot);
+
+    if (gx::ui::Layout* hand = m_HandRow.GetPanel()) {
+        gx::TouchListener* listener = gx::TouchListener::create();
+        listener->setSwallowTouches(false);
+        listener->onTouchBegan = [this](gx::Touch* t, gx::Event* e) { return onTouchBegan(t, e); };
+        listener->onTouchMoved = [this](gx::Touch* t, gx::Event* e) { onTouchMoved(t, e); };
+        listener->onTouchEnded = [this](gx::Touch* t, gx::Event* e) { onTouchEnded(t, e); };
+        hand->addTouchListener(listener);
+    }
+    return true;
+}
+
+void TractorTableScene::InitCardsPanel() {
+    if (auto* boards = dynamic_cast<gx::ui::Widget*>(Seek("Panel_CardBoards")))
+        boards->setSwallowTouches(false);
+    m_PileRow.SetCardContrlUI(dynamic_cast<gx::ui::Layout*>(Seek("board_dispatch")));
+    Show(m_PileRow.GetPanel(), false);
+    m_HandRow.SetCardContrlUI(dynamic_cast<gx::ui::Layout*>(Seek("board_hand")));
+    for (int i = 0; i < m_nChairCount; ++i) {
+        m_TableRows[i].SetCardContrlUI(dynamic_cast<gx::ui::Layout*>(Seek(Format("board_out%d", i).c_str())));
+        if (gx::Node* number = Seek(Format("board_outnum%d", i).c_str())) {
+            number->setVisible(false);
+            number->setLocalZOrder(2);
+        }
+        m_RevolutionRows[i].SetCardContrlUI(
+            dynamic_cast<gx::ui::Layout*>(Seek(Format("revolutionCards%d", i).c_str())));
+    }
+}
+
+void TractorTableScene::ResetCardsPanel() {
+    unschedule(kPileKey);
+    unschedule(kHandKey);
+    m_HandRow.Clear();
+    m_PileRow.RemoveDispatchCards(GetPileCount());
+    Show(m_PileRow.GetPanel(), false);
+    for (int i = 0; i < m_nChairCount; ++i) {
+        m_TableRows[i].Clear();
+        Show(Seek(Format("board_outnum%d", i).c_str()), false);
+        m_RevolutionRows[i].Clear();
+    }
+}
+
+void TractorTableScene::ResetUI() {
+    Show(Seek("Panel_Trustee"), false);
+    ResetPlayersPanel();
+    ResetCardsPanel();
+    ResetCallScorePanel();
+}
+
+void TractorTableScene::ResetData() {
+    std::memset(m_cbHandCard, 0, sizeof m_cbHandCard);
+    std::memset(m_cbHandCount, 0, sizeof m_cbHandCount);
+    std::memset(m_cbBottomCard, 0, sizeof m_cbBottomCard);
+    m_nPhase = PHASE_IDLE;
+    std::fill(std::begin(m_pClockRing), std::end(m_pClockRing), nullptr);
+    std::fill(std::begin(m_pClockSeat), std::end(m_pClockSeat), nullptr);
+    for (int c = 0; c < msg::kClockCount; ++c)
+        m_nClockLeft[c] = -1;
+    m_nClockLeft[msg::CLOCK_READY] = m_nClockSetting[msg::CLOCK_READY];
+    m_nClockLeft[msg::CLOCK_BALANCE] = m_nClockSetting[msg::CLOCK_BALANCE];
+    m_nBankerChair = m_nCallChair = m_nCurrentPlayer = m_nTrickLeader = kNoChair;
+    m_nTrumpColor = kNoTrumpColor;
+    m_nLeadColor = m_nFaceUpIndex = m_nDealStartChair = m_nDealChair = kNoChair;
+    m_nCurScore = m_nLowestScore = m_nHighestScore = m_nLatestBid = 0;
+    m_cbLeadCount = m_cbLeadType = m_cbBottomCount = 0;
+    m_cbFaceUpCard = 0;
+    m_nPileStep = m_nHandStep = 1;
+    m_nPileLeft = 0;
+}
+
+void TractorTableScene::onEnter() {
+    BaseLayer::onEnter();
+    Global().PlayBGMusic(Sound("bg_music.mp3").c_str(), true);
+}
+
+void TractorTableScene::onExit() {
+    CloseAllClock();
+    BaseLayer::onExit();
+}
+
+gx::Vec2 TractorTableScene::GetVoiceBtnPos() {
+    gx::Node* node = Seek(Seek("Panel_bg"), "btn_voice");
+    return node ? node->getPosition() : gx::Vec2();
+}
+
+gx::Vec2 TractorTableScene::GetLuckyBtnPos() {
+    gx::Node* node = Seek(Seek("Panel_bg"), "btn_lucky");
+    return node ? node->getPosition() : gx::Vec2();
+}
+
+void TractorTableScene::GetUserPositionInGame(uint16_t chair, float& x, float& y) {
+    const int view = ViewOf(chair);
+    gx::Node* head = SeatPart(view, "img_head");
+    if (!head || !head->getParent()) return;
+    const gx::Vec2 world = head->getParent()->convertToWorldSpace(head->getPosition());
+    x = world.x;
+    y = world.y;
+}
+
+bool TractorTableScene::GetBubblePosition(uint16_t chair, gx::Vec2& point) {
+    const int view = ViewOf(chair);
+    if (view < 0) return true;
+    if (gx::Node* node = Seek(Seek("Panel_bg"), Format("chat_msg%d", view).c_str()))
+        point = node->getPosition();
+    return view > 1;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Messages
+
+bool TractorTableScene::OnSocketRead(uint16_t main, uint16_t sub, void* data, uint16_t size) {
+    if (main != msg::kMainGame) return true;
+    if (sub < msg::SUB_S_MODE_CONFIG || sub > msg::SUB_S_XIANSHANG) return true;
+    if (m_Settings.ignoredSubs & (1u << (sub - msg::SUB_S_MODE_CONFIG))) return true;
+    switch (sub) {
+    case msg::SUB_S_MODE_CONFIG:
+        return OnSubModeConfig(data, size);
+    case msg::SUB_S_DISPATCH_CARD:
+        return OnSubDispatchCard(data, size);
+    case msg::SUB_S_CALL_SCORE_NOTIFY:
+        return OnSubCallScoreNotify(data, size);
+    case msg::SUB_S_CALL_SCORE_INFO:
+        return OnSubCallScoreInfo(data, size);
+    default:
+        // The later steps of a hand are taken without effect until their handlers exist.
+        return true;
+    }
+}
+
+bool TractorTableScene::OnSocketSubGameScene(uint8_t, bool, void*, uint16_t) { return true; }
+
+bool TractorTableScene::OnSubModeConfig(const void* data, uint16_t size) {
+    msg::ModeConfig config;
+    if (!msg::ReadModeConfig(data, size, config)) return false;
+    // The seconds are counted down as signed numbers; a value beyond that range is taken as its largest.
+    for (int c = 0; c < msg::kClockCount; ++c)
+        m_nClockSetting[c] = static_cast<int>(std::min<uint32_t>(config.seconds[c], 0x7FFFFFFF));
+    m_nClockLeft[msg::CLOCK_READY] = m_nClockSetting[msg::CLOCK_READY];
+    m_nClockLeft[msg::CLOCK_BALANCE] = m_nClockSetting[msg::CLOCK_BALANCE];
+    if (IsFriendRoom())
+        SetText(Seek(Seek("board_privateinfo"), "numTimeOutCard"),
+                std::to_string(m_nClockSetting[msg::CLOCK_OUT]));
+    else
+        SetText(Seek(Seek("Panel_Balance"), "count_down"),
+                std::to_string(m_nClockSetting[msg::CLOCK_BALANCE]));
+    return true;
+}
+
+bool TractorTableScene::OnSubDispatchCard(const void* data, uint16_t size) {
+    msg::DispatchCard deal;
+    if (!msg::ReadDispatchCard(data, size, m_Settings.shape, m_nChairCount, m_nHandSize, deal)) return false;
+
+    auto showFriendPanel = [this] {
+        if (!IsFriendRoom()) return;
+        gx::Node* panel = Seek("board_privateinfo");
+        if (panel && !panel->isVisible()) panel->setVisible(true);
+    };
+    if (m_Settings.hidesXianShangOnDeal) Show(Seek(m_pPlayers, "btn_xianshang"), false);
+    Show(Seek(m_pPlayers, "board_gambleInfo"), true);
+    Show(Seek(m_pPlayers, "btn_showscorecards"), true);
+    m_cbSceneStatus = kStatusPlay;
+    m_nPhase = PHASE_DEAL;
+    if (m_Settings.hidesXianShangOnDeal) showFriendPanel();
+    for (int v = 0; v < m_nChairCount; ++v)
+        Show(SeatPart(v, "icon_ready"), false);
+    for (int c = 0; c < m_nChairCount; ++c)
+        m_cbHandCount[c] = deal.counts[c];
+    if (!m_Settings.hidesXianShangOnDeal) showFriendPanel();
+
+    const int me = GetMeChairID();
+    if (const tagUserInfo* user = TableUser(me))
+        Global().PlayGameSound((VoiceFolder(user->cbGender != 0) + "begin_dispatch.mp3").c_str());
+
+    std::memset(m_cbHandCard, 0, sizeof m_cbHandCard);
+    const int ownCount = me < m_nChairCount ? deal.counts[me] : 0;
+    if (ownCount > 0) std::memcpy(m_cbHandCard, deal.hands[me], ownCount);
+    m_nFaceUpIndex = static_cast<int>(std::min<uint32_t>(deal.faceUpIndex, 0x7FFFFFFF));
+    m_cbFaceUpCard = deal.faceUpCard;
+
+    m_PileRow.SetDispatchCards(m_cbFaceUpCard, m_nFaceUpIndex, GetPileCount());
+    Show(m_PileRow.GetPanel(), true);
+    m_nPileStep = m_nHandStep = 1;
+    m_nDealStartChair = m_nDealChair = static_cast<int>(deal.startChair);
+
+    // The pile: one card to a seat per step.
+    unschedule(kPileKey);
+    unschedule(kHandKey);
+    m_nPileLeft = GetPileCount();
+    const float delay = m_nChairCount == 4 ? m_Settings.dealDelay4 : m_Settings.dealDelay3;
+    PileStep();
+    if (m_nPileLeft > 0)
+        schedule([this](float) { PileStep(); }, delay, static_cast<unsigned>(m_nPileLeft - 1), 0.f, kPileKey);
+
+    // The own hand: one card into the row per step, then the sorted hand.
+    m_HandRow.Clear();
+    if (LookerWithoutCards()) {
+        m_HandRow.SetCardBack(static_cast<uint8_t>(m_nHandSize));
+        return true;
+    }
+    if (ownCount == 0) return true;
+    HandStep();
+    schedule(
+        [this, ownCount](float) {
+            if (m_nHandStep > ownCount)
+                EndHandPiece();
+            else
+                HandStep();
+        },
+        kHandStepSeconds, static_cast<unsigned>(ownCount - 1), 0.f, kHandKey);
+    return true;
+}
+
+void TractorTableScene::PileStep() {
+    if (m_nPileLeft <= 0) return;
+    --m_nPileLeft;
+    const int view = ViewOf(m_nDealChair);
+    if (view < 0) return;
+    gx::ui::Layout* pile = m_PileRow.GetPanel();
+    if (!pile) return;
+    if (m_nPhase != PHASE_DEAL) {
+        unschedule(kPileKey);
+        m_nPileLeft = 0;
+        pile->stopAllActions();
+        m_PileRow.RemoveDispatchCards(GetPileCount());
+        return;
+    }
+    gx::Node* card = pile->getChildByTag(m_nPileStep - 1);
+    gx::Node* target = Seek(pile, Format("toPos%d", view).c_str());
+    if (card && target) {
+        auto* move = gx::MoveTo::create(kPileMoveSeconds, target->getPosition());
+        if (m_nPileStep == m_nFaceUpIndex + 1)
+            card->runAction(move);
+        else
+            card->runAction(gx::Sequence::create(move, gx::RemoveSelf::create(), nullptr));
+    }
+    ++m_nPileStep;
+    m_nDealChair = (m_nDealChair + m_nChairCount - 1) % m_nChairCount;
+}
+
+void TractorTableScene::HandStep() {
+    if (m_nPhase == PHASE_DEAL) {
+        m_HandRow.DispatchHandCard(m_cbHandCard[m_nHandStep - 1]);
+        ++m_nHandStep;
+        return;
+    }
+    // Bidding or a snapshot came first: the whole hand at once.
+    unschedule(kHandKey);
+    m_HandRow.Clear();
+    ShowOwnHand();
+}
+
+void TractorTableScene::EndHandPiece() {
+    unschedule(kHandKey);
+    const TractorRules& r = *m_Settings.rules;
+    rules::SortCardListDescend(r, m_cbHandCard, static_cast<uint8_t>(m_nHandSize), kNoTrumpColor);
+    rules::SortCardListByColorNoPlus(r, m_cbHandCard, static_cast<uint8_t>(m_nHandSize));
+    const int me = GetMeChairID();
+    m_HandRow.SetCardDate(m_cbHandCard, me < m_nChairCount ? m_cbHandCount[me] : 0, POKER_HAND);
+    m_HandRow.AppendPlusSymbol(m_nTrumpColor);
+}
+
+void TractorTableScene::ShowOwnHand() {
+    const int me = GetMeChairID();
+    const uint8_t count = me >= 0 && me < m_nChairCount ? m_cbHandCount[me] : 0;
+    if (LookerWithoutCards()) {
+        m_HandRow.Clear();
+        m_HandRow.SetCardBack(count);
+        return;
+    }
+    const TractorRules& r = *m_Settings.rules;
+    rules::SortCardListDescend(r, m_cbHandCard, static_cast<uint8_t>(m_nHandSize), kNoTrumpColor);
+    if (m_nTrumpColor != kNoTrumpColor)
+        rules::SortCardListByColorWithPlus(r, m_cbHandCard, static_cast<uint8_t>(m_nHandSize), m_nTrumpColor);
+    else
+        rules::SortCardListByColorNoPlus(r, m_cbHandCard, static_cast<uint8_t>(m_nHandSize));
+    m_HandRow.SetCardDate(m_cbHandCard, count, POKER_HAND);
+    m_HandRow.AppendPlusSymbol(m_nTrumpColor);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Touches: the hand takes every touch; selection comes with the trick play.
+
+bool TractorTableScene::onTouchBegan(gx::Touch*, gx::Event*) { return true; }
+
+void TractorTableScene::onTouchMoved(gx::Touch*, gx::Event*) {}
+
+void TractorTableScene::onTouchEnded(gx::Touch*, gx::Event*) {}
+
+} // namespace tractor

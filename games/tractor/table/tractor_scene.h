@@ -1,0 +1,254 @@
+#pragma once
+// The table of the tractor trump games with two decks (four or three chairs) or three decks (three
+// chairs): seats and their users, the deal, the bidding and the clocks. The frame creates it through the
+// game factory, hands it its IGameFrameUI and feeds it users, events and the game messages of main
+// command 200 (tractor_messages.h); the table answers through IGameFrameUI::SendData. Each game is a thin
+// class over this one with its own TableSettings. Main thread only.
+//
+// Chairs in the records are the server's; seats on screen are views, the own chair at view 0 and the
+// others following in chair order.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/state/base_layer.h"
+#include "core/state/notification.h"
+#include "engine/types.h"
+#include "frame/game_frame_interfaces.h"
+#include "games/tractor/table/tractor_card_contrl.h"
+#include "games/tractor/table/tractor_messages.h"
+#include "games/tractor/table/tractor_table_settings.h"
+
+namespace gx {
+class Node;
+class ProgressTimer;
+class Touch;
+class Event;
+namespace ui {
+class Layout;
+}
+} // namespace gx
+
+struct tagUserInfo;
+
+namespace tractor {
+
+class TractorTableScene : public BaseLayer, public CNotifyMonitor, public IGameFrameUISink {
+public:
+    static constexpr int kMaxViews = msg::kMaxChairs;
+    static constexpr int kMaxHand = msg::kMaxHand;
+    static constexpr int kNoChair = -1;
+    static constexpr uint16_t kInvalidChair = 0xFFFF;
+
+    // Game phases.
+    enum Phase : int {
+        PHASE_IDLE = 0,
+        PHASE_READY = 1,
+        PHASE_DEAL = 2,
+        PHASE_CALL = 3,
+        PHASE_PLUS = 4,
+        PHASE_SWAP = 5,
+        PHASE_PLAY = 6,
+        PHASE_GRAB = 7,
+    };
+    static constexpr uint8_t kStatusFree = 0;
+    static constexpr uint8_t kStatusPlay = 102;
+
+    // Tags of the bid buttons.
+    enum BidTag : int { TAG_CALL = 40100, TAG_NO_CALL = 40101, TAG_ADD = 40102, TAG_REDUCE = 40103 };
+
+    explicit TractorTableScene(const TableSettings& settings);
+    ~TractorTableScene() override;
+
+    // Engine and BaseLayer.
+    void onEnter() override;
+    void onExit() override;
+    bool onTouchBegan(gx::Touch* touch, gx::Event* event) override;
+    void onTouchMoved(gx::Touch* touch, gx::Event* event) override;
+    void onTouchEnded(gx::Touch* touch, gx::Event* event) override;
+    void onButtonCmd(int) override {}
+    bool InitUI() override;
+    gx::Vec2 GetChatBtnPos() override { return {1279.5f, 343.f}; }
+    gx::Vec2 GetVoiceBtnPos() override;
+    gx::Vec2 GetLuckyBtnPos() override;
+    void Notify(CNotification*) override {}
+
+    // IGameFrameUISink.
+    void setGameFrameUISink(IGameFrameUI* frame) override { m_pFrame = frame; }
+    void updateRoomNumber(std::string) override {}
+    void GetUserPositionInGame(uint16_t chair, float& x, float& y) override;
+    bool GetBubblePosition(uint16_t chair, gx::Vec2& point) override;
+    void ClearGame() override {}
+    virtual void UpdateUserUI() {}
+    void updateFriendMessageCount(int) override {}
+    void EventUserEnter(int chair) override;
+    void EventUserLeave(int chair) override;
+    void EventUserReady(int chair, bool ready) override;
+    void EventUpdateUserScore(int chair) override;
+    void EventSwitchUserChair(int, int) override {}
+    bool OnSocketRead(uint16_t main, uint16_t sub, void* data, uint16_t size) override;
+    bool OnSocketSubGameScene(uint8_t status, bool looker, void* data, uint16_t size) override;
+    void updateLookonState(bool allowed) override;
+
+    // Resets.
+    void ResetUI();
+    void ResetData();
+
+    // Seats and clocks.
+    uint16_t GetMeChairID() const;
+    void ClearHead();
+    void SetReadyWaitClock();
+    void CloseReadyClock();
+    void SetOutCardClock();
+    void CloseOutCardClock();
+    void SetCallScoreClock();
+    void CloseCallScoreClock();
+    void CloseAllClock();
+
+    // Buttons.
+    void OnReadyBtnClick();
+    void OnQuitBtnClick();
+    void OnShareBtnClick();
+    void onButtonInvite(int view);
+    void OnCancelTrusteeClick();
+    void OnCallBtnsClick(int tag);
+    void OnChangeScoreBtnClick(int tag);
+    void PlayCallScoreEffect(int score, bool male);
+
+    // Read-only views (the table's own checks and tests).
+    const TableSettings& Settings() const { return m_Settings; }
+    gx::Node* GetRoot() const { return m_pRoot; }
+    int GetChairCount() const { return m_nChairCount; }
+    int GetHandSize() const { return m_nHandSize; }
+    int GetBottomSize() const { return m_nBottomSize; }
+    int GetPileCount() const { return m_Settings.decks * 54 - m_nBottomSize; }
+    uint8_t GetSceneStatus() const { return m_cbSceneStatus; }
+    int GetPhase() const { return m_nPhase; }
+    const uint8_t* GetHandCards() const { return m_cbHandCard; }
+    uint8_t GetHandCount(int chair) const {
+        return chair >= 0 && chair < kMaxViews ? m_cbHandCount[chair] : 0;
+    }
+    int GetClockSetting(int clock) const { return m_nClockSetting[clock]; }
+    int GetClockLeft(int clock) const { return m_nClockLeft[clock]; }
+    bool ClockRunning(int clock) const { return m_pClockRing[clock] != nullptr; }
+    int GetCallChair() const { return m_nCallChair; }
+    int GetCurrentScore() const { return m_nCurScore; }
+    int GetLowestScore() const { return m_nLowestScore; }
+    int GetHighestScore() const { return m_nHighestScore; }
+    int GetLatestBid() const { return m_nLatestBid; }
+    int GetBankerChair() const { return m_nBankerChair; }
+    int GetTrumpColor() const { return m_nTrumpColor; }
+    int GetCurrentPlayer() const { return m_nCurrentPlayer; }
+    int GetFaceUpIndex() const { return m_nFaceUpIndex; }
+    int GetDealChair() const { return m_nDealChair; }
+    TractorCardContrl& HandRow() { return m_HandRow; }
+    TractorCardContrl& PileRow() { return m_PileRow; }
+    TractorCardContrl& TableRow(int view) { return m_TableRows[view]; }
+    TractorCardContrl& RevolutionRow(int view) { return m_RevolutionRows[view]; }
+    // The view seat of a server chair, or -1 when it has none.
+    int ViewOf(int chair) const;
+    // The server chair of a view seat, or -1.
+    int ChairOf(int view) const;
+
+protected:
+    // Message handlers of the shared subs.
+    bool OnSubModeConfig(const void* data, uint16_t size);
+    bool OnSubDispatchCard(const void* data, uint16_t size);
+    bool OnSubCallScoreNotify(const void* data, uint16_t size);
+    bool OnSubCallScoreInfo(const void* data, uint16_t size);
+
+    // Panels.
+    void InitPlayersPanel();
+    void ResetPlayersPanel();
+    void InitCardsPanel();
+    void ResetCardsPanel();
+    void InitCallScorePanel();
+    void ResetCallScorePanel();
+
+    // Small helpers.
+    gx::Node* Seek(const char* name) const;
+    gx::Node* Seek(gx::Node* root, const char* name) const;
+    gx::Node* Seat(int view) const { return view >= 0 && view < kMaxViews ? m_pSeat[view] : nullptr; }
+    gx::Node* SeatPart(int view, const char* name) const;
+    static void Show(gx::Node* node, bool visible);
+    static void SetText(gx::Node* node, const std::string& text);
+    static void SetTouchable(gx::Node* node, bool touchable);
+    static void SetEnabled(gx::Node* node, bool enabled);
+    void OnTouchEnd(gx::Node* node, std::function<void()> action);
+    std::string Picture(const char* name) const;
+    std::string Sound(const char* name) const;
+    std::string VoiceFolder(bool male) const;
+    bool IsFriendRoom() const;
+    bool IsLookon() const;
+    bool LookerWithoutCards() const;
+    bool IsMyChair(int chair) const;
+    const tagUserInfo* TableUser(int chair) const;
+    void ResetGetScore(gx::Node* seat);
+    void EmptySeat(int view);
+    // Shows the own hand sorted, face up with trump marks, or as backs to a looker without leave.
+    void ShowOwnHand();
+
+    // Deal animation.
+    void PileStep();
+    void HandStep();
+    void EndHandPiece();
+
+    // The ring-and-number clock shared by the clocks.
+    void StartClock(int clock, int view);
+    void TickClock(int clock);
+    void CloseClock(int clock);
+    void ClockReachedZero(int clock);
+    static const char* ClockKey(int clock);
+
+    const TableSettings& m_Settings;
+    IGameFrameUI* m_pFrame = nullptr;
+    gx::Node* m_pRoot = nullptr;
+    gx::Node* m_pPlayers = nullptr;
+    gx::Node* m_pCallScore = nullptr;
+    gx::Node* m_pSeat[kMaxViews] = {};
+
+    TractorCardContrl m_PileRow;
+    TractorCardContrl m_HandRow;
+    TractorCardContrl m_TableRows[kMaxViews];
+    TractorCardContrl m_RevolutionRows[kMaxViews];
+
+    int m_nChairCount = 0;
+    int m_nHandSize = 0;
+    int m_nBottomSize = 0;
+
+    uint8_t m_cbSceneStatus = kStatusFree;
+    int m_nPhase = PHASE_IDLE;
+    uint8_t m_cbHandCard[kMaxHand] = {};
+    uint8_t m_cbHandCount[kMaxViews] = {};
+    uint8_t m_cbBottomCard[9] = {};
+    uint8_t m_cbBottomCount = 0;
+    int m_nBankerChair = kNoChair;
+    int m_nTrumpColor = kNoTrumpColor;
+    int m_nCallChair = kNoChair;
+    int m_nCurScore = 0;
+    int m_nLowestScore = 0;
+    int m_nHighestScore = 0;
+    int m_nLatestBid = 0;
+    int m_nCurrentPlayer = kNoChair;
+    int m_nTrickLeader = kNoChair;
+    uint8_t m_cbLeadCount = 0;
+    uint8_t m_cbLeadType = 0;
+    int m_nLeadColor = kNoChair;
+    int m_nFaceUpIndex = kNoChair;
+    uint8_t m_cbFaceUpCard = 0;
+    int m_nDealStartChair = kNoChair;
+    int m_nDealChair = kNoChair;
+    int m_nPileStep = 1;
+    int m_nHandStep = 1;
+    int m_nPileLeft = 0;
+    bool m_bLookon = false;
+    bool m_bAllowLookon = false;
+
+    int m_nClockSetting[msg::kClockCount] = {15, 15, 60, 60, 15, 15};
+    int m_nClockLeft[msg::kClockCount] = {15, -1, -1, -1, -1, 15};
+    gx::ProgressTimer* m_pClockRing[msg::kClockCount] = {};
+    gx::Node* m_pClockSeat[msg::kClockCount] = {};
+};
+
+} // namespace tractor

@@ -1,0 +1,36 @@
+#pragma once
+// What one tractor table differs in from another: decks, hand and bottom sizes by chair count, resource
+// folders and file names, the shape of a few records, the subs it ignores and the bidding step. Each game
+// gives one constant TableSettings to the shared table (tractor_scene.h).
+#include <cstdint>
+
+#include "games/tractor/common/tractor_game_logic.h"
+#include "games/tractor/table/tractor_card_contrl.h"
+#include "games/tractor/table/tractor_messages.h"
+
+namespace tractor {
+
+struct TableSettings {
+    uint16_t kind;
+    const TractorRules* rules;
+    const char* folder;        // "Game/X/"
+    const char* picturePrefix; // pictures below the folder: "" or "res/"
+    const char* soundPrefix;   // sounds below the folder: "" or "Sound/"
+    const char* layout3;       // below the folder, for three chairs
+    const char* layout4;       // for four chairs; null when the game has only three
+    uint16_t fixedChairs;      // 0: the room's chair count
+    uint8_t decks;
+    uint8_t handSize3, handSize4;
+    uint8_t bottomSize3, bottomSize4;
+    float dealDelay3, dealDelay4; // seconds between two pile cards
+    msg::MessageShape shape;
+    RowSettings row;
+    uint32_t ignoredSubs; // bit (sub - 100) set: the sub is taken and does nothing
+    int bidStep;
+    bool hidesXianShangOnDeal; // and shows the friend-room panel before the ready marks go
+    bool passVoiceInOwnFolder; // a pass always plays the voice folder's own file
+    bool keepsLatestBid;
+    bool cannotPassFlag; // the bidding turn can forbid a pass
+};
+
+} // namespace tractor
