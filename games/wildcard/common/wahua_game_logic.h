@@ -37,6 +37,13 @@ inline constexpr std::uint8_t WAHUA_OP_GANG = 0x04;
 inline constexpr std::uint8_t WAHUA_OP_KAIGANG = 0x08;
 inline constexpr std::uint8_t WAHUA_OP_HU = 0x10;
 
+// Display types of a hand position, as the ordering gives them.
+inline constexpr std::int32_t WAHUA_SHOW_GROUPED = 0; // part of a group, or locked: cannot be touched
+inline constexpr std::int32_t WAHUA_SHOW_LOOSE = 1;   // can be discarded
+inline constexpr std::int32_t WAHUA_SHOW_MARKED =
+    2; // can be discarded; its face lies in a group or combination
+inline constexpr std::int32_t WAHUA_SHOW_SPECIAL = 4; // special card: cannot be touched
+
 // Layout of an exposed combination, 20 bytes little-endian; each game names its own record after it.
 struct tagWahuaZuheLayout {
     std::int32_t nLogicValue;   // face of the combination
@@ -104,6 +111,10 @@ protected:
                            std::uint8_t card, std::uint8_t* out, int& outCount);
     static void FindKaiGang(const std::uint8_t* hand, int handCount, const tagWahuaFaceTable& combos,
                             std::uint8_t card, std::uint8_t* out, int& outCount);
+
+    // The hand ordering over the chair's combination table.
+    void OrderHand(std::uint16_t chair, std::int32_t* types, std::uint8_t* cards, std::int32_t count,
+                   bool drawnApart, const tagWahuaFaceTable& combos) const;
 };
 
 // A game's flower-card logic over its own combination record (which has the layout above). The finders
@@ -147,6 +158,17 @@ public:
     void FindKaiGangCard(const std::uint8_t* hand, int handCount, const Zuhe* combos, int comboCount,
                          std::uint8_t card, std::uint8_t* out, int& outCount) const {
         FindKaiGang(hand, handCount, BuildCombinationTable(combos, comboCount), card, out, outCount);
+    }
+
+    // Lays out the chair's hand for display: groups (pairs and framed triples) first, then the framed
+    // singles, the plain singles and the special cards, by the chair's card classes 3, 2, 1. types gets
+    // the display type of every position (0 grouped or locked, 1 loose, 2 loose and marked, 4 special);
+    // the caller zeroes it first. With drawnApart the last card, the one just drawn, keeps its place but
+    // gets its own type. A count outside 1..21 or a chair beyond the four leaves both arrays as they are.
+    void qltWahuaNewOrderCard(std::uint16_t chair, std::int32_t* types, std::uint8_t* cards,
+                              std::int32_t count, bool drawnApart, const Zuhe* combos,
+                              std::int32_t comboCount) const {
+        OrderHand(chair, types, cards, count, drawnApart, BuildCombinationTable(combos, comboCount));
     }
 };
 
