@@ -91,8 +91,9 @@ struct Game {
     std::function<bool(Tiles&, std::uint8_t, const Tiles&)> removeList;    // (list, count, remove)
     std::function<bool(std::uint8_t*, std::uint8_t)> removeFromCounts;     // (counts, tile)
     std::function<bool(std::uint8_t*, const Tiles&)> removeListFromCounts; // (counts, remove)
-    std::function<void(Tiles&)> sortByMagic;                               // empty: absent
-    std::function<void(Tiles&)> sortNoMagic;                               // empty: absent
+    std::function<std::uint8_t(std::uint16_t, std::uint16_t, std::uint16_t)> windPos;
+    std::function<void(Tiles&)> sortByMagic; // empty: absent
+    std::function<void(Tiles&)> sortNoMagic; // empty: absent
 };
 
 template <class W> W makeWeave(const Weave& w) {
@@ -188,6 +189,12 @@ template <class L> Game makeGame(std::string name) {
             return r;
         };
     }
+    if constexpr (std::is_same_v<L, mahjong::CRaroRuzMJGameLogic>)
+        g.windPos = [](std::uint16_t c, std::uint16_t b, std::uint16_t p) {
+            return L::GetWindPos(c, b, 0, p);
+        };
+    else
+        g.windPos = [](std::uint16_t c, std::uint16_t b, std::uint16_t p) { return L::GetWindPos(c, b, p); };
     g.magicCount = [logic](const std::uint8_t* c) { return logic->GetMagicCount(c); };
     g.magicValid = [logic](const std::uint8_t* c) { return logic->GetMagicCardValid(c); };
     g.randCards = [logic](Tiles& out, std::uint8_t count) { logic->RandCardData(out.data(), count); };
