@@ -7,9 +7,9 @@
 //
 // Card id 1..117: the face ("logic value") is (id - 1) mod 36, a pair of die faces i <= j written as
 // 6(i - 1) + (j - 1), 21 of the 36 values in use; the frame is (id - 1) / 36: 0 plain, 1 and 2 framed,
-// 3 special. 0 is no card. Hands, combinations and counts come from server messages, so the finders
-// take only plain and framed cards of the deck (1..108) into account and never step past the 36 faces,
-// the eight places of a face, the three output places or the ten combinations of a chair.
+// 3 special. 0 is no card. Hands, combinations and counts come from server messages, so the finders and
+// the ordering take only plain and framed cards of the deck (1..108) into faces and never step past the
+// 36 faces, the eight places of a face, the three output places or the ten combinations of a chair.
 #include "games/wildcard/common/wildcard_cards.h"
 
 #include <algorithm>
@@ -40,8 +40,7 @@ inline constexpr std::uint8_t WAHUA_OP_HU = 0x10;
 // Display types of a hand position, as the ordering gives them.
 inline constexpr std::int32_t WAHUA_SHOW_GROUPED = 0; // part of a group, or locked: cannot be touched
 inline constexpr std::int32_t WAHUA_SHOW_LOOSE = 1;   // can be discarded
-inline constexpr std::int32_t WAHUA_SHOW_MARKED =
-    2; // can be discarded; its face lies in a group or combination
+inline constexpr std::int32_t WAHUA_SHOW_MARKED = 2;  // can be discarded; its face is grouped or exposed
 inline constexpr std::int32_t WAHUA_SHOW_SPECIAL = 4; // special card: cannot be touched
 
 // Layout of an exposed combination, 20 bytes little-endian; each game names its own record after it.
