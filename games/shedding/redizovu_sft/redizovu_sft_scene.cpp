@@ -1,0 +1,644 @@
+#include "games/shedding/redizovu_sft/redizovu_sft_scene.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "core/state/global_units.h"
+#include "core/util/text_util.h"
+#include "engine/actions.h"
+#include "engine/random.h"
+#include "engine/widgets/widget.h"
+
+namespace DYSFT {
+namespace {
+
+constexpr const char* kDeckKey = "dysft_deck";
+
+CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
+
+std::string Numbered(const char* pattern, int n) {
+    char text[64];
+    std::snprintf(text, sizeof text, pattern, n);
+    return text;
+}
+
+// Six times in ten.
+bool Often() { return gx::lrand48() % 10 > 3; }
+
+sft::TableSettings MakeSettings() {
+    sft::TableSettings s;
+    s.folder = "Game/RediZovu_SFT/";
+    s.layout = "Game/RediZovu_SFT/RediZovu_SFT.csb";
+    s.rows = RowRules();
+    return s;
+}
+
+bool HasScoreCard(const std::uint8_t* cards, std::uint8_t count) {
+    for (std::uint8_t i = 0; i < count; ++i) {
+        const std::uint8_t face = cards[i] & 0x0F;
+        if (cards[i] < 0x40 && (face == 5 || face == 10 || face == 13)) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+GameScene::GameScene() : sft::TableScene(MakeSettings()) {}
+
+void GameScene::InitGameUI() {
+    gx::Node* result = Seek("Panel_Result2");
+    SetCMDToButtonByName("btn_exit_change", CMD_EXIT_CHANGE, result);
+    SetCMDToButtonByName("btn_share", CMD_SHARE, result);
+}
+
+void GameScene::onExit() {
+    unschedule(kDeckKey);
+    sft::TableScene::onExit();
+}
+
+void GameScene::ResetGameDateExtra() {
+    m_nBombCount = 0;
+    m_bOrdinarySeen = false;
+    m_nScoreCardPlays = 0;
+}
+
+int GameScene::BadgeLine(const std::uint8_t* cards, std::uint8_t count) const {
+    return m_GameLogic.GetCardType(cards, count) >= CT_BOMB ? m_GameLogic.GetLineBomb(cards, count) : 0;
+}
+
+void GameScene::FillHints() {
+    ClearHints();
+    if (m_GameLogic.SearchOutCard(m_cbHandCards, m_cbHandCount, m_cbTurnCards, m_cbTurnCount, &m_Hints) == 0)
+        ClearHints();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The out button
+
+bool GameScene::ComputeVerdict() {
+    if (!IsMyChair(m_wCurrentUser) || m_cbGameStatus != sft::kStatusPlay) return false;
+    std::uint8_t raised[sft::kMaxCards] = {};
+    const std::uint8_t n = RaisedCards(raised);
+    if (n == 0 || m_GameLogic.GetCardType(raised, n) == CT_ERROR) return false;
+    if (!m_GameLogic.SearchSameCardCount(m_cbHandCards, m_cbHandCount, raised[0], n)) return false;
+    if (m_cbTurnCount == 0) return true;
+    return m_GameLogic.CanBreakUp(m_cbHandCards, m_cbHandCount, m_cbTurnCards, m_cbTurnCount, raised, n) &&
+           m_GameLogic.CompareCard(m_cbTurnCards, raised, m_cbTurnCount, n);
+}
+
+bool GameScene::VerdictOutCard() {
+    const bool ok = ComputeVerdict();
+    SetEnabled(Seek(Seek("Btns_CardShot"), "btn_out"), ok);
+    return ok;
+}
+
+void GameScene::BeforeTouchSelect() {
+    if (m_bMayPass && m_Hints.cbSearchCount == 0) onButtonCmd(CMD_PASS);
+}
+
+void GameScene::ExpandSelection(const int* picked, int count) {
+    const std::uint8_t face = m_Hand.m_cbCardData[picked[0]] & 0x0F;
+    bool oneFace = true;
+    for (int k = 1; k < count; ++k)
+        oneFace = oneFace && (m_Hand.m_cbCardData[picked[k]] & 0x0F) == face;
+    if (m_Hand.HasRaised()) {
+        if (oneFace && m_Hand.GetSameCount(face) > 3)
+            for (int i = 0; i < m_Hand.m_cbCardCount; ++i)
+                if (sft::CardSprite* card = m_Hand.Card(i); card && (m_Hand.m_cbCardData[i] & 0x0F) == face)
+                    card->selecte(true);
+        return;
+    }
+    if (oneFace || count == 1) m_Hand.SelectSameCards(face);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Messages
+
+void GameScene::OnGameMessage(std::uint16_t sub, const std::uint8_t* data, std::uint16_t size) {
+    switch (sub) {
+    case SUB_S_OUT_CARD:
+        OnSubOutCard(data, size);
+        break;
+    case SUB_S_PASS_CARD:
+        OnSubPassCard(data, size);
+        break;
+    case SUB_S_GAME_CONCLUDE:
+        OnSubGameConclude(data, size);
+        break;
+    case SUB_S_CHANGE_TRUSTEE:
+        OnSubChangeTrustee(data, size);
+        break;
+    case SUB_S_WIN_SCORE:
+        OnSubUserScore(data, size);
+        break;
+    case SUB_S_DRAW_CARD:
+        OnSubDrawCard(data, size);
+        break;
+    case SUB_S_SWAP_ROOM_SCORE:
+        OnSubSwapRoomScore(data, size);
+        break;
+    case SUB_S_DISPATCH_CARD:
+        OnSubDispatchCard(data, size);
+        break;
+    case SUB_S_FIRST_OUT_CARD:
+        OnSubFirstOutCard(data, size);
+        break;
+    case SUB_S_CONFIG:
+        OnSubConfig(data, size);
+        break;
+    default:
+        break;
+    }
+}
+
+void GameScene::PlayOutCardSound(std::uint16_t chair, std::uint8_t type, const std::uint8_t* cards,
+                                 std::uint8_t count) {
+    const std::uint8_t gender = GenderOf(chair);
+    if (HasScoreCard(cards, count) && ++m_nScoreCardPlays == 2) {
+        PlayVoice(gender, Numbered("scorecard%d.mp3", static_cast<int>(gx::lrand48() % 2)));
+    } else if (type >= CT_SINGLE && type <= CT_THREE) {
+        if (m_bOrdinarySeen && Often()) {
+            PlayCommon(Numbered("outCard%d.mp3", static_cast<int>(gx::lrand48() % 2)));
+        } else {
+            int value = m_GameLogic.GetCardLogicValue(cards[0]);
+            if (type == CT_THREE && value >= 16) value = 16;
+            static const char* const kPattern[] = {"", "single_%d.mp3", "double_%d.mp3", "three_%d.mp3"};
+            PlayVoice(gender, Numbered(kPattern[type], value));
+        }
+    } else if (type == CT_BOMB) {
+        if (m_nBombCount > 0 && Often())
+            PlayCommon("bomb.mp3");
+        else
+            PlayVoice(gender, Numbered("bomb_%d.mp3", static_cast<int>(gx::lrand48() % 2) + 1));
+    } else if (type >= CT_FOUR_SMALL_JOKERS) {
+        if (m_nBombCount > 0 && Often())
+            PlayCommon("bomb.mp3");
+        else
+            PlayVoice(gender, "jokerbomb.mp3");
+    }
+    if (type > CT_THREE)
+        ++m_nBombCount;
+    else if (type >= CT_SINGLE)
+        m_bOrdinarySeen = true;
+}
+
+void GameScene::PlayPassSound(std::uint8_t gender) {
+    if (Often())
+        PlayCommon("card_pass.mp3");
+    else
+        PlayVoice(gender, Numbered("card_pass%d.mp3", static_cast<int>(gx::lrand48() % 2) + 1));
+}
+
+void GameScene::OnSubOutCard(const std::uint8_t* data, std::uint16_t size) {
+    CMD_S_OutCard msg;
+    if (!ReadOutCard(data, size, msg)) return;
+    const std::uint16_t who = msg.wOutCardUser;
+    const int view = ViewOf(who);
+    m_lTribute = msg.lTribute;
+    Show(Seek("Btns_CardShot"), false);
+    if (m_cbTurnCount == 0) ClearOutRows();
+
+    UpdateGongXian(msg.lTributeTotal);
+    if (msg.lTribute != 0) PlayGongXian(view, msg.lTribute);
+
+    const std::uint8_t type = m_GameLogic.GetCardType(msg.cbCardData, msg.cbCardCount);
+    LayPlay(who, msg.cbCardData, msg.cbCardCount, sft::CardRow::kOut);
+    PlayOutCardSound(who, type, msg.cbCardData, msg.cbCardCount);
+    if (type == CT_BOMB) PlayBombAni(view, msg.cbCardCount);
+    ShowTurnScore(msg.lTurnScore);
+
+    if (msg.wFinishCount != 0) ShowFinishSign(msg.wFirstFinish, 1);
+    if (msg.wFinishCount == 2) ShowFinishSign(msg.wSecondFinish, 2);
+
+    if (IsMyChair(who)) {
+        TakeOwnPlay(msg.cbCardData, msg.cbCardCount);
+    } else {
+        m_cbCardCount[who] = static_cast<std::uint8_t>(std::max(0, m_cbCardCount[who] - msg.cbCardCount));
+    }
+    if (m_cbCardCount[who] == 0) {
+        ShowTrusteeSign(who, false);
+        if (!m_bFirstFinish) {
+            m_bFirstFinish = true;
+            PlayCommon("FirstFinish.mp3");
+        }
+    }
+
+    m_wCurrentUser = msg.wCurrentUser;
+    m_cbTurnCount = msg.cbCardCount;
+    std::memset(m_cbTurnCards, 0, sizeof m_cbTurnCards);
+    std::memcpy(m_cbTurnCards, msg.cbCardData, msg.cbCardCount);
+    m_cbOutSeconds = msg.cbClockSeconds;
+    SetGameClock(m_wCurrentUser, CLOCK_TURN, msg.cbClockSeconds);
+
+    gx::Node* shot = Seek("Btns_CardShot");
+    if (m_wCurrentUser == who) {
+        if (IsMyChair(who)) {
+            VerdictOutCard();
+            Show(shot, !IsLookon());
+            SetEnabled(Seek(shot, "btn_pass"), false);
+        }
+        m_cbTurnCount = 0;
+        std::memset(m_cbTurnCards, 0, sizeof m_cbTurnCards);
+        m_wCurrentUser = sft::kNoChair;
+        return;
+    }
+    ClearOutRow(m_wCurrentUser);
+    if (IsMyChair(m_wCurrentUser)) {
+        VerdictOutCard();
+        if (IsLookon()) {
+            Show(shot, false);
+        } else {
+            Show(shot, true);
+            m_bMayPass = msg.bMayPass;
+            SetEnabled(Seek(shot, "btn_pass"), msg.bMayPass);
+        }
+        FillHints();
+    }
+}
+
+void GameScene::OnSubPassCard(const std::uint8_t* data, std::uint16_t size) {
+    CMD_S_PassCard msg;
+    if (!ReadPassCard(data, size, msg)) return;
+    ClearHints();
+    m_wCurrentUser = msg.wCurrentUser;
+    ClearOutRow(msg.wPassCardUser);
+    ClearOutRow(m_wCurrentUser);
+    ShowPassSign(msg.wPassCardUser, true);
+    PlayPassSound(GenderOf(msg.wPassCardUser));
+    gx::Node* shot = Seek("Btns_CardShot");
+    if (IsMyChair(msg.wPassCardUser)) Show(shot, false);
+    if (msg.bNewTurn) {
+        m_nBombCount = 0;
+        m_bOrdinarySeen = false;
+        m_nScoreCardPlays = 0;
+        ShowTurnScore(msg.lTurnScore);
+        m_cbTurnCount = 0;
+        std::memset(m_cbTurnCards, 0, sizeof m_cbTurnCards);
+        ClearOutRows();
+        Show(shot, false);
+        HidePassSigns();
+    }
+    if (IsMyChair(m_wCurrentUser)) {
+        if (IsLookon()) {
+            Show(shot, false);
+        } else {
+            FillHints();
+            Show(shot, true);
+            m_bMayPass = !msg.bNewTurn && msg.bMayPass;
+            SetEnabled(Seek(shot, "btn_pass"), m_bMayPass);
+            VerdictOutCard();
+        }
+    }
+    m_cbOutSeconds = msg.cbClockSeconds;
+    SetGameClock(m_wCurrentUser, CLOCK_TURN, msg.cbClockSeconds);
+}
+
+void GameScene::OnSubChangeTrustee(const std::uint8_t* data, std::uint16_t size) {
+    CMD_S_ChangeTrustee msg;
+    if (!ReadChangeTrustee(data, size, msg)) return;
+    ShowTrusteeSign(msg.wChairID, msg.bTrustee);
+    m_bMayPass = false;
+    if (IsMyChair(msg.wChairID) && !IsLookon()) Show(Seek("Panel_Trustee"), msg.bTrustee);
+}
+
+void GameScene::OnSubUserScore(const std::uint8_t* data, std::uint16_t size) {
+    CMD_S_WinScore msg;
+    if (ReadWinScore(data, size, msg)) ShowRunningScores(msg.lScore, false);
+}
+
+void GameScene::OnSubDrawCard(const std::uint8_t* data, std::uint16_t size) {
+    CMD_S_DrawCard msg;
+    if (!ReadDrawCard(data, size, msg)) return;
+    std::memcpy(m_cbDrawCards, msg.cbCard, sizeof m_cbDrawCards);
+    ShowDrawnCards(m_cbDrawCards);
+}
+
+void GameScene::OnSubSwapRoomScore(const std::uint8_t* data, std::uint16_t size) {
+    CMD_S_SwapRoomScore msg;
+    if (!IsFriendRoom() || !ReadSwapRoomScore(data, size, msg)) return;
+    std::copy(std::begin(msg.lScore), std::end(msg.lScore), m_lRoomScore);
+}
+
+void GameScene::OnSubDispatchCard(const std::uint8_t* data, std::uint16_t size) {
+    CMD_S_DispatchCard msg;
+    if (!ReadDispatchCard(data, size, msg)) return;
+    const std::uint16_t me = GetMeChairID();
+    const std::uint8_t own = me < sft::kChairs ? msg.cbCardCount[me] : 0;
+    if (me < sft::kChairs && !CardsSound(msg.cbHandCard[me], own)) return;
+
+    if (IsLookon() && m_bGameEnded) {
+        Show(Seek("Panel_Result2"), false);
+        ResetGameUI();
+        ResetGameDate();
+    }
+    for (int v = 0; v < kViews; ++v)
+        SetText(SeatPart(v, "gxnum"), "0");
+    m_bMayPass = false;
+    m_nLocalPhase = sft::kPhaseDealing;
+    m_cbGameStatus = sft::kStatusPlay;
+    ClearHints();
+    m_wCurrentUser = msg.wCurrentUser;
+    m_cbTurnCount = 0;
+    std::memset(m_cbTurnCards, 0, sizeof m_cbTurnCards);
+    std::memcpy(m_cbCardCount, msg.cbCardCount, sizeof m_cbCardCount);
+    for (int v = 0; v < kViews; ++v)
+        Show(SeatPart(v, "icon_ready"), false);
+    std::memset(m_cbHandCards, 0, sizeof m_cbHandCards);
+    m_cbHandCount = own;
+    if (own > 0) std::memcpy(m_cbHandCards, msg.cbHandCard[me], own);
+
+    Show(Seek("Btns_CardShot"), false);
+    RemoveDrawnCards();
+    ClearOutRows();
+
+    m_wFirstPlayer = msg.wCurrentUser;
+    SetDispatchCards(msg.nDeckPosition, msg.cbDrawnCard);
+    StartHandDealing();
+    if (IsMyChair(m_wCurrentUser)) FillHints();
+}
+
+void GameScene::SetDispatchCards(int drawnPosition, std::uint8_t drawnCard) {
+    unschedule(kDeckKey);
+    gx::Node* board = Seek("board_dispatch");
+    m_nDrawnPosition = drawnPosition;
+    m_cbDrawnCard = drawnCard;
+    m_wDealChair = m_wFirstPlayer;
+    m_nNextDeckCard = 0;
+    if (!board) return;
+    for (int i = 0; i < kDeckCards; ++i)
+        board->removeChildByTag(i);
+    board->setVisible(true);
+    const float step = (board->getContentSize().width - 71.f) / 107.f;
+    for (int i = 0; i < kDeckCards; ++i) {
+        sft::CardSprite* card = sft::CardSprite::CreateCard(0, false);
+        if (!card) continue;
+        if (i == drawnPosition && drawnCard != 0) card->SetCardData(drawnCard);
+        card->setScale(0.5f);
+        card->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
+        const bool second = i >= 108;
+        float x = (second ? 215 - i : 107 - i) * step;
+        if (i < drawnPosition) x += 15.f;
+        const float y = second ? card->getContentSize().height / 3.f : 0.f;
+        card->setPosition(gx::Vec2(x, y));
+        board->addChild(card, 0, i);
+    }
+    PlayCommon("dispathCard.mp3");
+    schedule([this](float) { DealDeckTick(); }, std::max(0.f, m_Config.fDeckStepSeconds), kDeckKey);
+}
+
+void GameScene::DealDeckTick() {
+    if (m_nLocalPhase != sft::kPhaseDealing || m_nNextDeckCard >= kDeckCards) {
+        StopDeck();
+        return;
+    }
+    gx::Node* board = Seek("board_dispatch");
+    gx::Node* card = board ? board->getChildByTag(m_nNextDeckCard) : nullptr;
+    gx::Node* target = Seek(board, Numbered("toPos%d", ViewOf(m_wDealChair)).c_str());
+    if (card) {
+        if (target)
+            card->runAction(gx::Sequence::create(gx::MoveTo::create(m_Config.fFlySeconds, target->getPosition()),
+                                                 gx::RemoveSelf::create(), nullptr));
+        else
+            card->removeFromParent();
+    }
+    if (m_nNextDeckCard == m_nDrawnPosition && m_cbDrawnCard != 0) {
+        gx::Node* boards = Seek("Panel_CardBoards");
+        gx::Node* at = Seek(boards, Numbered("FirstOut%d", ViewOf(m_wFirstPlayer)).c_str());
+        if (boards && at && !boards->getChildByTag(kFirstOutTag)) {
+            if (sft::CardSprite* copy = sft::CardSprite::CreateCard(m_cbDrawnCard, false)) {
+                copy->SetCardData(m_cbDrawnCard);
+                copy->setScale(0.35f);
+                copy->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
+                copy->setPosition(at->getPosition());
+                boards->addChild(copy, 1, kFirstOutTag);
+            }
+        }
+    }
+    if (m_wDealChair < sft::kChairs) m_wDealChair = static_cast<std::uint16_t>((m_wDealChair + 3) % sft::kChairs);
+    if (++m_nNextDeckCard >= kDeckCards) unschedule(kDeckKey);
+}
+
+void GameScene::StopDeck() {
+    unschedule(kDeckKey);
+    gx::Node* board = Seek("board_dispatch");
+    if (!board) return;
+    for (int i = 0; i < kDeckCards; ++i)
+        board->removeChildByTag(i);
+    board->setVisible(false);
+}
+
+void GameScene::OnSubFirstOutCard(const std::uint8_t* data, std::uint16_t size) {
+    CMD_S_FirstOutCard msg;
+    if (!ReadFirstOutCard(data, size, msg)) return;
+    m_bFirstFinish = false;
+    m_nScoreCardPlays = 0;
+    m_nLocalPhase = sft::kPhasePlaying;
+    ClearOutRows();
+    if (gx::Node* boards = Seek("Panel_CardBoards")) boards->removeChildByTag(kFirstOutTag);
+    StopDeck();
+    gx::Node* shot = Seek("Btns_CardShot");
+    for (const char* name : {"btn_out", "btn_pass", "btn_hint"})
+        if (auto* w = dynamic_cast<gx::ui::Widget*>(Seek(shot, name))) w->setTouchEnabled(false);
+    ShowRunningScores(nullptr, true);
+    if (IsMyChair(m_wCurrentUser)) {
+        Show(shot, !IsLookon());
+        SetEnabled(Seek(shot, "btn_pass"), m_cbTurnCount > 0);
+        SetEnabled(Seek(shot, "btn_out"), false);
+    }
+    if (!IsLookon()) {
+        for (const char* name : {"btn_out", "btn_pass", "btn_hint"})
+            if (auto* w = dynamic_cast<gx::ui::Widget*>(Seek(shot, name))) w->setTouchEnabled(true);
+        DrawOwnHand(2);
+        Show(Seek("Btns_CardSort"), true);
+    }
+    m_cbOutSeconds = msg.cbClockSeconds;
+    SetGameClock(m_wCurrentUser, CLOCK_TURN, msg.cbClockSeconds);
+    Show(Seek("nodeTurnScore"), true);
+    m_GameLogic.SortCardListDescend(m_cbHandCards, m_cbHandCount);
+}
+
+void GameScene::OnSubConfig(const std::uint8_t* data, std::uint16_t size) {
+    CMD_S_Config msg;
+    if (!ReadConfig(data, size, msg)) return;
+    m_Config = msg;
+    m_cbOutSeconds = msg.cbOutSeconds;
+}
+
+void GameScene::OnSubGameConclude(const std::uint8_t* data, std::uint16_t size) {
+    m_bMayPass = false;
+    m_nLocalPhase = sft::kPhaseOver;
+    Show(Seek("Panel_Trustee"), false);
+    KillGameClock();
+    CloseReadyClock();
+    m_cbGameStatus = sft::kStatusFree;
+    Show(Seek("Btns_CardShot"), false);
+    Show(Seek("Btns_CardSort"), false);
+    CMD_S_GameConclude msg;
+    if (ReadGameConclude(data, size, msg)) ShowResult(msg);
+    if (m_pFrame) m_pFrame->updateGameEnd();
+    m_bGameEnded = true;
+    m_nReadyCountdown = kCountdown;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Result panel
+
+void GameScene::ShowResult(const CMD_S_GameConclude& r) {
+    gx::Node* panel = Seek("Panel_Result2");
+    const bool friendRoom = IsFriendRoom();
+    Show(Seek(panel, "word_basescore"), !friendRoom);
+    Show(Seek(panel, "num_basescore"), !friendRoom);
+    if (!friendRoom) SetText(Seek(panel, "num_basescore"), std::to_string(r.lBaseScore));
+
+    const std::uint16_t me = GetMeChairID();
+    const std::int32_t total = me < sft::kChairs ? r.lTotal[me] : 0;
+    if (gx::Node* icon = Seek(panel, "icon_restype")) {
+        SetPicture(icon, Res(total > 0 ? "win.png" : total < 0 ? "lost.png" : "tied.png"));
+        icon->setScaleX(total == 0 ? 1.8f : 1.f);
+    }
+    for (int i = 0; i < kViews; ++i) {
+        const std::uint16_t chair = r.wFinishOrder[i];
+        const tagUserInfo* user = TableUser(chair);
+        if (!user) continue;
+        gx::Node* row = Seek(panel, Numbered("player%d", i).c_str());
+        Global().loadFaceImage(Seek(row, "img_head"), user->dwUserID, user->wFaceID, user->dwCustomFaceVer, false);
+        gx::Node* order = Seek(row, "img_order");
+        SetPicture(order, Res(Numbered("icon_order%d.png", i + 1)));
+        Show(order, true);
+        SetText(Seek(row, "text_nick"), user->szNickName);
+        SetText(Seek(row, "num_score"), std::to_string(r.lGameScore[chair]));
+        SetText(Seek(row, "num_bonus"), std::to_string(r.lBombBonus[chair]));
+        SetText(Seek(row, "num_gx"), std::to_string(r.lTribute[chair]));
+        SetText(Seek(row, "num_total"), std::to_string(r.lTotal[chair]));
+        const gx::Color3B colour = chair == me ? gx::Color3B(255, 0, 0) : gx::Color3B(255, 255, 255);
+        for (const char* text : {"text_nick", "num_score", "num_bonus", "num_gx", "num_total"})
+            SetTextColor(Seek(row, text), colour);
+        if (r.cbBankrupt[chair] != 0) Show(Seek(panel, "hint_bankrupt"), true);
+    }
+    const std::int32_t score = me < sft::kChairs ? r.lGameScore[me] : 0;
+    if (score > 0) PlayCommon("gamewin.mp3");
+    if (score < 0) PlayCommon("gamefail.mp3");
+
+    Show(Seek(panel, "btn_exit_change"), !friendRoom);
+    Show(Seek(panel, "btn_share"), friendRoom);
+    if (friendRoom)
+        for (std::uint16_t c = 0; c < sft::kChairs; ++c)
+            if (TableUser(c))
+                SetText(SeatPart(ViewOf(c), "num_coin"), (r.lCoins[c] >= 0 ? "+" : "") + TransformToWan(r.lCoins[c]));
+    Show(panel, true);
+    OpenResultClock();
+}
+
+void GameScene::OnGameButton(int command) {
+    if (command == CMD_EXIT_CHANGE) {
+        if (IsLookon() || !m_pFrame) return;
+        Show(Seek("Panel_Result2"), false);
+        KillGameClock();
+        ResetGameUI();
+        ResetGameDate();
+        m_pFrame->SendSitDown(0xFFFF, 0xFFFF, nullptr);
+        m_pFrame->SendReady();
+    } else if (command == CMD_SHARE) {
+        if (!IsLookon() && m_pFrame) m_pFrame->Share();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Entry and reconnection
+
+bool GameScene::OnSocketSubGameScene(std::uint8_t cbGameStatus, bool bLookonUser, void* pData, std::uint16_t wSize) {
+    if (!pData) wSize = 0;
+    if (cbGameStatus == sft::kStatusFree) {
+        m_cbGameStatus = cbGameStatus;
+        if (bLookonUser) {
+            Show(Seek("Panel_Trustee"), false);
+            m_bAllowLookon = false;
+        }
+        CMD_S_StatusFree free;
+        if (ReadStatusFree(pData, wSize, free) && IsMyChair(free.wChairID) && m_nLocalPhase != sft::kPhaseReady)
+            Show(Seek("btn_ready"), true);
+        return true;
+    }
+    if (cbGameStatus != sft::kStatusPlay) {
+        m_cbGameStatus = cbGameStatus;
+        return true;
+    }
+    CMD_S_StatusPlay s;
+    if (!ReadStatusPlay(pData, wSize, s)) return true;
+    const std::uint16_t me = GetMeChairID();
+    const std::uint8_t own = me < sft::kChairs ? s.cbCardCount[me] : 0;
+    if (!CardsSound(s.cbHandCards, own)) return true;
+
+    m_cbGameStatus = cbGameStatus;
+    m_bLookon = bLookonUser;
+    gx::Node* shot = Seek("Btns_CardShot");
+    if (bLookonUser) {
+        Show(Seek("Panel_Trustee"), false);
+        m_bAllowLookon = false;
+        Show(shot, false);
+        Show(Seek("Btns_CardSort"), false);
+    }
+    CloseReadyClock();
+    Show(Seek("btn_ready"), false);
+    m_nLocalPhase = sft::kPhasePlaying;
+    m_wCurrentUser = s.wCurrentUser;
+    m_cbOutSeconds = s.cbClockSeconds;
+    m_cbTurnCount = s.cbTurnCount;
+    std::memset(m_cbTurnCards, 0, sizeof m_cbTurnCards);
+    std::memcpy(m_cbTurnCards, s.cbTurnCards, s.cbTurnCount);
+    std::memcpy(m_cbCardCount, s.cbCardCount, sizeof m_cbCardCount);
+    m_nBombCount = 0;
+    m_bOrdinarySeen = false;
+    m_nScoreCardPlays = 0;
+    m_bFirstFinish = s.wFinished != 0;
+    UpdateGongXian(s.lTributeTotal);
+    ShowTurnScore(s.lTurnScore);
+    ShowRunningScores(s.lWinScore, true);
+
+    if (IsFriendRoom()) std::copy(std::begin(s.lRoomScore), std::end(s.lRoomScore), m_lRoomScore);
+    for (std::uint16_t c = 0; c < sft::kChairs; ++c) {
+        Show(SeatPart(ViewOf(c), "icon_ready"), false);
+        ShowTrusteeSign(c, s.cbTrustee[c] != 0);
+        if (IsMyChair(c) && s.cbTrustee[c] != 0) {
+            if (bLookonUser) {
+                Show(Seek("Panel_Trustee"), false);
+            } else {
+                const std::uint8_t zero = 0;
+                Send(SUB_C_TRUSTEE, &zero, 1);
+            }
+        }
+    }
+    if (IsFriendRoom()) ShowSeatScores();
+
+    std::memset(m_cbHandCards, 0, sizeof m_cbHandCards);
+    m_cbHandCount = own;
+    if (own > 0) {
+        std::memcpy(m_cbHandCards, s.cbHandCards, own);
+        m_GameLogic.SortCardListDescend(m_cbHandCards, own);
+        DrawOwnHand(2);
+        if (!bLookonUser) Show(Seek("Btns_CardSort"), true);
+    }
+    ClearOutRows();
+    if (s.wTurnUser != sft::kNoChair) LayPlay(s.wTurnUser, s.cbTurnCards, s.cbTurnCount, sft::CardRow::kOut);
+    HidePassSigns();
+    RestorePassSigns(s.wTurnUser);
+
+    if (s.nPlayPhase == 5) {
+        if (IsMyChair(m_wCurrentUser)) {
+            m_bMayPass = m_cbTurnCount > 0 && s.cbMayPass[me] != 0;
+            SetEnabled(Seek(shot, "btn_pass"), m_bMayPass);
+            if (bLookonUser) {
+                Show(shot, false);
+            } else {
+                Show(shot, true);
+                FillHints();
+                VerdictOutCard();
+            }
+        }
+        SetGameClock(m_wCurrentUser, CLOCK_TURN, m_cbOutSeconds);
+    }
+    return true;
+}
+
+} // namespace DYSFT

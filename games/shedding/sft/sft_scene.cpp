@@ -1,0 +1,977 @@
+#include "games/shedding/sft/sft_scene.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "core/state/global_units.h"
+#include "core/util/geometry.h"
+#include "core/util/node_search.h"
+#include "core/util/text_util.h"
+#include "engine/actions.h"
+#include "engine/animation.h"
+#include "engine/plist.h"
+#include "engine/input.h"
+#include "engine/layout.h"
+#include "engine/progress_timer.h"
+#include "engine/sprite.h"
+#include "engine/widgets/widget.h"
+#include "lobby/dialogs/dialog_layer.h"
+
+namespace sft {
+namespace {
+
+constexpr const char* kClockKey = "sft_turn_clock";
+constexpr const char* kReadyKey = "sft_ready_clock";
+constexpr const char* kResultKey = "sft_result_clock";
+constexpr const char* kDealKey = "sft_deal_hand";
+constexpr const char* kSwitchKey = "sft_seat_switch";
+constexpr int kReadyRingTag = 201;
+
+CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
+
+std::string Numbered(const char* pattern, int n) {
+    char text[64];
+    std::snprintf(text, sizeof text, pattern, n);
+    return text;
+}
+
+std::string Signed(long long v) { return (v >= 0 ? "+" : "") + TransformToWan(v); }
+
+} // namespace
+
+TableScene::TableScene(const TableSettings& settings)
+    : m_Settings(settings), m_Hand(settings.rows), m_Out{CardRow(settings.rows), CardRow(settings.rows),
+                                                         CardRow(settings.rows), CardRow(settings.rows)},
+      m_Left{CardRow(settings.rows), CardRow(settings.rows), CardRow(settings.rows), CardRow(settings.rows)},
+      m_Friend(settings.rows) {}
+
+TableScene::~TableScene() = default;
+
+// ---------------------------------------------------------------------------------------------------
+// Small helpers
+
+gx::Node* TableScene::Seek(const char* name) const { return TLSeekNodeByName(m_pLayout, name); }
+gx::Node* TableScene::Seek(gx::Node* root, const char* name) const { return TLSeekNodeByName(root, name); }
+gx::Node* TableScene::SeatPart(int view, const char* name) const { return Seek(Seat(view), name); }
+
+void TableScene::Show(gx::Node* node, bool visible) {
+    if (node) node->setVisible(visible);
+}
+
+void TableScene::SetText(gx::Node* node, const std::string& text) {
+    if (auto* label = dynamic_cast<gx::ui::Text*>(node))
+        label->setString(text);
+    else if (auto* atlas = dynamic_cast<gx::ui::TextAtlas*>(node))
+        atlas->setString(text);
+}
+
+void TableScene::SetTextColor(gx::Node* node, const gx::Color3B& c) {
+    if (auto* label = dynamic_cast<gx::ui::Text*>(node))
+        label->setTextColor(gx::Color4B(c.r, c.g, c.b, 255));
+    else if (node)
+        node->setColor(c);
+}
+
+void TableScene::SetEnabled(gx::Node* node, bool enabled) {
+    if (auto* widget = dynamic_cast<gx::ui::Widget*>(node)) {
+        widget->setEnabled(enabled);
+        widget->setBright(enabled);
+    }
+}
+
+void TableScene::SetPicture(gx::Node* node, const std::string& file) {
+    if (auto* image = dynamic_cast<gx::ui::ImageView*>(node))
+        image->loadTexture(file);
+    else if (auto* sprite = dynamic_cast<gx::Sprite*>(node))
+        sprite->setTexture(file);
+}
+
+bool TableScene::IsLookon() const { return m_pFrame && m_pFrame->IsLookonUser(); }
+
+bool TableScene::IsFriendRoom() const { return (Global().m_ServerConfig.dwServerRule & SERVER_RULE_FRIEND) != 0; }
+
+std::uint16_t TableScene::GetMeChairID() const {
+    const tagUserInfo* me = Global().GetMyUserInfo();
+    return me ? me->wChairID : kNoChair;
+}
+
+bool TableScene::IsMyChair(std::uint16_t chair) const { return chair != kNoChair && chair == GetMeChairID(); }
+
+int TableScene::ViewOf(std::uint16_t chair) const {
+    if (chair >= kChairs) return -1;
+    const std::uint16_t view = Global().SwitchToViewChairID(chair);
+    return view < kViews ? view : -1;
+}
+
+const tagUserInfo* TableScene::TableUser(std::uint16_t chair) const {
+    return chair < kChairs ? Global().GetTableUser(chair) : nullptr;
+}
+
+std::uint8_t TableScene::GenderOf(std::uint16_t chair) const {
+    const tagUserInfo* user = TableUser(chair);
+    return user ? user->cbGender : 0;
+}
+
+bool TableScene::CardsSound(const std::uint8_t* cards, std::size_t n) const {
+    for (std::size_t i = 0; i < n; ++i)
+        if (CardValue(cards[i]) == 0) return false;
+    std::uint8_t seen[256] = {};
+    for (std::size_t i = 0; i < n; ++i)
+        if (++seen[cards[i]] > kDecks) return false;
+    return n <= static_cast<std::size_t>(kMaxCards);
+}
+
+void TableScene::Send(std::uint16_t sub, const void* data, std::uint16_t size) {
+    if (!m_pFrame) return;
+    std::uint8_t copy[kMaxCards + 1] = {};
+    if (data && size > 0) std::memcpy(copy, data, std::min<std::size_t>(size, sizeof copy));
+    m_pFrame->SendData(kMainGame, sub, size > 0 ? copy : nullptr, std::min<std::uint16_t>(size, sizeof copy));
+}
+
+void TableScene::PlayCommon(const std::string& file) { Global().PlayGameSound(Res("Common/" + file).c_str()); }
+
+void TableScene::PlayVoice(std::uint8_t gender, const std::string& file) {
+    Global().PlayGameSound(Res((gender != 0 ? "Male/" : "Female/") + file).c_str());
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Building the table
+
+bool TableScene::InitUI() {
+    setKeyboardEnabled(true);
+    m_pLayout = gx::CSLoader::createNode(m_Settings.layout);
+    if (!m_pLayout) return false;
+    addChild(m_pLayout);
+    if (m_pFrame) m_pFrame->CreateCommUI(m_pLayout, 1, Seek("Panel_Bg"));
+
+    gx::Node* players = Seek("Panel_Players");
+    gx::Node* boards = Seek("Panel_CardBoards");
+    for (int v = 0; v < kViews; ++v) {
+        m_pSeat[v] = Seek(players, Numbered("Player%d", v).c_str());
+        BindSeat(v);
+        m_Out[v].SetCardContrlUI(dynamic_cast<gx::ui::Layout*>(Seek(boards, Numbered("OutCards%d", v).c_str())));
+        m_Left[v].SetCardContrlUI(dynamic_cast<gx::ui::Layout*>(Seek(boards, Numbered("LeftCards%d", v).c_str())));
+    }
+    m_Hand.SetCardContrlUI(dynamic_cast<gx::ui::Layout*>(Seek(boards, "HandCards")));
+    m_Friend.SetCardContrlUI(dynamic_cast<gx::ui::Layout*>(Seek(boards, "FriendCards")));
+
+    gx::Node* shot = Seek("Btns_CardShot");
+    gx::Node* sort = Seek("Btns_CardSort");
+    SetCMDToButtonByName("btn_out", CMD_OUT, shot);
+    SetCMDToButtonByName("btn_pass", CMD_PASS, shot);
+    SetCMDToButtonByName("btn_hint", CMD_HINT, shot);
+    SetCMDToButtonByName("btn_sortvalue", CMD_SORT_VALUE, sort);
+    SetCMDToButtonByName("btn_sortcount", CMD_SORT_COUNT, sort);
+    SetCMDToButtonByName("btn_ready", CMD_READY, m_pLayout);
+    SetCMDToButtonByName("btn_exit", CMD_EXIT, m_pLayout);
+    SetCMDToButtonByName("btn_setting", CMD_SETTING, m_pLayout);
+    SetCMDToButtonByName("btn_chat", CMD_CHAT, m_pLayout);
+    gx::Node* result = Seek("Panel_Result2");
+    SetCMDToButtonByName("btn_continue", CMD_CONTINUE, result);
+    SetCMDToButtonByName("btn_quit", CMD_QUIT, result);
+
+    for (const char* hidden : {"btn_ready", "nodeTurnScore", "Btns_CardSort", "Btns_CardShot", "Panel_Result2",
+                               "Panel_Trustee", "board_dispatch", "layer_firstscore"})
+        Show(Seek(hidden), false);
+    if (result) result->setLocalZOrder(2);
+    if (auto* panel = dynamic_cast<gx::ui::Widget*>(result)) panel->setSwallowTouches(false);
+    if (auto* cover = dynamic_cast<gx::ui::Widget*>(Seek("Panel_Trustee"))) {
+        cover->setLocalZOrder(3);
+        cover->setTouchEnabled(true);
+        cover->setSwallowTouches(true);
+        cover->addTouchEventListener([this](gx::Ref*, gx::ui::TouchEventType type) {
+            if (type == gx::ui::TouchEventType::ENDED) Send(SUB_C_TRUSTEE, nullptr, 0);
+        });
+    }
+    for (const char* passThrough : {"Panel_Players", "Panel_CardBoards"})
+        if (auto* panel = dynamic_cast<gx::ui::Widget*>(Seek(passThrough))) panel->setSwallowTouches(false);
+
+    if (gx::ui::Layout* panel = m_Hand.m_pCardLayout) {
+        gx::TouchListener* listener = gx::TouchListener::create();
+        listener->setSwallowTouches(false);
+        listener->onTouchBegan = [this](gx::Touch* t, gx::Event* e) { return onTouchBegan(t, e); };
+        listener->onTouchMoved = [this](gx::Touch* t, gx::Event* e) { onTouchMoved(t, e); };
+        listener->onTouchEnded = [this](gx::Touch* t, gx::Event* e) { onTouchEnded(t, e); };
+        panel->addTouchListener(listener);
+    }
+
+    InitGameUI();
+    ResetGameDate();
+    ResetGameUI();
+    return true;
+}
+
+void TableScene::BindSeat(int v) {
+    gx::Node* seat = m_pSeat[v];
+    if (!seat) return;
+    for (const char* hidden : {"icon_ready", "icon_pass", "hint_order", "board_trustee", "cardback", "num_cardleft",
+                               "score_total", "bomb_bonus", "node_510k", "bg_timer"})
+        Show(Seek(seat, hidden), false);
+    if (v != 0)
+        for (const char* hidden : {"nick", "icon_coin", "num_coin"})
+            Show(Seek(seat, hidden), false);
+    if (gx::Node* bonus = Seek(seat, "bomb_bonus")) bonus->setLocalZOrder(10);
+    if (auto* head = dynamic_cast<gx::ui::Widget*>(Seek(seat, "img_head"))) head->setTouchEnabled(false);
+    if (auto* head = dynamic_cast<gx::ui::Widget*>(Seek(seat, "btn_head"))) {
+        head->setTag(v);
+        head->setTouchEnabled(true);
+        head->addTouchEventListener([this, v](gx::Ref*, gx::ui::TouchEventType type) {
+            if (type != gx::ui::TouchEventType::ENDED || !m_pFrame) return;
+            const std::uint16_t chair = Global().SwichToRealChairID(static_cast<std::uint16_t>(v));
+            if (chair == kNoChair) return;
+            if (TableUser(chair)) {
+                m_pFrame->ShowGameUserInfo(chair);
+            } else if (const tagUserInfo* me = Global().GetMyUserInfo()) {
+                m_pFrame->Invitation(me->wTableID, chair);
+            }
+        });
+    }
+}
+
+void TableScene::onEnter() {
+    BaseLayer::onEnter();
+    Global().PlayBGMusic(Res("background.mp3").c_str(), true);
+}
+
+void TableScene::onExit() {
+    unschedule(kResultKey);
+    unschedule(kDealKey);
+    KillGameClock();
+    CloseReadyClock();
+    BaseLayer::onExit();
+}
+
+gx::Vec2 TableScene::GetVoiceBtnPos() {
+    gx::Node* n = Seek(Seek("Panel_Bg"), "btn_voice");
+    return n ? n->getPosition() : gx::Vec2::ZERO;
+}
+
+gx::Vec2 TableScene::GetLuckyBtnPos() {
+    gx::Node* n = Seek(Seek("Panel_Bg"), "btn_lucky");
+    return n ? n->getPosition() : gx::Vec2::ZERO;
+}
+
+void TableScene::GetUserPositionInGame(std::uint16_t wChairID, float& x, float& y) {
+    x = y = 0.f;
+    gx::Node* head = SeatPart(ViewOf(wChairID), "img_head");
+    if (!head || !head->getParent()) return;
+    const gx::Vec2 world = head->getParent()->convertToWorldSpace(head->getPosition());
+    x = world.x;
+    y = world.y;
+}
+
+bool TableScene::GetBubblePosition(std::uint16_t wChairID, gx::Vec2& position) {
+    const int view = ViewOf(wChairID);
+    if (view < 0) return true;
+    if (gx::Node* n = Seek(Seek("Panel_Players"), Numbered("chat_msg%d", view).c_str())) position = n->getPosition();
+    return view == 2 || view == 3;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Messages and buttons
+
+bool TableScene::OnSocketRead(std::uint16_t wMainCmd, std::uint16_t wSubCmd, void* pData, std::uint16_t wSize) {
+    if (wMainCmd != kMainGame) return true;
+    if (!pData) wSize = 0;
+    OnGameMessage(wSubCmd, static_cast<const std::uint8_t*>(pData), wSize);
+    return true;
+}
+
+void TableScene::onButtonCmd(int command) {
+    switch (command) {
+    case CMD_SETTING:
+        if (m_pFrame) m_pFrame->ShowSettingView("");
+        break;
+    case CMD_CHAT:
+        if (m_pFrame) m_pFrame->ShowChatView();
+        break;
+    case CMD_PASS:
+        DoPass();
+        break;
+    case CMD_HINT:
+        DoHint();
+        break;
+    case CMD_OUT:
+        DoOut(SUB_C_OUT_CARD);
+        break;
+    case CMD_EXIT:
+    case CMD_QUIT:
+        LeaveTable();
+        break;
+    case CMD_CONTINUE:
+        DoContinue();
+        break;
+    case CMD_SORT_VALUE:
+        DoSort(1);
+        break;
+    case CMD_SORT_COUNT:
+        DoSort(2);
+        break;
+    case CMD_READY:
+        if (m_pFrame) m_pFrame->SendReady();
+        break;
+    default:
+        OnGameButton(command);
+        break;
+    }
+}
+
+void TableScene::LeaveTable() {
+    if (!m_pFrame) return;
+    if (m_cbGameStatus == kStatusFree) {
+        m_pFrame->ExitGame(false);
+        return;
+    }
+    if (m_bExitBoxOpen) return;
+    const char* text = Global().language("ExitGame");
+    if (CCMessageBoxEx(this, text ? text : "ExitGame", DLG_STYLE_TWO_BUTTONS, [this](__BtnSelect select, void*) {
+            m_bExitBoxOpen = false;
+            if (select == BTN_SELECT_OK && m_pFrame) m_pFrame->ExitGame(true);
+        }))
+        m_bExitBoxOpen = true;
+}
+
+void TableScene::ClearHints() {
+    std::memset(&m_Hints, 0, sizeof m_Hints);
+    m_cbHintIndex = 0;
+}
+
+std::uint8_t TableScene::RaisedCards(std::uint8_t* out) const {
+    const std::uint8_t n = m_Hand.GetShotCard(out);
+    SortByValue(out, n);
+    return n;
+}
+
+void TableScene::DoPass() {
+    if (m_cbTurnCount == 0 && IsMyChair(m_wCurrentUser)) return;
+    Send(SUB_C_PASS_CARD, nullptr, 0);
+    m_wCurrentUser = kNoChair;
+    ClearHints();
+    m_Hand.UnShotAllCard();
+    m_bMayPass = false;
+}
+
+void TableScene::DoHint() {
+    if (m_Hints.cbSearchCount == 0) {
+        DoPass();
+        return;
+    }
+    const int at = m_cbHintIndex % m_Hints.cbSearchCount;
+    m_Hand.SetShootCard(m_Hints.cbResultCard[at], m_Hints.cbCardCount[at], true);
+    m_cbHintIndex = static_cast<std::uint8_t>((at + 1) % m_Hints.cbSearchCount);
+    VerdictOutCard();
+}
+
+void TableScene::DoOut(std::uint16_t sub) {
+    std::uint8_t cards[kMaxCards] = {};
+    const std::uint8_t n = RaisedCards(cards);
+    if (n == 0 || !VerdictOutCard()) return;
+    const std::vector<std::uint8_t> bytes = WriteOutCard(cards, n);
+    Send(sub, bytes.data(), static_cast<std::uint16_t>(bytes.size()));
+    m_wCurrentUser = kNoChair;
+    ClearHints();
+}
+
+void TableScene::DoSort(int mode) {
+    if (mode == m_nSortMode) return;
+    if (mode == 1 && m_cbHandCount <= 1) return;
+    if (mode == 2 && m_cbHandCount <= 2) return;
+    DrawOwnHand(mode);
+    SetEnabled(Seek(Seek("Btns_CardShot"), "btn_out"), false);
+}
+
+void TableScene::DoContinue() {
+    ResetGameUI();
+    ResetGameDate();
+    Show(Seek("Panel_Result2"), false);
+    OnResultClosed();
+    if (m_pFrame && !IsLookon()) m_pFrame->SendReady();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Rows
+
+void TableScene::DrawOwnHand(int sortMode) {
+    m_nSortMode = sortMode;
+    gx::Node* sort = Seek("Btns_CardSort");
+    Show(Seek(sort, "btn_sortvalue"), sortMode != 1);
+    Show(Seek(sort, "btn_sortcount"), sortMode == 1);
+    if (IsLookon() && !m_bAllowLookon) {
+        m_Hand.SetCardBack(m_cbHandCount);
+        return;
+    }
+    std::uint8_t cards[kMaxCards] = {};
+    std::memcpy(cards, m_cbHandCards, m_cbHandCount);
+    if (sortMode == 2)
+        SortByCount(cards, m_cbHandCount);
+    else
+        SortByValue(cards, m_cbHandCount);
+    m_Hand.SetCardDate(cards, m_cbHandCount, CardRow::kHand);
+    m_Hand.StretchCards();
+    m_Hand.ShowEachSameCardCount();
+}
+
+void TableScene::TakeOwnPlay(const std::uint8_t* cards, std::uint8_t count) {
+    Show(Seek("Btns_CardShot"), false);
+    RemoveCards(cards, count, m_cbHandCards, m_cbHandCount);
+    SortByValue(m_cbHandCards, m_cbHandCount);
+    // Only cards the hand really held leave it, so a play the server reports wrongly cannot eat the
+    // rest of the hand.
+    std::uint8_t left = 0;
+    while (left < m_cbHandCount && m_cbHandCards[left] != 0)
+        ++left;
+    m_cbHandCount = left;
+    const std::uint16_t me = GetMeChairID();
+    if (me < kChairs) m_cbCardCount[me] = left;
+    if (left >= 2) {
+        DrawOwnHand(m_nSortMode == 1 || left == 2 ? 1 : 2);
+    } else if (left == 1) {
+        if (IsLookon() && !m_bAllowLookon)
+            m_Hand.SetCardBack(1);
+        else
+            m_Hand.SetCardDate(m_cbHandCards, 1, CardRow::kHand);
+    } else {
+        m_Hand.SetCardDate(nullptr, 0, CardRow::kHand);
+        Show(Seek("Panel_Trustee"), false);
+        Show(Seek("Btns_CardSort"), false);
+    }
+}
+
+void TableScene::ClearOutRows() {
+    for (CardRow& row : m_Out)
+        row.SetCardDate(nullptr, 0, CardRow::kOut);
+}
+
+void TableScene::ClearOutRow(std::uint16_t chair) {
+    const int view = ViewOf(chair);
+    if (view >= 0) m_Out[view].SetCardDate(nullptr, 0, CardRow::kOut);
+}
+
+void TableScene::LayPlay(std::uint16_t chair, const std::uint8_t* cards, std::uint8_t count, int kind) {
+    const int view = ViewOf(chair);
+    if (view < 0) return;
+    m_Out[view].SetCardDate(cards, count, kind, BadgeLine(cards, count));
+}
+
+void TableScene::ShowPassSign(std::uint16_t chair, bool shown) { Show(SeatPart(ViewOf(chair), "icon_pass"), shown); }
+
+void TableScene::HidePassSigns() {
+    for (int v = 0; v < kViews; ++v)
+        Show(SeatPart(v, "icon_pass"), false);
+}
+
+void TableScene::ShowTrusteeSign(std::uint16_t chair, bool shown) {
+    Show(SeatPart(ViewOf(chair), "board_trustee"), shown);
+}
+
+void TableScene::ShowFinishSign(std::uint16_t chair, int place) {
+    gx::Node* sign = SeatPart(ViewOf(chair), "hint_order");
+    if (!sign) return;
+    SetPicture(sign, Res(Numbered("hint_rank%d.png", place)));
+    sign->setVisible(true);
+}
+
+void TableScene::ShowTurnScore(std::int32_t score) {
+    Show(Seek("nodeTurnScore"), true);
+    SetText(Seek("num_turnScore"), std::to_string(score));
+}
+
+void TableScene::ShowRunningScores(const std::int32_t* scores, bool show) {
+    for (std::uint16_t c = 0; c < kChairs; ++c) {
+        gx::Node* total = SeatPart(ViewOf(c), "score_total");
+        if (show) Show(total, true);
+        if (scores && TableUser(c)) SetText(total, std::to_string(scores[c]));
+    }
+}
+
+void TableScene::ShowSeatScores() {
+    for (std::uint16_t c = 0; c < kChairs; ++c)
+        if (TableUser(c)) SetText(SeatPart(ViewOf(c), "num_coin"), Signed(m_lRoomScore[c]));
+}
+
+void TableScene::RefreshSeat(int view) {
+    const std::uint16_t chair = Global().SwichToRealChairID(static_cast<std::uint16_t>(view));
+    const tagUserInfo* user = TableUser(chair);
+    if (!user || !Seat(view)) return;
+    Seat(view)->setVisible(true);
+    SetText(SeatPart(view, "nick"), user->szNickName);
+    Show(SeatPart(view, "nick"), true);
+    gx::Node* coin = SeatPart(view, "num_coin");
+    SetText(coin, IsFriendRoom() ? Signed(m_lRoomScore[chair]) : TransformToWan(user->lScore));
+    Show(coin, true);
+    Show(SeatPart(view, "icon_coin"), true);
+    Global().loadFaceImage(SeatPart(view, "img_head"), user->dwUserID, user->wFaceID, user->dwCustomFaceVer, false);
+}
+
+void TableScene::RestorePassSigns(std::uint16_t tableChair) {
+    if (m_wCurrentUser >= kChairs || tableChair >= kChairs) return;
+    const std::uint16_t cur = m_wCurrentUser;
+    auto sign = [&](int step) {
+        const std::uint16_t c = static_cast<std::uint16_t>((cur + step) % kChairs);
+        if (m_cbCardCount[c] > 0) ShowPassSign(c, true);
+    };
+    if (tableChair == (cur + 3) % kChairs) {
+        sign(1);
+        sign(2);
+    } else if (tableChair == (cur + 2) % kChairs) {
+        sign(1);
+    }
+}
+
+void TableScene::RemoveDrawnCards() {
+    gx::Node* boards = Seek("Panel_CardBoards");
+    if (!boards) return;
+    for (int v = 0; v < kViews; ++v)
+        boards->removeChildByTag(kDrawnTag + v);
+}
+
+void TableScene::ShowDrawnCards(const std::uint8_t cards[kChairs]) {
+    gx::Node* boards = Seek("Panel_CardBoards");
+    RemoveDrawnCards();
+    for (std::uint16_t c = 0; c < kChairs; ++c) {
+        const int view = ViewOf(c);
+        if (view < 0) continue;
+        Show(SeatPart(view, "icon_ready"), false);
+        gx::Node* at = Seek(boards, Numbered("drawn_card%d", view).c_str());
+        if (!boards || !at || cards[c] == 0) continue;
+        CardSprite* card = CardSprite::CreateCard(cards[c], false);
+        if (!card) continue;
+        card->SetCardData(cards[c]);
+        card->setScale(0.4f);
+        card->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
+        card->setPosition(at->getPosition());
+        boards->addChild(card, 1, kDrawnTag + view);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Dealing the own hand
+
+void TableScene::StartHandDealing() {
+    unschedule(kDealKey);
+    m_nDealtCards = 0;
+    m_Hand.SetCardDate(nullptr, 0, CardRow::kHand);
+    if (IsLookon() && !m_bAllowLookon) {
+        m_Hand.SetCardBack(m_cbHandCount);
+        return;
+    }
+    schedule([this](float) { DealHandTick(); }, std::max(0.f, HandStepSeconds()), kDealKey);
+}
+
+void TableScene::DealHandTick() {
+    if (m_nLocalPhase != kPhaseDealing) {
+        unschedule(kDealKey);
+        DrawOwnHand(2);
+        return;
+    }
+    if (m_nDealtCards < m_cbHandCount) m_Hand.DispatchHandCard(m_cbHandCards[m_nDealtCards++]);
+    if (m_nDealtCards >= m_cbHandCount) FinishHandDealing();
+}
+
+void TableScene::FinishHandDealing() {
+    unschedule(kDealKey);
+    DrawOwnHand(2);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Clocks
+
+void TableScene::SetGameClock(std::uint16_t wChairID, int nClockID, int nSeconds) {
+    if (wChairID >= kChairs) return;
+    KillGameClock();
+    if (m_nLocalPhase == kPhaseOver) return;
+    const int view = ViewOf(wChairID);
+    if (view < 0) return;
+    ShowPassSign(wChairID, false);
+    m_wClockChair = wChairID;
+    m_nClockSeconds = std::max(0, nSeconds);
+    const bool red = m_nClockSeconds <= 5;
+    gx::Node* head = SeatPart(view, "img_head");
+    if (gx::Sprite* picture = gx::Sprite::create(Res(red ? "board_timer2.png" : "board_timer1.png")); picture && head) {
+        m_pClockRing = gx::ProgressTimer::create(picture);
+        m_pClockRing->setType(gx::ProgressTimer::Type::RADIAL);
+        m_pClockRing->setReverseDirection(true);
+        m_pClockRing->setTag(nClockID);
+        m_pClockRing->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
+        const gx::Size size = head->getContentSize();
+        m_pClockRing->setPosition(gx::Vec2(size.width / 2, size.height / 2));
+        const float start = std::min(100.f, 100.f * m_nClockSeconds / kCountdown);
+        m_pClockRing->setPercentage(start);
+        head->addChild(m_pClockRing, 5);
+        m_pClockRing->runAction(gx::ProgressFromTo::create(static_cast<float>(m_nClockSeconds + 1), start, 0.f));
+    }
+    gx::Node* digits = Seek(head, "num_timer");
+    if (auto* atlas = dynamic_cast<gx::ui::TextAtlas*>(digits))
+        atlas->setProperty(std::to_string(m_nClockSeconds), Res(red ? "num_timer2.png" : "num_timer1.png"), 50, 69, "0");
+    Show(Seek(head, "bg_timer"), true);
+    schedule([this](float) { ClockTick(); }, 1.f, kClockKey);
+}
+
+void TableScene::ClockTick() {
+    if (m_nLocalPhase == kPhaseOver) {
+        KillGameClock();
+        return;
+    }
+    if (m_nClockSeconds > 0) --m_nClockSeconds;
+    gx::Node* head = SeatPart(ViewOf(m_wClockChair), "img_head");
+    const bool red = m_nClockSeconds <= 5;
+    if (auto* atlas = dynamic_cast<gx::ui::TextAtlas*>(Seek(head, "num_timer")))
+        atlas->setProperty(std::to_string(m_nClockSeconds), Res(red ? "num_timer2.png" : "num_timer1.png"), 50, 69, "0");
+    if (red && m_pClockRing && m_pClockRing->getSprite()) m_pClockRing->getSprite()->setTexture(Res("board_timer2.png"));
+}
+
+void TableScene::KillGameClock() {
+    unschedule(kClockKey);
+    if (m_pClockRing) {
+        if (gx::Node* head = m_pClockRing->getParent()) Show(Seek(head, "bg_timer"), m_bReadyClock && head == SeatPart(0, "img_head"));
+        m_pClockRing->removeFromParent();
+    }
+    m_pClockRing = nullptr;
+    m_wClockChair = kNoChair;
+    m_nClockSeconds = 0;
+}
+
+void TableScene::SetReadyWaitClock() {
+    if (IsLookon()) return;
+    CloseReadyClock();
+    m_nReadyCountdown = m_nReadyCountdown > 0 ? m_nReadyCountdown : kCountdown;
+    gx::Node* head = SeatPart(0, "img_head");
+    if (gx::Sprite* picture = gx::Sprite::create(Res("board_timer1.png")); picture && head) {
+        m_pReadyRing = gx::ProgressTimer::create(picture);
+        m_pReadyRing->setType(gx::ProgressTimer::Type::RADIAL);
+        m_pReadyRing->setReverseDirection(true);
+        m_pReadyRing->setTag(kReadyRingTag);
+        m_pReadyRing->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
+        const gx::Size size = head->getContentSize();
+        m_pReadyRing->setPosition(gx::Vec2(size.width / 2, size.height / 2));
+        const float start = 100.f * m_nReadyCountdown / kCountdown;
+        m_pReadyRing->setPercentage(start);
+        head->addChild(m_pReadyRing, 5);
+        m_pReadyRing->runAction(gx::ProgressFromTo::create(static_cast<float>(m_nReadyCountdown), start, 0.f));
+    }
+    if (auto* atlas = dynamic_cast<gx::ui::TextAtlas*>(Seek(head, "num_timer")))
+        atlas->setProperty(std::to_string(m_nReadyCountdown), Res("num_timer1.png"), 50, 69, "0");
+    Show(Seek(head, "bg_timer"), true);
+    m_bReadyClock = true;
+    schedule([this](float) { ReadyTick(); }, 1.f, kReadyKey);
+}
+
+void TableScene::ReadyTick() {
+    if (m_nReadyCountdown <= 0) {
+        CloseReadyClock();
+        onButtonCmd(CMD_QUIT);
+        return;
+    }
+    --m_nReadyCountdown;
+    gx::Node* head = SeatPart(0, "img_head");
+    const bool red = m_nReadyCountdown <= 5;
+    if (auto* atlas = dynamic_cast<gx::ui::TextAtlas*>(Seek(head, "num_timer")))
+        atlas->setProperty(std::to_string(m_nReadyCountdown), Res(red ? "num_timer2.png" : "num_timer1.png"), 50, 69, "0");
+    if (red && m_pReadyRing && m_pReadyRing->getSprite()) m_pReadyRing->getSprite()->setTexture(Res("board_timer2.png"));
+}
+
+void TableScene::CloseReadyClock() {
+    if (!m_bReadyClock) return;
+    unschedule(kReadyKey);
+    m_bReadyClock = false;
+    m_nReadyCountdown = 0;
+    if (m_pReadyRing) m_pReadyRing->removeFromParent();
+    m_pReadyRing = nullptr;
+    if (!m_pClockRing || m_wClockChair != GetMeChairID()) Show(SeatPart(0, "bg_timer"), false);
+}
+
+void TableScene::OpenResultClock() {
+    unschedule(kResultKey);
+    schedule([this](float) { ResultTick(); }, 1.f, kResultKey);
+}
+
+void TableScene::ResultTick() {
+    if (m_nResultCountdown >= 0) {
+        SetText(Seek(Seek("Panel_Result2"), "count_down"), std::to_string(m_nResultCountdown));
+        --m_nResultCountdown;
+        return;
+    }
+    unschedule(kResultKey);
+    onButtonCmd(CMD_QUIT);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Resets
+
+void TableScene::ResetGameDate() {
+    m_wCurrentUser = kNoChair;
+    m_cbTurnCount = 0;
+    std::memset(m_cbTurnCards, 0, sizeof m_cbTurnCards);
+    m_cbHandCount = 0;
+    std::memset(m_cbHandCards, 0, sizeof m_cbHandCards);
+    std::memset(m_cbCardCount, 0, sizeof m_cbCardCount);
+    ClearHints();
+    m_nSortMode = 0;
+    std::memset(m_cbDrawCards, 0, sizeof m_cbDrawCards);
+    m_nResultCountdown = kCountdown;
+    ResetGameDateExtra();
+}
+
+void TableScene::ResetGameUI() {
+    unschedule(kResultKey);
+    Show(Seek("board_dispatch"), false);
+    if (m_Hand.m_pCardLayout) m_Hand.m_pCardLayout->stopAllActions();
+    for (int v = 0; v < kViews; ++v) {
+        m_Out[v].SetCardDate(nullptr, 0, CardRow::kOut);
+        m_Left[v].SetCardDate(nullptr, 0, CardRow::kOut);
+        for (const char* hidden : {"board_trustee", "icon_pass", "hint_order"})
+            Show(SeatPart(v, hidden), false);
+        SetText(SeatPart(v, "score_total"), "0");
+        if (v != 0) Show(SeatPart(v, "cardback"), false);
+    }
+    Show(Seek("layer_firstscore"), false);
+    Show(Seek("nodeTurnScore"), false);
+    SetText(Seek("num_turnScore"), "0");
+    Show(Seek("Panel_Trustee"), false);
+    m_Hand.SetCardDate(nullptr, 0, CardRow::kHand);
+    Show(Seek("Btns_CardShot"), false);
+    SetEnabled(Seek(Seek("Btns_CardShot"), "btn_out"), false);
+    Show(Seek("Btns_CardSort"), false);
+    m_Friend.SetCardDate(nullptr, 0, CardRow::kOther);
+    gx::Node* result = Seek("Panel_Result2");
+    SetText(Seek(result, "count_down"), "15");
+    Show(Seek(result, "hint_bankrupt"), false);
+    for (int i = 0; i < kViews; ++i)
+        Show(Seek(Seek(result, Numbered("player%d", i).c_str()), "icon_bankrupt"), false);
+    ResetGameUIExtra();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Tribute and bombs
+
+void TableScene::UpdateGongXian(const std::int32_t totals[kChairs]) {
+    for (std::uint16_t c = 0; c < kChairs; ++c)
+        if (TableUser(c)) SetText(SeatPart(ViewOf(c), "gxnum"), std::to_string(totals[c]));
+}
+
+void TableScene::PlayGongXian(int view, std::int32_t value) {
+    for (int v = 0; v < kViews; ++v) {
+        gx::Node* bonus = SeatPart(v, "bomb_bonus");
+        if (!bonus) continue;
+        bonus->stopAllActions();
+        const long long shown = v == view ? 3LL * value : value;
+        SetText(bonus, (v == view ? "+" : "-") + std::to_string(shown));
+        SetTextColor(bonus, v == view ? gx::Color3B(234, 77, 62) : gx::Color3B(23, 192, 159));
+        bonus->setScale(1.f);
+        bonus->setVisible(true);
+        bonus->runAction(gx::Sequence::create(gx::ScaleTo::create(0.2f, 3.f), gx::DelayTime::create(0.3f),
+                                              gx::ScaleTo::create(0.8f, 1.f), gx::Hide::create(), nullptr));
+    }
+}
+
+void TableScene::PlayBombAni(int view, int count) {
+    if (view < 0 || view >= kViews || !m_Out[view].m_pCardLayout) return;
+    gx::ui::Layout* row = m_Out[view].m_pCardLayout;
+    const gx::Size size = row->getContentSize();
+    const bool line = count >= 7 && count <= 19;
+    const float ax = view == 1 ? (line ? 0.8f : 1.f) : view == 3 ? (line ? 0.2f : 0.f) : 0.5f;
+    auto frames = [&](const char* plist, const char* prefix, float delay) -> gx::Animation* {
+        const gx::ValueMap map = gx::getValueMapFromFile(Res(plist));
+        const auto it = map.find("Frames");
+        const int n = it == map.end() ? 0 : it->second.asInt();
+        if (n <= 0 || n > 200) return nullptr;
+        gx::Animation* animation = gx::Animation::create();
+        for (int k = 1; k <= n; ++k)
+            animation->addSpriteFrameWithFile(Res(prefix + std::to_string(k) + ".png"));
+        animation->setDelayPerUnit(delay);
+        return animation->getFrames().empty() ? nullptr : animation;
+    };
+    auto play = [&](gx::Animation* animation, int z, float y, float linger) {
+        if (!animation) return;
+        gx::Sprite* sprite = gx::Sprite::create();
+        if (!sprite) return;
+        sprite->setName("bomb_ani");
+        sprite->setAnchorPoint(gx::Vec2(ax, 0.2f));
+        sprite->setPosition(gx::Vec2(size.width / 2, y));
+        sprite->setVisible(false);
+        row->addChild(sprite, z);
+        sprite->runAction(gx::Sequence::create(gx::DelayTime::create(0.5f), gx::Show::create(),
+                                               gx::Animate::create(animation), gx::DelayTime::create(linger),
+                                               gx::RemoveSelf::create(), nullptr));
+    };
+    if (!line) {
+        play(frames("bomb.plist", "", 0.1f), 2, 0.f, 0.f);
+        return;
+    }
+    play(frames("bombLine.plist", "", 0.2f), 2, 0.f, 0.8f);
+    play(frames("bombStar.plist", "bomb_star", 0.1f), 1, size.height / 3, 0.f);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Users
+
+void TableScene::EventUserEnter(int nChairID) {
+    const std::uint16_t chair = static_cast<std::uint16_t>(nChairID);
+    const tagUserInfo* user = TableUser(chair);
+    const int view = ViewOf(chair);
+    if (!user || view < 0 || !Seat(view)) return;
+    Seat(view)->setVisible(true);
+    SetText(SeatPart(view, "nick"), user->szNickName);
+    Show(SeatPart(view, "nick"), true);
+    SetText(SeatPart(view, "num_coin"), IsFriendRoom() ? "+0" : TransformToWan(user->lScore));
+    Show(SeatPart(view, "num_coin"), true);
+    Show(SeatPart(view, "icon_coin"), true);
+    Global().loadFaceImage(SeatPart(view, "img_head"), user->dwUserID, user->wFaceID, user->dwCustomFaceVer, false);
+    const bool mine = IsMyChair(chair);
+    if (user->cbUserStatus == US_READY) {
+        Show(SeatPart(view, "icon_ready"), true);
+        if (mine) {
+            Show(Seek("btn_ready"), false);
+            m_nLocalPhase = kPhaseReady;
+        }
+    } else if (mine) {
+        SetReadyWaitClock();
+    }
+}
+
+void TableScene::EventUserLeave(int nChairID) {
+    const int view = ViewOf(static_cast<std::uint16_t>(nChairID));
+    if (view < 0 || !Seat(view)) return;
+    if (IsFriendRoom())
+        for (int v = 0; v < kViews; ++v)
+            SetText(SeatPart(v, "num_coin"), "+0");
+    m_Out[view].SetCardDate(nullptr, 0, CardRow::kOut);
+    Show(SeatPart(view, "cardback"), false);
+    SetText(SeatPart(view, "num_cardleft"), "0");
+    Show(SeatPart(view, "num_cardleft"), false);
+    SetText(SeatPart(view, "num_coin"), "0");
+    Show(SeatPart(view, "num_coin"), false);
+    Show(SeatPart(view, "icon_coin"), false);
+    SetText(SeatPart(view, "nick"), "");
+    Show(SeatPart(view, "icon_ready"), false);
+    SetPicture(SeatPart(view, "img_head"), Res("img_head.png"));
+    for (const char* counter : {"num_5", "num_10", "num_k"})
+        SetText(SeatPart(view, counter), "0");
+    Show(SeatPart(view, "node_510k"), false);
+}
+
+void TableScene::EventUserReady(int nChairID, bool bReady) {
+    if (m_cbGameStatus == kStatusPlay) return;
+    const std::uint16_t chair = static_cast<std::uint16_t>(nChairID);
+    const int view = ViewOf(chair);
+    if (view < 0) return;
+    if (IsMyChair(chair)) {
+        Show(Seek("btn_ready"), false);
+        m_nLocalPhase = kPhaseReady;
+        CloseReadyClock();
+    }
+    Show(SeatPart(view, "icon_ready"), bReady);
+}
+
+void TableScene::EventUpdateUserScore(int nChairID) {
+    if (IsFriendRoom()) return;
+    const std::uint16_t chair = static_cast<std::uint16_t>(nChairID);
+    const tagUserInfo* user = TableUser(chair);
+    if (user) SetText(SeatPart(ViewOf(chair), "num_coin"), TransformToWan(user->lScore));
+}
+
+void TableScene::EventSwitchUserChair(int a, int b) {
+    if (a == b || a < 0 || b < 0 || a >= kViews || b >= kViews || !m_pSeat[a] || !m_pSeat[b]) return;
+    const gx::Vec2 pa = m_pSeat[a]->getPosition(), pb = m_pSeat[b]->getPosition();
+    auto swing = [](gx::Node* seat, const gx::Vec2& from, const gx::Vec2& to) {
+        seat->runAction(gx::Sequence::create(gx::DelayTime::create(1.f), gx::MoveTo::create(1.f, to),
+                                             gx::DelayTime::create(1.f), gx::Place::create(from), nullptr));
+    };
+    swing(m_pSeat[a], pa, pb);
+    swing(m_pSeat[b], pb, pa);
+    if (gx::Node* boards = Seek("Panel_CardBoards")) {
+        gx::Node* ca = boards->getChildByTag(kDrawnTag + a);
+        gx::Node* cb = boards->getChildByTag(kDrawnTag + b);
+        if (ca && cb) {
+            const gx::Vec2 qa = ca->getPosition(), qb = cb->getPosition();
+            ca->runAction(gx::Sequence::create(gx::DelayTime::create(1.f), gx::MoveTo::create(1.f, qb), nullptr));
+            cb->runAction(gx::Sequence::create(gx::DelayTime::create(1.f), gx::MoveTo::create(1.f, qa), nullptr));
+        }
+    }
+    scheduleOnce(
+        [this](float) {
+            for (int v = 0; v < kViews; ++v)
+                RefreshSeat(v);
+        },
+        3.f, kSwitchKey);
+}
+
+void TableScene::updateLookonState(bool bAllowed) {
+    m_bAllowLookon = bAllowed;
+    Show(m_Friend.m_pCardLayout, bAllowed);
+    if (m_cbHandCount == 0) return;
+    if (bAllowed)
+        DrawOwnHand(m_cbHandCount > 2 ? 2 : 1);
+    else
+        m_Hand.SetCardBack(m_cbHandCount);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Touches on the own hand
+
+int TableScene::HitCard(const gx::Vec2& local) const {
+    for (int i = m_Hand.m_cbCardCount - 1; i >= 0; --i) {
+        CardSprite* card = m_Hand.Card(i);
+        if (!card || !card->isVisible()) continue;
+        const gx::Rect box = card->getBoundingBox();
+        const gx::Rect rect(box.origin.x, box.origin.y, box.size.width * 0.8f, box.size.height * 0.8f);
+        if (rect.containsPoint(local)) return i;
+    }
+    return -1;
+}
+
+bool TableScene::onTouchBegan(gx::Touch* touch, gx::Event*) {
+    if (m_nLocalPhase == kPhaseDealing || !touch || !m_Hand.m_pCardLayout) return false;
+    if (IsLookon()) return true;
+    const gx::Vec2 local = m_Hand.m_pCardLayout->convertToNodeSpace(touch->getLocation());
+    const int hit = HitCard(local);
+    if (hit >= 0) {
+        m_Hand.Card(hit)->selecte(true);
+        m_ptSlideStart = local;
+        m_bSliding = true;
+    } else {
+        m_bSliding = false;
+        m_Hand.UnShotAllCard();
+    }
+    return true;
+}
+
+void TableScene::onTouchMoved(gx::Touch* touch, gx::Event*) {
+    if (!m_bSliding || !touch || m_nLocalPhase == kPhaseDealing || !m_Hand.m_pCardLayout) return;
+    const gx::Vec2 local = m_Hand.m_pCardLayout->convertToNodeSpace(touch->getLocation());
+    for (int i = m_Hand.m_cbCardCount - 1; i >= 0; --i) {
+        CardSprite* card = m_Hand.Card(i);
+        if (!card) continue;
+        gx::Rect rect = card->getBoundingBox();
+        if (i != m_Hand.m_cbCardCount - 1) {
+            rect.size.width = std::min(rect.size.width, m_Hand.m_fTouchStep);
+            rect.size.height *= 0.8f;
+        }
+        card->selecte(line_rect_intersection(m_ptSlideStart, local, rect));
+    }
+}
+
+void TableScene::onTouchEnded(gx::Touch* touch, gx::Event*) {
+    if (m_nLocalPhase == kPhaseDealing || IsLookon() || !touch || !m_Hand.m_pCardLayout) return;
+    BeforeTouchSelect();
+    m_bSliding = false;
+    const int hit = HitCard(m_Hand.m_pCardLayout->convertToNodeSpace(touch->getLocation()));
+    if (hit >= 0) m_Hand.Card(hit)->selecte(true);
+
+    int picked[kRowCards] = {};
+    int n = 0;
+    for (int i = m_Hand.m_cbCardCount - 1; i >= 0; --i)
+        if (CardSprite* card = m_Hand.Card(i); card && card->m_bSelect) picked[n++] = i;
+    if (n > 0) {
+        PlayCommon("clickCard.mp3");
+        ExpandSelection(picked, n);
+    }
+    for (int i = 0; i < m_Hand.m_cbCardCount; ++i)
+        if (CardSprite* card = m_Hand.Card(i); card && card->m_bSelect) card->shot(!card->m_bShoot, true);
+    m_Hand.UnSelecteAllCard();
+    VerdictOutCard();
+    AfterTouchToggle();
+}
+
+} // namespace sft

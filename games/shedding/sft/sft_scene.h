@@ -1,0 +1,278 @@
+#pragma once
+// The table scene both SFT games are built on: four seats played in the order chair c -> c + 3, the
+// own hand with touch and slide selection, play / pass / hint, the sort buttons, the ready, turn and
+// result clocks, the seats' signs and counters, the tribute and bomb animations, the seat switch and the
+// frame's user events. A game supplies its rules, its records and its message handlers through the
+// virtual hooks and its resource folder through TableSettings.
+//
+// Chairs in records are the server's; seats on screen are view chairs (0 = own seat). Main thread only.
+#include <cstdint>
+#include <string>
+
+#include "core/state/base_layer.h"
+#include "core/state/notification.h"
+#include "engine/types.h"
+#include "frame/game_frame_interfaces.h"
+#include "games/shedding/common/shedding_cards.h"
+#include "games/shedding/sft/sft_card_row.h"
+#include "games/shedding/sft/sft_wire.h"
+
+namespace gx {
+class Node;
+class Touch;
+class Event;
+class ProgressTimer;
+} // namespace gx
+
+namespace sft {
+
+using SearchList = shedding::tagSearchCardT<kMaxCards>;
+
+struct TableSettings {
+    const char* folder = "";    // "Game/<game>/"
+    const char* layout = "";    // the table layout, "Game/<game>/<game>.csb"
+    RowRules rows;
+};
+
+// Local phases of the table.
+enum LocalPhase { kPhaseIdle = 0, kPhaseReady = 1, kPhaseDealing = 4, kPhasePlaying = 5, kPhaseOver = 6 };
+inline constexpr std::uint8_t kStatusFree = 0;
+inline constexpr std::uint8_t kStatusPlay = 102;
+
+class TableScene : public BaseLayer, public CNotifyMonitor, public IGameFrameUISink {
+public:
+    enum Command {
+        CMD_SETTING = 40002,
+        CMD_PASS = 40004,
+        CMD_HINT = 40005,
+        CMD_OUT = 40006,
+        CMD_CHAT = 40007,
+        CMD_EXIT = 40008,
+        CMD_CONTINUE = 40012,
+        CMD_QUIT = 40013,
+        CMD_SORT_VALUE = 40016,
+        CMD_SORT_COUNT = 40017,
+        CMD_READY = 40018,
+    };
+    enum ClockId { CLOCK_TURN = 200 };
+    enum ClientSub : std::uint16_t { SUB_C_OUT_CARD = 1, SUB_C_PASS_CARD = 2, SUB_C_TRUSTEE = 3 };
+    static constexpr int kViews = 4;
+    static constexpr int kDrawnTag = 1000;
+    static constexpr int kCountdown = 15;
+
+    explicit TableScene(const TableSettings& settings);
+    ~TableScene() override;
+
+    // BaseLayer
+    bool InitUI() override;
+    void onButtonCmd(int command) override;
+    void onEnter() override;
+    void onExit() override;
+    // CNotifyMonitor
+    void Notify(CNotification*) override {}
+
+    // IGameFrameUISink
+    void setGameFrameUISink(IGameFrameUI* pFrame) override { m_pFrame = pFrame; }
+    void ClearGame() override {}
+    void EventUserEnter(int nChairID) override;
+    void EventUserLeave(int nChairID) override;
+    void EventUserReady(int nChairID, bool bReady) override;
+    void EventUpdateUserScore(int nChairID) override;
+    void EventSwitchUserChair(int nFirstChair, int nSecondChair) override;
+    bool OnSocketRead(std::uint16_t wMainCmd, std::uint16_t wSubCmd, void* pData, std::uint16_t wSize) override;
+    void GetUserPositionInGame(std::uint16_t wChairID, float& x, float& y) override;
+    bool GetBubblePosition(std::uint16_t wChairID, gx::Vec2& position) override;
+    gx::Vec2 GetChatBtnPos() override { return {1279.5f, 343.f}; }
+    gx::Vec2 GetVoiceBtnPos() override;
+    gx::Vec2 GetLuckyBtnPos() override;
+    void updateRoomNumber(std::string) override {}
+    void updateFriendMessageCount(int) override {}
+    void updateLookonState(bool bAllowed) override;
+    virtual void UpdateUserUI() {}
+
+    // The own hand's touches (on the hand panel's listener).
+    bool onTouchBegan(gx::Touch* touch, gx::Event* event) override;
+    void onTouchMoved(gx::Touch* touch, gx::Event* event) override;
+    void onTouchEnded(gx::Touch* touch, gx::Event* event) override;
+
+    // Whether the raised cards make a play the own player may make now; also sets "btn_out".
+    virtual bool VerdictOutCard() = 0;
+    void ResetGameDate();
+    void ResetGameUI();
+    void SetGameClock(std::uint16_t wChairID, int nClockID, int nSeconds);
+    void KillGameClock();
+    void SetReadyWaitClock();
+    void CloseReadyClock();
+    void UpdateGongXian(const std::int32_t totals[kChairs]);
+    void PlayGongXian(int view, std::int32_t value);
+    void PlayBombAni(int view, int count);
+    std::uint16_t GetMeChairID() const;
+
+    // Read-only views for the table's own checks and for tests.
+    std::uint8_t GetGameStatus() const { return m_cbGameStatus; }
+    int GetLocalPhase() const { return m_nLocalPhase; }
+    std::uint16_t GetCurrentUser() const { return m_wCurrentUser; }
+    std::uint8_t GetHandCount() const { return m_cbHandCount; }
+    const std::uint8_t* GetHandCards() const { return m_cbHandCards; }
+    std::uint8_t GetCardCount(int chair) const { return chair >= 0 && chair < kChairs ? m_cbCardCount[chair] : 0; }
+    std::uint8_t GetTurnCount() const { return m_cbTurnCount; }
+    const std::uint8_t* GetTurnCards() const { return m_cbTurnCards; }
+    const SearchList& GetHints() const { return m_Hints; }
+    std::uint8_t GetHintIndex() const { return m_cbHintIndex; }
+    int GetSortMode() const { return m_nSortMode; }
+    bool GetMayPass() const { return m_bMayPass; }
+    int GetClockSeconds() const { return m_nClockSeconds; }
+    std::uint16_t GetClockChair() const { return m_wClockChair; }
+    int GetReadyCountdown() const { return m_nReadyCountdown; }
+    int GetResultCountdown() const { return m_nResultCountdown; }
+    gx::Node* GetLayout() const { return m_pLayout; }
+    CardRow& HandRow() { return m_Hand; }
+    CardRow& OutRow(int view) { return m_Out[view & 3]; }
+    CardRow& FriendRow() { return m_Friend; }
+    gx::Node* Seat(int view) const { return view >= 0 && view < kViews ? m_pSeat[view] : nullptr; }
+    const TableSettings& Settings() const { return m_Settings; }
+
+protected:
+    // ---- What each game supplies.
+    virtual std::uint8_t CardValue(std::uint8_t card) const = 0;
+    virtual std::uint8_t CardType(const std::uint8_t* cards, std::uint8_t count) const = 0;
+    virtual void SortByValue(std::uint8_t* cards, std::uint8_t count) const = 0;
+    virtual void SortByCount(std::uint8_t* cards, std::uint8_t count) const = 0;
+    virtual void RemoveCards(const std::uint8_t* removed, std::uint8_t count, std::uint8_t* hand,
+                             std::uint8_t handCount) const = 0;
+    // The hint list against the table play (empty table: leading).
+    virtual void FillHints() = 0;
+    // Messages of main command 200 that the game handles; the others are ignored.
+    virtual void OnGameMessage(std::uint16_t sub, const std::uint8_t* data, std::uint16_t size) = 0;
+    // Commands beyond the shared ones.
+    virtual void OnGameButton(int) {}
+    // Widgets of the game's own, found and set up when the table is built.
+    virtual void InitGameUI() {}
+    // What the game adds to the table and state resets.
+    virtual void ResetGameUIExtra() {}
+    virtual void ResetGameDateExtra() {}
+    // The line written beside a play in an out row.
+    virtual int BadgeLine(const std::uint8_t*, std::uint8_t) const { return 0; }
+    virtual void PlayPassSound(std::uint8_t gender) = 0;
+    // A completed touch on the hand, before the card under it is taken.
+    virtual void BeforeTouchSelect() {}
+    // How a tap grows the selection; `picked` are the selected indexes, rightmost first.
+    virtual void ExpandSelection(const int* picked, int count) = 0;
+    // After the selection has been toggled.
+    virtual void AfterTouchToggle() {}
+    // Seconds between two cards arriving in the own hand.
+    virtual float HandStepSeconds() const = 0;
+    // The result panel's buttons beyond continue and quit.
+    virtual void OnResultClosed() {}
+
+    // ---- Pieces shared by both games.
+    gx::Node* Seek(const char* name) const;
+    gx::Node* Seek(gx::Node* root, const char* name) const;
+    gx::Node* SeatPart(int view, const char* name) const;
+    static void Show(gx::Node* node, bool visible);
+    static void SetText(gx::Node* node, const std::string& text);
+    static void SetTextColor(gx::Node* node, const gx::Color3B& colour);
+    static void SetEnabled(gx::Node* node, bool enabled);
+    static void SetPicture(gx::Node* node, const std::string& file);
+    std::string Res(const std::string& name) const { return std::string(m_Settings.folder) + name; }
+    bool IsLookon() const;
+    bool IsFriendRoom() const;
+    bool IsMyChair(std::uint16_t chair) const;
+    int ViewOf(std::uint16_t chair) const;
+    const tagUserInfo* TableUser(std::uint16_t chair) const;
+    std::uint8_t GenderOf(std::uint16_t chair) const;
+    bool CardsSound(const std::uint8_t* cards, std::size_t n) const;
+
+    void Send(std::uint16_t sub, const void* data, std::uint16_t size);
+    void PlayCommon(const std::string& file);
+    void PlayVoice(std::uint8_t gender, const std::string& file);
+
+    void DoPass();
+    void DoHint();
+    void DoOut(std::uint16_t sub);
+    void DoSort(int mode);
+    void DoContinue();
+    void LeaveTable();
+    void ClearHints();
+    // The raised cards sorted by value.
+    std::uint8_t RaisedCards(std::uint8_t* out) const;
+
+    // The own hand as the sort mode lays it (1 by value, 2 by count), with group spacing and counts,
+    // or as backs to a looker who may not see cards.
+    void DrawOwnHand(int sortMode);
+    // The own play has come back from the server: the cards leave the hand and the hand is redrawn.
+    void TakeOwnPlay(const std::uint8_t* cards, std::uint8_t count);
+    void ClearOutRows();
+    void ClearOutRow(std::uint16_t chair);
+    void LayPlay(std::uint16_t chair, const std::uint8_t* cards, std::uint8_t count, int kind);
+    void ShowPassSign(std::uint16_t chair, bool shown);
+    void HidePassSigns();
+    void ShowTrusteeSign(std::uint16_t chair, bool shown);
+    void ShowFinishSign(std::uint16_t chair, int place);
+    void ShowTurnScore(std::int32_t score);
+    // Writes the seated chairs' running scores (null: leaves the texts) and, when asked, shows them.
+    void ShowRunningScores(const std::int32_t* scores, bool show);
+    void ShowSeatScores();
+    void RefreshSeat(int view);
+    // Pass signs of a restored turn, counted from the current chair.
+    void RestorePassSigns(std::uint16_t tableChair);
+    void RemoveDrawnCards();
+    void ShowDrawnCards(const std::uint8_t cards[kChairs]);
+    // Deals the own hand card by card; stops and lays the hand whole when the phase changes.
+    void StartHandDealing();
+    void OpenResultClock();
+
+    const TableSettings m_Settings;
+    IGameFrameUI* m_pFrame = nullptr;
+
+    gx::Node* m_pLayout = nullptr;
+    gx::Node* m_pSeat[kViews] = {};
+    CardRow m_Hand;
+    CardRow m_Out[kViews];
+    CardRow m_Left[kViews];
+    CardRow m_Friend;
+
+    std::uint8_t m_cbGameStatus = kStatusFree;
+    int m_nLocalPhase = kPhaseIdle;
+    bool m_bLookon = false;
+    bool m_bAllowLookon = false;
+    std::uint16_t m_wCurrentUser = kNoChair;
+    std::uint8_t m_cbTurnCount = 0;
+    std::uint8_t m_cbTurnCards[kMaxCards] = {};
+    std::uint8_t m_cbHandCount = 0;
+    std::uint8_t m_cbHandCards[kMaxCards] = {};
+    std::uint8_t m_cbCardCount[kChairs] = {};
+    SearchList m_Hints = {};
+    std::uint8_t m_cbHintIndex = 0;
+    int m_nSortMode = 0;
+    bool m_bMayPass = false;
+    std::uint8_t m_cbOutSeconds = 0;
+    std::uint8_t m_cbDrawCards[kChairs] = {};
+    std::int64_t m_lRoomScore[kChairs] = {};
+    std::int32_t m_lTribute = 0;
+    bool m_bGameEnded = false;
+    bool m_bExitBoxOpen = false;
+
+    std::uint16_t m_wClockChair = kNoChair;
+    int m_nClockSeconds = 0;
+    gx::ProgressTimer* m_pClockRing = nullptr;
+    int m_nReadyCountdown = kCountdown;
+    bool m_bReadyClock = false;
+    gx::ProgressTimer* m_pReadyRing = nullptr;
+    int m_nResultCountdown = kCountdown;
+
+    int m_nDealtCards = 0;
+    bool m_bSliding = false;
+    gx::Vec2 m_ptSlideStart;
+
+private:
+    void ClockTick();
+    void ReadyTick();
+    void ResultTick();
+    void DealHandTick();
+    void FinishHandDealing();
+    int HitCard(const gx::Vec2& local) const;
+    void BindSeat(int view);
+};
+
+} // namespace sft
