@@ -105,6 +105,7 @@ const Case kCases[] = {
     // Gang on a discard: exactly two framed hand cards of its face.
     {"gang on a discard", Finder::Gang, {F34, P34, G34, P25}, {}, P34, {P34, F34, G34}, 3},
     {"gang on a discard with one framed card", Finder::Gang, {F34, P34, P34}, {}, P34, {0, 0, 0}, 0},
+    {"gang on a discard with three framed cards", Finder::Gang, {F34, G34, F34}, {}, P34, {0, 0, 0}, 0},
     // Gang on the own turn: a face without combination, more than two cards, three of them framed.
     {"own gang", Finder::Gang, {P25, F34, P34, G34, F34}, {}, 0, {F34, G34, F34}, 3},
     {"own gang skips a face that has a combination",
