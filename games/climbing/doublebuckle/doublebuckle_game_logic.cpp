@@ -1,6 +1,7 @@
 #include "games/climbing/doublebuckle/doublebuckle_game_logic.h"
 
 #include <cstring>
+#include <initializer_list>
 
 bool DoubleBuckleGameLogic::RemoveCardList(const uint8_t* remove, uint8_t nRemove, uint8_t* hand,
                                            uint8_t nHand) {
@@ -31,6 +32,89 @@ uint8_t DoubleBuckleGameLogic::Search4KingCard(const uint8_t* hand, uint8_t n,
     std::memcpy(result->cardData[0], jokers, 4);
     result->cardCount[0] = 4;
     return 4;
+}
+
+uint8_t DoubleBuckleGameLogic::PlainGroupType(const tagCardDistributionDoubleBuckle& dist, uint8_t n) {
+    uint8_t sizes = 0; // multiplicities 2..8 that occur
+    for (uint8_t m = 2; m <= 8; ++m)
+        if (dist.groupCount[m - 1] > 0) ++sizes;
+    if (n == 2 && dist.groupCount[1] == 1) return kTypePair;
+    if (n == 3 && dist.groupCount[2] == 1) return kTypeTriple;
+    if (n >= 4 && n <= 8 && dist.groupCount[n - 1] == 1 && sizes == 1) return kTypeBomb;
+    return kTypeInvalid;
+}
+
+void DoubleBuckleGameLogic::AppendFourKings(const uint8_t* hand, uint8_t n, tagSearchCardDoubleBuckle& list) {
+    tagSearchCardDoubleBuckle kings;
+    if (Search4KingCard(hand, n, &kings) == 4) AppendCandidate(list, kings.cardData[0], 4);
+}
+
+namespace {
+
+// The jokers of a sorted hand, small ones first; two decks hold four.
+uint8_t HandJokers(const uint8_t* sorted, uint8_t n, uint8_t (&jokers)[4]) {
+    uint8_t count = 0;
+    for (uint8_t kind : {ClimbingCardLogic::kSmallJoker, ClimbingCardLogic::kBigJoker})
+        for (uint8_t i = 0; i < n && count < 4; ++i)
+            if (sorted[i] == kind) jokers[count++] = kind;
+    return count;
+}
+
+} // namespace
+
+uint8_t DoubleBuckleGameLogic::SearchSameCardAs(const uint8_t* hand, uint8_t n, uint8_t refValue,
+                                                uint8_t count, bool wildJokers,
+                                                tagSearchCardDoubleBuckle* result) {
+    if (result == nullptr) return 0;
+    std::memset(result, 0, sizeof(*result));
+    if (count < 1 || count > 3) return 0;
+    uint8_t h[kMaxCount];
+    n = CopyValidSorted(hand, n, h);
+    tagCardDistributionDoubleBuckle dist;
+    DistributeCardData(h, n, dist, true);
+    AppendPlainSameCards(dist, refValue, count, *result);
+    uint8_t jokers[4];
+    const uint8_t jokerCount = wildJokers ? HandJokers(h, n, jokers) : 0;
+    for (uint8_t l = 1; l <= jokerCount && l < count; ++l) {
+        for (uint8_t size = count - l; size <= 6; ++size) {
+            ForGroupsLowFirst(dist, size, [&](const uint8_t* group) {
+                if (IsJoker(group[0]) || GetCardLogicValue(group[0]) <= refValue) return;
+                uint8_t cards[3];
+                std::memcpy(cards, group, count - l);
+                std::memcpy(cards + count - l, jokers, l);
+                AppendCandidate(*result, cards, count);
+            });
+        }
+    }
+    return result->searchCount;
+}
+
+uint8_t DoubleBuckleGameLogic::SearchBombCardAs(const uint8_t* hand, uint8_t n, uint8_t refValue,
+                                                uint8_t refCount, bool wildJokers,
+                                                tagSearchCardDoubleBuckle* result) {
+    if (result == nullptr) return 0;
+    std::memset(result, 0, sizeof(*result));
+    uint8_t h[kMaxCount];
+    n = CopyValidSorted(hand, n, h);
+    tagCardDistributionDoubleBuckle dist;
+    DistributeCardData(h, n, dist, true);
+    AppendPlainBombs(dist, refValue, refCount, false, *result);
+    uint8_t jokers[4];
+    const uint8_t jokerCount = wildJokers ? HandJokers(h, n, jokers) : 0;
+    for (uint8_t u = 1; u <= jokerCount && u <= 3; ++u) {
+        for (uint8_t size = 4 - u; size <= 8; ++size) {
+            const unsigned bomb = size + u;
+            ForGroupsLowFirst(dist, size, [&](const uint8_t* group) {
+                if (IsJoker(group[0])) return;
+                if (bomb < refCount || (bomb == refCount && GetCardLogicValue(group[0]) <= refValue)) return;
+                uint8_t cards[kMaxCount];
+                std::memcpy(cards, group, size);
+                std::memcpy(cards + size, jokers, u);
+                AppendSortedCandidate(*result, cards, static_cast<uint8_t>(bomb));
+            });
+        }
+    }
+    return result->searchCount;
 }
 
 uint8_t DoubleBuckleLogic1NoJoker::CalcMaxValueForLink(const uint8_t* cards, uint8_t n, uint8_t width) const {
@@ -71,12 +155,8 @@ uint8_t DoubleBuckleLogic1NoJoker::GetCardType(const uint8_t* cards, uint8_t n) 
     SortCardListDescend(s, n);
     tagCardDistributionDoubleBuckle dist;
     DistributeCardData(s, n, dist, false);
-    uint8_t sizes = 0; // multiplicities 2..8 that occur
-    for (uint8_t m = 2; m <= 8; ++m)
-        if (dist.groupCount[m - 1] > 0) ++sizes;
-    if (n == 2 && dist.groupCount[1] == 1) return kTypePair;
-    if (n == 3 && dist.groupCount[2] == 1) return kTypeTriple;
-    if (n >= 4 && n <= 8 && dist.groupCount[n - 1] == 1 && sizes == 1) return kTypeBomb;
+    const uint8_t plain = PlainGroupType(dist, n);
+    if (plain != kTypeInvalid) return plain;
     if (CheckTypeLink(s, n, 1)) return kTypeSingleLink;
     if (CheckTypeLink(s, n, 2)) return kTypePairLink;
     if (CheckTypeLink(s, n, 3)) return kTypeTripleLink;
@@ -112,26 +192,12 @@ bool DoubleBuckleLogic1NoJoker::CompareCard(const uint8_t* first, const uint8_t*
 
 uint8_t DoubleBuckleLogic1NoJoker::SearchSameCard(const uint8_t* hand, uint8_t n, uint8_t refValue,
                                                   uint8_t count, tagSearchCardDoubleBuckle* result) const {
-    if (result == nullptr) return 0;
-    std::memset(result, 0, sizeof(*result));
-    uint8_t h[kMaxCount];
-    n = CopyValidSorted(hand, n, h);
-    tagCardDistributionDoubleBuckle dist;
-    DistributeCardData(h, n, dist, false);
-    AppendPlainSameCards(dist, refValue, count, *result);
-    return result->searchCount;
+    return SearchSameCardAs(hand, n, refValue, count, false, result);
 }
 
 uint8_t DoubleBuckleLogic1NoJoker::SearchBombCard(const uint8_t* hand, uint8_t n, uint8_t refValue, uint8_t,
                                                   uint8_t refCount, tagSearchCardDoubleBuckle* result) const {
-    if (result == nullptr) return 0;
-    std::memset(result, 0, sizeof(*result));
-    uint8_t h[kMaxCount];
-    n = CopyValidSorted(hand, n, h);
-    tagCardDistributionDoubleBuckle dist;
-    DistributeCardData(h, n, dist, false);
-    AppendPlainBombs(dist, refValue, refCount, false, *result);
-    return result->searchCount;
+    return SearchBombCardAs(hand, n, refValue, refCount, false, result);
 }
 
 uint8_t DoubleBuckleLogic1NoJoker::SearchLinkCardNoJoker(const uint8_t* hand, uint8_t n, uint8_t refTop,
@@ -156,61 +222,49 @@ void DoubleBuckleLogic1NoJoker::SmartFetchLinkCardsNoJoker(const uint8_t* cards,
 
 uint8_t DoubleBuckleLogic1NoJoker::SearchOutCard(const uint8_t* hand, uint8_t n, const uint8_t* turn,
                                                  uint8_t nTurn, tagSearchCardDoubleBuckle* result) const {
-    if (result == nullptr || hand == nullptr || n == 0 || n > kMaxCount || nTurn > kMaxCount ||
-        (nTurn > 0 && turn == nullptr))
-        return 0;
-    std::memset(result, 0, sizeof(*result));
-    uint8_t h[kMaxCount];
-    n = CopyValidSorted(hand, n, h);
-    if (n == 0) return 0;
-    uint8_t t[kMaxCount] = {};
-    if (nTurn > 0) std::memcpy(t, turn, nTurn);
-    SortCardListDescend(t, nTurn);
-    const uint8_t type = nTurn > 0 ? GetCardType(t, nTurn) : uint8_t{kTypeInvalid};
-
-    // Each search fills part, which then joins the list.
-    tagSearchCardDoubleBuckle part;
-    auto add = [&](uint8_t) { MergeCandidates(*result, part); };
-    auto addFourKings = [&]() {
-        if (Search4KingCard(h, n, &part) == 4) AppendCandidate(*result, part.cardData[0], 4);
-    };
-    auto bombsAndKings = [&](uint8_t refValue, uint8_t refCount) {
-        if (n < 4) return;
-        add(SearchBombCard(h, n, refValue, type, refCount, &part));
-        addFourKings();
-    };
-    switch (type) {
-    case kTypeInvalid:
-        if (GetCardType(h, n) != kTypeInvalid) AppendCandidate(*result, h, n);
-        if (n >= 2) {
-            add(SearchSameCard(h, n, 0, 1, &part));
-            add(SearchSameCard(h, n, 0, 2, &part));
-        }
-        if (n >= 3) add(SearchSameCard(h, n, 0, 3, &part));
-        if (n >= 5) add(SearchLinkCardNoJoker(h, n, 0, 1, 0, &part));
-        if (n >= 6) add(SearchLinkCardNoJoker(h, n, 0, 2, 0, &part));
-        if (n >= 9) add(SearchLinkCardNoJoker(h, n, 0, 3, 0, &part));
-        bombsAndKings(0, 0);
-        break;
-    case kTypeSingle:
-    case kTypePair:
-    case kTypeTriple:
-        add(SearchSameCard(h, n, CalcRealValueWithJoker(t, nTurn), type, &part));
-        bombsAndKings(0, 0);
-        break;
-    case kTypeSingleLink:
-    case kTypePairLink:
-    case kTypeTripleLink: {
-        const uint8_t width = type - kTypeSingleLink + 1;
-        add(SearchLinkCardNoJoker(h, n, GetCardLogicValue(t[0]), width, nTurn / width, &part));
-        bombsAndKings(0, 0);
-        break;
-    }
-    case kTypeBomb:
-        bombsAndKings(CalcRealValueWithJoker(t, nTurn), nTurn);
-        break;
-    default:
-        break;
-    }
-    return result->searchCount;
+    return SearchOutCardFrame(
+        hand, n, turn, nTurn, result,
+        [&](const uint8_t* h, uint8_t n, const uint8_t* t, uint8_t nTurn, uint8_t type) {
+            // Each search fills part, which then joins the list.
+            tagSearchCardDoubleBuckle part;
+            auto add = [&](uint8_t) { MergeCandidates(*result, part); };
+            auto bombsAndKings = [&](uint8_t refValue, uint8_t refCount) {
+                if (n < 4) return;
+                add(SearchBombCard(h, n, refValue, type, refCount, &part));
+                AppendFourKings(h, n, *result);
+            };
+            switch (type) {
+            case kTypeInvalid:
+                if (GetCardType(h, n) != kTypeInvalid) AppendCandidate(*result, h, n);
+                if (n >= 2) {
+                    add(SearchSameCard(h, n, 0, 1, &part));
+                    add(SearchSameCard(h, n, 0, 2, &part));
+                }
+                if (n >= 3) add(SearchSameCard(h, n, 0, 3, &part));
+                if (n >= 5) add(SearchLinkCardNoJoker(h, n, 0, 1, 0, &part));
+                if (n >= 6) add(SearchLinkCardNoJoker(h, n, 0, 2, 0, &part));
+                if (n >= 9) add(SearchLinkCardNoJoker(h, n, 0, 3, 0, &part));
+                bombsAndKings(0, 0);
+                break;
+            case kTypeSingle:
+            case kTypePair:
+            case kTypeTriple:
+                add(SearchSameCard(h, n, CalcRealValueWithJoker(t, nTurn), type, &part));
+                bombsAndKings(0, 0);
+                break;
+            case kTypeSingleLink:
+            case kTypePairLink:
+            case kTypeTripleLink: {
+                const uint8_t width = type - kTypeSingleLink + 1;
+                add(SearchLinkCardNoJoker(h, n, GetCardLogicValue(t[0]), width, nTurn / width, &part));
+                bombsAndKings(0, 0);
+                break;
+            }
+            case kTypeBomb:
+                bombsAndKings(CalcRealValueWithJoker(t, nTurn), nTurn);
+                break;
+            default:
+                break;
+            }
+        });
 }

@@ -5,6 +5,7 @@
 #include "games/climbing/sk/climbing_card_logic.h"
 
 #include <cstdint>
+#include <cstring>
 
 // The DoubleBuckle records have the layouts of the SK ones.
 using tagSearchCardDoubleBuckle = tagSearchCardSK;
@@ -31,6 +32,44 @@ public:
                          uint8_t turnType, uint8_t* out, uint8_t& nOut) const {
         SmartFetchCardsAs(FetchStyle::kDoubleBuckle, selected, nSelected, turn, nTurn, turnType, out, nOut);
     }
+
+protected:
+    // The frame every DoubleBuckle hint list shares: 0, result untouched, for a null result, an empty hand
+    // or lists beyond a hand; otherwise result is cleared and fill(hand, n, turn, nTurn, type) runs with the
+    // hand's deck cards and the turn, both sorted descending, and the turn's type (0 when leading).
+    template <class Fill>
+    uint8_t SearchOutCardFrame(const uint8_t* hand, uint8_t n, const uint8_t* turn, uint8_t nTurn,
+                               tagSearchCardDoubleBuckle* result, Fill fill) const {
+        if (result == nullptr || hand == nullptr || n == 0 || n > kMaxCount || nTurn > kMaxCount ||
+            (nTurn > 0 && turn == nullptr))
+            return 0;
+        std::memset(result, 0, sizeof(*result));
+        uint8_t h[kMaxCount];
+        n = CopyValidSorted(hand, n, h);
+        if (n == 0) return 0;
+        uint8_t t[kMaxCount] = {};
+        if (nTurn > 0) std::memcpy(t, turn, nTurn);
+        SortCardListDescend(t, nTurn);
+        const uint8_t type = nTurn > 0 ? GetCardType(t, nTurn) : uint8_t{kTypeInvalid};
+        fill(static_cast<const uint8_t*>(h), n, static_cast<const uint8_t*>(t), nTurn, type);
+        return result->searchCount;
+    }
+
+    // Whole groups of count (1..3) equal cards, as singles, pairs or triples: leading (refValue 0) every
+    // group of exactly count cards, answering the groups of count to 3 cards above refValue, lowest first;
+    // bombs are never split. With wild jokers, then groups completed by 1 up to count - 1 jokers (small
+    // ones first), fewer jokers first, smaller groups first, lowest value first; groups of up to 6 split.
+    static uint8_t SearchSameCardAs(const uint8_t* hand, uint8_t n, uint8_t refValue, uint8_t count,
+                                    bool wildJokers, tagSearchCardDoubleBuckle* result);
+    // Bombs of 4 to 8 equal cards of more cards than refCount, or of refCount cards above refValue, smallest
+    // and lowest first. With wild jokers, then groups completed by 1 up to 3 jokers (small ones first) into
+    // bombs of 4 to 11 cards by the same test, fewer jokers first.
+    static uint8_t SearchBombCardAs(const uint8_t* hand, uint8_t n, uint8_t refValue, uint8_t refCount,
+                                    bool wildJokers, tagSearchCardDoubleBuckle* result);
+    // Pair, triple or bomb of 4 to 8 cards when the n cards are that many equal cards, else 0.
+    static uint8_t PlainGroupType(const tagCardDistributionDoubleBuckle& dist, uint8_t n);
+    // Appends the four kings of the hand, when it holds all four jokers.
+    static void AppendFourKings(const uint8_t* hand, uint8_t n, tagSearchCardDoubleBuckle& list);
 };
 
 // The RaroRuz rules (also DadAr): jokers are plain cards of value 16 and 17, four jokers the top bomb;

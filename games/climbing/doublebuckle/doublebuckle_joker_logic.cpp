@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <initializer_list>
 
 template class JokerLinkLogic<DoubleBuckleGameLogic>;
 
