@@ -1,5 +1,6 @@
 #include "games/tractor/table/tractor_messages.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "games/tractor/common/tractor_game_logic.h"
@@ -81,6 +82,72 @@ bool ReadCallScoreInfo(const void* data, std::size_t size, int chairCount, CallS
     if (info.chair >= chairCount) return false;
     out = info;
     return true;
+}
+
+bool ReadChoosePlusColor(const void* data, std::size_t size, const MessageShape& shape, int chairCount,
+                         int bottomSize, ChoosePlusColor& out) {
+    if (!data || size < ChoosePlusSize(shape) || shape.bottomField > 9) return false;
+    const auto* p = static_cast<const uint8_t*>(data);
+    ChoosePlusColor c;
+    c.seconds = I32(p);
+    c.banker = I32(p + 4);
+    c.score = I32(p + 8);
+    if (c.banker < 0 || c.banker >= chairCount) return false;
+    if (shape.bottomWithChoice) {
+        c.bottomCount = p[12 + shape.bottomField];
+        if (c.bottomCount > bottomSize || c.bottomCount > shape.bottomField) return false;
+        for (int i = 0; i < c.bottomCount; ++i)
+            c.bottom[i] = CardOrEmpty(p[12 + i]);
+    }
+    out = c;
+    return true;
+}
+
+bool ReadSwapBottomCard(const void* data, std::size_t size, const MessageShape& shape, int chairCount,
+                        int bottomSize, SwapBottomCard& out) {
+    if (!data || size < SwapBottomSize(shape) || shape.bottomField > 9) return false;
+    const auto* p = static_cast<const uint8_t*>(data);
+    SwapBottomCard s;
+    s.seconds = I32(p);
+    if (shape.bottomWithChoice) {
+        s.trump = I32(p + 4);
+        s.surrender = p[8] != 0;
+    } else {
+        s.banker = I32(p + 4);
+        s.trump = I32(p + 8);
+        if (s.banker < 0 || s.banker >= chairCount) return false;
+        s.bottomCount = p[12 + shape.bottomField];
+        if (s.bottomCount > bottomSize || s.bottomCount > shape.bottomField) return false;
+        for (int i = 0; i < s.bottomCount; ++i)
+            s.bottom[i] = CardOrEmpty(p[12 + i]);
+    }
+    // The colour names pictures, voices and the sort of every hand.
+    if (s.trump < 0 || s.trump > 3) return false;
+    out = s;
+    return true;
+}
+
+bool ReadBankerCards(const void* data, std::size_t size, const MessageShape& shape, BankerCards& out) {
+    if (!data || size < BankerCardsSize(shape) || shape.dealStride > kMaxHand || shape.bottomField > 9)
+        return false;
+    const auto* p = static_cast<const uint8_t*>(data);
+    BankerCards b;
+    for (int i = 0; i < shape.dealStride; ++i)
+        b.hand[i] = CardOrEmpty(p[i]);
+    for (int i = 0; i < shape.bottomField; ++i)
+        b.bottom[i] = CardOrEmpty(p[shape.dealStride + i]);
+    out = b;
+    return true;
+}
+
+std::vector<uint8_t> ChoosePlus(uint8_t colour) { return {colour}; }
+
+std::vector<uint8_t> SwapBottom(const MessageShape& shape, const uint8_t* cards, uint8_t count) {
+    std::vector<uint8_t> out(SwapBottomRequestSize(shape), 0);
+    const uint8_t taken = std::min<uint8_t>(count, static_cast<uint8_t>(shape.bottomField));
+    if (cards) std::copy(cards, cards + taken, out.begin());
+    out.back() = cards ? count : 0;
+    return out;
 }
 
 std::vector<uint8_t> CallScore(int32_t score) {

@@ -41,6 +41,7 @@ enum ServerSub : uint16_t {
 enum ClientSub : uint16_t {
     SUB_C_CALL_SCORE = 10,
     SUB_C_SWAP_BOTTOM = 20,
+    SUB_C_CHOOSE_PLUS = 30,
     SUB_C_OUT_CARD = 40,
     SUB_C_CANCEL_TRUSTEE = 50,
 };
@@ -51,8 +52,12 @@ enum ClockKind : int { CLOCK_READY, CLOCK_CALL, CLOCK_SWAP, CLOCK_PLUS, CLOCK_OU
 // What differs between the games' records.
 struct MessageShape {
     int dealChairs;             // hands carried by the deal record
-    int dealStride;             // bytes per hand in the deal record
+    int dealStride;             // bytes per hand in the deal record and the banker's cards
     std::size_t callNotifySize; // 16, or 17 with the no-pass byte
+    int bottomField;            // bytes of a bottom in the records
+    // The two-deck game gives the banker the bottom with the trump choice (107); the three-deck game
+    // with the exchange (104), which also names the banker there.
+    bool bottomWithChoice;
 };
 
 constexpr std::size_t kModeConfigSize = 24;
@@ -60,6 +65,20 @@ constexpr std::size_t kCallScoreInfoSize = 8;
 // 4 + 4 + 4 + 1, then the hands, then one count per chair.
 constexpr std::size_t DispatchSize(const MessageShape& s) {
     return 13 + static_cast<std::size_t>(s.dealChairs) * (static_cast<std::size_t>(s.dealStride) + 1);
+}
+
+constexpr std::size_t ChoosePlusSize(const MessageShape& s) {
+    return s.bottomWithChoice ? 13 + static_cast<std::size_t>(s.bottomField) : 12;
+}
+constexpr std::size_t SwapBottomSize(const MessageShape& s) {
+    return s.bottomWithChoice ? 9 : 13 + static_cast<std::size_t>(s.bottomField);
+}
+constexpr std::size_t BankerCardsSize(const MessageShape& s) {
+    return static_cast<std::size_t>(s.dealStride) + static_cast<std::size_t>(s.bottomField);
+}
+// Sub 20: the buried cards, then their count.
+constexpr std::size_t SwapBottomRequestSize(const MessageShape& s) {
+    return static_cast<std::size_t>(s.bottomField) + 1;
 }
 
 // Sub 100.
@@ -91,6 +110,31 @@ struct CallScoreInfo {
     int32_t score = 0; // 0: pass
 };
 
+// Sub 107.
+struct ChoosePlusColor {
+    int32_t seconds = 0;
+    int32_t banker = -1;
+    int32_t score = 0;
+    uint8_t bottom[9] = {}; // the two-deck game only
+    uint8_t bottomCount = 0;
+};
+
+// Sub 104.
+struct SwapBottomCard {
+    int32_t seconds = 0;
+    int32_t banker = -1; // the three-deck game only
+    int32_t trump = -1;
+    bool surrender = false; // the two-deck game only
+    uint8_t bottom[9] = {}; // the three-deck game only
+    uint8_t bottomCount = 0;
+};
+
+// Subs 105 and 106.
+struct BankerCards {
+    uint8_t hand[kMaxHand] = {};
+    uint8_t bottom[9] = {};
+};
+
 bool ReadModeConfig(const void* data, std::size_t size, ModeConfig& out);
 // chairCount: chairs of the table; handSize: the most cards a hand is dealt.
 bool ReadDispatchCard(const void* data, std::size_t size, const MessageShape& shape, int chairCount,
@@ -98,10 +142,19 @@ bool ReadDispatchCard(const void* data, std::size_t size, const MessageShape& sh
 bool ReadCallScoreNotify(const void* data, std::size_t size, const MessageShape& shape, int chairCount,
                          CallScoreNotify& out);
 bool ReadCallScoreInfo(const void* data, std::size_t size, int chairCount, CallScoreInfo& out);
+// bottomSize: the table's bottom; a larger count is refused.
+bool ReadChoosePlusColor(const void* data, std::size_t size, const MessageShape& shape, int chairCount,
+                         int bottomSize, ChoosePlusColor& out);
+bool ReadSwapBottomCard(const void* data, std::size_t size, const MessageShape& shape, int chairCount,
+                        int bottomSize, SwapBottomCard& out);
+bool ReadBankerCards(const void* data, std::size_t size, const MessageShape& shape, BankerCards& out);
 
 // Client records.
 std::vector<uint8_t> CallScore(int32_t score);
 std::vector<uint8_t> CancelTrustee();
 std::vector<uint8_t> OutCard(const uint8_t* cards, uint8_t count);
+std::vector<uint8_t> ChoosePlus(uint8_t colour);
+// The buried cards (count of them) in a bottom field, then the count; all zero for a surrender.
+std::vector<uint8_t> SwapBottom(const MessageShape& shape, const uint8_t* cards, uint8_t count);
 
 } // namespace tractor::msg

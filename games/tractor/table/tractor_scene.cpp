@@ -155,6 +155,8 @@ bool TractorTableScene::InitUI() {
     InitPlayersPanel();
     InitCardsPanel();
     InitCallScorePanel();
+    InitSwapBottomPanel();
+    InitPlusChoicePanel();
 
     if (auto* cover = dynamic_cast<gx::ui::Widget*>(Seek("Panel_Trustee"))) {
         cover->setTouchEnabled(true);
@@ -211,12 +213,17 @@ void TractorTableScene::ResetUI() {
     ResetPlayersPanel();
     ResetCardsPanel();
     ResetCallScorePanel();
+    ResetSwapBottomPanel();
+    ResetPlusChoicePanel();
 }
 
 void TractorTableScene::ResetData() {
     std::memset(m_cbHandCard, 0, sizeof m_cbHandCard);
     std::memset(m_cbHandCount, 0, sizeof m_cbHandCount);
     std::memset(m_cbBottomCard, 0, sizeof m_cbBottomCard);
+    std::memset(m_cbWorkArea, 0, sizeof m_cbWorkArea);
+    std::memset(m_dwSlotTags, 0, sizeof m_dwSlotTags);
+    m_cbInsertedCount = 0;
     m_nPhase = PHASE_IDLE;
     std::fill(std::begin(m_pClockRing), std::end(m_pClockRing), nullptr);
     std::fill(std::begin(m_pClockSeat), std::end(m_pClockSeat), nullptr);
@@ -287,6 +294,14 @@ bool TractorTableScene::OnSocketRead(uint16_t main, uint16_t sub, void* data, ui
         return OnSubCallScoreNotify(data, size);
     case msg::SUB_S_CALL_SCORE_INFO:
         return OnSubCallScoreInfo(data, size);
+    case msg::SUB_S_SWAP_BOTTOM_CARD:
+        return OnSubSwapBottomCard(data, size);
+    case msg::SUB_S_SWAP_BOTTOM_AUTO:
+        return OnSubSwapBottomAuto(data, size);
+    case msg::SUB_S_UPDATE_BANKER_CARDS:
+        return OnSubUpdateBankerCards(data, size);
+    case msg::SUB_S_CHOOSE_PLUS_COLOR:
+        return OnSubChoosePlusColor(data, size);
     default:
         // The later steps of a hand are taken without effect until their handlers exist.
         return true;

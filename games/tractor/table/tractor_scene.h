@@ -116,6 +116,22 @@ public:
     void OnChangeScoreBtnClick(int tag);
     void PlayCallScoreEffect(int score, bool male);
 
+    // Trump choice and bottom exchange.
+    void InsertBottomCards(int trump);
+    // The banker's just-selected hand cards (indexes into the hand row) go into the exchange board.
+    void InsertToBottomBoard(const int* indexes, int count);
+    void OnPopUpBottomCard(int slot);
+    void OnSwapBottomCardClick();
+    void OnCapitulationClick();
+    void OnColorCardClick(int colour);
+    void OnCheckColorClick();
+    void OnBottomBtnClick();
+    void SetNewBottomCards(bool flag = false);
+    void SetChoosePlusClock();
+    void CloseChoosePlusClock();
+    void SetSwapBottomClock();
+    void CloseSwapBottomClock();
+
     // Read-only views (the table's own checks and tests).
     const TableSettings& Settings() const { return m_Settings; }
     gx::Node* GetRoot() const { return m_pRoot; }
@@ -142,6 +158,10 @@ public:
     int GetCurrentPlayer() const { return m_nCurrentPlayer; }
     int GetFaceUpIndex() const { return m_nFaceUpIndex; }
     int GetDealChair() const { return m_nDealChair; }
+    uint8_t GetInsertedCount() const { return m_cbInsertedCount; }
+    uint32_t GetSlotTag(int slot) const { return slot >= 0 && slot < 9 ? m_dwSlotTags[slot] : 0; }
+    const uint8_t* GetBottomCards() const { return m_cbBottomCard; }
+    uint8_t GetBottomCount() const { return m_cbBottomCount; }
     TractorCardContrl& HandRow() { return m_HandRow; }
     TractorCardContrl& PileRow() { return m_PileRow; }
     TractorCardContrl& TableRow(int view) { return m_TableRows[view]; }
@@ -157,6 +177,11 @@ protected:
     bool OnSubDispatchCard(const void* data, uint16_t size);
     bool OnSubCallScoreNotify(const void* data, uint16_t size);
     bool OnSubCallScoreInfo(const void* data, uint16_t size);
+    bool OnSubChoosePlusColor(const void* data, uint16_t size);
+    bool OnSubSwapBottomCard(const void* data, uint16_t size);
+    bool OnSubSwapBottomAuto(const void* data, uint16_t size);
+    bool OnSubUpdateBankerCards(const void* data, uint16_t size);
+    bool TakeBankerCards(const void* data, uint16_t size, bool redraw);
 
     // Panels.
     void InitPlayersPanel();
@@ -165,6 +190,14 @@ protected:
     void ResetCardsPanel();
     void InitCallScorePanel();
     void ResetCallScorePanel();
+    void InitSwapBottomPanel();
+    void ResetSwapBottomPanel();
+    void InitPlusChoicePanel();
+    void ResetPlusChoicePanel();
+    gx::Node* Slot(int slot) const;
+    // Sorts the own hand with the trump colour and shows it (backs to a looker without leave).
+    void ShowHandWithPlus(uint8_t* cards, int count);
+    int WorkCount() const { return m_nHandSize + m_cbBottomCount; }
 
     // Small helpers.
     gx::Node* Seek(const char* name) const;
@@ -206,6 +239,9 @@ protected:
     gx::Node* m_pRoot = nullptr;
     gx::Node* m_pPlayers = nullptr;
     gx::Node* m_pCallScore = nullptr;
+    gx::Node* m_pSwapBottom = nullptr;
+    gx::Node* m_pSwapBoard = nullptr;
+    gx::Node* m_pPlusChoice = nullptr;
     gx::Node* m_pSeat[kMaxViews] = {};
 
     TractorCardContrl m_PileRow;
@@ -223,6 +259,9 @@ protected:
     uint8_t m_cbHandCount[kMaxViews] = {};
     uint8_t m_cbBottomCard[9] = {};
     uint8_t m_cbBottomCount = 0;
+    uint8_t m_cbWorkArea[TractorCardContrl::kMaxCards] = {};
+    uint8_t m_cbInsertedCount = 0;
+    uint32_t m_dwSlotTags[9] = {};
     int m_nBankerChair = kNoChair;
     int m_nTrumpColor = kNoTrumpColor;
     int m_nCallChair = kNoChair;

@@ -74,6 +74,7 @@ void TractorTableScene::InitPlayersPanel() {
           "board_privateinfo", "btn_showscorecards", "board_bottom", "board_lastturn", "board_outscorecards"})
         Show(Seek(m_pPlayers, name), false);
     OnTouchEnd(Seek(m_pPlayers, "btn_ready"), [this] { OnReadyBtnClick(); });
+    OnTouchEnd(Seek(m_pPlayers, "btn_bottom"), [this] { OnBottomBtnClick(); });
 
     gx::Node* gamble = Seek(m_pPlayers, "board_gambleInfo");
     if (auto* board = dynamic_cast<gx::ui::Widget*>(gamble)) board->setSwallowTouches(false);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -105,11 +106,16 @@ protected:
     }
     static bool Shown(gx::Node* n) { return n && n->isVisible(); }
     bool Shown(const char* name) { return Shown(Find(name)); }
+    static bool Shown(gx::Node* parent, const char* name) { return Shown(TLSeekNodeByName(parent, name)); }
     bool Shown(const char* parent, const char* name) { return Shown(Find(parent, name)); }
     static std::string TextOf(gx::Node* n) {
         if (auto* t = dynamic_cast<gx::ui::Text*>(n)) return t->getString();
         if (auto* a = dynamic_cast<gx::ui::TextAtlas*>(n)) return a->getString();
         return "<none>";
+    }
+    void SetText(const char* name, const std::string& text) {
+        if (auto* a = dynamic_cast<gx::ui::TextAtlas*>(Find(name))) a->setString(text);
+        if (auto* t = dynamic_cast<gx::ui::Text*>(Find(name))) t->setString(text);
     }
     static bool Enabled(gx::Node* n) {
         auto* w = dynamic_cast<gx::ui::Widget*>(n);
