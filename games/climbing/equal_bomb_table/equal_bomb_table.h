@@ -1,0 +1,304 @@
+#pragma once
+// The table scene of the equal-bomb climbing games (the RereZa SBF and LBF twins): the seat draw and
+// seat swaps, the deal from the pile with its face-up card, turns of play, pass and hint checked by the
+// game's rule logic, trustee, the points and score cards of each seat, the first finisher's team score,
+// the three clocks, the result panel and the scene state on entry or reconnection.
+//
+// One design for both games. A Game class gives the settings (chairs, hand size, folder, subs, record
+// decoders, sizes of the draw fan and the deal pile, ...); the game's scene derives from the table and
+// supplies only what the games truly do differently: the voices of plays and passes, and the lines of
+// the result panel.
+//
+// Chairs in the records are the server's; seats on screen are views (the own seat is view 0). Main
+// thread only; the animations test the phase at every step and clean up when the game has moved on.
+#include <cstdint>
+#include <string>
+
+#include "core/state/base_layer.h"
+#include "core/state/notification.h"
+#include "engine/types.h"
+#include "frame/game_frame_interfaces.h"
+
+namespace gx {
+class Node;
+class Touch;
+class Event;
+class ProgressTimer;
+namespace ui {
+class Layout;
+}
+} // namespace gx
+
+namespace climbing {
+
+template <class Game> class EqualBombTable : public BaseLayer, public CNotifyMonitor, public IGameFrameUISink {
+public:
+    using Records = typename Game::Records;
+    using Logic = typename Game::Logic;
+    using Search = typename Game::Search;
+    using Row = typename Game::Row;
+    using Card = typename Game::Card;
+    static constexpr int kChairs = Game::kChairs;
+    static constexpr int kMaxCards = Game::kMaxCards;
+
+    enum Phase {
+        kPhaseIdle = 0,
+        kPhaseReady = 1,
+        kPhaseDeal = 2,
+        kPhasePlay = 3,
+        kPhaseResult = 4,
+        kPhaseDraw = 5,
+        kPhaseSwap = 6,
+    };
+    enum TableStatus { kStatusFree = 0, kStatusPlaying = 102 };
+    enum SortMode { kSortValue = 1, kSortCount = 2 };
+    enum SortTag { kTagSortCount = 10006, kTagSortValue = 10007 };
+    // Tags of the cards that stay on the boards: the drawn cards (1001 + view) and the face-up card.
+    static constexpr int kDrawnTag = 1001;
+    static constexpr int kFaceUpTag = 1002;
+    static constexpr uint16_t kMainGame = 200;
+
+    EqualBombTable();
+    ~EqualBombTable() override;
+
+    // BaseLayer
+    bool InitUI() override;
+    void onButtonCmd(int) override {}
+    void onEnter() override;
+    void onExit() override;
+    // CNotifyMonitor
+    void Notify(CNotification*) override {}
+
+    // IGameFrameUISink
+    void setGameFrameUISink(IGameFrameUI* pFrame) override { m_pFrame = pFrame; }
+    void ClearGame() override {}
+    void EventUserEnter(int nChairID) override;
+    void EventUserLeave(int nChairID) override;
+    void EventUserReady(int nChairID, bool bReady) override;
+    void EventUpdateUserScore(int nChairID) override;
+    void EventSwitchUserChair(int nFirstChair, int nSecondChair) override;
+    bool OnSocketRead(uint16_t wMainCmd, uint16_t wSubCmd, void* pData, uint16_t wSize) override;
+    bool OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, void* pData, uint16_t wSize) override;
+    void GetUserPositionInGame(uint16_t wChairID, float& x, float& y) override;
+    bool GetBubblePosition(uint16_t wChairID, gx::Vec2& position) override;
+    gx::Vec2 GetChatBtnPos() override { return {1279.5f, 343.f}; }
+    gx::Vec2 GetVoiceBtnPos() override;
+    gx::Vec2 GetLuckyBtnPos() override;
+    void updateRoomNumber(std::string) override {}
+    void updateFriendMessageCount(int) override {}
+    void updateLookonState(bool bAllowed) override;
+    void UpdateUserUI() {}
+
+    // Hand touch and the play check.
+    bool onTouchBegan(gx::Touch* touch, gx::Event* event) override;
+    void onTouchMoved(gx::Touch* touch, gx::Event* event) override;
+    void onTouchEnded(gx::Touch* touch, gx::Event* event) override;
+    bool VerdictOutCard();
+
+    // Buttons.
+    void OnReadyBtnClick();
+    void OnButtonInvite(int view);
+    void OnOutBtnClick();
+    void OnPassBtnClick();
+    void OnHintBtnClick();
+    void OnSortBtnClick(int tag);
+    void ChangeSortCardBtn();
+    void OnCancelTrustee();
+    void OnContinueBtnClick();
+    void OnQuitBtnClick();
+    void OnChangeSitBtnClick();
+    void OnShareBtnClick();
+
+    // Seats, clocks and scores.
+    void RefreshPlayerView();
+    void SetReadyWaitClock();
+    void OnReadyClock();
+    void CloseReadyClock();
+    void SetOutCardClock();
+    void OnOutCardClock();
+    void CloseOutCardClock();
+    void OnBalanceClock();
+    void CloseBalanceClock();
+    void CloseAllClock();
+    void UpdatePlayerScoreGet(int view, const int32_t (&counts)[3]);
+    void Set510kPosL(int view, int kinds, const int32_t (&counts)[3]);
+    void Set510kPosR(int view, int kinds, const int32_t (&counts)[3]);
+    void UpdateFirstScore();
+    void SetLookonUserTouchLimits();
+    int GetMeChairId();
+    void ResetUI();
+    void ResetData();
+    void ClearHead();
+    void ResetBalancePanel();
+
+    // Boards and animations.
+    void SetDrawCards(int count);
+    void RemoveDrawCards(int count);
+    void SetDispatchCards(uint8_t card, int place, int count);
+    void RemoveDispatchCards(int count);
+    void PlayBombAni(int view, int count);
+    void PlayBombBonusAni(int view, int64_t bonus);
+    void PlayWinAni();
+    void PlayLoseAni(bool lost);
+
+    // Read-only views for the table's checks and tests.
+    int GetTableStatus() const { return m_nTableStatus; }
+    int GetPhase() const { return m_nPhase; }
+    int GetCurrentChair() const { return m_nCurrentChair; }
+    int GetOutClockSeconds() const { return m_nOutClockSeconds; }
+    int GetReadySeconds() const { return m_nReadySeconds; }
+    int GetResultSeconds() const { return m_nResultSeconds; }
+    uint8_t GetHandCount() const { return m_cbHandCount; }
+    const uint8_t* GetHandCards() const { return m_cbHandCards; }
+    uint8_t GetCardCount(int chair) const { return chair >= 0 && chair < kChairs ? m_cbCardCount[chair] : 0; }
+    uint8_t GetTurnCount() const { return m_cbTurnCount; }
+    const uint8_t* GetTurnCards() const { return m_cbTurnCards; }
+    const Search& GetHints() const { return m_Hints; }
+    int GetHintIndex() const { return m_nHintIndex; }
+    int GetSortMode() const { return m_nSortMode; }
+    int GetFirstFinisher() const { return m_nFirstFinisher; }
+    int GetPartnerChair() const { return m_nPartnerChair; }
+    int GetSeatPoints(int view) const { return view >= 0 && view < kChairs ? m_nSeatPoints[view] : 0; }
+    bool IsLookon() const { return m_bLookon; }
+    gx::Node* GetLayout() const { return m_pRoot; }
+    Row& HandRow() { return m_HandCard; }
+    Row& OutRow(int view) { return m_OutCard[view]; }
+    Row& LeftRow(int view) { return m_LeftCard[view]; }
+    Row& FriendRow() { return m_FriendCard; }
+
+protected:
+    // What the games voice differently.
+    virtual void PlayOutCardEffect(uint8_t type, uint8_t value, uint8_t count, bool male, uint8_t previousType,
+                                   uint8_t previousCount) = 0;
+    virtual void PlayPassEffect(bool male) = 0;
+    virtual void PlayDealEffect(bool male) = 0;
+    virtual void PlayFaceUpEffect(bool male) = 0;
+    virtual void PlayFirstPlaceEffect(bool male) = 0;
+    // The game's own lines of the result panels (places, names, points, its friend-room scores).
+    virtual void FillResult(const typename Records::Balance& result) = 0;
+
+    // Message handlers.
+    bool OnSubDrawCard(const void* data, uint16_t size);
+    bool OnSubSwapRoomScore(const void* data, uint16_t size);
+    bool OnSubDispatchCard(const void* data, uint16_t size);
+    bool OnSubBeginOutCard(const void* data, uint16_t size);
+    bool OnSubOutCard(const void* data, uint16_t size);
+    bool OnSubOutBomb(const void* data, uint16_t size);
+    bool OnSubPassCard(const void* data, uint16_t size);
+    bool OnSubUserScore(const void* data, uint16_t size);
+    bool OnSubChangeTrustee(const void* data, uint16_t size);
+    bool OnSubFriedCards(const void* data, uint16_t size);
+    bool OnSubLeftCards(const void* data, uint16_t size);
+    bool OnSubBalance(const void* data, uint16_t size);
+    bool OnSubModeConfig(const void* data, uint16_t size);
+
+    void InitPlayersPanel();
+    void InitCardsPanel();
+    void InitBalancePanel();
+
+    // Helpers the games' scenes use too.
+    gx::Node* Seek(const char* name) const;
+    gx::Node* Seek(gx::Node* root, const char* name) const;
+    gx::Node* Seat(int view) const;
+    gx::Node* SeatItem(int view, const char* name) const;
+    static void Show(gx::Node* node, bool visible);
+    static void SetText(gx::Node* node, const std::string& text);
+    static void SetEnabled(gx::Node* node, bool enabled);
+    static void SetColour(gx::Node* node, uint8_t r, uint8_t g, uint8_t b);
+    static void SetPicture(gx::Node* node, const std::string& file);
+    // A signed amount: "+n", "-n" or "0" (of the low 32 bits).
+    static std::string Signed(int64_t value);
+    // "+" before values of 0 and above, the score as the platform writes it.
+    static std::string RoomScoreText(int64_t value);
+    std::string Path(const std::string& name) const { return std::string(Game::kFolder) + name; }
+    std::string Voice(bool male, const std::string& name) const {
+        return Path(std::string(male ? "Male/" : "Female/") + name);
+    }
+    void PlaySound(const std::string& path);
+    static int Random(int n);
+    static std::string Format(const char* pattern, long long value);
+    // The view of a server chair, or -1 when it has no seat.
+    int ViewOf(int chair) const;
+    // The chair of a view, or -1.
+    int ChairOfView(int view) const;
+    bool IsFriendRoom() const;
+    // The user's sex on a chair (false: none or female).
+    bool IsMale(int chair) const;
+    bool IsOwnChair(int chair) { return chair >= 0 && chair == GetMeChairId(); }
+    bool MaySeeCards() const { return !m_bLookon || m_bLookonAllowed; }
+
+    // The own hand shown face up sorted by value or by count (or its backs for a looker who may not
+    // see), stretched and labelled.
+    void ShowOwnHand(bool byValue);
+    void ShowRowSortedByCount(Row& row, const uint8_t* cards, uint8_t count, int type);
+    void ClearHints();
+    void FillHints(bool freeLead);
+    void SendPass();
+    void ShowSeatCardCount(int chair);
+    // The topmost hand card under a point of the hand panel, or -1.
+    int HitCard(const gx::Vec2& local);
+    void ClearTurn();
+    void ClearOutRow(int view);
+    static uint8_t RemoveFromList(const typename Records::CardList& played, uint8_t* cards, uint8_t count);
+    void StopBoards();
+    // A clock ring with its digits on a seat's head.
+    void StartRing(int view, int seconds, int length, const char* key);
+    void UpdateRing(int seconds);
+    void RemoveRing();
+
+    IGameFrameUI* m_pFrame = nullptr;
+    Logic m_GameLogic;
+    gx::Node* m_pRoot = nullptr;
+    gx::ui::Layout* m_pHandPanel = nullptr;
+    Row m_HandCard;
+    Row m_OutCard[kChairs];
+    Row m_LeftCard[kChairs];
+    Row m_FriendCard;
+
+    int m_nTableStatus = kStatusFree;
+    int m_nPhase = kPhaseIdle;
+    int m_nCurrentChair = -1;
+    int m_nOutClockSeconds = 0;
+    int m_nReadyLength = 15, m_nTurnLength = 15, m_nResultLength = 15;
+    int m_nReadySeconds = 15, m_nResultSeconds = 15;
+    uint8_t m_cbHandCards[kMaxCards] = {};
+    uint8_t m_cbHandCount = 0;
+    uint8_t m_cbCardCount[kChairs] = {};
+    uint8_t m_cbTurnCards[kMaxCards] = {};
+    uint8_t m_cbTurnCount = 0;
+    uint8_t m_cbRuleSpare = 0, m_cbTwoRuleActive = 0, m_cbTwoRule = 0;
+    int m_nBombSound = 0;
+    int m_nFirstFinisher = -1;
+    bool m_bFirstMale = false;
+    int m_nSeatPoints[kChairs] = {};
+    int m_nPartnerChair = -1;
+    uint8_t m_cbFriendCards[kMaxCards] = {};
+    uint8_t m_cbFriendCount = 0;
+    uint8_t m_cbScoreCards[72] = {};
+    uint8_t m_cbScoreCardCount = 0;
+    Search m_Hints = {};
+    int m_nHintIndex = 0;
+    bool m_bLookon = false;
+    bool m_bLookonAllowed = false;
+    typename Records::DrawCard m_Draw;
+    int m_nDrawingChair = -1;
+    typename Records::DispatchCard m_Deal;
+    int m_nFaceUpChair = -1;
+    int m_nDealChair = -1;
+    int m_nPileCounter = 0;
+    int m_nHandCounter = 0;
+    // Seat swaps: the two views and the panels' places before the swap.
+    struct Swap {
+        int a = -1, b = -1;
+        gx::Vec2 placeA, placeB;
+    };
+    Swap m_Swaps[Game::kSwapSlots];
+    int64_t m_lRoomScores[kChairs] = {};
+    int m_nSortMode = kSortCount;
+    float m_f510kX[kChairs][6] = {};
+    gx::Vec2 m_ptSlideStart;
+    gx::ProgressTimer* m_pRing = nullptr;
+    int m_nRingView = -1;
+};
+
+} // namespace climbing
