@@ -1,6 +1,8 @@
 #include "app/app_modules.h"
 
 #include "frame/game_frame_scene.h"
+#include "games/climbing/rereza_lbf/xjlbf_register.h"
+#include "games/climbing/rereza_sbf/xjsbf_register.h"
 #include "games/climbing/riviviro_510k/yk510k_register.h"
 #include "games/landlord/land_register.h"
 #include "games/niuniu/nn_scenes.h"
@@ -29,6 +31,8 @@ void registerAppModules() {
     landlord::registerGameKinds();
     niuniu::registerGameKinds();
     riviviro_510k::registerGameKinds();
+    xjsbf::registerGameKinds();
+    xjlbf::registerGameKinds();
     shisanshui::registerGameKinds();
     tractor::registerRazevUrudHWGameKinds();
     tractor::registerRiriDiHWGameKinds();
