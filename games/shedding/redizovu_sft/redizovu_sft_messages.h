@@ -16,6 +16,16 @@ namespace DYSFT {
 
 using sft::kChairs;
 using sft::kNoChair;
+// The records of subs 104, 105, 111 and 112 and of a free table are those of every SFT game.
+using sft::CMD_S_ChangeTrustee;
+using sft::CMD_S_DrawCard;
+using sft::CMD_S_StatusFree;
+using sft::CMD_S_SwapRoomScore;
+using sft::CMD_S_WinScore;
+using sft::ReadChangeTrustee;
+using sft::ReadStatusFree;
+using sft::ReadSwapRoomScore;
+using sft::ReadWinScore;
 
 enum ServerSub : std::uint16_t {
     SUB_S_OUT_CARD = 101,
@@ -33,14 +43,9 @@ enum ServerSub : std::uint16_t {
 inline constexpr std::size_t kOutCardSize = 103;
 inline constexpr std::size_t kPassCardSize = 20;
 inline constexpr std::size_t kConcludeSize = 99;
-inline constexpr std::size_t kTrusteeSize = 3;
-inline constexpr std::size_t kWinScoreSize = 16;
-inline constexpr std::size_t kDrawCardSize = 4;
-inline constexpr std::size_t kSwapRoomScoreSize = 32;
 inline constexpr std::size_t kDispatchSize = 227;
 inline constexpr std::size_t kFirstOutSize = 2;
 inline constexpr std::size_t kConfigSize = 25;
-inline constexpr std::size_t kStatusFreeSize = 2;
 inline constexpr std::size_t kStatusPlaySize = 215;
 inline constexpr int kDeckCards = 216;
 
@@ -79,23 +84,6 @@ struct CMD_S_GameConclude {
     std::uint8_t cbBankrupt[kChairs] = {};
 };
 
-struct CMD_S_ChangeTrustee {
-    std::uint16_t wChairID = kNoChair;
-    bool bTrustee = false;
-};
-
-struct CMD_S_WinScore {
-    std::int32_t lScore[kChairs] = {};
-};
-
-struct CMD_S_DrawCard {
-    std::uint8_t cbCard[kChairs] = {};
-};
-
-struct CMD_S_SwapRoomScore {
-    std::int64_t lScore[kChairs] = {};
-};
-
 struct CMD_S_DispatchCard {
     std::int32_t nDeckPosition = 0;
     std::uint8_t cbDrawnCard = 0;
@@ -114,10 +102,6 @@ struct CMD_S_Config {
     float fDeckStepSeconds = 0.f;
     float fHandStepSeconds = 0.f;
     std::uint8_t cbOutSeconds = 0;
-};
-
-struct CMD_S_StatusFree {
-    std::uint16_t wChairID = kNoChair;
 };
 
 struct CMD_S_StatusPlay {
@@ -141,14 +125,9 @@ struct CMD_S_StatusPlay {
 bool ReadOutCard(const void* data, std::size_t size, CMD_S_OutCard& out);
 bool ReadPassCard(const void* data, std::size_t size, CMD_S_PassCard& out);
 bool ReadGameConclude(const void* data, std::size_t size, CMD_S_GameConclude& out);
-bool ReadChangeTrustee(const void* data, std::size_t size, CMD_S_ChangeTrustee& out);
-bool ReadWinScore(const void* data, std::size_t size, CMD_S_WinScore& out);
-bool ReadDrawCard(const void* data, std::size_t size, CMD_S_DrawCard& out);
-bool ReadSwapRoomScore(const void* data, std::size_t size, CMD_S_SwapRoomScore& out);
 bool ReadDispatchCard(const void* data, std::size_t size, CMD_S_DispatchCard& out);
 bool ReadFirstOutCard(const void* data, std::size_t size, CMD_S_FirstOutCard& out);
 bool ReadConfig(const void* data, std::size_t size, CMD_S_Config& out);
-bool ReadStatusFree(const void* data, std::size_t size, CMD_S_StatusFree& out);
 bool ReadStatusPlay(const void* data, std::size_t size, CMD_S_StatusPlay& out);
 
 } // namespace DYSFT

@@ -30,6 +30,7 @@ sft::TableSettings MakeSettings() {
     sft::TableSettings s;
     s.folder = "Game/RediZovu_SFT/";
     s.layout = "Game/RediZovu_SFT/RediZovu_SFT.csb";
+    s.cardValue = &Rules::LogicValue;
     s.rows = RowRules();
     return s;
 }
@@ -125,18 +126,6 @@ void GameScene::OnGameMessage(std::uint16_t sub, const std::uint8_t* data, std::
         break;
     case SUB_S_GAME_CONCLUDE:
         OnSubGameConclude(data, size);
-        break;
-    case SUB_S_CHANGE_TRUSTEE:
-        OnSubChangeTrustee(data, size);
-        break;
-    case SUB_S_WIN_SCORE:
-        OnSubUserScore(data, size);
-        break;
-    case SUB_S_DRAW_CARD:
-        OnSubDrawCard(data, size);
-        break;
-    case SUB_S_SWAP_ROOM_SCORE:
-        OnSubSwapRoomScore(data, size);
         break;
     case SUB_S_DISPATCH_CARD:
         OnSubDispatchCard(data, size);
@@ -292,32 +281,6 @@ void GameScene::OnSubPassCard(const std::uint8_t* data, std::uint16_t size) {
     }
     m_cbOutSeconds = msg.cbClockSeconds;
     SetGameClock(m_wCurrentUser, CLOCK_TURN, msg.cbClockSeconds);
-}
-
-void GameScene::OnSubChangeTrustee(const std::uint8_t* data, std::uint16_t size) {
-    CMD_S_ChangeTrustee msg;
-    if (!ReadChangeTrustee(data, size, msg)) return;
-    ShowTrusteeSign(msg.wChairID, msg.bTrustee);
-    m_bMayPass = false;
-    if (IsMyChair(msg.wChairID) && !IsLookon()) Show(Seek("Panel_Trustee"), msg.bTrustee);
-}
-
-void GameScene::OnSubUserScore(const std::uint8_t* data, std::uint16_t size) {
-    CMD_S_WinScore msg;
-    if (ReadWinScore(data, size, msg)) ShowRunningScores(msg.lScore, false);
-}
-
-void GameScene::OnSubDrawCard(const std::uint8_t* data, std::uint16_t size) {
-    CMD_S_DrawCard msg;
-    if (!ReadDrawCard(data, size, msg)) return;
-    std::memcpy(m_cbDrawCards, msg.cbCard, sizeof m_cbDrawCards);
-    ShowDrawnCards(m_cbDrawCards);
-}
-
-void GameScene::OnSubSwapRoomScore(const std::uint8_t* data, std::uint16_t size) {
-    CMD_S_SwapRoomScore msg;
-    if (!IsFriendRoom() || !ReadSwapRoomScore(data, size, msg)) return;
-    std::copy(std::begin(msg.lScore), std::end(msg.lScore), m_lRoomScore);
 }
 
 void GameScene::OnSubDispatchCard(const std::uint8_t* data, std::uint16_t size) {
@@ -550,14 +513,7 @@ void GameScene::OnGameButton(int command) {
 bool GameScene::OnSocketSubGameScene(std::uint8_t cbGameStatus, bool bLookonUser, void* pData, std::uint16_t wSize) {
     if (!pData) wSize = 0;
     if (cbGameStatus == sft::kStatusFree) {
-        m_cbGameStatus = cbGameStatus;
-        if (bLookonUser) {
-            Show(Seek("Panel_Trustee"), false);
-            m_bAllowLookon = false;
-        }
-        CMD_S_StatusFree free;
-        if (ReadStatusFree(pData, wSize, free) && IsMyChair(free.wChairID) && m_nLocalPhase != sft::kPhaseReady)
-            Show(Seek("btn_ready"), true);
+        RestoreFree(bLookonUser, pData, wSize);
         return true;
     }
     if (cbGameStatus != sft::kStatusPlay) {

@@ -60,10 +60,6 @@ private:
     void OnSubOutCard(const std::uint8_t* data, std::uint16_t size);
     void OnSubPassCard(const std::uint8_t* data, std::uint16_t size);
     void OnSubGameConclude(const std::uint8_t* data, std::uint16_t size);
-    void OnSubChangeTrustee(const std::uint8_t* data, std::uint16_t size);
-    void OnSubUserScore(const std::uint8_t* data, std::uint16_t size);
-    void OnSubDrawCard(const std::uint8_t* data, std::uint16_t size);
-    void OnSubSwapRoomScore(const std::uint8_t* data, std::uint16_t size);
     void OnSubDispatchCard(const std::uint8_t* data, std::uint16_t size);
     void OnSubFirstOutCard(const std::uint8_t* data, std::uint16_t size);
     void OnSubConfig(const std::uint8_t* data, std::uint16_t size);

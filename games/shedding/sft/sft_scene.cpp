@@ -114,12 +114,7 @@ std::uint8_t TableScene::GenderOf(std::uint16_t chair) const {
 }
 
 bool TableScene::CardsSound(const std::uint8_t* cards, std::size_t n) const {
-    for (std::size_t i = 0; i < n; ++i)
-        if (CardValue(cards[i]) == 0) return false;
-    std::uint8_t seen[256] = {};
-    for (std::size_t i = 0; i < n; ++i)
-        if (++seen[cards[i]] > kDecks) return false;
-    return n <= static_cast<std::size_t>(kMaxCards);
+    return sft::CardsSound(cards, n, m_Settings.cardValue);
 }
 
 void TableScene::Send(std::uint16_t sub, const void* data, std::uint16_t size) {
@@ -274,8 +269,62 @@ bool TableScene::GetBubblePosition(std::uint16_t wChairID, gx::Vec2& position) {
 bool TableScene::OnSocketRead(std::uint16_t wMainCmd, std::uint16_t wSubCmd, void* pData, std::uint16_t wSize) {
     if (wMainCmd != kMainGame) return true;
     if (!pData) wSize = 0;
-    OnGameMessage(wSubCmd, static_cast<const std::uint8_t*>(pData), wSize);
+    const auto* data = static_cast<const std::uint8_t*>(pData);
+    switch (wSubCmd) {
+    case 104:
+        OnSubChangeTrustee(data, wSize);
+        break;
+    case 105:
+        OnSubUserScore(data, wSize);
+        break;
+    case 111:
+        OnSubDrawCard(data, wSize);
+        break;
+    case 112:
+        OnSubSwapRoomScore(data, wSize);
+        break;
+    default:
+        OnGameMessage(wSubCmd, data, wSize);
+        break;
+    }
     return true;
+}
+
+void TableScene::OnSubChangeTrustee(const std::uint8_t* data, std::uint16_t size) {
+    CMD_S_ChangeTrustee msg;
+    if (!ReadChangeTrustee(data, size, msg)) return;
+    ShowTrusteeSign(msg.wChairID, msg.bTrustee);
+    m_bMayPass = false;
+    if (IsMyChair(msg.wChairID) && !IsLookon()) Show(Seek("Panel_Trustee"), msg.bTrustee);
+}
+
+void TableScene::OnSubUserScore(const std::uint8_t* data, std::uint16_t size) {
+    CMD_S_WinScore msg;
+    if (ReadWinScore(data, size, msg)) ShowRunningScores(msg.lScore, false);
+}
+
+void TableScene::OnSubDrawCard(const std::uint8_t* data, std::uint16_t size) {
+    CMD_S_DrawCard msg;
+    if (!ReadDrawCard(data, size, m_Settings.cardValue, msg)) return;
+    std::memcpy(m_cbDrawCards, msg.cbCard, sizeof m_cbDrawCards);
+    ShowDrawnCards(m_cbDrawCards);
+}
+
+void TableScene::OnSubSwapRoomScore(const std::uint8_t* data, std::uint16_t size) {
+    CMD_S_SwapRoomScore msg;
+    if (!IsFriendRoom() || !ReadSwapRoomScore(data, size, msg)) return;
+    std::copy(std::begin(msg.lScore), std::end(msg.lScore), m_lRoomScore);
+}
+
+void TableScene::RestoreFree(bool looker, const void* data, std::uint16_t size) {
+    m_cbGameStatus = kStatusFree;
+    if (looker) {
+        Show(Seek("Panel_Trustee"), false);
+        m_bAllowLookon = false;
+    }
+    CMD_S_StatusFree free;
+    if (ReadStatusFree(data, size, free) && IsMyChair(free.wChairID) && m_nLocalPhase != kPhaseReady)
+        Show(Seek("btn_ready"), true);
 }
 
 void TableScene::onButtonCmd(int command) {

@@ -31,6 +31,7 @@ using SearchList = shedding::tagSearchCardT<kMaxCards>;
 struct TableSettings {
     const char* folder = "";    // "Game/<game>/"
     const char* layout = "";    // the table layout, "Game/<game>/<game>.csb"
+    ValueFn cardValue = nullptr; // logic value of a card of the game's deck, 0 outside it
     RowRules rows;
 };
 
@@ -142,7 +143,7 @@ protected:
                              std::uint8_t handCount) const = 0;
     // The hint list against the table play (empty table: leading).
     virtual void FillHints() = 0;
-    // Messages of main command 200 that the game handles; the others are ignored.
+    // Messages of main command 200 beyond the shared subs; the others are ignored.
     virtual void OnGameMessage(std::uint16_t sub, const std::uint8_t* data, std::uint16_t size) = 0;
     // Commands beyond the shared ones.
     virtual void OnGameButton(int) {}
@@ -221,6 +222,14 @@ protected:
     // Deals the own hand card by card; stops and lays the hand whole when the phase changes.
     void StartHandDealing();
     void OpenResultClock();
+    // The entry on a free table: the ready button when the record names the own chair.
+    void RestoreFree(bool looker, const void* data, std::uint16_t size);
+
+    // The handlers of the subs every SFT game shares (104, 105, 111, 112).
+    void OnSubChangeTrustee(const std::uint8_t* data, std::uint16_t size);
+    void OnSubUserScore(const std::uint8_t* data, std::uint16_t size);
+    void OnSubDrawCard(const std::uint8_t* data, std::uint16_t size);
+    void OnSubSwapRoomScore(const std::uint8_t* data, std::uint16_t size);
 
     const TableSettings m_Settings;
     IGameFrameUI* m_pFrame = nullptr;

@@ -12,6 +12,39 @@ bool CardsSound(const std::uint8_t* cards, std::size_t n, ValueFn value) {
     return true;
 }
 
+bool ReadChangeTrustee(const void* data, std::size_t size, CMD_S_ChangeTrustee& out) {
+    return ReadRecord(data, size, kTrusteeSize, out, [](wire::Reader& r, CMD_S_ChangeTrustee& v) {
+        std::uint8_t on = 0;
+        if (!ReadChair(r, v.wChairID, false) || !r.u8(on)) return false;
+        v.bTrustee = on != 0;
+        return true;
+    });
+}
+
+bool ReadWinScore(const void* data, std::size_t size, CMD_S_WinScore& out) {
+    return ReadRecord(data, size, kWinScoreSize, out,
+                      [](wire::Reader& r, CMD_S_WinScore& v) { return ReadArray(r, v.lScore); });
+}
+
+bool ReadDrawCard(const void* data, std::size_t size, ValueFn value, CMD_S_DrawCard& out) {
+    return ReadRecord(data, size, kDrawCardSize, out, [value](wire::Reader& r, CMD_S_DrawCard& v) {
+        if (!r.bytes(v.cbCard, kChairs)) return false;
+        for (std::uint8_t c : v.cbCard)
+            if (c != 0 && value(c) == 0) return false;
+        return true;
+    });
+}
+
+bool ReadSwapRoomScore(const void* data, std::size_t size, CMD_S_SwapRoomScore& out) {
+    return ReadRecord(data, size, kSwapRoomScoreSize, out,
+                      [](wire::Reader& r, CMD_S_SwapRoomScore& v) { return ReadArray(r, v.lScore); });
+}
+
+bool ReadStatusFree(const void* data, std::size_t size, CMD_S_StatusFree& out) {
+    return ReadRecord(data, size, kStatusFreeSize, out,
+                      [](wire::Reader& r, CMD_S_StatusFree& v) { return r.u16(v.wChairID); });
+}
+
 std::vector<std::uint8_t> WriteOutCard(const std::uint8_t* cards, std::uint8_t count) {
     if (count > kMaxCards) count = kMaxCards;
     std::vector<std::uint8_t> out;

@@ -1,0 +1,19 @@
+#pragma once
+// A loading view of PingYang SFT: a picture that turns through eight frames and a row of dots that fill
+// up, both looping every 0.8 s.
+#include "engine/layer.h"
+
+class PYSFTLoadingLayer : public gx::Layer {
+public:
+    ~PYSFTLoadingLayer() override;
+    bool init() override;
+
+    gx::Node* Background() const { return m_pBg; }
+    gx::Node* FirstDot() const { return m_pDot; }
+
+    static constexpr const char* kLayoutFile = "Game/XJSBF/XJSBFLoadingLayer.csb";
+
+private:
+    gx::Node* m_pBg = nullptr;
+    gx::Node* m_pDot = nullptr;
+};
