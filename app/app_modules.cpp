@@ -6,6 +6,8 @@
 #include "games/climbing/riviviro_510k/yk510k_register.h"
 #include "games/landlord/land_register.h"
 #include "games/niuniu/nn_scenes.h"
+#include "games/shedding/pingyang_sft/pingyang_sft_register.h"
+#include "games/shedding/redizovu_sft/redizovu_sft_register.h"
 #include "games/shisanshui/shisanshui_register.h"
 #include "games/tractor/razevurud_hw/razevurud_hw_register.h"
 #include "games/tractor/riridi_hw/riridi_hw_register.h"
@@ -30,6 +32,8 @@ void registerAppModules() {
     RegisterSocialScreens();
     landlord::registerGameKinds();
     niuniu::registerGameKinds();
+    DYSFT::registerGameKinds();
+    PYSFT::registerGameKinds();
     riviviro_510k::registerGameKinds();
     xjsbf::registerGameKinds();
     xjlbf::registerGameKinds();
