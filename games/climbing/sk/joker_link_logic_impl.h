@@ -338,6 +338,8 @@ bool JokerLinkLogic<Base>::IsBombSameLinkWithJoker(const uint8_t* cards, uint8_t
     uint8_t faces[16] = {};
     uint8_t high = 0, low = 0xFF, most = 0;
     for (uint8_t i = 0; i < n; ++i) {
+        // A joker that is no wild card here is a plain card of its own value, which no bomb link holds.
+        if (IsJoker(cards[i]) && !IsWild(cards[i])) return false;
         if (IsJoker(cards[i]) || !IsValidCard(cards[i])) continue;
         const uint8_t value = Value(cards[i]);
         ++values[value];

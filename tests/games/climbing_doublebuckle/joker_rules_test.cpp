@@ -55,6 +55,9 @@ TEST(DoubleBuckleJokerRules, CardTypesWithTheBombMeasure) {
         {"Logic4", "5 5 5 5 6 6 6 6 7 7 7 7", T::kTypeBombLink, {4, 3, 7}},
         {"Logic3", "5 5 5 5 6 6 6 6 7 7 SJ SJ", T::kTypeBombLink, {4, 3, 7}},
         {"Logic4", "5 5 5 5 6 6 6 6 7 7 SJ SJ", T::kTypeInvalid, {}},
+        // A small joker that is no wild card joins no bomb link.
+        {"Logic4", "5 5 5 5 6 6 6 6 7 7 7 SJ BJ", T::kTypeInvalid, {}},
+        {"Logic4", "5 5 5 5 6 6 6 6 7 7 7 BJ", T::kTypeBombLink, {4, 3, 7}},
         {"Logic3", "3 3 4 4 SJ 5", T::kTypePairLink, {}},
         {"Logic3", "9", T::kTypeSingle, {}},
         {"Logic3", "", T::kTypeInvalid, {}},
