@@ -14,6 +14,7 @@
 #include "core/state/global_units.h"
 #include "core/util/node_search.h"
 #include "engine/audio.h"
+#include "engine/files.h"
 #include "engine/widgets/widget.h"
 #include "games/climbing/rereza_lbf/xjlbf_register.h"
 #include "games/climbing/rereza_lbf/xjlbf_scene.h"
@@ -131,6 +132,11 @@ protected:
             g.m_RoomUserMap[u.dwUserID] = u;
         }
         me_ = me;
+        // The pictures the clocks and result animations are made of (none are shipped).
+        for (const char* picture : {"board_timer1.png", "board_timer2.png", "board_win.png", "word_win.png",
+                                    "rayrotate_win.png", "board_nowin.png", "word_nowin.png", "word_lose.png",
+                                    "ray_nowin.png"})
+            gx::FileUtils::instance().addOverlayFile(std::string(G::kFolder) + picture, "picture");
         G::Register();
         IGameFrameUISink* sink = nullptr;
         GameManager::getInstance()->startupGame(G::kKind, stage.scene(), &sink, &frame);
