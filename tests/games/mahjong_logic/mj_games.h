@@ -1,6 +1,7 @@
 #pragma once
 // The tile-logic classes of every mahjong game behind one table, so that a case that holds for several
 // games runs over each of them.
+#include "games/mahjong/dadar/dadar_mj_game_logic.h"
 #include "games/mahjong/duqiao/duqiao_mj_game_logic.h"
 #include "games/mahjong/lishui/lishui_mj_game_logic.h"
 #include "games/mahjong/longyou/longyou_mj_game_logic.h"
@@ -142,6 +143,12 @@ template <class L> Game makeGame(std::string name) {
     g.whiteDragonWeaves = rules.whiteDragonWeaves;
     if constexpr (std::is_same_v<L, mahjong::CZivIzedMJGameLogic>)
         g.setMagic = [logic](std::uint8_t c) { logic->SetOpenCard(c); };
+    else if constexpr (std::is_same_v<L, mahjong::CDadArMJGameLogic>)
+        // Mode 1: the chosen tile alone is magic, as in the games with one magic tile.
+        g.setMagic = [logic](std::uint8_t c) {
+            logic->SetBaoResult(2);
+            logic->SetMagicCard(c);
+        };
     else if constexpr (std::is_same_v<L, mahjong::CXjmjGameLogic>)
         g.setMagic = [logic](std::uint8_t c) { logic->SetMagicCard(c, 0); };
     else if constexpr (!std::is_same_v<L, mahjong::CPingYangMJGameLogic>)
@@ -164,6 +171,10 @@ template <class L> Game makeGame(std::string name) {
         g.weaveShow = [logic](std::uint8_t k, std::uint8_t c, std::uint8_t* out) {
             return logic->GetWeaveCardShow(k, c, out);
         };
+    }
+    // DadAr lists its gangs with magic tiles filling in, in a record of its own.
+    if constexpr (!std::is_same_v<L, mahjong::CXjmjGameLogic> &&
+                  !std::is_same_v<L, mahjong::CDadArMJGameLogic>) {
         using W = typename L::WeaveItemType;
         using D = typename L::OperateDataType;
         using G = typename L::GangResultType;
@@ -239,6 +250,7 @@ inline std::vector<Game> games() {
         makeGame<mahjong::CRiriDiMJGameLogic>("RiriDi"),
         makeGame<mahjong::CRazevUrudMJGameLogic>("RazevUrud"),
         makeGame<mahjong::CLongYouMJGameLogic>("LongYou"),
+        makeGame<mahjong::CDadArMJGameLogic>("DadAr"),
     };
 }
 

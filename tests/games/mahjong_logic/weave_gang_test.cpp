@@ -275,6 +275,7 @@ TEST(MahjongRecords, SeenTilesAreCountedInTheSlotsEachGameKeeps) {
     checkRecords<CRiriDiMJGameLogic>("RiriDi");
     checkRecords<CRazevUrudMJGameLogic>("RazevUrud");
     checkRecords<CLongYouMJGameLogic>("LongYou");
+    checkRecords<CDadArMJGameLogic>("DadAr");
 }
 
 } // namespace
