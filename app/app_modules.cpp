@@ -4,6 +4,7 @@
 #include "games/climbing/rereza_lbf/xjlbf_register.h"
 #include "games/climbing/rereza_sbf/xjsbf_register.h"
 #include "games/climbing/riviviro_510k/yk510k_register.h"
+#include "games/climbing/sk/sk_register.h"
 #include "games/landlord/land_register.h"
 #include "games/niuniu/nn_scenes.h"
 #include "games/shedding/pingyang_sft/pingyang_sft_register.h"
@@ -35,6 +36,7 @@ void registerAppModules() {
     DYSFT::registerGameKinds();
     PYSFT::registerGameKinds();
     riviviro_510k::registerGameKinds();
+    climbing_sk::registerGameKinds();
     xjsbf::registerGameKinds();
     xjlbf::registerGameKinds();
     shisanshui::registerGameKinds();
