@@ -153,7 +153,9 @@ TYPED_TEST(TwinFlow, ThePlayOnAnEmptyTableClearsEveryRowAndPassMark) {
     this->SeatItem(2, "icon_pass")->setVisible(true);
     ASSERT_TRUE(this->Feed(G::kOutCard, G::outCard(this->After(1), this->After(2), 0, 20, false, {}, 0, 0, {0x06})));
     for (int v = 0; v < G::kChairs; ++v)
-        if (v != this->View(this->After(1))) EXPECT_TRUE(this->OutRow(v).empty()) << v;
+        if (v != this->View(this->After(1))) {
+            EXPECT_TRUE(this->OutRow(v).empty()) << v;
+        }
     EXPECT_FALSE(this->Shown(this->SeatItem(2, "icon_pass")));
 }
 
