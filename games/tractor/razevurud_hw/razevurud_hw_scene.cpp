@@ -1,5 +1,7 @@
 #include "games/tractor/razevurud_hw/razevurud_hw_scene.h"
 
+#include <algorithm>
+
 namespace tractor {
 
 const TableSettings& RazevUrudHWTableSettings() {
@@ -23,7 +25,8 @@ const TableSettings& RazevUrudHWTableSettings() {
                   .dealStride = 33,
                   .callNotifySize = 16,
                   .bottomField = 9,
-                  .bottomWithChoice = true},
+                  .bottomWithChoice = true,
+                  .throwPermissions = true},
         .row = {.rules = &RazevUrudHWGameLogic::Rules(),
                 .folder = "Game/RazevUrud_HW/",
                 .picturePrefix = "",
@@ -38,8 +41,86 @@ const TableSettings& RazevUrudHWTableSettings() {
         .passVoiceInOwnFolder = false,
         .keepsLatestBid = false,
         .cannotPassFlag = false,
+        .twoDeckPlay = true,
+        .allowedLookerSeesBoards = false,
+        .animationsInFolders = false,
     };
     return kSettings;
+}
+
+int RazevUrudHWScene::PlayCardType(const uint8_t* cards, uint8_t count) const {
+    return RazevUrudHWGameLogic::GetCardType(cards, count, m_nTrumpColor);
+}
+
+bool RazevUrudHWScene::CheckLeadPlay(const uint8_t* cards, uint8_t count) const {
+    const int type = PlayCardType(cards, count);
+    if (type == TRACTOR_TYPE_ERROR) return false;
+    if (type != TRACTOR_TYPE_THROW) return true;
+    if (RazevUrudHWGameLogic::CheckThrowAK(cards, count, m_nTrumpColor) ||
+        RazevUrudHWGameLogic::CheckThrowTractorSingleIncludeAK(cards, count, m_nTrumpColor))
+        return true;
+    const int colour = RazevUrudHWGameLogic::GetCardLogicColor(cards[0], m_nTrumpColor);
+    return colour >= 0 && colour < 6 && m_cbThrowPermissions[colour] != 0;
+}
+
+bool RazevUrudHWScene::CheckFollowSameColour(const uint8_t* cards, uint8_t count) const {
+    using Logic = RazevUrudHWGameLogic;
+    const uint8_t handCount = static_cast<uint8_t>(OwnHandCount());
+    const int pairsInPlay = Logic::SearchCountInTypeDouble(cards, count, m_nLeadColor, m_nTrumpColor);
+    const int pairsInHand =
+        Logic::SearchCountInTypeDouble(m_cbHandCard, handCount, m_nLeadColor, m_nTrumpColor);
+    const int wanted = m_cbLeadCount / 2;
+    auto likeTractor = [&] {
+        if (pairsInPlay == 0 && pairsInHand != 0) return false;
+        return pairsInPlay >= wanted || pairsInHand < wanted;
+    };
+    switch (m_cbLeadType) {
+    case TRACTOR_TYPE_DOUBLE:
+        return Logic::CheckCardTypeDouble(cards, count, m_nTrumpColor) ||
+               !Logic::SearchDoubleInSelColor(m_cbHandCard, handCount, m_nLeadColor, m_nTrumpColor);
+    case TRACTOR_TYPE_TRACTOR:
+        return likeTractor();
+    case TRACTOR_TYPE_THROW:
+        if (m_bThrowAK) return pairsInPlay != 0 || pairsInHand == 0;
+        if (m_bThrowTractorAK) return likeTractor();
+        return true;
+    default:
+        return true;
+    }
+}
+
+void RazevUrudHWScene::ForceFollowPairs(int) {
+    using Logic = RazevUrudHWGameLogic;
+    const uint8_t handCount = static_cast<uint8_t>(OwnHandCount());
+    const int pairs = Logic::SearchCountInTypeDouble(m_cbHandCard, handCount, m_nLeadColor, m_nTrumpColor);
+    uint8_t found[TractorCardContrl::kMaxCards] = {};
+    if (m_cbLeadType == TRACTOR_TYPE_DOUBLE || (m_cbLeadType == TRACTOR_TYPE_THROW && m_bThrowAK)) {
+        if (pairs != 1) return;
+        const uint8_t n =
+            Logic::FetchDoubleCardInSelColor(m_cbHandCard, handCount, m_nLeadColor, m_nTrumpColor, 2, found);
+        m_HandRow.ShotSelCards(found, n);
+    } else if (m_cbLeadType == TRACTOR_TYPE_TRACTOR ||
+               (m_cbLeadType == TRACTOR_TYPE_THROW && m_bThrowTractorAK)) {
+        if (pairs == 0 || pairs > m_cbLeadCount / 2) return;
+        // A throw's single is not a pair card.
+        const int wanted = m_cbLeadType == TRACTOR_TYPE_THROW ? m_cbLeadCount - 1 : m_cbLeadCount;
+        const uint8_t n = Logic::FetchDoubleCardInSelColor(
+            m_cbHandCard, handCount, m_nLeadColor, m_nTrumpColor, static_cast<uint8_t>(wanted), found);
+        if (n >= 2) m_HandRow.ShotSelCards(found, n);
+    }
+}
+
+bool RazevUrudHWScene::LeadWantsPairs() const {
+    return m_cbLeadType == TRACTOR_TYPE_DOUBLE || m_cbLeadType == TRACTOR_TYPE_TRACTOR ||
+           (m_cbLeadType == TRACTOR_TYPE_THROW && (m_bThrowAK || m_bThrowTractorAK));
+}
+
+void RazevUrudHWScene::NoteLeadPlay(const uint8_t* cards, uint8_t count, int type) {
+    if (type != TRACTOR_TYPE_THROW) return;
+    if (RazevUrudHWGameLogic::CheckThrowAK(cards, count, m_nTrumpColor))
+        m_bThrowAK = true;
+    else if (RazevUrudHWGameLogic::CheckThrowTractorSingleIncludeAK(cards, count, m_nTrumpColor))
+        m_bThrowTractorAK = true;
 }
 
 } // namespace tractor

@@ -16,6 +16,16 @@ class RazevUrudHWScene : public TractorTableScene {
 public:
     static constexpr uint16_t kKindID = 68;
     RazevUrudHWScene() : TractorTableScene(RazevUrudHWTableSettings()) {}
+
+protected:
+    // Pairs, tractors and throws are checked closely: a throw needs the ace-king forms or the server's
+    // permission for its colour, and a follower must match the lead's pairs while holding them.
+    int PlayCardType(const uint8_t* cards, uint8_t count) const override;
+    bool CheckLeadPlay(const uint8_t* cards, uint8_t count) const override;
+    bool CheckFollowSameColour(const uint8_t* cards, uint8_t count) const override;
+    void ForceFollowPairs(int inHand) override;
+    bool LeadWantsPairs() const override;
+    void NoteLeadPlay(const uint8_t* cards, uint8_t count, int type) override;
 };
 
 } // namespace tractor

@@ -23,7 +23,8 @@ const TableSettings& RiriDiHWTableSettings() {
                   .dealStride = 52,
                   .callNotifySize = 17,
                   .bottomField = 6,
-                  .bottomWithChoice = false},
+                  .bottomWithChoice = false,
+                  .throwPermissions = false},
         .row = {.rules = &RiriDiHWLogic::Rules(),
                 .folder = "Game/RiriDi_HW/",
                 .picturePrefix = "res/",
@@ -37,8 +38,15 @@ const TableSettings& RiriDiHWTableSettings() {
         .passVoiceInOwnFolder = true,
         .keepsLatestBid = true,
         .cannotPassFlag = true,
+        .twoDeckPlay = false,
+        .allowedLookerSeesBoards = true,
+        .animationsInFolders = true,
     };
     return kSettings;
+}
+
+int RiriDiHWScene::PlayCardType(const uint8_t* cards, uint8_t count) const {
+    return RiriDiHWLogic::GetCardType(cards, count, m_nTrumpColor);
 }
 
 } // namespace tractor

@@ -16,6 +16,10 @@ class RiriDiHWScene : public TractorTableScene {
 public:
     static constexpr uint16_t kKindID = 150;
     RiriDiHWScene() : TractorTableScene(RiriDiHWTableSettings()) {}
+
+protected:
+    // Three decks: threes and runs of threes are card types of their own.
+    int PlayCardType(const uint8_t* cards, uint8_t count) const override;
 };
 
 } // namespace tractor

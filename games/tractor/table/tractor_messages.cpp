@@ -140,6 +140,128 @@ bool ReadBankerCards(const void* data, std::size_t size, const MessageShape& sha
     return true;
 }
 
+namespace {
+
+// A chair the table seats, or a negative "nobody".
+bool ChairOrNone(int32_t chair, int chairCount) { return chair < chairCount; }
+bool Chair(int32_t chair, int chairCount) { return chair >= 0 && chair < chairCount; }
+bool LogicColour(int32_t colour) { return colour >= -1 && colour <= 5; }
+// A play's cards are what was played: one byte that is no card refuses the whole record.
+bool Cards(const uint8_t* p, uint8_t count, uint8_t* out) {
+    for (int i = 0; i < count; ++i) {
+        if (!rules::IsValidCard(p[i])) return false;
+        out[i] = p[i];
+    }
+    return true;
+}
+
+} // namespace
+
+bool ReadBeginOutCard(const void* data, std::size_t size, const MessageShape& shape, int chairCount,
+                      BeginOutCard& out) {
+    if (!data || size < BeginOutCardSize(shape)) return false;
+    const auto* p = static_cast<const uint8_t*>(data);
+    BeginOutCard b;
+    if (shape.throwPermissions) {
+        b.seconds = U32(p);
+        b.leader = I32(p + 4);
+        std::memcpy(b.permissions, p + 8, 6);
+    } else {
+        b.leader = I32(p);
+        b.seconds = U32(p + 4);
+    }
+    if (!Chair(b.leader, chairCount)) return false;
+    out = b;
+    return true;
+}
+
+bool ReadOutCard(const void* data, std::size_t size, const MessageShape& shape, int chairCount,
+                 OutCardInfo& out) {
+    if (!data || size < kOutCardHeader) return false;
+    const auto* p = static_cast<const uint8_t*>(data);
+    OutCardInfo o;
+    o.current = I32(p);
+    o.player = I32(p + 4);
+    o.leadColour = I32(p + 12);
+    o.winner = I32(p + 16);
+    o.seconds = I32(p + 20);
+    o.count = p[25];
+    o.plusKill = p[26] != 0;
+    if (o.count == 0 || o.count > shape.dealStride || size < kOutCardHeader + o.count) return false;
+    if (!Chair(o.player, chairCount) || !ChairOrNone(o.current, chairCount) ||
+        !ChairOrNone(o.winner, chairCount) || !LogicColour(o.leadColour))
+        return false;
+    if (!Cards(p + kOutCardHeader, o.count, o.cards)) return false;
+    out = o;
+    return true;
+}
+
+bool ReadThrowFailed(const void* data, std::size_t size, int chairCount, ThrowFailed& out) {
+    if (!data || size < kThrowFailedSize) return false;
+    const auto* p = static_cast<const uint8_t*>(data);
+    ThrowFailed t;
+    t.thrower = I32(p);
+    t.current = I32(p + 4);
+    t.seconds = I32(p + 12);
+    t.leadColour = I32(p + 16);
+    t.throwCount = p[72];
+    t.forcedCount = p[125];
+    if (!Chair(t.thrower, chairCount) || !ChairOrNone(t.current, chairCount) || !LogicColour(t.leadColour) ||
+        t.throwCount > kMaxHand || t.forcedCount > kMaxHand)
+        return false;
+    if (!Cards(p + 20, t.throwCount, t.throwCards) || !Cards(p + 73, t.forcedCount, t.forcedCards))
+        return false;
+    out = t;
+    return true;
+}
+
+bool ReadLastTurn(const void* data, std::size_t size, const MessageShape& shape, int chairCount,
+                  LastTurn& out) {
+    if (!data || size < LastTurnSize(shape) || shape.dealChairs > kMaxChairs) return false;
+    const auto* p = static_cast<const uint8_t*>(data);
+    LastTurn l;
+    l.nextLeader = I32(p);
+    l.winner = I32(p + 4);
+    l.seconds = I32(p + 8);
+    if (!ChairOrNone(l.nextLeader, chairCount) || !ChairOrNone(l.winner, chairCount)) return false;
+    const uint8_t* counts = p + 12;
+    const uint8_t* cards = counts + shape.dealChairs;
+    for (int c = 0; c < shape.dealChairs; ++c) {
+        l.counts[c] = c < chairCount ? counts[c] : 0;
+        if (l.counts[c] > shape.dealStride) return false;
+        if (!Cards(cards + c * shape.dealStride, l.counts[c], l.cards[c])) return false;
+    }
+    if (shape.throwPermissions) std::memcpy(l.permissions, cards + shape.dealChairs * shape.dealStride, 6);
+    out = l;
+    return true;
+}
+
+bool ReadSetTrustee(const void* data, std::size_t size, int chairCount, SetTrustee& out) {
+    if (!data || size < kSetTrusteeSize) return false;
+    const auto* p = static_cast<const uint8_t*>(data);
+    SetTrustee t;
+    t.on = p[0] != 0;
+    const uint32_t chair = U32(p + 1);
+    if (chair >= static_cast<uint32_t>(chairCount)) return false;
+    t.chair = static_cast<int32_t>(chair);
+    out = t;
+    return true;
+}
+
+bool ReadRevolution(const void* data, std::size_t size, Revolution& out) {
+    if (!data || size < kRevolutionSize) return false;
+    const auto* p = static_cast<const uint8_t*>(data);
+    Revolution r;
+    for (int c = 0; c < 3; ++c) {
+        r.counts[c] = p[156 + c];
+        if (r.counts[c] > kMaxHand) return false;
+        for (int i = 0; i < r.counts[c]; ++i)
+            r.cards[c][i] = CardOrEmpty(p[c * kMaxHand + i]);
+    }
+    out = r;
+    return true;
+}
+
 std::vector<uint8_t> ChoosePlus(uint8_t colour) { return {colour}; }
 
 std::vector<uint8_t> SwapBottom(const MessageShape& shape, const uint8_t* cards, uint8_t count) {

@@ -58,6 +58,8 @@ struct MessageShape {
     // The two-deck game gives the banker the bottom with the trump choice (107); the three-deck game
     // with the exchange (104), which also names the banker there.
     bool bottomWithChoice;
+    // The two-deck game names the throws the leader may make (108, 112); its 108 leads with the seconds.
+    bool throwPermissions;
 };
 
 constexpr std::size_t kModeConfigSize = 24;
@@ -80,6 +82,16 @@ constexpr std::size_t BankerCardsSize(const MessageShape& s) {
 constexpr std::size_t SwapBottomRequestSize(const MessageShape& s) {
     return static_cast<std::size_t>(s.bottomField) + 1;
 }
+
+constexpr std::size_t BeginOutCardSize(const MessageShape& s) { return s.throwPermissions ? 14 : 8; }
+constexpr std::size_t kOutCardHeader = 27;
+constexpr std::size_t kThrowFailedSize = 126;
+constexpr std::size_t LastTurnSize(const MessageShape& s) {
+    return 12 + static_cast<std::size_t>(s.dealChairs) * (static_cast<std::size_t>(s.dealStride) + 1) +
+           (s.throwPermissions ? 6 : 0);
+}
+constexpr std::size_t kSetTrusteeSize = 5;
+constexpr std::size_t kRevolutionSize = 159;
 
 // Sub 100.
 struct ModeConfig {
@@ -135,6 +147,59 @@ struct BankerCards {
     uint8_t bottom[9] = {};
 };
 
+// Sub 108.
+struct BeginOutCard {
+    uint32_t seconds = 0;
+    int32_t leader = -1;
+    uint8_t permissions[6] = {};
+};
+
+// Sub 109.
+struct OutCardInfo {
+    int32_t current = -1; // negative: nobody plays next in this trick
+    int32_t player = -1;
+    int32_t leadColour = -1;
+    int32_t winner = -1; // negative: none
+    int32_t seconds = 0;
+    uint8_t count = 0;
+    bool plusKill = false;
+    uint8_t cards[kMaxHand] = {};
+};
+
+// Sub 110 (three-deck game).
+struct ThrowFailed {
+    int32_t thrower = -1;
+    int32_t current = -1;
+    int32_t seconds = 0;
+    int32_t leadColour = -1;
+    uint8_t throwCards[kMaxHand] = {};
+    uint8_t throwCount = 0;
+    uint8_t forcedCards[kMaxHand] = {};
+    uint8_t forcedCount = 0;
+};
+
+// Sub 112.
+struct LastTurn {
+    int32_t nextLeader = -1; // negative: no trick follows
+    int32_t winner = -1;
+    int32_t seconds = 0;
+    uint8_t counts[kMaxChairs] = {};
+    uint8_t cards[kMaxChairs][kMaxHand] = {};
+    uint8_t permissions[6] = {};
+};
+
+// Sub 115.
+struct SetTrustee {
+    bool on = false;
+    int32_t chair = -1;
+};
+
+// Sub 116 (three-deck game).
+struct Revolution {
+    uint8_t counts[3] = {};
+    uint8_t cards[3][kMaxHand] = {};
+};
+
 bool ReadModeConfig(const void* data, std::size_t size, ModeConfig& out);
 // chairCount: chairs of the table; handSize: the most cards a hand is dealt.
 bool ReadDispatchCard(const void* data, std::size_t size, const MessageShape& shape, int chairCount,
@@ -148,6 +213,16 @@ bool ReadChoosePlusColor(const void* data, std::size_t size, const MessageShape&
 bool ReadSwapBottomCard(const void* data, std::size_t size, const MessageShape& shape, int chairCount,
                         int bottomSize, SwapBottomCard& out);
 bool ReadBankerCards(const void* data, std::size_t size, const MessageShape& shape, BankerCards& out);
+
+bool ReadBeginOutCard(const void* data, std::size_t size, const MessageShape& shape, int chairCount,
+                      BeginOutCard& out);
+bool ReadOutCard(const void* data, std::size_t size, const MessageShape& shape, int chairCount,
+                 OutCardInfo& out);
+bool ReadThrowFailed(const void* data, std::size_t size, int chairCount, ThrowFailed& out);
+bool ReadLastTurn(const void* data, std::size_t size, const MessageShape& shape, int chairCount,
+                  LastTurn& out);
+bool ReadSetTrustee(const void* data, std::size_t size, int chairCount, SetTrustee& out);
+bool ReadRevolution(const void* data, std::size_t size, Revolution& out);
 
 // Client records.
 std::vector<uint8_t> CallScore(int32_t score);

@@ -239,6 +239,9 @@ void TractorTableScene::ResetData() {
     m_cbFaceUpCard = 0;
     m_nPileStep = m_nHandStep = 1;
     m_nPileLeft = 0;
+    std::memset(m_cbThrowPermissions, 0, sizeof m_cbThrowPermissions);
+    m_bThrowAK = m_bThrowTractorAK = false;
+    m_cbThrowCount = m_cbForcedCount = 0;
 }
 
 void TractorTableScene::onEnter() {
@@ -302,6 +305,18 @@ bool TractorTableScene::OnSocketRead(uint16_t main, uint16_t sub, void* data, ui
         return OnSubUpdateBankerCards(data, size);
     case msg::SUB_S_CHOOSE_PLUS_COLOR:
         return OnSubChoosePlusColor(data, size);
+    case msg::SUB_S_BEGIN_OUT_CARD:
+        return OnSubBeginOutCard(data, size);
+    case msg::SUB_S_OUT_CARD:
+        return OnSubOutCard(data, size);
+    case msg::SUB_S_THROW_FAILED:
+        return OnSubThrowFailed(data, size);
+    case msg::SUB_S_LAST_TURN:
+        return OnSubLastTurn(data, size);
+    case msg::SUB_S_SET_TRUSTEE:
+        return OnSubSetTrustee(data, size);
+    case msg::SUB_S_REVOLUTION:
+        return OnSubRevolution(data, size);
     default:
         // The later steps of a hand are taken without effect until their handlers exist.
         return true;
@@ -457,14 +472,5 @@ void TractorTableScene::ShowOwnHand() {
     m_HandRow.SetCardDate(m_cbHandCard, count, POKER_HAND);
     m_HandRow.AppendPlusSymbol(m_nTrumpColor);
 }
-
-// ---------------------------------------------------------------------------------------------------
-// Touches: the hand takes every touch; selection comes with the trick play.
-
-bool TractorTableScene::onTouchBegan(gx::Touch*, gx::Event*) { return true; }
-
-void TractorTableScene::onTouchMoved(gx::Touch*, gx::Event*) {}
-
-void TractorTableScene::onTouchEnded(gx::Touch*, gx::Event*) {}
 
 } // namespace tractor

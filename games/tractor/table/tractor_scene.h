@@ -91,6 +91,21 @@ public:
     bool OnSocketSubGameScene(uint8_t status, bool looker, void* data, uint16_t size) override;
     void updateLookonState(bool allowed) override;
 
+    // Hand selection and the play checks.
+    // True when the raised cards make a play the own player may make now.
+    bool VerdictOutCard();
+    void SetDisTouchableCards();
+    void OnOutBtnClick();
+    void SetLookonUserTouchLimits();
+
+    // Trick play.
+    void InsertLastTurnCards(int chair, const uint8_t* cards, uint8_t count, int winner);
+    void OnLastTurnBtnClick();
+    void PlayThrowCardsAni(int chair);
+    void PlayTractorAni(int chair);
+    void PlayPlusKillAni(int chair);
+    bool IsTrustee(int chair) const { return Shown(SeatPart(ViewOf(chair), "board_trustee")); }
+
     // Resets.
     void ResetUI();
     void ResetData();
@@ -156,6 +171,12 @@ public:
     int GetBankerChair() const { return m_nBankerChair; }
     int GetTrumpColor() const { return m_nTrumpColor; }
     int GetCurrentPlayer() const { return m_nCurrentPlayer; }
+    int GetTrickLeader() const { return m_nTrickLeader; }
+    uint8_t GetLeadCount() const { return m_cbLeadCount; }
+    uint8_t GetLeadType() const { return m_cbLeadType; }
+    bool GetThrowAK() const { return m_bThrowAK; }
+    bool GetThrowTractorAK() const { return m_bThrowTractorAK; }
+    int GetLeadColor() const { return m_nLeadColor; }
     int GetFaceUpIndex() const { return m_nFaceUpIndex; }
     int GetDealChair() const { return m_nDealChair; }
     uint8_t GetInsertedCount() const { return m_cbInsertedCount; }
@@ -172,6 +193,24 @@ public:
     int ChairOf(int view) const;
 
 protected:
+    // What the games check differently. A leader's play (n raised cards R) or a follower's, with H the
+    // hand's cards of the lead colour: the default follows the lead colour and nothing more.
+    virtual int PlayCardType(const uint8_t* cards, uint8_t count) const;
+    virtual bool CheckLeadPlay(const uint8_t* cards, uint8_t count) const;
+    virtual bool CheckFollowSameColour(const uint8_t* cards, uint8_t count) const;
+    // Raises the pairs a follower must play when holding more lead-colour cards than the lead.
+    virtual void ForceFollowPairs(int) {}
+    // The lead's card type that calls for pairs in reply (pair help on a tap).
+    virtual bool LeadWantsPairs() const { return false; }
+    // A leader's play of card type `type` was made: notes what the follow checks need of it.
+    virtual void NoteLeadPlay(const uint8_t*, uint8_t, int) {}
+
+    int OwnHandCount() const;
+    int CountInLeadColour(const uint8_t* cards, int count) const;
+    // The topmost hand card whose hit area holds a point of the hand row, or -1.
+    int HitCard(const gx::Vec2& local) const;
+    bool TouchAllowed() const;
+
     // Message handlers of the shared subs.
     bool OnSubModeConfig(const void* data, uint16_t size);
     bool OnSubDispatchCard(const void* data, uint16_t size);
@@ -182,6 +221,20 @@ protected:
     bool OnSubSwapBottomAuto(const void* data, uint16_t size);
     bool OnSubUpdateBankerCards(const void* data, uint16_t size);
     bool TakeBankerCards(const void* data, uint16_t size, bool redraw);
+    bool OnSubBeginOutCard(const void* data, uint16_t size);
+    bool OnSubOutCard(const void* data, uint16_t size);
+    bool OnSubThrowFailed(const void* data, uint16_t size);
+    bool OnSubLastTurn(const void* data, uint16_t size);
+    bool OnSubSetTrustee(const void* data, uint16_t size);
+    bool OnSubRevolution(const void* data, uint16_t size);
+    void PlayOutCardEffect(int chair, int type, const uint8_t* cards, uint8_t count, bool larger,
+                           bool plusKill);
+    // Takes played cards out of the own hand and redraws it.
+    void RemoveOwnCards(const uint8_t* cards, uint8_t count);
+    // Shows a play in a seat's table row, sorted with the trump and marked.
+    void ShowPlay(int view, const uint8_t* cards, uint8_t count);
+    void PlayAnimation(int chair, const char* name, gx::Vec2 anchor, gx::Vec2 position, int z);
+    static bool Shown(gx::Node* node) { return node && node->isVisible(); }
 
     // Panels.
     void InitPlayersPanel();
@@ -283,6 +336,15 @@ protected:
     int m_nPileLeft = 0;
     bool m_bLookon = false;
     bool m_bAllowLookon = false;
+
+    uint8_t m_cbThrowPermissions[6] = {};
+    uint8_t m_cbThrowCards[kMaxHand] = {};
+    uint8_t m_cbThrowCount = 0;
+    uint8_t m_cbForcedCards[kMaxHand] = {};
+    uint8_t m_cbForcedCount = 0;
+    bool m_bThrowAK = false;
+    bool m_bThrowTractorAK = false;
+    gx::Vec2 m_ptDragStart;
 
     int m_nClockSetting[msg::kClockCount] = {15, 15, 60, 60, 15, 15};
     int m_nClockLeft[msg::kClockCount] = {15, -1, -1, -1, -1, 15};

@@ -75,6 +75,8 @@ void TractorTableScene::InitPlayersPanel() {
         Show(Seek(m_pPlayers, name), false);
     OnTouchEnd(Seek(m_pPlayers, "btn_ready"), [this] { OnReadyBtnClick(); });
     OnTouchEnd(Seek(m_pPlayers, "btn_bottom"), [this] { OnBottomBtnClick(); });
+    OnTouchEnd(Seek(m_pPlayers, "btn_out"), [this] { OnOutBtnClick(); });
+    OnTouchEnd(Seek(m_pPlayers, "btn_lastturn"), [this] { OnLastTurnBtnClick(); });
 
     gx::Node* gamble = Seek(m_pPlayers, "board_gambleInfo");
     if (auto* board = dynamic_cast<gx::ui::Widget*>(gamble)) board->setSwallowTouches(false);

@@ -31,6 +31,13 @@ struct TableSettings {
     bool passVoiceInOwnFolder; // a pass always plays the voice folder's own file
     bool keepsLatestBid;
     bool cannotPassFlag; // the bidding turn can forbid a pass
+    // The two-deck game keeps the lead's card type for the follow checks and voices singles and pairs
+    // by its own tables; the three-deck game has its own.
+    bool twoDeckPlay;
+    // A looker with leave to see cards also gets the last-trick and bottom buttons.
+    bool allowedLookerSeesBoards;
+    // Play animations under "animations/<name>/" instead of the folder itself.
+    bool animationsInFolders;
 };
 
 } // namespace tractor

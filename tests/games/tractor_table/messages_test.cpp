@@ -11,8 +11,8 @@ namespace srv = qmtest::tractor;
 namespace msg = tractor::msg;
 using Bytes = std::vector<uint8_t>;
 
-constexpr msg::MessageShape kTwo{4, 33, 16, 9, true};
-constexpr msg::MessageShape kThree{3, 52, 17, 6, false};
+constexpr msg::MessageShape kTwo{4, 33, 16, 9, true, true};
+constexpr msg::MessageShape kThree{3, 52, 17, 6, false, false};
 
 Bytes Cut(Bytes b, size_t size) {
     b.resize(size);

@@ -1,0 +1,475 @@
+// Trick play: the first lead, every play with its voice and animation, a rejected throw, the closed
+// trick and its last-trick board, trustee and the hands laid open.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "core/state/global_units.h"
+#include "core/util/text_util.h"
+#include "engine/actions.h"
+#include "engine/animation.h"
+#include "engine/label.h"
+#include "engine/plist.h"
+#include "engine/random.h"
+#include "engine/sprite.h"
+#include "engine/widgets/widget.h"
+#include "games/tractor/table/tractor_poker.h"
+#include "games/tractor/table/tractor_scene.h"
+
+namespace tractor {
+
+namespace {
+
+CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
+
+std::string Format(const char* pattern, int value) {
+    char text[128];
+    std::snprintf(text, sizeof text, pattern, value);
+    return text;
+}
+
+std::string Format2(const char* pattern, int a, int b) {
+    char text[128];
+    std::snprintf(text, sizeof text, pattern, a, b);
+    return text;
+}
+
+constexpr const char* kButtonSound = "sound/common/buttonEffect.mp3";
+constexpr const char* kThrowFailedKey = "tractor_throw_failed";
+constexpr float kLastTurnStep = 30.f;
+constexpr int kAceValue = 14;
+
+bool HighTrump(int value) { return value >= 15 && value <= 21; }
+
+} // namespace
+
+void TractorTableScene::ShowPlay(int view, const uint8_t* cards, uint8_t count) {
+    if (view < 0 || view >= m_nChairCount) return;
+    uint8_t copy[kMaxHand] = {};
+    std::memcpy(copy, cards, count);
+    rules::SortCardListByColorWithPlus(*m_Settings.rules, copy, count, m_nTrumpColor);
+    m_TableRows[view].SetCardDate(copy, count, POKER_TABLE);
+    m_TableRows[view].AppendPlusSymbol(m_nTrumpColor);
+}
+
+void TractorTableScene::RemoveOwnCards(const uint8_t* cards, uint8_t count) {
+    const int me = GetMeChairID();
+    if (me < 0 || me >= m_nChairCount) return;
+    const uint8_t old = m_cbHandCount[me];
+    m_cbHandCount[me] = static_cast<uint8_t>(old > count ? old - count : 0);
+    const TractorRules& r = *m_Settings.rules;
+    rules::RemoveCardList(cards, count, m_cbHandCard, old);
+    rules::SortCardListDescend(r, m_cbHandCard, old, kNoTrumpColor);
+    const uint8_t left = m_cbHandCount[me];
+    m_HandRow.Clear();
+    if (left == 0) return;
+    if (LookerWithoutCards()) {
+        m_HandRow.SetCardBack(left);
+        return;
+    }
+    if (left > 1) rules::SortCardListByColorWithPlus(r, m_cbHandCard, left, m_nTrumpColor);
+    m_HandRow.SetCardDate(m_cbHandCard, left, POKER_HAND);
+    m_HandRow.AppendPlusSymbol(m_nTrumpColor);
+    if (!IsLookon()) m_HandRow.EnableAllCards();
+}
+
+bool TractorTableScene::OnSubBeginOutCard(const void* data, uint16_t size) {
+    msg::BeginOutCard begin;
+    if (!msg::ReadBeginOutCard(data, size, m_Settings.shape, m_nChairCount, begin)) return false;
+    CloseSwapBottomClock();
+    Show(Seek(m_pSwapBottom, "hint_waitswap"), false);
+    Show(m_pSwapBoard, false);
+    m_nPhase = PHASE_PLAY;
+    m_nCurrentPlayer = m_nTrickLeader = begin.leader;
+    m_nClockLeft[msg::CLOCK_OUT] = static_cast<int>(std::min<uint32_t>(begin.seconds, 0x7FFFFFFF));
+    gx::Node* out = Seek(m_pPlayers, "btn_out");
+    const bool looker = IsLookon();
+    if (IsMyChair(begin.leader)) {
+        Show(out, !looker);
+        SetEnabled(out, false);
+        std::memcpy(m_cbThrowPermissions, begin.permissions, sizeof m_cbThrowPermissions);
+    } else {
+        Show(out, false);
+        SetEnabled(out, false);
+    }
+    m_HandRow.m_bBuryMode = false;
+    const bool seesBoards = !looker || (m_Settings.allowedLookerSeesBoards && m_bAllowLookon);
+    Show(Seek(m_pPlayers, "btn_bottom"), IsMyChair(m_nBankerChair) && seesBoards);
+    for (int v = 0; v < m_nChairCount; ++v) {
+        ResetGetScore(m_pSeat[v]);
+        Show(SeatPart(v, "get_score"), true);
+    }
+    SetOutCardClock();
+    return true;
+}
+
+bool TractorTableScene::OnSubOutCard(const void* data, uint16_t size) {
+    msg::OutCardInfo play;
+    if (!msg::ReadOutCard(data, size, m_Settings.shape, m_nChairCount, play)) return false;
+    CloseOutCardClock();
+    m_nClockLeft[msg::CLOCK_OUT] = play.seconds;
+    m_nCurrentPlayer = play.current < 0 ? kNoChair : play.current;
+    m_cbLeadCount = play.count;
+    m_nLeadColor = play.leadColour;
+    Show(Seek(m_pPlayers, "board_hintscorecards"), false);
+
+    const int type = PlayCardType(play.cards, play.count);
+    const bool leader = play.player == m_nTrickLeader;
+    if (leader && m_Settings.twoDeckPlay) m_cbLeadType = static_cast<uint8_t>(type);
+    if (leader) NoteLeadPlay(play.cards, play.count, type);
+    PlayOutCardEffect(play.player, type, play.cards, play.count, play.player == play.winner, play.plusKill);
+
+    const int view = ViewOf(play.player);
+    ShowPlay(view, play.cards, play.count);
+    if (gx::Node* number = Seek(Format("board_outnum%d", view).c_str())) {
+        number->setVisible(play.count >= 4);
+        if (play.count >= 4) SetText(Seek(number, "data_num"), std::to_string(play.count));
+    }
+    const int tractorType = m_Settings.twoDeckPlay ? TRACTOR_TYPE_TRACTOR : 4;
+    const int throwType = m_Settings.twoDeckPlay ? TRACTOR_TYPE_THROW : 6;
+    if (type == tractorType) PlayTractorAni(play.player);
+    if (type == throwType && leader) PlayThrowCardsAni(play.player);
+    if (play.plusKill) PlayPlusKillAni(play.player);
+    if (play.winner >= 0)
+        for (int c = 0; c < m_nChairCount; ++c) {
+            const int v = ViewOf(c);
+            if (v < 0) continue;
+            if (c == play.winner)
+                m_TableRows[v].AppendLargerSymbol();
+            else
+                m_TableRows[v].RemoveLargerSymbol();
+        }
+    if (IsMyChair(play.player)) {
+        Show(Seek(m_pPlayers, "btn_out"), false);
+        RemoveOwnCards(play.cards, play.count);
+    }
+    if (play.current < 0 || play.leadColour < 0 || play.seconds <= 0) return false;
+    if (leader && !IsMyChair(play.player)) SetDisTouchableCards();
+    if (IsMyChair(m_nCurrentPlayer)) {
+        gx::Node* out = Seek(m_pPlayers, "btn_out");
+        Show(out, !IsLookon());
+        SetEnabled(out, VerdictOutCard());
+    }
+    SetOutCardClock();
+    return true;
+}
+
+bool TractorTableScene::OnSubThrowFailed(const void* data, uint16_t size) {
+    msg::ThrowFailed failed;
+    if (!msg::ReadThrowFailed(data, size, m_nChairCount, failed)) return true;
+    CloseOutCardClock();
+    m_nClockLeft[msg::CLOCK_OUT] = failed.seconds;
+    m_nCurrentPlayer = failed.current < 0 ? kNoChair : failed.current;
+    m_cbLeadCount = failed.forcedCount;
+    m_nLeadColor = failed.leadColour;
+    std::memset(m_cbThrowCards, 0, sizeof m_cbThrowCards);
+    std::memset(m_cbForcedCards, 0, sizeof m_cbForcedCards);
+    std::memcpy(m_cbThrowCards, failed.throwCards, failed.throwCount);
+    m_cbThrowCount = failed.throwCount;
+    std::memcpy(m_cbForcedCards, failed.forcedCards, failed.forcedCount);
+    m_cbForcedCount = failed.forcedCount;
+
+    Global().PlayGameSound(Sound("Common/throw_effect.mp3").c_str());
+    if (const tagUserInfo* user = TableUser(failed.thrower))
+        Global().PlayGameSound((VoiceFolder(user->cbGender != 0) +
+                                Format("throwCards%d.mp3", static_cast<int>(gx::lrand48() % 2)))
+                                   .c_str());
+
+    const int view = ViewOf(failed.thrower);
+    if (view >= 0) {
+        TractorCardContrl& row = m_TableRows[view];
+        row.SetCardDate(m_cbThrowCards, m_cbThrowCount, POKER_TABLE);
+        PlayThrowCardsAni(failed.thrower);
+        if (gx::ui::Layout* panel = row.GetPanel()) {
+            const std::string text =
+                GetPlistText("throw_failed", std::string(m_Settings.folder) + "config/config.plist");
+            if (gx::Label* label = gx::Label::createWithSystemFont(text, "", 40)) {
+                label->setAnchorPoint(gx::Vec2(0.5f, 0.f));
+                label->setPosition(panel->getContentSize().width / 2, 121.2f);
+                label->setVisible(false);
+                panel->addChild(label, 2);
+                label->runAction(gx::Sequence::create(gx::DelayTime::create(1.3f), gx::Show::create(),
+                                                      gx::DelayTime::create(1.f), gx::RemoveSelf::create(),
+                                                      nullptr));
+            }
+        }
+        scheduleOnce(
+            [this, view](float) {
+                m_TableRows[view].Clear();
+                m_TableRows[view].SetCardDate(m_cbForcedCards, m_cbForcedCount, POKER_TABLE);
+            },
+            2.4f, kThrowFailedKey);
+    }
+    if (IsMyChair(failed.thrower)) {
+        Show(Seek(m_pPlayers, "btn_out"), false);
+        RemoveOwnCards(m_cbForcedCards, m_cbForcedCount);
+    }
+    if (failed.thrower == m_nTrickLeader && !IsMyChair(failed.thrower)) SetDisTouchableCards();
+    if (IsMyChair(m_nCurrentPlayer)) {
+        gx::Node* out = Seek(m_pPlayers, "btn_out");
+        Show(out, !IsLookon());
+        SetEnabled(out, VerdictOutCard());
+    }
+    SetOutCardClock();
+    return true;
+}
+
+bool TractorTableScene::OnSubLastTurn(const void* data, uint16_t size) {
+    msg::LastTurn last;
+    if (!msg::ReadLastTurn(data, size, m_Settings.shape, m_nChairCount, last)) return false;
+    CloseOutCardClock();
+    m_nClockLeft[msg::CLOCK_OUT] = last.seconds;
+    m_nCurrentPlayer = m_nTrickLeader = last.nextLeader < 0 ? kNoChair : last.nextLeader;
+    m_cbLeadType = 0;
+    if (last.nextLeader < 0) return true;
+    for (int v = 0; v < m_nChairCount; ++v) {
+        m_TableRows[v].Clear();
+        Show(Seek(Format("board_outnum%d", v).c_str()), false);
+    }
+    const int me = GetMeChairID();
+    if (me < 0 || me >= m_nChairCount) return false;
+    const bool looker = IsLookon();
+    if (IsMyChair(last.nextLeader)) {
+        std::memcpy(m_cbThrowPermissions, last.permissions, sizeof m_cbThrowPermissions);
+        gx::Node* out = Seek(m_pPlayers, "btn_out");
+        Show(out, !looker);
+        SetEnabled(out, VerdictOutCard());
+    }
+    SetOutCardClock();
+    for (int c = 0; c < m_nChairCount; ++c)
+        InsertLastTurnCards(c, last.cards[c], last.counts[c], last.winner);
+    m_cbLeadCount = 0;
+    m_nLeadColor = kNoChair;
+    m_bThrowAK = m_bThrowTractorAK = false;
+    Show(Seek(m_pPlayers, "btn_lastturn"), !looker || (m_Settings.allowedLookerSeesBoards && m_bAllowLookon));
+    return true;
+}
+
+void TractorTableScene::InsertLastTurnCards(int chair, const uint8_t* cards, uint8_t count, int winner) {
+    const int view = ViewOf(chair);
+    gx::Node* node = Seek(Seek(m_pPlayers, "board_lastturn"), Format("cards%d", view).c_str());
+    if (view < 0 || !node) return;
+    node->removeAllChildren();
+    const float w = node->getContentSize().width, h = node->getContentSize().height;
+    const int n = count;
+    float firstX = 0.f, y = 0.f;
+    gx::Vec2 anchor;
+    const bool leftSeat = view == 3 || (view == 2 && m_nChairCount == 3 && m_Settings.twoDeckPlay);
+    if (leftSeat) {
+        firstX = w - n * kLastTurnStep;
+        anchor = gx::Vec2(1.f, 0.5f);
+        y = h / 2;
+    } else if (view == 0) {
+        firstX = w / 2 - (n / 2) * kLastTurnStep;
+        anchor = gx::Vec2(0.5f, 0.f);
+    } else if (view == 1) {
+        anchor = gx::Vec2(0.f, 0.5f);
+        y = h / 2;
+    } else {
+        firstX = w / 2 - (n / 2) * kLastTurnStep;
+        anchor = gx::Vec2(0.5f, 1.f);
+        y = h;
+    }
+    uint8_t copy[kMaxHand] = {};
+    std::memcpy(copy, cards, count);
+    const TractorRules& r = *m_Settings.rules;
+    if (count > 1) rules::SortCardListByColorWithPlus(r, copy, count, m_nTrumpColor);
+    for (int i = 0; i < n; ++i) {
+        TractorPoker* card = TractorPoker::CreateCard(copy[i], false);
+        if (!card) continue;
+        card->setScale(0.5f);
+        card->setAnchorPoint(anchor);
+        card->setPosition(firstX + kLastTurnStep * i, y);
+        const gx::Size& size = card->getContentSize();
+        if (chair == winner && i == n - 1)
+            if (gx::Sprite* mark = gx::Sprite::create(Picture("icon_outLager.png"))) {
+                mark->setAnchorPoint(gx::Vec2(1.f, 1.f));
+                mark->setPosition(size.width - 1.f, size.height - 1.f);
+                card->addChild(mark);
+            }
+        if (rules::GetCardLogicValue(r, copy[i], m_nTrumpColor) > kAceValue ||
+            rules::GetCardLogicColor(r, copy[i], m_nTrumpColor) == kTrumpLogicColor)
+            if (gx::Sprite* mark = gx::Sprite::create(Picture("icon_pluscard.png"))) {
+                mark->setAnchorPoint(gx::Vec2(0.f, 0.f));
+                mark->setPosition(3.f, 3.f);
+                card->addChild(mark);
+            }
+        node->addChild(card);
+    }
+}
+
+void TractorTableScene::OnLastTurnBtnClick() {
+    gx::Node* board = Seek(m_pPlayers, "board_lastturn");
+    if (!board || board->isVisible()) return;
+    Global().PlayGameSound(kButtonSound);
+    board->setVisible(true);
+}
+
+bool TractorTableScene::OnSubSetTrustee(const void* data, uint16_t size) {
+    msg::SetTrustee trustee;
+    if (!msg::ReadSetTrustee(data, size, m_nChairCount, trustee)) return true;
+    Show(SeatPart(ViewOf(trustee.chair), "board_trustee"), trustee.on);
+    if (!IsLookon() && IsMyChair(trustee.chair)) Show(Seek("Panel_Trustee"), trustee.on);
+    return true;
+}
+
+bool TractorTableScene::OnSubRevolution(const void* data, uint16_t size) {
+    msg::Revolution revolution;
+    if (!msg::ReadRevolution(data, size, revolution)) return true;
+    if (gx::ui::Layout* pile = m_PileRow.GetPanel()) pile->removeChildByTag(m_nFaceUpIndex);
+    m_HandRow.Clear();
+    for (int c = 0; c < 3 && c < m_nChairCount; ++c) {
+        const int view = ViewOf(c);
+        if (view >= 0)
+            m_RevolutionRows[view].SetCardDate(revolution.cards[c], revolution.counts[c], POKER_REVOLUTION);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Voices and animations
+
+void TractorTableScene::PlayOutCardEffect(int chair, int type, const uint8_t* cards, uint8_t count,
+                                          bool larger, bool plusKill) {
+    const tagUserInfo* user = TableUser(chair);
+    if (!user || count == 0) return;
+    const std::string voice = VoiceFolder(user->cbGender != 0);
+    const std::string common = Sound("Common/");
+    auto play = [](const std::string& path) { Global().PlayGameSound(path.c_str()); };
+    if (plusKill) {
+        play(voice + "pluskill.mp3");
+        return;
+    }
+    const long r = gx::lrand48(), r1 = gx::lrand48(), r2 = gx::lrand48();
+    const std::string outCard = common + Format("outCard%d.mp3", static_cast<int>(r % 2));
+    const bool two = m_Settings.twoDeckPlay;
+    const bool leader = chair == m_nTrickLeader;
+    const int lv = rules::GetCardLogicValue(*m_Settings.rules, cards[0], m_nTrumpColor);
+    const int colour = cards[0] >> 4, value = cards[0] & 0x0F;
+    const bool trumpSuit = colour == m_nTrumpColor;
+    const std::string outLarger3 = voice + Format("outLarger%d.mp3", static_cast<int>(r % 3));
+    const std::string outLarger2 = voice + Format("outLarger%d.mp3", static_cast<int>(r % 2));
+    const std::string singleColour = voice + Format2("single_color%d_%d.mp3", colour, lv);
+    const int singleType = 1, pairType = 2;
+    const int tractorType = two ? TRACTOR_TYPE_TRACTOR : 4, throwType = two ? TRACTOR_TYPE_THROW : 6;
+
+    if (type == singleType) {
+        if (two) {
+            if (leader) {
+                if (HighTrump(lv))
+                    play(voice + Format("single%d.mp3", lv));
+                else if (trumpSuit)
+                    play(voice + (r % 2 ? "singlePlus.mp3" : "firstOutPlus.mp3"));
+                else
+                    play(singleColour);
+            } else if (larger)
+                play(outLarger3);
+            else if (r1 % 10 <= 6)
+                play(outCard);
+            else if (HighTrump(lv))
+                play(voice + Format("single%d.mp3", lv));
+            else if (r2 % 10 <= 6)
+                play(outCard);
+            else if (value == 5)
+                play(voice +
+                     Format(r1 % 2 ? "outScore5_%d.mp3" : "outScore_%d.mp3", static_cast<int>(r % 2)));
+            else if (value == 13)
+                play(voice +
+                     Format(r1 % 2 ? "outScore10_%d.mp3" : "outScore_%d.mp3", static_cast<int>(r % 2)));
+            else if (!trumpSuit)
+                play(singleColour);
+            else
+                play(outCard);
+        } else {
+            if (leader)
+                play(trumpSuit || HighTrump(lv) ? voice + "firstOutPlus.mp3" : singleColour);
+            else if (larger)
+                play(outLarger2);
+            else if (r1 % 10 <= 5)
+                play(outCard);
+            else if (HighTrump(lv))
+                play(voice + Format("single%d.mp3", lv));
+            else if (trumpSuit)
+                play(outCard);
+            else
+                play(singleColour);
+        }
+    } else if (type == pairType) {
+        if (leader) {
+            if (HighTrump(lv))
+                play(two ? voice + Format("double%d.mp3", lv) : voice + "firstOutPlus.mp3");
+            else if (trumpSuit)
+                play(two && r % 2 ? voice + "doublePlus.mp3" : voice + "firstOutPlus.mp3");
+            else
+                play(voice + Format("double_color%d.mp3", colour));
+        } else if (larger)
+            play(two ? outLarger3 : outLarger2);
+        else if (HighTrump(lv) && !two)
+            play(voice + Format("double%d.mp3", lv));
+        else
+            play(outCard);
+    } else if (type == tractorType || type == throwType) {
+        const bool tractor = type == tractorType;
+        if (leader) {
+            play(common + (tractor ? "tractor_effect.mp3" : "throw_effect.mp3"));
+            play(voice + (tractor ? "tractor.mp3" : "throwCards.mp3"));
+        } else if (larger)
+            play(tractor && two ? outLarger3 : outLarger2);
+        else
+            play(outCard);
+    } else {
+        play(outCard);
+    }
+}
+
+void TractorTableScene::PlayAnimation(int chair, const char* name, gx::Vec2 anchor, gx::Vec2 position,
+                                      int z) {
+    const int view = ViewOf(chair);
+    if (view < 0) return;
+    gx::ui::Layout* row = m_TableRows[view].GetPanel();
+    if (!row) return;
+    const std::string base =
+        std::string(m_Settings.folder) +
+        (m_Settings.animationsInFolders ? std::string("animations/") + name + "/" : std::string());
+    const std::string plist =
+        std::string(name) == "throw" ? "throw_cards.plist" : std::string(name) + ".plist";
+    const gx::ValueMap info = gx::getValueMapFromFile(base + plist);
+    const auto frames = info.find("Frames");
+    const int count = frames == info.end() ? 0 : frames->second.asInt();
+    if (count <= 0) return;
+    gx::Animation* animation = gx::Animation::create();
+    for (int i = 1; i <= count; ++i)
+        animation->addSpriteFrameWithFile(base + name + std::to_string(i) + ".png");
+    animation->setDelayPerUnit(0.1f);
+    gx::Sprite* sprite = gx::Sprite::create(base + name + "1.png");
+    if (!sprite || animation->getFrames().empty()) return;
+    sprite->setAnchorPoint(anchor);
+    sprite->setPosition(position);
+    sprite->setVisible(false);
+    row->addChild(sprite, z);
+    sprite->runAction(gx::Sequence::create(gx::Show::create(), gx::Animate::create(animation),
+                                           gx::RemoveSelf::create(), nullptr));
+}
+
+void TractorTableScene::PlayThrowCardsAni(int chair) {
+    gx::ui::Layout* row = ViewOf(chair) >= 0 ? m_TableRows[ViewOf(chair)].GetPanel() : nullptr;
+    const float w = row ? row->getContentSize().width : 0.f;
+    PlayAnimation(chair, "throw", gx::Vec2(0.5f, 0.f), gx::Vec2(w / 2, 0.f), 2);
+}
+
+void TractorTableScene::PlayTractorAni(int chair) {
+    const int view = ViewOf(chair);
+    gx::ui::Layout* row = view >= 0 ? m_TableRows[view].GetPanel() : nullptr;
+    const float w = row ? row->getContentSize().width : 0.f;
+    const float anchorY = view == 0 ? -0.1f : view == 2 ? 0.6f : 0.2f;
+    PlayAnimation(chair, "tractor", gx::Vec2(0.5f, anchorY), gx::Vec2(w / 2, 0.f), 3);
+}
+
+void TractorTableScene::PlayPlusKillAni(int chair) {
+    gx::ui::Layout* row = ViewOf(chair) >= 0 ? m_TableRows[ViewOf(chair)].GetPanel() : nullptr;
+    const float w = row ? row->getContentSize().width : 0.f;
+    PlayAnimation(chair, "pluskill", gx::Vec2(0.5f, 0.5f), gx::Vec2(w / 2, 60.6f), 2);
+    Global().PlayGameSound(Sound("Common/pluskill.mp3").c_str());
+}
+
+} // namespace tractor
