@@ -1,0 +1,33 @@
+#include "games/partner/rereza_dodeda/rereza_dodeda_scene.h"
+
+using partner::PartnerRulesOf;
+
+const partner::TableSettings& RereZa_DodeDaTableSettings() {
+    static const partner::TableSettings kSettings{
+        .game = partner::Game::RereZaDodeDa,
+        .kind = RereZa_DodeDaScene::kKindID,
+        .seats = 4,
+        .handCount = CRereZa_DodeDaGameLogic::kHandCount,
+        .bottomCount = CRereZa_DodeDaGameLogic::kBottomCount,
+        .scoreSlots = 36,
+        .resources = {"Game/RereZa_DodeDa", "Game/RereZa_DodeDa/RereZa_DodeDaLayer.csb",
+                      "RereZa_DodeDa_FRISTGAME1"},
+        .region7 = {nullptr, nullptr, nullptr},
+        .plist = "defen.plist",
+        .plistTexts = 10,
+        .row = {.capacity = 45,
+                .handSize = 39,
+                .leftWhenLong = true,
+                .dealRank = 0,
+                .isMaster = &PartnerRulesOf<CRereZa_DodeDaGameLogic>::IsMasterWith},
+        .wideTrusteeFlag = false,
+        .endClockKind = 60204,
+        .readyNeedsTenCells = false,
+        .readyKeepsEndPanel = false,
+        .randomVoices = false,
+        .hasSideDigits = true,
+        .hasDrawRows = true,
+        .inlineCommands = false,
+    };
+    return kSettings;
+}

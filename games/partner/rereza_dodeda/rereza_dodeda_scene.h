@@ -1,0 +1,17 @@
+#pragma once
+// The RereZa DodeDa table (game kind 17) on the shared partner table.
+#include "games/partner/rereza_dodeda/rereza_dodeda_game_logic.h"
+#include "games/partner/table/partner_card_contrl.h"
+#include "games/partner/table/partner_game_scene.h"
+#include "games/partner/table/partner_poker.h"
+
+using PokerRereZa_DodeDa = partner::PartnerPoker;
+using RereZa_DodeDaCardContrl = partner::PartnerCardContrl;
+
+const partner::TableSettings& RereZa_DodeDaTableSettings();
+
+class RereZa_DodeDaScene : public partner::PartnerGameScene<CRereZa_DodeDaGameLogic> {
+public:
+    static constexpr uint16_t kKindID = 17;
+    RereZa_DodeDaScene() : PartnerGameScene(RereZa_DodeDaTableSettings()) {}
+};

@@ -1,0 +1,33 @@
+#include "games/partner/rirodaz_duzar/rirodaz_duzar_scene.h"
+
+using partner::PartnerRulesOf;
+
+const partner::TableSettings& RirOdaz_DuZarTableSettings() {
+    static const partner::TableSettings kSettings{
+        .game = partner::Game::RirOdazDuZar,
+        .kind = RirOdaz_DuZarScene::kKindID,
+        .seats = 5,
+        .handCount = CRirOdaz_DuZarGameLogic::kHandCount,
+        .bottomCount = CRirOdaz_DuZarGameLogic::kBottomCount,
+        .scoreSlots = 36,
+        .resources = {"Game/RirOdaz_DuZar", "Game/RirOdaz_DuZar/RirOdaz_DuZarLayer.csb",
+                      "RirOdaz_DuZar_FRISTGAME1"},
+        .region7 = {nullptr, nullptr, nullptr},
+        .plist = nullptr,
+        .plistTexts = 0,
+        .row = {.capacity = 38,
+                .handSize = 31,
+                .leftWhenLong = true,
+                .dealRank = 0,
+                .isMaster = &PartnerRulesOf<CRirOdaz_DuZarGameLogic>::IsMasterWith},
+        .wideTrusteeFlag = false,
+        .endClockKind = 60204,
+        .readyNeedsTenCells = false,
+        .readyKeepsEndPanel = false,
+        .randomVoices = false,
+        .hasSideDigits = false,
+        .hasDrawRows = false,
+        .inlineCommands = true,
+    };
+    return kSettings;
+}

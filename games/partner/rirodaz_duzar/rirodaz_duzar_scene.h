@@ -1,0 +1,17 @@
+#pragma once
+// The RirOdaz DuZar table (game kind 16) on the shared partner table.
+#include "games/partner/rirodaz_duzar/rirodaz_duzar_game_logic.h"
+#include "games/partner/table/partner_card_contrl.h"
+#include "games/partner/table/partner_game_scene.h"
+#include "games/partner/table/partner_poker.h"
+
+using PokerRirOdaz_DuZar = partner::PartnerPoker;
+using RirOdaz_DuZarCardContrl = partner::PartnerCardContrl;
+
+const partner::TableSettings& RirOdaz_DuZarTableSettings();
+
+class RirOdaz_DuZarScene : public partner::PartnerGameScene<CRirOdaz_DuZarGameLogic> {
+public:
+    static constexpr uint16_t kKindID = 16;
+    RirOdaz_DuZarScene() : PartnerGameScene(RirOdaz_DuZarTableSettings()) {}
+};

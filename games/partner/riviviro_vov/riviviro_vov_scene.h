@@ -1,0 +1,17 @@
+#pragma once
+// The RiviViro VOV table (game kind 15) on the shared partner table.
+#include "games/partner/riviviro_vov/riviviro_vov_game_logic.h"
+#include "games/partner/table/partner_card_contrl.h"
+#include "games/partner/table/partner_game_scene.h"
+#include "games/partner/table/partner_poker.h"
+
+using PokerRiviViro_VOV = partner::PartnerPoker;
+using RiviViro_VOVCardContrl = partner::PartnerCardContrl;
+
+const partner::TableSettings& RiviViro_VOVTableSettings();
+
+class RiviViro_VOVScene : public partner::PartnerGameScene<CRiviViro_VOVGameLogic> {
+public:
+    static constexpr uint16_t kKindID = 15;
+    RiviViro_VOVScene() : PartnerGameScene(RiviViro_VOVTableSettings()) {}
+};

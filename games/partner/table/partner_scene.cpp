@@ -1,0 +1,452 @@
+#include "games/partner/table/partner_scene.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "core/state/global_units.h"
+#include "core/state/records.h"
+#include "core/util/node_search.h"
+#include "core/util/text_util.h"
+#include "core/util/ui_actions.h"
+#include "engine/actions.h"
+#include "engine/layout.h"
+#include "engine/progress_timer.h"
+#include "engine/random.h"
+#include "engine/settings.h"
+#include "engine/widgets/widget.h"
+#include "games/partner/table/partner_messages.h"
+
+namespace partner {
+
+namespace {
+
+CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
+
+std::string Format(const char* pattern, int value) {
+    char text[160];
+    std::snprintf(text, sizeof text, pattern, value);
+    return text;
+}
+
+bool Region7(const TableSettings& s, int channel) { return s.region7.folder && channel % 100000 == 7; }
+
+const ResourceSet& ResourcesOf(const TableSettings& s, int channel) {
+    return Region7(s, channel) ? s.region7 : s.resources;
+}
+
+PokerMarks MarksOf(const std::string& folder) {
+    return {folder + "/res/da.png", folder + "/res/xingxing.png"};
+}
+
+} // namespace
+
+PartnerTableScene::PartnerTableScene(const TableSettings& settings, PartnerRules& rules)
+    : m_Settings(settings), m_GameLogic(rules),
+      m_strResFolder(ResourcesOf(settings, Global().GetChannelID()).folder),
+      m_strLayout(ResourcesOf(settings, Global().GetChannelID()).layout),
+      m_strFirstKey(ResourcesOf(settings, Global().GetChannelID()).firstKey),
+      m_nChannelID(Global().GetChannelID()), m_Marks(MarksOf(m_strResFolder)),
+      m_HandCardContrl(settings.row, m_Marks),
+      m_PlayedCardContrl(settings.seats, PartnerCardContrl(settings.row, m_Marks)),
+      m_DrawCardContrl(settings.seats, PartnerCardContrl(settings.row, m_Marks)),
+      m_LastTrickContrl(settings.seats, PartnerCardContrl(settings.row, m_Marks)),
+      m_BottomCardContrl(settings.row, m_Marks), m_ScoreCardContrl(settings.row, m_Marks),
+      m_EndBottomContrl(settings.row, m_Marks), m_ViewBottomContrl(settings.row, m_Marks) {
+    m_nFirstGame = gx::Settings::instance().getIntegerForKey(m_strFirstKey, 0);
+    if (m_Settings.plist) {
+        const std::string file = m_strResFolder + "/plist/" + m_Settings.plist;
+        for (int i = 0; i < m_Settings.plistTexts; ++i)
+            m_strPlistText.push_back(GetPlistText(std::to_string(i).c_str(), file));
+    }
+    m_bAllowLookon = false;
+    m_fDealSeconds = 15.f;
+    m_bEndClockSeconds = 15;
+}
+
+PartnerTableScene::~PartnerTableScene() = default;
+
+// ---------------------------------------------------------------------------------------------------
+// Helpers
+
+gx::Node* PartnerTableScene::Seek(const char* name) const {
+    return m_pRoot ? TLSeekNodeByName(m_pRoot, name) : nullptr;
+}
+
+gx::Node* PartnerTableScene::Seek(gx::Node* root, const char* name) {
+    return root ? TLSeekNodeByName(root, name) : nullptr;
+}
+
+gx::Node* PartnerTableScene::Seat(int view) const {
+    if (view < 0 || view >= m_Settings.seats) return nullptr;
+    return Seek(Seek("Panel_User"), Format("User_%d", view).c_str());
+}
+
+gx::Node* PartnerTableScene::SeatPart(int view, const char* name) const { return Seek(Seat(view), name); }
+
+void PartnerTableScene::Show(gx::Node* node, bool visible) {
+    if (node) node->setVisible(visible);
+}
+
+void PartnerTableScene::SetText(gx::Node* node, const std::string& text) {
+    if (auto* label = dynamic_cast<gx::ui::Text*>(node))
+        label->setString(text);
+    else if (auto* atlas = dynamic_cast<gx::ui::TextAtlas*>(node))
+        atlas->setString(text);
+}
+
+gx::ui::Layout* PartnerTableScene::PanelOf(const char* name) const {
+    return dynamic_cast<gx::ui::Layout*>(Seek(name));
+}
+
+bool PartnerTableScene::IsFriendRoom() const {
+    return (Global().m_ServerConfig.dwServerRule & SERVER_RULE_FRIEND) != 0;
+}
+
+bool PartnerTableScene::IsPangGuan() const { return m_pGameFrameUI && m_pGameFrameUI->IsLookonUser(); }
+
+uint16_t PartnerTableScene::MyChair() const {
+    const tagUserInfo* me = Global().GetMyUserInfo();
+    return me ? me->wChairID : kNoChair;
+}
+
+uint16_t PartnerTableScene::ViewOf(uint16_t chair) const {
+    if (chair >= m_Settings.seats) return kNoChair;
+    const uint16_t view = Global().SwitchToViewChairID(chair);
+    return view < m_Settings.seats ? view : kNoChair;
+}
+
+uint16_t PartnerTableScene::ChairOf(uint16_t view) const {
+    if (view >= m_Settings.seats) return kNoChair;
+    const uint16_t chair = Global().SwichToRealChairID(view);
+    return chair < m_Settings.seats ? chair : kNoChair;
+}
+
+std::string PartnerTableScene::Path(const char* below) const { return m_strResFolder + below; }
+
+// ---------------------------------------------------------------------------------------------------
+// Building the table
+
+bool PartnerTableScene::InitUI() {
+    setKeyboardEnabled(true);
+    m_bHandCount = 0;
+    m_bSurrender = false;
+    m_lCellScore = 1;
+    m_bCurrentChair = kNoChairByte;
+    m_bBankerChair = kNoChairByte;
+    m_bPartnerChair = kNoChairByte;
+    m_pClockTimer = nullptr;
+    m_pMasterCardSprite = nullptr;
+    m_bDealStep = 0;
+    m_bGameStatus = 0;
+
+    m_pRoot = gx::CSLoader::createNode(m_strLayout);
+    if (!m_pRoot) return false;
+    addChild(m_pRoot);
+    const Game game = m_Settings.game;
+    const int seats = m_Settings.seats;
+
+    // The background panel.
+    gx::Node* bk = Seek("Panel_bk");
+    if (gx::Node* room = Seek(bk, "roomnumber")) Show(room->getParent(), false);
+    if (m_pGameFrameUI) m_pGameFrameUI->CreateCommUI(m_pRoot, 100, Seek("Image_bg"));
+    if (auto* ban = dynamic_cast<gx::ui::Widget*>(Seek(bk, "Image_BanBk"))) {
+        ban->setVisible(false);
+        ban->setTouchEnabled(true);
+    }
+    Show(Seek(bk, "Button_LastCard"), false);
+    if (gx::Node* find = Seek(bk, "Image_Find_Zhu")) {
+        Show(find, false);
+        Show(find->getParent(), false);
+    }
+    for (int i = 0; i < 3; ++i) {
+        Show(Seek(bk, Format("Image_Z_DodeDa_%d", i).c_str()), false);
+        Show(Seek(bk, Format("Image_X_DodeDa_%d", i).c_str()), false);
+    }
+    for (const char* name : {"Image_Z_Da", "Image_X_Da", "Image_Find_Ban", "Image_Du_Da", "Image_FindType",
+                             "Btn_Game_End", "Text_OutCardTime", "Text_OutCardTitle"})
+        Show(Seek(bk, name), false);
+    for (const char* name : {"Text_ShuaiPai", "Text_Zhuang_Name", "Text_Dog_Name", "Text_Qiao_Zhu_Count",
+                             "Text_Xian_Score", "Text_JuShu"})
+        SetText(Seek(bk, name), "");
+    Show(Seek(bk, "Text_Zhuang_Name"), false);
+    if (game == Game::RirOdazDuZar) {
+        if (gx::Node* n = Seek(bk, "Image_FindCard")) Show(n->getParent(), false);
+        if (gx::Node* n = Seek(bk, "Text_Score")) {
+            Show(n, false);
+            Show(n->getParent(), false);
+        }
+        if (gx::Node* n = Seek(bk, "Text_Ban_Name")) {
+            SetText(n, "");
+            Show(n->getParent(), false);
+        }
+    }
+
+    // The seats.
+    for (int v = 0; v < seats; ++v) {
+        gx::Node* seat = Seat(v);
+        if (auto* head = dynamic_cast<gx::ui::Widget*>(seat)) {
+            head->setTag(v);
+            head->setVisible(true);
+            head->setTouchEnabled(true);
+            head->addTouchEventListener([this, v](gx::Ref*, gx::ui::TouchEventType type) {
+                if (type == gx::ui::TouchEventType::ENDED) onButtonFace(v);
+            });
+        }
+        SetText(Seek(seat, "User_Name"), "");
+        SetText(Seek(seat, "Text_Coin"), "");
+        Show(Seek(seat, "Image_AddFriend"), false);
+        for (const char* name : {"UserReady", "UserFlag_zhuang", "UserFlag", "Score_Num", "Image_Zhu"})
+            Show(Seek(seat, name), false);
+        if (auto* score = dynamic_cast<gx::ui::Widget*>(Seek(seat, "Button_Score"))) {
+            score->setVisible(false);
+            score->setTag(v);
+            score->setTouchEnabled(true);
+            score->addTouchEventListener([this, v](gx::Ref*, gx::ui::TouchEventType type) {
+                if (type == gx::ui::TouchEventType::ENDED) onButtonUserScore(v);
+            });
+        }
+        if (v > 0) Show(Seek(seat, "Panel_trustee"), false);
+    }
+    Show(SeatPart(0, "Button_BaseCard"), false);
+
+    // The card rows.
+    for (int v = 0; v < seats; ++v) {
+        auto* played = PanelOf(Format("MeOutCard_%d", v).c_str());
+        m_PlayedCardContrl[static_cast<size_t>(v)].SetCardContrlUI(played);
+        m_PlayedCardContrl[static_cast<size_t>(v)].SetCardDate(nullptr, 0);
+        Show(played, false);
+        if (m_Settings.hasDrawRows) m_DrawCardContrl[static_cast<size_t>(v)].SetCardContrlUI(played);
+    }
+    m_HandCardContrl.SetCardContrlUI(PanelOf("Hand_Card"));
+    Show(Seek("Panel_CardInfo"), false);
+
+    // Controls.
+    for (const char* name :
+         {"SelectBanker", "Panel_ChooseColor", "Ready_button", "OutCard_button", "Panel_QiaoPai", "Node_Qiao",
+          "Btn_Qiao0", "Btn_Qiao1", "Panel_FindUser", "Panel_Choose"})
+        Show(Seek(name), false);
+    for (int i = 0; i < 5; ++i)
+        Show(Seek(Format("Sprite_Qiao%d", i).c_str()), false);
+    for (int i = 9; i <= 14; ++i)
+        Show(Seek(Seek(Format("Image_%d", i).c_str()), "Image_light"), false);
+    for (int i = 0; i <= 10; ++i)
+        Show(Seek(Seek(Format("FindButton_%d", i).c_str()), "Image_select"), false);
+
+    Show(Seek("Panel_KouDiCard"), false);
+    m_BottomCardContrl.SetCardContrlUI(PanelOf("BaseCardInfo"));
+    Show(Seek("Button_TouXiang"), false);
+    Show(Seek("Button_Di"), false);
+    for (const char* name :
+         {"Image_MsgBk", "Image_Msg1", "Image_Msg2", "Image_Msg3", "Image_ShiBai", "FirstUserText"})
+        Show(Seek(name), false);
+
+    Show(Seek("ExitPanel"), false);
+    Show(Seek("Panel_UserScore"), false);
+    m_ScoreCardContrl.SetCardContrlUI(PanelOf("UserScoreCard"));
+    Show(Seek("Panel_LastCard"), false);
+    for (int v = 0; v < seats; ++v) {
+        m_LastTrickContrl[static_cast<size_t>(v)].SetCardContrlUI(
+            PanelOf(Format("LastOutCard%d", v).c_str()));
+        m_LastTrickContrl[static_cast<size_t>(v)].SetCardDate(nullptr, 0);
+    }
+    // The bottom viewer is the "Panel_BaseCard" on the table itself; the result panel has one of its own.
+    gx::Node* endInfo = Seek("GameEndInfo");
+    gx::Node* viewBottom = m_pRoot->getChildByName("Panel_BaseCard");
+    Show(viewBottom, false);
+    m_ViewBottomContrl.SetCardContrlUI(dynamic_cast<gx::ui::Layout*>(Seek(viewBottom, "Panel_Card")));
+
+    Show(endInfo, false);
+    m_EndBottomContrl.SetCardContrlUI(dynamic_cast<gx::ui::Layout*>(Seek(endInfo, "Panel_BaseCard")));
+    for (const char* name : {"BaseScoreBei", "BaseScore", "Image_Score"})
+        Show(Seek(endInfo, name), false);
+    if (gx::Node* end = Seek("GameEndScore")) {
+        end->setVisible(false);
+        end->setLocalZOrder(101);
+        Show(Seek(end, "Image_Flag"), false);
+        Show(Seek(end, "Text_JiFen_Title"), false);
+        SetText(Seek(end, "Text_ShuaiPai"), "");
+    }
+    Show(Seek("Panel_TableScore"), false);
+
+    // Commands.
+    const struct {
+        const char* name;
+        int command;
+    } kCommon[] = {{"Ready_button", CMD_READY},
+                   {"OutCard_button", CMD_OUT_CARD},
+                   {"Button_Di", CMD_KOU_DI},
+                   {"Button_TouXiang", CMD_SURRENDER},
+                   {"BtnOK", CMD_EXIT_OK},
+                   {"BtnNo", CMD_EXIT_NO},
+                   {"Button_LastCard", CMD_LAST_CARD},
+                   {"Button_BaseCard", CMD_BASE_CARD},
+                   {"Button_EndOk", CMD_CONTINUE},
+                   {"Button_End", CMD_END},
+                   {"Button_ChangeTable", CMD_CHANGE_TABLE}};
+    for (const auto& b : kCommon)
+        SetCMDToButtonByName(b.name, b.command, m_pRoot);
+    if (game == Game::RiviViroVOV) {
+        const char* const colours[] = {"Button_Joker0", "Button_Joker1",  "Button_FangKuai",
+                                       "Button_MeiHua", "Button_HongTao", "Button_HeiTao"};
+        for (int i = 0; i < 6; ++i)
+            SetCMDToButtonByName(colours[i], CMD_VOV_JOKER0 + i, m_pRoot);
+        SetCMDToButtonByName("Btn_Qiao0", CMD_VOV_QIAO, m_pRoot);
+        SetCMDToButtonByName("Btn_Qiao1", CMD_VOV_NO_QIAO, m_pRoot);
+        SetCMDToButtonByName("Btn_Find_dog", CMD_VOV_FIND_DOG, m_pRoot);
+        SetCMDToButtonByName("Btn_Du_Da", CMD_VOV_DU_DA, m_pRoot);
+        SetCMDToButtonByName("FindButton_10", CMD_VOV_FIND, m_pRoot);
+        for (int i = 0; i < 10; ++i)
+            SetCMDToButtonByName(Format("FindButton_%d", i).c_str(), CMD_VOV_FIND_FIRST + i, m_pRoot);
+    } else {
+        const char* const colours[] = {"FangKuai", "MeiHua", "HongTao", "HeiTao"};
+        for (int i = 0; i < 4; ++i)
+            SetCMDToButtonByName(colours[i], CMD_COLOR_FIRST + i, m_pRoot);
+    }
+    if (game == Game::RirOdazDuZar) {
+        for (int i = 0; i < 10; ++i)
+            SetCMDToButtonByName(Format("FindButton_%d", i).c_str(), CMD_FIND_FIRST + i, m_pRoot);
+        SetCMDToButtonByName("FindButton_10", CMD_FIND_CONFIRM, m_pRoot);
+    }
+
+    if (auto* hand = dynamic_cast<gx::ui::Widget*>(Seek("Hand_Card"))) {
+        hand->setTouchEnabled(true);
+        hand->setSwallowTouches(true);
+    }
+    if (auto* cover = dynamic_cast<gx::ui::Widget*>(Seek("GameAutoOutCard"))) {
+        cover->setLocalZOrder(100);
+        cover->setVisible(false);
+        cover->setTouchEnabled(true);
+        cover->addTouchEventListener([this](gx::Ref*, gx::ui::TouchEventType type) {
+            if (type == gx::ui::TouchEventType::ENDED) OnTouchCancelTuoGuan();
+        });
+    }
+
+    ResetGameUI();
+    UpdateUserUI();
+    setTouchEnabled(true);
+    Global().PlayBGMusic(Path("/sound/Background.mp3").c_str(), true);
+    return true;
+}
+
+void PartnerTableScene::ResetGameUI() {
+    m_GameLogic.InitData();
+    m_bSurrender = false;
+    m_lCellScore = 1;
+    const int seats = m_Settings.seats;
+    for (int v = 0; v < seats; ++v) {
+        Show(SeatPart(v, "Image_Zhu"), false);
+        Show(SeatPart(v, "UserFlag_zhuang"), false);
+        Show(SeatPart(v, "UserFlag"), false);
+        Show(m_PlayedCardContrl[static_cast<size_t>(v)].GetPanel(), false);
+    }
+    m_bTrickCards = {};
+    m_bTrickCount = {};
+    m_bLastTrickCards = {};
+    m_bLastTrickCount = {};
+    m_bScoreCards = {};
+    m_bScoreCount = {};
+    m_HandCardContrl.SetCardDate(nullptr, 0);
+    m_HandCardContrl.SetKouDiMode(false);
+    m_bHandCount = 0;
+    m_bPartnerChair = kNoChairByte;
+    m_bCurrentChair = kNoChairByte;
+    m_bBankerChair = kNoChairByte;
+    m_bMasterCard = kNoChairByte;
+    Show(SeatPart(0, "Button_BaseCard"), false);
+    Show(Seek("Button_LastCard"), false);
+    CloseAllClock();
+    if (m_pMasterCardSprite) m_pMasterCardSprite->removeFromParent();
+    m_pMasterCardSprite = nullptr;
+    m_bDealStep = 0;
+    if (m_Settings.hasSideDigits)
+        for (int i = 0; i < 3; ++i) {
+            SetText(Seek(Format("AtlasLabel_Z_Score_%d", i).c_str()), "0");
+            SetText(Seek(Format("AtlasLabel_X_Score_%d", i).c_str()), "0");
+        }
+    if (gx::Node* find = Seek("Image_Find_Zhu")) {
+        Show(find, false);
+        Show(find->getParent(), false);
+    }
+    for (int i = 0; i < 3; ++i) {
+        Show(Seek(Format("Image_Z_DodeDa_%d", i).c_str()), false);
+        Show(Seek(Format("Image_X_DodeDa_%d", i).c_str()), false);
+    }
+    for (const char* name :
+         {"Image_Z_Da", "Image_X_Da", "Image_Find_Ban", "Image_Du_Da", "Panel_ChooseColor"})
+        Show(Seek(name), false);
+    m_wLastWinnerView = kNoChair;
+    Show(Seek("Image_BanBk"), false);
+    if (m_Settings.game == Game::RirOdazDuZar) {
+        if (gx::Node* n = Seek("Text_Score")) {
+            Show(n, false);
+            Show(n->getParent(), false);
+        }
+        if (gx::Node* n = Seek("Text_Ban_Name")) {
+            SetText(n, "");
+            Show(n->getParent(), false);
+        }
+        if (gx::Node* n = Seek("Image_FindCard")) Show(n->getParent(), false);
+        Show(Seek("Image_FindType"), false);
+    }
+    if (m_Settings.game == Game::RiviViroVOV) {
+        m_bEndClockSeconds = 15;
+        for (const char* name :
+             {"Text_Zhuang_Name", "Text_Dog_Name", "Text_Qiao_Zhu_Count", "Text_Xian_Score"})
+            SetText(Seek(name), "");
+        if (auto* dog = dynamic_cast<gx::ui::Widget*>(Seek("Btn_Find_dog"))) {
+            Show(dog->getParent(), false);
+            dog->setEnabled(false);
+        }
+    }
+}
+
+void PartnerTableScene::ClearGame() {
+    unscheduleAllCallbacks();
+    m_bClockRunning = false;
+}
+
+void PartnerTableScene::onExit() {
+    Global().StopBGMusic();
+    BaseLayer::onExit();
+}
+
+void PartnerTableScene::updateRoomNumber(std::string text) {
+    if (m_Settings.game == Game::RirOdazDuZar) SetText(Seek("roomnumber"), text);
+}
+
+gx::Vec2 PartnerTableScene::GetVoiceBtnPos() {
+    if (m_Settings.game == Game::RiviViroVOV) {
+        if (gx::Node* n = Seek(Seek("Panel_bk"), "btn_voice")) return n->getPosition();
+        return {};
+    }
+    return {1240.f, 270.f};
+}
+
+gx::Vec2 PartnerTableScene::GetLuckyBtnPos() {
+    if (m_Settings.game == Game::RiviViroVOV) {
+        if (gx::Node* n = Seek(Seek("Panel_bk"), "btn_lucky")) return n->getPosition();
+        return {};
+    }
+    return {1180.f, 695.f};
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Message routing
+
+bool PartnerTableScene::OnSocketRead(uint16_t main, uint16_t sub, void* data, uint16_t size) {
+    if (main != msg::kMainGame) return true;
+    switch (sub) {
+    case msg::SUB_S_TRUSTEE:
+        return OnSubChangeTrustee(data, size);
+    case msg::SUB_S_USER_LEAVE:
+        return OnSubUserLeave(data, size);
+    case msg::SUB_S_STAND_UP:
+        return OnSubUserStandUp(data, size);
+    default:
+        return true;
+    }
+}
+
+bool PartnerTableScene::OnSocketSubGameScene(uint8_t, bool, void*, uint16_t) { return true; }
+
+} // namespace partner

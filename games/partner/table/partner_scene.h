@@ -1,0 +1,228 @@
+#pragma once
+// The table of the partner trump games (RereZa DodeDa, RirOdaz DuZar, RiviViro VOV, RerUdo Vivuz): seats
+// and users, the single seat clock, the command buttons, the trustee covers, the card rows, and the
+// routing of the game messages of main command 200 (partner_messages.h). The frame creates it through the
+// game factory, hands it its IGameFrameUI and feeds it users, events and messages; the table answers
+// through IGameFrameUI::SendData. Each game is a thin class over this one with its own TableSettings and
+// rule logic. Main thread only.
+//
+// Chairs in the records are the server's; seats on screen are views, the own chair at view 0 and the
+// others following in chair order.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/state/base_layer.h"
+#include "core/state/notification.h"
+#include "engine/types.h"
+#include "frame/game_frame_interfaces.h"
+#include "games/partner/table/partner_card_contrl.h"
+#include "games/partner/table/partner_rules.h"
+#include "games/partner/table/partner_table_settings.h"
+
+namespace gx {
+class Node;
+class ProgressTimer;
+namespace ui {
+class Layout;
+class Widget;
+enum class TouchEventType;
+} // namespace ui
+} // namespace gx
+
+struct tagUserInfo;
+
+namespace partner {
+
+class PartnerTableScene : public BaseLayer, public CNotifyMonitor, public IGameFrameUISink {
+public:
+    static constexpr int kMaxSeats = 5;
+    static constexpr int kMaxCards = 45;
+    static constexpr int kMaxScoreSlots = 36;
+    static constexpr uint8_t kNoChairByte = 255;
+    static constexpr uint16_t kNoChair = 0xFFFF;
+
+    enum Command : int {
+        CMD_FIND_FIRST = 60000,
+        CMD_FIND_CONFIRM = 60010,
+        CMD_EXIT = 60015,
+        CMD_READY = 60016,
+        CMD_COLOR_FIRST = 60017,
+        CMD_OUT_CARD = 60021,
+        CMD_KOU_DI = 60022,
+        CMD_EXIT_OK = 60023,
+        CMD_EXIT_NO = 60024,
+        CMD_LAST_CARD = 60026,
+        CMD_BASE_CARD = 60027,
+        CMD_SETTING = 60028,
+        CMD_CONTINUE = 60029,
+        CMD_END = 60030,
+        CMD_CHANGE_TABLE = 60031,
+        CMD_SURRENDER = 60032,
+        CMD_VOV_FIND = 60033,
+        CMD_VOV_FIND_FIRST = 60034,
+        CMD_VOV_JOKER0 = 60050,
+        CMD_VOV_QIAO = 60100,
+        CMD_VOV_NO_QIAO = 60101,
+        CMD_VOV_FIND_DOG = 60150,
+        CMD_VOV_DU_DA = 60151,
+    };
+    enum ClockKind : int {
+        CLOCK_READY = 60200,
+        CLOCK_OUT_CARD = 60201,
+        CLOCK_BOTTOM = 60202,
+        CLOCK_KOU_DI = 60203,
+        CLOCK_END = 60204,
+        CLOCK_VOV_END = 60207,
+    };
+
+    PartnerTableScene(const TableSettings& settings, PartnerRules& rules);
+    ~PartnerTableScene() override;
+
+    // Engine and BaseLayer.
+    void onExit() override;
+    void onButtonCmd(int command) override;
+    bool InitUI() override;
+    void Notify(CNotification*) override {}
+    virtual void UpdateUserUI() {}
+
+    // IGameFrameUISink.
+    void setGameFrameUISink(IGameFrameUI* frame) override { m_pGameFrameUI = frame; }
+    void updateRoomNumber(std::string text) override;
+    void updateFriendMessageCount(int) override {}
+    void ClearGame() override;
+    void EventUserEnter(int chair) override;
+    void EventUserLeave(int chair) override;
+    void EventUserReady(int chair, bool ready) override;
+    void EventUpdateUserScore(int chair) override;
+    void EventSwitchUserChair(int, int) override;
+    bool OnSocketRead(uint16_t main, uint16_t sub, void* data, uint16_t size) override;
+    bool OnSocketSubGameScene(uint8_t status, bool looker, void* data, uint16_t size) override;
+    void GetUserPositionInGame(uint16_t chair, float& x, float& y) override;
+    bool GetBubblePosition(uint16_t chair, gx::Vec2& point) override;
+    gx::Vec2 GetChatBtnPos() override { return {1275.f, 350.f}; }
+    gx::Vec2 GetVoiceBtnPos() override;
+    gx::Vec2 GetLuckyBtnPos() override;
+    void updateLookonState(bool allow) override;
+
+    // The round and the seats.
+    void ResetGameUI();
+    void SetGameStatus(uint8_t status) { m_bGameStatus = status; }
+    bool IsPangGuan() const;
+    void SetGameClock(uint16_t chair, int kind, int seconds);
+    void OnClock();
+    void CloseAllClock();
+    void OnBtnCmdExit();
+    void OnBtnCmdReady();
+    void UpdateuserMsg();
+    void ShowPanleOrHide(bool show);
+    void ViewToolMsg(int type);
+    void SetButtonImage(uint8_t choice);
+    void GamePlaySound(bool male, const std::string& name);
+    void OnTouchCancelTuoGuan();
+    void onButtonFace(int view);
+    void onButtonUserScore(int view);
+
+    // Read-only views (tests and the table's own checks).
+    const TableSettings& Settings() const { return m_Settings; }
+    const std::string& ResFolder() const { return m_strResFolder; }
+    const std::string& LayoutName() const { return m_strLayout; }
+    const std::string& FirstGameKey() const { return m_strFirstKey; }
+    int FirstGame() const { return m_nFirstGame; }
+    const std::vector<std::string>& PlistTexts() const { return m_strPlistText; }
+    gx::Node* GetRoot() const { return m_pRoot; }
+    uint8_t GetGameStatus() const { return m_bGameStatus; }
+    uint8_t GetPartnerChair() const { return m_bPartnerChair; }
+    uint8_t GetCurrentChair() const { return m_bCurrentChair; }
+    uint8_t GetBankerChair() const { return m_bBankerChair; }
+    int32_t GetCellScore() const { return m_lCellScore; }
+    uint16_t GetClockChair() const { return m_wClockChair; }
+    int GetClockSeconds() const { return m_nClockSeconds; }
+    gx::ProgressTimer* GetClockNode() const { return m_pClockTimer; }
+    bool GetAllowLookon() const { return m_bAllowLookon; }
+    bool GetSurrender() const { return m_bSurrender; }
+    float GetDealSeconds() const { return m_fDealSeconds; }
+    uint8_t GetEndClockSeconds() const { return m_bEndClockSeconds; }
+    uint16_t GetLastWinnerView() const { return m_wLastWinnerView; }
+    PartnerCardContrl& HandRow() { return m_HandCardContrl; }
+    PartnerCardContrl& PlayedRow(int view) { return m_PlayedCardContrl[static_cast<size_t>(view)]; }
+    PartnerCardContrl& LastTrickRow(int view) { return m_LastTrickContrl[static_cast<size_t>(view)]; }
+    PartnerCardContrl& ScoreRow() { return m_ScoreCardContrl; }
+    // Hands a seat's score cards to the table (the points Part fills them from the server).
+    void SetScoreCards(uint16_t chair, const uint8_t* cards, uint8_t count);
+    // The view seat of a server chair, or 0xFFFF.
+    uint16_t ViewOf(uint16_t chair) const;
+    uint16_t ChairOf(uint16_t view) const;
+
+protected:
+    bool OnSubChangeTrustee(const void* data, uint16_t size);
+    bool OnSubUserLeave(const void* data, uint16_t size);
+    bool OnSubUserStandUp(const void* data, uint16_t size);
+    // The commands only some games bind; the base does nothing but the sound.
+    virtual void OnGameCommand(int) {}
+
+    gx::Node* Seek(const char* name) const;
+    static gx::Node* Seek(gx::Node* root, const char* name);
+    gx::Node* Seat(int view) const;
+    gx::Node* SeatPart(int view, const char* name) const;
+    static void Show(gx::Node* node, bool visible);
+    static void SetText(gx::Node* node, const std::string& text);
+    gx::ui::Layout* PanelOf(const char* name) const;
+    bool IsFriendRoom() const;
+    uint16_t MyChair() const;
+    std::string Path(const char* below) const;
+    PartnerPoker* NewCard(uint8_t card) const;
+
+    const TableSettings& m_Settings;
+    PartnerRules& m_GameLogic;
+    IGameFrameUI* m_pGameFrameUI = nullptr;
+    gx::Node* m_pRoot = nullptr;
+
+    std::string m_strResFolder;
+    std::string m_strLayout;
+    std::string m_strFirstKey;
+    int32_t m_nChannelID = 0;
+    int32_t m_nFirstGame = 0;
+    std::vector<std::string> m_strPlistText;
+
+    uint8_t m_bGameStatus = 0;
+    std::array<uint8_t, kMaxCards> m_bHandCards{};
+    uint8_t m_bHandCount = 0;
+    uint8_t m_bBankerChair = kNoChairByte;
+    uint8_t m_bPartnerChair = kNoChairByte;
+    uint8_t m_bMasterCard = kNoChairByte;
+    uint8_t m_bCurrentChair = kNoChairByte;
+    std::array<std::array<uint8_t, kMaxCards>, kMaxSeats> m_bTrickCards{};
+    std::array<uint8_t, kMaxSeats> m_bTrickCount{};
+    std::array<std::array<uint8_t, kMaxCards>, kMaxSeats> m_bLastTrickCards{};
+    std::array<uint8_t, kMaxSeats> m_bLastTrickCount{};
+    std::array<std::array<uint8_t, kMaxScoreSlots>, kMaxSeats> m_bScoreCards{};
+    std::array<uint8_t, kMaxSeats> m_bScoreCount{};
+    uint16_t m_wLastWinnerView = kNoChair;
+    bool m_bAllowLookon = false;
+    uint16_t m_wClockChair = kNoChair;
+    int m_nClockSeconds = 0;
+    int m_nClockKind = 0;
+    gx::ProgressTimer* m_pClockTimer = nullptr;
+    int32_t m_lCellScore = 1;
+    float m_fDealSeconds = 15.f;
+    uint8_t m_bEndClockSeconds = 15;
+    gx::Node* m_pMasterCardSprite = nullptr;
+    uint8_t m_bDealStep = 0;
+    bool m_bSurrender = false;
+    bool m_bClockRunning = false;
+
+    PokerMarks m_Marks;
+    PartnerCardContrl m_HandCardContrl;
+    std::vector<PartnerCardContrl> m_PlayedCardContrl;
+    std::vector<PartnerCardContrl> m_DrawCardContrl;
+    std::vector<PartnerCardContrl> m_LastTrickContrl;
+    PartnerCardContrl m_BottomCardContrl;
+    PartnerCardContrl m_ScoreCardContrl;
+    PartnerCardContrl m_EndBottomContrl;
+    PartnerCardContrl m_ViewBottomContrl;
+};
+
+} // namespace partner
