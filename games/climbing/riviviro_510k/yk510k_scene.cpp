@@ -265,6 +265,8 @@ void YK510KScene::onExit() {
 
 void YK510KScene::ResetUI() {
     m_Hand.SetCardDate(nullptr, 0, 0);
+    // The hand panel hides when the own cards run out; the next game deals into it again.
+    Show(Seek("HandCards"), true);
     for (const char* name :
          {"node_prybtns", "node_lightplaybtns", "btn_lightcard", "nodeTurnScore", "board_pryedbombs",
           "btn_showpryedbombs", "Btns_CardSort", "Btns_CardShot", "board_dispatch"})

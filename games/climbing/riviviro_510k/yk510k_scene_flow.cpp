@@ -112,6 +112,7 @@ bool YK510KScene::OnSubDispatchCard(const void* data, uint16_t size) {
     unschedule(kFinishKey);
     unschedule(kJumpKey);
     m_Hand.SetCardDate(nullptr, 0, 0);
+    Show(Seek("HandCards"), true);
     if (IsSeated()) {
         BuildDeck(deal.faceUpCard, deal.faceUpPosition);
         m_nDeckDealt = 0;

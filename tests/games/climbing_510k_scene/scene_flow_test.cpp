@@ -542,3 +542,37 @@ TEST_F(K510Flow, ShortOrUnsoundMessagesChangeNothing) {
 
 } // namespace
 } // namespace k510test
+
+namespace k510test {
+namespace {
+
+TEST_F(K510Table, TheLastCardsHideTheHandUntilTheNextDeal) {
+    Build();
+    srv::StatusPlay s;
+    s.phase = 7;
+    s.hand = {0x0D, 0x1D, 0x05};
+    s.counts[0] = 3;
+    s.outChair = 0;
+    s.bombSize = Bytes(16, 0);
+    s.priedCount = Bytes(16, 0);
+    ASSERT_TRUE(Restore(102, srv::statusPlay(s)));
+    ASSERT_TRUE(Feed(109, srv::outCard(1, 15, 0, 20, 0, false, {0x1D, 0x0D})));
+    ASSERT_EQ(scene->Hand().Count(), 1);
+    EXPECT_EQ(scene->Hand().Cards()[0], 0x05);
+    EXPECT_TRUE(Shown("HandCards"));
+    ASSERT_TRUE(Feed(109, srv::outCard(1, 15, 1, 5, 0, false, {0x05})));
+    EXPECT_EQ(scene->GetHandCount(), 0);
+    EXPECT_FALSE(Shown("HandCards"));
+    EXPECT_FALSE(Shown("Btns_CardSort"));
+    EXPECT_FALSE(Visible(Player(0, "board_trustee")));
+
+    ASSERT_TRUE(Feed(116, srv::balance({})));
+    stage.advance(1.6);
+    Tap("Panel_Balance", "btn_continue");
+    Deal(Hand27({}));
+    EXPECT_TRUE(Shown("HandCards"));
+    EXPECT_EQ(scene->Hand().Count(), 27);
+}
+
+} // namespace
+} // namespace k510test
