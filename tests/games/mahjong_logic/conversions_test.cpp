@@ -204,3 +204,34 @@ TEST(MahjongTiles, SeededDealsDrawFromTheFrontOfTheDeckWithoutReplacement) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace mj_test;
+
+// A dealt hand counted into the index form and written back is the hand sorted by tile byte.
+TEST(MahjongTiles, SeededHandsRoundTripThroughTheIndexForm) {
+    gx::Rand48 rng(40);
+    for (Game& g : games()) {
+        SCOPED_TRACE(g.name);
+        for (int round = 0; round < 200; ++round) {
+            Tiles deck(g.deckTable(), g.deckTable() + g.deckSize());
+            for (std::size_t i = deck.size() - 1; i > 0; --i)
+                std::swap(deck[i], deck[rng.lrand48() % (i + 1)]);
+            const Tiles hand(deck.begin(), deck.begin() + 1 + rng.lrand48() % g.maxHand);
+            std::uint8_t counts[42];
+            ASSERT_EQ(mahjong::tiles::SwitchToCardIndex(hand.data(), n(hand), counts, false), n(hand));
+            std::uint8_t out[17] = {};
+            ASSERT_EQ(g.toCards(counts, out), n(hand));
+            Tiles sorted = hand;
+            std::sort(sorted.begin(), sorted.end());
+            ASSERT_EQ(Tiles(out, out + n(hand)), sorted) << hex(hand);
+            ASSERT_EQ(g.cardCount(counts),
+                      g.countSlots == 42 ? n(hand) : std::count_if(hand.begin(), hand.end(), [](auto t) {
+                          return t < 0x41;
+                      }));
+        }
+    }
+}
+
+} // namespace

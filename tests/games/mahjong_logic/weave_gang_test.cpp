@@ -1,6 +1,8 @@
 // The tiles of a weave, the own gang choices and the seen-tile records, run over every game.
 #include "tests/games/mahjong_logic/mj_games.h"
 
+#include "engine/random.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +11,7 @@ namespace {
 
 using namespace mj_test;
 using namespace mahjong;
+using Choices = std::vector<std::pair<std::uint8_t, std::uint8_t>>;
 
 struct WeaveCase {
     std::uint8_t kind, centre;
@@ -105,8 +108,6 @@ TEST(MahjongWeaves, TheWhiteDragonStandsForTheMagicFaceInTheGamesWithThatRule) {
     for (const char* name : {"QuZhou", "LiShui", "RirOdaz", "RiviViro", "RazevUrud", "LongYou"})
         EXPECT_TRUE(game(name).whiteDragonWeaves) << name;
 }
-
-using Choices = std::vector<std::pair<std::uint8_t, std::uint8_t>>;
 
 TEST(MahjongGangs, ConcealedQuadsFirstThenPengsInWeaveOrder) {
     for (Game& g : games()) {
@@ -276,6 +277,53 @@ TEST(MahjongRecords, SeenTilesAreCountedInTheSlotsEachGameKeeps) {
     checkRecords<CRazevUrudMJGameLogic>("RazevUrud");
     checkRecords<CLongYouMJGameLogic>("LongYou");
     checkRecords<CDadArMJGameLogic>("DadAr");
+}
+
+} // namespace
+
+namespace {
+
+using namespace mj_test;
+using namespace mahjong;
+using Choices = std::vector<std::pair<std::uint8_t, std::uint8_t>>;
+
+// Every gang choice is a quad of the hand (never of a magic kind) taking the next weave slot, or a peng
+// of the chair whose fourth tile the hand holds, at that peng's slot; and every such gang is offered.
+TEST(MahjongGangs, SeededChoicesAreExactlyTheQuadsAndThePengsWithTheirFourthTile) {
+    gx::Rand48 rng(1010);
+    const Tiles pool = allTiles();
+    for (Game& g : games()) {
+        if (!g.gangChoices || !g.setMagic) continue;
+        SCOPED_TRACE(g.name);
+        for (int round = 0; round < 300; ++round) {
+            const std::uint8_t magic = pool[rng.lrand48() % 34];
+            g.setMagic(magic);
+            const auto isMagic = [&](std::uint8_t t) { return g.isMagic ? g.isMagic(t) : t == magic; };
+            std::uint8_t counts[42] = {};
+            for (int i = 0; i < 14; ++i) {
+                const int index = static_cast<int>(rng.lrand48() % 12); // few kinds, so quads happen
+                if (counts[index] < 4) ++counts[index];
+            }
+            std::vector<Weave> weaves;
+            const int weaveCount = static_cast<int>(rng.lrand48() % (g.maxWeaves + 1));
+            for (int i = 0; i < weaveCount; ++i)
+                weaves.push_back({rng.lrand48() % 2 ? WIK_PENG : WIK_LEFT, pool[rng.lrand48() % 12]});
+            Choices choices;
+            const std::uint8_t r =
+                g.gangChoices(counts, weaves, static_cast<std::uint8_t>(weaveCount), choices);
+
+            Choices want;
+            for (std::uint8_t i = 0; i < 34; ++i)
+                if (counts[i] == 4 && !isMagic(tiles::SwitchToCardData(i)))
+                    want.emplace_back(tiles::SwitchToCardData(i), weaveCount);
+            for (int i = 0; i < weaveCount; ++i)
+                if (weaves[i].kind == WIK_PENG && counts[tiles::SwitchToCardIndex(weaves[i].centre)] == 1)
+                    want.emplace_back(weaves[i].centre, i);
+            if (want.size() > kMaxGangChoices) want.resize(kMaxGangChoices);
+            ASSERT_EQ(choices, want);
+            ASSERT_EQ(r, want.empty() ? WIK_NULL : WIK_GANG);
+        }
+    }
 }
 
 } // namespace
