@@ -576,3 +576,59 @@ TEST_F(K510Table, TheLastCardsHideTheHandUntilTheNextDeal) {
 
 } // namespace
 } // namespace k510test
+
+namespace k510test {
+namespace {
+
+TEST_F(K510Table, ALightPlayIsAnnouncedToTheTable) {
+    Build();
+    Deal(Hand27({}));
+    ASSERT_TRUE(Feed(104, srv::pryTurn(1, 12, NoPried(), 0, false)));
+    ASSERT_TRUE(Feed(105, srv::lightPlayChoice(1, 20)));
+    EXPECT_FALSE(Shown("node_lightplaybtns")); // another chair is the banker
+    ClearSounds();
+    ASSERT_TRUE(Feed(106, srv::lightPlayReply(true, 0)));
+    EXPECT_EQ(scene->GetPhase(), k510::kPhaseLightPlay);
+    EXPECT_TRUE(Shown("board_gambleInfo", "word_lightplay"));
+    EXPECT_FALSE(Shown("btn_lightcard"));
+    EXPECT_TRUE(PlayedPrefix("Game/RiviViro_510K/Male/lightPlay_"));
+    EXPECT_TRUE(Played("Game/RiviViro_510K/Common/getscore.mp3"));
+    EXPECT_NE(Find("Panel_Players")->getChildByName("ani_lightplay"), nullptr);
+    stage.advance(1.7);
+    EXPECT_EQ(Find("Panel_Players")->getChildByName("ani_lightplay"), nullptr);
+}
+
+// The 5-10-K counters take the slots of the nodes' first places from the left (views 0 and 1) or from
+// the right (views 2 and 3), two-digit counts pushing the pairs after them 12 further.
+TEST_F(K510Table, CollectedCountersPackIntoTheirSlots) {
+    Build();
+    struct Slot {
+        float icon, num;
+    };
+    auto slots = [&](int view) {
+        std::vector<Slot> out;
+        for (const char* icon : {"icon_5", "icon_10", "icon_k"}) {
+            const std::string num = std::string("num_") + (icon + 5);
+            out.push_back({Player(view, icon)->getPositionX(), Player(view, num.c_str())->getPositionX()});
+        }
+        return out;
+    };
+    const std::vector<Slot> left = slots(0), right = slots(2);
+
+    ASSERT_TRUE(Feed(111, srv::userScore(0, 45, 0, 12, 3)));
+    EXPECT_FALSE(Visible(Player(0, "icon_5")));
+    EXPECT_EQ(Player(0, "icon_10")->getPositionX(), left[0].icon);
+    EXPECT_EQ(Player(0, "num_10")->getPositionX(), left[0].num);
+    EXPECT_EQ(Player(0, "icon_k")->getPositionX(), left[1].icon + 12.f);
+    EXPECT_EQ(Player(0, "num_k")->getPositionX(), left[1].num + 12.f);
+
+    ASSERT_TRUE(Feed(111, srv::userScore(2, 125, 1, 0, 12)));
+    EXPECT_EQ(Player(2, "num_k")->getPositionX(), right[2].num);
+    EXPECT_EQ(Player(2, "icon_k")->getPositionX(), right[2].icon - 12.f);
+    EXPECT_EQ(Player(2, "num_5")->getPositionX(), right[1].num - 12.f);
+    EXPECT_EQ(Player(2, "icon_5")->getPositionX(), right[1].icon - 12.f);
+    EXPECT_FALSE(Visible(Player(2, "icon_10")));
+}
+
+} // namespace
+} // namespace k510test
