@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "core/state/global_units.h"
@@ -231,18 +232,18 @@ template <class Game> void EqualBombTable<Game>::InitCardsPanel() {
         m_FriendCard.SetCardContrlUI(dynamic_cast<gx::ui::Layout*>(Seek("FriendCards")));
         m_FriendCard.SetCardDate(nullptr, 0, Row::kFriend);
     }
-    auto wire = [this](const char* name, auto handler) {
+    auto wire = [this](const char* name, std::function<void()> handler) {
         if (auto* button = dynamic_cast<gx::ui::Widget*>(Seek(name))) {
-            button->addTouchEventListener([this, handler, button](gx::Ref*, gx::ui::TouchEventType type) {
-                if (type == gx::ui::TouchEventType::ENDED) handler(button);
+            button->addTouchEventListener([handler](gx::Ref*, gx::ui::TouchEventType type) {
+                if (type == gx::ui::TouchEventType::ENDED) handler();
             });
         }
     };
-    wire("btn_out", [this](gx::ui::Widget*) { OnOutBtnClick(); });
-    wire("btn_pass", [this](gx::ui::Widget*) { OnPassBtnClick(); });
-    wire("btn_hint", [this](gx::ui::Widget*) { OnHintBtnClick(); });
-    wire("btn_sortcount", [this](gx::ui::Widget*) { OnSortBtnClick(kTagSortCount); });
-    wire("btn_sortvalue", [this](gx::ui::Widget*) { OnSortBtnClick(kTagSortValue); });
+    wire("btn_out", [this] { OnOutBtnClick(); });
+    wire("btn_pass", [this] { OnPassBtnClick(); });
+    wire("btn_hint", [this] { OnHintBtnClick(); });
+    wire("btn_sortcount", [this] { OnSortBtnClick(kTagSortCount); });
+    wire("btn_sortvalue", [this] { OnSortBtnClick(kTagSortValue); });
     if (gx::Node* b = Seek("btn_sortcount")) b->setTag(kTagSortCount);
     if (gx::Node* b = Seek("btn_sortvalue")) b->setTag(kTagSortValue);
     Show(Seek("Btns_CardShot"), false);
