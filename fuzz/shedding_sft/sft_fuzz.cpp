@@ -56,15 +56,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (r.kind & 1) {
             const uint8_t status = r.which % 3 == 0 ? 0 : r.which % 3 == 1 ? 102 : r.which;
             if (status == 102 && (r.kind & 2)) record.resize(pingyang ? 299 : 215, 0);
-            table->OnSocketSubGameScene(status, (r.kind & 64) != 0, record.data(), static_cast<uint16_t>(record.size()));
+            table->OnSocketSubGameScene(status, (r.kind & 64) != 0, record.data(),
+                                        static_cast<uint16_t>(record.size()));
         } else {
-            table->OnSocketRead(r.kind & 64 ? 201 : 200, static_cast<uint16_t>(101 + r.which % 17), record.data(),
-                                static_cast<uint16_t>(record.size()));
+            table->OnSocketRead(r.kind & 64 ? 201 : 200, static_cast<uint16_t>(101 + r.which % 17),
+                                record.data(), static_cast<uint16_t>(record.size()));
         }
         if (r.kind & 4) table->onButtonCmd(sft::TableScene::CMD_HINT);
         if (r.kind & 8) table->onButtonCmd(sft::TableScene::CMD_OUT);
         if (r.kind & 128) {
-            const int first = pingyang ? int{PYSFT::PYSFTScene::CMD_FEI_HINT} : int{sft::TableScene::CMD_SORT_VALUE};
+            const int first =
+                pingyang ? int{PYSFT::PYSFTScene::CMD_FEI_HINT} : int{sft::TableScene::CMD_SORT_VALUE};
             const int second = pingyang ? int{PYSFT::PYSFTScene::CMD_FEI} : int{sft::TableScene::CMD_PASS};
             table->onButtonCmd(first);
             table->onButtonCmd(second);

@@ -62,7 +62,8 @@ Bytes outCard(const OutCard& m) {
     return b; // 103
 }
 
-Bytes passCard(bool newTurn, uint16_t current, uint16_t passer, int32_t turnScore, uint8_t seconds, bool mayPass) {
+Bytes passCard(bool newTurn, uint16_t current, uint16_t passer, int32_t turnScore, uint8_t seconds,
+               bool mayPass) {
     Bytes b;
     put8(b, newTurn ? 1 : 0);
     put16(b, current);

@@ -31,7 +31,8 @@ struct OutCard {
 };
 Bytes outCard(const OutCard& m);
 // Sub 102.
-Bytes passCard(bool newTurn, uint16_t current, uint16_t passer, int32_t turnScore, uint8_t seconds, bool mayPass);
+Bytes passCard(bool newTurn, uint16_t current, uint16_t passer, int32_t turnScore, uint8_t seconds,
+               bool mayPass);
 // Sub 103.
 struct Conclude {
     int32_t baseScore = 0;
@@ -41,14 +42,14 @@ struct Conclude {
     PerChair<uint8_t> bankrupt{};
 };
 Bytes conclude(const Conclude& m);
-Bytes trustee(uint16_t chair, bool on);                 // sub 104
-Bytes winScore(const PerChair<int32_t>& scores);        // sub 105
-Bytes drawCard(const PerChair<uint8_t>& cards);         // sub 111
-Bytes swapRoomScore(const PerChair<int64_t>& scores);   // sub 112
+Bytes trustee(uint16_t chair, bool on);               // sub 104
+Bytes winScore(const PerChair<int32_t>& scores);      // sub 105
+Bytes drawCard(const PerChair<uint8_t>& cards);       // sub 111
+Bytes swapRoomScore(const PerChair<int64_t>& scores); // sub 112
 // Sub 113: own row at chair `hands` index; counts default to the sizes of the rows.
 Bytes dispatch(int32_t deckPosition, uint8_t drawn, uint16_t first, const PerChair<Cards>& hands,
                const PerChair<uint8_t>* counts = nullptr);
-Bytes firstOut(uint8_t seconds); // sub 115
+Bytes firstOut(uint8_t seconds);                                             // sub 115
 Bytes config(float fly, float deckStep, float handStep, uint8_t outSeconds); // sub 117
 Bytes statusFree(uint16_t chair);
 struct StatusPlay {
@@ -108,11 +109,12 @@ struct Conclude {
     PerChair<int32_t> total{}, score{};
 };
 Bytes conclude(const Conclude& m);
-Bytes dispatch(uint16_t first, const PerChair<Cards>& hands, const PerChair<uint8_t>* counts = nullptr); // 113
-Bytes showKings(const PerChair<int32_t>& tribute, const PerChair<Cards>& shown);                        // 114
-Bytes firstOut(uint8_t seconds);                                                                         // 115
-Bytes friedCards(const Cards& cards, uint16_t chair, uint8_t count = 0xFF);                              // 116
-Bytes config(float deckStep, float handStep, uint8_t outSeconds);                                        // 117
+Bytes dispatch(uint16_t first, const PerChair<Cards>& hands,
+               const PerChair<uint8_t>* counts = nullptr);                       // 113
+Bytes showKings(const PerChair<int32_t>& tribute, const PerChair<Cards>& shown); // 114
+Bytes firstOut(uint8_t seconds);                                                 // 115
+Bytes friedCards(const Cards& cards, uint16_t chair, uint8_t count = 0xFF);      // 116
+Bytes config(float deckStep, float handStep, uint8_t outSeconds);                // 117
 struct StatusPlay {
     uint16_t current = kNone;
     uint8_t seconds = 15;

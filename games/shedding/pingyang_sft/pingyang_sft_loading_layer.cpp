@@ -52,9 +52,11 @@ bool PYSFTLoadingLayer::init() {
         Loop(bg, frames);
     }
     if (m_pDot && bg) {
-        auto dot = [bg](int n, bool shown) { return [bg, n, shown] { SetShown(Part(bg, n, "progress_dot"), shown); }; };
-        Loop(m_pDot, {dot(2, true), dot(2, false), dot(2, true), dot(3, true), dot(4, true), dot(5, true), dot(6, true),
-                      [bg] {
+        auto dot = [bg](int n, bool shown) {
+            return [bg, n, shown] { SetShown(Part(bg, n, "progress_dot"), shown); };
+        };
+        Loop(m_pDot, {dot(2, true), dot(2, false), dot(2, true), dot(3, true), dot(4, true), dot(5, true),
+                      dot(6, true), [bg] {
                           for (int n = 2; n <= 6; ++n)
                               SetShown(Part(bg, n, "progress_dot"), false);
                       }});

@@ -25,7 +25,8 @@ bool ReadOutCard(const void* data, std::size_t size, CMD_S_OutCard& out) {
         if (!r.u8(v.cbCardCount) || !ReadChair(r, v.wCurrentUser, true) || !Flag(r, v.bFei) ||
             !Flag(r, v.bNormalTurn) || !ReadChair(r, v.wOutCardUser, false))
             return false;
-        if (!r.i32(v.lTurnScore) || !r.u16(v.wFinishCount) || !r.u16(v.wFirstScore) || !r.skip(2)) return false;
+        if (!r.i32(v.lTurnScore) || !r.u16(v.wFinishCount) || !r.u16(v.wFirstScore) || !r.skip(2))
+            return false;
         if (!r.u8(v.cbClockSeconds) || !r.skip(3) || !r.i32(v.lTribute) || !r.u16(v.wFirstFinish) ||
             !r.u16(v.wSecondFinish) || !r.skip(4))
             return false;
@@ -41,9 +42,9 @@ bool ReadOutCard(const void* data, std::size_t size, CMD_S_OutCard& out) {
 
 bool ReadPassCard(const void* data, std::size_t size, CMD_S_PassCard& out) {
     return ReadRecord(data, size, kPassCardSize, out, [](wire::Reader& r, CMD_S_PassCard& v) {
-        return Flag(r, v.bNewTurn) && ReadChair(r, v.wCurrentUser, true) && ReadChair(r, v.wPassCardUser, false) &&
-               r.i32(v.lTurnScore) && Flag(r, v.bNormalTurn) && r.u8(v.cbClockSeconds) && r.skip(3) &&
-               Flag(r, v.bFirstScore) && r.u16(v.wFirstScore);
+        return Flag(r, v.bNewTurn) && ReadChair(r, v.wCurrentUser, true) &&
+               ReadChair(r, v.wPassCardUser, false) && r.i32(v.lTurnScore) && Flag(r, v.bNormalTurn) &&
+               r.u8(v.cbClockSeconds) && r.skip(3) && Flag(r, v.bFirstScore) && r.u16(v.wFirstScore);
     });
 }
 
@@ -89,8 +90,8 @@ bool ReadFirstOutCard(const void* data, std::size_t size, CMD_S_FirstOutCard& ou
 
 bool ReadFriedCards(const void* data, std::size_t size, CMD_S_FriedCards& out) {
     return ReadRecord(data, size, kFriedCardsSize, out, [](wire::Reader& r, CMD_S_FriedCards& v) {
-        return r.bytes(v.cbCardData, sft::kMaxCards) && r.u8(v.cbCardCount) && ReadChair(r, v.wChairID, false) &&
-               Cards(v.cbCardData, v.cbCardCount);
+        return r.bytes(v.cbCardData, sft::kMaxCards) && r.u8(v.cbCardCount) &&
+               ReadChair(r, v.wChairID, false) && Cards(v.cbCardData, v.cbCardCount);
     });
 }
 
@@ -103,12 +104,13 @@ bool ReadConfig(const void* data, std::size_t size, CMD_S_Config& out) {
 
 bool ReadStatusPlay(const void* data, std::size_t size, CMD_S_StatusPlay& out) {
     return ReadRecord(data, size, kStatusPlaySize, out, [](wire::Reader& r, CMD_S_StatusPlay& v) {
-        if (!r.skip(4) || !ReadChair(r, v.wCurrentUser, true) || !r.u8(v.cbClockSeconds) || !r.skip(3)) return false;
+        if (!r.skip(4) || !ReadChair(r, v.wCurrentUser, true) || !r.u8(v.cbClockSeconds) || !r.skip(3))
+            return false;
         if (!r.u16(v.wFinished) || !r.skip(8) || !r.bytes(v.cbTrustee, kChairs) || !r.i32(v.lFirstScore) ||
             !r.skip(12))
             return false;
-        if (!ReadChair(r, v.wTurnUser, true) || !r.u8(v.cbTurnCount) || !r.bytes(v.cbTurnCards, sft::kMaxCards) ||
-            !r.skip(54))
+        if (!ReadChair(r, v.wTurnUser, true) || !r.u8(v.cbTurnCount) ||
+            !r.bytes(v.cbTurnCards, sft::kMaxCards) || !r.skip(54))
             return false;
         if (!r.bytes(v.cbHandCards, sft::kMaxCards) || !r.bytes(v.cbCardCount, kChairs) ||
             !r.bytes(v.cbFriendCards, sft::kMaxCards))

@@ -107,7 +107,8 @@ void PYSFTScene::ClearFeiHints() {
 
 void PYSFTScene::FillFeiHints() {
     ClearFeiHints();
-    if (m_GameLogic.SearchFeiCard(m_cbHandCards, m_cbHandCount, m_cbTurnCards, m_cbTurnCount, &m_FeiHints) == 0)
+    if (m_GameLogic.SearchFeiCard(m_cbHandCards, m_cbHandCount, m_cbTurnCards, m_cbTurnCount, &m_FeiHints) ==
+        0)
         ClearFeiHints();
 }
 
@@ -347,8 +348,8 @@ void PYSFTScene::OnSubOutCard(const std::uint8_t* data, std::uint16_t size) {
     }
     if (me < sft::kChairs && m_cbFeiAllowed[me] != 0 && m_cbCardCount[who] > 0) {
         ClearFeiHints();
-        if (m_GameLogic.SearchFeiCard(m_cbHandCards, m_cbHandCount, msg.cbCardData, msg.cbCardCount, &m_FeiHints) >
-            0)
+        if (m_GameLogic.SearchFeiCard(m_cbHandCards, m_cbHandCount, msg.cbCardData, msg.cbCardCount,
+                                      &m_FeiHints) > 0)
             ShowFeiButtons(false);
         else
             ClearFeiHints();
@@ -500,7 +501,8 @@ void PYSFTScene::OnSubShowKings(const std::uint8_t* data, std::uint16_t size) {
         const std::int32_t t = msg.lTributeTotal[c];
         label->setProperty((t >= 0 ? "+" : "") + std::to_string(t), Res("num_totalScore.png"), 22, 29, "+");
         label->setScale(1.5f);
-        if (at && at->getParent()) label->setPosition(convertToNodeSpace(at->getParent()->convertToWorldSpace(at->getPosition())));
+        if (at && at->getParent())
+            label->setPosition(convertToNodeSpace(at->getParent()->convertToWorldSpace(at->getPosition())));
         addChild(label, 5, kShownTributeTag + c);
     }
     UpdateGongXian(msg.lTributeTotal);
@@ -582,15 +584,16 @@ void PYSFTScene::ShowResult(const CMD_S_GameConclude& r) {
     if (me < sft::kChairs) {
         auto chair = [me](int step) { return static_cast<std::uint16_t>((me + step) % sft::kChairs); };
         SetText(Seek(panel, "num_oursscore"), std::to_string(r.lGameScore[me] + r.lGameScore[chair(2)]));
-        SetText(Seek(panel, "num_othersscore"), std::to_string(r.lGameScore[chair(1)] + r.lGameScore[chair(3)]));
+        SetText(Seek(panel, "num_othersscore"),
+                std::to_string(r.lGameScore[chair(1)] + r.lGameScore[chair(3)]));
         const int steps[] = {0, 2, 1, 3};
         for (int row = 0; row < sft::kChairs; ++row) {
             const std::uint16_t c = chair(steps[row]);
             const tagUserInfo* user = TableUser(c);
             if (!user) continue;
             gx::Node* line = Seek(panel, Numbered("player%d", row).c_str());
-            Global().loadFaceImage(Seek(line, "img_head"), user->dwUserID, user->wFaceID, user->dwCustomFaceVer,
-                                   false);
+            Global().loadFaceImage(Seek(line, "img_head"), user->dwUserID, user->wFaceID,
+                                   user->dwCustomFaceVer, false);
             gx::Node* order = Seek(line, "img_order");
             Show(order, false);
             for (int i = 0; i < r.wFinishCount; ++i) {
@@ -617,7 +620,8 @@ void PYSFTScene::ShowResult(const CMD_S_GameConclude& r) {
     if (friendRoom)
         for (std::uint16_t c = 0; c < sft::kChairs; ++c)
             if (TableUser(c))
-                SetText(SeatPart(ViewOf(c), "num_coin"), (r.lCoins[c] >= 0 ? "+" : "") + TransformToWan(r.lCoins[c]));
+                SetText(SeatPart(ViewOf(c), "num_coin"),
+                        (r.lCoins[c] >= 0 ? "+" : "") + TransformToWan(r.lCoins[c]));
     Show(panel, true);
     if (m_pFrame) m_pFrame->updateGameEnd();
     m_bGameEnded = true;

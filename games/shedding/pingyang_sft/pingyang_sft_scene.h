@@ -80,7 +80,8 @@ private:
     void ShowCardLeft(std::uint16_t chair);
     void DrawFriendRow();
     void RemoveShownTributes();
-    void PlayOutCardSound(std::uint16_t chair, std::uint8_t type, const std::uint8_t* cards, std::uint8_t count);
+    void PlayOutCardSound(std::uint16_t chair, std::uint8_t type, const std::uint8_t* cards,
+                          std::uint8_t count);
     void ShowResult(const CMD_S_GameConclude& result);
 
     PYSFTGameLogic m_GameLogic;

@@ -360,8 +360,9 @@ void GameScene::DealDeckTick() {
     gx::Node* target = Seek(board, Numbered("toPos%d", ViewOf(m_wDealChair)).c_str());
     if (card) {
         if (target)
-            card->runAction(gx::Sequence::create(gx::MoveTo::create(m_Config.fFlySeconds, target->getPosition()),
-                                                 gx::RemoveSelf::create(), nullptr));
+            card->runAction(
+                gx::Sequence::create(gx::MoveTo::create(m_Config.fFlySeconds, target->getPosition()),
+                                     gx::RemoveSelf::create(), nullptr));
         else
             card->removeFromParent();
     }
@@ -378,7 +379,8 @@ void GameScene::DealDeckTick() {
             }
         }
     }
-    if (m_wDealChair < sft::kChairs) m_wDealChair = static_cast<std::uint16_t>((m_wDealChair + 3) % sft::kChairs);
+    if (m_wDealChair < sft::kChairs)
+        m_wDealChair = static_cast<std::uint16_t>((m_wDealChair + 3) % sft::kChairs);
     if (++m_nNextDeckCard >= kDeckCards) unschedule(kDeckKey);
 }
 
@@ -465,7 +467,8 @@ void GameScene::ShowResult(const CMD_S_GameConclude& r) {
         const tagUserInfo* user = TableUser(chair);
         if (!user) continue;
         gx::Node* row = Seek(panel, Numbered("player%d", i).c_str());
-        Global().loadFaceImage(Seek(row, "img_head"), user->dwUserID, user->wFaceID, user->dwCustomFaceVer, false);
+        Global().loadFaceImage(Seek(row, "img_head"), user->dwUserID, user->wFaceID, user->dwCustomFaceVer,
+                               false);
         gx::Node* order = Seek(row, "img_order");
         SetPicture(order, Res(Numbered("icon_order%d.png", i + 1)));
         Show(order, true);
@@ -488,7 +491,8 @@ void GameScene::ShowResult(const CMD_S_GameConclude& r) {
     if (friendRoom)
         for (std::uint16_t c = 0; c < sft::kChairs; ++c)
             if (TableUser(c))
-                SetText(SeatPart(ViewOf(c), "num_coin"), (r.lCoins[c] >= 0 ? "+" : "") + TransformToWan(r.lCoins[c]));
+                SetText(SeatPart(ViewOf(c), "num_coin"),
+                        (r.lCoins[c] >= 0 ? "+" : "") + TransformToWan(r.lCoins[c]));
     Show(panel, true);
     OpenResultClock();
 }
@@ -510,7 +514,8 @@ void GameScene::OnGameButton(int command) {
 // ---------------------------------------------------------------------------------------------------
 // Entry and reconnection
 
-bool GameScene::OnSocketSubGameScene(std::uint8_t cbGameStatus, bool bLookonUser, void* pData, std::uint16_t wSize) {
+bool GameScene::OnSocketSubGameScene(std::uint8_t cbGameStatus, bool bLookonUser, void* pData,
+                                     std::uint16_t wSize) {
     if (!pData) wSize = 0;
     if (cbGameStatus == sft::kStatusFree) {
         RestoreFree(bLookonUser, pData, wSize);

@@ -66,7 +66,8 @@ private:
     void OnSubConfig(const std::uint8_t* data, std::uint16_t size);
 
     bool ComputeVerdict();
-    void PlayOutCardSound(std::uint16_t chair, std::uint8_t type, const std::uint8_t* cards, std::uint8_t count);
+    void PlayOutCardSound(std::uint16_t chair, std::uint8_t type, const std::uint8_t* cards,
+                          std::uint8_t count);
     void ShowResult(const CMD_S_GameConclude& result);
     void SetDispatchCards(int drawnPosition, std::uint8_t drawnCard);
     void DealDeckTick();

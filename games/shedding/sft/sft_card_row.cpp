@@ -15,11 +15,8 @@ namespace {
 struct KindShape {
     float cap, margin, scale;
 };
-constexpr KindShape kShapes[] = {{70.f, 113.6f, 0.8f},
-                                 {30.f, 56.8f, 0.4f},
-                                 {32.f, 56.8f, 0.4f},
-                                 {35.f, 71.f, 0.5f},
-                                 {30.f, 56.8f, 0.4f}};
+constexpr KindShape kShapes[] = {
+    {70.f, 113.6f, 0.8f}, {30.f, 56.8f, 0.4f}, {32.f, 56.8f, 0.4f}, {35.f, 71.f, 0.5f}, {30.f, 56.8f, 0.4f}};
 
 constexpr std::uint8_t kFaceSmall = 14, kFaceBig = 15;
 constexpr const char* kCountLabel = "same_count";
@@ -322,7 +319,8 @@ void CardRow::UnSelectSameCards(std::uint8_t face) {
 
 void CardRow::SelectSameCardsExternJoker(std::uint8_t face) {
     for (int i = 0; i < m_cbCardCount; ++i)
-        if (m_pCards[i] && Face(m_cbCardData[i]) == face && !m_pCards[i]->m_bSelect) m_pCards[i]->selecte(true);
+        if (m_pCards[i] && Face(m_cbCardData[i]) == face && !m_pCards[i]->m_bSelect)
+            m_pCards[i]->selecte(true);
 }
 
 int CardRow::GetSameCount(std::uint8_t face) const {

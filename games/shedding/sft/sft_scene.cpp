@@ -10,9 +10,9 @@
 #include "core/util/text_util.h"
 #include "engine/actions.h"
 #include "engine/animation.h"
-#include "engine/plist.h"
 #include "engine/input.h"
 #include "engine/layout.h"
+#include "engine/plist.h"
 #include "engine/progress_timer.h"
 #include "engine/sprite.h"
 #include "engine/widgets/widget.h"
@@ -89,7 +89,9 @@ void TableScene::SetPicture(gx::Node* node, const std::string& file) {
 
 bool TableScene::IsLookon() const { return m_pFrame && m_pFrame->IsLookonUser(); }
 
-bool TableScene::IsFriendRoom() const { return (Global().m_ServerConfig.dwServerRule & SERVER_RULE_FRIEND) != 0; }
+bool TableScene::IsFriendRoom() const {
+    return (Global().m_ServerConfig.dwServerRule & SERVER_RULE_FRIEND) != 0;
+}
 
 std::uint16_t TableScene::GetMeChairID() const {
     const tagUserInfo* me = Global().GetMyUserInfo();
@@ -124,7 +126,9 @@ void TableScene::Send(std::uint16_t sub, const void* data, std::uint16_t size) {
     m_pFrame->SendData(kMainGame, sub, size > 0 ? copy : nullptr, std::min<std::uint16_t>(size, sizeof copy));
 }
 
-void TableScene::PlayCommon(const std::string& file) { Global().PlayGameSound(Res("Common/" + file).c_str()); }
+void TableScene::PlayCommon(const std::string& file) {
+    Global().PlayGameSound(Res("Common/" + file).c_str());
+}
 
 void TableScene::PlayVoice(std::uint8_t gender, const std::string& file) {
     Global().PlayGameSound(Res((gender != 0 ? "Male/" : "Female/") + file).c_str());
@@ -145,8 +149,10 @@ bool TableScene::InitUI() {
     for (int v = 0; v < kViews; ++v) {
         m_pSeat[v] = Seek(players, Numbered("Player%d", v).c_str());
         BindSeat(v);
-        m_Out[v].SetCardContrlUI(dynamic_cast<gx::ui::Layout*>(Seek(boards, Numbered("OutCards%d", v).c_str())));
-        m_Left[v].SetCardContrlUI(dynamic_cast<gx::ui::Layout*>(Seek(boards, Numbered("LeftCards%d", v).c_str())));
+        m_Out[v].SetCardContrlUI(
+            dynamic_cast<gx::ui::Layout*>(Seek(boards, Numbered("OutCards%d", v).c_str())));
+        m_Left[v].SetCardContrlUI(
+            dynamic_cast<gx::ui::Layout*>(Seek(boards, Numbered("LeftCards%d", v).c_str())));
     }
     m_Hand.SetCardContrlUI(dynamic_cast<gx::ui::Layout*>(Seek(boards, "HandCards")));
     m_Friend.SetCardContrlUI(dynamic_cast<gx::ui::Layout*>(Seek(boards, "FriendCards")));
@@ -166,8 +172,8 @@ bool TableScene::InitUI() {
     SetCMDToButtonByName("btn_continue", CMD_CONTINUE, result);
     SetCMDToButtonByName("btn_quit", CMD_QUIT, result);
 
-    for (const char* hidden : {"btn_ready", "nodeTurnScore", "Btns_CardSort", "Btns_CardShot", "Panel_Result2",
-                               "Panel_Trustee", "board_dispatch", "layer_firstscore"})
+    for (const char* hidden : {"btn_ready", "nodeTurnScore", "Btns_CardSort", "Btns_CardShot",
+                               "Panel_Result2", "Panel_Trustee", "board_dispatch", "layer_firstscore"})
         Show(Seek(hidden), false);
     if (result) result->setLocalZOrder(2);
     if (auto* panel = dynamic_cast<gx::ui::Widget*>(result)) panel->setSwallowTouches(false);
@@ -200,8 +206,8 @@ bool TableScene::InitUI() {
 void TableScene::BindSeat(int v) {
     gx::Node* seat = m_pSeat[v];
     if (!seat) return;
-    for (const char* hidden : {"icon_ready", "icon_pass", "hint_order", "board_trustee", "cardback", "num_cardleft",
-                               "score_total", "bomb_bonus", "node_510k", "bg_timer"})
+    for (const char* hidden : {"icon_ready", "icon_pass", "hint_order", "board_trustee", "cardback",
+                               "num_cardleft", "score_total", "bomb_bonus", "node_510k", "bg_timer"})
         Show(Seek(seat, hidden), false);
     if (v != 0)
         for (const char* hidden : {"nick", "icon_coin", "num_coin"})
@@ -259,14 +265,16 @@ void TableScene::GetUserPositionInGame(std::uint16_t wChairID, float& x, float& 
 bool TableScene::GetBubblePosition(std::uint16_t wChairID, gx::Vec2& position) {
     const int view = ViewOf(wChairID);
     if (view < 0) return true;
-    if (gx::Node* n = Seek(Seek("Panel_Players"), Numbered("chat_msg%d", view).c_str())) position = n->getPosition();
+    if (gx::Node* n = Seek(Seek("Panel_Players"), Numbered("chat_msg%d", view).c_str()))
+        position = n->getPosition();
     return view == 2 || view == 3;
 }
 
 // ---------------------------------------------------------------------------------------------------
 // Messages and buttons
 
-bool TableScene::OnSocketRead(std::uint16_t wMainCmd, std::uint16_t wSubCmd, void* pData, std::uint16_t wSize) {
+bool TableScene::OnSocketRead(std::uint16_t wMainCmd, std::uint16_t wSubCmd, void* pData,
+                              std::uint16_t wSize) {
     if (wMainCmd != kMainGame) return true;
     if (!pData) wSize = 0;
     const auto* data = static_cast<const std::uint8_t*>(pData);
@@ -374,10 +382,11 @@ void TableScene::LeaveTable() {
     }
     if (m_bExitBoxOpen) return;
     const char* text = Global().language("ExitGame");
-    if (CCMessageBoxEx(this, text ? text : "ExitGame", DLG_STYLE_TWO_BUTTONS, [this](__BtnSelect select, void*) {
-            m_bExitBoxOpen = false;
-            if (select == BTN_SELECT_OK && m_pFrame) m_pFrame->ExitGame(true);
-        }))
+    if (CCMessageBoxEx(this, text ? text : "ExitGame", DLG_STYLE_TWO_BUTTONS,
+                       [this](__BtnSelect select, void*) {
+                           m_bExitBoxOpen = false;
+                           if (select == BTN_SELECT_OK && m_pFrame) m_pFrame->ExitGame(true);
+                       }))
         m_bExitBoxOpen = true;
 }
 
@@ -503,7 +512,9 @@ void TableScene::LayPlay(std::uint16_t chair, const std::uint8_t* cards, std::ui
     m_Out[view].SetCardDate(cards, count, kind, BadgeLine(cards, count));
 }
 
-void TableScene::ShowPassSign(std::uint16_t chair, bool shown) { Show(SeatPart(ViewOf(chair), "icon_pass"), shown); }
+void TableScene::ShowPassSign(std::uint16_t chair, bool shown) {
+    Show(SeatPart(ViewOf(chair), "icon_pass"), shown);
+}
 
 void TableScene::HidePassSigns() {
     for (int v = 0; v < kViews; ++v)
@@ -550,7 +561,8 @@ void TableScene::RefreshSeat(int view) {
     SetText(coin, IsFriendRoom() ? Signed(m_lRoomScore[chair]) : TransformToWan(user->lScore));
     Show(coin, true);
     Show(SeatPart(view, "icon_coin"), true);
-    Global().loadFaceImage(SeatPart(view, "img_head"), user->dwUserID, user->wFaceID, user->dwCustomFaceVer, false);
+    Global().loadFaceImage(SeatPart(view, "img_head"), user->dwUserID, user->wFaceID, user->dwCustomFaceVer,
+                           false);
 }
 
 void TableScene::RestorePassSigns(std::uint16_t tableChair) {
@@ -637,7 +649,8 @@ void TableScene::SetGameClock(std::uint16_t wChairID, int nClockID, int nSeconds
     m_nClockSeconds = std::max(0, nSeconds);
     const bool red = m_nClockSeconds <= 5;
     gx::Node* head = SeatPart(view, "img_head");
-    if (gx::Sprite* picture = gx::Sprite::create(Res(red ? "board_timer2.png" : "board_timer1.png")); picture && head) {
+    if (gx::Sprite* picture = gx::Sprite::create(Res(red ? "board_timer2.png" : "board_timer1.png"));
+        picture && head) {
         m_pClockRing = gx::ProgressTimer::create(picture);
         m_pClockRing->setType(gx::ProgressTimer::Type::RADIAL);
         m_pClockRing->setReverseDirection(true);
@@ -648,11 +661,13 @@ void TableScene::SetGameClock(std::uint16_t wChairID, int nClockID, int nSeconds
         const float start = std::min(100.f, 100.f * m_nClockSeconds / kCountdown);
         m_pClockRing->setPercentage(start);
         head->addChild(m_pClockRing, 5);
-        m_pClockRing->runAction(gx::ProgressFromTo::create(static_cast<float>(m_nClockSeconds + 1), start, 0.f));
+        m_pClockRing->runAction(
+            gx::ProgressFromTo::create(static_cast<float>(m_nClockSeconds + 1), start, 0.f));
     }
     gx::Node* digits = Seek(head, "num_timer");
     if (auto* atlas = dynamic_cast<gx::ui::TextAtlas*>(digits))
-        atlas->setProperty(std::to_string(m_nClockSeconds), Res(red ? "num_timer2.png" : "num_timer1.png"), 50, 69, "0");
+        atlas->setProperty(std::to_string(m_nClockSeconds), Res(red ? "num_timer2.png" : "num_timer1.png"),
+                           50, 69, "0");
     Show(Seek(head, "bg_timer"), true);
     schedule([this](float) { ClockTick(); }, 1.f, kClockKey);
 }
@@ -666,14 +681,17 @@ void TableScene::ClockTick() {
     gx::Node* head = SeatPart(ViewOf(m_wClockChair), "img_head");
     const bool red = m_nClockSeconds <= 5;
     if (auto* atlas = dynamic_cast<gx::ui::TextAtlas*>(Seek(head, "num_timer")))
-        atlas->setProperty(std::to_string(m_nClockSeconds), Res(red ? "num_timer2.png" : "num_timer1.png"), 50, 69, "0");
-    if (red && m_pClockRing && m_pClockRing->getSprite()) m_pClockRing->getSprite()->setTexture(Res("board_timer2.png"));
+        atlas->setProperty(std::to_string(m_nClockSeconds), Res(red ? "num_timer2.png" : "num_timer1.png"),
+                           50, 69, "0");
+    if (red && m_pClockRing && m_pClockRing->getSprite())
+        m_pClockRing->getSprite()->setTexture(Res("board_timer2.png"));
 }
 
 void TableScene::KillGameClock() {
     unschedule(kClockKey);
     if (m_pClockRing) {
-        if (gx::Node* head = m_pClockRing->getParent()) Show(Seek(head, "bg_timer"), m_bReadyClock && head == SeatPart(0, "img_head"));
+        if (gx::Node* head = m_pClockRing->getParent())
+            Show(Seek(head, "bg_timer"), m_bReadyClock && head == SeatPart(0, "img_head"));
         m_pClockRing->removeFromParent();
     }
     m_pClockRing = nullptr;
@@ -697,7 +715,8 @@ void TableScene::SetReadyWaitClock() {
         const float start = 100.f * m_nReadyCountdown / kCountdown;
         m_pReadyRing->setPercentage(start);
         head->addChild(m_pReadyRing, 5);
-        m_pReadyRing->runAction(gx::ProgressFromTo::create(static_cast<float>(m_nReadyCountdown), start, 0.f));
+        m_pReadyRing->runAction(
+            gx::ProgressFromTo::create(static_cast<float>(m_nReadyCountdown), start, 0.f));
     }
     if (auto* atlas = dynamic_cast<gx::ui::TextAtlas*>(Seek(head, "num_timer")))
         atlas->setProperty(std::to_string(m_nReadyCountdown), Res("num_timer1.png"), 50, 69, "0");
@@ -716,8 +735,10 @@ void TableScene::ReadyTick() {
     gx::Node* head = SeatPart(0, "img_head");
     const bool red = m_nReadyCountdown <= 5;
     if (auto* atlas = dynamic_cast<gx::ui::TextAtlas*>(Seek(head, "num_timer")))
-        atlas->setProperty(std::to_string(m_nReadyCountdown), Res(red ? "num_timer2.png" : "num_timer1.png"), 50, 69, "0");
-    if (red && m_pReadyRing && m_pReadyRing->getSprite()) m_pReadyRing->getSprite()->setTexture(Res("board_timer2.png"));
+        atlas->setProperty(std::to_string(m_nReadyCountdown), Res(red ? "num_timer2.png" : "num_timer1.png"),
+                           50, 69, "0");
+    if (red && m_pReadyRing && m_pReadyRing->getSprite())
+        m_pReadyRing->getSprite()->setTexture(Res("board_timer2.png"));
 }
 
 void TableScene::CloseReadyClock() {
@@ -866,7 +887,8 @@ void TableScene::EventUserEnter(int nChairID) {
     SetText(SeatPart(view, "num_coin"), IsFriendRoom() ? "+0" : TransformToWan(user->lScore));
     Show(SeatPart(view, "num_coin"), true);
     Show(SeatPart(view, "icon_coin"), true);
-    Global().loadFaceImage(SeatPart(view, "img_head"), user->dwUserID, user->wFaceID, user->dwCustomFaceVer, false);
+    Global().loadFaceImage(SeatPart(view, "img_head"), user->dwUserID, user->wFaceID, user->dwCustomFaceVer,
+                           false);
     const bool mine = IsMyChair(chair);
     if (user->cbUserStatus == US_READY) {
         Show(SeatPart(view, "icon_ready"), true);
@@ -934,8 +956,10 @@ void TableScene::EventSwitchUserChair(int a, int b) {
         gx::Node* cb = boards->getChildByTag(kDrawnTag + b);
         if (ca && cb) {
             const gx::Vec2 qa = ca->getPosition(), qb = cb->getPosition();
-            ca->runAction(gx::Sequence::create(gx::DelayTime::create(1.f), gx::MoveTo::create(1.f, qb), nullptr));
-            cb->runAction(gx::Sequence::create(gx::DelayTime::create(1.f), gx::MoveTo::create(1.f, qa), nullptr));
+            ca->runAction(
+                gx::Sequence::create(gx::DelayTime::create(1.f), gx::MoveTo::create(1.f, qb), nullptr));
+            cb->runAction(
+                gx::Sequence::create(gx::DelayTime::create(1.f), gx::MoveTo::create(1.f, qa), nullptr));
         }
     }
     scheduleOnce(

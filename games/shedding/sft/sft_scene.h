@@ -29,8 +29,8 @@ namespace sft {
 using SearchList = shedding::tagSearchCardT<kMaxCards>;
 
 struct TableSettings {
-    const char* folder = "";    // "Game/<game>/"
-    const char* layout = "";    // the table layout, "Game/<game>/<game>.csb"
+    const char* folder = "";     // "Game/<game>/"
+    const char* layout = "";     // the table layout, "Game/<game>/<game>.csb"
     ValueFn cardValue = nullptr; // logic value of a card of the game's deck, 0 outside it
     RowRules rows;
 };
@@ -80,7 +80,8 @@ public:
     void EventUserReady(int nChairID, bool bReady) override;
     void EventUpdateUserScore(int nChairID) override;
     void EventSwitchUserChair(int nFirstChair, int nSecondChair) override;
-    bool OnSocketRead(std::uint16_t wMainCmd, std::uint16_t wSubCmd, void* pData, std::uint16_t wSize) override;
+    bool OnSocketRead(std::uint16_t wMainCmd, std::uint16_t wSubCmd, void* pData,
+                      std::uint16_t wSize) override;
     void GetUserPositionInGame(std::uint16_t wChairID, float& x, float& y) override;
     bool GetBubblePosition(std::uint16_t wChairID, gx::Vec2& position) override;
     gx::Vec2 GetChatBtnPos() override { return {1279.5f, 343.f}; }
@@ -115,7 +116,9 @@ public:
     std::uint16_t GetCurrentUser() const { return m_wCurrentUser; }
     std::uint8_t GetHandCount() const { return m_cbHandCount; }
     const std::uint8_t* GetHandCards() const { return m_cbHandCards; }
-    std::uint8_t GetCardCount(int chair) const { return chair >= 0 && chair < kChairs ? m_cbCardCount[chair] : 0; }
+    std::uint8_t GetCardCount(int chair) const {
+        return chair >= 0 && chair < kChairs ? m_cbCardCount[chair] : 0;
+    }
     std::uint8_t GetTurnCount() const { return m_cbTurnCount; }
     const std::uint8_t* GetTurnCards() const { return m_cbTurnCards; }
     const SearchList& GetHints() const { return m_Hints; }

@@ -52,7 +52,8 @@ TEST_F(Rows, EachKindLaysItsCardsWithItsStepMarginAndScale) {
         row.SetCardDate(cards.data(), static_cast<uint8_t>(c.count), c.kind);
         ASSERT_EQ(row.m_cbCardCount, c.count);
         EXPECT_NEAR(row.Card(0)->getPositionX(), c.firstX, 0.01f) << c.kind;
-        EXPECT_NEAR(row.Card(c.count - 1)->getPositionX() - row.Card(c.count - 2)->getPositionX(), c.step, 0.01f)
+        EXPECT_NEAR(row.Card(c.count - 1)->getPositionX() - row.Card(c.count - 2)->getPositionX(), c.step,
+                    0.01f)
             << c.kind;
         EXPECT_FLOAT_EQ(row.Card(0)->getScaleX(), c.scale) << c.kind;
         EXPECT_EQ(row.Card(c.count - 1)->m_nIndex, c.count - 1);

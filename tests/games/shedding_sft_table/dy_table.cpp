@@ -41,28 +41,51 @@ protected:
 TEST(DyLayout, EveryNameTheTableLooksUpIsThere) {
     gxtest::TestStage stage;
     std::vector<gxtest::NameLookup> names;
-    for (const char* n :
-         {"Panel_Bg/btn_voice", "Panel_Bg/btn_lucky", "Panel_Bg/nodeTurnScore/num_turnScore", "Panel_Bg/btn_ready",
-          "Panel_Players/layer_firstscore", "Panel_Players/chat_msg0", "Panel_Players/chat_msg3",
-          "Panel_CardBoards/HandCards", "Panel_CardBoards/FriendCards", "Panel_CardBoards/OutCards0",
-          "Panel_CardBoards/OutCards3", "Panel_CardBoards/LeftCards0", "Panel_CardBoards/LeftCards3",
-          "Panel_CardBoards/board_dispatch/toPos0", "board_dispatch/toPos3", "Panel_CardBoards/drawn_card0",
-          "Panel_CardBoards/drawn_card3", "Panel_CardBoards/FirstOut0", "Panel_CardBoards/FirstOut3",
-          "Btns_CardShot/btn_out", "Btns_CardShot/btn_pass", "Btns_CardShot/btn_hint", "Btns_CardSort/btn_sortvalue",
-          "Btns_CardSort/btn_sortcount", "Panel_Result2/num_basescore", "Panel_Result2/word_basescore",
-          "Panel_Result2/icon_restype", "Panel_Result2/hint_bankrupt", "Panel_Result2/count_down",
-          "Panel_Result2/btn_continue", "Panel_Result2/btn_quit", "Panel_Result2/btn_exit_change",
-          "Panel_Result2/btn_share", "Panel_Trustee"})
+    for (const char* n : {"Panel_Bg/btn_voice",
+                          "Panel_Bg/btn_lucky",
+                          "Panel_Bg/nodeTurnScore/num_turnScore",
+                          "Panel_Bg/btn_ready",
+                          "Panel_Players/layer_firstscore",
+                          "Panel_Players/chat_msg0",
+                          "Panel_Players/chat_msg3",
+                          "Panel_CardBoards/HandCards",
+                          "Panel_CardBoards/FriendCards",
+                          "Panel_CardBoards/OutCards0",
+                          "Panel_CardBoards/OutCards3",
+                          "Panel_CardBoards/LeftCards0",
+                          "Panel_CardBoards/LeftCards3",
+                          "Panel_CardBoards/board_dispatch/toPos0",
+                          "board_dispatch/toPos3",
+                          "Panel_CardBoards/drawn_card0",
+                          "Panel_CardBoards/drawn_card3",
+                          "Panel_CardBoards/FirstOut0",
+                          "Panel_CardBoards/FirstOut3",
+                          "Btns_CardShot/btn_out",
+                          "Btns_CardShot/btn_pass",
+                          "Btns_CardShot/btn_hint",
+                          "Btns_CardSort/btn_sortvalue",
+                          "Btns_CardSort/btn_sortcount",
+                          "Panel_Result2/num_basescore",
+                          "Panel_Result2/word_basescore",
+                          "Panel_Result2/icon_restype",
+                          "Panel_Result2/hint_bankrupt",
+                          "Panel_Result2/count_down",
+                          "Panel_Result2/btn_continue",
+                          "Panel_Result2/btn_quit",
+                          "Panel_Result2/btn_exit_change",
+                          "Panel_Result2/btn_share",
+                          "Panel_Trustee"})
         names.push_back(gxtest::seek(n));
     for (int i = 0; i < 4; ++i) {
         const std::string row = "Panel_Result2/player" + std::to_string(i);
-        for (const char* n : {"img_head", "img_order", "text_nick", "num_score", "num_bonus", "num_gx", "num_total",
-                              "icon_bankrupt"})
+        for (const char* n : {"img_head", "img_order", "text_nick", "num_score", "num_bonus", "num_gx",
+                              "num_total", "icon_bankrupt"})
             names.push_back(gxtest::seek(row + "/" + n));
         const std::string seat = "Panel_Players/Player" + std::to_string(i);
-        for (const char* n : {"img_head/bg_timer/num_timer", "btn_head", "nick", "icon_coin", "num_coin", "icon_ready",
-                              "icon_pass", "hint_order", "board_trustee", "gxnum", "score_total", "bomb_bonus",
-                              "node_510k/num_5", "node_510k/num_10", "node_510k/num_k"})
+        for (const char* n :
+             {"img_head/bg_timer/num_timer", "btn_head", "nick", "icon_coin", "num_coin", "icon_ready",
+              "icon_pass", "hint_order", "board_trustee", "gxnum", "score_total", "bomb_bonus",
+              "node_510k/num_5", "node_510k/num_10", "node_510k/num_k"})
             names.push_back(gxtest::seek(seat + "/" + n));
         if (i > 0) {
             names.push_back(gxtest::seek(seat + "/cardback"));
@@ -77,8 +100,8 @@ TEST_F(DyTable, BuildsTheTableInsideTheFrame) {
     EXPECT_EQ(frame.commParent, scene->GetLayout());
     EXPECT_EQ(frame.commZ, 1);
     EXPECT_EQ(frame.commAnchor, Find("Panel_Bg"));
-    for (const char* hidden : {"btn_ready", "nodeTurnScore", "Btns_CardSort", "Btns_CardShot", "Panel_Result2",
-                               "Panel_Trustee", "board_dispatch"})
+    for (const char* hidden : {"btn_ready", "nodeTurnScore", "Btns_CardSort", "Btns_CardShot",
+                               "Panel_Result2", "Panel_Trustee", "board_dispatch"})
         EXPECT_FALSE(Shown(hidden)) << hidden;
     EXPECT_EQ(scene->GetLocalPhase(), sft::kPhaseIdle);
     EXPECT_EQ(scene->GetChatBtnPos(), gx::Vec2(1279.5f, 343.f));
@@ -224,7 +247,8 @@ TEST_F(DyTable, AWholeHandFromTheLeadToTheResult) {
     ClearSounds();
     Feed(101, dy::outCard(bomb));
     EXPECT_EQ(scene->GetBombCount(), 1);
-    EXPECT_TRUE(Played("Game/RediZovu_SFT/Female/bomb_1.mp3") || Played("Game/RediZovu_SFT/Female/bomb_2.mp3"));
+    EXPECT_TRUE(Played("Game/RediZovu_SFT/Female/bomb_1.mp3") ||
+                Played("Game/RediZovu_SFT/Female/bomb_2.mp3"));
     EXPECT_EQ(TextOf(SeatPart(0, "gxnum")), "6");
     EXPECT_EQ(TextOf(SeatPart(0, "bomb_bonus")), "+6");
     EXPECT_EQ(TextOf(SeatPart(1, "bomb_bonus")), "-2");
@@ -299,7 +323,8 @@ TEST_F(DyTable, TheResultPictureFollowsTheTotalAndTheSoundTheGameScore) {
         gx::Node* icon = Find("Panel_Result2", "icon_restype");
         EXPECT_EQ(Picture(icon), std::string("Game/RediZovu_SFT/") + c.picture);
         EXPECT_FLOAT_EQ(icon->getScaleX(), c.scaleX);
-        EXPECT_EQ(Played("Game/RediZovu_SFT/Common/gamewin.mp3") || Played("Game/RediZovu_SFT/Common/gamefail.mp3"),
+        EXPECT_EQ(Played("Game/RediZovu_SFT/Common/gamewin.mp3") ||
+                      Played("Game/RediZovu_SFT/Common/gamefail.mp3"),
                   c.sound != nullptr);
         if (c.sound) {
             EXPECT_TRUE(Played(std::string("Game/RediZovu_SFT/Common/") + c.sound));
@@ -534,7 +559,7 @@ TEST_F(DyTable, RestoresARunningGame) {
     EXPECT_EQ(scene->GetGameStatus(), sft::kStatusPlay);
     EXPECT_EQ(scene->GetHandCount(), kSmallHand.size());
     EXPECT_EQ(HandRow().size(), kSmallHand.size());
-    EXPECT_EQ(OutRow(3), Cards({0x0A})); // chair 0 sits at view 3
+    EXPECT_EQ(OutRow(3), Cards({0x0A}));             // chair 0 sits at view 3
     EXPECT_TRUE(Visible(SeatPart(1, "icon_pass")));  // chair 2
     EXPECT_FALSE(Visible(SeatPart(2, "icon_pass"))); // chair 3 holds no card
     EXPECT_TRUE(Shown("Btns_CardShot"));

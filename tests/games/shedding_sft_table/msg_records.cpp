@@ -41,27 +41,37 @@ std::vector<Boundary> Boundaries() {
     srv::PerChair<srv::Cards> hands;
     return {
         {"dy out", srv::dy::outCard(dyOut), 103, Reader<DYSFT::CMD_S_OutCard, DYSFT::ReadOutCard>()},
-        {"dy pass", srv::dy::passCard(false, 1, 2, 0, 15, false), 20, Reader<DYSFT::CMD_S_PassCard, DYSFT::ReadPassCard>()},
-        {"dy conclude", srv::dy::conclude({}), 99, Reader<DYSFT::CMD_S_GameConclude, DYSFT::ReadGameConclude>()},
+        {"dy pass", srv::dy::passCard(false, 1, 2, 0, 15, false), 20,
+         Reader<DYSFT::CMD_S_PassCard, DYSFT::ReadPassCard>()},
+        {"dy conclude", srv::dy::conclude({}), 99,
+         Reader<DYSFT::CMD_S_GameConclude, DYSFT::ReadGameConclude>()},
         {"trustee", srv::dy::trustee(1, true), 3, Reader<sft::CMD_S_ChangeTrustee, sft::ReadChangeTrustee>()},
         {"win score", srv::dy::winScore({1, 2, 3, 4}), 16, Reader<sft::CMD_S_WinScore, sft::ReadWinScore>()},
         {"room score", srv::dy::swapRoomScore({1, 2, 3, 4}), 32,
          Reader<sft::CMD_S_SwapRoomScore, sft::ReadSwapRoomScore>()},
         {"dy dispatch", srv::dy::dispatch(0, 0x01, 0, hands), 227,
          Reader<DYSFT::CMD_S_DispatchCard, DYSFT::ReadDispatchCard>()},
-        {"dy first out", srv::dy::firstOut(15), 2, Reader<DYSFT::CMD_S_FirstOutCard, DYSFT::ReadFirstOutCard>()},
-        {"dy config", srv::dy::config(0.1f, 0.01f, 0.05f, 15), 25, Reader<DYSFT::CMD_S_Config, DYSFT::ReadConfig>()},
+        {"dy first out", srv::dy::firstOut(15), 2,
+         Reader<DYSFT::CMD_S_FirstOutCard, DYSFT::ReadFirstOutCard>()},
+        {"dy config", srv::dy::config(0.1f, 0.01f, 0.05f, 15), 25,
+         Reader<DYSFT::CMD_S_Config, DYSFT::ReadConfig>()},
         {"free", srv::dy::statusFree(0), 2, Reader<sft::CMD_S_StatusFree, sft::ReadStatusFree>()},
-        {"dy play", srv::dy::statusPlay(dyPlay), 215, Reader<DYSFT::CMD_S_StatusPlay, DYSFT::ReadStatusPlay>()},
+        {"dy play", srv::dy::statusPlay(dyPlay), 215,
+         Reader<DYSFT::CMD_S_StatusPlay, DYSFT::ReadStatusPlay>()},
         {"py out", srv::py::outCard(pyOut), 107, Reader<PYSFT::CMD_S_OutCard, PYSFT::ReadOutCard>()},
         {"py pass", srv::py::passCard({}), 19, Reader<PYSFT::CMD_S_PassCard, PYSFT::ReadPassCard>()},
-        {"py conclude", srv::py::conclude({}), 80, Reader<PYSFT::CMD_S_GameConclude, PYSFT::ReadGameConclude>()},
-        {"py dispatch", srv::py::dispatch(0, hands), 222, Reader<PYSFT::CMD_S_DispatchCard, PYSFT::ReadDispatchCard>()},
+        {"py conclude", srv::py::conclude({}), 80,
+         Reader<PYSFT::CMD_S_GameConclude, PYSFT::ReadGameConclude>()},
+        {"py dispatch", srv::py::dispatch(0, hands), 222,
+         Reader<PYSFT::CMD_S_DispatchCard, PYSFT::ReadDispatchCard>()},
         {"py kings", srv::py::showKings({}, {}), 240, Reader<PYSFT::CMD_S_ShowKings, PYSFT::ReadShowKings>()},
-        {"py first out", srv::py::firstOut(15), 1, Reader<PYSFT::CMD_S_FirstOutCard, PYSFT::ReadFirstOutCard>()},
-        {"py fried", srv::py::friedCards({0x03}, 2), 57, Reader<PYSFT::CMD_S_FriedCards, PYSFT::ReadFriedCards>()},
+        {"py first out", srv::py::firstOut(15), 1,
+         Reader<PYSFT::CMD_S_FirstOutCard, PYSFT::ReadFirstOutCard>()},
+        {"py fried", srv::py::friedCards({0x03}, 2), 57,
+         Reader<PYSFT::CMD_S_FriedCards, PYSFT::ReadFriedCards>()},
         {"py config", srv::py::config(0.01f, 0.05f, 15), 9, Reader<PYSFT::CMD_S_Config, PYSFT::ReadConfig>()},
-        {"py play", srv::py::statusPlay(pyPlay), 299, Reader<PYSFT::CMD_S_StatusPlay, PYSFT::ReadStatusPlay>()},
+        {"py play", srv::py::statusPlay(pyPlay), 299,
+         Reader<PYSFT::CMD_S_StatusPlay, PYSFT::ReadStatusPlay>()},
     };
 }
 
@@ -251,7 +261,8 @@ TEST(SftRecords, PingYangFieldsSitWhereTheTablesPutThem) {
     EXPECT_EQ(rc.lTotal[0], 9);
     EXPECT_EQ(rc.lGameScore[3], 2);
 
-    const Bytes kb = srv::py::showKings({1, -2, 3, -4}, {srv::Cards{0x4E}, srv::Cards{}, srv::Cards{0x4F, 0x4F}, srv::Cards{}});
+    const Bytes kb = srv::py::showKings(
+        {1, -2, 3, -4}, {srv::Cards{0x4E}, srv::Cards{}, srv::Cards{0x4F, 0x4F}, srv::Cards{}});
     PYSFT::CMD_S_ShowKings rk;
     ASSERT_TRUE(PYSFT::ReadShowKings(kb.data(), kb.size(), rk));
     EXPECT_EQ(rk.lTributeTotal[3], -4);
@@ -310,21 +321,68 @@ struct Refusal {
 
 TEST(SftRecords, FieldsOutOfRangeRefuseTheWholeRecord) {
     const std::vector<std::pair<Refusal, Decode>> cases = {
-        {{"dy player chair 4", [] { srv::dy::OutCard m; m.cards = {0x05}; m.player = 4; return srv::dy::outCard(m); }},
+        {{"dy player chair 4",
+          [] {
+              srv::dy::OutCard m;
+              m.cards = {0x05};
+              m.player = 4;
+              return srv::dy::outCard(m);
+          }},
          Reader<DYSFT::CMD_S_OutCard, DYSFT::ReadOutCard>()},
-        {{"dy player none", [] { srv::dy::OutCard m; m.cards = {0x05}; m.player = srv::kNone; return srv::dy::outCard(m); }},
+        {{"dy player none",
+          [] {
+              srv::dy::OutCard m;
+              m.cards = {0x05};
+              m.player = srv::kNone;
+              return srv::dy::outCard(m);
+          }},
          Reader<DYSFT::CMD_S_OutCard, DYSFT::ReadOutCard>()},
-        {{"dy current 7", [] { srv::dy::OutCard m; m.cards = {0x05}; m.current = 7; return srv::dy::outCard(m); }},
+        {{"dy current 7",
+          [] {
+              srv::dy::OutCard m;
+              m.cards = {0x05};
+              m.current = 7;
+              return srv::dy::outCard(m);
+          }},
          Reader<DYSFT::CMD_S_OutCard, DYSFT::ReadOutCard>()},
-        {{"dy count 55", [] { srv::dy::OutCard m; m.cards = {0x05}; m.count = 55; return srv::dy::outCard(m); }},
+        {{"dy count 55",
+          [] {
+              srv::dy::OutCard m;
+              m.cards = {0x05};
+              m.count = 55;
+              return srv::dy::outCard(m);
+          }},
          Reader<DYSFT::CMD_S_OutCard, DYSFT::ReadOutCard>()},
-        {{"dy count 0", [] { srv::dy::OutCard m; m.count = 0; return srv::dy::outCard(m); }},
+        {{"dy count 0",
+          [] {
+              srv::dy::OutCard m;
+              m.count = 0;
+              return srv::dy::outCard(m);
+          }},
          Reader<DYSFT::CMD_S_OutCard, DYSFT::ReadOutCard>()},
-        {{"dy card 0x5F", [] { srv::dy::OutCard m; m.cards = {0x5F}; return srv::dy::outCard(m); }},
+        {{"dy card 0x5F",
+          [] {
+              srv::dy::OutCard m;
+              m.cards = {0x5F};
+              return srv::dy::outCard(m);
+          }},
          Reader<DYSFT::CMD_S_OutCard, DYSFT::ReadOutCard>()},
-        {{"dy fifth equal card", [] { srv::dy::OutCard m; m.cards = srv::Cards(5, 0x07); return srv::dy::outCard(m); }},
+        {{"dy fifth equal card",
+          [] {
+              srv::dy::OutCard m;
+              m.cards = srv::Cards(5, 0x07);
+              return srv::dy::outCard(m);
+          }},
          Reader<DYSFT::CMD_S_OutCard, DYSFT::ReadOutCard>()},
-        {{"dy second finisher 9", [] { srv::dy::OutCard m; m.cards = {0x05}; m.finished = 2; m.first = 1; m.second = 9; return srv::dy::outCard(m); }},
+        {{"dy second finisher 9",
+          [] {
+              srv::dy::OutCard m;
+              m.cards = {0x05};
+              m.finished = 2;
+              m.first = 1;
+              m.second = 9;
+              return srv::dy::outCard(m);
+          }},
          Reader<DYSFT::CMD_S_OutCard, DYSFT::ReadOutCard>()},
         {{"dy passer none", [] { return srv::dy::passCard(false, 1, srv::kNone, 0, 0, false); }},
          Reader<DYSFT::CMD_S_PassCard, DYSFT::ReadPassCard>()},
@@ -332,33 +390,71 @@ TEST(SftRecords, FieldsOutOfRangeRefuseTheWholeRecord) {
          Reader<DYSFT::CMD_S_DispatchCard, DYSFT::ReadDispatchCard>()},
         {{"dy deck position -1", [] { return srv::dy::dispatch(-1, 0x01, 0, {}); }},
          Reader<DYSFT::CMD_S_DispatchCard, DYSFT::ReadDispatchCard>()},
-        {{"dy hand count 60", [] { srv::PerChair<uint8_t> n{60, 0, 0, 0}; return srv::dy::dispatch(0, 0x01, 0, {}, &n); }},
+        {{"dy hand count 60",
+          [] {
+              srv::PerChair<uint8_t> n{60, 0, 0, 0};
+              return srv::dy::dispatch(0, 0x01, 0, {}, &n);
+          }},
          Reader<DYSFT::CMD_S_DispatchCard, DYSFT::ReadDispatchCard>()},
         {{"dy first player none", [] { return srv::dy::dispatch(0, 0x01, srv::kNone, {}); }},
          Reader<DYSFT::CMD_S_DispatchCard, DYSFT::ReadDispatchCard>()},
         {{"dy config NaN", [] { return srv::dy::config(0.1f, std::nanf(""), 0.1f, 15); }},
          Reader<DYSFT::CMD_S_Config, DYSFT::ReadConfig>()},
-        {{"dy conclude order 5", [] { srv::dy::Conclude c; c.order = {0, 1, 2, 5}; return srv::dy::conclude(c); }},
+        {{"dy conclude order 5",
+          [] {
+              srv::dy::Conclude c;
+              c.order = {0, 1, 2, 5};
+              return srv::dy::conclude(c);
+          }},
          Reader<DYSFT::CMD_S_GameConclude, DYSFT::ReadGameConclude>()},
-        {{"dy play table count 55", [] { srv::dy::StatusPlay s; s.turnCards = srv::Cards(55, 0x03); return srv::dy::statusPlay(s); }},
+        {{"dy play table count 55",
+          [] {
+              srv::dy::StatusPlay s;
+              s.turnCards = srv::Cards(55, 0x03);
+              return srv::dy::statusPlay(s);
+          }},
          Reader<DYSFT::CMD_S_StatusPlay, DYSFT::ReadStatusPlay>()},
-        {{"dy play chair count 200", [] { srv::dy::StatusPlay s; s.counts = {200, 0, 0, 0}; return srv::dy::statusPlay(s); }},
+        {{"dy play chair count 200",
+          [] {
+              srv::dy::StatusPlay s;
+              s.counts = {200, 0, 0, 0};
+              return srv::dy::statusPlay(s);
+          }},
          Reader<DYSFT::CMD_S_StatusPlay, DYSFT::ReadStatusPlay>()},
         {{"trustee chair 4", [] { return srv::dy::trustee(4, true); }},
          Reader<sft::CMD_S_ChangeTrustee, sft::ReadChangeTrustee>()},
-        {{"py player chair 4", [] { srv::py::OutCard m; m.cards = {0x05}; m.player = 4; return srv::py::outCard(m); }},
+        {{"py player chair 4",
+          [] {
+              srv::py::OutCard m;
+              m.cards = {0x05};
+              m.player = 4;
+              return srv::py::outCard(m);
+          }},
          Reader<PYSFT::CMD_S_OutCard, PYSFT::ReadOutCard>()},
-        {{"py card 0x4A", [] { srv::py::OutCard m; m.cards = {0x4A}; return srv::py::outCard(m); }},
+        {{"py card 0x4A",
+          [] {
+              srv::py::OutCard m;
+              m.cards = {0x4A};
+              return srv::py::outCard(m);
+          }},
          Reader<PYSFT::CMD_S_OutCard, PYSFT::ReadOutCard>()},
         {{"py fried count 55", [] { return srv::py::friedCards({0x03}, 2, 55); }},
          Reader<PYSFT::CMD_S_FriedCards, PYSFT::ReadFriedCards>()},
         {{"py fried chair none", [] { return srv::py::friedCards({0x03}, srv::kNone); }},
          Reader<PYSFT::CMD_S_FriedCards, PYSFT::ReadFriedCards>()},
-        {{"py kings card 0x60", [] { return srv::py::showKings({}, {srv::Cards{0x60}, {}, {}, {}}); }},
+        {{"py kings card 0x60",
+          [] {
+              return srv::py::showKings({}, {srv::Cards{0x60}, {}, {}, {}});
+          }},
          Reader<PYSFT::CMD_S_ShowKings, PYSFT::ReadShowKings>()},
         {{"py config negative", [] { return srv::py::config(-1.f, 0.1f, 15); }},
          Reader<PYSFT::CMD_S_Config, PYSFT::ReadConfig>()},
-        {{"py table chair 6", [] { srv::py::StatusPlay s; s.turnChair = 6; return srv::py::statusPlay(s); }},
+        {{"py table chair 6",
+          [] {
+              srv::py::StatusPlay s;
+              s.turnChair = 6;
+              return srv::py::statusPlay(s);
+          }},
          Reader<PYSFT::CMD_S_StatusPlay, PYSFT::ReadStatusPlay>()},
     };
     for (const auto& [refusal, decode] : cases)

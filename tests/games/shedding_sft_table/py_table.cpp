@@ -15,8 +15,8 @@ namespace {
 namespace py = srv::py;
 
 // Eleven sevens (a fei play), 3 3, 5, small and big joker.
-const Cards kFeiHand = Join({{0x07, 0x17, 0x27, 0x37, 0x07, 0x17, 0x27, 0x37, 0x07, 0x17, 0x27}, {0x03, 0x13},
-                             {0x05}, {0x4E, 0x4F}});
+const Cards kFeiHand = Join(
+    {{0x07, 0x17, 0x27, 0x37, 0x07, 0x17, 0x27, 0x37, 0x07, 0x17, 0x27}, {0x03, 0x13}, {0x05}, {0x4E, 0x4F}});
 
 class PyTable : public SftTable {
 protected:
@@ -49,17 +49,33 @@ protected:
 TEST(PyLayout, EveryNameTheTableLooksUpIsThere) {
     gxtest::TestStage stage;
     std::vector<gxtest::NameLookup> names;
-    for (const char* n : {"Panel_Bg/nodeTurnScore/num_turnScore", "Panel_Bg/btn_ready", "layer_firstscore/num_firstscore0",
-                          "layer_firstscore/num_firstscore1", "layer_firstscore/num_firstscore2", "Btns_FeiSort/btn_fei",
-                          "Btns_FeiSort/btn_hit", "Btns_FeiSort/btn_pass", "Btns_CardShot/btn_out", "Btns_CardShot/btn_pass",
-                          "Btns_CardShot/btn_hint", "Panel_Result1/num_winlose0", "Panel_Result1/num_winlose3",
-                          "Panel_Result2/num_oursscore", "Panel_Result2/num_othersscore", "Panel_Result2/icon_restype",
-                          "Panel_Result2/count_down", "Panel_Result2/btn_continue", "Panel_Result2/btn_quit",
-                          "Panel_Result2/hint_bankrupt", "Panel_CardBoards/FriendCards", "Panel_CardBoards/drawn_card2"})
+    for (const char* n : {"Panel_Bg/nodeTurnScore/num_turnScore",
+                          "Panel_Bg/btn_ready",
+                          "layer_firstscore/num_firstscore0",
+                          "layer_firstscore/num_firstscore1",
+                          "layer_firstscore/num_firstscore2",
+                          "Btns_FeiSort/btn_fei",
+                          "Btns_FeiSort/btn_hit",
+                          "Btns_FeiSort/btn_pass",
+                          "Btns_CardShot/btn_out",
+                          "Btns_CardShot/btn_pass",
+                          "Btns_CardShot/btn_hint",
+                          "Panel_Result1/num_winlose0",
+                          "Panel_Result1/num_winlose3",
+                          "Panel_Result2/num_oursscore",
+                          "Panel_Result2/num_othersscore",
+                          "Panel_Result2/icon_restype",
+                          "Panel_Result2/count_down",
+                          "Panel_Result2/btn_continue",
+                          "Panel_Result2/btn_quit",
+                          "Panel_Result2/hint_bankrupt",
+                          "Panel_CardBoards/FriendCards",
+                          "Panel_CardBoards/drawn_card2"})
         names.push_back(gxtest::seek(n));
     for (int i = 0; i < 4; ++i) {
         const std::string row = "Panel_Result2/player" + std::to_string(i);
-        for (const char* n : {"img_head", "img_order", "text_nick", "num_score", "num_bonus", "num_total", "icon_bankrupt"})
+        for (const char* n :
+             {"img_head", "img_order", "text_nick", "num_score", "num_bonus", "num_total", "icon_bankrupt"})
             names.push_back(gxtest::seek(row + "/" + n));
         if (i > 0) {
             names.push_back(gxtest::seek("Player" + std::to_string(i) + "/cardback"));
@@ -67,9 +83,10 @@ TEST(PyLayout, EveryNameTheTableLooksUpIsThere) {
         }
     }
     EXPECT_TRUE(gxtest::layoutHasNames("Game/PingYang_SFT/PingYang_SFT.csb", names));
-    EXPECT_TRUE(gxtest::layoutHasNames(PYSFTLoadingLayer::kLayoutFile,
-                                       {gxtest::seek("loading_bg/progress_dot1"), gxtest::seek("loading_bg/loading_sprite8"),
-                                        gxtest::seek("loading_bg/progress_dot6")}));
+    EXPECT_TRUE(
+        gxtest::layoutHasNames(PYSFTLoadingLayer::kLayoutFile, {gxtest::seek("loading_bg/progress_dot1"),
+                                                                gxtest::seek("loading_bg/loading_sprite8"),
+                                                                gxtest::seek("loading_bg/progress_dot6")}));
 }
 
 TEST_F(PyTable, StartsWithTheTurnScoreAndHiddenFeiButtons) {
@@ -102,12 +119,14 @@ TEST_F(PyTable, DealsTheHandWithoutADeckAndShowsTheShownCardsUntilFirstOut) {
     Feed(114, py::showKings({5, -1, 0, -4}, {Cards{0x4E}, Cards{0x4F, 0x4F}, Cards{}, Cards{0x4E}}));
     EXPECT_EQ(OutRow(0), Cards({0x4E}));
     EXPECT_EQ(OutRow(1), Cards({0x4F, 0x4F}));
-    auto* label = dynamic_cast<gx::ui::TextAtlas*>(scene->getChildByTag(PYSFT::PYSFTScene::kShownTributeTag + 0));
+    auto* label =
+        dynamic_cast<gx::ui::TextAtlas*>(scene->getChildByTag(PYSFT::PYSFTScene::kShownTributeTag + 0));
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->getString(), "+5");
     EXPECT_FLOAT_EQ(label->getScaleX(), 1.5f);
     EXPECT_EQ(TextOf(SeatPart(3, "gxnum")), "-4");
-    auto* minus = dynamic_cast<gx::ui::TextAtlas*>(scene->getChildByTag(PYSFT::PYSFTScene::kShownTributeTag + 1));
+    auto* minus =
+        dynamic_cast<gx::ui::TextAtlas*>(scene->getChildByTag(PYSFT::PYSFTScene::kShownTributeTag + 1));
     ASSERT_NE(minus, nullptr);
     EXPECT_EQ(minus->getString(), "-1");
 
@@ -321,7 +340,7 @@ TEST_F(PyTable, TheResultShowsTeamsPlacesAndSignedAmounts) {
     EXPECT_TRUE(Shown("Panel_Result2"));
     EXPECT_EQ(frame.gameEnds, 1);
     EXPECT_EQ(Picture(Find("Panel_Result2", "icon_restype")), "Game/PingYang_SFT/win_type2.png");
-    EXPECT_EQ(TextOf("Panel_Result2", "num_oursscore"), "40");   // chairs 1 and 3
+    EXPECT_EQ(TextOf("Panel_Result2", "num_oursscore"), "40");    // chairs 1 and 3
     EXPECT_EQ(TextOf("Panel_Result2", "num_othersscore"), "-20"); // chairs 2 and 0
     auto row = [&](int i, const char* name) {
         return TLSeekNodeByName(Find("Panel_Result2", ("player" + std::to_string(i)).c_str()), name);

@@ -1,0 +1,132 @@
+// The SFT tables over the loopback: a RediZovu hand from the seat to the next ready, and a PingYang table
+// restored on entry and again after a lost link, taking the player's play.
+#include "tests/games/shedding_sft_loop/sft_loop.h"
+
+#include "games/shedding/pingyang_sft/pingyang_sft_register.h"
+#include "games/shedding/pingyang_sft/pingyang_sft_scene.h"
+#include "games/shedding/redizovu_sft/redizovu_sft_register.h"
+#include "games/shedding/redizovu_sft/redizovu_sft_scene.h"
+
+namespace sftloop {
+namespace {
+
+// 3 3, 5, 7 7 7, big joker.
+const Bytes kHand = {0x03, 0x13, 0x05, 0x07, 0x17, 0x27, 0x4F};
+
+class DyLoop : public SftLoop {
+protected:
+    DyLoop() : SftLoop(DYSFT::kKindID, 71, DYSFT::registerGameKinds) {}
+};
+
+class PyLoop : public SftLoop {
+protected:
+    PyLoop() : SftLoop(PYSFT::kKindID, 72, PYSFT::registerGameKinds) {}
+};
+
+TEST_F(DyLoop, AHandFromTheSeatToTheNextReady) {
+    enterRoom();
+    net_room::sendSitDown(kTable, kMyChair, nullptr);
+    ASSERT_TRUE(m_server.waitForSitDown());
+    sft::TableScene* t = awaitTable(1);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->GetGameStatus(), 0);
+    // The free table's record names the own chair: the ready button is offered and gets the player ready.
+    ASSERT_TRUE(m_stage.runUntil([&] { return visible(find("Panel_Bg", "btn_ready")); }, 5.0));
+    ASSERT_TRUE(tap("Panel_Bg", "btn_ready"));
+    ASSERT_TRUE(await(100, 2)) << Describe(m_transcript);
+
+    for (uint16_t c = 0; c < 4; ++c)
+        status(c == kMyChair ? kSelf : kSelf + 10 + c, c, US_PLAYING);
+    srv::PerChair<Bytes> hands;
+    hands[kMyChair] = kHand;
+    const srv::PerChair<uint8_t> counts{7, 7, 7, 7};
+    ASSERT_TRUE(serve({{117, srv::dy::config(0.02f, 0.001f, 0.01f, 20)},
+                       {111, srv::dy::drawCard({0x01, 0x12, 0x23, 0x34})},
+                       {113, srv::dy::dispatch(40, 0x23, kMyChair, hands, &counts)}},
+                      [&] { return t->GetLocalPhase() == sft::kPhaseDealing; }));
+    m_stage.advance(0.5);
+    ASSERT_TRUE(
+        serve({{115, srv::dy::firstOut(20)}}, [&] { return t->GetLocalPhase() == sft::kPhasePlaying; }));
+    EXPECT_EQ(t->HandRow().m_cbCardCount, kHand.size());
+
+    // Leading: the pair of threes by touch, then the out button.
+    tapCard(indexOf(0x13));
+    ASSERT_TRUE(tap("Btns_CardShot", "btn_out"));
+    ASSERT_TRUE(await(200, 1));
+
+    srv::dy::OutCard mine;
+    mine.cards = {0x13, 0x03};
+    mine.player = kMyChair;
+    mine.current = 0;
+    srv::dy::OutCard answer;
+    answer.cards = {0x0C};
+    answer.player = 0;
+    answer.current = 3;
+    ASSERT_TRUE(serve({{101, srv::dy::outCard(mine)},
+                       {101, srv::dy::outCard(answer)},
+                       {102, srv::dy::passCard(false, 2, 3, 0, 15, true)},
+                       {102, srv::dy::passCard(false, kMyChair, 2, 0, 15, true)}},
+                      [&] { return t->GetCurrentUser() == kMyChair; }));
+    EXPECT_EQ(t->GetHandCount(), 5);
+    // Nothing but the joker beats the queen; the hint raises it.
+    ASSERT_TRUE(tap("Btns_CardShot", "btn_hint"));
+    ASSERT_TRUE(tap("Btns_CardShot", "btn_out"));
+    ASSERT_TRUE(await(200, 1));
+
+    srv::dy::Conclude end;
+    end.order = {kMyChair, 0, 2, 3};
+    end.total = {-10, 30, -10, -10};
+    end.score = {-10, 30, -10, -10};
+    mine.cards = {0x4F};
+    mine.current = 0;
+    ASSERT_TRUE(serve({{101, srv::dy::outCard(mine)}, {103, srv::dy::conclude(end)}}, [&] {
+        return t->GetGameStatus() == 0 && visible(find("Panel_Result2", "btn_continue"));
+    }));
+    ASSERT_TRUE(tap("Panel_Result2", "btn_continue"));
+    ASSERT_TRUE(await(100, 2));
+    EXPECT_EQ(t->GetHandCount(), 0);
+
+    const std::vector<Request> expected = {{200, 1, {2, 0x13, 0x03}}, {200, 1, {1, 0x4F}}};
+    EXPECT_EQ(gameRequests(), expected) << Describe(m_transcript);
+}
+
+TEST_F(PyLoop, TheTableComesBackAfterALostLinkAndTakesThePlay) {
+    srv::py::StatusPlay s;
+    s.current = kMyChair;
+    s.seconds = 14;
+    s.turnChair = 2;
+    s.turnCards = {0x08};
+    s.hand = kHand;
+    s.counts = {9, 7, 12, 3};
+    setOptionReply(102, srv::py::statusPlay(s), {{117, srv::py::config(0.f, 0.01f, 20)}});
+    enterRoom(US_PLAYING);
+    sft::TableScene* t = awaitTable(1);
+    ASSERT_NE(t, nullptr);
+    auto restored = [&] {
+        sft::TableScene* now = table();
+        ASSERT_NE(now, nullptr);
+        EXPECT_EQ(now->GetLocalPhase(), sft::kPhasePlaying);
+        EXPECT_EQ(now->GetHandCount(), kHand.size());
+        EXPECT_EQ(now->GetCurrentUser(), kMyChair);
+        EXPECT_EQ(now->GetTurnCount(), 1);
+        EXPECT_EQ(now->GetClockSeconds(), 14);
+        EXPECT_TRUE(visible(find("Panel_CardBoards", "Btns_CardShot")));
+        EXPECT_GT(now->GetHints().cbSearchCount, 0);
+    };
+    restored();
+
+    m_server.server().session().close();
+    ASSERT_TRUE(m_stage.runUntil([&] { return m_server.logons().size() == 2; }, 5.0));
+    ASSERT_NE(awaitTable(2), nullptr);
+    restored();
+    drain();
+    EXPECT_TRUE(gameRequests().empty()) << Describe(m_transcript);
+
+    tapCard(indexOf(0x4F));
+    ASSERT_TRUE(tap("Btns_CardShot", "btn_out"));
+    ASSERT_TRUE(await(200, 1));
+    EXPECT_EQ(gameRequests(), (std::vector<Request>{{200, 1, {1, 0x4F}}})) << Describe(m_transcript);
+}
+
+} // namespace
+} // namespace sftloop
