@@ -1,5 +1,7 @@
 #include "games/climbing/rereza_sbf/xjsbf_scene.h"
 
+#include <vector>
+
 #include "games/climbing/equal_bomb_table/equal_bomb_table_impl.h"
 
 template class climbing::EqualBombTable<XJSBFGame>;
@@ -12,6 +14,79 @@ XJSBFPoker* XJSBFPoker::CreateCard(unsigned char cbCardData, bool bEffect) {
     }
     card->autorelease();
     return card;
+}
+
+namespace {
+int Face(const unsigned char* cards, int i) { return cards[i] & 0x0F; }
+} // namespace
+
+void CardContrlXJSBF::DivideTouchArea() {
+    const int n = m_cbCardCount;
+    if (n < kLongHand) return;
+    int left = n / 3;
+    if (left > 0 && Face(m_cbCardData, left) == Face(m_cbCardData, left - 1)) {
+        while (left + 1 < n && Face(m_cbCardData, left + 1) == Face(m_cbCardData, left))
+            ++left;
+    } else if (left > 0) {
+        --left;
+    }
+    int right = 2 * n / 3;
+    if (right + 1 < n && Face(m_cbCardData, right + 1) != Face(m_cbCardData, right)) {
+        ++right;
+    } else {
+        while (right > 0 && Face(m_cbCardData, right - 1) == Face(m_cbCardData, right))
+            --right;
+    }
+    if (right < left) left = right - 1;
+    m_nLeftBound = left;
+    m_nRightBound = right;
+}
+
+void CardContrlXJSBF::RestoreCardsOriginPos() {
+    if (!m_pCardLayout || m_cbCardCount == 0) return;
+    const float width = m_pCardLayout->getContentSize().width;
+    const float step = std::min((width - 113.6f) / m_cbCardCount, 70.f);
+    const float left = (width - step * (m_cbCardCount - 1)) * m_pCardLayout->getAnchorPoint().x - 56.8f;
+    for (int i = 0; i < m_cbCardCount; ++i)
+        if (XJSBFPoker* card = CardAt(i)) card->setPositionX(left + i * step);
+}
+
+bool CardContrlXJSBF::SetCardMove(int card) {
+    const int n = m_cbCardCount;
+    if (n < kLongHand || card < 0 || card >= n || !m_pCardLayout) return false;
+    DivideTouchArea();
+    const int third = card <= m_nLeftBound ? 1 : card >= m_nRightBound ? 3 : 2;
+    if (third == m_nStretch) return false;
+    RestoreCardsOriginPos();
+    m_nStretch = third;
+    const int from = third == 1 ? 0 : third == 3 ? m_nRightBound : m_nLeftBound + 1;
+    const int to = third == 1 ? m_nLeftBound : third == 3 ? n - 1 : m_nRightBound - 1;
+    const float width = m_pCardLayout->getContentSize().width;
+    const float step = std::min((width - 113.6f) / n, 70.f);
+    const float first = (width - step * (n - 1)) * m_pCardLayout->getAnchorPoint().x - 56.8f;
+    const float last = first + step * (n - 1);
+    const int spreadGaps = std::max(to - from, 0);
+    const int otherGaps = n - 1 - spreadGaps;
+    const float room = std::max(last - first - 2.f * step * spreadGaps, 0.f);
+    const float gap = otherGaps > 0 ? room / otherGaps : 0.f;
+    std::vector<float> x(n);
+    if (third == 3) {
+        // From the last card back, so that nothing passes the first card.
+        x[n - 1] = last;
+        for (int i = n - 2; i >= 0; --i)
+            x[i] = std::max(x[i + 1] - (i >= from ? 2.f * step : gap), first);
+    } else {
+        x[0] = first;
+        for (int i = 1; i < n; ++i)
+            x[i] = std::min(x[i - 1] + (i > from && i <= to ? 2.f * step : gap), last);
+    }
+    for (int i = 0; i < n; ++i) {
+        if (XJSBFPoker* sprite = CardAt(i)) {
+            sprite->stopAllActions();
+            sprite->runAction(gx::MoveTo::create(0.2f, gx::Vec2(x[i], sprite->getPositionY())));
+        }
+    }
+    return true;
 }
 
 void XJSBFScene::PlayOtherEffect(int kind, bool male) {

@@ -23,7 +23,23 @@ struct XJSBFRowTraits {
     static constexpr bool kCountByFace = false;
 };
 
-class CardContrlXJSBF : public climbing::EqualBombCardContrl<XJSBFPoker, XJSBFRowTraits> {};
+// The SBF hand can also spread one third of a long hand at a time; the table itself does not use it.
+class CardContrlXJSBF : public climbing::EqualBombCardContrl<XJSBFPoker, XJSBFRowTraits> {
+public:
+    // The bounds of the left and right thirds, moved to the edges of runs of equal faces.
+    void DivideTouchArea();
+    // Every card back at its place in the plain hand layout.
+    void RestoreCardsOriginPos();
+    // Spreads the third that holds the card to twice the step; false when nothing moved (a hand of
+    // fewer than 28 cards, or that third spread already).
+    bool SetCardMove(int card);
+    void StretchAreaLeft() {}
+    void StretchAreaRight() {}
+    void StretchAreaMid() {}
+
+    int m_nLeftBound = -1;
+    int m_nRightBound = -1;
+};
 
 struct XJSBFGame {
     using Records = xjsbf::Records;

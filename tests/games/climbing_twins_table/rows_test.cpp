@@ -150,3 +150,52 @@ TYPED_TEST(TwinRow, RunsAreLabelledOnTheirLastCardAndLongHandsStretched) {
 
 } // namespace
 } // namespace twinstest
+
+namespace twinstest {
+namespace {
+
+class SbfSpread : public TwinRow<CardContrlXJSBF> {
+protected:
+    // Runs of three equal faces: 3 3 3 4 4 4 5 5 5 ...
+    void Deal(int count) {
+        Bytes hand;
+        for (int i = 0; i < count; ++i)
+            hand.push_back(static_cast<uint8_t>(0x03 + i / 3 + 0x10 * (i % 3)));
+        row.SetCardDate(hand.data(), static_cast<unsigned char>(count), 0);
+    }
+    float Gap(int i) { return row.CardAt(i + 1)->getPositionX() - row.CardAt(i)->getPositionX(); }
+};
+
+TEST_F(SbfSpread, ThirdsEndAtRunEdges) {
+    Deal(30);
+    row.DivideTouchArea();
+    EXPECT_EQ(row.m_nLeftBound, 11);  // 10 is inside the run 9..11: its end
+    EXPECT_EQ(row.m_nRightBound, 21); // 20 ends its run: the next card
+    Deal(28);
+    row.DivideTouchArea();
+    EXPECT_EQ(row.m_nLeftBound, 8);   // 9 starts a run: the card before it
+    EXPECT_EQ(row.m_nRightBound, 18); // 18 starts its run 18..20: its first card
+}
+
+TEST_F(SbfSpread, OneThirdSpreadsToTwiceTheStepAndOnlyOnce) {
+    Deal(27);
+    EXPECT_FALSE(row.SetCardMove(0));
+    Deal(30);
+    const float step = Gap(0);
+    const float first = row.CardAt(0)->getPositionX(), last = row.CardAt(29)->getPositionX();
+    ASSERT_TRUE(row.SetCardMove(2));
+    stage.advance(0.3);
+    EXPECT_FLOAT_EQ(Gap(0), 2 * step);
+    EXPECT_LT(Gap(20), step);
+    EXPECT_FLOAT_EQ(row.CardAt(0)->getPositionX(), first);
+    EXPECT_FLOAT_EQ(row.CardAt(29)->getPositionX(), last);
+    EXPECT_FALSE(row.SetCardMove(5)); // the left third is spread already
+    ASSERT_TRUE(row.SetCardMove(29));
+    stage.advance(0.3);
+    EXPECT_FLOAT_EQ(Gap(25), 2 * step);
+    EXPECT_FLOAT_EQ(row.CardAt(0)->getPositionX(), first);
+    EXPECT_GE(row.CardAt(1)->getPositionX(), first);
+}
+
+} // namespace
+} // namespace twinstest
