@@ -437,6 +437,45 @@ TEST_F(DyTable, APlaySplittingABombIsRefused) {
     EXPECT_TRUE(frame.of(1).empty());
 }
 
+TEST_F(DyTable, BombsPlayTheirFrameAnimationsInTheOutRow) {
+    for (int k = 1; k <= 10; ++k)
+        gx::TextureCache::instance().addPicture("Game/RediZovu_SFT/" + std::to_string(k) + ".png", gx::Size(100, 100));
+    for (int k = 1; k <= 6; ++k)
+        gx::TextureCache::instance().addPicture("Game/RediZovu_SFT/bomb_star" + std::to_string(k) + ".png",
+                                                gx::Size(100, 100));
+    BuildDy();
+    Deal(kSmallHand, 1);
+    auto animations = [&](int view) {
+        std::vector<gx::Node*> out;
+        for (gx::Node* n : base->OutRow(view).m_pCardLayout->getChildren())
+            if (n->getName() == "bomb_ani") out.push_back(n);
+        return out;
+    };
+    dy::OutCard four;
+    four.cards = {0x0B, 0x1B, 0x2B, 0x3B};
+    four.player = 1;
+    four.current = 0;
+    Feed(101, dy::outCard(four));
+    ASSERT_EQ(animations(1).size(), 1u);
+    gx::Node* ani = animations(1)[0];
+    EXPECT_FALSE(ani->isVisible());
+    EXPECT_FLOAT_EQ(ani->getAnchorPoint().x, 1.f);
+    stage.advance(0.6);
+    EXPECT_TRUE(ani->isVisible());
+    stage.advance(1.0); // eight frames of 0.1 s
+    EXPECT_TRUE(animations(1).empty());
+
+    dy::OutCard seven;
+    seven.cards = {0x0C, 0x1C, 0x2C, 0x3C, 0x0C, 0x1C, 0x2C};
+    seven.player = 3;
+    seven.current = 2;
+    Feed(101, dy::outCard(seven));
+    ASSERT_EQ(animations(3).size(), 2u); // the line burst and its stars
+    EXPECT_FLOAT_EQ(animations(3)[0]->getAnchorPoint().x, 0.2f);
+    stage.advance(0.5 + 2.0 + 0.9);
+    EXPECT_TRUE(animations(3).empty());
+}
+
 TEST_F(DyTable, TurnClockSwitchesToRedPicturesAtFiveSeconds) {
     BuildDy();
     Deal(kSmallHand, 0);
