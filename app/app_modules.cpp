@@ -9,6 +9,10 @@
 #include "games/niuniu/nn_scenes.h"
 #include "games/shedding/pingyang_sft/pingyang_sft_register.h"
 #include "games/shedding/redizovu_sft/redizovu_sft_register.h"
+#include "games/partner/rereza_dodeda/rereza_dodeda_register.h"
+#include "games/partner/rerudo_forty/rerudo_forty_register.h"
+#include "games/partner/rirodaz_duzar/rirodaz_duzar_register.h"
+#include "games/partner/riviviro_vov/riviviro_vov_register.h"
 #include "games/shisanshui/shisanshui_register.h"
 #include "games/tractor/razevurud_hw/razevurud_hw_register.h"
 #include "games/tractor/riridi_hw/riridi_hw_register.h"
@@ -40,6 +44,10 @@ void registerAppModules() {
     xjsbf::registerGameKinds();
     xjlbf::registerGameKinds();
     shisanshui::registerGameKinds();
+    partner::registerRereZaDodeDaGameKinds();
+    partner::registerRirOdazDuZarGameKinds();
+    partner::registerRiviViroVOVGameKinds();
+    partner::registerRerUdoFortyGameKinds();
     tractor::registerRazevUrudHWGameKinds();
     tractor::registerRiriDiHWGameKinds();
 }
