@@ -44,6 +44,13 @@ const TableSettings& RazevUrudHWTableSettings() {
         .twoDeckPlay = true,
         .allowedLookerSeesBoards = false,
         .animationsInFolders = false,
+        .smokeStem = "smoke_turnscore",
+        .rayStem = "ray_turnscore",
+        .bankerLevelStems = {"broked_once", "broked_twice", "broked_twicemore"},
+        .otherLevelStems = {"broken_once", "broken_twice", "broken_twicemore"},
+        .heartPlistStem = "breakHeart5",
+        .heartPictureStem = "breakHeart5_",
+        .gambleKey = "RAZEVURUDHW_GambleCount",
     };
     return kSettings;
 }

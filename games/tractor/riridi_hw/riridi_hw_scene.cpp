@@ -41,6 +41,15 @@ const TableSettings& RiriDiHWTableSettings() {
         .twoDeckPlay = false,
         .allowedLookerSeesBoards = true,
         .animationsInFolders = true,
+        .smokeStem = "animations/smoke_turnscore/smoke_turnscore",
+        .rayStem = "animations/ray_turnscore/ray_turnscore",
+        .bankerLevelStems = {"animations/broked/broked", "animations/broked1/broked_twice",
+                             "animations/broked2/broked_twicemore"},
+        .otherLevelStems = {"animations/broken/broken_once", "animations/broken1/broken_twice",
+                            "animations/broken2/broken_twicemore"},
+        .heartPlistStem = "animations/breakHeart/breakHeart",
+        .heartPictureStem = "animations/breakHeart/breakHeart",
+        .gambleKey = "RiriDiHW_GambleCount",
     };
     return kSettings;
 }

@@ -236,6 +236,103 @@ bool ReadLastTurn(const void* data, std::size_t size, const MessageShape& shape,
     return true;
 }
 
+namespace {
+int64_t I64(const uint8_t* p) {
+    return static_cast<int64_t>(static_cast<uint64_t>(U32(p)) | static_cast<uint64_t>(U32(p + 4)) << 32);
+}
+} // namespace
+
+bool ReadTurnScore(const void* data, std::size_t size, const MessageShape& shape, int chairCount,
+                   TurnScore& out) {
+    if (!data || size < TurnScoreSize(shape)) return false;
+    const auto* p = static_cast<const uint8_t*>(data);
+    TurnScore t;
+    t.scorer = I32(p);
+    t.bankerPoints = U32(p + 4);
+    t.playerPoints = U32(p + 8);
+    t.points = U32(p + 12);
+    t.quiet = p[16] != 0;
+    if (!Chair(t.scorer, chairCount)) return false;
+    if (shape.throwPermissions) {
+        for (int c = 0; c < 4; ++c) {
+            t.chairPoints[c] = U32(p + 17 + 4 * c);
+            t.first[c] = U32(p + 38 + 4 * c);
+            t.second[c] = U32(p + 54 + 4 * c);
+        }
+        t.level = U32(p + 33);
+        t.heartFiveBroken = p[37] != 0;
+    } else {
+        for (int c = 0; c < 3; ++c)
+            t.chairPoints[c] = U32(p + 17 + 4 * c);
+        t.level = U32(p + 29);
+        t.heartFiveBroken = p[33] != 0;
+        t.first[0] = U32(p + 34);
+        t.second[0] = U32(p + 38);
+    }
+    out = t;
+    return true;
+}
+
+bool ReadGrabBottomScore(const void* data, std::size_t size, const MessageShape& shape, int chairCount,
+                         GrabBottomScore& out) {
+    if (!data || size < GrabBottomScoreSize(shape)) return false;
+    const auto* p = static_cast<const uint8_t*>(data);
+    GrabBottomScore g;
+    g.bankerPoints = U32(p + 1);
+    g.playerPoints = U32(p + 5);
+    const bool two = shape.throwPermissions;
+    if (!two) g.grabScore = U32(p + 9);
+    g.grabber = I32(p + (two ? 13 : 17));
+    if (!Chair(g.grabber, chairCount)) return false;
+    const uint8_t* counts = p + (two ? 17 : 22);
+    const uint8_t* cards = p + (two ? 21 : 25);
+    const int chairs = two ? 4 : 3, stride = two ? 33 : 52;
+    for (int c = 0; c < chairs; ++c) {
+        g.counts[c] = c < chairCount ? counts[c] : 0;
+        if (g.counts[c] > stride) return false;
+        for (int i = 0; i < g.counts[c]; ++i)
+            g.cards[c][i] = CardOrEmpty(cards[c * stride + i]);
+    }
+    const uint8_t* bottom = p + (two ? 153 : 181);
+    for (int i = 0; i < (two ? 9 : 6); ++i)
+        g.bottom[i] = CardOrEmpty(bottom[i]);
+    out = g;
+    return true;
+}
+
+bool ReadBalance(const void* data, std::size_t size, const MessageShape& shape, Balance& out) {
+    if (!data || size < BalanceSize(shape)) return false;
+    const auto* p = static_cast<const uint8_t*>(data);
+    Balance b;
+    b.bankerPoints = I32(p + 1);
+    b.playerPoints = I32(p + 5);
+    b.baseScore = I32(p + 17);
+    if (shape.throwPermissions) {
+        b.capitulation = p[0] != 0;
+        b.outcome = I32(p + 9);
+        b.bid = U32(p + 21);
+        for (int c = 0; c < 4; ++c) {
+            b.totals[c] = I64(p + 33 + 8 * c);
+            b.cardAmounts[c] = I64(p + 65 + 8 * c);
+            b.heartFiveAmounts[c] = I64(p + 97 + 8 * c);
+            b.bankrupt[c] = p[129 + c];
+            b.runningTotals[c] = I64(p + 133 + 8 * c);
+        }
+    } else {
+        b.result = U32(p + 13);
+        for (int c = 0; c < 3; ++c) {
+            b.totals[c] = I64(p + 29 + 8 * c);
+            b.throwFailAmounts[c] = I64(p + 53 + 8 * c);
+            b.cardAmounts[c] = I64(p + 77 + 8 * c);
+            b.heartFiveAmounts[c] = I64(p + 101 + 8 * c);
+            b.bankrupt[c] = p[125 + c];
+            b.runningTotals[c] = I64(p + 128 + 8 * c);
+        }
+    }
+    out = b;
+    return true;
+}
+
 bool ReadSetTrustee(const void* data, std::size_t size, int chairCount, SetTrustee& out) {
     if (!data || size < kSetTrusteeSize) return false;
     const auto* p = static_cast<const uint8_t*>(data);

@@ -44,6 +44,7 @@ enum ClientSub : uint16_t {
     SUB_C_CHOOSE_PLUS = 30,
     SUB_C_OUT_CARD = 40,
     SUB_C_CANCEL_TRUSTEE = 50,
+    SUB_C_XIANSHANG = 666,
 };
 
 // Indexes of the six clocks, in the order of the mode configuration.
@@ -90,6 +91,9 @@ constexpr std::size_t LastTurnSize(const MessageShape& s) {
     return 12 + static_cast<std::size_t>(s.dealChairs) * (static_cast<std::size_t>(s.dealStride) + 1) +
            (s.throwPermissions ? 6 : 0);
 }
+constexpr std::size_t TurnScoreSize(const MessageShape& s) { return s.throwPermissions ? 70 : 42; }
+constexpr std::size_t GrabBottomScoreSize(const MessageShape& s) { return s.throwPermissions ? 162 : 187; }
+constexpr std::size_t BalanceSize(const MessageShape& s) { return s.throwPermissions ? 165 : 152; }
 constexpr std::size_t kSetTrusteeSize = 5;
 constexpr std::size_t kRevolutionSize = 159;
 
@@ -188,6 +192,48 @@ struct LastTurn {
     uint8_t permissions[6] = {};
 };
 
+// Sub 111. The three-deck record carries one heart-five count of each kind, kept at index 0.
+struct TurnScore {
+    int32_t scorer = -1;
+    uint32_t bankerPoints = 0;
+    uint32_t playerPoints = 0;
+    uint32_t points = 0;
+    bool quiet = false;
+    uint32_t chairPoints[kMaxChairs] = {};
+    uint32_t level = 0;
+    bool heartFiveBroken = false;
+    uint32_t first[kMaxChairs] = {};
+    uint32_t second[kMaxChairs] = {};
+};
+
+// Sub 113.
+struct GrabBottomScore {
+    uint32_t bankerPoints = 0;
+    uint32_t playerPoints = 0;
+    uint32_t grabScore = 0; // three-deck game only
+    int32_t grabber = -1;
+    uint8_t counts[kMaxChairs] = {};
+    uint8_t cards[kMaxChairs][kMaxHand] = {};
+    uint8_t bottom[9] = {};
+};
+
+// Sub 114.
+struct Balance {
+    bool capitulation = false;
+    int32_t bankerPoints = 0;
+    int32_t playerPoints = 0;
+    int32_t outcome = 0; // two-deck game
+    uint32_t result = 0; // three-deck game
+    int32_t baseScore = 0;
+    uint32_t bid = 0; // two-deck game
+    int64_t totals[kMaxChairs] = {};
+    int64_t cardAmounts[kMaxChairs] = {};
+    int64_t heartFiveAmounts[kMaxChairs] = {};
+    int64_t throwFailAmounts[kMaxChairs] = {}; // three-deck game
+    uint8_t bankrupt[kMaxChairs] = {};
+    int64_t runningTotals[kMaxChairs] = {};
+};
+
 // Sub 115.
 struct SetTrustee {
     bool on = false;
@@ -221,6 +267,11 @@ bool ReadOutCard(const void* data, std::size_t size, const MessageShape& shape, 
 bool ReadThrowFailed(const void* data, std::size_t size, int chairCount, ThrowFailed& out);
 bool ReadLastTurn(const void* data, std::size_t size, const MessageShape& shape, int chairCount,
                   LastTurn& out);
+bool ReadTurnScore(const void* data, std::size_t size, const MessageShape& shape, int chairCount,
+                   TurnScore& out);
+bool ReadGrabBottomScore(const void* data, std::size_t size, const MessageShape& shape, int chairCount,
+                         GrabBottomScore& out);
+bool ReadBalance(const void* data, std::size_t size, const MessageShape& shape, Balance& out);
 bool ReadSetTrustee(const void* data, std::size_t size, int chairCount, SetTrustee& out);
 bool ReadRevolution(const void* data, std::size_t size, Revolution& out);
 

@@ -157,6 +157,7 @@ bool TractorTableScene::InitUI() {
     InitCallScorePanel();
     InitSwapBottomPanel();
     InitPlusChoicePanel();
+    InitBalancePanel();
 
     if (auto* cover = dynamic_cast<gx::ui::Widget*>(Seek("Panel_Trustee"))) {
         cover->setTouchEnabled(true);
@@ -215,6 +216,7 @@ void TractorTableScene::ResetUI() {
     ResetCallScorePanel();
     ResetSwapBottomPanel();
     ResetPlusChoicePanel();
+    ResetBalancePanel();
 }
 
 void TractorTableScene::ResetData() {
@@ -242,6 +244,8 @@ void TractorTableScene::ResetData() {
     std::memset(m_cbThrowPermissions, 0, sizeof m_cbThrowPermissions);
     m_bThrowAK = m_bThrowTractorAK = false;
     m_cbThrowCount = m_cbForcedCount = 0;
+    m_dwBankerPoints = m_dwPlayerPoints = 0;
+    m_bScoreHintShown = false;
 }
 
 void TractorTableScene::onEnter() {
@@ -317,8 +321,16 @@ bool TractorTableScene::OnSocketRead(uint16_t main, uint16_t sub, void* data, ui
         return OnSubSetTrustee(data, size);
     case msg::SUB_S_REVOLUTION:
         return OnSubRevolution(data, size);
+    case msg::SUB_S_TURN_SCORE:
+        return OnSubTurnScore(data, size);
+    case msg::SUB_S_GRAB_BOTTOM_SCORE:
+        return OnSubGrabBottomScore(data, size);
+    case msg::SUB_S_BALANCE:
+        return OnSubBalance(data, size);
+    case msg::SUB_S_XIANSHANG:
+        return OnSubXianShang(data, size);
     default:
-        // The later steps of a hand are taken without effect until their handlers exist.
+        // Every sub of the range has its handler above.
         return true;
     }
 }

@@ -22,6 +22,8 @@
 
 namespace gx {
 class Node;
+class Sprite;
+class FiniteTimeAction;
 class ProgressTimer;
 class Touch;
 class Event;
@@ -51,6 +53,7 @@ public:
         PHASE_SWAP = 5,
         PHASE_PLAY = 6,
         PHASE_GRAB = 7,
+        PHASE_BALANCE = 8,
     };
     static constexpr uint8_t kStatusFree = 0;
     static constexpr uint8_t kStatusPlay = 102;
@@ -105,6 +108,20 @@ public:
     void PlayTractorAni(int chair);
     void PlayPlusKillAni(int chair);
     bool IsTrustee(int chair) const { return Shown(SeatPart(ViewOf(chair), "board_trustee")); }
+
+    // Points, bottom score and balance.
+    void UpdateScoreGet(const uint32_t* chairPoints, uint32_t bankerPoints, uint32_t playerPoints);
+    void PlayScoreGetAni(int scorer, uint32_t points, uint32_t level);
+    void InsertScoreCards(const uint8_t* cards, uint8_t count);
+    void PlayScoreCardBtnAni();
+    void OnShowScoreCardsBtnClick();
+    void PlayBreakHeart5Ani(int chair, uint32_t first, uint32_t second);
+    void UpdateHeart5Break(const uint32_t* first, const uint32_t* second);
+    void CloseBalanceClock();
+    void OnContinueBtnClick();
+    void OnChangeSitBtnClick();
+    void ViewXianShang();
+    void OnXianShangBtnClick();
 
     // Resets.
     void ResetUI();
@@ -227,6 +244,18 @@ protected:
     bool OnSubLastTurn(const void* data, uint16_t size);
     bool OnSubSetTrustee(const void* data, uint16_t size);
     bool OnSubRevolution(const void* data, uint16_t size);
+    bool OnSubTurnScore(const void* data, uint16_t size);
+    bool OnSubGrabBottomScore(const void* data, uint16_t size);
+    bool OnSubBalance(const void* data, uint16_t size);
+    bool OnSubXianShang(const void* data, uint16_t size);
+    void InitBalancePanel();
+    void ResetBalancePanel();
+    void OnBalanceClock();
+    void WriteSideDigits(uint32_t bankerPoints, uint32_t playerPoints);
+    // A hidden sprite of a frame animation and the action that plays it; null when it is not there.
+    gx::Sprite* FrameSprite(const std::string& plistStem, const std::string& pictureStem, float delay,
+                            gx::FiniteTimeAction** animate) const;
+    void ShowHeartMark(gx::Node* mark, const std::string& picture, float after);
     void PlayOutCardEffect(int chair, int type, const uint8_t* cards, uint8_t count, bool larger,
                            bool plusKill);
     // Takes played cards out of the own hand and redraws it.
@@ -337,6 +366,9 @@ protected:
     bool m_bLookon = false;
     bool m_bAllowLookon = false;
 
+    uint32_t m_dwBankerPoints = 0;
+    uint32_t m_dwPlayerPoints = 0;
+    bool m_bScoreHintShown = false;
     uint8_t m_cbThrowPermissions[6] = {};
     uint8_t m_cbThrowCards[kMaxHand] = {};
     uint8_t m_cbThrowCount = 0;

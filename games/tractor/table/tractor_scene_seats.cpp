@@ -77,9 +77,13 @@ void TractorTableScene::InitPlayersPanel() {
     OnTouchEnd(Seek(m_pPlayers, "btn_bottom"), [this] { OnBottomBtnClick(); });
     OnTouchEnd(Seek(m_pPlayers, "btn_out"), [this] { OnOutBtnClick(); });
     OnTouchEnd(Seek(m_pPlayers, "btn_lastturn"), [this] { OnLastTurnBtnClick(); });
+    OnTouchEnd(Seek(m_pPlayers, "btn_showscorecards"), [this] { OnShowScoreCardsBtnClick(); });
 
     gx::Node* gamble = Seek(m_pPlayers, "board_gambleInfo");
     if (auto* board = dynamic_cast<gx::ui::Widget*>(gamble)) board->setSwallowTouches(false);
+    for (int i = 1; i <= 3; ++i)
+        OnTouchEnd(Seek(gamble, Format("btn_showscorecards%d", i).c_str()),
+                   [this] { OnShowScoreCardsBtnClick(); });
     SetText(Seek(gamble, "num_callscore"), "0");
     for (int i = 0; i < 3; ++i) {
         SetText(Seek(gamble, Format("num_bankerscore%d", i).c_str()), "0");
@@ -236,7 +240,15 @@ void TractorTableScene::EventUpdateUserScore(int chair) {
 void TractorTableScene::updateLookonState(bool allowed) {
     m_bAllowLookon = allowed;
     const int me = GetMeChairID();
-    if (me >= 0 && me < m_nChairCount && m_cbHandCount[me] > 0) ShowOwnHand();
+    if (me >= 0 && me < m_nChairCount && m_cbHandCount[me] > 0) {
+        // Only the banker holds the bottom among the cards while choosing and burying.
+        const bool workArea = m_Settings.twoDeckPlay && (m_nPhase == PHASE_PLUS || m_nPhase == PHASE_SWAP) &&
+                              IsMyChair(m_nBankerChair);
+        if (workArea)
+            ShowHandWithPlus(m_cbWorkArea, WorkCount());
+        else
+            ShowOwnHand();
+    }
     for (const char* name : {"board_bottom", "board_lastturn", "board_outscorecards", "board_hintscorecards",
                              "btn_lastturn", "btn_bottom"})
         Show(Seek(m_pPlayers, name), false);
@@ -244,6 +256,10 @@ void TractorTableScene::updateLookonState(bool allowed) {
     for (int i = 1; i <= 3; ++i)
         SetTouchable(Seek(gamble, Format("btn_showscorecards%d", i).c_str()), allowed);
     SetTouchable(Seek(m_pPlayers, "btn_showscorecards"), allowed);
+    if (!m_Settings.twoDeckPlay && m_nPhase == PHASE_PLAY) {
+        Show(Seek(m_pPlayers, "btn_lastturn"), allowed);
+        Show(Seek(m_pPlayers, "btn_bottom"), allowed && IsMyChair(m_nBankerChair));
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -251,6 +267,7 @@ void TractorTableScene::updateLookonState(bool allowed) {
 
 void TractorTableScene::OnReadyBtnClick() {
     Global().PlayGameSound(kButtonSound);
+    if (!m_Settings.twoDeckPlay) CloseBalanceClock();
     if (m_pFrame) m_pFrame->SendReady();
 }
 

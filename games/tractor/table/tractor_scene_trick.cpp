@@ -111,6 +111,7 @@ bool TractorTableScene::OnSubOutCard(const void* data, uint16_t size) {
     m_nCurrentPlayer = play.current < 0 ? kNoChair : play.current;
     m_cbLeadCount = play.count;
     m_nLeadColor = play.leadColour;
+    InsertScoreCards(play.cards, play.count);
     Show(Seek(m_pPlayers, "board_hintscorecards"), false);
 
     const int type = PlayCardType(play.cards, play.count);
@@ -168,6 +169,7 @@ bool TractorTableScene::OnSubThrowFailed(const void* data, uint16_t size) {
     m_cbThrowCount = failed.throwCount;
     std::memcpy(m_cbForcedCards, failed.forcedCards, failed.forcedCount);
     m_cbForcedCount = failed.forcedCount;
+    InsertScoreCards(m_cbForcedCards, m_cbForcedCount);
 
     Global().PlayGameSound(Sound("Common/throw_effect.mp3").c_str());
     if (const tagUserInfo* user = TableUser(failed.thrower))

@@ -38,6 +38,14 @@ struct TableSettings {
     bool allowedLookerSeesBoards;
     // Play animations under "animations/<name>/" instead of the folder itself.
     bool animationsInFolders;
+    // Frame animations of the points, below the folder: F + stem + ".plist", pictures F + stem + n + ".png".
+    const char* smokeStem;
+    const char* rayStem;
+    const char* bankerLevelStems[3]; // the own side banks: broken once, twice, more
+    const char* otherLevelStems[3];
+    const char* heartPlistStem;
+    const char* heartPictureStem;
+    const char* gambleKey; // settings key: a balance was seen on this device
 };
 
 } // namespace tractor

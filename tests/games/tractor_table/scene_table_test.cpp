@@ -61,14 +61,26 @@ TEST(TractorLayout, EveryNameTheTableLooksUpIsThere) {
                               "Panel_Balance/count_down",
                               "Panel_Balance/btn_quit",
                               "Panel_Balance/btn_share",
-                              "Panel_Balance/btn_changetable"})
+                              "Panel_Balance/btn_changetable",
+                              "Panel_Balance/btn_continue",
+                              "Panel_Balance/titile_winlose",
+                              "Panel_Balance/num_callscore",
+                              "Panel_Balance/num_bankerscore",
+                              "Panel_Balance/num_plyerscore",
+                              "Panel_Balance/num_basescore",
+                              "Panel_Balance/hint_guang",
+                              "Panel_Balance/word_sum",
+                              "Panel_Balance/hint_bankrupt",
+                              "board_lastturn/cards0",
+                              "board_outnum0/data_num"})
             names.push_back(gxtest::seek(n));
         names.push_back(gxtest::seek("Panel_Players/board_bottom/cardpos" + std::to_string(f.bottom - 1)));
         names.push_back(gxtest::seek("Panel_SwapBottom/board_bottom/card" + std::to_string(f.bottom - 1)));
         if (f.riridi) {
-            for (const char* n : {"Panel_Players/btn_xianshang", "node_grabbottom/num_grabscore",
-                                  "node_grabbottom/word_holdbottom", "board_gambleInfo/plyerBreakHeart5_1",
-                                  "board_gambleInfo/bankerBreakHeart5_0"})
+            for (const char* n :
+                 {"Panel_Balance/num_winlose", "Panel_Balance/unit_winlose", "Panel_Players/btn_xianshang",
+                  "node_grabbottom/num_grabscore", "node_grabbottom/word_holdbottom",
+                  "board_gambleInfo/plyerBreakHeart5_1", "board_gambleInfo/bankerBreakHeart5_0"})
                 names.push_back(gxtest::seek(n));
         } else {
             names.push_back(gxtest::seek("Panel_SwapBottom/board_bottom/btn_capitulation"));
@@ -79,6 +91,12 @@ TEST(TractorLayout, EveryNameTheTableLooksUpIsThere) {
                                   "get_score", "plus_color", "icon_banker", "icon_ready", "board_trustee"})
                 names.push_back(gxtest::seek(seat + n));
             if (!f.riridi) names.push_back(gxtest::seek(seat + "breakHeart5_1"));
+            const std::string row = "Panel_Balance/player" + std::to_string(v) + "/";
+            for (const char* n : {"icon_banker", "nick", "word_self", "num_cardTai", "num_BreakHeart5Tai",
+                                  "num_TotalTail", "icon_bankrupt", "num_privateSum"})
+                names.push_back(gxtest::seek(row + n));
+            if (f.riridi) names.push_back(gxtest::seek(row + "num_ThrowFailTai"));
+            names.push_back(gxtest::seek("board_lastturn/cards" + std::to_string(v)));
             const std::string v_ = std::to_string(v);
             for (const std::string& n :
                  {"board_out" + v_, "board_outnum" + v_, "revolutionCards" + v_, "board_dispatch/toPos" + v_,

@@ -15,6 +15,7 @@
 #include "core/state/records.h"
 #include "core/util/node_search.h"
 #include "engine/audio.h"
+#include "engine/settings.h"
 #include "engine/texture_cache.h"
 #include "engine/widgets/widget.h"
 #include "games/tractor/razevurud_hw/razevurud_hw_register.h"
@@ -63,6 +64,8 @@ protected:
     void Build(const Game& game, uint16_t me = 0, uint32_t serverRule = 0, bool seatAll = true) {
         game_ = game;
         gx::Audio::instance().reset();
+        for (const char* key : {"RAZEVURUDHW_GambleCount", "RiriDiHW_GambleCount"})
+            gx::Settings::instance().removeKey(key);
         AddPictures("Game/RazevUrud_HW/");
         AddPictures("Game/RiriDi_HW/res/");
         CGlobalUnits& g = *CGlobalUnits::getInstance();

@@ -1,0 +1,84 @@
+// A stream of tractor messages, snapshots and the banker's and bidder's own actions into the two-deck and
+// the three-deck tables: every record is refused or taken whole, never an access outside the tables'
+// arrays, whatever the order and the bytes.
+//
+// Input: records of [kind][sub or status][size][size bytes]; kind bit 0 set means a snapshot, bit 1 the
+// three-deck table, bits 2 to 4 the player's own actions after the record.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "core/state/game_manager.h"
+#include "core/state/global_units.h"
+#include "engine/stage.h"
+#include "fuzz/support/table_fuzz.h"
+#include "games/tractor/razevurud_hw/razevurud_hw_register.h"
+#include "games/tractor/razevurud_hw/razevurud_hw_scene.h"
+#include "games/tractor/riridi_hw/riridi_hw_register.h"
+#include "games/tractor/riridi_hw/riridi_hw_scene.h"
+#include "tests/support/recording_frame_ui.h"
+
+namespace {
+
+using QuietFrame = qmtest::RecordingFrameUI;
+
+tractor::TractorTableScene* Build(uint16_t kind, gx::Scene* scene, QuietFrame& frame) {
+    IGameFrameUISink* sink = nullptr;
+    GameManager::getInstance()->startupGame(kind, scene, &sink, &frame);
+    return dynamic_cast<tractor::TractorTableScene*>(sink);
+}
+
+tractor::TractorTableScene* Table(bool threeDecks) {
+    static tractor::TractorTableScene* tables[2] = {};
+    static bool built = [] {
+        CGlobalUnits::getInstance()->m_ServerConfig.wChairCount = 4;
+        gx::Scene* scene = qmfuzz::seatedStage(4, 100);
+        tractor::registerRazevUrudHWGameKinds();
+        tractor::registerRiriDiHWGameKinds();
+        static QuietFrame frames[2];
+        tables[0] = Build(tractor::RazevUrudHWScene::kKindID, scene, frames[0]);
+        tables[1] = Build(tractor::RiriDiHWScene::kKindID, scene, frames[1]);
+        return true;
+    }();
+    (void)built;
+    return tables[threeDecks ? 1 : 0];
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    size_t at = 0;
+    qmfuzz::Record r;
+    while (qmfuzz::nextRecord(data, size, at, r)) {
+        tractor::TractorTableScene* table = Table(r.kind & 2);
+        if (!table) return 0;
+        std::vector<uint8_t>& record = r.bytes;
+        if (r.kind & 1) {
+            static const uint8_t kStatus[] = {0, 100, 101, 102};
+            table->OnSocketSubGameScene(kStatus[r.which % 4], false, record.data(),
+                                        static_cast<uint16_t>(record.size()));
+        } else {
+            table->OnSocketRead(200, static_cast<uint16_t>(100 + r.which % 19), record.data(),
+                                static_cast<uint16_t>(record.size()));
+        }
+        if (r.kind & 4) {
+            std::vector<int> picks;
+            for (uint8_t b : record)
+                picks.push_back(b % 64 - 3);
+            table->InsertToBottomBoard(picks.data(), static_cast<int>(picks.size()));
+            table->OnPopUpBottomCard(r.which % 10 - 1);
+        }
+        if (r.kind & 8) {
+            table->OnColorCardClick(r.which % 6 - 1);
+            table->OnCheckColorClick();
+            table->OnSwapBottomCardClick();
+        }
+        if (r.kind & 16) {
+            table->OnChangeScoreBtnClick(tractor::TractorTableScene::TAG_ADD);
+            table->OnCallBtnsClick(tractor::TractorTableScene::TAG_CALL);
+            table->OnOutBtnClick();
+        }
+        gx::Stage::instance().step(r.kind & 32 ? 2.5f : 1.f / 60);
+    }
+    return 0;
+}
