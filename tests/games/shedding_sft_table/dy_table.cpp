@@ -427,6 +427,61 @@ TEST_F(DyTable, ATouchPassesWhenPassingIsAllowedAndNothingBeats) {
     EXPECT_EQ(scene->GetCurrentUser(), sft::kNoChair);
 }
 
+TEST_F(DyTable, ShortAndOutOfRangeMessagesChangeNothing) {
+    BuildDy();
+    Deal(kSmallHand, 0);
+    dy::OutCard play;
+    play.cards = {0x05};
+    play.player = 0;
+    play.current = 3;
+    dy::OutCard badChair = play;
+    badChair.player = 4;
+    dy::OutCard badCard = play;
+    badCard.cards = {0x6F};
+    srv::PerChair<Cards> hands;
+    hands[0] = kSmallHand;
+    const struct {
+        const char* name;
+        uint16_t sub;
+        Bytes data;
+    } cases[] = {
+        {"short out", 101, Cut(dy::outCard(play), 102)},
+        {"out chair 4", 101, dy::outCard(badChair)},
+        {"out card 0x6F", 101, dy::outCard(badCard)},
+        {"short pass", 102, Cut(dy::passCard(false, 3, 0, 0, 15, true), 19)},
+        {"short deal", 113, Cut(dy::dispatch(0, 0x23, 3, hands), 226)},
+        {"short first out", 115, Cut(dy::firstOut(9), 1)},
+        {"short trustee", 104, Cut(dy::trustee(0, true), 2)},
+        {"other main", 0, dy::outCard(play)},
+    };
+    for (const auto& c : cases) {
+        if (c.sub == 0) {
+            Bytes copy = c.data;
+            scene->OnSocketRead(201, 101, copy.data(), static_cast<uint16_t>(copy.size()));
+        } else {
+            Feed(c.sub, c.data);
+        }
+        EXPECT_EQ(scene->GetHandCount(), kSmallHand.size()) << c.name;
+        EXPECT_EQ(scene->GetCurrentUser(), 0) << c.name;
+        EXPECT_EQ(scene->GetClockSeconds(), 20) << c.name;
+        EXPECT_FALSE(Shown("Panel_Trustee")) << c.name;
+        EXPECT_TRUE(OutRow(0).empty()) << c.name;
+    }
+}
+
+TEST_F(DyTable, APlayNobodyAnswersEmptiesTheTable) {
+    BuildDy();
+    Deal(kSmallHand, 2);
+    dy::OutCard play;
+    play.cards = {0x1D};
+    play.player = 2;
+    play.current = 2;
+    Feed(101, dy::outCard(play));
+    EXPECT_EQ(scene->GetTurnCount(), 0);
+    EXPECT_EQ(scene->GetCurrentUser(), sft::kNoChair);
+    EXPECT_EQ(scene->GetClockChair(), 2);
+}
+
 TEST_F(DyTable, APlaySplittingABombIsRefused) {
     BuildDy();
     Deal(kSmallHand, 0);
@@ -439,7 +494,8 @@ TEST_F(DyTable, APlaySplittingABombIsRefused) {
 
 TEST_F(DyTable, BombsPlayTheirFrameAnimationsInTheOutRow) {
     for (int k = 1; k <= 10; ++k)
-        gx::TextureCache::instance().addPicture("Game/RediZovu_SFT/" + std::to_string(k) + ".png", gx::Size(100, 100));
+        gx::TextureCache::instance().addPicture("Game/RediZovu_SFT/" + std::to_string(k) + ".png",
+                                                gx::Size(100, 100));
     for (int k = 1; k <= 6; ++k)
         gx::TextureCache::instance().addPicture("Game/RediZovu_SFT/bomb_star" + std::to_string(k) + ".png",
                                                 gx::Size(100, 100));
