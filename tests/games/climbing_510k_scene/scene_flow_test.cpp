@@ -632,3 +632,62 @@ TEST_F(K510Table, CollectedCountersPackIntoTheirSlots) {
 
 } // namespace
 } // namespace k510test
+
+namespace k510test {
+namespace {
+
+// What one tap raises in the own pry turn, by the hand and what has been pried so far.
+TEST_F(K510Table, PryTurnTapsRaiseWhatMayBePriedNext) {
+    const Bytes fourJokers = {0x4E, 0x4E, 0x4F, 0x4F};
+    const Bytes sixEights = {0x08, 0x18, 0x28, 0x38, 0x08, 0x18};
+    const struct {
+        const char* what;
+        Bytes hand;
+        uint8_t tap;
+        uint8_t pried8;
+        uint8_t kingPried;
+        size_t raised;
+        bool pryable;
+    } cases[] = {
+        {"six 8s, none pried", sixEights, 0x08, 0, 0, 5, true},
+        {"six 8s, one pried: all six", sixEights, 0x18, 1, 0, 6, true},
+        {"six 8s, two pried: nothing more to open", sixEights, 0x18, 2, 0, 0, false},
+        {"four jokers before a king pry", fourJokers, 0x4F, 0, 0, 3, true},
+        {"four jokers after one king pry", fourJokers, 0x4E, 0, 1, 4, true},
+        {"four jokers after two king pries", fourJokers, 0x4E, 0, 2, 0, false},
+    };
+    for (const auto& c : cases) {
+        Build();
+        Deal(Hand27(c.hand));
+        Bytes pried = NoPried();
+        pried[8] = c.pried8;
+        ASSERT_TRUE(Feed(101, srv::pryTurn(0, 15, pried, c.kingPried, true)));
+        TapCard(c.tap);
+        EXPECT_EQ(Raised().size(), c.raised) << c.what;
+        EXPECT_EQ(Enabled("btn_pry"), c.pryable) << c.what;
+        EXPECT_EQ(Enabled("btn_nopry"), !c.pryable) << c.what;
+    }
+}
+
+TEST_F(K510Table, ALookersOpenBalanceClosesWhenTheWatchedPlayerGetsReady) {
+    Build();
+    frame.lookon = true;
+    Deal(Hand27({}));
+    ASSERT_TRUE(Feed(116, srv::balance({})));
+    stage.advance(1.6);
+    ASSERT_TRUE(Shown("Panel_Balance"));
+    scene->EventUserReady(0, true);
+    EXPECT_FALSE(Shown("Panel_Balance"));
+    EXPECT_FALSE(Shown("board_gambleInfo"));
+    EXPECT_EQ(scene->GetPhase(), k510::kPhaseNone);
+    EXPECT_TRUE(Visible(Player(0, "icon_ready")));
+    // The balance shown to the looker keeps the next deal's banker icon off until a user leaves.
+    Deal(Hand27({}), 2);
+    EXPECT_FALSE(Visible(Player(2, "icon_banker")));
+    scene->EventUserLeave(3);
+    Deal(Hand27({}), 2);
+    EXPECT_TRUE(Visible(Player(2, "icon_banker")));
+}
+
+} // namespace
+} // namespace k510test
