@@ -1,0 +1,691 @@
+// The skeleton of the LiangBang table: building the screen, seats and users, the frame's anchors, the
+// clocks and the resets between games.
+#include "games/climbing/liangbang/liangbang_scene.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "core/state/global_units.h"
+#include "core/util/node_search.h"
+#include "core/util/text_util.h"
+#include "engine/actions.h"
+#include "engine/input.h"
+#include "engine/layout.h"
+#include "engine/progress_timer.h"
+#include "engine/random.h"
+#include "engine/sprite.h"
+#include "engine/widgets/widget.h"
+
+namespace {
+
+constexpr const char* kClockName = "lb_clock";
+constexpr const char* kReadyTick = "lb_ready";
+constexpr const char* kOutTick = "lb_out";
+constexpr const char* kResultTick = "lb_result";
+
+CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
+
+std::string Format(const char* pattern, int value) {
+    char text[128];
+    std::snprintf(text, sizeof text, pattern, value);
+    return text;
+}
+
+const char* const kBaseNames[6] = {"icon_5", "num_5", "icon_10", "num_10", "icon_k", "num_k"};
+
+} // namespace
+
+const char* LiangBangScene::FolderOf(int region) {
+    switch (region) {
+    case 1:
+        return "Game/RirOdaz_LiangBang/";
+    case 7:
+        return "Game/ZidAzo_LiangBang/";
+    case 9:
+        return "Game/XiangShan_LiangBang/";
+    default:
+        return "Game/RerUdo_LiangBang/";
+    }
+}
+
+LiangBangScene::LiangBangScene() : m_strFolder(FolderOf(Region())) {}
+LiangBangScene::~LiangBangScene() = default;
+
+// ---------------------------------------------------------------------------------------------------
+// Small helpers
+
+int LiangBangScene::Region() const { return Global().GetChannelID() % 100000; }
+
+gx::Node* LiangBangScene::Seek(const char* name) const { return TLSeekNodeByName(m_pLayout, name); }
+gx::Node* LiangBangScene::Seek(gx::Node* root, const char* name) const {
+    return TLSeekNodeByName(root, name);
+}
+
+gx::Node* LiangBangScene::PlayerNode(int32_t chair, const char* name) const {
+    return Seek(PlayerPanel(ViewOf(chair)), name);
+}
+
+gx::Node* LiangBangScene::Row(const char* pattern, int view) const {
+    return view >= 0 && view < kViews ? Seek(Format(pattern, view).c_str()) : nullptr;
+}
+
+void LiangBangScene::Show(gx::Node* node, bool visible) {
+    if (node) node->setVisible(visible);
+}
+
+void LiangBangScene::SetText(gx::Node* node, const std::string& text) {
+    if (auto* label = dynamic_cast<gx::ui::Text*>(node))
+        label->setString(text);
+    else if (auto* atlas = dynamic_cast<gx::ui::TextAtlas*>(node))
+        atlas->setString(text);
+}
+
+void LiangBangScene::SetEnabled(gx::Node* node, bool enabled) {
+    if (auto* widget = dynamic_cast<gx::ui::Widget*>(node)) {
+        widget->setEnabled(enabled);
+        widget->setBright(enabled);
+    }
+}
+
+void LiangBangScene::SetTouchable(gx::Node* node, bool touchable) {
+    if (auto* widget = dynamic_cast<gx::ui::Widget*>(node)) widget->setTouchEnabled(touchable);
+}
+
+void LiangBangScene::LoadPicture(gx::Node* node, const std::string& picture) {
+    if (auto* image = dynamic_cast<gx::ui::ImageView*>(node)) image->loadTexture(picture);
+}
+
+void LiangBangScene::WireButton(gx::Node* node, void (LiangBangScene::*handler)()) {
+    auto* widget = dynamic_cast<gx::ui::Widget*>(node);
+    if (!widget) return;
+    widget->setTouchEnabled(true);
+    gx::WeakRef<LiangBangScene> self(this);
+    widget->addTouchEventListener([self, handler](gx::Ref*, gx::ui::TouchEventType type) {
+        LiangBangScene* scene = self.get();
+        if (!scene || type != gx::ui::TouchEventType::ENDED) return;
+        (scene->*handler)();
+    });
+}
+
+const tagUserInfo* LiangBangScene::TableUser(int32_t chair) const {
+    if (chair < 0 || chair >= liangbang::kPlayers) return nullptr;
+    return Global().GetTableUser(static_cast<unsigned short>(chair));
+}
+
+uint16_t LiangBangScene::GetMeChairId() const {
+    const tagUserInfo* me = Global().GetMyUserInfo();
+    return me ? me->wChairID : 0xFFFF;
+}
+
+int32_t LiangBangScene::MyChair() const {
+    const uint16_t chair = GetMeChairId();
+    return chair < liangbang::kPlayers ? chair : kNoChair;
+}
+
+bool LiangBangScene::IsLooker() const { return m_bLookon || (m_pFrame && m_pFrame->IsLookonUser()); }
+bool LiangBangScene::IsMyChair(int32_t chair) const { return chair != kNoChair && chair == MyChair(); }
+bool LiangBangScene::FriendRoom() const {
+    return (Global().m_ServerConfig.dwServerRule & liangbang::kFriendRoomRule) != 0;
+}
+bool LiangBangScene::CanSeeCards() const { return !IsLooker() || m_bLookonMaySee; }
+
+int LiangBangScene::ViewOf(int32_t chair) const {
+    if (chair < 0 || chair >= liangbang::kPlayers) return -1;
+    const unsigned short view = Global().SwitchToViewChairID(static_cast<unsigned short>(chair));
+    return view < kViews ? view : -1;
+}
+
+int32_t LiangBangScene::ChairOf(int view) const {
+    if (view < 0 || view >= kViews) return kNoChair;
+    const unsigned short chair = Global().SwichToRealChairID(static_cast<unsigned short>(view));
+    return chair < liangbang::kPlayers ? chair : kNoChair;
+}
+
+std::string LiangBangScene::GenderFolder(int32_t chair) const {
+    const tagUserInfo* user = TableUser(chair);
+    return m_strFolder + (user && user->cbGender != 0 ? "Male/" : "Female/");
+}
+
+void LiangBangScene::PlaySound(const std::string& path) { Global().PlayGameSound(path.c_str()); }
+
+void LiangBangScene::PlayGenderSound(int32_t chair, const std::string& file) {
+    PlaySound(GenderFolder(chair) + file);
+}
+
+int LiangBangScene::Random(int n) { return n > 0 ? static_cast<int>(gx::lrand48() % n) : 0; }
+
+std::string LiangBangScene::RoomScoreText(int64_t score) {
+    return (score >= 0 ? "+" : "") + TransformToWan(score);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Building the table
+
+bool LiangBangScene::InitUI() {
+    setKeyboardEnabled(true);
+    m_cbGameStatus = liangbang::kStatusFree;
+    m_pLayout = gx::CSLoader::createNode(m_strFolder + "LiangBangScene.csb");
+    if (!m_pLayout) return false;
+    SetTouchable(Seek("Panel_Bg"), false);
+    if (m_pFrame) m_pFrame->CreateCommUI(m_pLayout, 1, Seek("Panel_Bg"));
+
+    // The card area.
+    SetTouchable(Seek("Panel_CardBoards"), false);
+    Show(Seek("nodeTurnScore"), false);
+    Show(Seek("board_dispatch"), false);
+    m_pHandPanel = dynamic_cast<gx::ui::Layout*>(Seek("HandCards"));
+    m_Hand.SetCardContrlUI(m_pHandPanel);
+    Show(Seek("Btns_CardShot"), false);
+    WireButton(Seek("btn_out"), &LiangBangScene::OnOutBtnClick);
+    WireButton(Seek("btn_pass"), &LiangBangScene::OnPassBtnClick);
+    WireButton(Seek("btn_hint"), &LiangBangScene::OnHintBtnClick);
+    if (gx::Node* b = Seek("btn_sortcount")) b->setTag(kTagSortCount);
+    if (gx::Node* b = Seek("btn_sortvalue")) b->setTag(kTagSortValue);
+    for (const char* name : {"btn_sortcount", "btn_sortvalue"}) {
+        auto* sort = dynamic_cast<gx::ui::Widget*>(Seek(name));
+        if (!sort) continue;
+        sort->setTouchEnabled(true);
+        gx::WeakRef<LiangBangScene> self(this);
+        sort->addTouchEventListener([self](gx::Ref* sender, gx::ui::TouchEventType type) {
+            LiangBangScene* scene = self.get();
+            auto* button = dynamic_cast<gx::Node*>(sender);
+            if (scene && button && type == gx::ui::TouchEventType::ENDED)
+                scene->OnSortBtnClick(button->getTag());
+        });
+    }
+    Show(Seek("btn_sortcount"), false);
+    Show(Seek("btn_sortvalue"), true);
+    Show(Seek("Btns_CardSort"), false);
+
+    // The seats.
+    SetTouchable(Seek("Panel_Players"), false);
+    WireButton(Seek("btn_ready"), &LiangBangScene::OnReadyBtnClick);
+    Show(Seek("btn_ready"), false);
+    gx::Node* info = Seek("board_privateinfo");
+    SetTouchable(info, false);
+    Show(info, false);
+    for (const char* name : {"numRoundCur", "numRoundCur2", "numRoundTotal"}) {
+        SetText(Seek(info, name), "1");
+        Show(Seek(info, name), false);
+    }
+    Show(Seek(info, "wordRound2"), false);
+    SetText(Seek(info, "numTimeOutCard"), "15");
+    Show(Seek("board_firstscore"), false);
+    for (int i = 0; i < 3; ++i)
+        SetText(Seek(Format("num_firstscore%d", i).c_str()), "0");
+    for (int v = 0; v < kViews; ++v) {
+        m_pPlayer[v] = Seek(Format("Player%d", v).c_str());
+        gx::Node* p = m_pPlayer[v];
+        SetTouchable(Seek(p, "img_head"), false);
+        for (const char* name : {"bg_timer", "nick", "icon_coin", "score_get", "icon_ready", "icon_pass",
+                                 "hint_order", "board_trustee", "node_510k", "num_cardleft", "cardback"})
+            Show(Seek(p, name), false);
+        SetText(Seek(p, "nick"), "");
+        SetText(Seek(p, "num_coin"), "0");
+        SetText(Seek(p, "score_get"), "0");
+        if (auto* head = dynamic_cast<gx::ui::Widget*>(Seek(p, "btn_head"))) {
+            head->setTag(v);
+            head->setTouchEnabled(true);
+            gx::WeakRef<LiangBangScene> self(this);
+            head->addTouchEventListener([self, v](gx::Ref*, gx::ui::TouchEventType type) {
+                if (LiangBangScene* scene = self.get(); scene && type == gx::ui::TouchEventType::ENDED)
+                    scene->OnButtonInvite(v);
+            });
+        }
+        for (int k = 0; k < 6; ++k) {
+            gx::Node* n = Seek(p, kBaseNames[k]);
+            m_fBaseX[v][k] = n ? n->getPositionX() : 0.f;
+            Show(n, false);
+            if (k % 2 == 1) SetText(n, "0");
+        }
+    }
+
+    InitBalancePanel();
+
+    if (auto* trustee = dynamic_cast<gx::ui::Widget*>(Seek("Panel_Trustee"))) {
+        trustee->setTouchEnabled(true);
+        trustee->setSwallowTouches(true);
+        WireButton(trustee, &LiangBangScene::OnCancelTrusteeClick);
+        trustee->setVisible(false);
+    }
+
+    addChild(m_pLayout);
+    if (m_pHandPanel) {
+        gx::TouchListener* listener = gx::TouchListener::create();
+        listener->setSwallowTouches(false);
+        listener->onTouchBegan = [this](gx::Touch* t, gx::Event* e) { return onTouchBegan(t, e); };
+        listener->onTouchMoved = [this](gx::Touch* t, gx::Event* e) { onTouchMoved(t, e); };
+        listener->onTouchEnded = [this](gx::Touch* t, gx::Event* e) { onTouchEnded(t, e); };
+        m_pHandPanel->addTouchListener(listener);
+    }
+    ResetData();
+    return true;
+}
+
+void LiangBangScene::onEnter() {
+    BaseLayer::onEnter();
+    Global().PlayBGMusic((m_strFolder + "background.mp3").c_str(), true);
+}
+
+void LiangBangScene::onExit() {
+    CloseAllClock();
+    BaseLayer::onExit();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Resets
+
+void LiangBangScene::ResetUI() {
+    Show(Seek("board_firstscore"), false);
+    for (int i = 0; i < 3; ++i)
+        SetText(Seek(Format("num_firstscore%d", i).c_str()), "0");
+    Show(Seek("btn_sortvalue"), true);
+    Show(Seek("btn_sortcount"), false);
+    Show(Seek("Btns_CardSort"), false);
+    Show(Seek("nodeTurnScore"), false);
+    if (gx::Node* row = Seek("FriendCards")) row->removeAllChildren();
+    for (int v = 0; v < kViews; ++v) {
+        if (gx::Node* row = Row("OutCards%d", v)) row->removeAllChildren();
+        if (gx::Node* row = Row("LeftCards%d", v)) row->removeAllChildren();
+        gx::Node* p = m_pPlayer[v];
+        for (const char* name : {"hint_order", "board_trustee", "score_get", "icon_pass", "node_510k"})
+            Show(Seek(p, name), false);
+        SetText(Seek(p, "score_get"), "0");
+        if (v > 0) {
+            SetText(Seek(p, "num_cardleft"), "0");
+            Show(Seek(p, "num_cardleft"), false);
+            Show(Seek(p, "cardback"), false);
+        }
+        for (int k = 0; k < 6; ++k) {
+            gx::Node* n = Seek(p, kBaseNames[k]);
+            if (!n) continue;
+            n->setPositionX(m_fBaseX[v][k]);
+            Show(n, false);
+            if (k % 2 == 1) SetText(n, "0");
+        }
+    }
+    m_Hand.SetCardDate(nullptr, 0);
+    Show(Seek("Btns_CardShot"), false);
+    ResetBalancePanel();
+}
+
+void LiangBangScene::ResetData() {
+    for (const char* key : {"lb_deal", "lb_hand", "lb_faceup", "lb_final", "lb_result2", "lb_first"})
+        unschedule(key);
+    m_nPhase = liangbang::kPhaseNone;
+    m_nSortMode = kSortByCount;
+    m_wCurrentChair = kNoChair;
+    m_nOutClock = -1;
+    m_nReadyLeft = m_nClockLength[0];
+    m_nResultLeft = m_nClockLength[2];
+    std::memset(m_cbHandCards, 0, sizeof m_cbHandCards);
+    m_cbHandCount = 0;
+    std::memset(m_cbCardCount, 0, sizeof m_cbCardCount);
+    std::memset(m_cbTurnCards, 0, sizeof m_cbTurnCards);
+    m_cbTurnCount = 0;
+    std::memset(m_cbFriendCards, 0, sizeof m_cbFriendCards);
+    m_cbFriendCount = 0;
+    m_nBombsThisTurn = 0;
+    m_wFirstFinisher = kNoChair;
+    std::fill(std::begin(m_nSeatPoints), std::end(m_nSeatPoints), 0);
+    ClearHints();
+    m_nFaceUpPlace = 0;
+    m_wFaceUpHolder = m_wSecondHolder = kNoChair;
+    m_wDealChair = 0;
+    m_nDealCounter = m_nHandCounter = 1;
+    m_cbFaceUpCard = 0;
+    m_nSwap[0] = m_nSwap[1] = -1;
+    m_cbFirstGender = 0;
+}
+
+void LiangBangScene::ClearHead() {
+    for (int v = 1; v < kViews; ++v) {
+        gx::Node* p = m_pPlayer[v];
+        if (gx::Node* row = Row("OutCards%d", v)) row->removeAllChildren();
+        for (const char* name : {"score_get", "icon_coin", "nick", "icon_ready"})
+            Show(Seek(p, name), false);
+        LoadPicture(Seek(p, "img_head"), m_strFolder + "img_head.png");
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Users
+
+void LiangBangScene::ShowSeatUser(int32_t chair) {
+    const tagUserInfo* user = TableUser(chair);
+    const int view = ViewOf(chair);
+    if (!user || view < 0) return;
+    gx::Node* p = m_pPlayer[view];
+    Show(p, true);
+    SetText(Seek(p, "nick"), user->szNickName);
+    Show(Seek(p, "nick"), true);
+    SetText(Seek(p, "num_coin"),
+            FriendRoom() ? RoomScoreText(m_lRoomScore[chair]) : TransformToWan(user->lScore));
+    Show(Seek(p, "icon_coin"), true);
+    Global().loadFaceImage(Seek(p, "img_head"), user->dwUserID, user->wFaceID, user->dwCustomFaceVer, false);
+}
+
+void LiangBangScene::EventUserEnter(int nChairID) {
+    const tagUserInfo* user = TableUser(nChairID);
+    const int view = ViewOf(nChairID);
+    if (!user || view < 0) return;
+    gx::Node* p = m_pPlayer[view];
+    Show(p, true);
+    SetText(Seek(p, "nick"), user->szNickName);
+    Show(Seek(p, "nick"), true);
+    SetText(Seek(p, "num_coin"), FriendRoom() ? "+0" : TransformToWan(user->lScore));
+    Show(Seek(p, "icon_coin"), true);
+    Global().loadFaceImage(Seek(p, "img_head"), user->dwUserID, user->wFaceID, user->dwCustomFaceVer, false);
+    if (user->cbUserStatus == US_READY) {
+        Show(Seek(p, "icon_ready"), true);
+        if (IsMyChair(nChairID)) {
+            Show(Seek("btn_ready"), false);
+            m_nPhase = liangbang::kPhaseReady;
+        }
+    }
+}
+
+void LiangBangScene::EventUserLeave(int nChairID) {
+    if (FriendRoom())
+        for (int v = 0; v < kViews; ++v)
+            SetText(Seek(m_pPlayer[v], "num_coin"), "+0");
+    const int view = ViewOf(nChairID);
+    if (view >= 0) {
+        gx::Node* p = m_pPlayer[view];
+        if (gx::Node* row = Row("OutCards%d", view)) row->removeAllChildren();
+        SetText(Seek(p, "score_get"), "0");
+        for (const char* name : {"score_get", "icon_coin", "nick", "icon_ready"})
+            Show(Seek(p, name), false);
+        LoadPicture(Seek(p, "img_head"), m_strFolder + "img_head.png");
+    }
+    if (FriendRoom()) {
+        gx::Node* info = Seek("board_privateinfo");
+        Show(info, false);
+        SetText(Seek(info, "numRoundCur"), "1");
+        SetText(Seek(info, "numRoundCur2"), "1");
+    }
+}
+
+void LiangBangScene::EventUserReady(int nChairID, bool) {
+    if (m_cbGameStatus == liangbang::kStatusPlay) return;
+    const int view = ViewOf(nChairID);
+    if (view < 0) return;
+    if (IsMyChair(nChairID)) {
+        Show(Seek("btn_ready"), false);
+        m_nPhase = liangbang::kPhaseReady;
+        CloseReadyClock();
+        gx::Node* result = Seek("Panel_Result2");
+        if (IsLooker() && result && result->isVisible()) {
+            if (gx::Node* r1 = Seek("Panel_Result1")) r1->stopAllActions();
+            result->stopAllActions();
+            CloseBalanceClock();
+            ResetUI();
+            ResetData();
+        }
+    }
+    Show(Seek(m_pPlayer[view], "icon_ready"), true);
+}
+
+void LiangBangScene::EventUpdateUserScore(int nChairID) {
+    if (FriendRoom()) return;
+    const tagUserInfo* user = TableUser(nChairID);
+    const int view = ViewOf(nChairID);
+    if (!user || view < 0) return;
+    const int64_t score = user->lScore;
+    SetText(Seek(m_pPlayer[view], "num_coin"),
+            score < 1000000 ? std::to_string(static_cast<long long>(score)) : TransformToWan(score));
+}
+
+void LiangBangScene::EventSwitchUserChair(int nFirstChair, int nSecondChair) {
+    m_nSwap[0] = nFirstChair;
+    m_nSwap[1] = nSecondChair;
+    if (nFirstChair < 0 || nSecondChair < 0 || nFirstChair == nSecondChair || nFirstChair >= kViews ||
+        nSecondChair >= kViews)
+        return;
+    gx::Node* a = m_pPlayer[nFirstChair];
+    gx::Node* b = m_pPlayer[nSecondChair];
+    if (!a || !b) return;
+    m_SeatPos[0] = a->getPosition();
+    m_SeatPos[1] = b->getPosition();
+    a->runAction(
+        gx::Sequence::create(gx::DelayTime::create(0.5f), gx::MoveTo::create(0.5f, m_SeatPos[1]), nullptr));
+    b->runAction(
+        gx::Sequence::create(gx::DelayTime::create(0.5f), gx::MoveTo::create(0.5f, m_SeatPos[0]), nullptr));
+    gx::Node* board = Seek("board_dispatch");
+    gx::Node* markerA = board ? board->getChildByTag(kMarkerTag + nFirstChair) : nullptr;
+    gx::Node* markerB = board ? board->getChildByTag(kMarkerTag + nSecondChair) : nullptr;
+    gx::Node* landA = Seek(board, Format("toPos%d", nFirstChair).c_str());
+    gx::Node* landB = Seek(board, Format("toPos%d", nSecondChair).c_str());
+    if (markerA && landB)
+        markerA->runAction(gx::Sequence::create(gx::DelayTime::create(0.5f),
+                                                gx::MoveTo::create(0.5f, landB->getPosition()), nullptr));
+    if (markerB && landA)
+        markerB->runAction(gx::Sequence::create(gx::DelayTime::create(0.5f),
+                                                gx::MoveTo::create(0.5f, landA->getPosition()), nullptr));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Friend room
+
+void LiangBangScene::EventCreateFriendRoomSuccess(const uint32_t* pFriendRoomModel) {
+    SendPrivateCustomRule(pFriendRoomModel);
+}
+
+void LiangBangScene::SendPrivateCustomRule(const uint32_t* pFriendRoomModel) {
+    if (!pFriendRoomModel || !m_pFrame || !FriendRoom()) return;
+    uint8_t words[8];
+    for (int w = 0; w < 2; ++w)
+        for (int b = 0; b < 4; ++b)
+            words[w * 4 + b] = static_cast<uint8_t>(pFriendRoomModel[w] >> (8 * b));
+    m_pFrame->SendData(liangbang::kMainGame, liangbang::SUB_C_FRIEND_RULE, words, sizeof words);
+}
+
+void LiangBangScene::UpdateFriendRoomCustomRule(const CMD_GF_CustomRuleResult* pResult) {
+    if (!pResult) return;
+    m_nRoundsPlayed = pResult->nPlayedRounds;
+    m_nRoundsTotal = pResult->nTotalRounds;
+    SetCustomRuleUI();
+}
+
+void LiangBangScene::SetCustomRuleUI() {
+    gx::Node* info = Seek("board_privateinfo");
+    const int32_t p = m_nRoundsPlayed, t = m_nRoundsTotal;
+    if (t == -1) {
+        SetText(Seek(info, "numRoundCur2"), std::to_string(p + 1));
+        Show(Seek(info, "numRoundCur2"), true);
+        Show(Seek(info, "wordRound2"), true);
+        for (const char* name : {"numRoundTotal", "numRoundCur"}) {
+            SetText(Seek(info, name), "");
+            Show(Seek(info, name), false);
+        }
+        Show(Seek(info, "wordRound1"), false);
+        Show(Seek(info, "symbolDivide"), false);
+    } else {
+        SetText(Seek(info, "numRoundTotal"), std::to_string(t));
+        Show(Seek(info, "numRoundTotal"), true);
+        Show(Seek(info, "wordRound1"), true);
+        Show(Seek(info, "symbolDivide"), true);
+        SetText(Seek(info, "numRoundCur"), std::to_string(std::min(t, p + 1)));
+        Show(Seek(info, "numRoundCur"), true);
+        Show(Seek(info, "numRoundCur2"), false);
+        Show(Seek(info, "wordRound2"), false);
+    }
+    if (p != 0) Show(info, true);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The frame's anchors
+
+gx::Vec2 LiangBangScene::GetVoiceBtnPos() {
+    gx::Node* n = Seek(Seek("Panel_Bg"), "btn_voice");
+    return n ? n->getPosition() : gx::Vec2::ZERO;
+}
+
+gx::Vec2 LiangBangScene::GetLuckyBtnPos() {
+    gx::Node* n = Seek(Seek("Panel_Bg"), "btn_lucky");
+    return n ? n->getPosition() : gx::Vec2::ZERO;
+}
+
+void LiangBangScene::GetUserPositionInGame(uint16_t wChairID, float& x, float& y) {
+    gx::Node* head = Seek(PlayerPanel(ViewOf(wChairID)), "img_head");
+    if (!head || !head->getParent()) return;
+    const gx::Vec2 world = head->getParent()->convertToWorldSpace(head->getPosition());
+    x = world.x;
+    y = world.y;
+}
+
+bool LiangBangScene::GetBubblePosition(uint16_t wChairID, gx::Vec2& position) {
+    const int view = ViewOf(wChairID);
+    if (view < 0) return true;
+    if (gx::Node* bubble = Seek(Seek("Panel_Bg"), Format("chat_msg%d", view).c_str()))
+        position = bubble->getPosition();
+    return view >= 2;
+}
+
+void LiangBangScene::updateLookonState(bool bAllowed) {
+    m_bLookonMaySee = bAllowed;
+    if (m_cbHandCount == 0) return;
+    if (!bAllowed) {
+        m_Hand.SetCardBack(m_cbHandCount);
+        return;
+    }
+    if (m_cbHandCount > 2)
+        m_GameLogic.SortCardListCount(m_cbHandCards, m_cbHandCount);
+    else
+        m_GameLogic.SortCardListDescend(m_cbHandCards, m_cbHandCount);
+    m_Hand.SetCardDate(m_cbHandCards, m_cbHandCount);
+    m_Hand.ShowEachSameCardCount();
+}
+
+void LiangBangScene::SetLookonUserTouchLimits() {
+    for (const char* name : {"Btns_CardSort", "Btns_CardShot", "btn_ready", "btn_share", "btn_changetable"})
+        Show(Seek(name), false);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Clocks
+
+void LiangBangScene::RemoveClockFrom(int view) {
+    gx::Node* head = Seek(PlayerPanel(view), "img_head");
+    if (gx::Node* ring = head ? head->getChildByName(kClockName) : nullptr) ring->removeFromParent();
+    Show(Seek(PlayerPanel(view), "bg_timer"), false);
+}
+
+void LiangBangScene::StartClockOn(int view, int seconds, int length, bool warn) {
+    gx::Node* p = PlayerPanel(view);
+    gx::Node* head = Seek(p, "img_head");
+    if (head) {
+        if (gx::Node* old = head->getChildByName(kClockName)) old->removeFromParent();
+        auto* picture = gx::Sprite::create();
+        picture->setTexture(m_strFolder + (warn ? "board_timer2.png" : "board_timer1.png"));
+        auto* ring = gx::ProgressTimer::create(picture);
+        ring->setType(gx::ProgressTimer::Type::RADIAL);
+        ring->setReverseDirection(true);
+        ring->setName(kClockName);
+        ring->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
+        const gx::Size& size = head->getContentSize();
+        ring->setPosition(size.width / 2, size.height / 2);
+        const float start = length > 0 ? std::clamp(100.f * seconds / length, 0.f, 100.f) : 100.f;
+        ring->setPercentage(start);
+        head->addChild(ring, 5);
+        ring->runAction(gx::ProgressFromTo::create(static_cast<float>(std::max(seconds, 0)), start, 0.f));
+    }
+    gx::Node* timer = Seek(p, "bg_timer");
+    Show(timer, true);
+    if (auto* digits = dynamic_cast<gx::ui::TextAtlas*>(Seek(timer, "num_timer")))
+        digits->setProperty(std::to_string(seconds),
+                            m_strFolder + (warn ? "num_timer2.png" : "num_timer1.png"), 50, 69, "0");
+}
+
+void LiangBangScene::SetReadyWaitClock() {
+    if ((m_pFrame && m_pFrame->IsLookonUser()) || m_bReadyClock) return;
+    m_bReadyClock = true;
+    StartClockOn(0, m_nReadyLeft, m_nClockLength[0], false);
+    schedule(
+        [this](float) {
+            if (m_nReadyLeft <= 0) {
+                CloseReadyClock();
+                if (m_pFrame) m_pFrame->ExitGame(false);
+                return;
+            }
+            --m_nReadyLeft;
+            const bool warn = m_nReadyLeft <= 5;
+            gx::Node* head = Seek(m_pPlayer[0], "img_head");
+            auto* ring = dynamic_cast<gx::ProgressTimer*>(head ? head->getChildByName(kClockName) : nullptr);
+            if (warn && ring && ring->getSprite())
+                ring->getSprite()->setTexture(m_strFolder + "board_timer2.png");
+            if (auto* digits = dynamic_cast<gx::ui::TextAtlas*>(Seek(m_pPlayer[0], "num_timer")))
+                digits->setProperty(std::to_string(m_nReadyLeft),
+                                    m_strFolder + (warn ? "num_timer2.png" : "num_timer1.png"), 50, 69, "0");
+        },
+        1.f, kReadyTick);
+}
+
+void LiangBangScene::CloseReadyClock() {
+    m_nReadyLeft = 0;
+    if (m_bReadyClock) RemoveClockFrom(0);
+    m_bReadyClock = false;
+    unschedule(kReadyTick);
+}
+
+void LiangBangScene::SetOutCardClock() {
+    CloseOutCardClock();
+    const int view = ViewOf(m_wCurrentChair);
+    if (view < 0) return;
+    m_bOutClock = true;
+    m_nClockView = view;
+    StartClockOn(view, m_nOutClock, m_nClockLength[1], m_nOutClock <= 5);
+    schedule(
+        [this](float) {
+            if (m_nOutClock < 1 || m_wCurrentChair == kNoChair) {
+                CloseOutCardClock();
+                return;
+            }
+            --m_nOutClock;
+            const bool warn = m_nOutClock <= 5;
+            gx::Node* head = Seek(PlayerPanel(m_nClockView), "img_head");
+            auto* ring = dynamic_cast<gx::ProgressTimer*>(head ? head->getChildByName(kClockName) : nullptr);
+            if (warn && ring && ring->getSprite())
+                ring->getSprite()->setTexture(m_strFolder + "board_timer2.png");
+            if (auto* digits = dynamic_cast<gx::ui::TextAtlas*>(Seek(PlayerPanel(m_nClockView), "num_timer")))
+                digits->setProperty(std::to_string(m_nOutClock),
+                                    m_strFolder + (warn ? "num_timer2.png" : "num_timer1.png"), 50, 69, "0");
+        },
+        1.f, kOutTick);
+}
+
+void LiangBangScene::CloseOutCardClock() {
+    if (m_bOutClock) RemoveClockFrom(m_nClockView);
+    m_bOutClock = false;
+    m_nClockView = -1;
+    unschedule(kOutTick);
+}
+
+void LiangBangScene::CloseBalanceClock() {
+    m_bResultClock = false;
+    unschedule(kResultTick);
+}
+
+void LiangBangScene::CloseAllClock() {
+    CloseReadyClock();
+    CloseOutCardClock();
+    CloseBalanceClock();
+}
+
+void LiangBangScene::OnBalanceClock() {
+    if (m_nResultLeft > 0) {
+        SetText(Seek(Seek("Panel_Result2"), "count_down"), std::to_string(m_nResultLeft));
+        --m_nResultLeft;
+        return;
+    }
+    CloseBalanceClock();
+    if (!IsLooker()) {
+        if (m_pFrame) m_pFrame->ExitGame(false);
+        return;
+    }
+    if (gx::Node* r1 = Seek("Panel_Result1")) r1->stopAllActions();
+    if (gx::Node* r2 = Seek("Panel_Result2")) r2->stopAllActions();
+    ResetUI();
+    ResetData();
+}
