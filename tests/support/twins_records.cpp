@@ -60,8 +60,8 @@ Bytes dispatchCard(uint8_t faceUp, const std::vector<Bytes>& hands, int32_t firs
 
 Bytes beginOutCard(int32_t leader, int32_t seconds) { return Rec(8).i32(0, leader).i32(4, seconds); }
 
-Bytes outCard(int32_t chair, int32_t next, int32_t place, int32_t seconds, bool end, Rules rules, int32_t points,
-              int32_t bombSound, const Bytes& cards) {
+Bytes outCard(int32_t chair, int32_t next, int32_t place, int32_t seconds, bool end, Rules rules,
+              int32_t points, int32_t bombSound, const Bytes& cards) {
     Rec r(29 + cards.size());
     r.i32(0, chair).i32(4, next).i32(8, place).i32(12, seconds).u8(16, end ? 1 : 0);
     r.u8(17, rules.spare).u8(18, rules.twoRuleActive).u8(19, rules.twoRule);
@@ -83,7 +83,8 @@ Bytes friedCards(const Bytes& cards, int32_t chair) {
     return Rec(48).bytes(0, cards).u8(41, static_cast<uint8_t>(cards.size())).i32(44, chair);
 }
 
-Bytes userScore(uint16_t chair, int32_t points, int32_t fives, int32_t tens, int32_t kings, const Bytes& scoreCards) {
+Bytes userScore(uint16_t chair, int32_t points, int32_t fives, int32_t tens, int32_t kings,
+                const Bytes& scoreCards) {
     Rec r(69);
     r.i32(2, points).i32(6, fives).i32(10, tens).i32(14, kings);
     return r.bytes(30, scoreCards).u8(66, static_cast<uint8_t>(scoreCards.size())).u16(67, chair);
@@ -131,7 +132,8 @@ Bytes statusPlay(const Status& s) {
         r.u8(43 + c, At(s.trustee, c));
         r.bytes(124 + kRow * c, Row(s.hands, c)).u8(288 + c, static_cast<uint8_t>(Row(s.hands, c).size()));
         r.i32(292 + 4 * c, At(s.seatPoints, c));
-        const std::vector<int32_t> k = c < static_cast<int>(s.counts510k.size()) ? s.counts510k[c] : std::vector<int32_t>();
+        const std::vector<int32_t> k =
+            c < static_cast<int>(s.counts510k.size()) ? s.counts510k[c] : std::vector<int32_t>();
         for (int i = 0; i < 3; ++i)
             r.i32(308 + 12 * c + 4 * i, At(k, i));
         r.i64(368 + 8 * c, At(s.roomScores, c));
@@ -166,8 +168,8 @@ Bytes dispatchCard(uint8_t faceUp, const std::vector<Bytes>& hands, int32_t firs
 
 Bytes beginOutCard(int32_t leader, int32_t seconds) { return Rec(8).i32(0, leader).i32(4, seconds); }
 
-Bytes outCard(int32_t chair, int32_t next, int32_t place, int32_t seconds, bool end, Rules rules, int32_t points,
-              int32_t bombSound, const Bytes& cards) {
+Bytes outCard(int32_t chair, int32_t next, int32_t place, int32_t seconds, bool end, Rules rules,
+              int32_t points, int32_t bombSound, const Bytes& cards) {
     Rec r(29 + cards.size());
     r.i32(0, chair).i32(4, next).i32(8, place).i32(12, seconds).i32(16, points).i32(20, bombSound);
     r.u8(24, end ? 1 : 0).u8(25, rules.spare).u8(26, rules.twoRuleActive).u8(27, rules.twoRule);
@@ -182,7 +184,8 @@ Bytes changeTrustee(bool on, int32_t chair) { return Rec(5).u8(0, on ? 1 : 0).i3
 
 Bytes outBomb(int64_t bonus, uint16_t chair) { return Rec(10).i64(0, bonus).u16(8, chair); }
 
-Bytes userScore(uint16_t chair, int32_t points, int32_t fives, int32_t tens, int32_t kings, const Bytes& scoreCards) {
+Bytes userScore(uint16_t chair, int32_t points, int32_t fives, int32_t tens, int32_t kings,
+                const Bytes& scoreCards) {
     Rec r(105);
     r.u16(0, chair).i32(4, points).i32(8, fives).i32(12, tens).i32(16, kings);
     return r.bytes(32, scoreCards).u8(104, static_cast<uint8_t>(scoreCards.size()));
@@ -223,7 +226,8 @@ Bytes statusPlay(const Status& s) {
     for (int c = 0; c < kChairs; ++c) {
         r.bytes(4 + kRow * c, Row(s.hands, c)).u8(328 + c, static_cast<uint8_t>(Row(s.hands, c).size()));
         r.i32(501 + 4 * c, At(s.seatPoints, c));
-        const std::vector<int32_t> k = c < static_cast<int>(s.counts510k.size()) ? s.counts510k[c] : std::vector<int32_t>();
+        const std::vector<int32_t> k =
+            c < static_cast<int>(s.counts510k.size()) ? s.counts510k[c] : std::vector<int32_t>();
         for (int i = 0; i < 3; ++i)
             r.i32(525 + 12 * c + 4 * i, At(k, i));
         r.u8(609 + c, At(s.trustee, c)).i64(615 + 8 * c, At(s.roomScores, c));

@@ -62,13 +62,14 @@ Bytes drawCard(const Bytes& cards, const std::vector<int32_t>& places, int32_t f
 Bytes dispatchCard(uint8_t faceUp, const std::vector<Bytes>& hands, int32_t firstChair, int32_t facePlace,
                    int32_t faceChair);
 Bytes beginOutCard(int32_t leader, int32_t seconds);
-Bytes outCard(int32_t chair, int32_t next, int32_t place, int32_t seconds, bool end, Rules rules, int32_t points,
-              int32_t bombSound, const Bytes& cards);
+Bytes outCard(int32_t chair, int32_t next, int32_t place, int32_t seconds, bool end, Rules rules,
+              int32_t points, int32_t bombSound, const Bytes& cards);
 Bytes passCard(int32_t chair, bool newTurn, int32_t points, int32_t current, int32_t seconds);
 Bytes changeTrustee(bool on, uint16_t chair);
 Bytes outBomb(int64_t bonus, uint16_t chair);
 Bytes friedCards(const Bytes& cards, int32_t chair);
-Bytes userScore(uint16_t chair, int32_t points, int32_t fives, int32_t tens, int32_t kings, const Bytes& scoreCards);
+Bytes userScore(uint16_t chair, int32_t points, int32_t fives, int32_t tens, int32_t kings,
+                const Bytes& scoreCards);
 Bytes leftCards(const std::vector<Bytes>& hands);
 Bytes roomScores(const std::vector<int64_t>& scores);
 Bytes modeConfig(int32_t ready, int32_t turn, int32_t result);
@@ -77,18 +78,20 @@ Bytes statusPlay(const Status& s);
 } // namespace sbf
 
 namespace lbf {
-constexpr uint16_t kDraw = 100, kRoomScore = 101, kDispatch = 102, kBeginOut = 103, kOutCard = 104, kOutBomb = 105,
-                   kPass = 106, kUserScore = 107, kTrustee = 108, kLeftCards = 109, kBalance = 110, kModeConfig = 111;
+constexpr uint16_t kDraw = 100, kRoomScore = 101, kDispatch = 102, kBeginOut = 103, kOutCard = 104,
+                   kOutBomb = 105, kPass = 106, kUserScore = 107, kTrustee = 108, kLeftCards = 109,
+                   kBalance = 110, kModeConfig = 111;
 Bytes drawCard(const Bytes& cards, const std::vector<int32_t>& places, int32_t first);
 Bytes dispatchCard(uint8_t faceUp, const std::vector<Bytes>& hands, int32_t firstChair, int32_t facePlace,
                    int32_t faceChair);
 Bytes beginOutCard(int32_t leader, int32_t seconds);
-Bytes outCard(int32_t chair, int32_t next, int32_t place, int32_t seconds, bool end, Rules rules, int32_t points,
-              int32_t bombSound, const Bytes& cards);
+Bytes outCard(int32_t chair, int32_t next, int32_t place, int32_t seconds, bool end, Rules rules,
+              int32_t points, int32_t bombSound, const Bytes& cards);
 Bytes passCard(int32_t chair, bool newTurn, int32_t points, int32_t current, int32_t seconds);
 Bytes changeTrustee(bool on, int32_t chair);
 Bytes outBomb(int64_t bonus, uint16_t chair);
-Bytes userScore(uint16_t chair, int32_t points, int32_t fives, int32_t tens, int32_t kings, const Bytes& scoreCards);
+Bytes userScore(uint16_t chair, int32_t points, int32_t fives, int32_t tens, int32_t kings,
+                const Bytes& scoreCards);
 Bytes leftCards(const std::vector<Bytes>& hands);
 Bytes roomScores(const std::vector<int64_t>& scores);
 Bytes modeConfig(int32_t ready, int32_t turn, int32_t result);

@@ -33,8 +33,8 @@ public:
     struct TypeLook {
         float scale, width, maxStep;
     };
-    static constexpr TypeLook kLooks[4] = {{0.8f, 113.6f, 70.f}, {0.4f, 56.8f, 30.f}, {0.4f, 56.8f, 32.f},
-                                           {0.5f, 71.f, 35.f}};
+    static constexpr TypeLook kLooks[4] = {
+        {0.8f, 113.6f, 70.f}, {0.4f, 56.8f, 30.f}, {0.4f, 56.8f, 32.f}, {0.5f, 71.f, 35.f}};
 
     // Binds the panel (not owned), makes its background transparent and clears the row.
     void SetCardContrlUI(gx::ui::Layout* pLayout) {

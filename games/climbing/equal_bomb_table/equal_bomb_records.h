@@ -125,7 +125,8 @@ template <int Chairs, int MaxCards> struct EqualBombRecords {
 // past the end still only fails.
 class RecordView {
 public:
-    RecordView(const void* data, size_t size) : m_data(static_cast<const uint8_t*>(data)), m_size(data ? size : 0) {}
+    RecordView(const void* data, size_t size)
+        : m_data(static_cast<const uint8_t*>(data)), m_size(data ? size : 0) {}
     size_t size() const { return m_size; }
     uint8_t u8(size_t at) const { return scalar<uint8_t>(at); }
     uint16_t u16(size_t at) const { return scalar<uint16_t>(at); }

@@ -31,7 +31,8 @@ class Layout;
 
 namespace climbing {
 
-template <class Game> class EqualBombTable : public BaseLayer, public CNotifyMonitor, public IGameFrameUISink {
+template <class Game>
+class EqualBombTable : public BaseLayer, public CNotifyMonitor, public IGameFrameUISink {
 public:
     using Records = typename Game::Records;
     using Logic = typename Game::Logic;
@@ -168,8 +169,8 @@ public:
 
 protected:
     // What the games voice differently.
-    virtual void PlayOutCardEffect(uint8_t type, uint8_t value, uint8_t count, bool male, uint8_t previousType,
-                                   uint8_t previousCount) = 0;
+    virtual void PlayOutCardEffect(uint8_t type, uint8_t value, uint8_t count, bool male,
+                                   uint8_t previousType, uint8_t previousCount) = 0;
     virtual void PlayPassEffect(bool male) = 0;
     virtual void PlayDealEffect(bool male) = 0;
     virtual void PlayFaceUpEffect(bool male) = 0;

@@ -82,15 +82,15 @@ template <class Game> bool EqualBombTable<Game>::OnSubDrawCard(const void* data,
         const uint8_t drawn = m_Draw.cards[chair];
         const std::string sound = Path("Common/dispathCard.mp3");
         card->runAction(gx::Sequence::create(
-            gx::MoveTo::create(0.1f, target ? target->getPosition() : card->getPosition()), gx::DelayTime::create(0.1f),
-            gx::CallFunc::create([card, drawn, sound]() {
+            gx::MoveTo::create(0.1f, target ? target->getPosition() : card->getPosition()),
+            gx::DelayTime::create(0.1f), gx::CallFunc::create([card, drawn, sound]() {
                 card->SetCardData(drawn);
                 table_detail::Global().PlayGameSound(sound.c_str());
             })));
     });
     board->runAction(gx::Sequence::create(
-        gx::Repeat::create(gx::Sequence::create(step, gx::DelayTime::create(0.4f)), kChairs), gx::DelayTime::create(0.3f),
-        gx::CallFunc::create([this]() { RemoveDrawCards(Game::kDrawFan); })));
+        gx::Repeat::create(gx::Sequence::create(step, gx::DelayTime::create(0.4f)), kChairs),
+        gx::DelayTime::create(0.3f), gx::CallFunc::create([this]() { RemoveDrawCards(Game::kDrawFan); })));
     return true;
 }
 
@@ -131,22 +131,24 @@ template <class Game> bool EqualBombTable<Game>::OnSubDispatchCard(const void* d
                 if (m_nPileCounter == m_Deal.facePlace + 1) {
                     gx::Node* target = Seek(b, Format("toPos%d", faceView).c_str());
                     card->setTag(kFaceUpTag);
-                    card->runAction(gx::Spawn::create(
-                        gx::MoveTo::create(Game::kDealStep, target ? target->getPosition() : card->getPosition()),
-                        gx::ScaleTo::create(Game::kDealStep, Game::kFaceUpScale)));
+                    card->runAction(
+                        gx::Spawn::create(gx::MoveTo::create(Game::kDealStep, target ? target->getPosition()
+                                                                                     : card->getPosition()),
+                                          gx::ScaleTo::create(Game::kDealStep, Game::kFaceUpScale)));
                     PlayFaceUpEffect(IsMale(m_nFaceUpChair));
                 } else {
                     gx::Node* target = Seek(b, Format("toPos%d", dealView).c_str());
                     card->runAction(gx::Sequence::create(
-                        gx::MoveTo::create(Game::kDealStep, target ? target->getPosition() : card->getPosition()),
+                        gx::MoveTo::create(Game::kDealStep,
+                                           target ? target->getPosition() : card->getPosition()),
                         gx::RemoveSelf::create()));
                 }
             }
             ++m_nPileCounter;
             m_nDealChair = (m_nDealChair + Game::kNextChair) % kChairs;
         });
-        board->runAction(
-            gx::Repeat::create(gx::Sequence::create(step, gx::DelayTime::create(Game::kDealStep)), Game::kPile));
+        board->runAction(gx::Repeat::create(
+            gx::Sequence::create(step, gx::DelayTime::create(Game::kDealStep)), Game::kPile));
     }
     if (m_bLookon && !m_bLookonAllowed) {
         m_HandCard.SetCardBack(m_cbHandCount);
@@ -182,7 +184,8 @@ template <class Game> void EqualBombTable<Game>::ClearOutRow(int view) {
 // The played cards taken off a list kept sorted descending; the new count is what is left, so a card
 // that was not there takes nothing else with it.
 template <class Game>
-uint8_t EqualBombTable<Game>::RemoveFromList(const typename Records::CardList& played, uint8_t* cards, uint8_t count) {
+uint8_t EqualBombTable<Game>::RemoveFromList(const typename Records::CardList& played, uint8_t* cards,
+                                             uint8_t count) {
     if (!Logic::RemoveCardList(played.cards, played.count, cards, count)) return count;
     Logic::SortCardListDescend(cards, count);
     uint8_t left = 0;
@@ -313,8 +316,8 @@ template <class Game> bool EqualBombTable<Game>::OnSubOutCard(const void* data, 
             ShowOwnHand(byValue);
         }
     } else {
-        m_cbCardCount[out.chair] =
-            static_cast<uint8_t>(m_cbCardCount[out.chair] > out.cards.count ? m_cbCardCount[out.chair] - out.cards.count : 0);
+        m_cbCardCount[out.chair] = static_cast<uint8_t>(
+            m_cbCardCount[out.chair] > out.cards.count ? m_cbCardCount[out.chair] - out.cards.count : 0);
         ShowSeatCardCount(out.chair);
     }
     if (m_cbCardCount[out.chair] == 0) Show(SeatItem(view, "board_trustee"), false);
@@ -494,16 +497,13 @@ template <class Game> bool EqualBombTable<Game>::OnSubBalance(const void* data, 
         PlaySound(Path("Common/gamefail.mp3"));
         PlayLoseAni(true);
     }
-    if (result1)
-        result1->runAction(gx::Sequence::create(gx::DelayTime::create(1.5f), gx::Hide::create()));
+    if (result1) result1->runAction(gx::Sequence::create(gx::DelayTime::create(1.5f), gx::Hide::create()));
     if (result2) {
         const bool clock = !IsFriendRoom();
-        result2->runAction(gx::Sequence::create(gx::DelayTime::create(1.5f), gx::Show::create(),
-                                                gx::CallFunc::create([this, clock]() {
-                                                    if (clock)
-                                                        schedule([this](float) { OnBalanceClock(); }, 1.f,
-                                                                 table_detail::kResultKey);
-                                                })));
+        result2->runAction(gx::Sequence::create(
+            gx::DelayTime::create(1.5f), gx::Show::create(), gx::CallFunc::create([this, clock]() {
+                if (clock) schedule([this](float) { OnBalanceClock(); }, 1.f, table_detail::kResultKey);
+            })));
     }
     if (m_pFrame) m_pFrame->updateGameEnd();
     return true;
@@ -537,8 +537,8 @@ template <class Game> void EqualBombTable<Game>::PlayWinAni() {
             sprite->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
             sprite->setPosition(centre);
             panel->addChild(sprite, z);
-            sprite->runAction(gx::Sequence::create(gx::ScaleTo::create(0.5f, 1.2f), gx::DelayTime::create(1.f),
-                                                   gx::RemoveSelf::create()));
+            sprite->runAction(gx::Sequence::create(gx::ScaleTo::create(0.5f, 1.2f),
+                                                   gx::DelayTime::create(1.f), gx::RemoveSelf::create()));
         }
     }
     if (gx::Sprite* ray = gx::Sprite::create(Path("rayrotate_win.png"))) {
@@ -554,13 +554,14 @@ template <class Game> void EqualBombTable<Game>::PlayLoseAni(bool lost) {
     if (!panel) return;
     const gx::Size& s = panel->getContentSize();
     const gx::Vec2 centre(s.width / 2, s.height / 2);
-    for (auto [picture, z] : {std::pair<const char*, int>{"board_nowin.png", 2}, {lost ? "word_lose.png" : "word_nowin.png", 3}}) {
+    for (auto [picture, z] : {std::pair<const char*, int>{"board_nowin.png", 2},
+                              {lost ? "word_lose.png" : "word_nowin.png", 3}}) {
         if (gx::Sprite* sprite = gx::Sprite::create(Path(picture))) {
             sprite->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
             sprite->setPosition(centre);
             panel->addChild(sprite, z);
-            sprite->runAction(gx::Sequence::create(gx::ScaleTo::create(0.5f, 1.2f), gx::DelayTime::create(1.f),
-                                                   gx::RemoveSelf::create()));
+            sprite->runAction(gx::Sequence::create(gx::ScaleTo::create(0.5f, 1.2f),
+                                                   gx::DelayTime::create(1.f), gx::RemoveSelf::create()));
         }
     }
     if (gx::Sprite* ray = gx::Sprite::create(Path("ray_nowin.png"))) {
@@ -604,7 +605,8 @@ template <class Game> void EqualBombTable<Game>::OnShareBtnClick() {
 // Scene state on entry and reconnection
 
 template <class Game>
-bool EqualBombTable<Game>::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, void* pData, uint16_t wSize) {
+bool EqualBombTable<Game>::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, void* pData,
+                                                uint16_t wSize) {
     m_nTableStatus = cbGameStatus;
     if (IsFriendRoom()) {
         Show(Seek("btn_share"), true);
@@ -714,7 +716,8 @@ bool EqualBombTable<Game>::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLook
     // Pass marks: everybody who came after the table play up to the current chair passed, unless he
     // had played out.
     if (s.tableChair >= 0 && s.current >= 0 && s.tableChair != s.current) {
-        for (int c = (s.tableChair + Game::kNextChair) % kChairs; c != s.current; c = (c + Game::kNextChair) % kChairs)
+        for (int c = (s.tableChair + Game::kNextChair) % kChairs; c != s.current;
+             c = (c + Game::kNextChair) % kChairs)
             if (m_cbCardCount[c] > 0) Show(SeatItem(ViewOf(c), "icon_pass"), true);
     }
     if (s.current >= 0 && s.current == me) {
@@ -732,7 +735,8 @@ bool EqualBombTable<Game>::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLook
 // ---------------------------------------------------------------------------------------------------
 // The own hand
 
-template <class Game> void EqualBombTable<Game>::ShowRowSortedByCount(Row& row, const uint8_t* cards, uint8_t count, int type) {
+template <class Game>
+void EqualBombTable<Game>::ShowRowSortedByCount(Row& row, const uint8_t* cards, uint8_t count, int type) {
     if (count == 0) {
         row.SetCardDate(nullptr, 0, type);
         return;
@@ -773,7 +777,8 @@ template <class Game> void EqualBombTable<Game>::FillHints(bool freeLead) {
 }
 
 template <class Game> bool EqualBombTable<Game>::VerdictOutCard() {
-    if (m_nCurrentChair < 0 || m_nCurrentChair != GetMeChairId() || m_nTableStatus != kStatusPlaying) return false;
+    if (m_nCurrentChair < 0 || m_nCurrentChair != GetMeChairId() || m_nTableStatus != kStatusPlaying)
+        return false;
     uint8_t raised[kMaxCards];
     const uint8_t count = m_HandCard.GetShotCard(raised);
     if (count == 0) return false;
@@ -818,7 +823,8 @@ template <class Game> void EqualBombTable<Game>::onTouchMoved(gx::Touch* touch, 
         if (!card) continue;
         const gx::Size& size = card->getContentSize();
         const bool last = i == m_HandCard.m_cbCardCount - 1;
-        const gx::Rect rect(card->getPosition(), last ? size : gx::Size(m_HandCard.m_fCardSpace, 0.8f * size.height));
+        const gx::Rect rect(card->getPosition(),
+                            last ? size : gx::Size(m_HandCard.m_fCardSpace, 0.8f * size.height));
         card->selecte(line_rect_intersection(m_ptSlideStart, local, rect));
     }
 }
@@ -835,7 +841,8 @@ template <class Game> void EqualBombTable<Game>::onTouchEnded(gx::Touch* touch, 
     if (!selected.empty()) PlaySound(Path("Common/clickCard.mp3"));
 
     bool picked = false;
-    if (!selected.empty() && !m_HandCard.AnyShot() && m_nCurrentChair >= 0 && m_nCurrentChair == GetMeChairId()) {
+    if (!selected.empty() && !m_HandCard.AnyShot() && m_nCurrentChair >= 0 &&
+        m_nCurrentChair == GetMeChairId()) {
         const uint8_t face = m_HandCard.m_cbCardData[selected[0]] & 0x0F;
         bool oneFace = true;
         for (int i : selected)
@@ -851,7 +858,7 @@ template <class Game> void EqualBombTable<Game>::onTouchEnded(gx::Touch* touch, 
                 const uint8_t turnType = Logic::GetCardType(m_cbTurnCards, m_cbTurnCount);
                 const uint8_t turnValue = Logic::GetCardLogicValue(m_cbTurnCards[0]);
                 const bool beats = m_cbTwoRule ? (m_cbTwoRuleActive ? (m_cbTurnCards[0] & 0x0F) == 2
-                                                                     : turnValue < chosenValue)
+                                                                    : turnValue < chosenValue)
                                                : turnValue < chosenValue;
                 if (turnType >= Logic::kTypeSingle && turnType <= Logic::kTypeTriple) {
                     const bool fits = same >= turnType && same <= 3 && same >= 2;
@@ -1038,8 +1045,8 @@ template <class Game> void EqualBombTable<Game>::PlayBombAni(int view, int count
     if (!panel) return;
     const gx::Size& size = panel->getContentSize();
     const bool line = count >= Game::kLineBombFrom;
-    auto play = [&](const char* plist, const std::string& prefix, float frameTime, gx::Vec2 anchor, gx::Vec2 at, int z,
-                    float hold) {
+    auto play = [&](const char* plist, const std::string& prefix, float frameTime, gx::Vec2 anchor,
+                    gx::Vec2 at, int z, float hold) {
         const gx::ValueMap info = gx::getValueMapFromFile(Path(plist));
         const auto frames = info.find("Frames");
         const int n = frames != info.end() ? std::clamp(frames->second.asInt(), 0, 200) : 0;
@@ -1069,12 +1076,13 @@ template <class Game> void EqualBombTable<Game>::PlayBombAni(int view, int count
     }
     play("bombLine.plist", Path(Format("bomb%d_", count)), 0.2f, gx::Vec2(side, 0.2f),
          gx::Vec2(size.width * 0.5f, 0.f), 2, 0.8f);
-    play("bombStar.plist", Path("bomb_star"), 0.1f, gx::Vec2(side, 0.2f), gx::Vec2(size.width * 0.5f, size.height / 3),
-         1, 0.f);
+    play("bombStar.plist", Path("bomb_star"), 0.1f, gx::Vec2(side, 0.2f),
+         gx::Vec2(size.width * 0.5f, size.height / 3), 1, 0.f);
 }
 
 template <class Game> void EqualBombTable<Game>::PlayBombBonusAni(int view, int64_t bonus) {
-    const auto low = static_cast<long>(static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(bonus))));
+    const auto low =
+        static_cast<long>(static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(bonus))));
     for (int v = 0; v < kChairs; ++v) {
         gx::Node* label = SeatItem(v, "bomb_bonus");
         if (!label) continue;

@@ -300,6 +300,11 @@ template <class Game> void EqualBombTable<Game>::ResetBalancePanel() {
     }
     SetText(Seek(result2, "num_oursscore"), "0");
     SetText(Seek(result2, "num_othersscore"), "0");
+    if (Game::kResetBaseScore) {
+        SetText(Seek(result2, "num_basescore"), "1");
+        Show(Seek(result2, "num_basescore"), true);
+        Show(Seek(result2, "icon_restype"), true);
+    }
     Show(Seek(result2, "hint_bankrupt"), false);
     SetText(Seek(result2, "count_down"), Format("%d", m_nResultLength));
     Show(Seek("Panel_Result1"), false);
@@ -380,7 +385,8 @@ template <class Game> void EqualBombTable<Game>::EventUserReady(int nChairID, bo
             ResetData();
         }
     }
-    if (nChairID >= 0 && nChairID < kChairs && table_detail::Global().GetTableUser(static_cast<uint16_t>(nChairID)))
+    if (nChairID >= 0 && nChairID < kChairs &&
+        table_detail::Global().GetTableUser(static_cast<uint16_t>(nChairID)))
         Show(SeatItem(ViewOf(nChairID), "icon_ready"), true);
 }
 
@@ -407,8 +413,10 @@ template <class Game> void EqualBombTable<Game>::EventSwitchUserChair(int a, int
     if (!seatA || !seatB) return;
     slot->placeA = seatA->getPosition();
     slot->placeB = seatB->getPosition();
-    seatA->runAction(gx::Sequence::create(gx::DelayTime::create(0.5f), gx::MoveTo::create(0.5f, slot->placeB)));
-    seatB->runAction(gx::Sequence::create(gx::DelayTime::create(0.5f), gx::MoveTo::create(0.5f, slot->placeA)));
+    seatA->runAction(
+        gx::Sequence::create(gx::DelayTime::create(0.5f), gx::MoveTo::create(0.5f, slot->placeB)));
+    seatB->runAction(
+        gx::Sequence::create(gx::DelayTime::create(0.5f), gx::MoveTo::create(0.5f, slot->placeA)));
     gx::Node* board = Seek("board_draw");
     gx::Node* cardA = board ? board->getChildByTag(kDrawnTag + a) : nullptr;
     gx::Node* cardB = board ? board->getChildByTag(kDrawnTag + b) : nullptr;
@@ -474,7 +482,8 @@ template <class Game> void EqualBombTable<Game>::SetLookonUserTouchLimits() {
         Show(Seek(name), false);
 }
 
-template <class Game> void EqualBombTable<Game>::GetUserPositionInGame(uint16_t wChairID, float& x, float& y) {
+template <class Game>
+void EqualBombTable<Game>::GetUserPositionInGame(uint16_t wChairID, float& x, float& y) {
     gx::Node* head = SeatItem(ViewOf(wChairID), "img_head");
     if (!head || !head->getParent()) return;
     const gx::Vec2 world = head->getParent()->convertToWorldSpace(head->getPosition());
@@ -519,7 +528,8 @@ template <class Game> void EqualBombTable<Game>::StartRing(int view, int seconds
             const gx::Size& size = head->getContentSize();
             m_pRing->setPosition(gx::Vec2(size.width / 2, size.height / 2));
             head->addChild(m_pRing, 5);
-            m_pRing->runAction(gx::ProgressFromTo::create(static_cast<float>(std::max(seconds, 0)), start, 0.f));
+            m_pRing->runAction(
+                gx::ProgressFromTo::create(static_cast<float>(std::max(seconds, 0)), start, 0.f));
         }
     }
     m_nRingView = view;
@@ -530,10 +540,11 @@ template <class Game> void EqualBombTable<Game>::StartRing(int view, int seconds
 template <class Game> void EqualBombTable<Game>::UpdateRing(int seconds) {
     gx::Node* head = SeatItem(m_nRingView, "img_head");
     if (auto* digits = dynamic_cast<gx::ui::TextAtlas*>(Seek(head, "num_timer"))) {
-        digits->setProperty(Format("%d", seconds), Path(seconds > 5 ? "num_timer1.png" : "num_timer2.png"), 50, 69,
-                            "0");
+        digits->setProperty(Format("%d", seconds), Path(seconds > 5 ? "num_timer1.png" : "num_timer2.png"),
+                            50, 69, "0");
     }
-    if (seconds <= 5 && m_pRing && m_pRing->getSprite()) m_pRing->getSprite()->setTexture(Path("board_timer2.png"));
+    if (seconds <= 5 && m_pRing && m_pRing->getSprite())
+        m_pRing->getSprite()->setTexture(Path("board_timer2.png"));
 }
 
 template <class Game> void EqualBombTable<Game>::RemoveRing() {
@@ -609,7 +620,8 @@ template <class Game> void EqualBombTable<Game>::UpdatePlayerScoreGet(int view, 
     for (int k = 0; k < 3; ++k)
         SetText(SeatItem(view, numbers[k]), Format("%d", counts[k]));
     for (int k = 0; k < 6; ++k)
-        if (gx::Node* item = SeatItem(view, table_detail::k510kItems[k])) item->setPositionX(m_f510kX[view][k]);
+        if (gx::Node* item = SeatItem(view, table_detail::k510kItems[k]))
+            item->setPositionX(m_f510kX[view][k]);
     int kinds = 0;
     for (int32_t c : counts)
         if (c != 0) ++kinds;

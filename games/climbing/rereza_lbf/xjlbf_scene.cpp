@@ -18,7 +18,8 @@ XJLBFPoker::~XJLBFPoker() = default;
 
 void XJLBFScene::PlayCall(const char* word, uint8_t value, bool male) {
     if (m_bLead || Random(10) <= 2)
-        PlaySound(Voice(male, std::string(word) + std::to_string(value) + "_" + std::to_string(Random(2)) + ".mp3"));
+        PlaySound(Voice(male, std::string(word) + std::to_string(value) + "_" + std::to_string(Random(2)) +
+                                  ".mp3"));
     else
         PlaySound(Path(Format("Common/outCard%d.mp3", Random(2))));
 }
@@ -37,8 +38,8 @@ void XJLBFScene::PlayOutCardEffect_Bomb(bool male, uint8_t count) {
     }
 }
 
-void XJLBFScene::PlayOutCardEffect(uint8_t type, uint8_t value, uint8_t count, bool male, uint8_t previousType,
-                                   uint8_t previousCount) {
+void XJLBFScene::PlayOutCardEffect(uint8_t type, uint8_t value, uint8_t count, bool male,
+                                   uint8_t previousType, uint8_t previousCount) {
     m_bLead = previousCount == 0;
     m_cbCoveredCount = previousType == Logic::kTypeBomb ? previousCount : 0;
     switch (type) {
@@ -66,11 +67,15 @@ void XJLBFScene::PlayPassEffect(bool male) {
         PlaySound(Voice(male, Format("passCard%d.mp3", Random(4))));
 }
 
-void XJLBFScene::PlayDealEffect(bool male) { PlaySound(Voice(male, Format("begin_dispatch%d.mp3", Random(2)))); }
+void XJLBFScene::PlayDealEffect(bool male) {
+    PlaySound(Voice(male, Format("begin_dispatch%d.mp3", Random(2))));
+}
 
 void XJLBFScene::PlayFaceUpEffect(bool male) { PlaySound(Voice(male, "fetch_lightcard.mp3")); }
 
-void XJLBFScene::PlayFirstPlaceEffect(bool male) { PlaySound(Voice(male, Format("firstOrder%d.mp3", Random(2)))); }
+void XJLBFScene::PlayFirstPlaceEffect(bool male) {
+    PlaySound(Voice(male, Format("firstOrder%d.mp3", Random(2))));
+}
 
 void XJLBFScene::FillResult(const Records::Balance& result) {
     gx::Node* result1 = Seek("Panel_Result1");
@@ -117,7 +122,8 @@ void XJLBFScene::FillResult(const Records::Balance& result) {
         SetText(Seek(row, "num_bonus"), Format("%lld", result.bonus[chair]));
         SetText(Seek(row, "num_total"), Format("%lld", result.totals[chair]));
         if (user)
-            global.loadFaceImage(Seek(row, "img_head"), user->dwUserID, user->wFaceID, user->dwCustomFaceVer, false);
+            global.loadFaceImage(Seek(row, "img_head"), user->dwUserID, user->wFaceID, user->dwCustomFaceVer,
+                                 false);
         for (int place = 0; place < kChairs; ++place) {
             if (!result.placeTaken[place] || result.placeChairs[place] != chair) continue;
             gx::Node* order = Seek(row, "img_order");

@@ -141,8 +141,8 @@ void XJSBFScene::PlayNamedCall(uint8_t type, uint8_t value, bool male) {
     }
 }
 
-void XJSBFScene::PlayOutCardEffect(uint8_t type, uint8_t value, uint8_t count, bool male, uint8_t previousType,
-                                   uint8_t previousCount) {
+void XJSBFScene::PlayOutCardEffect(uint8_t type, uint8_t value, uint8_t count, bool male,
+                                   uint8_t previousType, uint8_t previousCount) {
     if (type == Logic::kTypeBomb) {
         if ((previousType == Logic::kTypeBomb && previousCount < count) || m_nBombSound == 1)
             PlaySound(Path("Common/bomb.mp3"));
@@ -191,7 +191,8 @@ void XJSBFScene::FillResult(const Records::Balance& result) {
         const int v = ViewOf(chair);
         if (!user || v < 0) continue;
         gx::Node* line = Seek(result2, Format("player%d", v).c_str());
-        global.loadFaceImage(Seek(line, "img_head"), user->dwUserID, user->wFaceID, user->dwCustomFaceVer, false);
+        global.loadFaceImage(Seek(line, "img_head"), user->dwUserID, user->wFaceID, user->dwCustomFaceVer,
+                             false);
         SetText(Seek(line, "text_nick"), user->szNickName);
         gx::Node* order = Seek(result1, Format("order_nocard%d", v).c_str());
         gx::Node* icon = Seek(line, "img_order");

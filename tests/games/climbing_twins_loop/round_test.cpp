@@ -34,7 +34,9 @@ struct SBF {
                               kPass = rec::sbf::kPass, kBalance = rec::sbf::kBalance;
     static constexpr size_t kOutTail = 1;
     static void Register() { xjsbf::registerGameKinds(); }
-    static Bytes draw(const Bytes& c, const std::vector<int32_t>& p, int32_t f) { return rec::sbf::drawCard(c, p, f); }
+    static Bytes draw(const Bytes& c, const std::vector<int32_t>& p, int32_t f) {
+        return rec::sbf::drawCard(c, p, f);
+    }
     static Bytes dispatch(uint8_t f, const std::vector<Bytes>& h, int32_t a, int32_t b, int32_t c) {
         return rec::sbf::dispatchCard(f, h, a, b, c);
     }
@@ -55,7 +57,9 @@ struct LBF {
                               kPass = rec::lbf::kPass, kBalance = rec::lbf::kBalance;
     static constexpr size_t kOutTail = 0;
     static void Register() { xjlbf::registerGameKinds(); }
-    static Bytes draw(const Bytes& c, const std::vector<int32_t>& p, int32_t f) { return rec::lbf::drawCard(c, p, f); }
+    static Bytes draw(const Bytes& c, const std::vector<int32_t>& p, int32_t f) {
+        return rec::lbf::drawCard(c, p, f);
+    }
     static Bytes dispatch(uint8_t f, const std::vector<Bytes>& h, int32_t a, int32_t b, int32_t c) {
         return rec::lbf::dispatchCard(f, h, a, b, c);
     }
@@ -110,9 +114,11 @@ protected:
         script.tables = 4;
         script.chairs = G::kChairs;
         script.tableStates.assign(4, {0, 0});
-        script.users.push_back(seatedStatus ? user(kMyChair, seatedStatus, true) : user(kMyChair, US_FREE, false));
+        script.users.push_back(seatedStatus ? user(kMyChair, seatedStatus, true)
+                                            : user(kMyChair, US_FREE, false));
         for (uint16_t c = 0; c < G::kChairs; ++c)
-            if (c != kMyChair) script.users.push_back(user(c, seatedStatus ? seatedStatus : uint8_t{US_READY}, true));
+            if (c != kMyChair)
+                script.users.push_back(user(c, seatedStatus ? seatedStatus : uint8_t{US_READY}, true));
         script.freeTable = kTable;
         script.freeChair = kMyChair;
         connect(script);
@@ -148,7 +154,8 @@ protected:
         auto* t = table();
         auto* card = t ? t->HandRow().CardAt(index) : nullptr;
         if (!card) return false;
-        gxtest::tap(t->HandRow().m_pCardLayout->convertToWorldSpace(card->getPosition() + gx::Vec2(8.f, 60.f)));
+        gxtest::tap(
+            t->HandRow().m_pCardLayout->convertToWorldSpace(card->getPosition() + gx::Vec2(8.f, 60.f)));
         return true;
     }
     int before(int k) const { return (kMyChair + G::kChairs - k * G::kNext % G::kChairs) % G::kChairs; }
@@ -207,11 +214,13 @@ TYPED_TEST(TwinsLoop, AGameFromTheSeatToTheNextReady) {
     want.resize(want.size() + G::kOutTail, 0);
     EXPECT_EQ(sent->data, want);
 
-    std::vector<std::pair<uint16_t, Bytes>> turn = {{G::kOutCard, G::outCard(kMyChair, this->after(1), 0, {0x1A, 0x0A})}};
+    std::vector<std::pair<uint16_t, Bytes>> turn = {
+        {G::kOutCard, G::outCard(kMyChair, this->after(1), 0, {0x1A, 0x0A})}};
     for (int k = 1; k < G::kChairs - 1; ++k)
         turn.push_back({G::kPass, G::pass(this->after(k), false, this->after(k + 1))});
     turn.push_back({G::kPass, G::pass(this->after(G::kChairs - 1), true, kMyChair)});
-    ASSERT_TRUE(this->serve(turn, [&] { return t->GetCurrentChair() == kMyChair && t->GetTurnCount() == 0; }));
+    ASSERT_TRUE(
+        this->serve(turn, [&] { return t->GetCurrentChair() == kMyChair && t->GetTurnCount() == 0; }));
     EXPECT_EQ(t->GetHandCount(), 2);
 
     rec::Result r;

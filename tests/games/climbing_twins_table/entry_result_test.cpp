@@ -64,7 +64,7 @@ TYPED_TEST(TwinEntry, AReconnectionInPlayRestoresTheTurnWhereItStands) {
     using G = TypeParam;
     this->Build(1);
     rec::Status s = this->Running({0x0D, 0x1D, 0x05});
-    const int c = 1;                                     // the own turn
+    const int c = 1;                                   // the own turn
     const int table = (c + 2 * G::kNext) % G::kChairs; // two chairs before: one passed between
     s.current = c;
     s.tableChair = table;

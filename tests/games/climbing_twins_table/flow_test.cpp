@@ -151,7 +151,8 @@ TYPED_TEST(TwinFlow, ThePlayOnAnEmptyTableClearsEveryRowAndPassMark) {
     for (int v = 0; v < G::kChairs; ++v)
         this->scene->OutRow(v).SetCardDate(Bytes{0x09}.data(), 1, 1);
     this->SeatItem(2, "icon_pass")->setVisible(true);
-    ASSERT_TRUE(this->Feed(G::kOutCard, G::outCard(this->After(1), this->After(2), 0, 20, false, {}, 0, 0, {0x06})));
+    ASSERT_TRUE(
+        this->Feed(G::kOutCard, G::outCard(this->After(1), this->After(2), 0, 20, false, {}, 0, 0, {0x06})));
     for (int v = 0; v < G::kChairs; ++v)
         if (v != this->View(this->After(1))) {
             EXPECT_TRUE(this->OutRow(v).empty()) << v;
@@ -197,7 +198,8 @@ TYPED_TEST(TwinFlow, TrusteeBombBonusAndScoresShowOnTheSeats) {
     const int bomber = this->After(1);
     ASSERT_TRUE(this->Feed(G::kOutBomb, G::outBomb(20, bomber)));
     const int factor = G::kChairs == 4 ? 3 : 5;
-    EXPECT_EQ(this->TextOf(this->SeatItem(this->View(bomber), "bomb_bonus")), "+" + std::to_string(20 * factor));
+    EXPECT_EQ(this->TextOf(this->SeatItem(this->View(bomber), "bomb_bonus")),
+              "+" + std::to_string(20 * factor));
     EXPECT_EQ(this->TextOf(this->SeatItem(0, "bomb_bonus")), "-20");
     this->stage.advance(1.5);
     EXPECT_FALSE(this->Shown(this->SeatItem(0, "bomb_bonus")));
@@ -258,13 +260,15 @@ TYPED_TEST(TwinFlow, MessagesTheTableMustNotActOnChangeNothing) {
         {"short pass", 200, G::kPass, Bytes(5, 0), true},
         {"short result", 200, G::kBalance, Bytes(40, 0), true},
         {"unknown sub", 200, 199, Bytes(8, 1), true},
-        {"other main command", 100, G::kOutCard, G::outCard(this->After(1), 0, 0, 20, false, {}, 0, 0, {0x0C}), true},
+        {"other main command", 100, G::kOutCard,
+         G::outCard(this->After(1), 0, 0, 20, false, {}, 0, 0, {0x0C}), true},
         {"room scores outside a friend room", 200, G::kRoomScore, G::roomScores({}), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Bytes copy = c.data;
-        EXPECT_EQ(this->scene->OnSocketRead(c.main, c.sub, copy.data(), static_cast<uint16_t>(copy.size())), c.answer);
+        EXPECT_EQ(this->scene->OnSocketRead(c.main, c.sub, copy.data(), static_cast<uint16_t>(copy.size())),
+                  c.answer);
         EXPECT_EQ(this->scene->GetCurrentChair(), before);
         EXPECT_EQ(this->scene->GetTurnCount(), 1);
         EXPECT_EQ(this->HandRow().size(), 3u);
@@ -279,7 +283,8 @@ TYPED_TEST(TwinFlow, TheTurnClockCountsDownAndSwitchesPicturesAtFive) {
     ASSERT_TRUE(this->Feed(G::kModeConfig, G::modeConfig(15, 20, 15)));
     this->Playing({0x0D, 0x04}, {}, {}, 0);
     ASSERT_TRUE(this->Feed(G::kBeginOut, G::beginOut(0, 6)));
-    auto* digits = dynamic_cast<gx::ui::TextAtlas*>(TLSeekNodeByName(this->SeatItem(0, "img_head"), "num_timer"));
+    auto* digits =
+        dynamic_cast<gx::ui::TextAtlas*>(TLSeekNodeByName(this->SeatItem(0, "img_head"), "num_timer"));
     ASSERT_NE(digits, nullptr);
     EXPECT_EQ(digits->getString(), "6");
     EXPECT_EQ(digits->getCharMapFile(), std::string(G::kFolder) + "num_timer1.png");

@@ -90,10 +90,12 @@ TEST_F(LbfTable, ResultLinesShowTheOwnTeamFirst) {
     const int chairs[6] = {1, 3, 5, 2, 4, 0};
     for (int line = 0; line < 6; ++line) {
         gx::Node* row = TLSeekNodeByName(result2, ("player" + std::to_string(line)).c_str());
-        EXPECT_EQ(TextOf(TLSeekNodeByName(row, "text_nick")), "player" + std::to_string(chairs[line])) << line;
+        EXPECT_EQ(TextOf(TLSeekNodeByName(row, "text_nick")), "player" + std::to_string(chairs[line]))
+            << line;
         EXPECT_EQ(TextOf(TLSeekNodeByName(row, "num_score")), std::to_string(r.points[chairs[line]])) << line;
     }
-    auto* ownNick = dynamic_cast<gx::ui::Text*>(TLSeekNodeByName(TLSeekNodeByName(result2, "player0"), "text_nick"));
+    auto* ownNick =
+        dynamic_cast<gx::ui::Text*>(TLSeekNodeByName(TLSeekNodeByName(result2, "player0"), "text_nick"));
     EXPECT_EQ(ownNick->getTextColor().g, 0);
     EXPECT_EQ(Picture(TLSeekNodeByName(TLSeekNodeByName(result2, "player1"), "img_order")),
               "Game/RereZa_LBF/icon_order1.png");

@@ -18,8 +18,8 @@ namespace rec = qmtest::twins;
 
 TEST(TwinRecords, SbfFieldsComeFromTheirOffsets) {
     xjsbf::Records::OutCard out;
-    ASSERT_TRUE(xjsbf::ReadOutCard(rec::sbf::outCard(2, 1, 3, 17, true, {5, 6, 7}, 25, 1, {0x22, 0x12, 0x02}).data(),
-                                   32, out));
+    ASSERT_TRUE(xjsbf::ReadOutCard(
+        rec::sbf::outCard(2, 1, 3, 17, true, {5, 6, 7}, 25, 1, {0x22, 0x12, 0x02}).data(), 32, out));
     EXPECT_EQ(out.chair, 2);
     EXPECT_EQ(out.next, 1);
     EXPECT_EQ(out.place, 3);
@@ -232,8 +232,10 @@ TEST(TwinRecords, EachRecordNeedsItsWholeSize) {
     using S = xjsbf::Records;
     using L = xjlbf::Records;
     const SizeCase cases[] = {
-        {"sbf draw", rec::sbf::drawCard({1, 2, 3, 4}, {0, 1, 2, 3}, 0), 24, Reads<S::DrawCard>(xjsbf::ReadDrawCard)},
-        {"sbf dispatch", rec::sbf::dispatchCard(1, {}, 0, 0, 0), 197, Reads<S::DispatchCard>(xjsbf::ReadDispatchCard)},
+        {"sbf draw", rec::sbf::drawCard({1, 2, 3, 4}, {0, 1, 2, 3}, 0), 24,
+         Reads<S::DrawCard>(xjsbf::ReadDrawCard)},
+        {"sbf dispatch", rec::sbf::dispatchCard(1, {}, 0, 0, 0), 197,
+         Reads<S::DispatchCard>(xjsbf::ReadDispatchCard)},
         {"sbf begin", rec::sbf::beginOutCard(0, 5), 8, Reads<S::BeginOut>(xjsbf::ReadBeginOutCard)},
         {"sbf out of two", rec::sbf::outCard(0, 1, 0, 5, false, {}, 0, 0, {1, 0x11}), 31,
          Reads<S::OutCard>(xjsbf::ReadOutCard)},
@@ -247,11 +249,14 @@ TEST(TwinRecords, EachRecordNeedsItsWholeSize) {
         {"sbf mode", rec::sbf::modeConfig(1, 2, 3), 12, Reads<S::ModeConfig>(xjsbf::ReadModeConfig)},
         {"sbf balance", rec::sbf::balance({}), 197, Reads<S::Balance>(xjsbf::ReadBalance)},
         {"sbf status", rec::sbf::statusPlay({}), 408, Reads<S::StatusPlay>(xjsbf::ReadStatusPlay)},
-        {"lbf draw", rec::lbf::drawCard({1, 2, 3, 4, 5, 6}, {}, 0), 34, Reads<L::DrawCard>(xjlbf::ReadDrawCard)},
+        {"lbf draw", rec::lbf::drawCard({1, 2, 3, 4, 5, 6}, {}, 0), 34,
+         Reads<L::DrawCard>(xjlbf::ReadDrawCard)},
         {"lbf room", rec::lbf::roomScores({}), 48, Reads<L::RoomScores>(xjlbf::ReadSwapRoomScore)},
-        {"lbf dispatch", rec::lbf::dispatchCard(1, {}, 0, 0, 0), 343, Reads<L::DispatchCard>(xjlbf::ReadDispatchCard)},
+        {"lbf dispatch", rec::lbf::dispatchCard(1, {}, 0, 0, 0), 343,
+         Reads<L::DispatchCard>(xjlbf::ReadDispatchCard)},
         {"lbf begin", rec::lbf::beginOutCard(0, 5), 8, Reads<L::BeginOut>(xjlbf::ReadBeginOutCard)},
-        {"lbf out of one", rec::lbf::outCard(0, 1, 0, 5, false, {}, 0, 0, {1}), 30, Reads<L::OutCard>(xjlbf::ReadOutCard)},
+        {"lbf out of one", rec::lbf::outCard(0, 1, 0, 5, false, {}, 0, 0, {1}), 30,
+         Reads<L::OutCard>(xjlbf::ReadOutCard)},
         {"lbf bomb", rec::lbf::outBomb(5, 1), 10, Reads<L::OutBomb>(xjlbf::ReadOutBomb)},
         {"lbf pass", rec::lbf::passCard(0, false, 0, 1, 5), 17, Reads<L::PassCard>(xjlbf::ReadPassCard)},
         {"lbf score", rec::lbf::userScore(1, 5, 1, 0, 0, {}), 105, Reads<L::UserScore>(xjlbf::ReadUserScore)},
@@ -282,28 +287,38 @@ TEST(TwinRecords, RecordsThatCannotBeTrueAreRefused) {
     Bytes lbfHandCount = rec::lbf::dispatchCard(1, {}, 0, 0, 0);
     lbfHandCount[337] = 55;
     const SizeCase cases[] = {
-        {"sbf out chair 4", rec::sbf::outCard(4, 1, 0, 5, false, {}, 0, 0, {1}), 0, Reads<S::OutCard>(xjsbf::ReadOutCard)},
-        {"sbf out next 7", rec::sbf::outCard(0, 7, 0, 5, false, {}, 0, 0, {1}), 0, Reads<S::OutCard>(xjsbf::ReadOutCard)},
+        {"sbf out chair 4", rec::sbf::outCard(4, 1, 0, 5, false, {}, 0, 0, {1}), 0,
+         Reads<S::OutCard>(xjsbf::ReadOutCard)},
+        {"sbf out next 7", rec::sbf::outCard(0, 7, 0, 5, false, {}, 0, 0, {1}), 0,
+         Reads<S::OutCard>(xjsbf::ReadOutCard)},
         {"sbf out of 42", tooManyCards, 0, Reads<S::OutCard>(xjsbf::ReadOutCard)},
         {"sbf count past the end", countPastEnd, 0, Reads<S::OutCard>(xjsbf::ReadOutCard)},
         {"sbf out card 0x0E", rec::sbf::outCard(0, 1, 0, 5, false, {}, 0, 0, {0x0E}), 0,
          Reads<S::OutCard>(xjsbf::ReadOutCard)},
         {"sbf four copies of three decks", rec::sbf::outCard(0, 1, 0, 5, false, {}, 0, 0, Bytes(4, 0x05)), 0,
          Reads<S::OutCard>(xjsbf::ReadOutCard)},
-        {"sbf draw place 54", rec::sbf::drawCard({1, 2, 3, 4}, {0, 1, 2, 54}, 0), 0, Reads<S::DrawCard>(xjsbf::ReadDrawCard)},
-        {"sbf draw first -1", rec::sbf::drawCard({1, 2, 3, 4}, {0, 1, 2, 3}, -1), 0, Reads<S::DrawCard>(xjsbf::ReadDrawCard)},
-        {"sbf face place 162", rec::sbf::dispatchCard(1, {}, 0, 162, 0), 0, Reads<S::DispatchCard>(xjsbf::ReadDispatchCard)},
-        {"sbf face chair 4", rec::sbf::dispatchCard(1, {}, 0, 0, 4), 0, Reads<S::DispatchCard>(xjsbf::ReadDispatchCard)},
+        {"sbf draw place 54", rec::sbf::drawCard({1, 2, 3, 4}, {0, 1, 2, 54}, 0), 0,
+         Reads<S::DrawCard>(xjsbf::ReadDrawCard)},
+        {"sbf draw first -1", rec::sbf::drawCard({1, 2, 3, 4}, {0, 1, 2, 3}, -1), 0,
+         Reads<S::DrawCard>(xjsbf::ReadDrawCard)},
+        {"sbf face place 162", rec::sbf::dispatchCard(1, {}, 0, 162, 0), 0,
+         Reads<S::DispatchCard>(xjsbf::ReadDispatchCard)},
+        {"sbf face chair 4", rec::sbf::dispatchCard(1, {}, 0, 0, 4), 0,
+         Reads<S::DispatchCard>(xjsbf::ReadDispatchCard)},
         {"sbf hand of a bad byte", rec::sbf::dispatchCard(1, {{0x50}}, 0, 0, 0), 0,
          Reads<S::DispatchCard>(xjsbf::ReadDispatchCard)},
-        {"sbf pass chair 4", rec::sbf::passCard(4, false, 0, 1, 5), 0, Reads<S::PassCard>(xjsbf::ReadPassCard)},
-        {"sbf pass current 9", rec::sbf::passCard(0, false, 0, 9, 5), 0, Reads<S::PassCard>(xjsbf::ReadPassCard)},
-        {"sbf trustee chair 4", rec::sbf::changeTrustee(true, 4), 0, Reads<S::Trustee>(xjsbf::ReadChangeTrustee)},
+        {"sbf pass chair 4", rec::sbf::passCard(4, false, 0, 1, 5), 0,
+         Reads<S::PassCard>(xjsbf::ReadPassCard)},
+        {"sbf pass current 9", rec::sbf::passCard(0, false, 0, 9, 5), 0,
+         Reads<S::PassCard>(xjsbf::ReadPassCard)},
+        {"sbf trustee chair 4", rec::sbf::changeTrustee(true, 4), 0,
+         Reads<S::Trustee>(xjsbf::ReadChangeTrustee)},
         {"sbf bomb chair 0xFFFF", rec::sbf::outBomb(1, 0xFFFF), 0, Reads<S::OutBomb>(xjsbf::ReadOutBomb)},
         {"sbf fried chair 4", rec::sbf::friedCards({1}, 4), 0, Reads<S::FriendCards>(xjsbf::ReadFriedCards)},
         {"sbf score cards 37", rec::sbf::userScore(1, 0, 0, 0, 0, Bytes(37, 0x05)), 0,
          Reads<S::UserScore>(xjsbf::ReadUserScore)},
-        {"sbf left of 42", rec::sbf::leftCards({Bytes(42, 0x03)}), 0, Reads<S::LeftCards>(xjsbf::ReadLeftCards)},
+        {"sbf left of 42", rec::sbf::leftCards({Bytes(42, 0x03)}), 0,
+         Reads<S::LeftCards>(xjsbf::ReadLeftCards)},
         {"sbf status turn of a bad byte", rec::sbf::statusPlay([] {
              rec::Status s;
              s.turn = {0x5F};
@@ -316,15 +331,19 @@ TEST(TwinRecords, RecordsThatCannotBeTrueAreRefused) {
              return s;
          }()),
          0, Reads<S::StatusPlay>(xjsbf::ReadStatusPlay)},
-        {"lbf out chair 6", rec::lbf::outCard(6, 1, 0, 5, false, {}, 0, 0, {1}), 0, Reads<L::OutCard>(xjlbf::ReadOutCard)},
+        {"lbf out chair 6", rec::lbf::outCard(6, 1, 0, 5, false, {}, 0, 0, {1}), 0,
+         Reads<L::OutCard>(xjlbf::ReadOutCard)},
         {"lbf out of 55", rec::lbf::outCard(0, 1, 0, 5, false, {}, 0, 0, Bytes(55, 0x03)), 0,
          Reads<L::OutCard>(xjlbf::ReadOutCard)},
         {"lbf seven copies", rec::lbf::outCard(0, 1, 0, 5, false, {}, 0, 0, Bytes(7, 0x05)), 0,
          Reads<L::OutCard>(xjlbf::ReadOutCard)},
         {"lbf hand count 55", lbfHandCount, 0, Reads<L::DispatchCard>(xjlbf::ReadDispatchCard)},
-        {"lbf face place 324", rec::lbf::dispatchCard(1, {}, 0, 324, 0), 0, Reads<L::DispatchCard>(xjlbf::ReadDispatchCard)},
-        {"lbf trustee chair 6", rec::lbf::changeTrustee(true, 6), 0, Reads<L::Trustee>(xjlbf::ReadChangeTrustee)},
-        {"lbf score chair 6", rec::lbf::userScore(6, 0, 0, 0, 0, {}), 0, Reads<L::UserScore>(xjlbf::ReadUserScore)},
+        {"lbf face place 324", rec::lbf::dispatchCard(1, {}, 0, 324, 0), 0,
+         Reads<L::DispatchCard>(xjlbf::ReadDispatchCard)},
+        {"lbf trustee chair 6", rec::lbf::changeTrustee(true, 6), 0,
+         Reads<L::Trustee>(xjlbf::ReadChangeTrustee)},
+        {"lbf score chair 6", rec::lbf::userScore(6, 0, 0, 0, 0, {}), 0,
+         Reads<L::UserScore>(xjlbf::ReadUserScore)},
         {"lbf balance place chair 6", rec::lbf::balance([] {
              rec::Result r;
              r.placeChairs = {6};

@@ -27,7 +27,8 @@ protected:
 };
 
 TEST_F(SbfTable, PlayVoicesFollowTheTableAndTheBomb) {
-    const Bytes six(6, 0x09), seven = {0x09, 0x19, 0x29, 0x39, 0x09, 0x19, 0x29}, five = {0x08, 0x18, 0x28, 0x38, 0x08};
+    const Bytes six(6, 0x09), seven = {0x09, 0x19, 0x29, 0x39, 0x09, 0x19, 0x29},
+                              five = {0x08, 0x18, 0x28, 0x38, 0x08};
     const struct {
         const char* name;
         long random;
@@ -100,7 +101,10 @@ TEST_F(SbfTable, APlayerWhoHasPlayedOutSeesThePartnersHand) {
     Playing({0x0D}, {}, {}, 0);
     ASSERT_TRUE(Feed(SBF::kOutCard, SBF::outCard(0, 3, 1, 20, false, {}, 0, 0, {0x0D})));
     ASSERT_TRUE(Feed(109, rec::sbf::friedCards({0x05, 0x0A, 0x15, 0x1A, 0x25}, 2)));
-    auto row = [&] { return Bytes(scene->FriendRow().m_cbCardData, scene->FriendRow().m_cbCardData + scene->FriendRow().m_cbCardCount); };
+    auto row = [&] {
+        return Bytes(scene->FriendRow().m_cbCardData,
+                     scene->FriendRow().m_cbCardData + scene->FriendRow().m_cbCardCount);
+    };
     EXPECT_EQ(row(), Bytes({0x25, 0x15, 0x05, 0x1A, 0x0A}));
     ASSERT_TRUE(Feed(SBF::kOutCard, SBF::outCard(2, 1, 0, 20, false, {}, 0, 0, {0x1A, 0x0A})));
     EXPECT_EQ(row(), Bytes({0x25, 0x15, 0x05}));

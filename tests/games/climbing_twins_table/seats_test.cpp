@@ -61,7 +61,8 @@ TYPED_TEST(TwinSeats, PositionsForTheFramesBubblesAndButtons) {
     EXPECT_TRUE(this->scene->GetBubblePosition(0xFFFF, untouched));
     EXPECT_EQ(untouched, gx::Vec2(7.f, 7.f));
     EXPECT_EQ(this->scene->GetChatBtnPos(), gx::Vec2(1279.5f, 343.f));
-    EXPECT_EQ(this->scene->GetVoiceBtnPos(), TLSeekNodeByName(this->Find("Panel_Bg"), "btn_voice")->getPosition());
+    EXPECT_EQ(this->scene->GetVoiceBtnPos(),
+              TLSeekNodeByName(this->Find("Panel_Bg"), "btn_voice")->getPosition());
     float x = 0, y = 0;
     this->scene->GetUserPositionInGame(1, x, y);
     gx::Node* head = this->SeatItem(1, "img_head");

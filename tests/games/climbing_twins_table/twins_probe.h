@@ -38,27 +38,35 @@ struct SBF {
     static constexpr int kMaxCards = 41;
     static constexpr int kNext = 3;
     static constexpr const char* kFolder = "Game/RereZa_SBF/";
-    static constexpr uint16_t kDraw = rec::sbf::kDraw, kDispatch = rec::sbf::kDispatch, kBeginOut = rec::sbf::kBeginOut,
-                              kOutCard = rec::sbf::kOutCard, kPass = rec::sbf::kPass, kTrustee = rec::sbf::kTrustee,
+    static constexpr uint16_t kDraw = rec::sbf::kDraw, kDispatch = rec::sbf::kDispatch,
+                              kBeginOut = rec::sbf::kBeginOut, kOutCard = rec::sbf::kOutCard,
+                              kPass = rec::sbf::kPass, kTrustee = rec::sbf::kTrustee,
                               kOutBomb = rec::sbf::kOutBomb, kUserScore = rec::sbf::kUserScore,
                               kLeftCards = rec::sbf::kLeftCards, kRoomScore = rec::sbf::kRoomScore,
                               kBalance = rec::sbf::kBalance, kModeConfig = rec::sbf::kModeConfig;
     static constexpr size_t kOutTail = 1; // the out request ends with a zero byte
     static void Register() { xjsbf::registerGameKinds(); }
-    static Bytes draw(const Bytes& c, const std::vector<int32_t>& p, int32_t f) { return rec::sbf::drawCard(c, p, f); }
-    static Bytes dispatch(uint8_t face, const std::vector<Bytes>& h, int32_t first, int32_t place, int32_t faceChair) {
+    static Bytes draw(const Bytes& c, const std::vector<int32_t>& p, int32_t f) {
+        return rec::sbf::drawCard(c, p, f);
+    }
+    static Bytes dispatch(uint8_t face, const std::vector<Bytes>& h, int32_t first, int32_t place,
+                          int32_t faceChair) {
         return rec::sbf::dispatchCard(face, h, first, place, faceChair);
     }
     static Bytes beginOut(int32_t leader, int32_t seconds) { return rec::sbf::beginOutCard(leader, seconds); }
-    static Bytes outCard(int32_t chair, int32_t next, int32_t place, int32_t seconds, bool end, Rules r, int32_t points,
-                         int32_t bomb, const Bytes& cards) {
+    static Bytes outCard(int32_t chair, int32_t next, int32_t place, int32_t seconds, bool end, Rules r,
+                         int32_t points, int32_t bomb, const Bytes& cards) {
         return rec::sbf::outCard(chair, next, place, seconds, end, r, points, bomb, cards);
     }
     static Bytes pass(int32_t chair, bool newTurn, int32_t points, int32_t current, int32_t seconds) {
         return rec::sbf::passCard(chair, newTurn, points, current, seconds);
     }
-    static Bytes trustee(bool on, int chair) { return rec::sbf::changeTrustee(on, static_cast<uint16_t>(chair)); }
-    static Bytes outBomb(int64_t bonus, int chair) { return rec::sbf::outBomb(bonus, static_cast<uint16_t>(chair)); }
+    static Bytes trustee(bool on, int chair) {
+        return rec::sbf::changeTrustee(on, static_cast<uint16_t>(chair));
+    }
+    static Bytes outBomb(int64_t bonus, int chair) {
+        return rec::sbf::outBomb(bonus, static_cast<uint16_t>(chair));
+    }
     static Bytes userScore(int chair, int32_t points, int32_t f, int32_t t, int32_t k) {
         return rec::sbf::userScore(static_cast<uint16_t>(chair), points, f, t, k, {});
     }
@@ -76,27 +84,33 @@ struct LBF {
     static constexpr int kMaxCards = 54;
     static constexpr int kNext = 5;
     static constexpr const char* kFolder = "Game/RereZa_LBF/";
-    static constexpr uint16_t kDraw = rec::lbf::kDraw, kDispatch = rec::lbf::kDispatch, kBeginOut = rec::lbf::kBeginOut,
-                              kOutCard = rec::lbf::kOutCard, kPass = rec::lbf::kPass, kTrustee = rec::lbf::kTrustee,
+    static constexpr uint16_t kDraw = rec::lbf::kDraw, kDispatch = rec::lbf::kDispatch,
+                              kBeginOut = rec::lbf::kBeginOut, kOutCard = rec::lbf::kOutCard,
+                              kPass = rec::lbf::kPass, kTrustee = rec::lbf::kTrustee,
                               kOutBomb = rec::lbf::kOutBomb, kUserScore = rec::lbf::kUserScore,
                               kLeftCards = rec::lbf::kLeftCards, kRoomScore = rec::lbf::kRoomScore,
                               kBalance = rec::lbf::kBalance, kModeConfig = rec::lbf::kModeConfig;
     static constexpr size_t kOutTail = 0;
     static void Register() { xjlbf::registerGameKinds(); }
-    static Bytes draw(const Bytes& c, const std::vector<int32_t>& p, int32_t f) { return rec::lbf::drawCard(c, p, f); }
-    static Bytes dispatch(uint8_t face, const std::vector<Bytes>& h, int32_t first, int32_t place, int32_t faceChair) {
+    static Bytes draw(const Bytes& c, const std::vector<int32_t>& p, int32_t f) {
+        return rec::lbf::drawCard(c, p, f);
+    }
+    static Bytes dispatch(uint8_t face, const std::vector<Bytes>& h, int32_t first, int32_t place,
+                          int32_t faceChair) {
         return rec::lbf::dispatchCard(face, h, first, place, faceChair);
     }
     static Bytes beginOut(int32_t leader, int32_t seconds) { return rec::lbf::beginOutCard(leader, seconds); }
-    static Bytes outCard(int32_t chair, int32_t next, int32_t place, int32_t seconds, bool end, Rules r, int32_t points,
-                         int32_t bomb, const Bytes& cards) {
+    static Bytes outCard(int32_t chair, int32_t next, int32_t place, int32_t seconds, bool end, Rules r,
+                         int32_t points, int32_t bomb, const Bytes& cards) {
         return rec::lbf::outCard(chair, next, place, seconds, end, r, points, bomb, cards);
     }
     static Bytes pass(int32_t chair, bool newTurn, int32_t points, int32_t current, int32_t seconds) {
         return rec::lbf::passCard(chair, newTurn, points, current, seconds);
     }
     static Bytes trustee(bool on, int chair) { return rec::lbf::changeTrustee(on, chair); }
-    static Bytes outBomb(int64_t bonus, int chair) { return rec::lbf::outBomb(bonus, static_cast<uint16_t>(chair)); }
+    static Bytes outBomb(int64_t bonus, int chair) {
+        return rec::lbf::outBomb(bonus, static_cast<uint16_t>(chair));
+    }
     static Bytes userScore(int chair, int32_t points, int32_t f, int32_t t, int32_t k) {
         return rec::lbf::userScore(static_cast<uint16_t>(chair), points, f, t, k, {});
     }
@@ -133,9 +147,9 @@ protected:
         }
         me_ = me;
         // The pictures the clocks and result animations are made of (none are shipped).
-        for (const char* picture : {"board_timer1.png", "board_timer2.png", "board_win.png", "word_win.png",
-                                    "rayrotate_win.png", "board_nowin.png", "word_nowin.png", "word_lose.png",
-                                    "ray_nowin.png"})
+        for (const char* picture :
+             {"board_timer1.png", "board_timer2.png", "board_win.png", "word_win.png", "rayrotate_win.png",
+              "board_nowin.png", "word_nowin.png", "word_lose.png", "ray_nowin.png"})
             gx::FileUtils::instance().addOverlayFile(std::string(G::kFolder) + picture, "picture");
         G::Register();
         IGameFrameUISink* sink = nullptr;
@@ -146,7 +160,8 @@ protected:
     }
 
     bool Feed(uint16_t sub, Bytes data) {
-        return scene->OnSocketRead(200, sub, data.empty() ? nullptr : data.data(), static_cast<uint16_t>(data.size()));
+        return scene->OnSocketRead(200, sub, data.empty() ? nullptr : data.data(),
+                                   static_cast<uint16_t>(data.size()));
     }
     bool Snapshot(uint8_t status, Bytes data, bool lookon = false) {
         return scene->OnSocketSubGameScene(status, lookon, data.empty() ? nullptr : data.data(),
