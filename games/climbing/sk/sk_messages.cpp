@@ -47,11 +47,12 @@ bool ReadCounts(wire::Reader& r, uint8_t* counts, size_t n) {
     return std::all_of(counts, counts + n, [](uint8_t c) { return c <= kMaxCards; });
 }
 
-// Four hands of 27 slots and their counts: the first count cards of a hand must be deck cards.
-bool ReadHands(wire::Reader& r, uint8_t (&cards)[kPlayers][kMaxCards], uint8_t (&counts)[kPlayers]) {
+// Four hands of 27 slots and their counts. Shown hands hold count deck cards; a dealt hand may stand
+// hidden (the server sends only the own cards).
+bool ReadHands(wire::Reader& r, uint8_t (&cards)[kPlayers][kMaxCards], uint8_t (&counts)[kPlayers], bool shown) {
     if (!r.bytes(cards, sizeof cards) || !ReadCounts(r, counts, kPlayers)) return false;
     for (int c = 0; c < kPlayers; ++c)
-        if (!PlayedSound(cards[c], counts[c]) || !SlotsSound(cards[c], kMaxCards)) return false;
+        if ((shown && !PlayedSound(cards[c], counts[c])) || !SlotsSound(cards[c], kMaxCards)) return false;
     return true;
 }
 
@@ -73,7 +74,7 @@ bool ReadDispatchCard(const void* data, size_t size, CMD_S_DispatchCard& out) {
         return r.u8(v.revealedCard) && (v.revealedCard == 0 || ClimbingCardLogic::IsValidCard(v.revealedCard)) &&
                r.i32(v.revealedPosition) && v.revealedPosition >= -1 && v.revealedPosition < kDeckCards &&
                ReadChair(r, v.firstHolder, Chair::Negative) && ReadChair(r, v.secondHolder, Chair::Negative) &&
-               ReadChair(r, v.firstChair, Chair::Real) && ReadHands(r, v.cards, v.counts) && r.u8(v.dealStep) &&
+               ReadChair(r, v.firstChair, Chair::Real) && ReadHands(r, v.cards, v.counts, false) && r.u8(v.dealStep) &&
                r.u8(v.handStep) && r.u8(v.endDelay);
     });
 }
@@ -126,7 +127,7 @@ bool ReadFriendCards(const void* data, size_t size, CMD_S_FriendCards& out) {
 
 bool ReadLeftCards(const void* data, size_t size, CMD_S_LeftCards& out) {
     return ReadRecord(data, size, kSizeLeftCards, out, [](wire::Reader& r, CMD_S_LeftCards& v) {
-        return ReadHands(r, v.cards, v.counts) && r.i32(v.endKind);
+        return ReadHands(r, v.cards, v.counts, true) && r.i32(v.endKind);
     });
 }
 
@@ -156,7 +157,7 @@ bool ReadInt32(const void* data, size_t size, int32_t& out) {
 
 bool ReadBombBonus(const void* data, size_t size, CMD_S_BombBonus& out) {
     return ReadRecord(data, size, kSizeBombBonus, out, [](wire::Reader& r, CMD_S_BombBonus& v) {
-        return ReadHands(r, v.cards, v.counts) && r.array(v.bonus, kPlayers);
+        return ReadHands(r, v.cards, v.counts, true) && r.array(v.bonus, kPlayers);
     });
 }
 

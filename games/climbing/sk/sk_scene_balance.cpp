@@ -19,6 +19,12 @@ CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 const char* const k510kNames[6] = {"num_5", "icon_5", "num_10", "icon_10", "num_k", "icon_k"};
 const gx::Color3B kPositive(234, 77, 62);
 const gx::Color3B kNegative(23, 192, 159);
+// A sprite of the picture, made even when the picture is not shipped, so the animation still runs.
+gx::Sprite* Picture(const std::string& file) {
+    auto* sprite = gx::Sprite::create();
+    sprite->setTexture(file);
+    return sprite;
+}
 std::string Signed(long long v) { return (v > 0 ? "+" : "") + std::to_string(v); }
 } // namespace
 
@@ -181,15 +187,14 @@ void SKScene::PlayWinAni() {
     if (!panel) return;
     const gx::Vec2 centre(panel->getContentSize().width / 2, panel->getContentSize().height / 2);
     for (auto [picture, z] : {std::pair{"res/board_win.png", 2}, std::pair{"res/word_win.png", 3}}) {
-        gx::Sprite* s = gx::Sprite::create(m_strFolder + picture);
-        if (!s) continue;
+        gx::Sprite* s = Picture(m_strFolder + picture);
         s->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
         s->setPosition(centre);
         panel->addChild(s, z);
         s->runAction(gx::Sequence::create(gx::ScaleTo::create(0.5f, 1.2f), gx::DelayTime::create(1.0f),
                                           gx::RemoveSelf::create()));
     }
-    if (gx::Sprite* ray = gx::Sprite::create(m_strFolder + "res/rayrotate_win.png")) {
+    if (gx::Sprite* ray = Picture(m_strFolder + "res/rayrotate_win.png")) {
         ray->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
         ray->setPosition(centre);
         panel->addChild(ray, 1);
@@ -203,15 +208,14 @@ void SKScene::PlayLoseAni(bool lost) {
     const gx::Vec2 centre(panel->getContentSize().width / 2, panel->getContentSize().height / 2);
     for (auto [picture, z] : {std::pair{"res/board_nowin.png", 2},
                               std::pair{lost ? "res/word_lose.png" : "res/word_nowin.png", 3}}) {
-        gx::Sprite* s = gx::Sprite::create(m_strFolder + picture);
-        if (!s) continue;
+        gx::Sprite* s = Picture(m_strFolder + picture);
         s->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
         s->setPosition(centre);
         panel->addChild(s, z);
         s->runAction(gx::Sequence::create(gx::ScaleTo::create(0.5f, 1.2f), gx::DelayTime::create(1.0f),
                                           gx::RemoveSelf::create()));
     }
-    if (gx::Sprite* ray = gx::Sprite::create(m_strFolder + "res/ray_nowin.png")) {
+    if (gx::Sprite* ray = Picture(m_strFolder + "res/ray_nowin.png")) {
         ray->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
         ray->setPosition(centre);
         panel->addChild(ray, 1);

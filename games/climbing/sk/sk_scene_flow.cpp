@@ -199,7 +199,9 @@ bool SKScene::OnSubDispatchCard(const void* data, uint16_t size) {
     m_nRevealedPosition = d.revealedPosition;
     if (m_pDispatch) {
         m_pDispatch->stopAllActions();
-        m_pDispatch->removeAllChildren();
+        // The pile's own anchors (the seats' "toPos") stay; only the cards go.
+        RemoveDispatchCards(sk::kDeckCards);
+        RemoveHolderCards();
     }
     SetDispatchCards(m_cbRevealedCard, m_nRevealedPosition, sk::kDeckCards);
     Show(m_pDispatch, true);

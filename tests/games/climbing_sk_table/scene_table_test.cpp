@@ -32,7 +32,7 @@ TEST_F(SKTable, EveryTownBuildsItsTableUnderTheFrame) {
         for (const char* name : {"board_dispatch", "Btns_CardShot", "Btns_CardSort", "nodeTurnScore", "Panel_Trustee",
                                  "Panel_NoBomb", "Panel_Result1", "Panel_Result2", "layer_recorder"})
             EXPECT_FALSE(Shown(name)) << name;
-        EXPECT_TRUE(Shown("btn_ready"));
+        EXPECT_FALSE(Shown("btn_ready")) << "I sit down ready";
         EXPECT_EQ(TextOf("num_win"), "1");
         EXPECT_EQ(TextOf("num_cont"), "0");
         EXPECT_EQ(scene->GetLogic(), nullptr);

@@ -37,9 +37,10 @@ protected:
     static constexpr uint16_t kTable = 3;
 
     // Users 1000 + chair at chairs 0 to 3 (chairs listed in `empty` stay free); the own user at `me`.
-    void Build(int channel = kLiShui, uint16_t me = 0, uint8_t status = US_PLAYING, std::vector<uint16_t> empty = {},
+    void Build(int channel = kLiShui, uint16_t me = 0, uint8_t status = US_READY, std::vector<uint16_t> empty = {},
                uint32_t rule = 0) {
         gx::Audio::instance().reset();
+        frame = qmtest::RecordingFrameUI();
         host.scriptString(host::Call::GetChannelID, std::to_string(200000 + channel));
         CGlobalUnits& g = *CGlobalUnits::getInstance();
         g.m_ServerConfig.wChairCount = 4;
@@ -160,14 +161,17 @@ protected:
     }
     std::vector<qmtest::SentMessage> Sent(uint16_t sub) const { return frame.of(sub); }
 
-    // A hand of 27 cards: the listed cards first, filled with cards that keep every face at most twice.
+    // A hand of 27 cards: the listed cards first, filled with cards of faces the list does not hold (low
+    // faces first), so the listed groups stay exactly as given.
     static Bytes Hand27(Bytes cards) {
-        static const Bytes filler = {0x03, 0x13, 0x04, 0x14, 0x06, 0x16, 0x07, 0x17, 0x09, 0x19, 0x0B, 0x1B, 0x0C, 0x1C,
-                                     0x23, 0x24, 0x26, 0x27, 0x29, 0x2B, 0x2C, 0x33, 0x34, 0x36, 0x37, 0x39, 0x3B};
-        for (uint8_t c : filler) {
-            if (cards.size() >= 27) break;
-            if (std::count(cards.begin(), cards.end(), c) < 2) cards.push_back(c);
-        }
+        static const uint8_t faces[] = {3, 4, 6, 7, 9, 11, 12, 13, 1, 2, 5, 8, 10};
+        bool listed[16] = {};
+        for (uint8_t c : cards)
+            listed[c & 0x0F] = c != 0;
+        for (int copy = 0; copy < 2; ++copy)
+            for (uint8_t face : faces)
+                for (uint8_t colour = 0; colour < 4 && cards.size() < 27; ++colour)
+                    if (!listed[face]) cards.push_back(static_cast<uint8_t>(colour << 4 | face));
         cards.resize(27);
         return cards;
     }
