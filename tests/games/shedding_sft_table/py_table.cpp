@@ -179,6 +179,76 @@ TEST_F(PyTable, AFeiPlayAnswersAnotherChairsPlayOutOfTurn) {
     EXPECT_FALSE(Shown("Btns_FeiSort"));
 }
 
+TEST_F(PyTable, AWholeHandFromTheDealToTheNextReady) {
+    const Cards hand = {0x05, 0x15, 0x09, 0x4E};
+    BuildPy(0);
+    Deal(hand, 0, false);
+    Feed(114, py::showKings({2, 0, -1, -1}, {Cards{0x4E}, Cards{}, Cards{}, Cards{}}));
+    Feed(115, py::firstOut(20));
+    EXPECT_EQ(scene->GetLocalPhase(), sft::kPhasePlaying);
+    EXPECT_TRUE(Shown("Btns_CardShot"));
+
+    // The pair of fives by touch, played and confirmed.
+    TapCard(IndexOf(0x15));
+    EXPECT_EQ(Raised(), Cards({0x05, 0x15}));
+    scene->onButtonCmd(sft::TableScene::CMD_OUT);
+    ASSERT_EQ(frame.of(1).size(), 1u);
+    EXPECT_EQ(frame.of(1)[0].data, Bytes({2, 0x15, 0x05}));
+    Feed(101, py::outCard(Play(0, 3, {0x15, 0x05})));
+    EXPECT_EQ(scene->GetHandCount(), 2);
+
+    // Chair 3 answers with an eight and a joker; chairs 2 and 1 pass, the own chair follows with its joker pair.
+    Feed(101, py::outCard(Play(3, 2, {0x18, 0x4F})));
+    EXPECT_EQ(TextOf(SeatPart(3, "num_cardleft")), "18");
+    Feed(102, py::passCard(py::PassCard{false, 1, 2, 0, true, 15, false, 0}));
+    Feed(102, py::passCard(py::PassCard{false, 0, 1, 0, true, 15, false, 0}));
+    EXPECT_EQ(scene->GetCurrentUser(), 0);
+    ASSERT_GT(scene->GetHints().cbSearchCount, 0);
+    scene->onButtonCmd(sft::TableScene::CMD_HINT);
+    EXPECT_EQ(Raised(), Cards({0x09, 0x4E}));
+    scene->onButtonCmd(sft::TableScene::CMD_OUT);
+    ASSERT_EQ(frame.of(1).size(), 2u);
+    py::OutCard last = Play(0, 3, {0x4E, 0x09});
+    last.finished = 1;
+    last.first = 0;
+    last.firstScore = 40;
+    Feed(101, py::outCard(last));
+    EXPECT_EQ(scene->GetHandCount(), 0);
+    EXPECT_EQ(Picture(SeatPart(0, "hint_order")), "Game/PingYang_SFT/hint_rank1.png");
+    EXPECT_FALSE(Visible(SeatPart(1, "hint_order")));
+    EXPECT_TRUE(Shown("layer_firstscore"));
+    // Out of cards, the player sees the partner's hand.
+    Feed(116, py::friedCards({0x0D, 0x1D}, 2));
+    EXPECT_EQ(base->FriendRow().m_cbCardCount, 2);
+
+    py::Conclude end;
+    end.finished = 4;
+    end.order = {0, 2, 3, 1};
+    end.score = {20, -20, 20, -20};
+    end.total = {20, -20, 20, -20};
+    Feed(103, py::conclude(end));
+    EXPECT_TRUE(Shown("Panel_Result2"));
+    EXPECT_EQ(TextOf("Panel_Result2", "num_oursscore"), "40");
+    scene->onButtonCmd(sft::TableScene::CMD_CONTINUE);
+    EXPECT_EQ(frame.readies, 1);
+    EXPECT_FALSE(Shown("Panel_Result2"));
+    EXPECT_EQ(base->FriendRow().m_cbCardCount, 0);
+    EXPECT_TRUE(Shown("nodeTurnScore"));
+}
+
+TEST_F(PyTable, ALookerGetsBacksAndNoButtons) {
+    BuildPy(0);
+    frame.lookon = true;
+    Deal(kFeiHand, 0);
+    EXPECT_EQ(base->HandRow().m_cbCardCount, kFeiHand.size());
+    EXPECT_EQ(base->HandRow().Card(0)->getCardData(), 0);
+    EXPECT_FALSE(Shown("Btns_CardShot"));
+    py::OutCard ten = Play(3, 2, Join({Many(0x0A, 4), Many(0x1A, 4), Many(0x2A, 2)}));
+    ten.feiAllowed = {1, 0, 0, 0};
+    Feed(101, py::outCard(ten));
+    EXPECT_FALSE(Shown("Btns_FeiSort"));
+}
+
 TEST_F(PyTable, ANonNormalTurnOffersOnlyTheFeiButtonsWithTheirPass) {
     BuildPy();
     Deal(kFeiHand, 1);
