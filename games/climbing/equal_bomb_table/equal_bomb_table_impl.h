@@ -97,9 +97,9 @@ template <class Game> void EqualBombTable<Game>::SetPicture(gx::Node* node, cons
 // The one number of the pattern ("%d", "%ld" or "%lld") written in decimal.
 template <class Game> std::string EqualBombTable<Game>::Format(const char* pattern, long long value) {
     std::string text(pattern);
-    for (const char* spec : {"%lld", "%ld", "%d"}) {
-        const size_t at = text.find(spec);
-        if (at != std::string::npos) return text.replace(at, std::strlen(spec), std::to_string(value));
+    for (const char* conversion : {"%lld", "%ld", "%d"}) {
+        const size_t at = text.find(conversion);
+        if (at != std::string::npos) return text.replace(at, std::strlen(conversion), std::to_string(value));
     }
     return text;
 }

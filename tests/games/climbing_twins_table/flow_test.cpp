@@ -298,3 +298,39 @@ TYPED_TEST(TwinFlow, TheTurnClockCountsDownAndSwitchesPicturesAtFive) {
 
 } // namespace
 } // namespace twinstest
+
+namespace twinstest {
+namespace {
+
+template <class G> class TwinLooker : public TwinTable<G> {};
+TYPED_TEST_SUITE(TwinLooker, Twins, TwinNames);
+
+TYPED_TEST(TwinLooker, ALookerWithoutLeaveSeesBacksWhereverTheHandShows) {
+    using G = TypeParam;
+    this->Build(0);
+    rec::Status s;
+    s.phase = 1;
+    s.hands.assign(G::kChairs, Bytes{0x03});
+    s.hands[0] = {0x0D};
+    ASSERT_TRUE(this->Snapshot(102, G::status(s), true));
+    auto faces = [&] {
+        std::vector<int> out;
+        for (gx::Node* child : this->scene->HandRow().m_pCardLayout->getChildren())
+            if (auto* card = dynamic_cast<Poker*>(child)) out.push_back(card->getCardData());
+        return out;
+    };
+    std::vector<Bytes> hands(G::kChairs, Bytes{0x03, 0x13});
+    hands[0] = {0x0D, 0x1D, 0x05};
+    ASSERT_TRUE(this->Feed(G::kDispatch, G::dispatch(0x31, hands, 1, 3, 2)));
+    EXPECT_EQ(faces(), std::vector<int>({0, 0, 0}));
+    this->stage.advance(3.0);
+    EXPECT_EQ(faces(), std::vector<int>({0, 0, 0}));
+    ASSERT_TRUE(this->Feed(G::kBeginOut, G::beginOut(0, 15)));
+    EXPECT_FALSE(this->Shown("Btns_CardShot"));
+    ASSERT_TRUE(this->Feed(G::kOutCard, G::outCard(0, this->After(1), 0, 20, false, {}, 0, 0, {0x05})));
+    EXPECT_EQ(faces(), std::vector<int>({0, 0}));
+    EXPECT_FALSE(this->Shown("Btns_CardShot"));
+}
+
+} // namespace
+} // namespace twinstest
