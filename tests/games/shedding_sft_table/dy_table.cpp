@@ -104,6 +104,11 @@ TEST_F(DyTable, BuildsTheTableInsideTheFrame) {
                                "Panel_Result2", "Panel_Trustee", "board_dispatch"})
         EXPECT_FALSE(Shown(hidden)) << hidden;
     EXPECT_EQ(scene->GetLocalPhase(), sft::kPhaseIdle);
+    bool music = false;
+    for (const auto& e : gx::Audio::instance().journal())
+        music = music ||
+                (e.kind == gx::AudioEvent::Kind::PlayMusic && e.path == "Game/RediZovu_SFT/background.mp3");
+    EXPECT_TRUE(music);
     EXPECT_EQ(scene->GetChatBtnPos(), gx::Vec2(1279.5f, 343.f));
     gx::Vec2 bubble;
     EXPECT_FALSE(scene->GetBubblePosition(Chair(1), bubble));
@@ -595,6 +600,15 @@ TEST_F(DyTable, UserEventsFillAndClearTheSeats) {
     EXPECT_FALSE(Visible(SeatPart(1, "num_coin")));
     EXPECT_FALSE(Visible(SeatPart(1, "icon_ready")));
     EXPECT_EQ(Picture(SeatPart(1, "img_head")), "Game/RediZovu_SFT/img_head.png");
+
+    // A seat's head opens the user's information, or the invitation on an empty seat.
+    ASSERT_TRUE(gxtest::tapNode(SeatPart(2, "btn_head")));
+    EXPECT_EQ(frame.userInfos, std::vector<uint16_t>({2}));
+    CGlobalUnits::getInstance()->m_RoomUserMap.erase(2001);
+    ASSERT_TRUE(gxtest::tapNode(SeatPart(1, "btn_head")));
+    ASSERT_EQ(frame.invitations.size(), 1u);
+    EXPECT_EQ(frame.invitations[0].first, kTable);
+    EXPECT_EQ(frame.invitations[0].second, 1);
 }
 
 TEST_F(DyTable, FriendRoomSeatsShowZeroOnEntryAndTheSwappedScoresAfterASwitch) {

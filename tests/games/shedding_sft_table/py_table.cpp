@@ -197,7 +197,7 @@ TEST_F(PyTable, AWholeHandFromTheDealToTheNextReady) {
     Feed(101, py::outCard(Play(0, 3, {0x15, 0x05})));
     EXPECT_EQ(scene->GetHandCount(), 2);
 
-    // Chair 3 answers with an eight and a joker; chairs 2 and 1 pass, the own chair follows with its joker pair.
+    // Chair 3 answers with an eight and a joker; chairs 2 and 1 pass; the own nine and joker beat it.
     Feed(101, py::outCard(Play(3, 2, {0x18, 0x4F})));
     EXPECT_EQ(TextOf(SeatPart(3, "num_cardleft")), "18");
     Feed(102, py::passCard(py::PassCard{false, 1, 2, 0, true, 15, false, 0}));
