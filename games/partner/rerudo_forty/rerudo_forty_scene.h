@@ -14,4 +14,8 @@ class RerUdo_FortyScene : public partner::PartnerGameScene<CRerUdo_FortyGameLogi
 public:
     static constexpr uint16_t kKindID = 18;
     RerUdo_FortyScene() : PartnerGameScene(RerUdo_FortyTableSettings()) {}
+
+protected:
+    // The rule logic reads the call rank from its static holder.
+    void OnCallRank(uint8_t rank) override { SingleZhuPai::m_bCurrentCallCard = rank; }
 };

@@ -1,5 +1,7 @@
 #include "games/partner/table/partner_messages.h"
 
+#include <cstring>
+
 namespace partner::msg {
 
 uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
@@ -24,6 +26,164 @@ std::optional<StandUp> ReadStandUp(const void* data, uint16_t size) {
     if (!data || size < kStandUpSize) return std::nullopt;
     const auto* p = static_cast<const uint8_t*>(data);
     return StandUp{Le32(p), Le32(p + 4), Le16(p + 8)};
+}
+
+bool IsCardOrHidden(uint8_t card) {
+    if (card == 0 || card == 0x41 || card == 0x42) return true;
+    const uint8_t value = card & 0x0F;
+    return (card >> 4) < 4 && value >= 2 && value <= 14;
+}
+
+namespace {
+
+bool SeatOrNone(const TableSettings& s, uint8_t seat) { return seat == 255 || seat < s.seats; }
+
+bool Cards(const uint8_t* p, size_t n, std::vector<uint8_t>& out) {
+    out.assign(p, p + n);
+    for (uint8_t c : out)
+        if (!IsCardOrHidden(c)) return false;
+    return true;
+}
+
+} // namespace
+
+const RecordShape& ShapeOf(Game game) {
+    static const RecordShape kShapes[] = {
+        // RereZa DodeDa
+        {55, 2, 60, 0, 1, 8, 57, 59, false, 10, 109, 60, 1, 7, 58},
+        // RirOdaz DuZar
+        {48, 2, 54, 0, 1, 9, 52, 53, false, 0, 109, 54, 1, 8, 0},
+        // RiviViro VOV
+        {33, 6, 64, 2, 3, 11, 45, 59, false, 0, 209, 64, 3, 0, 0},
+        // RerUdo Vivuz
+        {48, 3, 53, 0, 1, 10, 47, 49, true, 13, 109, 53, 1, 9, 48},
+    };
+    return kShapes[static_cast<int>(game)];
+}
+
+std::optional<GameStart> ReadGameStart(const TableSettings& s, const void* data, uint16_t size) {
+    const RecordShape& shape = ShapeOf(s.game);
+    if (!data || size < shape.startSize) return std::nullopt;
+    const auto* p = static_cast<const uint8_t*>(data);
+    GameStart r;
+    switch (s.game) {
+    case Game::RereZaDodeDa:
+    case Game::RirOdazDuZar: {
+        const size_t deck = s.game == Game::RereZaDodeDa ? 46 : 39;
+        r.firstSeat = p[0];
+        if (!Cards(p + 1, s.handCount, r.hand)) return std::nullopt;
+        r.dealSeconds = static_cast<float>(Le32(p + 1 + deck)) / 1000.f;
+        r.cellScore = static_cast<int32_t>(Le32(p + 5 + deck));
+        break;
+    }
+    case Game::RerUdoForty:
+        r.dealSeconds = static_cast<float>(Le32(p)) / 1000.f;
+        r.cellScore = static_cast<int32_t>(Le32(p + 4));
+        r.firstSeat = p[8];
+        r.banker = p[9];
+        r.levelFlag = p[10];
+        if (!Cards(p + 11, s.handCount, r.hand)) return std::nullopt;
+        r.levelBanker = p[45];
+        r.levelOther = p[46];
+        r.callRank = p[47];
+        break;
+    case Game::RiviViroVOV:
+        r.cellScore = static_cast<int32_t>(Le32(p));
+        r.firstSeat = p[6];
+        if (!Cards(p + 8, s.handCount, r.hand)) return std::nullopt;
+        r.dealSeconds = static_cast<float>(p[28]);
+        r.throwFailLimit = p[30];
+        r.showGameEnd = p[31] != 0;
+        r.aloneFlag = p[32];
+        break;
+    }
+    if (!SeatOrNone(s, r.firstSeat) || !SeatOrNone(s, r.banker)) return std::nullopt;
+    return r;
+}
+
+std::optional<GameBegin> ReadGameBegin(const TableSettings& s, const void* data, uint16_t size) {
+    const RecordShape& shape = ShapeOf(s.game);
+    if (!data || shape.beginSize == 0 || size < shape.beginSize) return std::nullopt;
+    const auto* p = static_cast<const uint8_t*>(data);
+    GameBegin r{};
+    std::memcpy(r.drawn, p, 4);
+    r.changeChair[0] = p[8];
+    r.changeChair[1] = p[9];
+    for (uint8_t c : r.drawn)
+        if (!IsCardOrHidden(c)) return std::nullopt;
+    if (!SeatOrNone(s, r.changeChair[0]) || !SeatOrNone(s, r.changeChair[1])) return std::nullopt;
+    if (s.game == Game::RerUdoForty) {
+        r.callRank = p[10];
+        r.skipCallDraw = p[11] != 0;
+        r.throwFailLimit = p[12];
+    }
+    return r;
+}
+
+std::optional<SelectMain> ReadSelectMain(const TableSettings& s, const void* data, uint16_t size) {
+    const RecordShape& shape = ShapeOf(s.game);
+    if (!data || size < shape.selectSize) return std::nullopt;
+    const auto* p = static_cast<const uint8_t*>(data);
+    SelectMain r{p[0], p[1], 255, true};
+    if (s.game == Game::RerUdoForty) r.showSeat = p[2];
+    if (s.game == Game::RiviViroVOV) {
+        r.trump = p[2];
+        r.showSeat = p[3];
+        r.voiceAllowed = p[4] == 0 && p[5] == 0;
+        if (r.trump > 5) return std::nullopt;
+    } else if (!IsCardOrHidden(r.trump) || r.trump == 0) {
+        return std::nullopt;
+    }
+    if (!SeatOrNone(s, r.banker) || !SeatOrNone(s, r.showSeat)) return std::nullopt;
+    return r;
+}
+
+std::optional<SendBack> ReadSendBack(const TableSettings& s, const void* data, uint16_t size) {
+    const RecordShape& shape = ShapeOf(s.game);
+    if (!data || size < shape.backSize) return std::nullopt;
+    const auto* p = static_cast<const uint8_t*>(data);
+    SendBack r;
+    r.seconds = p[shape.backSeconds];
+    if (!Cards(p + shape.backBottom, s.bottomCount, r.bottom)) return std::nullopt;
+    if (!Cards(p + shape.backHand, s.row.capacity, r.hand)) return std::nullopt;
+    r.banker = p[shape.backBanker];
+    r.done = shape.backWideFlag ? Le32(p + shape.backFlag) != 0 : p[shape.backFlag] != 0;
+    if (s.game == Game::RiviViroVOV) {
+        r.qiaoCount = p[46];
+        r.phase60 = p[60];
+        r.phase61 = p[61];
+    }
+    if (r.banker >= s.seats) return std::nullopt;
+    return r;
+}
+
+std::vector<uint8_t> WriteColourClick(Game game, uint8_t colour, bool chooseColorMode, uint16_t ownSeat,
+                                      uint16_t* sub) {
+    switch (game) {
+    case Game::RiviViroVOV:
+        if (chooseColorMode) {
+            *sub = 211;
+            return {static_cast<uint8_t>(ownSeat), static_cast<uint8_t>(ownSeat >> 8), colour};
+        }
+        *sub = 207;
+        return {0, colour, 0, 0, 0, 0};
+    case Game::RerUdoForty:
+        *sub = 106;
+        return {0, colour, 0};
+    default:
+        *sub = 106;
+        return {0, colour};
+    }
+}
+
+std::vector<uint8_t> WriteBury(Game game, const uint8_t* cards, uint8_t count, uint16_t ownSeat) {
+    const RecordShape& shape = ShapeOf(game);
+    std::vector<uint8_t> out(shape.burySize, 0);
+    for (uint8_t i = 0; i < count && shape.buryCards + i < shape.burySize; ++i)
+        out[shape.buryCards + i] = cards[i];
+    if (shape.buryCountAt) out[shape.buryCountAt] = count;
+    if (shape.buryPartnerAt) out[shape.buryPartnerAt] = static_cast<uint8_t>((ownSeat + 2) & 3);
+    return out;
 }
 
 } // namespace partner::msg

@@ -3,6 +3,9 @@
 // little-endian packed bytes after its size is checked: a message shorter than its record gives nothing.
 #include <cstdint>
 #include <optional>
+#include <vector>
+
+#include "games/partner/table/partner_table_settings.h"
 
 namespace partner::msg {
 
@@ -52,6 +55,80 @@ struct StandUp {
 };
 constexpr uint16_t kStandUpSize = 10;
 std::optional<StandUp> ReadStandUp(const void* data, uint16_t size);
+
+// Start of a round (108). Fields a game does not send stay at their defaults.
+struct GameStart {
+    uint8_t firstSeat = 255;
+    std::vector<uint8_t> hand;
+    float dealSeconds = 0.f;
+    int32_t cellScore = 1;
+    uint8_t banker = 255;       // RerUdo Vivuz
+    uint8_t levelFlag = 0;      // RerUdo Vivuz
+    uint8_t levelBanker = 0;    // RerUdo Vivuz
+    uint8_t levelOther = 0;     // RerUdo Vivuz
+    uint8_t callRank = 0;       // RerUdo Vivuz
+    uint8_t throwFailLimit = 0; // RiviViro VOV
+    bool showGameEnd = false;   // RiviViro VOV
+    uint8_t aloneFlag = 0;      // RiviViro VOV
+};
+
+// The card draw and seat exchange before the deal (122; RereZa DodeDa and RerUdo Vivuz).
+struct GameBegin {
+    uint8_t drawn[4];
+    uint8_t changeChair[2];
+    uint8_t callRank = 0;
+    bool skipCallDraw = false;
+    uint8_t throwFailLimit = 0;
+};
+
+// Banker and trump (106).
+struct SelectMain {
+    uint8_t banker;
+    uint8_t trump;     // a card byte, or RiviViro VOV's trump number 0-5
+    uint8_t showSeat;  // RerUdo Vivuz: where the trump card shows; RiviViro VOV: the display seat
+    bool voiceAllowed; // RiviViro VOV: both flags clear
+};
+
+// Bottom to the banker (flag clear) or the bury confirmed (flag set) (109).
+struct SendBack {
+    uint8_t seconds;
+    std::vector<uint8_t> bottom;
+    std::vector<uint8_t> hand;
+    uint8_t banker;
+    bool done;
+    uint8_t qiaoCount = 0; // RiviViro VOV
+    uint8_t phase60 = 0;   // RiviViro VOV
+    uint8_t phase61 = 0;   // RiviViro VOV
+};
+
+// The sizes and offsets in which the games' records differ.
+struct RecordShape {
+    uint16_t startSize;
+    uint16_t selectSize;
+    uint16_t backSize;
+    uint8_t backSeconds, backBottom, backHand, backBanker, backFlag;
+    bool backWideFlag;
+    uint16_t beginSize; // 0: the game has no such record
+    // The client's bury record.
+    uint16_t burySub, burySize;
+    uint8_t buryCards, buryCountAt, buryPartnerAt; // 0: not written
+};
+const RecordShape& ShapeOf(Game game);
+
+// Each decoder refuses (nullopt) a record shorter than its layout, a seat byte that is neither a chair of
+// the table nor 255 where 255 means none, and card bytes that are no card (0 stands for a hidden card).
+std::optional<GameStart> ReadGameStart(const TableSettings& s, const void* data, uint16_t size);
+std::optional<GameBegin> ReadGameBegin(const TableSettings& s, const void* data, uint16_t size);
+std::optional<SelectMain> ReadSelectMain(const TableSettings& s, const void* data, uint16_t size);
+std::optional<SendBack> ReadSendBack(const TableSettings& s, const void* data, uint16_t size);
+
+// The client's records of the opening.
+std::vector<uint8_t> WriteColourClick(Game game, uint8_t colour, bool chooseColorMode, uint16_t ownSeat,
+                                      uint16_t* sub);
+std::vector<uint8_t> WriteBury(Game game, const uint8_t* cards, uint8_t count, uint16_t ownSeat);
+
+// True for a card byte of the deck or 0.
+bool IsCardOrHidden(uint8_t card);
 
 uint16_t Le16(const uint8_t* p);
 uint32_t Le32(const uint8_t* p);

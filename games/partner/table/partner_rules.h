@@ -14,6 +14,9 @@ public:
     virtual bool IsMaster(uint8_t card) const = 0;
     virtual void SortCard(uint8_t* cards, uint8_t count) const = 0;
     virtual bool IsValidCard(uint8_t card) const = 0;
+    virtual uint8_t GetMasterColor() const = 0;
+    // RiviViro VOV's trump number 0-5; the other games have no such call and ignore it.
+    virtual void SetMainCard(uint8_t code) = 0;
 };
 
 template <typename Logic> class PartnerRulesOf final : public PartnerRules {
@@ -26,6 +29,10 @@ public:
         if (count <= Logic::kMaxCards) m_Logic.SortCard(cards, count);
     }
     bool IsValidCard(uint8_t card) const override { return Logic::IsValidCard(card); }
+    uint8_t GetMasterColor() const override { return m_Logic.GetMasterColor(); }
+    void SetMainCard(uint8_t code) override {
+        if constexpr (requires(Logic & l) { l.SetMainCard(code); }) m_Logic.SetMainCard(code);
+    }
 
     // The rows judge trumps with a rule instance of their own, set to the row's master card.
     static bool IsMasterWith(uint8_t master, uint8_t card) {

@@ -388,6 +388,14 @@ void PartnerTableScene::ResetGameUI() {
         if (gx::Node* n = Seek("Image_FindCard")) Show(n->getParent(), false);
         Show(Seek("Image_FindType"), false);
     }
+    if (m_Settings.game == Game::RerUdoForty) {
+        SetCallRank(255);
+        m_bSkipCallDraw = false;
+    }
+    m_bChooseColorMode = false;
+    m_bFlaggedOthers = false;
+    m_bBankerAlone = false;
+    m_bBackCards = {};
     if (m_Settings.game == Game::RiviViroVOV) {
         m_bEndClockSeconds = 15;
         for (const char* name :
@@ -442,6 +450,20 @@ bool PartnerTableScene::OnSocketRead(uint16_t main, uint16_t sub, void* data, ui
         return OnSubUserLeave(data, size);
     case msg::SUB_S_STAND_UP:
         return OnSubUserStandUp(data, size);
+    case msg::SUB_S_GAME_START:
+        return OnSubGameStart(data, size);
+    case msg::SUB_S_SELECT_MAIN:
+        return OnSubSelectMainCard(data, size);
+    case msg::SUB_S_SEND_BACK:
+        return OnSubSendBackCard(data, size);
+    case msg::SUB_S_SEND_CARD2:
+        if (m_Settings.game == Game::RereZaDodeDa || m_Settings.game == Game::RirOdazDuZar)
+            return OnSubSendCard2(data, size);
+        return true;
+    case msg::SUB_S_122:
+        if (m_Settings.game == Game::RereZaDodeDa || m_Settings.game == Game::RerUdoForty)
+            return OnSubGameBegin(data, size);
+        return true;
     default:
         return true;
     }

@@ -125,6 +125,23 @@ public:
     void onButtonFace(int view);
     void onButtonUserScore(int view);
 
+    // The opening of a round: deal, trump call, bottom and bury.
+    void OnBtnCmdClickCardColor(uint8_t colour);
+    void OnBtnCmdKouDi();
+    void SetShotBaseCard();
+    // RiviViro VOV's trump number as the card byte the rows mark trumps by.
+    static uint8_t SetMastCard(uint8_t trump);
+    void ViewBankerFlag();
+    uint8_t GetDealStep() const { return m_bDealStep; }
+    const uint8_t* GetHandCards() const { return m_bHandCards.data(); }
+    uint8_t GetHandCount() const { return m_bHandCount; }
+    uint8_t GetMasterCard() const { return m_bMasterCard; }
+    const uint8_t* GetBackCards() const { return m_bBackCards.data(); }
+    uint8_t GetCallRank() const { return m_bCallRank; }
+    const uint8_t* GetChangeChair() const { return m_bChangeChair; }
+    PartnerCardContrl& DrawRow(int view) { return m_DrawCardContrl[static_cast<size_t>(view)]; }
+    PartnerCardContrl& BottomRow() { return m_BottomCardContrl; }
+
     // Read-only views (tests and the table's own checks).
     const TableSettings& Settings() const { return m_Settings; }
     const std::string& ResFolder() const { return m_strResFolder; }
@@ -160,8 +177,31 @@ protected:
     bool OnSubChangeTrustee(const void* data, uint16_t size);
     bool OnSubUserLeave(const void* data, uint16_t size);
     bool OnSubUserStandUp(const void* data, uint16_t size);
+    bool OnSubGameStart(const void* data, uint16_t size);
+    bool OnSubSendCard2(const void* data, uint16_t size);
+    bool OnSubGameBegin(const void* data, uint16_t size);
+    bool OnSubSelectMainCard(const void* data, uint16_t size);
+    bool OnSubSendBackCard(const void* data, uint16_t size);
     // The commands only some games bind; the base does nothing but the sound.
     virtual void OnGameCommand(int) {}
+    // Where a game keeps its call rank besides the table (RerUdo Vivuz's rule logic reads a static).
+    virtual void OnCallRank(uint8_t) {}
+    // True when the raised cards make a play the own player may make now.
+    virtual bool VerdictOutCard() { return false; }
+
+    void DealStep(bool fast);
+    void StartDeal(float interval, bool fast);
+    void StopDeal();
+    // Lays out the own hand, as backs with no trump mark for a looker without leave.
+    void ShowOwnHand(const uint8_t* cards, uint8_t count);
+    bool SeesCards() const { return !IsPangGuan() || m_bAllowLookon; }
+    uint8_t RowZhuCard() const;
+    void SetRowsZhuCard(uint8_t card);
+    void SetCallRank(uint8_t rank);
+    void RefreshThrowFailText();
+    void ShowSeatFlags(uint8_t banker);
+    void ShowFirstUser(uint8_t seat, const std::string& plist);
+    gx::Node* ColourButton(uint8_t colour) const;
 
     gx::Node* Seek(const char* name) const;
     static gx::Node* Seek(gx::Node* root, const char* name);
@@ -213,6 +253,16 @@ protected:
     uint8_t m_bDealStep = 0;
     bool m_bSurrender = false;
     bool m_bClockRunning = false;
+    std::array<uint8_t, 8> m_bBackCards{};
+    uint8_t m_bChangeChair[2] = {255, 255};
+    uint8_t m_bCallRank = 0;
+    uint8_t m_bThrowFailCount = 0;
+    uint8_t m_bThrowFailLimit = 0;
+    bool m_bSkipCallDraw = false;
+    bool m_bChooseColorMode = false;
+    uint8_t m_bBottomMultiple = 255;
+    bool m_bFlaggedOthers = false;
+    bool m_bBankerAlone = false;
 
     PokerMarks m_Marks;
     PartnerCardContrl m_HandCardContrl;

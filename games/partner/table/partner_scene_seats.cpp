@@ -261,8 +261,15 @@ void PartnerTableScene::onButtonCmd(int command) {
         ResetGameUI();
         if (m_pGameFrameUI) m_pGameFrameUI->SendSitDown(kNoChair, kNoChair, nullptr);
         return;
+    case CMD_KOU_DI:
+        OnBtnCmdKouDi();
+        return;
     case CMD_SURRENDER:
-        if (lookon || game == Game::RiviViroVOV) break;
+        if (game == Game::RiviViroVOV) {
+            OnBtnCmdKouDi();
+            return;
+        }
+        if (lookon) return;
         {
             m_bSurrender = true;
             uint8_t flag = 1;
@@ -273,6 +280,15 @@ void PartnerTableScene::onButtonCmd(int command) {
         return;
     default:
         break;
+    }
+    if (game != Game::RiviViroVOV && command >= CMD_COLOR_FIRST && command < CMD_COLOR_FIRST + 4) {
+        OnBtnCmdClickCardColor(static_cast<uint8_t>(command - CMD_COLOR_FIRST));
+        return;
+    }
+    if (game == Game::RiviViroVOV && command >= CMD_VOV_JOKER0 && command < CMD_VOV_JOKER0 + 6) {
+        static const uint8_t kColours[] = {5, 4, 0, 1, 2, 3};
+        OnBtnCmdClickCardColor(kColours[command - CMD_VOV_JOKER0]);
+        return;
     }
     if (game == Game::RirOdazDuZar && command >= CMD_FIND_FIRST && command < CMD_FIND_FIRST + 10) {
         if (!lookon) SetButtonImage(static_cast<uint8_t>(command - CMD_FIND_FIRST));

@@ -1,0 +1,610 @@
+// The opening of a round: the start message and the deal animation, its speed-up, the card draw before
+// the deal, the trump call by colour button, banker and trump, the bottom to the banker and the bury.
+#include <algorithm>
+#include <cstdio>
+
+#include "core/state/global_units.h"
+#include "core/state/records.h"
+#include "core/util/game_log.h"
+#include "core/util/node_search.h"
+#include "core/util/text_util.h"
+#include "core/util/ui_actions.h"
+#include "engine/actions.h"
+#include "engine/widgets/widget.h"
+#include "games/partner/table/partner_messages.h"
+#include "games/partner/table/partner_scene.h"
+
+namespace partner {
+
+namespace {
+
+constexpr const char* kShotBaseKey = "partner_shot_base";
+constexpr int kDealActionTag = 7100;
+
+CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
+
+std::string Format(const char* pattern, int value) {
+    char text[160];
+    std::snprintf(text, sizeof text, pattern, value);
+    return text;
+}
+
+const char* const kColourButtons[] = {"FangKuai", "MeiHua", "HongTao", "HeiTao"};
+const char* const kVovColourButtons[] = {"Button_FangKuai", "Button_MeiHua", "Button_HongTao",
+                                         "Button_HeiTao",   "Button_Joker1", "Button_Joker0"};
+const char* const kColourVoices[] = {"fangkuai/fangkuaiZhu", "caohua/caohuaZhu", "hongtao/hongtaoZhu",
+                                     "heitao/heitaoZhu"};
+
+void LoadPicture(gx::Node* node, const std::string& path) {
+    if (auto* image = dynamic_cast<gx::ui::ImageView*>(node)) image->loadTexture(path);
+}
+
+void SetWidgetEnabled(gx::Node* node, bool enabled) {
+    if (auto* w = dynamic_cast<gx::ui::Widget*>(node)) {
+        w->setEnabled(enabled);
+        w->setBright(enabled);
+    }
+}
+
+} // namespace
+
+gx::Node* PartnerTableScene::ColourButton(uint8_t colour) const {
+    if (m_Settings.game == Game::RiviViroVOV) return colour < 6 ? Seek(kVovColourButtons[colour]) : nullptr;
+    return colour < 4 ? Seek(kColourButtons[colour]) : nullptr;
+}
+
+uint8_t PartnerTableScene::SetMastCard(uint8_t trump) {
+    static const uint8_t kCards[] = {0x02, 0x12, 0x22, 0x32, 0x41, 0x42};
+    return trump < 6 ? kCards[trump] : trump;
+}
+
+uint8_t PartnerTableScene::RowZhuCard() const {
+    if (m_bMasterCard == kNoChairByte) return PartnerCardContrl::kNoZhu;
+    return m_Settings.game == Game::RiviViroVOV ? SetMastCard(m_bMasterCard) : m_bMasterCard;
+}
+
+void PartnerTableScene::SetRowsZhuCard(uint8_t card) {
+    m_HandCardContrl.SetZhuCard(card);
+    for (auto& row : m_PlayedCardContrl)
+        row.SetZhuCard(card);
+    m_ViewBottomContrl.SetZhuCard(card);
+}
+
+void PartnerTableScene::SetCallRank(uint8_t rank) {
+    m_bCallRank = rank;
+    OnCallRank(rank);
+}
+
+void PartnerTableScene::RefreshThrowFailText() {
+    gx::Node* text = Seek(Seek("Panel_bk"), "Text_ShuaiPai");
+    if (m_bThrowFailLimit == 0) {
+        SetText(text, "");
+        return;
+    }
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%d/%d", m_bThrowFailCount, m_bThrowFailLimit);
+    SetText(text, buffer);
+}
+
+void PartnerTableScene::ShowOwnHand(const uint8_t* cards, uint8_t count) {
+    count = std::min<uint8_t>(count, m_Settings.row.capacity);
+    if (!SeesCards()) {
+        const std::array<uint8_t, kMaxCards> backs{};
+        m_HandCardContrl.SetZhuCard(PartnerCardContrl::kNoZhu);
+        m_HandCardContrl.SetCardDate(backs.data(), count, true);
+        return;
+    }
+    m_HandCardContrl.SetZhuCard(RowZhuCard());
+    m_HandCardContrl.SetCardDate(cards, count, true);
+}
+
+void PartnerTableScene::ShowFirstUser(uint8_t seat, const std::string& plist) {
+    if (seat == kNoChairByte) return;
+    const tagUserInfo* user = Global().GetTableUser(seat);
+    if (!user) return;
+    std::string text = GetPlistText("FirstUser", plist);
+    strRep(text, "n", user->szNickName);
+    gx::Node* label = Seek("FirstUserText");
+    SetText(label, text);
+    Show(label, true);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The deal
+
+void PartnerTableScene::StopDeal() {
+    if (gx::Node* panel = m_HandCardContrl.GetPanel()) panel->stopAllActions();
+}
+
+void PartnerTableScene::StartDeal(float interval, bool fast) {
+    gx::Node* panel = m_HandCardContrl.GetPanel();
+    if (!panel) return;
+    panel->stopAllActions();
+    const unsigned steps = m_Settings.handCount;
+    auto* step = gx::Sequence::create(gx::CallFunc::create([this, fast] { DealStep(fast); }),
+                                      gx::DelayTime::create(interval), nullptr);
+    auto* deal = gx::Repeat::create(step, steps);
+    deal->setTag(kDealActionTag);
+    panel->runAction(deal);
+    if (auto* info = dynamic_cast<gx::ui::Widget*>(Seek("Panel_CardInfo"))) info->setEnabled(true);
+}
+
+void PartnerTableScene::DealStep(bool fast) {
+    const uint8_t total = m_Settings.handCount;
+    if (m_bDealStep >= total) {
+        if (fast) StopDeal();
+        return;
+    }
+    const Game game = m_Settings.game;
+    const uint8_t card = m_bHandCards[m_bDealStep];
+    if (!fast && game != Game::RiviViroVOV) {
+        const uint8_t rank = game == Game::RereZaDodeDa ? 10 : game == Game::RirOdazDuZar ? 2 : m_bCallRank;
+        if ((card & 0x0F) == rank && card < 0x40) Show(Seek(ColourButton(card >> 4), "Image_no"), false);
+    }
+    if (game == Game::RiviViroVOV) {
+        for (uint8_t c = 0; c < 6; ++c)
+            if (SetMastCard(c) == card) {
+                SetWidgetEnabled(ColourButton(c), true);
+                Show(Seek(ColourButton(c), "Image_no"), false);
+            }
+    }
+    ++m_bDealStep;
+    if (m_Settings.row.dealRank != 0 || game == Game::RerUdoForty) {
+        if (SeesCards()) {
+            m_HandCardContrl.DispatchHandCard(card, game == Game::RerUdoForty ? m_bCallRank : 0);
+        } else {
+            const std::array<uint8_t, kMaxCards> backs{};
+            m_HandCardContrl.SetZhuCard(PartnerCardContrl::kNoZhu);
+            m_HandCardContrl.SetCardDate(backs.data(), m_bDealStep, true);
+        }
+    } else if (game == Game::RirOdazDuZar) {
+        std::array<uint8_t, kMaxCards> copy = m_bHandCards;
+        m_GameLogic.SortCard(copy.data(), m_bDealStep);
+        ShowOwnHand(copy.data(), m_bDealStep);
+    } else {
+        m_GameLogic.SortCard(m_bHandCards.data(), m_bDealStep);
+        ShowOwnHand(m_bHandCards.data(), m_bDealStep);
+    }
+    Global().PlayGameSound(Path("/sound/sendcard.mp3").c_str());
+}
+
+bool PartnerTableScene::OnSubGameStart(const void* data, uint16_t size) {
+    const auto start = msg::ReadGameStart(m_Settings, data, size);
+    if (!start) return false;
+    const Game game = m_Settings.game;
+    if (game == Game::RiviViroVOV) ResetGameUI();
+    Show(Seek("Image_BanBk"), true);
+    Show(Seek("Ready_button"), false);
+    m_bGameStatus = game == Game::RerUdoForty ? 2 : 1;
+    m_bBottomMultiple = 255;
+    m_BottomCardContrl.SetCardDate(nullptr, 0);
+    m_lCellScore = start->cellScore;
+    m_fDealSeconds = start->dealSeconds;
+    m_bHandCards = {};
+    std::copy(start->hand.begin(), start->hand.end(), m_bHandCards.begin());
+    m_bHandCount = m_Settings.handCount;
+    if (game == Game::RerUdoForty) {
+        Show(Seek("Panel_Choose"), false);
+        SetCallRank(start->callRank);
+        RefreshThrowFailText();
+        const int rank = m_bCallRank == 14 ? 1 : m_bCallRank;
+        for (uint8_t c = 0; c < 4; ++c)
+            if (auto* button = dynamic_cast<gx::ui::Button*>(ColourButton(c))) {
+                char name[48];
+                std::snprintf(name, sizeof name, "scard/%d_%d.png", c, rank);
+                button->loadTextures(name, name, name);
+            }
+        if (start->levelFlag == 0) {
+            m_bBankerChair = start->banker;
+            if (start->banker != kNoChairByte) ShowSeatFlags(start->banker);
+        }
+    }
+    if (game == Game::RiviViroVOV) {
+        m_bThrowFailLimit = start->throwFailLimit;
+        RefreshThrowFailText();
+        Show(Seek("Btn_Game_End"), start->showGameEnd);
+    }
+
+    for (uint16_t chair = 0; chair < m_Settings.seats; ++chair) {
+        const uint16_t view = ViewOf(chair);
+        if (view == kNoChair) return true;
+        SetText(SeatPart(view, "Score_Num"), "0");
+        m_bScoreCards[chair] = {};
+        m_PlayedCardContrl[view].SetCardDate(nullptr, 0);
+        Show(m_PlayedCardContrl[view].GetPanel(), false);
+    }
+    m_bScoreCount = {};
+    m_bTrickCount = {};
+    Show(Seek("Panel_CardInfo"), true);
+    gx::Node* choose = Seek(game == Game::RiviViroVOV ? "Panel_ChooseColor" : "SelectBanker");
+    Show(choose, !IsPangGuan());
+    const uint8_t buttons = game == Game::RiviViroVOV ? 6 : 4;
+    for (uint8_t c = 0; c < buttons; ++c) {
+        Show(Seek(ColourButton(c), "Image_no"), true);
+        if (game == Game::RiviViroVOV) SetWidgetEnabled(ColourButton(c), false);
+    }
+    m_bDealStep = 0;
+    m_HandCardContrl.SetCardDate(nullptr, 0);
+    const float seconds = m_fDealSeconds > 0.f ? m_fDealSeconds : 0.f;
+    StartDeal(seconds / static_cast<float>(m_Settings.handCount), false);
+    Show(Seek("FirstUserText"), false);
+    ShowFirstUser(start->firstSeat, m_strResFolder + "/plist/config.plist");
+    m_bSurrender = false;
+    const tagUserInfo* me = Global().GetMyUserInfo();
+    const bool threeDecks = game == Game::RereZaDodeDa || game == Game::RirOdazDuZar;
+    if (me) GamePlaySound(me->cbGender != 0, threeDecks ? "kaishifanzhuang" : "kaishifapai");
+    return true;
+}
+
+bool PartnerTableScene::OnSubSendCard2(const void*, uint16_t) {
+    const uint8_t total = m_Settings.handCount;
+    gx::Node* panel = m_HandCardContrl.GetPanel();
+    if (!panel) return true;
+    panel->stopAllActions();
+    auto* step = gx::Sequence::create(gx::CallFunc::create([this] { DealStep(true); }),
+                                      gx::DelayTime::create(m_fDealSeconds / 5.f / static_cast<float>(total)),
+                                      nullptr);
+    panel->runAction(gx::Repeat::create(step, total));
+    if (auto* info = dynamic_cast<gx::ui::Widget*>(Seek("Panel_CardInfo"))) info->setEnabled(true);
+    return true;
+}
+
+bool PartnerTableScene::OnSubGameBegin(const void* data, uint16_t size) {
+    Show(Seek("GameEndScore"), false);
+    Show(Seek("GameEndInfo"), false);
+    const auto begin = msg::ReadGameBegin(m_Settings, data, size);
+    if (!begin) return false;
+    m_bChangeChair[0] = begin->changeChair[0];
+    m_bChangeChair[1] = begin->changeChair[1];
+    if (m_Settings.game == Game::RerUdoForty) {
+        m_bSkipCallDraw = begin->skipCallDraw;
+        m_bThrowFailLimit = begin->throwFailLimit;
+        SetCallRank(begin->callRank);
+        RefreshThrowFailText();
+    }
+    Show(Seek("Panel_CardInfo"), true);
+    for (uint16_t chair = 0; chair < 4 && chair < m_Settings.seats; ++chair) {
+        const uint16_t view = ViewOf(chair);
+        if (view == kNoChair) return true;
+        PartnerCardContrl& row = m_DrawCardContrl[view];
+        row.SetZhuCard(PartnerCardContrl::kNoZhu);
+        row.SetCardDate(&begin->drawn[chair], 1);
+        Show(row.GetPanel(), true);
+        m_LastTrickContrl[chair].SetCardDate(nullptr, 0);
+    }
+    if (m_Settings.game == Game::RerUdoForty) m_bGameStatus = 2;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Trump call, banker and trump
+
+void PartnerTableScene::OnBtnCmdClickCardColor(uint8_t colour) {
+    if (IsPangGuan() || !m_pGameFrameUI) return;
+    uint16_t sub = 0;
+    auto record = msg::WriteColourClick(m_Settings.game, colour, m_bChooseColorMode, MyChair(), &sub);
+    m_pGameFrameUI->SendData(msg::kMainGame, sub, record.data(), static_cast<uint16_t>(record.size()));
+    if (m_Settings.game == Game::RereZaDodeDa) m_pGameFrameUI->SendData(msg::kMainGame, 107, nullptr, 0);
+    if (m_Settings.game == Game::RirOdazDuZar) m_pGameFrameUI->SendData(msg::kMainGame, 300, nullptr, 0);
+}
+
+void PartnerTableScene::ShowSeatFlags(uint8_t banker) {
+    for (uint16_t chair = 0; chair < 4 && chair < m_Settings.seats; ++chair) {
+        const uint16_t view = ViewOf(chair);
+        if (view == kNoChair) return;
+        const char* picture = chair == ((banker + 2) & 3) ? "/res/right_ban.png"
+                              : chair == banker           ? "/res/right_zhuang.png"
+                                                          : "/res/right_xian.png";
+        gx::Node* flag = SeatPart(view, "UserFlag_zhuang");
+        LoadPicture(flag, Path(picture));
+        Show(flag, true);
+    }
+}
+
+void PartnerTableScene::ViewBankerFlag() {
+    if (m_Settings.game != Game::RiviViroVOV) {
+        if (m_bBankerChair != kNoChairByte) ShowSeatFlags(m_bBankerChair);
+        return;
+    }
+    for (int v = 0; v < m_Settings.seats; ++v)
+        Show(SeatPart(v, "UserFlag_zhuang"), false);
+    for (uint16_t chair = 0; chair < m_Settings.seats; ++chair) {
+        const uint16_t view = ViewOf(chair);
+        if (view == kNoChair) continue;
+        gx::Node* flag = SeatPart(view, "UserFlag_zhuang");
+        if (chair == m_bPartnerChair) {
+            Show(Seek("Text_Xian_Score"), true);
+            LoadPicture(flag, Path("/res/right_ban.png"));
+            if (!m_bFlaggedOthers) {
+                for (uint16_t other = 0; other < m_Settings.seats; ++other) {
+                    const uint16_t ov = ViewOf(other);
+                    if (ov == kNoChair || other == m_bPartnerChair || other == m_bBankerChair) continue;
+                    LoadPicture(SeatPart(ov, "UserFlag_zhuang"), Path("/res/right_xian.png"));
+                    Show(SeatPart(ov, "UserFlag_zhuang"), true);
+                }
+                m_bFlaggedOthers = true;
+            }
+        }
+        if (chair == m_bBankerChair) {
+            LoadPicture(flag, Path("/res/right_zhuang.png"));
+            Show(flag, true);
+        }
+    }
+    if (m_bPartnerChair != kNoChairByte && m_bPartnerChair == m_bBankerChair) {
+        Show(Seek("Image_Find_Ban"), false);
+        Show(Seek("Image_Du_Da"), true);
+        Show(Seek("Text_Xian_Score"), true);
+        m_bBankerAlone = true;
+    }
+    if (m_bPartnerChair != kNoChairByte && (m_bFlaggedOthers || m_bBankerAlone))
+        for (uint16_t other = 0; other < m_Settings.seats; ++other) {
+            const uint16_t ov = ViewOf(other);
+            if (ov == kNoChair || other == m_bPartnerChair || other == m_bBankerChair) continue;
+            LoadPicture(SeatPart(ov, "UserFlag_zhuang"), Path("/res/right_xian.png"));
+            Show(SeatPart(ov, "UserFlag_zhuang"), true);
+        }
+}
+
+bool PartnerTableScene::OnSubSelectMainCard(const void* data, uint16_t size) {
+    const auto select = msg::ReadSelectMain(m_Settings, data, size);
+    if (!select) return false;
+    const Game game = m_Settings.game;
+    Show(Seek("FirstUserText"), false);
+    Show(Seek(game == Game::RiviViroVOV ? "Panel_ChooseColor" : "SelectBanker"), false);
+    m_bBankerChair = select->banker;
+    m_bMasterCard = select->trump;
+    if (game == Game::RiviViroVOV) {
+        if (m_pMasterCardSprite) m_pMasterCardSprite->removeFromParent();
+        m_pMasterCardSprite = nullptr;
+        m_GameLogic.SetMainCard(select->trump);
+    } else {
+        m_GameLogic.SetMasterCard(select->trump);
+    }
+    SetRowsZhuCard(RowZhuCard());
+
+    const tagUserInfo* bankerUser =
+        select->banker != kNoChairByte ? Global().GetTableUser(select->banker) : nullptr;
+    if (game == Game::RiviViroVOV) {
+        if (ViewOf(select->showSeat) == kNoChair) return true;
+        ViewToolMsg(0);
+        SetText(Seek("Text_Xian_Score"), "");
+        ViewBankerFlag();
+        if (bankerUser && select->voiceAllowed && select->trump < 4)
+            GamePlaySound(bankerUser->cbGender != 0, kColourVoices[select->trump]);
+        return true;
+    }
+
+    const uint16_t bankerView = ViewOf(select->banker);
+    if (bankerView == kNoChair) return true;
+    const uint16_t spriteView = game == Game::RerUdoForty ? ViewOf(select->showSeat) : bankerView;
+    if (spriteView != kNoChair) {
+        if (m_pMasterCardSprite) m_pMasterCardSprite->removeFromParent();
+        PartnerPoker* sprite = PartnerPoker::CreateCard(select->trump, false, false, m_Marks);
+        sprite->setScale(0.6f);
+        if (gx::Node* at = m_PlayedCardContrl[spriteView].GetPanel()) {
+            sprite->setAnchorPoint(at->getAnchorPoint());
+            sprite->setPosition(at->getPosition());
+        }
+        m_pRoot->addChild(sprite);
+        m_pMasterCardSprite = sprite;
+    }
+    const uint8_t colour = select->trump >> 4;
+    if (game == Game::RirOdazDuZar) {
+        static const char* const kPictures[] = {"/res/fangkuai.png", "/res/meihua.png", "/res/hongtao.png",
+                                                "/res/heitao.png"};
+        gx::Node* zhu = SeatPart(bankerView, "Image_Zhu");
+        if (colour < 4) LoadPicture(zhu, Path(kPictures[colour]));
+        Show(zhu, true);
+        Show(SeatPart(bankerView, "UserFlag_zhuang"), true);
+        if (bankerUser && colour < 4) GamePlaySound(bankerUser->cbGender != 0, Format("wang_%d", colour));
+        return true;
+    }
+    if (game == Game::RereZaDodeDa) {
+        static const char* const kPictures[] = {"/res/fp10.png", "/res/hh10.png", "/res/ht10.png",
+                                                "/res/heit10.png"};
+        if (colour < 4) {
+            LoadPicture(SeatPart(bankerView, "Image_Zhu"), Path(kPictures[colour]));
+            LoadPicture(Seek("Image_Find_Zhu"), Path(kPictures[colour]));
+        }
+        Show(SeatPart(bankerView, "Image_Zhu"), true);
+        if (gx::Node* find = Seek("Image_Find_Zhu")) {
+            Show(find, true);
+            Show(find->getParent(), true);
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        SetText(Seek(Format("AtlasLabel_Z_Score_%d", i).c_str()), "0");
+        SetText(Seek(Format("AtlasLabel_X_Score_%d", i).c_str()), "0");
+    }
+    ShowSeatFlags(select->banker);
+    if (bankerUser && colour < 4)
+        GamePlaySound(bankerUser->cbGender != 0, game == Game::RerUdoForty
+                                                     ? std::string(kColourVoices[colour])
+                                                     : Format("wang_%d", colour));
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Bottom and bury
+
+bool PartnerTableScene::OnSubSendBackCard(const void* data, uint16_t size) {
+    const auto back = msg::ReadSendBack(m_Settings, data, size);
+    if (!back) return false;
+    const tagUserInfo* me = Global().GetMyUserInfo();
+    if (!me) return false;
+    const Game game = m_Settings.game;
+    const uint8_t hand = m_Settings.handCount;
+    const uint8_t all = m_Settings.row.capacity;
+    m_bBankerChair = back->banker;
+    std::copy(back->bottom.begin(), back->bottom.end(), m_bBackCards.begin());
+    m_bHandCards = {};
+    std::copy(back->hand.begin(), back->hand.end(), m_bHandCards.begin());
+    if (m_pMasterCardSprite) m_pMasterCardSprite->removeFromParent();
+    m_pMasterCardSprite = nullptr;
+    if (game == Game::RerUdoForty) {
+        Show(Seek("SelectBanker"), false);
+        Show(Seek("FirstUserText"), false);
+    }
+    if (game == Game::RiviViroVOV) {
+        if (me->wChairID != back->banker) Show(SeatPart(0, "Button_BaseCard"), false);
+        ViewToolMsg(0);
+        Show(Seek("FirstUserText"), false);
+        Show(Seek("Panel_ChooseColor"), false);
+        SetText(Seek("Text_Qiao_Zhu_Count"), std::to_string(back->qiaoCount));
+        Show(Seek("Panel_QiaoPai"), false);
+        m_HandCardContrl.UnShotAllCard();
+        m_HandCardContrl.UnSelecteAllCard();
+        for (uint16_t v = 0; v < m_Settings.seats; ++v) {
+            m_PlayedCardContrl[v].SetCardDate(nullptr, 0);
+            Show(m_PlayedCardContrl[v].GetPanel(), false);
+        }
+    }
+    const bool ownBanker = me->wChairID == back->banker;
+    const bool seated = !IsPangGuan();
+
+    if (!back->done) {
+        StopDeal();
+        m_bDealStep = hand;
+        if (game == Game::RerUdoForty) m_bGameStatus = 3;
+        int kind = CLOCK_KOU_DI;
+        if (game == Game::RiviViroVOV) {
+            kind = back->phase60 ? 60208 : 60205;
+            m_bGameStatus = back->phase60 ? 6 : 4;
+        }
+        if (game != Game::RirOdazDuZar || SeesCards()) SetGameClock(back->banker, kind, back->seconds);
+        if (ownBanker) {
+            if (m_nFirstGame <= 2)
+                RunAtionIn(this, Path("/animations/help_poker_click").c_str(), gx::Vec2(170, 90), 2.0f, 0.f,
+                           0.6f, false, gx::Vec2(-1, -1));
+            if (seated) Show(Seek("Panel_KouDiCard"), true);
+            std::copy(back->bottom.begin(), back->bottom.end(), m_bHandCards.begin() + hand);
+            m_GameLogic.SortCard(m_bHandCards.data(), all);
+            m_bHandCount = all;
+            ShowOwnHand(m_bHandCards.data(), all);
+            int trumps = 0;
+            for (uint8_t i = 0; i < all; ++i)
+                trumps += m_GameLogic.IsMaster(m_bHandCards[i]);
+            SetText(Seek("ZhuNum"), std::to_string(trumps));
+            m_HandCardContrl.UnShotAllCard();
+            m_HandCardContrl.SetShootCard(back->bottom.data(), static_cast<uint8_t>(back->bottom.size()));
+            scheduleOnce([this](float) { SetShotBaseCard(); }, 1.5f, kShotBaseKey);
+        } else {
+            m_GameLogic.SortCard(m_bHandCards.data(), hand);
+            m_bHandCount = hand;
+            ShowOwnHand(m_bHandCards.data(), hand);
+            if (game == Game::RiviViroVOV) {
+                ViewToolMsg(1);
+            } else {
+                Show(Seek("Image_MsgBk"), true);
+                Show(Seek("Image_Msg1"), true);
+                Show(Seek("Image_Msg2"), false);
+            }
+        }
+        return true;
+    }
+
+    unschedule(kShotBaseKey);
+    m_BottomCardContrl.SetCardDate(nullptr, 0);
+    m_HandCardContrl.SetKouDiMode(false);
+    m_bHandCount = hand;
+    if (ownBanker) {
+        Show(Seek("Panel_KouDiCard"), false);
+        m_GameLogic.SortCard(m_bHandCards.data(), hand);
+        ShowOwnHand(m_bHandCards.data(), hand);
+        Show(Seek("Button_Di"), false);
+        Show(Seek("Button_TouXiang"), false);
+    }
+    if (game == Game::RirOdazDuZar) {
+        m_bGameStatus = 3;
+        SetGameClock(back->banker, CLOCK_BOTTOM, back->seconds);
+        if (ownBanker) {
+            SetButtonImage(255);
+            const uint8_t trump = m_GameLogic.GetMasterColor();
+            int slot = 1;
+            for (uint8_t colour = 0; colour < 4 && slot <= 3; ++colour) {
+                if (colour == trump) continue;
+                char picture[96];
+                std::snprintf(picture, sizeof picture, "%s/res/%02X.png", m_strResFolder.c_str(),
+                              colour << 4 | 0x0D);
+                if (auto* b = dynamic_cast<gx::ui::Button*>(Seek(Format("FindButton_%d", slot).c_str())))
+                    b->loadTextureNormal(picture);
+                std::snprintf(picture, sizeof picture, "%s/res/%02X.png", m_strResFolder.c_str(),
+                              colour << 4 | 0x0E);
+                if (auto* b = dynamic_cast<gx::ui::Button*>(Seek(Format("FindButton_%d", slot + 5).c_str())))
+                    b->loadTextureNormal(picture);
+                ++slot;
+            }
+            Show(Seek("Panel_FindUser"), true);
+            Show(SeatPart(0, "Button_BaseCard"), SeesCards());
+            Show(Seek("Button_LastCard"), true);
+        } else {
+            Show(Seek("Image_MsgBk"), true);
+            Show(Seek("Image_Msg1"), false);
+            Show(Seek("Image_Msg2"), true);
+        }
+        return true;
+    }
+    if (ownBanker && seated) {
+        Show(SeatPart(0, "Button_BaseCard"), true);
+        Show(Seek("Button_LastCard"), true);
+    }
+    for (uint16_t v = 0; v < m_Settings.seats; ++v) {
+        Show(SeatPart(v, "Button_Score"), true);
+        SetText(SeatPart(v, "Score_Num"), "0");
+        Show(SeatPart(v, "Score_Num"), true);
+    }
+    if (game == Game::RiviViroVOV) {
+        ViewToolMsg(0);
+        if (back->phase60 == 0 || back->phase61 != 0) {
+            m_bGameStatus = 5;
+            SetGameClock(back->banker, CLOCK_BOTTOM, back->seconds);
+        } else {
+            ViewBankerFlag();
+            m_bGameStatus = 7;
+            SetGameClock(back->banker, 60206, back->seconds);
+        }
+        return true;
+    }
+    Show(Seek("Image_MsgBk"), false);
+    Show(Seek("Image_Msg1"), false);
+    Show(Seek("Image_ShiBai"), false);
+    m_bGameStatus = game == Game::RerUdoForty ? 4 : 3;
+    SetGameClock(back->banker, CLOCK_OUT_CARD, back->seconds);
+    if (ownBanker && seated) {
+        CCLogEx("%s OnSubSendBackCard", game == Game::RerUdoForty ? "RerUdo_Forty" : "RereZa_DodeDa");
+        gx::Node* out = Seek("OutCard_button");
+        Show(out, true);
+        SetWidgetEnabled(out, VerdictOutCard());
+    }
+    return true;
+}
+
+void PartnerTableScene::SetShotBaseCard() {
+    const Game game = m_Settings.game;
+    if ((game == Game::RereZaDodeDa || game == Game::RirOdazDuZar) && m_bGameStatus == 1) m_bGameStatus = 2;
+    m_HandCardContrl.UnShotAllCard();
+    m_HandCardContrl.SetKouDiMode(true);
+    m_HandCardContrl.KouDiCardSpace(PartnerCardContrl::kPlainGroup);
+    gx::Node* bury = Seek("Button_Di");
+    Show(bury, true);
+    SetWidgetEnabled(bury, false);
+    gx::Node* surrender = Seek("Button_TouXiang");
+    const bool mayGiveUp = game == Game::RirOdazDuZar;
+    Show(surrender, mayGiveUp);
+    SetWidgetEnabled(surrender, mayGiveUp);
+}
+
+void PartnerTableScene::OnBtnCmdKouDi() {
+    if (IsPangGuan() || !Global().GetMyUserInfo() || !m_pGameFrameUI) return;
+    std::array<uint8_t, kMaxCards> raised{};
+    const uint8_t count = m_HandCardContrl.GetShotCard(raised.data());
+    if (count != m_Settings.bottomCount) return;
+    const auto record = msg::WriteBury(m_Settings.game, raised.data(), count, MyChair());
+    const uint16_t sub = msg::ShapeOf(m_Settings.game).burySub;
+    m_pGameFrameUI->SendData(msg::kMainGame, sub, const_cast<uint8_t*>(record.data()),
+                             static_cast<uint16_t>(record.size()));
+    Show(Seek("Button_Di"), false);
+    Show(Seek("Button_TouXiang"), false);
+}
+
+} // namespace partner
