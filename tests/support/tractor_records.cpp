@@ -56,4 +56,118 @@ Bytes callScoreInfo(uint32_t chair, int32_t score) {
     return b;
 }
 
+namespace {
+
+class At {
+public:
+    explicit At(std::size_t size) : b_(size, 0) {}
+    void u8(std::size_t at, uint8_t v) { b_.at(at) = v; }
+    void i32(std::size_t at, int32_t v) {
+        for (int i = 0; i < 4; ++i)
+            b_.at(at + i) = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i));
+    }
+    void i64(std::size_t at, int64_t v) {
+        for (int i = 0; i < 8; ++i)
+            b_.at(at + i) = static_cast<uint8_t>(static_cast<uint64_t>(v) >> (8 * i));
+    }
+    void bytes(std::size_t at, const Bytes& v, std::size_t field) {
+        for (std::size_t i = 0; i < v.size() && i < field; ++i)
+            b_.at(at + i) = v[i];
+    }
+    Bytes take() { return b_; }
+
+private:
+    Bytes b_;
+};
+
+} // namespace
+
+Bytes snapshot(const Shape& shape, const Snapshot& s) {
+    const bool two = !shape.noPassByte;
+    const int chairs = shape.dealChairs, stride = shape.dealStride;
+    At b(two ? 528 : 557);
+    b.i32(0, s.phase);
+    b.bytes(9, s.ownHand, static_cast<std::size_t>(stride));
+    if (two) {
+        b.u8(42, static_cast<uint8_t>(s.ownHand.size()));
+        b.i32(43, s.callSeconds);
+        for (int c = 0; c < 4; ++c)
+            b.i32(47 + 4 * c, s.bids[c]);
+        b.i32(63, s.latestBid);
+        b.i32(67, s.lowest);
+        b.i32(71, s.highest);
+        b.i32(75, s.callChair);
+        b.i32(79, s.plusSeconds);
+        b.i32(83, s.banker);
+        b.bytes(87, s.bottom, 9);
+        b.u8(96, static_cast<uint8_t>(s.bottom.size()));
+        b.i32(97, s.swapSeconds);
+        b.i32(101, s.trump);
+        b.u8(105, s.surrender);
+        b.i32(106, s.outSeconds);
+    } else {
+        b.u8(61, static_cast<uint8_t>(s.ownHand.size()));
+        for (int c = 0; c < 3; ++c)
+            b.i32(62 + 4 * c, s.bids[c]);
+        b.i32(74, s.latestBid);
+        b.i32(78, s.lowest);
+        b.i32(82, s.highest);
+        b.i32(86, s.callChair);
+        b.u8(90, s.noPass);
+        b.i32(91, s.callSeconds);
+        b.i32(95, s.plusSeconds);
+        b.i32(99, s.trump);
+        b.i32(103, s.banker);
+        b.bytes(107, s.bottom, 6);
+        b.u8(113, static_cast<uint8_t>(s.bottom.size()));
+        b.i32(114, s.swapSeconds);
+        b.i32(513, s.outSeconds);
+    }
+    const std::size_t trick = two ? 110 : 118;
+    b.i32(trick, s.current);
+    b.i32(trick + 4, s.leader);
+    b.i32(trick + 8, s.largest);
+    b.i32(trick + 12, s.lastWinner);
+    b.i32(trick + 16, s.leadColour);
+    const std::size_t table = trick + 20;
+    const std::size_t last = table + chairs + static_cast<std::size_t>(chairs) * stride;
+    for (int c = 0; c < chairs; ++c) {
+        b.u8(table + c, static_cast<uint8_t>(s.table[c].size()));
+        b.bytes(table + chairs + static_cast<std::size_t>(c) * stride, s.table[c],
+                static_cast<std::size_t>(stride));
+        b.u8(last + c, static_cast<uint8_t>(s.last[c].size()));
+        b.bytes(last + chairs + static_cast<std::size_t>(c) * stride, s.last[c],
+                static_cast<std::size_t>(stride));
+    }
+    const std::size_t score = two ? 402 : 456;
+    b.bytes(score, s.scoreCards, two ? 24 : 36);
+    b.u8(two ? 426 : 492, static_cast<uint8_t>(s.scoreCards.size()));
+    const std::size_t points = two ? 428 : 493;
+    for (int c = 0; c < chairs; ++c)
+        b.i32(points + 4 * c, static_cast<int32_t>(s.chairPoints[c]));
+    b.i32(points + 4 * chairs, static_cast<int32_t>(s.bankerPoints));
+    b.i32(points + 4 * chairs + 4, static_cast<int32_t>(s.playerPoints));
+    if (two) {
+        b.u8(427, s.leadType);
+        for (int c = 0; c < 4; ++c) {
+            b.i32(452 + 4 * c, static_cast<int32_t>(s.first[c]));
+            b.i32(468 + 4 * c, static_cast<int32_t>(s.second[c]));
+        }
+        b.bytes(484, s.permissions, 6);
+        b.u8(490, s.throwAK);
+        b.u8(491, s.throwTractorAK);
+    } else {
+        b.i32(517, static_cast<int32_t>(s.first[0]));
+        b.i32(521, static_cast<int32_t>(s.second[0]));
+        b.i32(525, static_cast<int32_t>(s.grabScore));
+        b.u8(529, s.grabbed);
+    }
+    const std::size_t trustee = two ? 492 : 530, running = two ? 496 : 533;
+    for (int c = 0; c < chairs; ++c) {
+        b.u8(trustee + c, s.trustee[c]);
+        b.i64(running + 8 * c, s.running[c]);
+    }
+    return b.take();
+}
+
 } // namespace qmtest::tractor

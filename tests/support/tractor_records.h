@@ -31,4 +31,34 @@ Bytes callScoreNotify(const Shape& shape, int32_t seconds, int32_t chair, int32_
 // Sub 103.
 Bytes callScoreInfo(uint32_t chair, int32_t score);
 
+// The scene snapshot of a playing table (main 100 sub 101). Arrays are by server chair; the three-deck
+// record uses index 0 of first and second for the banker's and the players' heart-five break counts.
+struct Snapshot {
+    int32_t phase = 2;
+    Bytes ownHand;
+    int32_t callSeconds = 0;
+    std::vector<int32_t> bids{-1, -1, -1, -1};
+    int32_t latestBid = 0, lowest = 0, highest = 0, callChair = -1;
+    uint8_t noPass = 0;
+    int32_t plusSeconds = 0, banker = -1;
+    Bytes bottom;
+    int32_t swapSeconds = 0, trump = -1;
+    uint8_t surrender = 0;
+    int32_t outSeconds = 0, current = -1, leader = -1, largest = -1, lastWinner = -1, leadColour = -1;
+    std::vector<Bytes> table{{}, {}, {}, {}};
+    std::vector<Bytes> last{{}, {}, {}, {}};
+    Bytes scoreCards;
+    uint8_t leadType = 0;
+    std::vector<uint32_t> chairPoints{0, 0, 0, 0};
+    uint32_t bankerPoints = 0, playerPoints = 0;
+    std::vector<uint32_t> first{0, 0, 0, 0}, second{0, 0, 0, 0};
+    Bytes permissions = Bytes(6, 0);
+    uint8_t throwAK = 0, throwTractorAK = 0;
+    Bytes trustee = Bytes(4, 0);
+    uint32_t grabScore = 0;
+    uint8_t grabbed = 0;
+    std::vector<int64_t> running{0, 0, 0, 0};
+};
+Bytes snapshot(const Shape& shape, const Snapshot& s);
+
 } // namespace qmtest::tractor

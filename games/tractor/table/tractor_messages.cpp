@@ -333,6 +333,101 @@ bool ReadBalance(const void* data, std::size_t size, const MessageShape& shape, 
     return true;
 }
 
+bool ReadSnapshot(const void* data, std::size_t size, const MessageShape& shape, int chairCount, int handSize,
+                  int bottomSize, Snapshot& out) {
+    if (!data || size < SnapshotSize(shape)) return false;
+    const auto* p = static_cast<const uint8_t*>(data);
+    const bool two = shape.throwPermissions;
+    const int chairs = two ? 4 : 3, stride = two ? 33 : 52, bottomField = two ? 9 : 6;
+    Snapshot s;
+    s.phase = I32(p);
+    // Offsets of the fields the two records share, in their order.
+    struct At {
+        int count, callSeconds, bids, latest, lowest, highest, callChair, plusSeconds, banker, bottom,
+            bottomCount, swapSeconds, trump, outSeconds, current, tableCounts, scoreCards, scoreCount,
+            chairPoints, trustee, running;
+    };
+    const At at =
+        two ? At{42, 43, 47, 63, 67, 71, 75, 79, 83, 87, 96, 97, 101, 106, 110, 130, 402, 426, 428, 492, 496}
+            : At{61,  91, 62,  74,  78,  82,  86,  95,  103, 107, 113,
+                 114, 99, 513, 118, 138, 456, 492, 493, 530, 533};
+    s.ownCount = p[at.count];
+    if (s.ownCount > handSize || s.ownCount > stride) return false;
+    for (int i = 0; i < s.ownCount; ++i)
+        s.ownHand[i] = CardOrEmpty(p[9 + i]);
+    s.callSeconds = I32(p + at.callSeconds);
+    for (int c = 0; c < chairs; ++c)
+        s.bids[c] = I32(p + at.bids + 4 * c);
+    s.latestBid = I32(p + at.latest);
+    s.lowest = I32(p + at.lowest);
+    s.highest = I32(p + at.highest);
+    s.callChair = I32(p + at.callChair);
+    if (!two) s.noPass = p[90];
+    s.plusSeconds = I32(p + at.plusSeconds);
+    s.banker = I32(p + at.banker);
+    for (int i = 0; i < bottomField; ++i)
+        s.bottom[i] = CardOrEmpty(p[at.bottom + i]);
+    s.bottomCount = p[at.bottomCount];
+    s.swapSeconds = I32(p + at.swapSeconds);
+    s.trump = I32(p + at.trump);
+    if (two) s.surrender = p[105] != 0;
+    s.outSeconds = I32(p + at.outSeconds);
+    s.current = I32(p + at.current);
+    s.leader = I32(p + at.current + 4);
+    s.largest = I32(p + at.current + 8);
+    s.lastWinner = I32(p + at.current + 12);
+    s.leadColour = I32(p + at.current + 16);
+    const uint8_t* lastCounts = p + at.tableCounts + chairs + chairs * stride;
+    for (int c = 0; c < chairs; ++c) {
+        s.tableCounts[c] = c < chairCount ? p[at.tableCounts + c] : 0;
+        s.lastCounts[c] = c < chairCount ? lastCounts[c] : 0;
+        if (s.tableCounts[c] > stride || s.lastCounts[c] > stride) return false;
+        for (int i = 0; i < s.tableCounts[c]; ++i)
+            s.tableCards[c][i] = CardOrEmpty(p[at.tableCounts + chairs + c * stride + i]);
+        for (int i = 0; i < s.lastCounts[c]; ++i)
+            s.lastCards[c][i] = CardOrEmpty(lastCounts[chairs + c * stride + i]);
+    }
+    s.scoreCount = p[at.scoreCount];
+    const int scoreField = two ? 24 : 36;
+    if (s.scoreCount > scoreField) return false;
+    for (int i = 0; i < s.scoreCount; ++i)
+        s.scoreCards[i] = CardOrEmpty(p[at.scoreCards + i]);
+    for (int c = 0; c < chairs; ++c)
+        s.chairPoints[c] = U32(p + at.chairPoints + 4 * c);
+    s.bankerPoints = U32(p + at.chairPoints + 4 * chairs);
+    s.playerPoints = U32(p + at.chairPoints + 4 * chairs + 4);
+    if (two) {
+        s.leadType = p[427];
+        for (int c = 0; c < 4; ++c) {
+            s.first[c] = U32(p + 452 + 4 * c);
+            s.second[c] = U32(p + 468 + 4 * c);
+        }
+        std::memcpy(s.permissions, p + 484, 6);
+        s.throwAK = p[490] != 0;
+        s.throwTractorAK = p[491] != 0;
+    } else {
+        s.first[0] = U32(p + 517);
+        s.second[0] = U32(p + 521);
+        s.grabScore = U32(p + 525);
+        s.grabbed = p[529] != 0;
+    }
+    for (int c = 0; c < chairs; ++c) {
+        s.trustee[c] = p[at.trustee + c];
+        s.runningTotals[c] = I64(p + at.running + 8 * c);
+    }
+    // What the phase indexes with.
+    if (s.phase == 3 && !Chair(s.callChair, chairCount)) return false;
+    if (s.phase >= 4 && s.phase <= 7 && !Chair(s.banker, chairCount)) return false;
+    if ((s.phase == 4 || s.phase == 5) && s.bottomCount > bottomSize) return false;
+    if ((s.phase == 5 || s.phase == 6) && (s.trump < 0 || s.trump > 3)) return false;
+    if (s.phase == 6 && (!ChairOrNone(s.current, chairCount) || !ChairOrNone(s.leader, chairCount) ||
+                         !ChairOrNone(s.largest, chairCount) || !ChairOrNone(s.lastWinner, chairCount) ||
+                         !LogicColour(s.leadColour)))
+        return false;
+    out = s;
+    return true;
+}
+
 bool ReadSetTrustee(const void* data, std::size_t size, int chairCount, SetTrustee& out) {
     if (!data || size < kSetTrusteeSize) return false;
     const auto* p = static_cast<const uint8_t*>(data);

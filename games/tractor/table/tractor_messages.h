@@ -94,6 +94,7 @@ constexpr std::size_t LastTurnSize(const MessageShape& s) {
 constexpr std::size_t TurnScoreSize(const MessageShape& s) { return s.throwPermissions ? 70 : 42; }
 constexpr std::size_t GrabBottomScoreSize(const MessageShape& s) { return s.throwPermissions ? 162 : 187; }
 constexpr std::size_t BalanceSize(const MessageShape& s) { return s.throwPermissions ? 165 : 152; }
+constexpr std::size_t SnapshotSize(const MessageShape& s) { return s.throwPermissions ? 528 : 557; }
 constexpr std::size_t kSetTrusteeSize = 5;
 constexpr std::size_t kRevolutionSize = 159;
 
@@ -234,6 +235,53 @@ struct Balance {
     int64_t runningTotals[kMaxChairs] = {};
 };
 
+// The scene snapshot (main 100 sub 101) of a playing table. The three-deck record carries one heart-five
+// count per side, kept at index 0 (the banker's in first, the players' in second).
+struct Snapshot {
+    int32_t phase = 0;
+    uint8_t ownHand[kMaxHand] = {};
+    uint8_t ownCount = 0;
+    int32_t callSeconds = 0;
+    int32_t bids[kMaxChairs] = {};
+    int32_t latestBid = 0;
+    int32_t lowest = 0;
+    int32_t highest = 0;
+    int32_t callChair = -1;
+    uint8_t noPass = 0;
+    int32_t plusSeconds = 0;
+    int32_t banker = -1;
+    uint8_t bottom[9] = {};
+    uint8_t bottomCount = 0;
+    int32_t swapSeconds = 0;
+    int32_t trump = -1;
+    bool surrender = false;
+    int32_t outSeconds = 0;
+    int32_t current = -1;
+    int32_t leader = -1;
+    int32_t largest = -1;
+    int32_t lastWinner = -1;
+    int32_t leadColour = -1;
+    uint8_t tableCounts[kMaxChairs] = {};
+    uint8_t tableCards[kMaxChairs][kMaxHand] = {};
+    uint8_t lastCounts[kMaxChairs] = {};
+    uint8_t lastCards[kMaxChairs][kMaxHand] = {};
+    uint8_t scoreCards[36] = {};
+    uint8_t scoreCount = 0;
+    uint8_t leadType = 0;
+    uint32_t chairPoints[kMaxChairs] = {};
+    uint32_t bankerPoints = 0;
+    uint32_t playerPoints = 0;
+    uint32_t first[kMaxChairs] = {};
+    uint32_t second[kMaxChairs] = {};
+    uint8_t permissions[6] = {};
+    bool throwAK = false;
+    bool throwTractorAK = false;
+    uint8_t trustee[kMaxChairs] = {};
+    uint32_t grabScore = 0;
+    bool grabbed = false;
+    int64_t runningTotals[kMaxChairs] = {};
+};
+
 // Sub 115.
 struct SetTrustee {
     bool on = false;
@@ -272,6 +320,10 @@ bool ReadTurnScore(const void* data, std::size_t size, const MessageShape& shape
 bool ReadGrabBottomScore(const void* data, std::size_t size, const MessageShape& shape, int chairCount,
                          GrabBottomScore& out);
 bool ReadBalance(const void* data, std::size_t size, const MessageShape& shape, Balance& out);
+// The chairs, colours and counts the record's phase uses are checked: a phase that names no chair of the
+// table, or more cards than a hand or a bottom holds, refuses the record.
+bool ReadSnapshot(const void* data, std::size_t size, const MessageShape& shape, int chairCount, int handSize,
+                  int bottomSize, Snapshot& out);
 bool ReadSetTrustee(const void* data, std::size_t size, int chairCount, SetTrustee& out);
 bool ReadRevolution(const void* data, std::size_t size, Revolution& out);
 

@@ -335,8 +335,6 @@ bool TractorTableScene::OnSocketRead(uint16_t main, uint16_t sub, void* data, ui
     }
 }
 
-bool TractorTableScene::OnSocketSubGameScene(uint8_t, bool, void*, uint16_t) { return true; }
-
 bool TractorTableScene::OnSubModeConfig(const void* data, uint16_t size) {
     msg::ModeConfig config;
     if (!msg::ReadModeConfig(data, size, config)) return false;

@@ -248,6 +248,13 @@ protected:
     bool OnSubGrabBottomScore(const void* data, uint16_t size);
     bool OnSubBalance(const void* data, uint16_t size);
     bool OnSubXianShang(const void* data, uint16_t size);
+    void RestorePhase(const msg::Snapshot& snap);
+    void OnReconnectHandle_CallScore(const msg::Snapshot& snap);
+    void OnReconnectHandle_ChoosePlus(const msg::Snapshot& snap);
+    void OnReconnectHandle_SwapBottom(const msg::Snapshot& snap);
+    void OnReconnectHandle_OutCards(const msg::Snapshot& snap, uint8_t ownTableCount);
+    void OnReconnectHandle_GrabBottom(const msg::Snapshot& snap);
+    void ShowBankerMarks();
     void InitBalancePanel();
     void ResetBalancePanel();
     void OnBalanceClock();
@@ -300,6 +307,7 @@ protected:
     bool IsMyChair(int chair) const;
     const tagUserInfo* TableUser(int chair) const;
     void ResetGetScore(gx::Node* seat);
+    void HideSideMarks();
     void EmptySeat(int view);
     // Shows the own hand sorted, face up with trump marks, or as backs to a looker without leave.
     void ShowOwnHand();

@@ -375,6 +375,8 @@ bool TractorTableScene::OnSubGrabBottomScore(const void* data, uint16_t size) {
         Show(Seek(grabNode, "word_holdbottom"), held);
         Show(Seek(grabNode, "word_grabbottom"), !held);
         SetText(Seek(grabNode, "num_grabscore"), std::to_string(grab.grabScore));
+        Show(Seek(grabNode, "num_grabscore"), true);
+        Show(Seek(grabNode, "word_grabscore"), true);
     }
     m_dwBankerPoints = grab.bankerPoints;
     m_dwPlayerPoints = grab.playerPoints;

@@ -27,6 +27,11 @@ constexpr const char* kButtonSound = "sound/common/buttonEffect.mp3";
 constexpr int kScoreCardRows = 4;
 constexpr int kScoreCardSlots = 6;
 
+// The three-deck table keeps its heart-five marks by side and its grab-bottom result on the boards.
+const char* const kSideMarks[] = {"bankerBreakHeart5_0", "bankerBreakHeart5_1", "plyerBreakHeart5_0",
+                                  "plyerBreakHeart5_1"};
+const char* const kGrabParts[] = {"num_grabscore", "word_grabscore", "word_grabbottom", "word_holdbottom"};
+
 const char* const kSeatMarks[] = {"plus_color", "icon_banker",   "board_trustee",
                                   "bg_timer",   "breakHeart5_0", "breakHeart5_1"};
 
@@ -42,6 +47,17 @@ void TractorTableScene::ResetGetScore(gx::Node* seat) {
     if (auto* atlas = dynamic_cast<gx::ui::TextAtlas*>(node))
         atlas->setProperty("0", Picture("num_getScore.png"), 22, 29, "+");
     Show(node, false);
+}
+
+void TractorTableScene::HideSideMarks() {
+    gx::Node* gamble = Seek(m_pPlayers, "board_gambleInfo");
+    for (const char* name : kSideMarks)
+        Show(Seek(gamble, name), false);
+    Show(Seek(m_pPlayers, "btn_xianshang"), false);
+    gx::Node* grab = Seek(m_pPlayers, "node_grabbottom");
+    Show(grab, false);
+    for (const char* name : kGrabParts)
+        Show(Seek(grab, name), false);
 }
 
 void TractorTableScene::InitPlayersPanel() {
@@ -101,6 +117,7 @@ void TractorTableScene::InitPlayersPanel() {
     SetText(Seek(privateInfo, "numTimeOutCard"), "15");
 
     SetTouchable(Seek(m_pPlayers, "btn_showscorecards"), false);
+    HideSideMarks();
     for (const char* name : {"board_bottom", "board_lastturn", "board_outscorecards"})
         if (auto* board = dynamic_cast<gx::ui::Widget*>(Seek(m_pPlayers, name)))
             board->setSwallowTouches(true);
@@ -130,6 +147,7 @@ void TractorTableScene::ResetPlayersPanel() {
     for (int i = 2; i >= 0; --i)
         SetText(Seek(gamble, Format("num_plyerscore%d", i).c_str()), "0");
     Show(Seek(m_pPlayers, "board_hintscorecards"), false);
+    HideSideMarks();
     SetTouchable(Seek(m_pPlayers, "btn_showscorecards"), false);
     Show(Seek(m_pPlayers, "btn_showscorecards"), false);
     Show(Seek(m_pPlayers, "board_bottom"), false);

@@ -142,6 +142,7 @@ protected:
     }
     void ClearSounds() { gx::Audio::instance().clearJournal(); }
 
+    gx::Node* Out() { return Find("Panel_Players", "btn_out"); }
     Bytes HandRow() {
         auto& row = scene->HandRow();
         return Bytes(row.GetCards(), row.GetCards() + row.GetCardCount());

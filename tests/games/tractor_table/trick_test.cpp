@@ -93,7 +93,6 @@ protected:
         return out;
     }
     bool Grey(uint8_t card) { return scene->HandRow().GetSprite(IndexOf(card))->IsDisabled(); }
-    gx::Node* Out() { return Find("Panel_Players", "btn_out"); }
 };
 
 TEST_F(TractorTrick, TheFirstLeadOpensTrickPlay) {

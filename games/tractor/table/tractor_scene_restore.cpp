@@ -1,0 +1,314 @@
+// Entering a running table or coming back to it: the scene snapshot rebuilds the phase it names, then the
+// ordinary messages of that phase carry on.
+#include <cstdio>
+#include <cstring>
+
+#include "core/state/global_units.h"
+#include "core/state/records.h"
+#include "core/util/text_util.h"
+#include "engine/widgets/widget.h"
+#include "games/tractor/table/tractor_scene.h"
+
+namespace tractor {
+
+namespace {
+
+CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
+
+std::string Format(const char* pattern, int value) {
+    char text[128];
+    std::snprintf(text, sizeof text, pattern, value);
+    return text;
+}
+
+} // namespace
+
+bool TractorTableScene::OnSocketSubGameScene(uint8_t status, bool looker, void* data, uint16_t size) {
+    msg::Snapshot snap;
+    const bool playing = status == kStatusPlay;
+    if (playing &&
+        !msg::ReadSnapshot(data, size, m_Settings.shape, m_nChairCount, m_nHandSize, m_nBottomSize, snap))
+        return false;
+    m_cbSceneStatus = status;
+    gx::Node* balance = Seek("Panel_Balance");
+    const bool friendRoom = IsFriendRoom();
+    if (friendRoom) {
+        Show(Seek(balance, "btn_share"), true);
+        Show(Seek(balance, "btn_changetable"), false);
+        Show(Seek(balance, "count_down"), false);
+        if (m_Settings.twoDeckPlay) {
+            Show(Seek(balance, "word_sum"), true);
+            for (int v = 0; v < m_nChairCount; ++v)
+                Show(Seek(Seek(balance, Format("player%d", v).c_str()), "num_privateSum"), true);
+        }
+    }
+    if (status == kStatusFree) {
+        const tagUserInfo* me = Global().GetMyUserInfo();
+        if ((me && me->cbUserStatus == US_READY) || IsLookon()) return true;
+        SetReadyWaitClock();
+        Show(Seek(m_pPlayers, "btn_ready"), true);
+        return true;
+    }
+    if (!playing) return true;
+
+    m_bLookon = looker;
+    if (looker) {
+        Show(Seek("Panel_Trustee"), false);
+        m_bAllowLookon = false;
+        SetLookonUserTouchLimits();
+    }
+    CloseReadyClock();
+    Show(Seek(m_pPlayers, "btn_ready"), false);
+    for (int v = 0; v < m_nChairCount; ++v)
+        Show(SeatPart(v, "icon_ready"), false);
+    SetText(Seek(Seek(m_pPlayers, "board_gambleInfo"), "num_callscore"), std::to_string(snap.latestBid));
+    m_nPhase = snap.phase;
+    const int me = GetMeChairID();
+    if (snap.ownCount != 0 && me >= 0 && me < m_nChairCount) {
+        m_cbHandCount[me] = snap.ownCount;
+        std::memset(m_cbHandCard, 0, sizeof m_cbHandCard);
+        std::memcpy(m_cbHandCard, snap.ownHand, snap.ownCount);
+        if (LookerWithoutCards()) {
+            m_HandRow.Clear();
+            m_HandRow.SetCardBack(snap.ownCount);
+        } else if (m_nPhase <= PHASE_PLUS) {
+            rules::SortCardListByColorNoPlus(*m_Settings.rules, m_cbHandCard, snap.ownCount);
+            m_HandRow.SetCardDate(m_cbHandCard, snap.ownCount, POKER_HAND);
+            m_HandRow.AppendPlusSymbol(kNoTrumpColor);
+        }
+    }
+    if (friendRoom) {
+        for (int c = 0; c < m_nChairCount; ++c) {
+            const long long total = snap.runningTotals[c];
+            SetText(SeatPart(ViewOf(c), "num_coin"), (total >= 0 ? "+" : "") + TransformToWan(total));
+        }
+        Show(Seek(m_pPlayers, "board_privateinfo"), true);
+        if (!m_Settings.twoDeckPlay) {
+            for (int v = 0; v < m_nChairCount; ++v)
+                Show(Seek(Seek(balance, Format("player%d", v).c_str()), "num_privateSum"), true);
+            Show(Seek(balance, "word_sum"), true);
+        }
+    }
+    if (m_nPhase > PHASE_READY) {
+        Show(Seek(m_pPlayers, "board_gambleInfo"), true);
+        Show(Seek(m_pPlayers, "btn_showscorecards"), true);
+    }
+    if (m_nPhase < PHASE_DEAL || m_nPhase > PHASE_GRAB) return false;
+    RestorePhase(snap);
+    return true;
+}
+
+void TractorTableScene::RestorePhase(const msg::Snapshot& snap) {
+    const bool two = m_Settings.twoDeckPlay;
+    const bool looker = IsLookon();
+    switch (m_nPhase) {
+    case PHASE_CALL:
+        OnReconnectHandle_CallScore(snap);
+        break;
+    case PHASE_PLUS:
+        OnReconnectHandle_ChoosePlus(snap);
+        break;
+    case PHASE_SWAP:
+        m_nTrumpColor = snap.trump;
+        OnReconnectHandle_SwapBottom(snap);
+        break;
+    case PHASE_PLAY: {
+        if (two) m_cbLeadType = snap.leadType;
+        m_cbLeadCount = snap.leader >= 0 ? snap.tableCounts[snap.leader] : 0;
+        if (snap.scoreCount > 0) InsertScoreCards(snap.scoreCards, snap.scoreCount);
+        m_nTrumpColor = snap.trump;
+        m_nBankerChair = snap.banker;
+        if (!two) UpdateHeart5Break(snap.first, snap.second);
+        const int me = GetMeChairID();
+        const int ownCount = OwnHandCount();
+        if (ownCount > 0 && !LookerWithoutCards()) ShowHandWithPlus(m_cbHandCard, ownCount);
+        uint8_t ownTable = 0;
+        for (int c = 0; c < m_nChairCount; ++c) {
+            const int v = ViewOf(c);
+            if (v < 0) continue;
+            ShowPlay(v, snap.tableCards[c], snap.tableCounts[c]);
+            if (c == me) ownTable = snap.tableCounts[c];
+            if (c == snap.largest) m_TableRows[v].AppendLargerSymbol();
+            if (gx::Node* number = Seek(Format("board_outnum%d", v).c_str())) {
+                const bool many = snap.tableCounts[c] > 3 && snap.tableCards[c][0] != 0;
+                number->setVisible(many);
+                if (many) SetText(Seek(number, "data_num"), std::to_string(snap.tableCounts[c]));
+            }
+            if (snap.lastCounts[c] > 0) {
+                InsertLastTurnCards(c, snap.lastCards[c], snap.lastCounts[c], snap.lastWinner);
+                Show(Seek(m_pPlayers, "btn_lastturn"), !looker || (!two && m_bAllowLookon));
+            }
+            Show(SeatPart(v, "board_trustee"), snap.trustee[c] != 0);
+            if (c == me && !looker) Show(Seek("Panel_Trustee"), snap.trustee[c] != 0);
+        }
+        m_nLeadColor = snap.leadColour;
+        if (two) {
+            m_bThrowAK = snap.throwAK;
+            m_bThrowTractorAK = snap.throwTractorAK;
+        }
+        OnReconnectHandle_OutCards(snap, ownTable);
+        if (two) UpdateHeart5Break(snap.first, snap.second);
+        break;
+    }
+    case PHASE_GRAB:
+        if (two)
+            UpdateHeart5Break(snap.second, snap.first);
+        else
+            UpdateHeart5Break(snap.first, snap.second);
+        UpdateScoreGet(snap.chairPoints, snap.bankerPoints, snap.playerPoints);
+        OnReconnectHandle_GrabBottom(snap);
+        break;
+    default:
+        // The deal is not played again.
+        break;
+    }
+}
+
+void TractorTableScene::OnReconnectHandle_CallScore(const msg::Snapshot& snap) {
+    m_nClockLeft[msg::CLOCK_CALL] = snap.callSeconds;
+    m_nCallChair = snap.callChair;
+    m_nLowestScore = snap.lowest;
+    m_nHighestScore = snap.highest;
+    const bool calling = IsMyChair(m_nCallChair);
+    if (calling) {
+        Show(Seek(m_pCallScore, "hint_waitcall"), false);
+        SetText(Seek(Seek(m_pCallScore, "board_callscore"), "num_score"), std::to_string(m_nLowestScore));
+        SetEnabled(Seek(m_pCallScore, "btn_nocall"), !(m_Settings.cannotPassFlag && snap.noPass != 0));
+        Show(Seek(m_pCallScore, "call_btns"), true);
+        m_nCurScore = m_nLowestScore;
+    } else {
+        Show(Seek(m_pCallScore, "hint_waitcall"), true);
+        Show(Seek(m_pCallScore, "call_btns"), false);
+    }
+    SetText(Seek(Seek(m_pPlayers, "board_gambleInfo"), "num_callscore"), std::to_string(snap.latestBid));
+    for (int c = 0; c < m_nChairCount; ++c) {
+        const int v = ViewOf(c);
+        gx::Node* scoreHint = Seek(m_pCallScore, Format("hint_callscore%d", v).c_str());
+        gx::Node* passHint = Seek(m_pCallScore, Format("hint_nocall%d", v).c_str());
+        const bool ownCalling = calling && c == m_nCallChair;
+        if (snap.bids[c] > 0) {
+            Show(passHint, false);
+            SetText(Seek(scoreHint, "num_score"), std::to_string(snap.bids[c]));
+            Show(scoreHint, !ownCalling);
+        } else if (snap.bids[c] == 0) {
+            Show(passHint, !ownCalling);
+            Show(scoreHint, false);
+        } else {
+            Show(passHint, false);
+            Show(scoreHint, false);
+        }
+    }
+    SetCallScoreClock();
+}
+
+void TractorTableScene::OnReconnectHandle_ChoosePlus(const msg::Snapshot& snap) {
+    Show(SeatPart(ViewOf(snap.banker), "icon_banker"), true);
+    SetText(Seek(Seek(m_pPlayers, "board_gambleInfo"), "num_callscore"), std::to_string(snap.latestBid));
+    m_nBankerChair = snap.banker;
+    m_nClockLeft[msg::CLOCK_PLUS] = snap.plusSeconds;
+    gx::Node* board = Seek(m_pPlusChoice, "board_choice");
+    if (IsMyChair(m_nBankerChair)) {
+        Show(board, true);
+        Show(Seek(m_pPlusChoice, "hint_waitChoice"), false);
+        m_cbBottomCount = snap.bottomCount;
+        std::memcpy(m_cbBottomCard, snap.bottom, sizeof m_cbBottomCard);
+        InsertBottomCards(kNoTrumpColor);
+    } else {
+        Show(board, false);
+        Show(Seek(m_pPlusChoice, "hint_waitChoice"), true);
+    }
+    SetChoosePlusClock();
+}
+
+void TractorTableScene::ShowBankerMarks() {
+    Show(SeatPart(ViewOf(m_nBankerChair), "icon_banker"), true);
+    const std::string picture = Picture(Format("banker_plus%d.png", m_nTrumpColor).c_str());
+    for (gx::Node* mark : {SeatPart(ViewOf(m_nBankerChair), "plus_color"),
+                           Seek(Seek(m_pPlayers, "board_gambleInfo"), "img_pluscolor")}) {
+        if (auto* image = dynamic_cast<gx::ui::ImageView*>(mark)) image->loadTexture(picture);
+        Show(mark, true);
+    }
+}
+
+void TractorTableScene::OnReconnectHandle_SwapBottom(const msg::Snapshot& snap) {
+    m_nBankerChair = snap.banker;
+    SetText(Seek(Seek(m_pPlayers, "board_gambleInfo"), "num_callscore"), std::to_string(snap.latestBid));
+    ShowBankerMarks();
+    m_nClockLeft[msg::CLOCK_SWAP] = snap.swapSeconds;
+    const bool looker = IsLookon();
+    const bool two = m_Settings.twoDeckPlay;
+    gx::Node* wait = Seek(m_pSwapBottom, "hint_waitswap");
+    if (IsMyChair(m_nBankerChair)) {
+        Show(wait, false);
+        Show(Seek(m_pSwapBoard, "btn_capitulation"), two && snap.surrender && !looker);
+        SetEnabled(Seek(m_pSwapBoard, "btn_swap"), false);
+        Show(m_pSwapBoard, !looker || !two);
+        for (int i = 0; i < m_nBottomSize; ++i)
+            SetTouchable(Slot(i), true);
+        m_cbBottomCount = snap.bottomCount;
+        std::memcpy(m_cbBottomCard, snap.bottom, sizeof m_cbBottomCard);
+        InsertBottomCards(m_nTrumpColor);
+    } else {
+        const int count = OwnHandCount();
+        rules::SortCardListByColorWithPlus(*m_Settings.rules, m_cbHandCard, static_cast<uint8_t>(count),
+                                           m_nTrumpColor);
+        if (!looker) {
+            m_HandRow.SetCardDate(m_cbHandCard, static_cast<uint8_t>(count), POKER_HAND);
+            m_HandRow.AppendPlusSymbol(m_nTrumpColor);
+        }
+        Show(m_pSwapBoard, false);
+        if (wait && m_pSwapBottom) {
+            wait->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
+            wait->setPositionY(m_pSwapBottom->getContentSize().height / 2);
+        }
+        Show(wait, true);
+    }
+    SetSwapBottomClock();
+}
+
+void TractorTableScene::OnReconnectHandle_OutCards(const msg::Snapshot& snap, uint8_t ownTableCount) {
+    const bool two = m_Settings.twoDeckPlay;
+    const bool looker = IsLookon();
+    for (int v = 0; v < m_nChairCount; ++v)
+        Show(SeatPart(v, "get_score"), true);
+    m_nBankerChair = snap.banker;
+    m_nTrumpColor = snap.trump;
+    ShowBankerMarks();
+    m_nClockLeft[msg::CLOCK_OUT] = snap.outSeconds;
+    m_nCurrentPlayer = snap.current < 0 ? kNoChair : snap.current;
+    m_nTrickLeader = snap.leader < 0 ? kNoChair : snap.leader;
+    if (m_nTrickLeader != kNoChair && ownTableCount == 0 && !IsMyChair(m_nTrickLeader))
+        SetDisTouchableCards();
+    if (IsMyChair(m_nCurrentPlayer)) {
+        if (two && IsMyChair(m_nTrickLeader)) std::memcpy(m_cbThrowPermissions, snap.permissions, 6);
+        gx::Node* out = Seek(m_pPlayers, "btn_out");
+        Show(out, !looker);
+        SetEnabled(out, VerdictOutCard());
+    }
+    UpdateScoreGet(snap.chairPoints, snap.bankerPoints, snap.playerPoints);
+    if (IsMyChair(m_nBankerChair)) {
+        std::memcpy(m_cbBottomCard, snap.bottom, sizeof m_cbBottomCard);
+        SetNewBottomCards();
+        Show(Seek(m_pPlayers, "btn_bottom"), !looker || (!two && m_bAllowLookon));
+    }
+    SetOutCardClock();
+}
+
+void TractorTableScene::OnReconnectHandle_GrabBottom(const msg::Snapshot& snap) {
+    m_nBankerChair = snap.banker;
+    std::memcpy(m_cbBottomCard, snap.bottom, sizeof m_cbBottomCard);
+    SetNewBottomCards();
+    if (!m_Settings.twoDeckPlay) {
+        gx::Node* grab = Seek(m_pPlayers, "node_grabbottom");
+        Show(Seek(grab, "word_grabbottom"), snap.grabbed);
+        Show(Seek(grab, "word_holdbottom"), !snap.grabbed);
+        SetText(Seek(grab, "num_grabscore"), std::to_string(snap.grabScore));
+        Show(Seek(grab, "num_grabscore"), true);
+        Show(Seek(grab, "word_grabscore"), true);
+        Show(grab, true);
+    }
+    Show(Seek(m_pPlayers, "board_bottom"), true);
+    m_HandRow.Clear();
+}
+
+} // namespace tractor

@@ -1,0 +1,239 @@
+// Entering or coming back to a running table: the snapshot rebuilds each phase.
+#include "tests/games/tractor_table/table_fixture.h"
+
+#include "core/util/text_util.h"
+
+namespace tractortest {
+namespace {
+
+class TractorRestore : public TractorTable {
+protected:
+    bool Snapshot(const srv::Snapshot& s, bool looker = false) {
+        Bytes b = srv::snapshot(Shape(), s);
+        return scene->OnSocketSubGameScene(102, looker, b.data(), static_cast<uint16_t>(b.size()));
+    }
+    srv::Snapshot Base(int32_t phase) {
+        srv::Snapshot s;
+        s.phase = phase;
+        s.ownHand = MakeHand(scene->GetHandSize());
+        s.latestBid = 95;
+        return s;
+    }
+    int RaisedCount() {
+        int n = 0;
+        for (int i = 0; i < scene->HandRow().GetCardCount(); ++i)
+            n += scene->HandRow().GetSprite(i)->m_bShoot;
+        return n;
+    }
+};
+
+TEST_F(TractorRestore, AFreeTableStartsTheReadyClockForAPlayerNotReady) {
+    struct Case {
+        uint8_t status;
+        bool looker;
+        bool clock;
+    };
+    for (const Case& c :
+         {Case{US_SIT, false, true}, Case{US_READY, false, false}, Case{US_SIT, true, false}}) {
+        frame = qmtest::RecordingFrameUI();
+        frame.lookon = c.looker;
+        Build(kRazev3, 0);
+        CGlobalUnits::getInstance()->m_RoomUserMap[1000].cbUserStatus = c.status;
+        EXPECT_TRUE(scene->OnSocketSubGameScene(0, c.looker, nullptr, 0));
+        EXPECT_EQ(scene->ClockRunning(0), c.clock);
+        EXPECT_EQ(Shown("btn_ready"), c.clock);
+        if (c.clock) {
+            EXPECT_EQ(TextOf(Seat(0, "num_timer")), "15");
+            stage.advance(15.5);
+            EXPECT_TRUE(frame.exits.empty());
+            stage.advance(1.0);
+            EXPECT_EQ(frame.exits, (std::vector<bool>{false}));
+        }
+        scene->removeFromParent();
+    }
+}
+
+TEST_F(TractorRestore, ShortRecordsAndUnknownPhasesAreRefused) {
+    Build(kRazev4, 0);
+    Bytes b = srv::snapshot(Shape(), Base(3));
+    EXPECT_FALSE(scene->OnSocketSubGameScene(102, false, b.data(), 527));
+    EXPECT_EQ(scene->GetSceneStatus(), 0);
+    EXPECT_EQ(scene->GetPhase(), 0);
+    srv::Snapshot stray = Base(3);
+    stray.callChair = 4;
+    EXPECT_FALSE(Snapshot(stray)) << "a calling chair beyond the table";
+    stray = Base(6);
+    stray.banker = 0, stray.trump = 7;
+    EXPECT_FALSE(Snapshot(stray)) << "a trump colour that is none";
+    EXPECT_EQ(scene->GetPhase(), 0);
+    for (int32_t phase : {1, 8}) {
+        EXPECT_FALSE(Snapshot(Base(phase))) << phase;
+        EXPECT_EQ(scene->GetPhase(), phase);
+        EXPECT_EQ(TextOf(Find("board_gambleInfo", "num_callscore")), "95") << "the common steps ran";
+    }
+}
+
+TEST_F(TractorRestore, BiddingComesBackWithTheSecondsLeft) {
+    Build(kRazev4, 1);
+    srv::Snapshot s = Base(3);
+    s.callChair = 1, s.lowest = 85, s.highest = 150, s.callSeconds = 7;
+    s.bids = {90, -1, 0, -1};
+    ASSERT_TRUE(Snapshot(s));
+    EXPECT_EQ(scene->GetPhase(), 3);
+    EXPECT_EQ(scene->GetSceneStatus(), 102);
+    EXPECT_TRUE(Shown("call_btns"));
+    EXPECT_EQ(TextOf(Find("board_callscore", "num_score")), "85");
+    EXPECT_EQ(TextOf(Seat(0, "num_timer")), "7");
+    // Chair 0 (view 3) bid 90; chair 2 (view 1) passed.
+    EXPECT_TRUE(Shown("hint_callscore3"));
+    EXPECT_EQ(TextOf(Find("hint_callscore3", "num_score")), "90");
+    EXPECT_TRUE(Shown("hint_nocall1"));
+    EXPECT_FALSE(Shown("hint_callscore0"));
+    EXPECT_EQ(scene->HandRow().GetCardCount(), 25);
+    EXPECT_TRUE(Shown("board_gambleInfo"));
+}
+
+TEST_F(TractorRestore, TheBankerChoosesAndBuriesAgain) {
+    Build(kRazev4, 0);
+    srv::Snapshot s = Base(4);
+    s.banker = 0, s.plusSeconds = 20, s.bottom = {0x31, 0x32, 0x33, 0x34, 0x36, 0x37, 0x38, 0x39};
+    ASSERT_TRUE(Snapshot(s));
+    EXPECT_TRUE(Shown("board_choice"));
+    EXPECT_EQ(scene->HandRow().GetCardCount(), 33);
+    EXPECT_EQ(RaisedCount(), 8);
+    EXPECT_TRUE(scene->ClockRunning(3));
+    EXPECT_EQ(TextOf(Seat(0, "num_timer")), "20");
+
+    s.phase = 5, s.trump = 2, s.swapSeconds = 40, s.surrender = 1;
+    ASSERT_TRUE(Snapshot(s));
+    gx::Node* board = Find("Panel_SwapBottom", "board_bottom");
+    EXPECT_TRUE(Shown(board));
+    EXPECT_TRUE(Shown(board, "btn_capitulation"));
+    EXPECT_TRUE(Shown(Seat(0, "plus_color")));
+    EXPECT_EQ(scene->GetTrumpColor(), 2);
+    EXPECT_TRUE(scene->ClockRunning(2));
+    stage.advance(2.5);
+    const int first[] = {0, 1, 2, 3, 4, 5, 6, 7};
+    scene->InsertToBottomBoard(first, 8);
+    scene->OnSwapBottomCardClick();
+    EXPECT_EQ(frame.of(20).size(), 1u) << "the restored board works as before";
+}
+
+TEST_F(TractorRestore, OthersWaitForTheBanker) {
+    Build(kRazev4, 2);
+    srv::Snapshot s = Base(5);
+    s.banker = 0, s.trump = 1, s.swapSeconds = 40;
+    ASSERT_TRUE(Snapshot(s));
+    EXPECT_TRUE(Shown("hint_waitswap"));
+    EXPECT_FALSE(Shown(Find("Panel_SwapBottom", "board_bottom")));
+    EXPECT_TRUE(Shown(Seat(2, "icon_banker")));
+    EXPECT_EQ(scene->HandRow().GetCardCount(), 25);
+}
+
+TEST_F(TractorRestore, TrickPlayComesBackWithTheTableAndTheTurn) {
+    Build(kRazev4, 1);
+    srv::Snapshot s = Base(6);
+    s.ownHand = {0x31, 0x31, 0x3C, 0x33, 0x14, 0x16, 0x17, 0x18, 0x19, 0x1A, 0x1B, 0x23,
+                 0x24, 0x26, 0x27, 0x28, 0x29, 0x2A, 0x2B, 0x2C, 0x04, 0x06, 0x07, 0x08};
+    s.banker = 0, s.trump = 0, s.outSeconds = 9, s.current = 1, s.leader = 0, s.largest = 0, s.lastWinner = 3;
+    s.leadColour = 3, s.leadType = 2;
+    s.table[0] = {0x3D, 0x3D};
+    s.last = {{0x1D}, {0x11}, {0x12}, {0x02}};
+    s.scoreCards = {0x1D, 0x15};
+    s.chairPoints = {0, 15, 0, 20};
+    s.playerPoints = 35;
+    s.trustee = {0, 1, 1, 0};
+    s.first = {0, 0, 1, 0};
+    ASSERT_TRUE(Snapshot(s));
+    EXPECT_EQ(scene->GetPhase(), 6);
+    EXPECT_EQ(scene->GetCurrentPlayer(), 1);
+    EXPECT_EQ(scene->GetLeadCount(), 2);
+    // Chair 0 sits at view 3.
+    EXPECT_EQ(scene->TableRow(3).GetCardCount(), 2);
+    EXPECT_NE(scene->TableRow(3).GetSprite(1)->getChildByTag(1000), nullptr);
+    EXPECT_EQ(TLSeekNodeByName(Find("board_lastturn"), "cards2")->getChildrenCount(), 1u);
+    EXPECT_TRUE(Shown("btn_lastturn"));
+    EXPECT_TRUE(Shown(Seat(0, "board_trustee")));
+    EXPECT_TRUE(Shown("Panel_Trustee"));
+    EXPECT_TRUE(Shown(Out()));
+    EXPECT_TRUE(Enabled(Out())) << "the forced spade pair is up";
+    uint8_t raised[64];
+    const uint8_t n = scene->HandRow().GetShotCard(raised);
+    EXPECT_EQ(Bytes(raised, raised + n), (Bytes{0x31, 0x31}));
+    EXPECT_EQ(TextOf(Seat(0, "get_score")), "15");
+    EXPECT_EQ(TextOf(Find("num_plyerscore1")), "3");
+    EXPECT_TRUE(Shown(Find("board_outscorecards"), "card1_0"));
+    EXPECT_TRUE(Shown(Seat(1, "breakHeart5_0")));
+    EXPECT_EQ(TextOf(Seat(0, "num_timer")), "9");
+    EXPECT_FALSE(Shown("btn_bottom")) << "only the banker";
+}
+
+TEST_F(TractorRestore, ALookerSeesBacksAndNoControls) {
+    frame.lookon = true;
+    Build(kRazev4, 0);
+    scene->updateLookonState(true);
+    srv::Snapshot s = Base(6);
+    s.banker = 0, s.trump = 0, s.outSeconds = 9, s.current = 0, s.leader = 0, s.lastWinner = 0;
+    s.last = {{0x1D}, {0x11}, {0x12}, {0x02}};
+    s.trustee = {1, 0, 0, 0};
+    ASSERT_TRUE(Snapshot(s, true));
+    EXPECT_EQ(scene->HandRow().GetCardCount(), 0);
+    EXPECT_EQ(scene->HandRow().GetPanel()->getChildrenCount(), 25u);
+    for (const char* hidden : {"btn_out", "btn_lastturn", "btn_bottom", "Panel_Trustee"})
+        EXPECT_FALSE(Shown(hidden)) << hidden;
+    EXPECT_TRUE(Shown(Seat(0, "board_trustee")));
+}
+
+TEST_F(TractorRestore, TheGrabBottomScoreComesBack) {
+    Build(kRazev4, 0);
+    srv::Snapshot s = Base(7);
+    s.banker = 1, s.bottom = {0x31, 0x32, 0x33, 0x34, 0x36, 0x37, 0x38, 0x39};
+    s.bankerPoints = 40;
+    ASSERT_TRUE(Snapshot(s));
+    EXPECT_TRUE(Shown(Find("Panel_Players", "board_bottom")));
+    EXPECT_EQ(scene->HandRow().GetCardCount(), 0);
+    EXPECT_EQ(TextOf(Find("num_bankerscore1")), "4");
+}
+
+TEST_F(TractorRestore, FriendRoomsShowTheRunningTotals) {
+    Build(kRazev4, 0, SERVER_RULE_FRIEND);
+    srv::Snapshot s = Base(2);
+    s.running = {0, -20000, 300, 0};
+    ASSERT_TRUE(Snapshot(s));
+    EXPECT_EQ(TextOf(Seat(0, "num_coin")), "+0");
+    EXPECT_EQ(TextOf(Seat(1, "num_coin")), TransformToWan(-20000));
+    EXPECT_EQ(TextOf(Seat(2, "num_coin")), "+300");
+    EXPECT_TRUE(Shown("board_privateinfo"));
+    EXPECT_TRUE(Shown(Find("Panel_Balance", "btn_share")));
+    EXPECT_FALSE(Shown(Find("Panel_Balance", "btn_changetable")));
+    EXPECT_TRUE(Shown(Find("Panel_Balance", "word_sum")));
+}
+
+TEST_F(TractorRestore, TheThreeDeckTableComesBackInEachPhase) {
+    Build(kRiriDi, 0);
+    srv::Snapshot s = Base(3);
+    s.callChair = 0, s.lowest = 80, s.highest = 150, s.callSeconds = 5, s.noPass = 1;
+    ASSERT_TRUE(Snapshot(s));
+    EXPECT_FALSE(Enabled(Find("btn_nocall")));
+    s.phase = 7, s.banker = 0, s.grabbed = 1, s.grabScore = 60,
+    s.bottom = {0x31, 0x32, 0x33, 0x34, 0x36, 0x37};
+    ASSERT_TRUE(Snapshot(s));
+    EXPECT_TRUE(Shown("word_grabbottom"));
+    EXPECT_FALSE(Shown("word_holdbottom"));
+    EXPECT_EQ(TextOf(Find("num_grabscore")), "60");
+    EXPECT_TRUE(Shown("num_grabscore"));
+    EXPECT_TRUE(Shown("node_grabbottom"));
+    s.phase = 6, s.trump = 1, s.current = 2, s.leader = 2, s.outSeconds = 8;
+    s.table = {{}, {}, {0x11, 0x11, 0x11}};
+    s.first = {2}, s.second = {1};
+    ASSERT_TRUE(Snapshot(s));
+    EXPECT_EQ(scene->TableRow(2).GetCardCount(), 3);
+    EXPECT_TRUE(Shown(Find("board_gambleInfo"), "bankerBreakHeart5_1"));
+    EXPECT_TRUE(Shown(Find("board_gambleInfo"), "plyerBreakHeart5_0"));
+    EXPECT_FALSE(Shown(Find("board_gambleInfo"), "plyerBreakHeart5_1"));
+    EXPECT_TRUE(Shown("btn_bottom")) << "the banker looks at the bottom";
+    EXPECT_EQ(scene->HandRow().GetCardCount(), 52);
+}
+
+} // namespace
+} // namespace tractortest
