@@ -387,7 +387,10 @@ void LiangBangScene::ClearAllOutRows() {
 void LiangBangScene::SetDispatchCards(uint8_t card, int32_t place, int n) {
     gx::Node* board = Seek("board_dispatch");
     if (!board || n <= 1) return;
-    board->removeAllChildren();
+    // The landing points are children of the board too: only cards and markers go.
+    RemoveDispatchCards(n);
+    for (int v = 0; v < kViews; ++v)
+        if (gx::Node* marker = board->getChildByTag(kMarkerTag + v)) marker->removeFromParent();
     Show(board, true);
     const float step = (board->getContentSize().width - 71.f) / (n - 1);
     int k = 0;

@@ -189,7 +189,7 @@ protected:
         ASSERT_TRUE(Feed(102, srv::beginOutCard(leader, 15)));
     }
 
-    qmtest::RecordingHost host_;
+    gxtest::RecordingHost host_;
     gxtest::TestStage stage;
     qmtest::RecordingFrameUI frame;
     LiangBangScene* scene = nullptr;
