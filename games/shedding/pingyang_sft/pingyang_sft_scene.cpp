@@ -96,8 +96,14 @@ void PYSFTScene::PlayFeiEffect(std::uint16_t, std::uint8_t gender) { PlayVoice(g
 
 void PYSFTScene::FillHints() {
     ClearHints();
-    if (m_GameLogic.SearchOutCard(m_cbHandCards, m_cbHandCount, m_cbTurnCards, m_cbTurnCount, &m_Hints) == 0)
+    // A search that fails leaves no hint rather than a half-filled list.
+    try {
+        if (m_GameLogic.SearchOutCard(m_cbHandCards, m_cbHandCount, m_cbTurnCards, m_cbTurnCount, &m_Hints) ==
+            0)
+            ClearHints();
+    } catch (...) {
         ClearHints();
+    }
 }
 
 void PYSFTScene::ClearFeiHints() {
@@ -105,11 +111,14 @@ void PYSFTScene::ClearFeiHints() {
     m_cbFeiIndex = 0;
 }
 
-void PYSFTScene::FillFeiHints() {
+void PYSFTScene::FillFeiHints(const std::uint8_t* table, std::uint8_t count) {
     ClearFeiHints();
-    if (m_GameLogic.SearchFeiCard(m_cbHandCards, m_cbHandCount, m_cbTurnCards, m_cbTurnCount, &m_FeiHints) ==
-        0)
+    try {
+        if (m_GameLogic.SearchFeiCard(m_cbHandCards, m_cbHandCount, table, count, &m_FeiHints) == 0)
+            ClearFeiHints();
+    } catch (...) {
         ClearFeiHints();
+    }
 }
 
 bool PYSFTScene::ComputeVerdict() const {
@@ -347,12 +356,8 @@ void PYSFTScene::OnSubOutCard(const std::uint8_t* data, std::uint16_t size) {
         ShowCardLeft(who);
     }
     if (me < sft::kChairs && m_cbFeiAllowed[me] != 0 && m_cbCardCount[who] > 0) {
-        ClearFeiHints();
-        if (m_GameLogic.SearchFeiCard(m_cbHandCards, m_cbHandCount, msg.cbCardData, msg.cbCardCount,
-                                      &m_FeiHints) > 0)
-            ShowFeiButtons(false);
-        else
-            ClearFeiHints();
+        FillFeiHints(msg.cbCardData, msg.cbCardCount);
+        if (m_FeiHints.cbSearchCount > 0) ShowFeiButtons(false);
     }
     if (m_cbCardCount[who] == 0) ShowTrusteeSign(who, false);
 
@@ -394,7 +399,7 @@ void PYSFTScene::OnSubOutCard(const std::uint8_t* data, std::uint16_t size) {
         }
         FillHints();
     } else {
-        FillFeiHints();
+        FillFeiHints(m_cbTurnCards, m_cbTurnCount);
         ShowFeiButtons(true);
     }
 }
@@ -413,7 +418,7 @@ void PYSFTScene::OnSubPassCard(const std::uint8_t* data, std::uint16_t size) {
     gx::Node* shot = Seek("Btns_CardShot");
     if (IsMyChair(msg.wPassCardUser)) {
         Show(shot, false);
-        FillFeiHints();
+        FillFeiHints(m_cbTurnCards, m_cbTurnCount);
         if (m_FeiHints.cbSearchCount > 0) ShowFeiButtons(false);
     }
     if (msg.bNewTurn) {
@@ -438,7 +443,7 @@ void PYSFTScene::OnSubPassCard(const std::uint8_t* data, std::uint16_t size) {
                 VerdictOutCard();
             }
         } else {
-            FillFeiHints();
+            FillFeiHints(m_cbTurnCards, m_cbTurnCount);
             ShowFeiButtons(true);
             VerdictOutFeiCard();
         }

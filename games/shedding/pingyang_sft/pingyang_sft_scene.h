@@ -73,7 +73,8 @@ private:
 
     bool ComputeVerdict() const;
     bool ComputeFeiVerdict() const;
-    void FillFeiHints();
+    // The fei plays of the hand against a play (none: every fei play).
+    void FillFeiHints(const std::uint8_t* table, std::uint8_t count);
     void ClearFeiHints();
     // The fei buttons for an answer out of turn (fei pass hidden) or on the own turn (shown).
     void ShowFeiButtons(bool withPass);

@@ -70,8 +70,14 @@ int GameScene::BadgeLine(const std::uint8_t* cards, std::uint8_t count) const {
 
 void GameScene::FillHints() {
     ClearHints();
-    if (m_GameLogic.SearchOutCard(m_cbHandCards, m_cbHandCount, m_cbTurnCards, m_cbTurnCount, &m_Hints) == 0)
+    // A search that fails leaves no hint rather than a half-filled list.
+    try {
+        if (m_GameLogic.SearchOutCard(m_cbHandCards, m_cbHandCount, m_cbTurnCards, m_cbTurnCount, &m_Hints) ==
+            0)
+            ClearHints();
+    } catch (...) {
         ClearHints();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------
