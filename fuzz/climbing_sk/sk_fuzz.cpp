@@ -1,0 +1,100 @@
+// A stream of SK messages, scene records and button presses into one table: every record is refused or
+// taken whole, never an access outside the table's arrays, whatever the order and the bytes.
+//
+// Input: records of [kind][sub or status][size][size bytes]; kind bit 0 set means a scene record, bit 1
+// pads the record to its full size, bit 2 presses a play button, bit 3 a sort, hint or no-bomb button,
+// bit 4 lets 1.5 s pass.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "core/state/game_manager.h"
+#include "core/state/global_units.h"
+#include "engine/scene.h"
+#include "engine/stage.h"
+#include "fuzz/support/table_fuzz.h"
+#include "games/climbing/sk/sk_register.h"
+#include "games/climbing/sk/sk_scene.h"
+#include "tests/support/recording_frame_ui.h"
+
+namespace {
+
+SKScene* Table() {
+    static SKScene* table = [] {
+        CGlobalUnits::getInstance()->m_ServerConfig.wChairCount = 4;
+        gx::Scene* scene = qmfuzz::seatedStage(4, 100);
+        climbing_sk::registerGameKinds();
+        static qmtest::RecordingFrameUI frame;
+        IGameFrameUISink* sink = nullptr;
+        GameManager::getInstance()->startupGame(climbing_sk::kKindID, scene, &sink, &frame);
+        return dynamic_cast<SKScene*>(sink);
+    }();
+    return table;
+}
+
+constexpr uint16_t kSubs[] = {100, 101, 102, 103, 104, 105, 106, 107, 108, 109,
+                              110, 111, 112, 113, 114, 115, 116, 117, 300};
+
+size_t FullSize(uint16_t sub) {
+    switch (sub) {
+    case sk::SUB_S_DISPATCH_CARD: return sk::kSizeDispatchCard;
+    case sk::SUB_S_SWAP_ROOM_SCORE: return sk::kSizeSwapRoomScore;
+    case sk::SUB_S_BEGIN_OUT_CARD: return sk::kSizeBeginOutCard;
+    case sk::SUB_S_OUT_CARD: return sk::kSizeOutCardHead + 27;
+    case sk::SUB_S_PASS_CARD: return sk::kSizePassCard;
+    case sk::SUB_S_SET_TRUSTEE: return sk::kSizeSetTrustee;
+    case sk::SUB_S_FRIEND_CARDS: return sk::kSizeFriendCards;
+    case sk::SUB_S_LEFT_CARDS: return sk::kSizeLeftCards;
+    case sk::SUB_S_BALANCE: return sk::kSizeBalance;
+    case sk::SUB_S_USER_SCORE: return sk::kSizeUserScore;
+    case sk::SUB_S_BOMB_BONUS: return sk::kSizeBombBonus;
+    case sk::SUB_S_BOMB_SCORE: return sk::kSizeBombScore;
+    case sk::SUB_S_OUT_BONUS_BOMB: return sk::kSizeOutBonusBomb;
+    case sk::SUB_S_USER_CAI: return sk::kSizeUserCai;
+    case sk::SUB_S_PRIVATE_RULE: return sk::kSizePrivateRule;
+    default: return 4;
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    SKScene* table = Table();
+    if (!table) return 0;
+    size_t at = 0;
+    qmfuzz::Record r;
+    while (qmfuzz::nextRecord(data, size, at, r)) {
+        const uint8_t kind = r.kind, which = r.which;
+        std::vector<uint8_t>& record = r.bytes;
+        if (kind & 1) {
+            static const uint8_t kStatus[] = {0, 101, 102, 102};
+            const uint8_t status = kStatus[which % 4];
+            if (status == sk::kStatusPlay && (kind & 2) && record.size() < sk::kSizeStatusPlay)
+                record.resize(sk::kSizeStatusPlay, 0);
+            table->OnSocketSubGameScene(status, (which & 4) != 0, record.empty() ? nullptr : record.data(),
+                                        static_cast<uint16_t>(record.size()));
+        } else {
+            const uint16_t sub = kSubs[which % (sizeof kSubs / sizeof kSubs[0])];
+            if ((kind & 2) && record.size() < FullSize(sub)) record.resize(FullSize(sub), 0);
+            table->OnSocketRead(200, sub, record.empty() ? nullptr : record.data(),
+                                static_cast<uint16_t>(record.size()));
+        }
+        if (kind & 4) {
+            switch (which % 3) {
+            case 0: table->OnOutBtnClick(); break;
+            case 1: table->OnPassBtnClick(); break;
+            default: table->OnHintBtnClick(); break;
+            }
+        }
+        if (kind & 8) {
+            switch (which % 4) {
+            case 0: table->OnSortBtnClick(SKScene::kTagSortCount); break;
+            case 1: table->OnSortBtnClick(SKScene::kTagSortValue); break;
+            case 2: table->OnNoBombOk(); break;
+            default: table->OnContinueBtnClick(); break;
+            }
+        }
+        gx::Stage::instance().step(kind & 16 ? 1.5f : 1.f / 60);
+    }
+    return 0;
+}
