@@ -147,6 +147,7 @@ public:
 
     // Effects and the result (sk_scene_balance.cpp).
     void UpdatePlayerScoreGet(int seat, const uint32_t (&counts)[3]);
+    void UpdatePlayerScoreGet(int seat, const uint32_t (&counts)[3], int) { UpdatePlayerScoreGet(seat, counts); }
     void Set510kPosL(int seat, int visible, const uint32_t (&counts)[3]);
     void Set510kPosR(int seat, int visible, const uint32_t (&counts)[3]);
     void UpdateFirstScore();
