@@ -334,3 +334,28 @@ TYPED_TEST(TwinLooker, ALookerWithoutLeaveSeesBacksWhereverTheHandShows) {
 
 } // namespace
 } // namespace twinstest
+
+namespace twinstest {
+namespace {
+
+template <class G> class TwinCounts : public TwinTable<G> {};
+TYPED_TEST_SUITE(TwinCounts, Twins, TwinNames);
+
+TYPED_TEST(TwinCounts, APlayOfCardsNotHeldTakesNoOtherCard) {
+    using G = TypeParam;
+    this->Build(0);
+    this->Playing({0x0D, 0x1D, 0x05}, {}, {}, 0);
+    // The own play names a queen the hand does not hold, and one king it does.
+    ASSERT_TRUE(this->Feed(G::kOutCard, G::outCard(0, this->After(1), 0, 20, false, {}, 0, 0, {0x0C, 0x1D})));
+    EXPECT_EQ(this->scene->GetHandCount(), 2);
+    EXPECT_EQ(this->HandRow(), Bytes({0x0D, 0x05}));
+    // Another chair holding two cards plays three: its count stops at 0.
+    const int other = this->After(1);
+    ASSERT_TRUE(this->Feed(G::kOutCard,
+                           G::outCard(other, this->After(2), 0, 20, false, {}, 0, 0, {0x06, 0x16, 0x26})));
+    EXPECT_EQ(this->scene->GetCardCount(other), 0);
+    EXPECT_FALSE(this->Shown(this->SeatItem(this->View(other), "num_cardleft")));
+}
+
+} // namespace
+} // namespace twinstest
