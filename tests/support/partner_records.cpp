@@ -1,5 +1,7 @@
 #include "tests/support/partner_records.h"
 
+#include <cstddef>
+
 namespace qmtest::partner {
 
 void put16(Bytes& b, uint16_t v) {
@@ -10,6 +12,138 @@ void put16(Bytes& b, uint16_t v) {
 void put32(Bytes& b, uint32_t v) {
     for (int i = 0; i < 4; ++i)
         b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+namespace {
+
+void at32(Bytes& b, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = static_cast<uint8_t>(v >> (8 * i));
+}
+
+void copyAt(Bytes& b, size_t at, const Bytes& from, size_t most) {
+    for (size_t i = 0; i < from.size() && i < most; ++i)
+        b[at + i] = from[i];
+}
+
+} // namespace
+
+Bytes gameStart(Game game, const Start& s) {
+    switch (game) {
+    case Game::RereZa: {
+        Bytes b(55, 0);
+        b[0] = s.firstSeat;
+        copyAt(b, 1, s.hand, 46);
+        at32(b, 47, s.dealMs);
+        at32(b, 51, static_cast<uint32_t>(s.cellScore));
+        return b;
+    }
+    case Game::RirOdaz: {
+        Bytes b(48, 0);
+        b[0] = s.firstSeat;
+        copyAt(b, 1, s.hand, 39);
+        at32(b, 40, s.dealMs);
+        at32(b, 44, static_cast<uint32_t>(s.cellScore));
+        return b;
+    }
+    case Game::RerUdo: {
+        Bytes b(48, 0);
+        at32(b, 0, s.dealMs);
+        at32(b, 4, static_cast<uint32_t>(s.cellScore));
+        b[8] = s.firstSeat;
+        b[9] = s.banker;
+        b[10] = s.levelFlag;
+        copyAt(b, 11, s.hand, 25);
+        b[45] = s.levelBanker;
+        b[46] = s.levelOther;
+        b[47] = s.callRank;
+        return b;
+    }
+    case Game::VOV: {
+        Bytes b(33, 0);
+        at32(b, 0, static_cast<uint32_t>(s.cellScore));
+        b[6] = s.firstSeat;
+        copyAt(b, 8, s.hand, 20);
+        b[28] = s.dealSeconds;
+        b[30] = s.throwFailLimit;
+        b[31] = s.showGameEnd;
+        b[32] = s.aloneFlag;
+        return b;
+    }
+    }
+    return {};
+}
+
+Bytes gameBegin(Game game, const uint8_t drawn[4], uint8_t change0, uint8_t change1, uint8_t callRank,
+                uint8_t skipDraw, uint8_t throwFailLimit) {
+    Bytes b(game == Game::RerUdo ? 13 : 10, 0);
+    for (int i = 0; i < 4; ++i)
+        b[i] = drawn[i];
+    b[8] = change0;
+    b[9] = change1;
+    if (game == Game::RerUdo) {
+        b[10] = callRank;
+        b[11] = skipDraw;
+        b[12] = throwFailLimit;
+    }
+    return b;
+}
+
+Bytes selectMain(Game game, uint8_t banker, uint8_t trump, uint8_t showSeat, uint8_t flag4, uint8_t flag5) {
+    switch (game) {
+    case Game::VOV:
+        return {banker, 0, trump, showSeat, flag4, flag5};
+    case Game::RerUdo:
+        return {banker, trump, showSeat};
+    default:
+        return {banker, trump};
+    }
+}
+
+Bytes sendBack(Game game, uint8_t seconds, const Bytes& bottom, const Bytes& hand, uint8_t banker,
+               uint32_t done, uint8_t vovQiaoCount, uint8_t vovByte60, uint8_t vovByte61) {
+    switch (game) {
+    case Game::RereZa: {
+        Bytes b(60, 0);
+        b[0] = seconds;
+        copyAt(b, 1, bottom, 6);
+        copyAt(b, 8, hand, 45);
+        b[57] = banker;
+        b[59] = static_cast<uint8_t>(done);
+        return b;
+    }
+    case Game::RirOdaz: {
+        Bytes b(54, 0);
+        b[0] = seconds;
+        copyAt(b, 1, bottom, 7);
+        copyAt(b, 9, hand, 38);
+        b[52] = banker;
+        b[53] = static_cast<uint8_t>(done);
+        return b;
+    }
+    case Game::RerUdo: {
+        Bytes b(53, 0);
+        b[0] = seconds;
+        copyAt(b, 1, bottom, 8);
+        copyAt(b, 10, hand, 33);
+        b[47] = banker;
+        at32(b, 49, done);
+        return b;
+    }
+    case Game::VOV: {
+        Bytes b(64, 0);
+        b[2] = seconds;
+        copyAt(b, 3, bottom, 8);
+        copyAt(b, 11, hand, 28);
+        b[45] = banker;
+        b[46] = vovQiaoCount;
+        b[59] = static_cast<uint8_t>(done);
+        b[60] = vovByte60;
+        b[61] = vovByte61;
+        return b;
+    }
+    }
+    return {};
 }
 
 Bytes trustee(uint16_t chair, bool on, bool wideFlag) {

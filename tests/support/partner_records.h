@@ -1,6 +1,7 @@
 #pragma once
 // The partner tables' server records (main command 200) as a game server writes them, byte by byte from
 // the record tables, without the client's decoders: a wrong offset on either side shows as a failing test.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -16,6 +17,29 @@ Bytes trustee(uint16_t chair, bool on, bool wideFlag);
 Bytes userLeave(uint16_t chair);
 // Sub 1009: the user's second number, user id and chair.
 Bytes standUp(uint32_t number, uint32_t userId, uint16_t chair);
+
+// Which game's layout a record takes.
+enum class Game { RereZa, RirOdaz, VOV, RerUdo };
+
+// Sub 108. hand is the own hand (39, 31, 20 or 25 cards); dealMs the deal time (VOV: whole seconds).
+struct Start {
+    uint8_t firstSeat = 255;
+    Bytes hand;
+    uint32_t dealMs = 3900;
+    int32_t cellScore = 1;
+    uint8_t banker = 255, levelFlag = 0, levelBanker = 0, levelOther = 0, callRank = 0; // RerUdo
+    uint8_t dealSeconds = 4, throwFailLimit = 0, showGameEnd = 0, aloneFlag = 0;        // VOV
+};
+Bytes gameStart(Game game, const Start& start);
+// Sub 122 (RereZa DodeDa, RerUdo Vivuz).
+Bytes gameBegin(Game game, const uint8_t drawn[4], uint8_t change0, uint8_t change1, uint8_t callRank = 0,
+                uint8_t skipDraw = 0, uint8_t throwFailLimit = 0);
+// Sub 106. VOV: trump is the trump number (0-5) and showSeat the display seat.
+Bytes selectMain(Game game, uint8_t banker, uint8_t trump, uint8_t showSeat = 0, uint8_t flag4 = 0,
+                 uint8_t flag5 = 0);
+// Sub 109. hand fills the hand field from its start (shorter lists leave zeros).
+Bytes sendBack(Game game, uint8_t seconds, const Bytes& bottom, const Bytes& hand, uint8_t banker,
+               uint32_t done, uint8_t vovQiaoCount = 0, uint8_t vovByte60 = 0, uint8_t vovByte61 = 0);
 
 void put16(Bytes& b, uint16_t v);
 void put32(Bytes& b, uint32_t v);

@@ -61,6 +61,7 @@ protected:
     void Build(const Game& game, uint16_t me = 0, uint32_t serverRule = 0, bool seatAll = true,
                const char* channel = "20001") {
         game_ = game;
+        frame = qmtest::RecordingFrameUI{};
         gx::Audio::instance().reset();
         host.scriptString(host::Call::GetChannelID, channel);
         CGlobalUnits& g = *CGlobalUnits::getInstance();
