@@ -1,6 +1,7 @@
 #include "app/app_modules.h"
 
 #include "frame/game_frame_scene.h"
+#include "games/climbing/liangbang/liangbang_register.h"
 #include "games/climbing/rereza_lbf/xjlbf_register.h"
 #include "games/climbing/rereza_sbf/xjsbf_register.h"
 #include "games/climbing/riviviro_510k/yk510k_register.h"
@@ -43,6 +44,7 @@ void registerAppModules() {
     climbing_sk::registerGameKinds();
     xjsbf::registerGameKinds();
     xjlbf::registerGameKinds();
+    liangbang::registerGameKinds();
     shisanshui::registerGameKinds();
     partner::registerRereZaDodeDaGameKinds();
     partner::registerRirOdazDuZarGameKinds();
