@@ -319,8 +319,11 @@ void SKScene::UpdateClockFace(gx::ProgressTimer* ring, gx::Node* face, int secon
 
 void SKScene::SetReadyWaitClock() {
     if (IsPangGuan()) return;
+    // A clock that was closed (its seconds at 0) starts over, rather than taking the player off the
+    // table at its first tick.
+    const int seconds = m_nReadySeconds > 0 ? m_nReadySeconds : kCountSeconds;
     CloseReadyClock();
-    m_nReadySeconds = m_nReadySeconds > 0 ? m_nReadySeconds : kCountSeconds;
+    m_nReadySeconds = seconds;
     gx::Node* head = SeatNode(0, "img_head");
     if (head) {
         auto* picture = gx::Sprite::create();

@@ -58,6 +58,15 @@ TEST_F(SKTable, MyEntryStartsTheReadyClockUnlessIAmReady) {
     EXPECT_EQ(frame.exits.size(), 1u);
     EXPECT_FALSE(Visible(Player(0, "bg_timer")));
 
+    // A clock closed by my ready starts over at the next sitting down instead of ending at once.
+    Build(kLiShui, 1, US_SIT);
+    scene->EventUserReady(1, true);
+    EXPECT_EQ(scene->GetReadySeconds(), 0);
+    scene->EventUserEnter(1);
+    stage.advance(2.05);
+    EXPECT_TRUE(frame.exits.empty());
+    EXPECT_EQ(scene->GetReadySeconds(), 13);
+
     Build(kLiShui, 1, US_READY);
     EXPECT_FALSE(Shown("btn_ready"));
     EXPECT_EQ(scene->GetPhase(), sk::kPhaseReady);
