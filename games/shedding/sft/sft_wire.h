@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/net/wire.h"
+#include "engine/files_log.h"
 
 namespace sft {
 
@@ -33,10 +34,16 @@ bool CardsSound(const std::uint8_t* cards, std::size_t n, ValueFn value);
 // caller's copy as it was.
 template <typename Record, typename Fill>
 bool ReadRecord(const void* data, std::size_t size, std::size_t least, Record& out, Fill fill) {
-    if (!data || size < least) return false;
+    if (!data || size < least) {
+        gx::log("sft: a record of %zu bytes is shorter than its %zu", data ? size : 0, least);
+        return false;
+    }
     wire::Reader r(data, size);
     Record v;
-    if (!fill(r, v) || !r.ok()) return false;
+    if (!fill(r, v) || !r.ok()) {
+        gx::log("sft: a record of %zu bytes holds a field out of range", size);
+        return false;
+    }
     out = std::move(v);
     return true;
 }
