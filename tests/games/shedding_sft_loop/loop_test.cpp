@@ -1,6 +1,10 @@
-// The SFT tables over the loopback: a RediZovu hand from the seat to the next ready, and a PingYang table
+// The SFT tables over the loopback: a RediZovu hand from the seat to the next ready, and each game's table
 // restored on entry and again after a lost link, taking the player's play.
 #include "tests/games/shedding_sft_loop/sft_loop.h"
+
+#include <functional>
+#include <ostream>
+#include <string>
 
 #include "games/shedding/pingyang_sft/pingyang_sft_register.h"
 #include "games/shedding/pingyang_sft/pingyang_sft_scene.h"
@@ -18,9 +22,19 @@ protected:
     DyLoop() : SftLoop(DYSFT::kKindID, 71, DYSFT::registerGameKinds) {}
 };
 
-class PyLoop : public SftLoop {
+// A game whose running table is restored: its kind, its factory entry and the state the server hands over.
+struct Restore {
+    const char* name;
+    uint16_t kind, serverId;
+    void (*registerKinds)();
+    std::function<Bytes()> record;
+    Step config;
+};
+void PrintTo(const Restore& r, std::ostream* os) { *os << r.name; }
+
+class RestoreLoop : public SftLoop, public ::testing::WithParamInterface<Restore> {
 protected:
-    PyLoop() : SftLoop(PYSFT::kKindID, 72, PYSFT::registerGameKinds) {}
+    RestoreLoop() : SftLoop(GetParam().kind, GetParam().serverId, GetParam().registerKinds) {}
 };
 
 TEST_F(DyLoop, AHandFromTheSeatToTheNextReady) {
@@ -90,15 +104,8 @@ TEST_F(DyLoop, AHandFromTheSeatToTheNextReady) {
     EXPECT_EQ(gameRequests(), expected) << Describe(m_transcript);
 }
 
-TEST_F(PyLoop, TheTableComesBackAfterALostLinkAndTakesThePlay) {
-    srv::py::StatusPlay s;
-    s.current = kMyChair;
-    s.seconds = 14;
-    s.turnChair = 2;
-    s.turnCards = {0x08};
-    s.hand = kHand;
-    s.counts = {9, 7, 12, 3};
-    setOptionReply(102, srv::py::statusPlay(s), {{117, srv::py::config(0.f, 0.01f, 20)}});
+TEST_P(RestoreLoop, TheTableComesBackAfterALostLinkAndTakesThePlay) {
+    setOptionReply(102, GetParam().record(), {GetParam().config});
     enterRoom(US_PLAYING);
     sft::TableScene* t = awaitTable(1);
     ASSERT_NE(t, nullptr);
@@ -127,6 +134,43 @@ TEST_F(PyLoop, TheTableComesBackAfterALostLinkAndTakesThePlay) {
     ASSERT_TRUE(await(200, 1));
     EXPECT_EQ(gameRequests(), (std::vector<Request>{{200, 1, {1, 0x4F}}})) << Describe(m_transcript);
 }
+
+// The player is to answer chair 2's single eight with seven cards in hand.
+INSTANTIATE_TEST_SUITE_P(Games, RestoreLoop,
+                         ::testing::Values(Restore{"RediZovu",
+                                                   DYSFT::kKindID,
+                                                   71,
+                                                   DYSFT::registerGameKinds,
+                                                   [] {
+                                                       srv::dy::StatusPlay s;
+                                                       s.current = kMyChair;
+                                                       s.seconds = 14;
+                                                       s.turnChair = 2;
+                                                       s.turnCards = {0x08};
+                                                       s.hand = kHand;
+                                                       s.counts = {9, 7, 12, 3};
+                                                       s.mayPass = {0, 1, 0, 0};
+                                                       return srv::dy::statusPlay(s);
+                                                   },
+                                                   {117, srv::dy::config(0.02f, 0.001f, 0.01f, 20)}},
+                                           Restore{"PingYang",
+                                                   PYSFT::kKindID,
+                                                   72,
+                                                   PYSFT::registerGameKinds,
+                                                   [] {
+                                                       srv::py::StatusPlay s;
+                                                       s.current = kMyChair;
+                                                       s.seconds = 14;
+                                                       s.turnChair = 2;
+                                                       s.turnCards = {0x08};
+                                                       s.hand = kHand;
+                                                       s.counts = {9, 7, 12, 3};
+                                                       return srv::py::statusPlay(s);
+                                                   },
+                                                   {117, srv::py::config(0.f, 0.01f, 20)}}),
+                         [](const ::testing::TestParamInfo<Restore>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
 } // namespace sftloop
