@@ -524,7 +524,8 @@ bool SKScene::GetBubblePosition(uint16_t wChairID, gx::Vec2& position) {
     gx::Node* bubble = Seek(Seek("Panel_Bg"), Fmt("chat_msg%d", seat));
     if (!bubble) return false;
     position = bubble->getPosition();
-    return true;
+    // Only the seat on the right edge opens its bubble leftwards, into the table.
+    return seat == 1;
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -255,7 +255,7 @@ void SKScene::OnPassBtnClick() {
 void SKScene::OnHintBtnClick() {
     PlayClick();
     if (m_Hints.searchCount == 0) {
-        if (m_cbTableCount != 0) SendPass();
+        OnHintBtnSendPass();
         return;
     }
     const uint8_t i = static_cast<uint8_t>(m_cbHintCursor % m_Hints.searchCount);
@@ -265,7 +265,8 @@ void SKScene::OnHintBtnClick() {
 }
 
 void SKScene::OnHintBtnSendPass() {
-    if (m_Hints.searchCount == 0 && m_cbTableCount != 0) SendPass();
+    // Without rules nothing was searched: an empty list then says nothing about the hand.
+    if (m_pLogic && m_Hints.searchCount == 0 && m_cbTableCount != 0) SendPass();
 }
 
 void SKScene::OnCancelTrusteeClick() { Send(sk::SUB_C_TRUSTEE, sk::WriteByte(0)); }

@@ -157,6 +157,24 @@ TEST_F(SKInput, HintsCycleThroughTheCandidatesAndAnEmptyListPasses) {
     EXPECT_TRUE(Sent(20).empty());
 }
 
+TEST_F(SKInput, WithoutRulesNothingIsHintedPassedOrPlayedByTheTable) {
+    Build(kQuZhou);
+    DealAndLead(Hand27(kGroups), 3, 0); // mode 0 makes no rules in QuZhou
+    ASSERT_EQ(scene->GetLogic(), nullptr);
+    ASSERT_TRUE(Feed(103, srv::outCard(Chair(3), Chair(0), 15, 0, {0x03})));
+    ASSERT_TRUE(Shown("Btns_CardShot"));
+    EXPECT_EQ(scene->GetHints().searchCount, 0);
+    TapCard(0x0C);
+    Tap("btn_hint");
+    EXPECT_TRUE(Sent(20).empty());
+    EXPECT_FALSE(Enabled("btn_out"));
+    scene->OnOutBtnClick();
+    EXPECT_TRUE(Sent(10).empty());
+    // The player may still pass by hand.
+    Tap("btn_pass");
+    EXPECT_EQ(Sent(20).size(), 1u);
+}
+
 TEST_F(SKInput, TheOutCardClockCountsDownAndStopsAtZeroWithoutSending) {
     Build();
     DealAndLead(Hand27(kGroups), 1);

@@ -148,8 +148,10 @@ TEST_F(SKTable, FrameAnchorsFollowTheLayout) {
     EXPECT_EQ(scene->GetChatBtnPos(), gx::Vec2(1279.5f, 343.0f));
     EXPECT_EQ(scene->GetVoiceBtnPos(), Find("Panel_Bg", "btn_voice")->getPosition());
     gx::Vec2 bubble;
-    EXPECT_TRUE(scene->GetBubblePosition(3, bubble));
+    EXPECT_TRUE(scene->GetBubblePosition(3, bubble)); // seat 1, on the right edge
     EXPECT_EQ(bubble, Find("chat_msg1")->getPosition());
+    EXPECT_FALSE(scene->GetBubblePosition(0, bubble));
+    EXPECT_EQ(bubble, Find("chat_msg2")->getPosition());
     float x = -1, y = -1;
     scene->GetUserPositionInGame(9, x, y);
     EXPECT_EQ(x, -1);
