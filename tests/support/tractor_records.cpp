@@ -1,6 +1,9 @@
 #include "tests/support/tractor_records.h"
 
 #include <cstddef>
+#include <string>
+
+#include "engine/texture_cache.h"
 
 namespace qmtest::tractor {
 
@@ -14,6 +17,15 @@ void put32(Bytes& b, uint32_t v) {
 }
 
 } // namespace
+
+void addTablePictures() {
+    auto& cache = gx::TextureCache::instance();
+    for (const char* folder : {"Game/RazevUrud_HW/", "Game/RiriDi_HW/res/"})
+        for (const char* name :
+             {"board_timer1.png", "board_timer2.png", "num_timer1.png", "num_timer2.png", "icon_pluscard.png",
+              "icon_outLager.png", "img_head.png", "num_getScore.png"})
+            cache.addPicture(std::string(folder) + name, gx::Size(100, 100));
+}
 
 Bytes modeConfig(uint32_t ready, uint32_t call, uint32_t swap, uint32_t plus, uint32_t out,
                  uint32_t balance) {

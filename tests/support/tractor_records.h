@@ -20,6 +20,10 @@ struct Shape {
 constexpr Shape kTwoDecks{4, 33, false};
 constexpr Shape kThreeDecks{3, 52, true};
 
+// The pictures the tables draw in code (the layouts carry their own), registered with the texture cache
+// so that the sprites made from them exist in tests.
+void addTablePictures();
+
 // Sub 100: ready, bidding, bottom exchange, trump colour, out card, balance seconds.
 Bytes modeConfig(uint32_t ready, uint32_t call, uint32_t swap, uint32_t plus, uint32_t out, uint32_t balance);
 // Sub 101: hands[c] is chair c's hand (its size is the chair's count).

@@ -50,14 +50,6 @@ inline Bytes Cut(Bytes b, size_t size) {
     return b;
 }
 
-// The pictures the table draws in code (the layouts carry their own).
-inline void AddPictures(const std::string& folder) {
-    auto& cache = gx::TextureCache::instance();
-    for (const char* name : {"board_timer1.png", "board_timer2.png", "num_timer1.png", "num_timer2.png",
-                             "icon_pluscard.png", "icon_outLager.png", "img_head.png", "num_getScore.png"})
-        cache.addPicture(folder + name, gx::Size(100, 100));
-}
-
 class TractorTable : public ::testing::Test {
 protected:
     // Seats users at chairs 0..chairs-1 (ids 1000 + chair; even chairs men) and builds the table.
@@ -66,8 +58,7 @@ protected:
         gx::Audio::instance().reset();
         for (const char* key : {"RAZEVURUDHW_GambleCount", "RiriDiHW_GambleCount"})
             gx::Settings::instance().removeKey(key);
-        AddPictures("Game/RazevUrud_HW/");
-        AddPictures("Game/RiriDi_HW/res/");
+        srv::addTablePictures();
         CGlobalUnits& g = *CGlobalUnits::getInstance();
         g.m_ServerConfig.wChairCount = game.chairs;
         g.m_ServerConfig.dwServerRule = serverRule;
