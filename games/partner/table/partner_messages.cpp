@@ -1,5 +1,6 @@
 #include "games/partner/table/partner_messages.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace partner::msg {
@@ -50,13 +51,15 @@ bool Cards(const uint8_t* p, size_t n, std::vector<uint8_t>& out) {
 const RecordShape& ShapeOf(Game game) {
     static const RecordShape kShapes[] = {
         // RereZa DodeDa
-        {55, 2, 60, 0, 1, 8, 57, 59, false, 10, 109, 60, 1, 7, 58},
+        {55, 2,  60,  0, 1,  8,  57, 59, false, 10, 109, 60, 1,
+         7,  58, 132, 0, 45, 46, 48, 50, 83,    84, 85,  86, 131},
         // RirOdaz DuZar
-        {48, 2, 54, 0, 1, 9, 52, 53, false, 0, 109, 54, 1, 8, 0},
+        {48, 2, 54, 0, 1, 9, 52, 53, false, 0, 109, 54, 1, 8, 0, 126, 0, 38, 39, 41, 43, 84, 85, 86, 87, 125},
         // RiviViro VOV
-        {33, 6, 64, 2, 3, 11, 45, 59, false, 0, 209, 64, 3, 0, 0},
+        {33, 6, 64, 2, 3, 11, 45, 59, false, 0, 209, 64, 3, 0, 0, 82, 14, 42, 10, 12, 43, 44, 45, 46, 47, 75},
         // RerUdo Vivuz
-        {48, 3, 53, 0, 1, 10, 47, 49, true, 13, 109, 53, 1, 9, 48},
+        {48, 3,  53,  0,  1,  10, 47, 49, true, 13, 109, 53, 1,
+         9,  48, 108, 36, 69, 32, 34, 70, 71,   72, 73,  74, 107},
     };
     return kShapes[static_cast<int>(game)];
 }
@@ -155,6 +158,40 @@ std::optional<SendBack> ReadSendBack(const TableSettings& s, const void* data, u
     }
     if (r.banker >= s.seats) return std::nullopt;
     return r;
+}
+
+std::optional<OutCard> ReadOutCard(const TableSettings& s, const void* data, uint16_t size) {
+    const RecordShape& shape = ShapeOf(s.game);
+    if (!data || size < shape.outSize) return std::nullopt;
+    const auto* p = static_cast<const uint8_t*>(data);
+    OutCard r;
+    const uint8_t count = p[shape.outCount];
+    const uint8_t failCount = p[shape.outFailCount];
+    if (count > s.row.capacity || failCount > s.row.capacity) return std::nullopt;
+    r.cards.assign(p + shape.outCards, p + shape.outCards + count);
+    r.failCards.assign(p + shape.outFail, p + shape.outFail + failCount);
+    for (uint8_t c : r.cards)
+        if (c == 0 || !IsCardOrHidden(c)) return std::nullopt;
+    for (uint8_t c : r.failCards)
+        if (c == 0 || !IsCardOrHidden(c)) return std::nullopt;
+    r.seat = Le16(p + shape.outSeat);
+    r.next = Le16(p + shape.outNext);
+    r.index = p[shape.outIndex];
+    r.seconds = p[shape.outSeconds];
+    r.leader = p[shape.outLeader];
+    r.throwFlag = p[shape.outThrow];
+    if (s.game == Game::RiviViroVOV) r.partnerShown = p[80] != 0 && p[81] != 0;
+    if (r.seat >= s.seats || (r.next >= s.seats && r.next != 0xFFFF)) return std::nullopt;
+    return r;
+}
+
+std::vector<uint8_t> WriteOutCard(const TableSettings& s, const uint8_t* cards, uint8_t count) {
+    std::vector<uint8_t> out(static_cast<size_t>(s.row.capacity) + 1, 0);
+    count = std::min(count, s.row.capacity);
+    out[0] = count;
+    for (uint8_t i = 0; i < count; ++i)
+        out[1 + i] = cards[i];
+    return out;
 }
 
 std::vector<uint8_t> WriteColourClick(Game game, uint8_t colour, bool chooseColorMode, uint16_t ownSeat,

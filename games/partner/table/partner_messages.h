@@ -101,6 +101,22 @@ struct SendBack {
     uint8_t phase61 = 0;   // RiviViro VOV
 };
 
+// One play (101).
+struct OutCard {
+    std::vector<uint8_t> cards;
+    uint16_t seat;
+    uint16_t next;
+    uint8_t index;
+    uint8_t seconds;
+    uint8_t leader;
+    uint8_t throwFlag;
+    std::vector<uint8_t> failCards;
+    bool partnerShown = false; // RiviViro VOV
+};
+std::optional<OutCard> ReadOutCard(const TableSettings& s, const void* data, uint16_t size);
+// The own play (201): the count, then the cards, zero-filled to one byte more than the largest hand.
+std::vector<uint8_t> WriteOutCard(const TableSettings& s, const uint8_t* cards, uint8_t count);
+
 // The sizes and offsets in which the games' records differ.
 struct RecordShape {
     uint16_t startSize;
@@ -112,6 +128,10 @@ struct RecordShape {
     // The client's bury record.
     uint16_t burySub, burySize;
     uint8_t buryCards, buryCountAt, buryPartnerAt; // 0: not written
+    // The play record.
+    uint16_t outSize;
+    uint8_t outCards, outCount, outSeat, outNext, outIndex, outSeconds, outLeader, outThrow, outFail,
+        outFailCount;
 };
 const RecordShape& ShapeOf(Game game);
 

@@ -450,6 +450,8 @@ bool PartnerTableScene::OnSocketRead(uint16_t main, uint16_t sub, void* data, ui
         return OnSubUserLeave(data, size);
     case msg::SUB_S_STAND_UP:
         return OnSubUserStandUp(data, size);
+    case msg::SUB_S_OUT_CARD:
+        return OnSubOutCard(data, size);
     case msg::SUB_S_GAME_START:
         return OnSubGameStart(data, size);
     case msg::SUB_S_SELECT_MAIN:

@@ -36,6 +36,10 @@ struct tagUserInfo;
 
 namespace partner {
 
+namespace msg {
+struct OutCard;
+}
+
 class PartnerTableScene : public BaseLayer, public CNotifyMonitor, public IGameFrameUISink {
 public:
     static constexpr int kMaxSeats = 5;
@@ -142,6 +146,31 @@ public:
     PartnerCardContrl& DrawRow(int view) { return m_DrawCardContrl[static_cast<size_t>(view)]; }
     PartnerCardContrl& BottomRow() { return m_BottomCardContrl; }
 
+    // Trick play and the table views.
+    // True when the raised cards make a play the own player may make now.
+    bool VerdictOutCard();
+    void OnBtnCmdMeOutCard();
+    void SelectOutCard(const uint8_t* lead, uint8_t count);
+    void SerCardColor(uint8_t colour, uint8_t leadCount);
+    uint8_t HandFindCardColor(uint8_t colour, uint8_t* out) const;
+    void SetCardShot(uint8_t card);
+    void SetAllCardStatus();
+    void ClearTableCard();
+    void OnBtnCmdLastCard();
+    void OnBtnCmdViewBaseCard();
+    uint8_t GetLeadCount() const { return m_bLeadCount; }
+    const uint8_t* GetLeadCards() const { return m_bLeadCards.data(); }
+    uint8_t GetLeadType() const { return m_bLeadType; }
+    uint8_t GetTrickCount(uint16_t chair) const { return chair < kMaxSeats ? m_bTrickCount[chair] : 0; }
+    uint8_t GetLastTrickCount(uint16_t chair) const {
+        return chair < kMaxSeats ? m_bLastTrickCount[chair] : 0;
+    }
+    uint8_t GetThrowFailCount() const { return m_bThrowFailCount; }
+    void SetThrowFail(uint8_t count, uint8_t limit) {
+        m_bThrowFailCount = count;
+        m_bThrowFailLimit = limit;
+    }
+
     // Read-only views (tests and the table's own checks).
     const TableSettings& Settings() const { return m_Settings; }
     const std::string& ResFolder() const { return m_strResFolder; }
@@ -186,8 +215,12 @@ protected:
     virtual void OnGameCommand(int) {}
     // Where a game keeps its call rank besides the table (RerUdo Vivuz's rule logic reads a static).
     virtual void OnCallRank(uint8_t) {}
-    // True when the raised cards make a play the own player may make now.
-    virtual bool VerdictOutCard() { return false; }
+    bool OnSubOutCard(const void* data, uint16_t size);
+
+    void OnOutCard(const msg::OutCard& play);
+    void PlayOutVoice(uint16_t seat, const uint8_t* cards, uint8_t count, bool lead, uint8_t winner);
+    void PlayEffectAt(uint16_t view, const char* animation, float scale, gx::Vec2 offset);
+    uint8_t LastPlayIndex() const { return m_Settings.seats; }
 
     void DealStep(bool fast);
     void StartDeal(float interval, bool fast);
@@ -263,6 +296,12 @@ protected:
     uint8_t m_bBottomMultiple = 255;
     bool m_bFlaggedOthers = false;
     bool m_bBankerAlone = false;
+    std::array<uint8_t, kMaxCards> m_bLeadCards{};
+    uint8_t m_bLeadCount = 0;
+    uint8_t m_bLeadType = 0;
+    std::array<bool, kMaxSeats> m_bTrickShown{};
+    uint8_t m_bTrickLeader = kNoChairByte;
+    uint8_t m_bLastPlayIndex = 0;
 
     PokerMarks m_Marks;
     PartnerCardContrl m_HandCardContrl;

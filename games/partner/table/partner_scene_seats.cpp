@@ -261,6 +261,15 @@ void PartnerTableScene::onButtonCmd(int command) {
         ResetGameUI();
         if (m_pGameFrameUI) m_pGameFrameUI->SendSitDown(kNoChair, kNoChair, nullptr);
         return;
+    case CMD_OUT_CARD:
+        if (!lookon) OnBtnCmdMeOutCard();
+        return;
+    case CMD_LAST_CARD:
+        OnBtnCmdLastCard();
+        return;
+    case CMD_BASE_CARD:
+        OnBtnCmdViewBaseCard();
+        return;
     case CMD_KOU_DI:
         OnBtnCmdKouDi();
         return;
