@@ -37,22 +37,38 @@ constexpr uint16_t kSubs[] = {100, 101, 102, 103, 104, 105, 106, 107, 108, 109,
 
 size_t FullSize(uint16_t sub) {
     switch (sub) {
-    case sk::SUB_S_DISPATCH_CARD: return sk::kSizeDispatchCard;
-    case sk::SUB_S_SWAP_ROOM_SCORE: return sk::kSizeSwapRoomScore;
-    case sk::SUB_S_BEGIN_OUT_CARD: return sk::kSizeBeginOutCard;
-    case sk::SUB_S_OUT_CARD: return sk::kSizeOutCardHead + 27;
-    case sk::SUB_S_PASS_CARD: return sk::kSizePassCard;
-    case sk::SUB_S_SET_TRUSTEE: return sk::kSizeSetTrustee;
-    case sk::SUB_S_FRIEND_CARDS: return sk::kSizeFriendCards;
-    case sk::SUB_S_LEFT_CARDS: return sk::kSizeLeftCards;
-    case sk::SUB_S_BALANCE: return sk::kSizeBalance;
-    case sk::SUB_S_USER_SCORE: return sk::kSizeUserScore;
-    case sk::SUB_S_BOMB_BONUS: return sk::kSizeBombBonus;
-    case sk::SUB_S_BOMB_SCORE: return sk::kSizeBombScore;
-    case sk::SUB_S_OUT_BONUS_BOMB: return sk::kSizeOutBonusBomb;
-    case sk::SUB_S_USER_CAI: return sk::kSizeUserCai;
-    case sk::SUB_S_PRIVATE_RULE: return sk::kSizePrivateRule;
-    default: return 4;
+    case sk::SUB_S_DISPATCH_CARD:
+        return sk::kSizeDispatchCard;
+    case sk::SUB_S_SWAP_ROOM_SCORE:
+        return sk::kSizeSwapRoomScore;
+    case sk::SUB_S_BEGIN_OUT_CARD:
+        return sk::kSizeBeginOutCard;
+    case sk::SUB_S_OUT_CARD:
+        return sk::kSizeOutCardHead + 27;
+    case sk::SUB_S_PASS_CARD:
+        return sk::kSizePassCard;
+    case sk::SUB_S_SET_TRUSTEE:
+        return sk::kSizeSetTrustee;
+    case sk::SUB_S_FRIEND_CARDS:
+        return sk::kSizeFriendCards;
+    case sk::SUB_S_LEFT_CARDS:
+        return sk::kSizeLeftCards;
+    case sk::SUB_S_BALANCE:
+        return sk::kSizeBalance;
+    case sk::SUB_S_USER_SCORE:
+        return sk::kSizeUserScore;
+    case sk::SUB_S_BOMB_BONUS:
+        return sk::kSizeBombBonus;
+    case sk::SUB_S_BOMB_SCORE:
+        return sk::kSizeBombScore;
+    case sk::SUB_S_OUT_BONUS_BOMB:
+        return sk::kSizeOutBonusBomb;
+    case sk::SUB_S_USER_CAI:
+        return sk::kSizeUserCai;
+    case sk::SUB_S_PRIVATE_RULE:
+        return sk::kSizePrivateRule;
+    default:
+        return 4;
     }
 }
 
@@ -81,17 +97,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         if (kind & 4) {
             switch (which % 3) {
-            case 0: table->OnOutBtnClick(); break;
-            case 1: table->OnPassBtnClick(); break;
-            default: table->OnHintBtnClick(); break;
+            case 0:
+                table->OnOutBtnClick();
+                break;
+            case 1:
+                table->OnPassBtnClick();
+                break;
+            default:
+                table->OnHintBtnClick();
+                break;
             }
         }
         if (kind & 8) {
             switch (which % 4) {
-            case 0: table->OnSortBtnClick(SKScene::kTagSortCount); break;
-            case 1: table->OnSortBtnClick(SKScene::kTagSortValue); break;
-            case 2: table->OnNoBombOk(); break;
-            default: table->OnContinueBtnClick(); break;
+            case 0:
+                table->OnSortBtnClick(SKScene::kTagSortCount);
+                break;
+            case 1:
+                table->OnSortBtnClick(SKScene::kTagSortValue);
+                break;
+            case 2:
+                table->OnNoBombOk();
+                break;
+            default:
+                table->OnContinueBtnClick();
+                break;
             }
         }
         gx::Stage::instance().step(kind & 16 ? 1.5f : 1.f / 60);

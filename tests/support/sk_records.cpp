@@ -3,12 +3,14 @@
 namespace qmtest::sk {
 namespace {
 Rec& u32(Rec& r, size_t at, uint32_t v) { return r.i32(at, static_cast<int32_t>(v)); }
-Rec& u16(Rec& r, size_t at, uint16_t v) { return r.u8(at, static_cast<uint8_t>(v)).u8(at + 1, static_cast<uint8_t>(v >> 8)); }
+Rec& u16(Rec& r, size_t at, uint16_t v) {
+    return r.u8(at, static_cast<uint8_t>(v)).u8(at + 1, static_cast<uint8_t>(v >> 8));
+}
 } // namespace
 
-Bytes dispatchCard(uint8_t revealed, int32_t position, int32_t firstHolder, int32_t secondHolder, int32_t firstChair,
-                   const Bytes (&hands)[4], const uint8_t (&counts)[4], uint8_t dealStep, uint8_t handStep,
-                   uint8_t endDelay) {
+Bytes dispatchCard(uint8_t revealed, int32_t position, int32_t firstHolder, int32_t secondHolder,
+                   int32_t firstChair, const Bytes (&hands)[4], const uint8_t (&counts)[4], uint8_t dealStep,
+                   uint8_t handStep, uint8_t endDelay) {
     Rec r(132);
     r.u8(0, revealed).i32(1, position).i32(5, firstHolder).i32(9, secondHolder).i32(13, firstChair);
     for (int c = 0; c < 4; ++c) {
@@ -86,7 +88,9 @@ Bytes int32Record(int32_t v) { return Rec(4).i32(0, v); }
 Bytes bombBonus(const Bytes (&bombs)[4], const int64_t (&bonus)[4]) {
     Rec r(144);
     for (int c = 0; c < 4; ++c)
-        r.bytes(27 * c, bombs[c]).u8(108 + c, static_cast<uint8_t>(bombs[c].size())).i64(112 + 8 * c, bonus[c]);
+        r.bytes(27 * c, bombs[c])
+            .u8(108 + c, static_cast<uint8_t>(bombs[c].size()))
+            .i64(112 + 8 * c, bonus[c]);
     return r;
 }
 
@@ -97,7 +101,9 @@ Bytes nobombNotify(const uint8_t (&flags)[4]) {
     return r;
 }
 
-Bytes bombScore(int64_t win, int64_t lose, int64_t cont) { return Rec(24).i64(0, win).i64(8, lose).i64(16, cont); }
+Bytes bombScore(int64_t win, int64_t lose, int64_t cont) {
+    return Rec(24).i64(0, win).i64(8, lose).i64(16, cont);
+}
 
 Bytes outBonusBomb(int64_t bonus, uint16_t chair, int32_t cai) {
     Rec r(16);

@@ -16,11 +16,11 @@ using qmtest::k510::Rec; // the same offset writer serves every game's records
 constexpr uint16_t kMain = 200;
 
 // Sub 100 (132 bytes): hands by chair (each up to 27 cards) and the counts; steps in hundredths.
-Bytes dispatchCard(uint8_t revealed, int32_t position, int32_t firstHolder, int32_t secondHolder, int32_t firstChair,
-                   const Bytes (&hands)[4], const uint8_t (&counts)[4], uint8_t dealStep = 5, uint8_t handStep = 20,
-                   uint8_t endDelay = 80);
-Bytes swapRoomScore(const int64_t (&totals)[4]);                                 // sub 101, 32 bytes
-Bytes beginOutCard(uint32_t current, int32_t seconds);                           // sub 102, 8 bytes
+Bytes dispatchCard(uint8_t revealed, int32_t position, int32_t firstHolder, int32_t secondHolder,
+                   int32_t firstChair, const Bytes (&hands)[4], const uint8_t (&counts)[4],
+                   uint8_t dealStep = 5, uint8_t handStep = 20, uint8_t endDelay = 80);
+Bytes swapRoomScore(const int64_t (&totals)[4]);       // sub 101, 32 bytes
+Bytes beginOutCard(uint32_t current, int32_t seconds); // sub 102, 8 bytes
 Bytes outCard(uint32_t out, uint32_t current, int32_t seconds, int32_t rank, const Bytes& cards); // 103
 Bytes passCard(uint32_t current, uint32_t pass, int32_t seconds, bool newRound); // sub 104, 13 bytes
 Bytes setTrustee(bool on, uint32_t chair);                                       // sub 105, 5 bytes
@@ -40,15 +40,16 @@ struct Balance {
 };
 Bytes balance(const Balance& b); // sub 108, 185 bytes
 
-Bytes userScore(uint16_t chair, int32_t points, uint32_t fives, uint32_t tens, uint32_t kings); // 109, 20 bytes
-Bytes int32Record(int32_t v);                                                    // subs 110, 111
-Bytes bombBonus(const Bytes (&bombs)[4], const int64_t (&bonus)[4]);             // sub 112, 144 bytes
-Bytes nobombNotify(const uint8_t (&flags)[4]);                                   // sub 113, 4 bytes
-Bytes bombScore(int64_t win, int64_t lose, int64_t cont);                        // sub 115, 24 bytes
-Bytes outBonusBomb(int64_t bonus, uint16_t chair, int32_t cai);                  // sub 116, 16 bytes
-Bytes userCai(uint32_t chair, uint32_t count);                                   // sub 117, 8 bytes
-Bytes privateRule(int32_t seconds, int32_t option);                              // sub 300, 8 bytes
-Bytes statusFree(int32_t seconds, int32_t option);                               // status 0, 26 bytes
+Bytes userScore(uint16_t chair, int32_t points, uint32_t fives, uint32_t tens,
+                uint32_t kings);                                     // 109, 20 bytes
+Bytes int32Record(int32_t v);                                        // subs 110, 111
+Bytes bombBonus(const Bytes (&bombs)[4], const int64_t (&bonus)[4]); // sub 112, 144 bytes
+Bytes nobombNotify(const uint8_t (&flags)[4]);                       // sub 113, 4 bytes
+Bytes bombScore(int64_t win, int64_t lose, int64_t cont);            // sub 115, 24 bytes
+Bytes outBonusBomb(int64_t bonus, uint16_t chair, int32_t cai);      // sub 116, 16 bytes
+Bytes userCai(uint32_t chair, uint32_t count);                       // sub 117, 8 bytes
+Bytes privateRule(int32_t seconds, int32_t option);                  // sub 300, 8 bytes
+Bytes statusFree(int32_t seconds, int32_t option);                   // status 0, 26 bytes
 
 struct StatusPlay {
     int32_t phase = 3;

@@ -39,7 +39,8 @@ bool PlayedSound(const uint8_t* cards, size_t n) {
 
 // A row of slots that may stand empty.
 bool SlotsSound(const uint8_t* cards, size_t n) {
-    return std::all_of(cards, cards + n, [](uint8_t c) { return c == 0 || ClimbingCardLogic::IsValidCard(c); });
+    return std::all_of(cards, cards + n,
+                       [](uint8_t c) { return c == 0 || ClimbingCardLogic::IsValidCard(c); });
 }
 
 bool ReadCounts(wire::Reader& r, uint8_t* counts, size_t n) {
@@ -49,7 +50,8 @@ bool ReadCounts(wire::Reader& r, uint8_t* counts, size_t n) {
 
 // Four hands of 27 slots and their counts. Shown hands hold count deck cards; a dealt hand may stand
 // hidden (the server sends only the own cards).
-bool ReadHands(wire::Reader& r, uint8_t (&cards)[kPlayers][kMaxCards], uint8_t (&counts)[kPlayers], bool shown) {
+bool ReadHands(wire::Reader& r, uint8_t (&cards)[kPlayers][kMaxCards], uint8_t (&counts)[kPlayers],
+               bool shown) {
     if (!r.bytes(cards, sizeof cards) || !ReadCounts(r, counts, kPlayers)) return false;
     for (int c = 0; c < kPlayers; ++c)
         if ((shown && !PlayedSound(cards[c], counts[c])) || !SlotsSound(cards[c], kMaxCards)) return false;
@@ -71,11 +73,13 @@ bool ReadRecord(const void* data, size_t size, size_t least, Record& out, Fill f
 
 bool ReadDispatchCard(const void* data, size_t size, CMD_S_DispatchCard& out) {
     return ReadRecord(data, size, kSizeDispatchCard, out, [](wire::Reader& r, CMD_S_DispatchCard& v) {
-        return r.u8(v.revealedCard) && (v.revealedCard == 0 || ClimbingCardLogic::IsValidCard(v.revealedCard)) &&
+        return r.u8(v.revealedCard) &&
+               (v.revealedCard == 0 || ClimbingCardLogic::IsValidCard(v.revealedCard)) &&
                r.i32(v.revealedPosition) && v.revealedPosition >= -1 && v.revealedPosition < kDeckCards &&
-               ReadChair(r, v.firstHolder, Chair::Negative) && ReadChair(r, v.secondHolder, Chair::Negative) &&
-               ReadChair(r, v.firstChair, Chair::Real) && ReadHands(r, v.cards, v.counts, false) && r.u8(v.dealStep) &&
-               r.u8(v.handStep) && r.u8(v.endDelay);
+               ReadChair(r, v.firstHolder, Chair::Negative) &&
+               ReadChair(r, v.secondHolder, Chair::Negative) && ReadChair(r, v.firstChair, Chair::Real) &&
+               ReadHands(r, v.cards, v.counts, false) && r.u8(v.dealStep) && r.u8(v.handStep) &&
+               r.u8(v.endDelay);
     });
 }
 
@@ -83,9 +87,8 @@ bool ReadSwapRoomScore(const void* data, size_t size, int64_t (&totals)[kPlayers
     struct Totals {
         int64_t v[kPlayers];
     } t{};
-    if (!ReadRecord(data, size, kSizeSwapRoomScore, t, [](wire::Reader& r, Totals& v) {
-            return r.array(v.v, kPlayers);
-        }))
+    if (!ReadRecord(data, size, kSizeSwapRoomScore, t,
+                    [](wire::Reader& r, Totals& v) { return r.array(v.v, kPlayers); }))
         return false;
     std::copy(t.v, t.v + kPlayers, totals);
     return true;
@@ -197,9 +200,8 @@ bool ReadUserCai(const void* data, size_t size, CMD_S_UserCai& out) {
 }
 
 bool ReadPrivateRule(const void* data, size_t size, PrivateRule& out) {
-    return ReadRecord(data, size, kSizePrivateRule, out, [](wire::Reader& r, PrivateRule& v) {
-        return r.i32(v.seconds) && r.i32(v.option);
-    });
+    return ReadRecord(data, size, kSizePrivateRule, out,
+                      [](wire::Reader& r, PrivateRule& v) { return r.i32(v.seconds) && r.i32(v.option); });
 }
 
 bool ReadStatusFree(const void* data, size_t size, PrivateRule& out) {
@@ -210,7 +212,8 @@ bool ReadStatusFree(const void* data, size_t size, PrivateRule& out) {
 
 bool ReadStatusPlay(const void* data, size_t size, CMD_S_StatusPlay& out) {
     return ReadRecord(data, size, kSizeStatusPlay, out, [](wire::Reader& r, CMD_S_StatusPlay& v) {
-        if (!r.i32(v.phase) || !r.i32(v.seconds) || !r.bytes(v.hand, kMaxCards) || !ReadCounts(r, v.counts, kPlayers))
+        if (!r.i32(v.phase) || !r.i32(v.seconds) || !r.bytes(v.hand, kMaxCards) ||
+            !ReadCounts(r, v.counts, kPlayers))
             return false;
         if (!ReadChair(r, v.currentChair, Chair::OrNone) || !ReadChair(r, v.firstOut, Chair::Negative) ||
             !ReadChair(r, v.secondOut, Chair::Negative) || !ReadChair(r, v.lastOutChair, Chair::OrNone))

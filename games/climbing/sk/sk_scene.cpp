@@ -37,11 +37,16 @@ const SKTownSettings kLongYou{kSKTownLongYou, "Game/LongYou_SK/", Dispatch::kNew
 
 const SKTownSettings& SKScene::TownOf(int channelId) {
     switch (static_cast<unsigned>(channelId) % 100000u) {
-    case 11: return kQuZhou;
-    case 16: return kLiShui;
-    case 17: return kLongYou;
-    case 19: return kXinChang;
-    default: return kShengZhou;
+    case 11:
+        return kQuZhou;
+    case 16:
+        return kLiShui;
+    case 17:
+        return kLongYou;
+    case 19:
+        return kXinChang;
+    default:
+        return kShengZhou;
     }
 }
 
@@ -151,7 +156,9 @@ uint16_t SKScene::GetMeChairId() const {
 
 bool SKScene::IsPangGuan() const { return m_pFrame && m_pFrame->IsLookonUser(); }
 
-bool SKScene::IsPrivateRoom() const { return (Global().m_ServerConfig.dwServerRule & SERVER_RULE_FRIEND) != 0; }
+bool SKScene::IsPrivateRoom() const {
+    return (Global().m_ServerConfig.dwServerRule & SERVER_RULE_FRIEND) != 0;
+}
 
 int SKScene::SeatOf(int chair) const {
     if (chair < 0 || chair >= sk::kPlayers) return -1;
@@ -165,7 +172,9 @@ int SKScene::ChairOf(int seat) const {
     return chair < sk::kPlayers ? chair : sk::kNoChair;
 }
 
-std::string SKScene::VoiceFolder(uint8_t sex) const { return m_strFolder + (sex ? "sound/Male/" : "sound/Female/"); }
+std::string SKScene::VoiceFolder(uint8_t sex) const {
+    return m_strFolder + (sex ? "sound/Male/" : "sound/Female/");
+}
 
 uint8_t SKScene::SexOf(int chair) const {
     const tagUserInfo* user = TableUser(chair);
@@ -178,7 +187,8 @@ void SKScene::PlayClick() const { PlaySound(BaseLayer::kButtonSound); }
 void SKScene::Send(uint16_t sub, const std::vector<uint8_t>& data) {
     if (!m_pFrame) return;
     std::vector<uint8_t> copy = data;
-    m_pFrame->SendData(sk::kMainGame, sub, copy.empty() ? nullptr : copy.data(), static_cast<uint16_t>(copy.size()));
+    m_pFrame->SendData(sk::kMainGame, sub, copy.empty() ? nullptr : copy.data(),
+                       static_cast<uint16_t>(copy.size()));
 }
 
 bool SKScene::Half() { return (gx::lrand48() & 1) != 0; }
@@ -293,7 +303,8 @@ void SKScene::InitCardsPanel() {
     m_pTurnScore = Seek(boards, "nodeTurnScore");
     if (m_pTurnScore) {
         Show(m_pTurnScore, false);
-        SetAtlas(Seek(m_pTurnScore, "num_turnScore"), "0", m_strFolder + "res/num_turnscore.png", 18, 29, "+");
+        SetAtlas(Seek(m_pTurnScore, "num_turnScore"), "0", m_strFolder + "res/num_turnscore.png", 18, 29,
+                 "+");
     }
     for (int s = 0; s < kSeats; ++s) {
         m_pOutCards[s] = Seek(boards, Fmt("OutCards%d", s));
@@ -428,7 +439,8 @@ void SKScene::ResetUI() {
     Show(m_pFirstScore, false);
     if (m_pTurnScore) {
         Show(m_pTurnScore, false);
-        SetAtlas(Seek(m_pTurnScore, "num_turnScore"), "0", m_strFolder + "res/num_turnscore.png", 18, 29, "+");
+        SetAtlas(Seek(m_pTurnScore, "num_turnScore"), "0", m_strFolder + "res/num_turnscore.png", 18, 29,
+                 "+");
     }
     Show(Seek(m_pCardSort, "btn_sortcount"), true);
     Show(Seek(m_pCardSort, "btn_sortvalue"), false);
@@ -606,7 +618,8 @@ void SKScene::EventUpdateUserScore(int nChairID) {
     const tagUserInfo* user = TableUser(nChairID);
     if (!user) return;
     const long long score = user->lScore;
-    SetText(SeatNode(SeatOf(nChairID), "num_coin"), score < 1000000 ? Fmt("%lld", score) : TransformToWan(score));
+    SetText(SeatNode(SeatOf(nChairID), "num_coin"),
+            score < 1000000 ? Fmt("%lld", score) : TransformToWan(score));
 }
 
 void SKScene::EventSwitchUserChair(int nFirstSeat, int nSecondSeat) {
@@ -627,8 +640,8 @@ void SKScene::EventSwitchUserChair(int nFirstSeat, int nSecondSeat) {
         gx::Node* card = m_pDispatch->getChildByTag(kTagHolderBase + from);
         gx::Node* target = Seek(m_pDispatch, Fmt("toPos%d", to));
         if (card && target)
-            card->runAction(
-                gx::Sequence::create(gx::DelayTime::create(0.5f), gx::MoveTo::create(0.5f, target->getPosition())));
+            card->runAction(gx::Sequence::create(gx::DelayTime::create(0.5f),
+                                                 gx::MoveTo::create(0.5f, target->getPosition())));
     };
     fly(nFirstSeat, nSecondSeat);
     fly(nSecondSeat, nFirstSeat);
@@ -707,10 +720,18 @@ void SKScene::SendPrivateCustomRule(const uint32_t* model) {
     if (!IsPrivateRoom() || !model) return;
     Send(sk::SUB_C_PRIVATE_RULE, sk::WritePrivateRule(model[0], model[1]));
     switch (model[0]) {
-    case 1: m_nOutCardTime = 30; break;
-    case 2: m_nOutCardTime = 60; break;
-    case 3: m_nOutCardTime = 120; break;
-    default: m_nOutCardTime = 15; break;
+    case 1:
+        m_nOutCardTime = 30;
+        break;
+    case 2:
+        m_nOutCardTime = 60;
+        break;
+    case 3:
+        m_nOutCardTime = 120;
+        break;
+    default:
+        m_nOutCardTime = 15;
+        break;
     }
     m_nOutCardRule = model[1] == 1 ? 1 : 0;
 }
@@ -728,10 +749,12 @@ void SKScene::SetCustomRuleUI() {
     gx::Node* holder = Seek(boards, "board_curscore");
     if (m_pTown->firstScoreBoard && boards) holder = boards;
     auto text = [holder](const char* name) {
-        return holder ? (holder->getChildByName(name) ? holder->getChildByName(name) : Seek(holder, name)) : nullptr;
+        return holder ? (holder->getChildByName(name) ? holder->getChildByName(name) : Seek(holder, name))
+                      : nullptr;
     };
     if (gx::Node* rounds = text("Text_JuShu")) {
-        const char* pattern = Global().language(m_nRoundsTotal == -1 ? "PrivateRoomGameNo" : "PrivateRoomGameNo2");
+        const char* pattern =
+            Global().language(m_nRoundsTotal == -1 ? "PrivateRoomGameNo" : "PrivateRoomGameNo2");
         const std::string line =
             m_nRoundsTotal == -1
                 ? FillPattern(pattern, {std::to_string(m_nRoundsPlayed + 1)})

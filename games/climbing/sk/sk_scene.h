@@ -43,7 +43,8 @@ struct SKTownSettings {
     int town;             // SKTown code
     const char* folder;   // "Game/<town>_SK/"
     Dispatch dispatch;    // how the deal is shown
-    bool firstScoreBoard; // the first-out team board, the cai label, no 510K counters, rule texts on the boards
+    bool firstScoreBoard; // the first-out team board, the cai label, no 510K counters, rule texts on the
+                          // boards
 };
 
 class SKScene : public BaseLayer, public IGameFrameUISink {
@@ -147,7 +148,9 @@ public:
 
     // Effects and the result (sk_scene_balance.cpp).
     void UpdatePlayerScoreGet(int seat, const uint32_t (&counts)[3]);
-    void UpdatePlayerScoreGet(int seat, const uint32_t (&counts)[3], int) { UpdatePlayerScoreGet(seat, counts); }
+    void UpdatePlayerScoreGet(int seat, const uint32_t (&counts)[3], int) {
+        UpdatePlayerScoreGet(seat, counts);
+    }
     void Set510kPosL(int seat, int visible, const uint32_t (&counts)[3]);
     void Set510kPosR(int seat, int visible, const uint32_t (&counts)[3]);
     void UpdateFirstScore();
@@ -270,7 +273,9 @@ private:
     void OnTouchEnd(gx::Node* node, std::function<void(SKScene*)> action);
     const tagUserInfo* TableUser(int chair) const;
     bool IsMyChair(int chair) const { return chair >= 0 && chair == MyChair(); }
-    uint8_t CardsLeft(int chair) const { return chair >= 0 && chair < sk::kPlayers ? m_cbCardsLeft[chair] : 0; }
+    uint8_t CardsLeft(int chair) const {
+        return chair >= 0 && chair < sk::kPlayers ? m_cbCardsLeft[chair] : 0;
+    }
     bool SeesCards() const { return !m_bLooker || m_bLookonAllowed; }
     bool LogicTown() const { return m_pTown->town >= 1 && m_pTown->town <= 5; }
     std::string VoiceFolder(uint8_t sex) const;

@@ -95,7 +95,8 @@ bool SKScene::OnSubBalance(const void* data, uint16_t size) {
     }
     if (r1) r1->runAction(gx::Sequence::create(gx::DelayTime::create(1.5f), gx::Hide::create()));
 
-    const int rows[4] = {me, me >= 0 ? (me + 2) % 4 : -1, me >= 0 ? (me + 1) % 4 : -1, me >= 0 ? (me + 3) % 4 : -1};
+    const int rows[4] = {me, me >= 0 ? (me + 2) % 4 : -1, me >= 0 ? (me + 1) % 4 : -1,
+                         me >= 0 ? (me + 3) % 4 : -1};
     const int32_t ours = rows[0] >= 0 ? b.points[rows[0]] + b.points[rows[1]] : 0;
     const int32_t theirs = rows[2] >= 0 ? b.points[rows[2]] + b.points[rows[3]] : 0;
     if (gx::Node* w = Seek(r2, "word_oursscore")) Show(w, true);
@@ -116,17 +117,27 @@ bool SKScene::OnSubBalance(const void* data, uint16_t size) {
     const int town = m_pTown->town;
     if (town == kSKTownLiShui || town == kSKTownLongYou) {
         switch (b.kind) {
-        case 2: PlaySound(voice + (Half() ? "dankou_1.mp3" : "dankou.mp3")); break;
-        case 1: PlaySound(voice + (Half() ? "pingkou_1.mp3" : "pingkou.mp3")); break;
-        case 3: PlaySound(voice + (Half() ? "shuangkou_1.mp3" : "shuangkou.mp3")); break;
-        case 4: break;
-        default: PlaySound(voice + "shuangkou.mp3"); break;
+        case 2:
+            PlaySound(voice + (Half() ? "dankou_1.mp3" : "dankou.mp3"));
+            break;
+        case 1:
+            PlaySound(voice + (Half() ? "pingkou_1.mp3" : "pingkou.mp3"));
+            break;
+        case 3:
+            PlaySound(voice + (Half() ? "shuangkou_1.mp3" : "shuangkou.mp3"));
+            break;
+        case 4:
+            break;
+        default:
+            PlaySound(voice + "shuangkou.mp3");
+            break;
         }
     } else if (town == kSKTownShengZhou && b.kind == 3) {
         PlaySound(voice + "shuangkou.mp3");
     }
     if (gx::Node* type = Seek(r2, "icon_restype")) {
-        LoadPicture(type, m_strFolder + (myTotal < 0 ? "res/lose_type" : "res/win_type") + std::to_string(b.kind) + ".png");
+        LoadPicture(type, m_strFolder + (myTotal < 0 ? "res/lose_type" : "res/win_type") +
+                              std::to_string(b.kind) + ".png");
         Show(type, true);
     }
     for (int row = 0; row < 4; ++row) {
@@ -139,11 +150,15 @@ bool SKScene::OnSubBalance(const void* data, uint16_t size) {
                 nick->setString(user->szNickName);
                 nick->setTextColor(row == 0 ? gx::Color4B(255, 0, 0, 255) : gx::Color4B(255, 255, 255, 255));
             }
-            Global().loadFaceImage(Seek(r, "img_head"), user->dwUserID, user->wFaceID, user->dwCustomFaceVer, false);
+            Global().loadFaceImage(Seek(r, "img_head"), user->dwUserID, user->wFaceID, user->dwCustomFaceVer,
+                                   false);
         }
-        SetText(Seek(r, "text_leiji"), (b.roomTotal[chair] >= 0 ? "+" : "") + TransformToWan(b.roomTotal[chair]));
-        SetText(Seek(r, "num_score"), b.score[chair] == 0 ? std::to_string(b.points[chair]) : Signed(b.score[chair]));
-        SetText(Seek(r, "num_bonus"), m_pTown->firstScoreBoard ? Fmt("%lld", b.bonus[chair]) : Signed(b.bonus[chair]));
+        SetText(Seek(r, "text_leiji"),
+                (b.roomTotal[chair] >= 0 ? "+" : "") + TransformToWan(b.roomTotal[chair]));
+        SetText(Seek(r, "num_score"),
+                b.score[chair] == 0 ? std::to_string(b.points[chair]) : Signed(b.score[chair]));
+        SetText(Seek(r, "num_bonus"),
+                m_pTown->firstScoreBoard ? Fmt("%lld", b.bonus[chair]) : Signed(b.bonus[chair]));
         SetText(Seek(r, "num_total"), Signed(b.total[chair]));
     }
     for (int j = 1; j <= 4; ++j) {
@@ -170,7 +185,8 @@ bool SKScene::OnSubBalance(const void* data, uint16_t size) {
     if (r2) {
         if (!IsPrivateRoom() && !m_bLooker) {
             gx::WeakRef<SKScene> self(this);
-            r2->runAction(gx::Sequence::create(gx::DelayTime::create(1.5f), gx::Show::create(), gx::CallFunc::create([self] {
+            r2->runAction(gx::Sequence::create(gx::DelayTime::create(1.5f), gx::Show::create(),
+                                               gx::CallFunc::create([self] {
                                                    if (SKScene* s = self.get()) s->SetBalanceClock();
                                                })));
         } else {
@@ -240,7 +256,8 @@ void SKScene::UpdatePlayerScoreGet(int seat, const uint32_t (&counts)[3]) {
         SetText(Seek(pack, k510kNames[g * 2]), std::to_string(counts[g]));
     for (int k = 0; k < 6; ++k)
         if (gx::Node* n = Seek(pack, k510kNames[k])) n->setPositionX(m_f510kX[seat][k]);
-    const int visible = static_cast<int>(std::count_if(counts, counts + 3, [](uint32_t c) { return c != 0; }));
+    const int visible =
+        static_cast<int>(std::count_if(counts, counts + 3, [](uint32_t c) { return c != 0; }));
     if (seat <= 1)
         Set510kPosL(seat, visible, counts);
     else
@@ -263,7 +280,8 @@ void SKScene::Set510kPosL(int seat, int, const uint32_t (&counts)[3]) {
     for (int g = 0; g < 3; ++g) {
         if (counts[g] == 0) continue;
         for (int part = 0; part < 2; ++part)
-            if (gx::Node* n = Seek(pack, k510kNames[g * 2 + part])) n->setPositionX(m_f510kX[seat][slot * 2 + part] + shift);
+            if (gx::Node* n = Seek(pack, k510kNames[g * 2 + part]))
+                n->setPositionX(m_f510kX[seat][slot * 2 + part] + shift);
         if (counts[g] >= 10) shift += 12.f;
         ++slot;
     }
@@ -279,9 +297,11 @@ void SKScene::Set510kPosR(int seat, int, const uint32_t (&counts)[3]) {
     for (int g = 2; g >= 0; --g) {
         if (counts[g] == 0) continue;
         const bool wide = counts[g] >= 10;
-        if (gx::Node* num = Seek(pack, k510kNames[g * 2])) num->setPositionX(m_f510kX[seat][slot * 2] - shift);
+        if (gx::Node* num = Seek(pack, k510kNames[g * 2]))
+            num->setPositionX(m_f510kX[seat][slot * 2] - shift);
         if (wide) shift += 12.f;
-        if (gx::Node* icon = Seek(pack, k510kNames[g * 2 + 1])) icon->setPositionX(m_f510kX[seat][slot * 2 + 1] - shift);
+        if (gx::Node* icon = Seek(pack, k510kNames[g * 2 + 1]))
+            icon->setPositionX(m_f510kX[seat][slot * 2 + 1] - shift);
         --slot;
     }
 }
@@ -331,8 +351,9 @@ void FlashLabel(gx::Node* node, const std::string& text, const gx::Color3B& colo
     label->setTextColor(gx::Color4B(colour.r, colour.g, colour.b, 255));
     label->stopAllActions();
     label->setScale(1.f);
-    label->runAction(gx::Sequence::create(gx::Show::create(), gx::ScaleTo::create(0.2f, 3.0f), gx::DelayTime::create(0.3f),
-                                          gx::ScaleTo::create(0.8f, 1.0f), gx::Hide::create()));
+    label->runAction(gx::Sequence::create(gx::Show::create(), gx::ScaleTo::create(0.2f, 3.0f),
+                                          gx::DelayTime::create(0.3f), gx::ScaleTo::create(0.8f, 1.0f),
+                                          gx::Hide::create()));
 }
 } // namespace
 
@@ -352,10 +373,12 @@ void SKScene::PlayBombBonusAni(const int64_t* values, int64_t value, int mode) {
     auto text = [](int64_t v) { return v < 0 ? std::to_string(v) : "+" + std::to_string(v); };
     if (mode == 0 && values && LogicTown()) {
         for (int chair = 0; chair < sk::kPlayers; ++chair)
-            FlashLabel(SeatNode(SeatOf(chair), "bomb_bonus"), text(values[chair]), values[chair] < 0 ? kNegative : kPositive);
+            FlashLabel(SeatNode(SeatOf(chair), "bomb_bonus"), text(values[chair]),
+                       values[chair] < 0 ? kNegative : kPositive);
     } else if (mode == 1) {
         gx::Node* boards = Seek("Panel_CardBoards");
-        FlashLabel(boards ? boards->getChildByName("bomb_bonus") : nullptr, text(value), value < 0 ? kNegative : kPositive);
+        FlashLabel(boards ? boards->getChildByName("bomb_bonus") : nullptr, text(value),
+                   value < 0 ? kNegative : kPositive);
     }
 }
 
@@ -367,7 +390,9 @@ void SKScene::PlayBombCaiAni(int, long value) {
 // Play voices
 
 namespace {
-std::string Numbered(const char* base, int n, const char* tail = ".mp3") { return base + std::to_string(n) + tail; }
+std::string Numbered(const char* base, int n, const char* tail = ".mp3") {
+    return base + std::to_string(n) + tail;
+}
 } // namespace
 
 void SKScene::PlayOutCardEffect_Single(int value, uint8_t sex) {
@@ -398,9 +423,15 @@ void SKScene::PlayOutCardEffect_Couple(int value, uint8_t sex) {
     const std::string v = VoiceFolder(sex);
     switch (m_pTown->town) {
     case kSKTownLiShui:
-    case kSKTownLongYou: PlaySound(v + Numbered("pair", value, Half() ? "_1.mp3" : ".mp3")); break;
-    case kSKTownXinChang: PlaySound(v + (value < 15 ? "pair.mp3" : Numbered("pair", value))); break;
-    default: PlaySound(v + Numbered("pair", value)); break;
+    case kSKTownLongYou:
+        PlaySound(v + Numbered("pair", value, Half() ? "_1.mp3" : ".mp3"));
+        break;
+    case kSKTownXinChang:
+        PlaySound(v + (value < 15 ? "pair.mp3" : Numbered("pair", value)));
+        break;
+    default:
+        PlaySound(v + Numbered("pair", value));
+        break;
     }
 }
 
@@ -411,10 +442,16 @@ void SKScene::PlayOutCardEffect_Triple(int value, uint8_t sex) {
     }
     const std::string v = VoiceFolder(sex);
     switch (m_pTown->town) {
-    case kSKTownShengZhou: PlaySound(v + Numbered("triple", value)); break;
+    case kSKTownShengZhou:
+        PlaySound(v + Numbered("triple", value));
+        break;
     case kSKTownLiShui:
-    case kSKTownLongYou: PlaySound(v + Numbered("triple", value, Half() ? "_1.mp3" : ".mp3")); break;
-    default: PlaySound(v + "triple.mp3"); break;
+    case kSKTownLongYou:
+        PlaySound(v + Numbered("triple", value, Half() ? "_1.mp3" : ".mp3"));
+        break;
+    default:
+        PlaySound(v + "triple.mp3");
+        break;
     }
 }
 
@@ -441,11 +478,19 @@ void SKScene::PlayKindVoice(const void* table, uint8_t sex) {
     }
     const std::string v = VoiceFolder(sex);
     switch (m_pTown->town) {
-    case kSKTownShengZhou: PlaySound(v + voice.shengZhou + ".mp3"); break;
+    case kSKTownShengZhou:
+        PlaySound(v + voice.shengZhou + ".mp3");
+        break;
     case kSKTownLiShui:
-    case kSKTownLongYou: PlaySound(v + voice.liShui + (Half() ? "_1.mp3" : ".mp3")); break;
-    case kSKTownXinChang: PlaySound(v + voice.xinChang + ".mp3"); break;
-    default: PlaySound(v + voice.quZhou + ".mp3"); break;
+    case kSKTownLongYou:
+        PlaySound(v + voice.liShui + (Half() ? "_1.mp3" : ".mp3"));
+        break;
+    case kSKTownXinChang:
+        PlaySound(v + voice.xinChang + ".mp3");
+        break;
+    default:
+        PlaySound(v + voice.quZhou + ".mp3");
+        break;
     }
 }
 
@@ -504,7 +549,8 @@ void SKScene::PlayOutCardEffect_Bomb(uint8_t sex, int count) {
             PlaySound(v + Numbered("bomb", count, Half() ? "_1.mp3" : ".mp3"));
         }
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

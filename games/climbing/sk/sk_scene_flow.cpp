@@ -20,26 +20,46 @@ constexpr int kHandTag = 0x5C02;
 bool SKScene::OnSocketRead(uint16_t wMainCmd, uint16_t wSubCmd, void* pData, uint16_t wSize) {
     if (wMainCmd != sk::kMainGame) return true;
     switch (wSubCmd) {
-    case sk::SUB_S_DISPATCH_CARD: return OnSubDispatchCard(pData, wSize);
-    case sk::SUB_S_SWAP_ROOM_SCORE: return OnSubSwapRoomScore(pData, wSize);
-    case sk::SUB_S_BEGIN_OUT_CARD: return OnSubBeginOutCard(pData, wSize);
-    case sk::SUB_S_OUT_CARD: return OnSubOutCard(pData, wSize);
-    case sk::SUB_S_PASS_CARD: return OnSubPassCard(pData, wSize);
-    case sk::SUB_S_SET_TRUSTEE: return OnSubSetTrustee(pData, wSize);
-    case sk::SUB_S_FRIEND_CARDS: return OnSubFriedCards(pData, wSize);
-    case sk::SUB_S_LEFT_CARDS: return OnSubLeftCards(pData, wSize);
-    case sk::SUB_S_BALANCE: return OnSubBalance(pData, wSize);
-    case sk::SUB_S_USER_SCORE: return OnSubUserScore(pData, wSize);
-    case sk::SUB_S_TURN_SCORE: return OnSubTurnScore(pData, wSize);
-    case sk::SUB_S_MODE_CONFIG: return OnSubModeConfig(pData, wSize);
-    case sk::SUB_S_BOMB_BONUS: return OnSubBombBonus(pData, wSize);
-    case sk::SUB_S_NOBOMB_NOTIFY: return OnSubNobombNotify(pData, wSize);
-    case sk::SUB_S_NOBOMB_CANCEL: return OnSubNobombCancel();
-    case sk::SUB_S_BOMB_SCORE: return OnSubBombScore(pData, wSize);
-    case sk::SUB_S_OUT_BONUS_BOMB: return OnSubOutBonusBomb(pData, wSize);
-    case sk::SUB_S_USER_CAI: return OnSubUserCai(pData, wSize);
-    case sk::SUB_S_PRIVATE_RULE: return OnSubPrivateRule(pData, wSize);
-    default: return true;
+    case sk::SUB_S_DISPATCH_CARD:
+        return OnSubDispatchCard(pData, wSize);
+    case sk::SUB_S_SWAP_ROOM_SCORE:
+        return OnSubSwapRoomScore(pData, wSize);
+    case sk::SUB_S_BEGIN_OUT_CARD:
+        return OnSubBeginOutCard(pData, wSize);
+    case sk::SUB_S_OUT_CARD:
+        return OnSubOutCard(pData, wSize);
+    case sk::SUB_S_PASS_CARD:
+        return OnSubPassCard(pData, wSize);
+    case sk::SUB_S_SET_TRUSTEE:
+        return OnSubSetTrustee(pData, wSize);
+    case sk::SUB_S_FRIEND_CARDS:
+        return OnSubFriedCards(pData, wSize);
+    case sk::SUB_S_LEFT_CARDS:
+        return OnSubLeftCards(pData, wSize);
+    case sk::SUB_S_BALANCE:
+        return OnSubBalance(pData, wSize);
+    case sk::SUB_S_USER_SCORE:
+        return OnSubUserScore(pData, wSize);
+    case sk::SUB_S_TURN_SCORE:
+        return OnSubTurnScore(pData, wSize);
+    case sk::SUB_S_MODE_CONFIG:
+        return OnSubModeConfig(pData, wSize);
+    case sk::SUB_S_BOMB_BONUS:
+        return OnSubBombBonus(pData, wSize);
+    case sk::SUB_S_NOBOMB_NOTIFY:
+        return OnSubNobombNotify(pData, wSize);
+    case sk::SUB_S_NOBOMB_CANCEL:
+        return OnSubNobombCancel();
+    case sk::SUB_S_BOMB_SCORE:
+        return OnSubBombScore(pData, wSize);
+    case sk::SUB_S_OUT_BONUS_BOMB:
+        return OnSubOutBonusBomb(pData, wSize);
+    case sk::SUB_S_USER_CAI:
+        return OnSubUserCai(pData, wSize);
+    case sk::SUB_S_PRIVATE_RULE:
+        return OnSubPrivateRule(pData, wSize);
+    default:
+        return true;
     }
 }
 
@@ -48,7 +68,8 @@ bool SKScene::OnSocketRead(uint16_t wMainCmd, uint16_t wSubCmd, void* pData, uin
 
 namespace {
 // Lays count cards in a row across an area: the step shrinks to fit and stops at maxStep.
-void LayRow(gx::Node* area, const uint8_t* cards, uint8_t count, float cardWidth, float maxStep, float scale) {
+void LayRow(gx::Node* area, const uint8_t* cards, uint8_t count, float cardWidth, float maxStep,
+            float scale) {
     const float width = area->getContentSize().width;
     const float step = std::min((width - cardWidth) / count, maxStep);
     const float first = (width - step * (count - 1)) * area->getAnchorPoint().x - cardWidth / 2.f;
@@ -78,7 +99,8 @@ void SKScene::SetLeftCard(int chair, const uint8_t* cards, uint8_t count) {
     if (count == 0 || seat < 0) return;
     Empty(m_pOutCards[seat]);
     Show(m_pXian[seat], false);
-    if (m_pLeftCards[seat]) LayRow(m_pLeftCards[seat], cards, std::min<uint8_t>(count, sk::kMaxCards), 71.f, 34.f, 0.5f);
+    if (m_pLeftCards[seat])
+        LayRow(m_pLeftCards[seat], cards, std::min<uint8_t>(count, sk::kMaxCards), 71.f, 34.f, 0.5f);
 }
 
 void SKScene::SetFriendCard(const uint8_t* cards, uint8_t count) {
@@ -216,8 +238,8 @@ bool SKScene::OnSubDispatchCard(const void* data, uint16_t size) {
                                                if (SKScene* s = self.get()) s->DealFlightStep();
                                            }),
                                            gx::DelayTime::create(m_fDealStep));
-        auto run = gx::Sequence::create(gx::Repeat::create(flight, sk::kDeckCards), gx::DelayTime::create(m_fEndDelay),
-                                        gx::CallFunc::create([self] {
+        auto run = gx::Sequence::create(gx::Repeat::create(flight, sk::kDeckCards),
+                                        gx::DelayTime::create(m_fEndDelay), gx::CallFunc::create([self] {
                                             if (SKScene* s = self.get()) s->DealEnd();
                                         }));
         run->setTag(kDealTag);
@@ -234,8 +256,8 @@ bool SKScene::OnSubDispatchCard(const void* data, uint16_t size) {
                                                  if (SKScene* s = self.get()) s->DealHandStep();
                                              }),
                                              gx::DelayTime::create(m_fHandStep));
-            auto run = gx::Sequence::create(gx::Repeat::create(step, sk::kMaxCards), gx::DelayTime::create(m_fEndDelay),
-                                            gx::CallFunc::create([self] {
+            auto run = gx::Sequence::create(gx::Repeat::create(step, sk::kMaxCards),
+                                            gx::DelayTime::create(m_fEndDelay), gx::CallFunc::create([self] {
                                                 if (SKScene* s = self.get()) s->DealHandFinish();
                                             }));
             run->setTag(kHandTag);
@@ -255,13 +277,15 @@ void SKScene::DealFlightStep() {
     const int seat = SeatOf(m_nDealingChair);
     gx::Node* card = m_pDispatch->getChildByTag(m_nDealt - 1);
     if (seat >= 0 && card) {
-        if (m_pTown->dispatch == SKTownSettings::Dispatch::kNoAction) card->setTag(kTagHolderBase + m_nDealt % 4);
+        if (m_pTown->dispatch == SKTownSettings::Dispatch::kNoAction)
+            card->setTag(kTagHolderBase + m_nDealt % 4);
         gx::Node* target = Seek(m_pDispatch, Fmt("toPos%d", seat));
         const gx::Vec2 to = target ? target->getPosition() : card->getPosition();
         if (m_nDealt - 1 == m_nRevealedPosition)
             card->runAction(gx::MoveTo::create(m_fDealStep, to));
         else
-            card->runAction(gx::Sequence::create(gx::MoveTo::create(m_fDealStep, to), gx::RemoveSelf::create()));
+            card->runAction(
+                gx::Sequence::create(gx::MoveTo::create(m_fDealStep, to), gx::RemoveSelf::create()));
     }
     ++m_nDealt;
     m_nDealingChair = (m_nDealingChair + 3) % 4;
@@ -315,7 +339,8 @@ void SKScene::DealEnd() {
         const uint8_t pair[2] = {m_cbRevealedCard, m_cbRevealedCard};
         SetOutCard(m_nHolder[0], pair, 2, 0.5f);
         PlaySound(voice);
-    } else if (m_nHolder[0] >= 0 && m_nHolder[1] >= 0 && SeatOf(m_nHolder[0]) >= 0 && SeatOf(m_nHolder[1]) >= 0) {
+    } else if (m_nHolder[0] >= 0 && m_nHolder[1] >= 0 && SeatOf(m_nHolder[0]) >= 0 &&
+               SeatOf(m_nHolder[1]) >= 0) {
         if (gx::Node* card = m_pDispatch->getChildByTag(m_nRevealedPosition))
             card->setTag(kTagHolderBase + SeatOf(m_nHolder[0]));
         const int second = SeatOf(m_nHolder[1]);
@@ -323,7 +348,8 @@ void SKScene::DealEnd() {
             twin->setScale(0.5f);
             twin->setAnchorPoint(gx::Vec2(0.f, 0.f));
             twin->setTag(kTagHolderBase + second);
-            if (gx::Node* target = Seek(m_pDispatch, Fmt("toPos%d", second))) twin->setPosition(target->getPosition());
+            if (gx::Node* target = Seek(m_pDispatch, Fmt("toPos%d", second)))
+                twin->setPosition(target->getPosition());
             m_pDispatch->addChild(twin);
         }
         PlaySound(voice);
@@ -339,8 +365,8 @@ bool SKScene::OnSubSwapRoomScore(const void* data, uint16_t size) {
 }
 
 void SKScene::SeatRefresh() {
-    if (m_nSwapSeat[0] >= 0 && m_nSwapSeat[1] >= 0 && m_nSwapSeat[0] != m_nSwapSeat[1] && m_nSwapSeat[0] < kSeats &&
-        m_nSwapSeat[1] < kSeats) {
+    if (m_nSwapSeat[0] >= 0 && m_nSwapSeat[1] >= 0 && m_nSwapSeat[0] != m_nSwapSeat[1] &&
+        m_nSwapSeat[0] < kSeats && m_nSwapSeat[1] < kSeats) {
         for (int i = 0; i < 2; ++i)
             if (gx::Node* p = m_pPlayer[m_nSwapSeat[i]]) {
                 p->stopAllActions();
@@ -356,7 +382,8 @@ void SKScene::SeatRefresh() {
         SetText(Seek(p, "num_coin"),
                 IsPrivateRoom() ? (score >= 0 ? "+" : "") + TransformToWan(score) : TransformToWan(score));
         Show(Seek(p, "num_coin"), true);
-        Global().loadFaceImage(Seek(p, "img_head"), user->dwUserID, user->wFaceID, user->dwCustomFaceVer, false);
+        Global().loadFaceImage(Seek(p, "img_head"), user->dwUserID, user->wFaceID, user->dwCustomFaceVer,
+                               false);
     }
 }
 
@@ -444,10 +471,18 @@ bool SKScene::OnSubOutCard(const void* data, uint16_t size) {
         case ClimbingCardLogic::kTypeTriple:
             PlayOutCardEffect_Triple(SKGameLogic::CalcRealValueWithJoker(o.cards, o.count), sex);
             break;
-        case ClimbingCardLogic::kTypeSingleLink: PlayOutCardEffect_SingleLink(sex); break;
-        case ClimbingCardLogic::kTypePairLink: PlayOutCardEffect_PairLink(sex); break;
-        case ClimbingCardLogic::kTypeTripleLink: PlayOutCardEffect_TripleLink(sex); break;
-        case ClimbingCardLogic::kTypeTriplePair: PlayOutCardEffect_TriplePair(sex); break;
+        case ClimbingCardLogic::kTypeSingleLink:
+            PlayOutCardEffect_SingleLink(sex);
+            break;
+        case ClimbingCardLogic::kTypePairLink:
+            PlayOutCardEffect_PairLink(sex);
+            break;
+        case ClimbingCardLogic::kTypeTripleLink:
+            PlayOutCardEffect_TripleLink(sex);
+            break;
+        case ClimbingCardLogic::kTypeTriplePair:
+            PlayOutCardEffect_TriplePair(sex);
+            break;
         case ClimbingCardLogic::kTypeBomb:
         case ClimbingCardLogic::kTypeThreeKings:
         case ClimbingCardLogic::kTypeFourKings:
@@ -459,7 +494,8 @@ bool SKScene::OnSubOutCard(const void* data, uint16_t size) {
             } else if (type == ClimbingCardLogic::kTypeBombLink) {
                 PlayOutCardEffect_BombLink(sex, o.count, elem.level);
             } else {
-                const std::string base = type == ClimbingCardLogic::kTypeThreeKings ? "bomb3king" : "bomb4king";
+                const std::string base =
+                    type == ClimbingCardLogic::kTypeThreeKings ? "bomb3king" : "bomb4king";
                 if (town == kSKTownLiShui || town == kSKTownLongYou)
                     PlaySound(VoiceFolder(sex) + base + (Half() ? "_1.mp3" : ".mp3"));
                 else if (town == kSKTownShengZhou)
@@ -469,7 +505,8 @@ bool SKScene::OnSubOutCard(const void* data, uint16_t size) {
             }
             break;
         }
-        default: break;
+        default:
+            break;
         }
     }
     Show(SeatNode(outSeat, "icon_pass"), false);
@@ -482,21 +519,31 @@ bool SKScene::OnSubOutCard(const void* data, uint16_t size) {
         m_cbFirstOutSex = SexOf(o.outChair);
         if (gx::Node* p = PlayerPanel(outSeat)) {
             gx::WeakRef<SKScene> self(this);
-            const std::string voice = VoiceFolder(m_cbFirstOutSex) + "first_order" + std::to_string(Take(2)) + ".mp3";
-            p->runAction(gx::Sequence::create(gx::DelayTime::create(1.0f), gx::CallFunc::create([self, voice] {
-                                                  if (SKScene* s = self.get()) s->PlaySound(voice);
-                                              })));
+            const std::string voice =
+                VoiceFolder(m_cbFirstOutSex) + "first_order" + std::to_string(Take(2)) + ".mp3";
+            p->runAction(
+                gx::Sequence::create(gx::DelayTime::create(1.0f), gx::CallFunc::create([self, voice] {
+                                         if (SKScene* s = self.get()) s->PlaySound(voice);
+                                     })));
         }
         const std::string folder = VoiceFolder(m_cbFirstOutSex);
         switch (m_pTown->town) {
-        case kSKTownLiShui: PlaySound(folder + (Half() ? "meFirstWin1.mp3" : "meFirstWin.mp3")); break;
-        case kSKTownLongYou: PlaySound(folder + (Half() ? "meFirstWin_1.mp3" : "meFirstWin.mp3")); break;
+        case kSKTownLiShui:
+            PlaySound(folder + (Half() ? "meFirstWin1.mp3" : "meFirstWin.mp3"));
+            break;
+        case kSKTownLongYou:
+            PlaySound(folder + (Half() ? "meFirstWin_1.mp3" : "meFirstWin.mp3"));
+            break;
         case kSKTownShengZhou:
-        case kSKTownXinChang: PlaySound(folder + "meFirstWin.mp3"); break;
-        default: break;
+        case kSKTownXinChang:
+            PlaySound(folder + "meFirstWin.mp3");
+            break;
+        default:
+            break;
         }
     } else if (o.rank == 2 || o.rank == 3) {
-        LoadPicture(SeatNode(outSeat, "hint_order"), m_strFolder + "res/hint_rank" + std::to_string(o.rank) + ".png");
+        LoadPicture(SeatNode(outSeat, "hint_order"),
+                    m_strFolder + "res/hint_rank" + std::to_string(o.rank) + ".png");
         Show(SeatNode(outSeat, "hint_order"), true);
         if (Tenth() < 3) {
             const std::string folder = VoiceFolder(SexOf(o.outChair));
@@ -546,7 +593,8 @@ bool SKScene::OnSubOutCard(const void* data, uint16_t size) {
     if (me >= 0 && CardsLeft(me) == 0 && o.outChair == (me + 2) % 4 && m_cbFriendCount > 0) {
         SKGameLogic::RemoveCardList(m_cbTableCards, m_cbTableCount, m_cbFriendCards, m_cbFriendCount);
         SKGameLogic::SortCardListDescend(m_cbFriendCards, m_cbFriendCount);
-        m_cbFriendCount = m_cbFriendCount >= m_cbTableCount ? static_cast<uint8_t>(m_cbFriendCount - m_cbTableCount) : 0;
+        m_cbFriendCount =
+            m_cbFriendCount >= m_cbTableCount ? static_cast<uint8_t>(m_cbFriendCount - m_cbTableCount) : 0;
         if (m_cbFriendCount == 0)
             Empty(m_pFriendArea);
         else
@@ -619,12 +667,16 @@ bool SKScene::OnSubPassCard(const void* data, uint16_t size) {
         const std::string folder = VoiceFolder(SexOf(p.passChair));
         const int r = Tenth();
         switch (m_pTown->town) {
-        case kSKTownShengZhou: PlaySound(r < 5 ? folder + "passCard.mp3" : CommonFolder() + "card_pass.mp3"); break;
+        case kSKTownShengZhou:
+            PlaySound(r < 5 ? folder + "passCard.mp3" : CommonFolder() + "card_pass.mp3");
+            break;
         case kSKTownLiShui:
-            PlaySound(r < 3 ? folder + "passCard" + std::to_string(Take(3)) + ".mp3" : CommonFolder() + "card_pass.mp3");
+            PlaySound(r < 3 ? folder + "passCard" + std::to_string(Take(3)) + ".mp3"
+                            : CommonFolder() + "card_pass.mp3");
             break;
         default:
-            PlaySound(r < 5 ? folder + "passCard" + std::to_string(Take(4)) + ".mp3" : CommonFolder() + "card_pass.mp3");
+            PlaySound(r < 5 ? folder + "passCard" + std::to_string(Take(4)) + ".mp3"
+                            : CommonFolder() + "card_pass.mp3");
             break;
         }
     }
@@ -700,8 +752,8 @@ bool SKScene::OnSubUserScore(const void* data, uint16_t size) {
 bool SKScene::OnSubTurnScore(const void* data, uint16_t size) {
     int32_t points = 0;
     if (!sk::ReadInt32(data, size, points)) return false;
-    SetAtlas(Seek(m_pTurnScore, "num_turnScore"), Fmt("%d", points), m_strFolder + "res/num_turnscore.png", 18, 29,
-             "+");
+    SetAtlas(Seek(m_pTurnScore, "num_turnScore"), Fmt("%d", points), m_strFolder + "res/num_turnscore.png",
+             18, 29, "+");
     return true;
 }
 

@@ -90,7 +90,8 @@ void SKScene::onTouchEnded(gx::Touch* touch, gx::Event*) {
     }
     if (n > 0) PlaySound(m_strFolder + "sound/Common/clickCard.mp3");
     uint8_t raised[sk::kMaxCards];
-    if (n > 0 && m_Hand.GetShotCard(raised) == 0 && IsMyChair(m_nCurrentChair)) SmartRaise(selected, n, indexes);
+    if (n > 0 && m_Hand.GetShotCard(raised) == 0 && IsMyChair(m_nCurrentChair))
+        SmartRaise(selected, n, indexes);
     for (int i = 0; i < m_Hand.m_cbCardCount; ++i) {
         SKPoker* card = m_Hand.m_pCardSprite[i].get();
         if (card && card->m_bSelect) card->shot(!card->m_bShoot, true);
@@ -104,7 +105,8 @@ void SKScene::onTouchEnded(gx::Touch* touch, gx::Event*) {
 // table; a swipe over mixed cards is completed into a play by the rules.
 void SKScene::SmartRaise(const uint8_t* selected, uint8_t n, const int* indexes) {
     const uint8_t face = selected[0] & 0x0F;
-    const bool sameValue = std::all_of(selected, selected + n, [face](uint8_t c) { return (c & 0x0F) == face; });
+    const bool sameValue =
+        std::all_of(selected, selected + n, [face](uint8_t c) { return (c & 0x0F) == face; });
     const int town = m_pTown->town;
     if (sameValue) {
         const uint8_t k = m_Hand.GetSameCount(face);
@@ -223,7 +225,8 @@ bool SKScene::VerdictOutCard() {
     const uint8_t n = RaisedSorted(cards);
     if (n == 0) return false;
     tagBombElemSK elem = {};
-    const uint8_t type = LogicTown() ? m_pLogic->GetCardType(cards, n, elem) : m_pLogic->GetCardType(cards, n);
+    const uint8_t type =
+        LogicTown() ? m_pLogic->GetCardType(cards, n, elem) : m_pLogic->GetCardType(cards, n);
     if (type == ClimbingCardLogic::kTypeInvalid) return false;
     if (m_cbTableCount == 0) return true;
     return m_pLogic->CompareCard(m_cbTableCards, cards, m_cbTableCount, n);
@@ -335,13 +338,14 @@ void SKScene::SetReadyWaitClock() {
         const float start = m_nReadySeconds * 100.f / kCountSeconds;
         m_pReadyRing->setPercentage(start);
         m_pReadyRing->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
-        m_pReadyRing->setPosition(gx::Vec2(head->getContentSize().width / 2, head->getContentSize().height / 2));
+        m_pReadyRing->setPosition(
+            gx::Vec2(head->getContentSize().width / 2, head->getContentSize().height / 2));
         head->addChild(m_pReadyRing, 0);
         m_pReadyRing->setLocalZOrder(5);
         m_pReadyRing->runAction(gx::ProgressTo::create(static_cast<float>(m_nReadySeconds), 0.f));
         m_pReadyFace = Seek(head, "bg_timer");
-        SetAtlas(Seek(m_pReadyFace, "num_timer"), std::to_string(m_nReadySeconds), m_strFolder + "res/num_timer1.png",
-                 50, 69, "0");
+        SetAtlas(Seek(m_pReadyFace, "num_timer"), std::to_string(m_nReadySeconds),
+                 m_strFolder + "res/num_timer1.png", 50, 69, "0");
         Show(m_pReadyFace, true);
     }
     schedule([this](float dt) { OnReadyClock(dt); }, 1.0f, kReadyClock);
@@ -389,7 +393,9 @@ void SKScene::OnOutCardClock(float) {
     UpdateClockFace(m_pOutRing, m_pOutFace, m_nOutCardSeconds);
 }
 
-void SKScene::SetBalanceClock() { schedule([this](float dt) { OnBalanceClock(dt); }, 1.0f, kBalanceClock); }
+void SKScene::SetBalanceClock() {
+    schedule([this](float dt) { OnBalanceClock(dt); }, 1.0f, kBalanceClock);
+}
 
 void SKScene::OnBalanceClock(float) {
     if (m_nBalanceSeconds < 1) {
@@ -469,9 +475,11 @@ void SKScene::HideRecorder() {
     Show(Seek(m_pRecorderLayer, "btns_down"), true);
     Show(m_pRecorderBoard, false);
     if (gx::Node* one = Seek(m_pRecorderLayer, "btn_down1"))
-        one->runAction(gx::RepeatForever::create(gx::Sequence::create(gx::Show::create(), gx::DelayTime::create(0.5f),
-                                                                      gx::Hide::create(), gx::DelayTime::create(0.5f))));
+        one->runAction(
+            gx::RepeatForever::create(gx::Sequence::create(gx::Show::create(), gx::DelayTime::create(0.5f),
+                                                           gx::Hide::create(), gx::DelayTime::create(0.5f))));
     if (gx::Node* two = Seek(m_pRecorderLayer, "btn_down2"))
-        two->runAction(gx::RepeatForever::create(gx::Sequence::create(gx::Hide::create(), gx::DelayTime::create(0.5f),
-                                                                      gx::Show::create(), gx::DelayTime::create(0.5f))));
+        two->runAction(
+            gx::RepeatForever::create(gx::Sequence::create(gx::Hide::create(), gx::DelayTime::create(0.5f),
+                                                           gx::Show::create(), gx::DelayTime::create(0.5f))));
 }

@@ -35,7 +35,8 @@ bool SKScene::RestorePlaying(const sk::CMD_S_StatusPlay& s) {
     m_nOutCardRule = s.rule.option;
     if (IsPrivateRoom())
         for (int chair = 0; chair < sk::kPlayers; ++chair)
-            SetText(SeatNode(SeatOf(chair), "num_coin"), (s.roomTotal[chair] >= 0 ? "+" : "") + TransformToWan(s.roomTotal[chair]));
+            SetText(SeatNode(SeatOf(chair), "num_coin"),
+                    (s.roomTotal[chair] >= 0 ? "+" : "") + TransformToWan(s.roomTotal[chair]));
     if (!m_pTown->firstScoreBoard) {
         const std::string pic = m_strFolder + "res/num_winlose.png";
         SetAtlas(m_pNumWin, Fmt("%lld", s.win), pic, 16, 26, "+");
@@ -69,8 +70,8 @@ bool SKScene::RestorePlaying(const sk::CMD_S_StatusPlay& s) {
     if (s.phase == sk::kPhaseDeal) return true;
 
     if (m_pTurnScore && Seek(m_pTurnScore, "num_turnScore")) {
-        SetAtlas(Seek(m_pTurnScore, "num_turnScore"), Fmt("%d", s.turnScore), m_strFolder + "res/num_turnscore.png", 18,
-                 29, "+");
+        SetAtlas(Seek(m_pTurnScore, "num_turnScore"), Fmt("%d", s.turnScore),
+                 m_strFolder + "res/num_turnscore.png", 18, 29, "+");
         Show(m_pTurnScore, true);
     }
     m_nCurrentChair = s.currentChair;

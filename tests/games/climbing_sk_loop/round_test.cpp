@@ -74,9 +74,11 @@ protected:
         script.tables = 6;
         script.chairs = 4;
         script.tableStates.assign(6, {0, 0});
-        script.users.push_back(seatedStatus ? user(kMyChair, seatedStatus, true) : user(kMyChair, US_FREE, false));
+        script.users.push_back(seatedStatus ? user(kMyChair, seatedStatus, true)
+                                            : user(kMyChair, US_FREE, false));
         for (uint16_t c = 0; c < 4; ++c)
-            if (c != kMyChair) script.users.push_back(user(c, seatedStatus ? seatedStatus : uint8_t{US_READY}, true));
+            if (c != kMyChair)
+                script.users.push_back(user(c, seatedStatus ? seatedStatus : uint8_t{US_READY}, true));
         script.freeTable = kTable;
         script.freeChair = kMyChair;
         connect(script);
@@ -114,7 +116,8 @@ protected:
         for (int i = 0; i < hand.m_cbCardCount; ++i) {
             SKPoker* sprite = hand.m_pCardSprite[i].get();
             if (hand.m_cbCardData[i] != card || !sprite) continue;
-            gxtest::tap(hand.m_pCardLayout->convertToWorldSpace(sprite->getPosition() + gx::Vec2(10.f, 100.f)));
+            gxtest::tap(
+                hand.m_pCardLayout->convertToWorldSpace(sprite->getPosition() + gx::Vec2(10.f, 100.f)));
             m_stage.advance(0.2);
             return true;
         }
@@ -155,8 +158,8 @@ TEST_F(SKLoop, AHandFromTheSeatToTheNextReady) {
     ASSERT_TRUE(sent) << Describe(m_transcript);
     EXPECT_EQ(sent->data, Bytes({1, 0x0D}));
 
-    ASSERT_TRUE(serve({{103, srv::outCard(kMyChair, 0, 15, 0, {0x0D})}},
-                      [&] { return t->GetHandCount() == 26; }));
+    ASSERT_TRUE(
+        serve({{103, srv::outCard(kMyChair, 0, 15, 0, {0x0D})}}, [&] { return t->GetHandCount() == 26; }));
     srv::Balance b;
     b.total[kMyChair] = 8;
     b.total[3] = 8;
@@ -187,7 +190,8 @@ TEST_F(SKLoop, ComingBackMidGameRebuildsTheTableAgainAfterALostLink) {
     ASSERT_NE(t, nullptr);
     auto restored = [&] {
         SKScene* now = table();
-        return now && now->GetPhase() == sk::kPhasePlay && now->Hand().m_cbCardCount == 27 && shown("Btns_CardShot");
+        return now && now->GetPhase() == sk::kPhasePlay && now->Hand().m_cbCardCount == 27 &&
+               shown("Btns_CardShot");
     };
     ASSERT_TRUE(m_stage.runUntil(restored, 5.0));
     EXPECT_EQ(t->GetTableCount(), 1);

@@ -47,7 +47,9 @@ TEST_F(SKBalance, TheResultShowsRowsFromMyChairAndRunsTheClock) {
     EXPECT_FALSE(Shown("Panel_Result1"));
     ASSERT_TRUE(Shown("Panel_Result2"));
     gx::Node* r2 = Find("Panel_Result2");
-    auto row = [&](int i, const char* name) { return TLSeekNodeByName(TLSeekNodeByName(r2, "player" + std::to_string(i)), name); };
+    auto row = [&](int i, const char* name) {
+        return TLSeekNodeByName(TLSeekNodeByName(r2, "player" + std::to_string(i)), name);
+    };
     // Rows: me, my partner, the chair after me, the chair before me.
     EXPECT_EQ(TextOf(row(0, "text_nick")), "player1");
     EXPECT_EQ(TextOf(row(1, "text_nick")), "player3");
@@ -72,13 +74,15 @@ TEST_F(SKBalance, TheResultShowsRowsFromMyChairAndRunsTheClock) {
 }
 
 TEST_F(SKBalance, ALossAndADrawPickTheirAnimations) {
-    for (auto [total, word, sound] : {std::tuple{-10, "word_lose.png", true}, std::tuple{0, "word_nowin.png", false}}) {
+    for (auto [total, word, sound] :
+         {std::tuple{-10, "word_lose.png", true}, std::tuple{0, "word_nowin.png", false}}) {
         Build(kQuZhou);
         ClearSounds();
         ASSERT_TRUE(Feed(108, srv::balance(Result(total))));
         bool found = false;
         for (gx::Node* child : Find("Panel_Result1")->getChildren())
-            if (auto* s = dynamic_cast<gx::Sprite*>(child)) found |= s->getTexturePath() == std::string("Game/QuZhou_SK/res/") + word;
+            if (auto* s = dynamic_cast<gx::Sprite*>(child))
+                found |= s->getTexturePath() == std::string("Game/QuZhou_SK/res/") + word;
         EXPECT_TRUE(found) << word;
         EXPECT_EQ(Played("Game/QuZhou_SK/sound/Common/gamefail.mp3"), sound);
         EXPECT_FALSE(Played("Game/QuZhou_SK/sound/Common/gamewin.mp3"));

@@ -19,7 +19,8 @@ TEST(SKRecords, TheDispatchIsReadFieldByField) {
     Bytes hands[4] = {kHand, {}, {0x02}, {}};
     const uint8_t counts[4] = {11, 0, 1, 0};
     sk::CMD_S_DispatchCard d;
-    ASSERT_TRUE(sk::ReadDispatchCard(srv::dispatchCard(0x2A, 107, 2, -1, 3, hands, counts, 5, 20, 80).data(), 132, d));
+    ASSERT_TRUE(sk::ReadDispatchCard(srv::dispatchCard(0x2A, 107, 2, -1, 3, hands, counts, 5, 20, 80).data(),
+                                     132, d));
     EXPECT_EQ(d.revealedCard, 0x2A);
     EXPECT_EQ(d.revealedPosition, 107);
     EXPECT_EQ(d.firstHolder, 2);
@@ -199,43 +200,100 @@ TEST(SKRecords, ARecordShorterThanItsLayoutIsRefused) {
     const uint8_t flags[4] = {1, 0, 0, 0};
     const Case cases[] = {
         {"dispatch", srv::dispatchCard(0x01, 0, 0, 0, 0, hands, counts), 132,
-         [](const Bytes& b, size_t n) { sk::CMD_S_DispatchCard v; return sk::ReadDispatchCard(b.data(), n, v); }},
+         [](const Bytes& b, size_t n) {
+             sk::CMD_S_DispatchCard v;
+             return sk::ReadDispatchCard(b.data(), n, v);
+         }},
         {"room scores", srv::swapRoomScore(four), 32,
-         [](const Bytes& b, size_t n) { int64_t v[4]; return sk::ReadSwapRoomScore(b.data(), n, v); }},
+         [](const Bytes& b, size_t n) {
+             int64_t v[4];
+             return sk::ReadSwapRoomScore(b.data(), n, v);
+         }},
         {"begin out", srv::beginOutCard(1, 15), 8,
-         [](const Bytes& b, size_t n) { sk::CMD_S_BeginOutCard v; return sk::ReadBeginOutCard(b.data(), n, v); }},
+         [](const Bytes& b, size_t n) {
+             sk::CMD_S_BeginOutCard v;
+             return sk::ReadBeginOutCard(b.data(), n, v);
+         }},
         {"out card", srv::outCard(1, 2, 15, 0, {0x01, 0x11, 0x21}), 20,
-         [](const Bytes& b, size_t n) { sk::CMD_S_OutCard v; return sk::ReadOutCard(b.data(), n, v); }},
+         [](const Bytes& b, size_t n) {
+             sk::CMD_S_OutCard v;
+             return sk::ReadOutCard(b.data(), n, v);
+         }},
         {"pass", srv::passCard(1, 2, 15, false), 13,
-         [](const Bytes& b, size_t n) { sk::CMD_S_PassCard v; return sk::ReadPassCard(b.data(), n, v); }},
+         [](const Bytes& b, size_t n) {
+             sk::CMD_S_PassCard v;
+             return sk::ReadPassCard(b.data(), n, v);
+         }},
         {"trustee", srv::setTrustee(true, 1), 5,
-         [](const Bytes& b, size_t n) { sk::CMD_S_SetTrustee v; return sk::ReadSetTrustee(b.data(), n, v); }},
+         [](const Bytes& b, size_t n) {
+             sk::CMD_S_SetTrustee v;
+             return sk::ReadSetTrustee(b.data(), n, v);
+         }},
         {"partner cards", srv::friendCards({0x01}), 28,
-         [](const Bytes& b, size_t n) { sk::CMD_S_FriendCards v; return sk::ReadFriendCards(b.data(), n, v); }},
+         [](const Bytes& b, size_t n) {
+             sk::CMD_S_FriendCards v;
+             return sk::ReadFriendCards(b.data(), n, v);
+         }},
         {"left cards", srv::leftCards(hands, 0), 116,
-         [](const Bytes& b, size_t n) { sk::CMD_S_LeftCards v; return sk::ReadLeftCards(b.data(), n, v); }},
+         [](const Bytes& b, size_t n) {
+             sk::CMD_S_LeftCards v;
+             return sk::ReadLeftCards(b.data(), n, v);
+         }},
         {"result", srv::balance({}), 185,
-         [](const Bytes& b, size_t n) { sk::CMD_S_Balance v; return sk::ReadBalance(b.data(), n, v); }},
+         [](const Bytes& b, size_t n) {
+             sk::CMD_S_Balance v;
+             return sk::ReadBalance(b.data(), n, v);
+         }},
         {"user score", srv::userScore(1, 5, 1, 0, 0), 20,
-         [](const Bytes& b, size_t n) { sk::CMD_S_UserScore v; return sk::ReadUserScore(b.data(), n, v); }},
+         [](const Bytes& b, size_t n) {
+             sk::CMD_S_UserScore v;
+             return sk::ReadUserScore(b.data(), n, v);
+         }},
         {"turn score", srv::int32Record(5), 4,
-         [](const Bytes& b, size_t n) { int32_t v; return sk::ReadInt32(b.data(), n, v); }},
+         [](const Bytes& b, size_t n) {
+             int32_t v;
+             return sk::ReadInt32(b.data(), n, v);
+         }},
         {"bomb bonus", srv::bombBonus(hands, four), 144,
-         [](const Bytes& b, size_t n) { sk::CMD_S_BombBonus v; return sk::ReadBombBonus(b.data(), n, v); }},
+         [](const Bytes& b, size_t n) {
+             sk::CMD_S_BombBonus v;
+             return sk::ReadBombBonus(b.data(), n, v);
+         }},
         {"no-bomb notify", srv::nobombNotify(flags), 4,
-         [](const Bytes& b, size_t n) { bool v[4]; return sk::ReadNobombNotify(b.data(), n, v); }},
+         [](const Bytes& b, size_t n) {
+             bool v[4];
+             return sk::ReadNobombNotify(b.data(), n, v);
+         }},
         {"bomb score", srv::bombScore(1, 1, 0), 24,
-         [](const Bytes& b, size_t n) { sk::CMD_S_BombScore v; return sk::ReadBombScore(b.data(), n, v); }},
+         [](const Bytes& b, size_t n) {
+             sk::CMD_S_BombScore v;
+             return sk::ReadBombScore(b.data(), n, v);
+         }},
         {"out bonus bomb", srv::outBonusBomb(1, 1, 1), 16,
-         [](const Bytes& b, size_t n) { sk::CMD_S_OutBonusBomb v; return sk::ReadOutBonusBomb(b.data(), n, v); }},
+         [](const Bytes& b, size_t n) {
+             sk::CMD_S_OutBonusBomb v;
+             return sk::ReadOutBonusBomb(b.data(), n, v);
+         }},
         {"user cai", srv::userCai(1, 1), 8,
-         [](const Bytes& b, size_t n) { sk::CMD_S_UserCai v; return sk::ReadUserCai(b.data(), n, v); }},
+         [](const Bytes& b, size_t n) {
+             sk::CMD_S_UserCai v;
+             return sk::ReadUserCai(b.data(), n, v);
+         }},
         {"private rule", srv::privateRule(1, 1), 8,
-         [](const Bytes& b, size_t n) { sk::PrivateRule v; return sk::ReadPrivateRule(b.data(), n, v); }},
+         [](const Bytes& b, size_t n) {
+             sk::PrivateRule v;
+             return sk::ReadPrivateRule(b.data(), n, v);
+         }},
         {"free state", srv::statusFree(1, 1), 26,
-         [](const Bytes& b, size_t n) { sk::PrivateRule v; return sk::ReadStatusFree(b.data(), n, v); }},
+         [](const Bytes& b, size_t n) {
+             sk::PrivateRule v;
+             return sk::ReadStatusFree(b.data(), n, v);
+         }},
         {"playing state", srv::statusPlay({}), 372,
-         [](const Bytes& b, size_t n) { sk::CMD_S_StatusPlay v; return sk::ReadStatusPlay(b.data(), n, v); }},
+         [](const Bytes& b, size_t n) {
+             sk::CMD_S_StatusPlay v;
+             return sk::ReadStatusPlay(b.data(), n, v);
+         }},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(c.record.size(), c.size) << c.name;
@@ -255,9 +313,18 @@ TEST(SKRecords, ValuesOutOfRangeAreRefused) {
         Bytes record;
         std::function<bool(const Bytes&)> read;
     };
-    auto outCard = [](const Bytes& b) { sk::CMD_S_OutCard v; return sk::ReadOutCard(b.data(), b.size(), v); };
-    auto dispatch = [](const Bytes& b) { sk::CMD_S_DispatchCard v; return sk::ReadDispatchCard(b.data(), b.size(), v); };
-    auto play = [](const Bytes& b) { sk::CMD_S_StatusPlay v; return sk::ReadStatusPlay(b.data(), b.size(), v); };
+    auto outCard = [](const Bytes& b) {
+        sk::CMD_S_OutCard v;
+        return sk::ReadOutCard(b.data(), b.size(), v);
+    };
+    auto dispatch = [](const Bytes& b) {
+        sk::CMD_S_DispatchCard v;
+        return sk::ReadDispatchCard(b.data(), b.size(), v);
+    };
+    auto play = [](const Bytes& b) {
+        sk::CMD_S_StatusPlay v;
+        return sk::ReadStatusPlay(b.data(), b.size(), v);
+    };
     Bytes okHands[4] = {{0x01}, {}, {}, {}};
     const uint8_t okCounts[4] = {1, 0, 0, 0};
     const uint8_t tooMany[4] = {28, 0, 0, 0};
@@ -287,19 +354,40 @@ TEST(SKRecords, ValuesOutOfRangeAreRefused) {
         {"dispatch holder", srv::dispatchCard(0x01, 0, 6, 0, 0, okHands, okCounts), dispatch},
         {"dispatch position", srv::dispatchCard(0x01, 108, 0, 0, 0, okHands, okCounts), dispatch},
         {"pass chair", srv::passCard(0, 4, 15, false),
-         [](const Bytes& b) { sk::CMD_S_PassCard v; return sk::ReadPassCard(b.data(), b.size(), v); }},
+         [](const Bytes& b) {
+             sk::CMD_S_PassCard v;
+             return sk::ReadPassCard(b.data(), b.size(), v);
+         }},
         {"trustee chair", srv::setTrustee(true, 4),
-         [](const Bytes& b) { sk::CMD_S_SetTrustee v; return sk::ReadSetTrustee(b.data(), b.size(), v); }},
+         [](const Bytes& b) {
+             sk::CMD_S_SetTrustee v;
+             return sk::ReadSetTrustee(b.data(), b.size(), v);
+         }},
         {"partner count 28", partnerCount28,
-         [](const Bytes& b) { sk::CMD_S_FriendCards v; return sk::ReadFriendCards(b.data(), b.size(), v); }},
+         [](const Bytes& b) {
+             sk::CMD_S_FriendCards v;
+             return sk::ReadFriendCards(b.data(), b.size(), v);
+         }},
         {"score chair", srv::userScore(4, 5, 0, 0, 0),
-         [](const Bytes& b) { sk::CMD_S_UserScore v; return sk::ReadUserScore(b.data(), b.size(), v); }},
+         [](const Bytes& b) {
+             sk::CMD_S_UserScore v;
+             return sk::ReadUserScore(b.data(), b.size(), v);
+         }},
         {"bonus chair", srv::outBonusBomb(5, 9, 0),
-         [](const Bytes& b) { sk::CMD_S_OutBonusBomb v; return sk::ReadOutBonusBomb(b.data(), b.size(), v); }},
+         [](const Bytes& b) {
+             sk::CMD_S_OutBonusBomb v;
+             return sk::ReadOutBonusBomb(b.data(), b.size(), v);
+         }},
         {"cai chair", srv::userCai(4, 1),
-         [](const Bytes& b) { sk::CMD_S_UserCai v; return sk::ReadUserCai(b.data(), b.size(), v); }},
+         [](const Bytes& b) {
+             sk::CMD_S_UserCai v;
+             return sk::ReadUserCai(b.data(), b.size(), v);
+         }},
         {"finish order", srv::balance(badOrder),
-         [](const Bytes& b) { sk::CMD_S_Balance v; return sk::ReadBalance(b.data(), b.size(), v); }},
+         [](const Bytes& b) {
+             sk::CMD_S_Balance v;
+             return sk::ReadBalance(b.data(), b.size(), v);
+         }},
         {"state current", srv::statusPlay(badCurrent), play},
         {"state first out", srv::statusPlay(badFirst), play},
         {"state table card", srv::statusPlay(badTable), play},

@@ -14,8 +14,9 @@ TEST_F(SKTable, TheDealGrowsTheHandAndEndsSortedByTown) {
         bool sortedWhileDealing; // the new handler grows a sorted hand
         bool byCount;            // the finished hand grouped by count (mode 0)
     };
-    for (const Case& c : {Case{kQuZhou, 1, false, false}, Case{kLiShui, 1, true, false}, Case{kLongYou, 2, true, false},
-                          Case{kShengZhou, 0, false, true}, Case{kXinChang, 1, false, false}}) {
+    for (const Case& c :
+         {Case{kQuZhou, 1, false, false}, Case{kLiShui, 1, true, false}, Case{kLongYou, 2, true, false},
+          Case{kShengZhou, 0, false, true}, Case{kXinChang, 1, false, false}}) {
         Build(c.channel);
         ASSERT_TRUE(Feed(111, srv::int32Record(static_cast<int32_t>(c.mode))));
         Bytes hands[4];
@@ -114,9 +115,11 @@ TEST_F(SKTable, AShortOrBrokenMessageChangesNothing) {
     shortBonus.pop_back();
     Bytes shortScore = srv::userScore(1, 50, 1, 1, 1);
     shortScore.pop_back();
-    const Case cases[] = {{103, shortOut}, {103, srv::outCard(7, 2, 15, 0, {0x06})}, {104, shortPass},
-                          {104, srv::passCard(2, 9, 15, true)}, {112, shortBonus}, {109, shortScore},
-                          {105, {1, 1, 0, 0}}, {110, {1, 2}}, {111, {2}}, {117, srv::userCai(6, 1)}};
+    const Case cases[] = {{103, shortOut},     {103, srv::outCard(7, 2, 15, 0, {0x06})},
+                          {104, shortPass},    {104, srv::passCard(2, 9, 15, true)},
+                          {112, shortBonus},   {109, shortScore},
+                          {105, {1, 1, 0, 0}}, {110, {1, 2}},
+                          {111, {2}},          {117, srv::userCai(6, 1)}};
     for (const Case& c : cases) {
         EXPECT_FALSE(Feed(c.sub, c.record)) << c.sub;
         EXPECT_EQ(scene->GetCurrentChair(), 1) << c.sub;
@@ -137,8 +140,9 @@ TEST_F(SKTable, TheModeInstallsTheTownsRules) {
         uint32_t mode;
         bool made;
     };
-    for (const Case& c : {Case{kQuZhou, 0, false}, Case{kQuZhou, 1, true}, Case{kLiShui, 2, true}, Case{kLiShui, 3, false},
-                          Case{kLongYou, 0, false}, Case{kShengZhou, 0, true}, Case{kXinChang, 9, true}}) {
+    for (const Case& c :
+         {Case{kQuZhou, 0, false}, Case{kQuZhou, 1, true}, Case{kLiShui, 2, true}, Case{kLiShui, 3, false},
+          Case{kLongYou, 0, false}, Case{kShengZhou, 0, true}, Case{kXinChang, 9, true}}) {
         Build(c.channel);
         ASSERT_TRUE(Feed(111, srv::int32Record(static_cast<int32_t>(c.mode))));
         EXPECT_EQ(scene->GetLogic() != nullptr, c.made) << c.channel << " " << c.mode;

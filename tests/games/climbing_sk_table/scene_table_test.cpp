@@ -11,8 +11,9 @@ TEST_F(SKTable, TheChannelPicksTheTownAndItsFolder) {
         int town;
         const char* folder;
     };
-    const Case cases[] = {{11, 1, "Game/QuZhou_SK/"},  {16, 3, "Game/LiShui_SK/"},    {17, 5, "Game/LongYou_SK/"},
-                          {19, 4, "Game/XinChang_SK/"}, {15, 2, "Game/ShengZhou_SK/"}, {12, 2, "Game/ShengZhou_SK/"},
+    const Case cases[] = {{11, 1, "Game/QuZhou_SK/"},    {16, 3, "Game/LiShui_SK/"},
+                          {17, 5, "Game/LongYou_SK/"},   {19, 4, "Game/XinChang_SK/"},
+                          {15, 2, "Game/ShengZhou_SK/"}, {12, 2, "Game/ShengZhou_SK/"},
                           {0, 2, "Game/ShengZhou_SK/"}};
     for (const Case& c : cases) {
         EXPECT_EQ(SKScene::TownOf(300000 + c.channel).town, c.town) << c.channel;
@@ -29,8 +30,9 @@ TEST_F(SKTable, EveryTownBuildsItsTableUnderTheFrame) {
         ASSERT_NE(scene->GetRoot(), nullptr) << channel;
         EXPECT_EQ(frame.commParent, scene->GetRoot());
         EXPECT_EQ(frame.commAnchor, Find("Panel_Bg"));
-        for (const char* name : {"board_dispatch", "Btns_CardShot", "Btns_CardSort", "nodeTurnScore", "Panel_Trustee",
-                                 "Panel_NoBomb", "Panel_Result1", "Panel_Result2", "layer_recorder"})
+        for (const char* name :
+             {"board_dispatch", "Btns_CardShot", "Btns_CardSort", "nodeTurnScore", "Panel_Trustee",
+              "Panel_NoBomb", "Panel_Result1", "Panel_Result2", "layer_recorder"})
             EXPECT_FALSE(Shown(name)) << name;
         EXPECT_FALSE(Shown("btn_ready")) << "I sit down ready";
         EXPECT_EQ(TextOf("num_win"), "1");

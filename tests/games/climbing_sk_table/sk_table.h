@@ -37,8 +37,8 @@ protected:
     static constexpr uint16_t kTable = 3;
 
     // Users 1000 + chair at chairs 0 to 3 (chairs listed in `empty` stay free); the own user at `me`.
-    void Build(int channel = kLiShui, uint16_t me = 0, uint8_t status = US_READY, std::vector<uint16_t> empty = {},
-               uint32_t rule = 0) {
+    void Build(int channel = kLiShui, uint16_t me = 0, uint8_t status = US_READY,
+               std::vector<uint16_t> empty = {}, uint32_t rule = 0) {
         gx::Audio::instance().reset();
         frame = qmtest::RecordingFrameUI();
         host.scriptString(host::Call::GetChannelID, std::to_string(200000 + channel));
@@ -72,7 +72,8 @@ protected:
 
     bool Feed(uint16_t sub, const Bytes& data) {
         Bytes copy = data;
-        return scene->OnSocketRead(200, sub, copy.empty() ? nullptr : copy.data(), static_cast<uint16_t>(copy.size()));
+        return scene->OnSocketRead(200, sub, copy.empty() ? nullptr : copy.data(),
+                                   static_cast<uint16_t>(copy.size()));
     }
     bool Restore(uint8_t status, const Bytes& data, bool looker = false) {
         Bytes copy = data;
@@ -107,7 +108,9 @@ protected:
         return w && w->isEnabled();
     }
     void Tap(const char* name) { ASSERT_TRUE(gxtest::tapNode(Find(name))) << name; }
-    void Tap(const char* parent, const char* name) { ASSERT_TRUE(gxtest::tapNode(Find(parent, name))) << name; }
+    void Tap(const char* parent, const char* name) {
+        ASSERT_TRUE(gxtest::tapNode(Find(parent, name))) << name;
+    }
     size_t Children(gx::Node* n) { return n ? n->getChildren().size() : 0; }
     size_t OutCards(int seat) { return Children(Find(("OutCards" + std::to_string(seat)).c_str())); }
 
