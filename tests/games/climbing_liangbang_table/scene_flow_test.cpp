@@ -531,5 +531,52 @@ TEST_F(Flow, ReadyAndSeats) {
     EXPECT_EQ(scene->GetChatBtnPos(), gx::Vec2(1279.5f, 343.f));
 }
 
+TEST_F(Flow, DragSelectsTheCardsItCrossesAndGreyCardsStayOut) {
+    Build(0);
+    ASSERT_NO_FATAL_FAILURE(StartPlay(Hand27({}), 0));
+    const Bytes row = Row();
+    gxtest::drag(CardPoint(2), CardPoint(5));
+    stage.advance(0.2);
+    Bytes want(row.begin() + 2, row.begin() + 6);
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(Raised(), want);
+    // A tap beside the cards lowers them all.
+    gxtest::tap(scene->Hand().Panel()->convertToWorldSpace(gx::Vec2(1098.f, 225.f)));
+    stage.advance(0.2);
+    EXPECT_TRUE(Raised().empty());
+    // A greyed card is passed over.
+    scene->Hand().CardAt(3)->setColor(gx::Color3B::GRAY);
+    gxtest::drag(CardPoint(2), CardPoint(4));
+    stage.advance(0.2);
+    Bytes two = {row[2], row[4]};
+    std::sort(two.begin(), two.end());
+    EXPECT_EQ(Raised(), two);
+    // Before the first lead the hand takes no touches.
+    Build(0);
+    ASSERT_NO_FATAL_FAILURE(Deal(Hand27({})));
+    TapCard(Row()[0]);
+    EXPECT_TRUE(Raised().empty());
+}
+
+TEST_F(Flow, SwappedSeatsAreRedrawnAtTheFirstLead) {
+    Build(0);
+    ASSERT_NO_FATAL_FAILURE(Deal(Hand27({}), 1, 3));
+    gx::Node* a = Find("Player1");
+    gx::Node* b = Find("Player3");
+    const gx::Vec2 pa = a->getPosition(), pb = b->getPosition();
+    gx::Node* board = Find("board_dispatch");
+    gx::Node* marker = board->getChildByTag(LiangBangScene::kMarkerTag + 1);
+    ASSERT_NE(marker, nullptr);
+    const gx::Vec2 land3 = TLSeekNodeByName(board, "toPos3")->getPosition();
+    scene->EventSwitchUserChair(1, 3);
+    stage.advance(1.2);
+    EXPECT_EQ(a->getPosition(), pb);
+    EXPECT_EQ(marker->getPosition(), land3);
+    ASSERT_TRUE(Feed(102, srv::beginOutCard(0, 15)));
+    EXPECT_EQ(a->getPosition(), pa);
+    EXPECT_EQ(b->getPosition(), pb);
+    EXPECT_EQ(TextOf(Player(1, "nick")), "player1");
+}
+
 } // namespace
 } // namespace lbtest
