@@ -702,6 +702,28 @@ TEST_F(DyTable, ALookerSeesTheGameWithoutButtons) {
     EXPECT_NE(base->HandRow().Card(0)->getCardData(), 0);
 }
 
+TEST_F(DyTable, ALookersResultPanelClosesWithTheNextDeal) {
+    BuildDy(0);
+    frame.lookon = true;
+    Deal(kSmallHand, 1);
+    EXPECT_FALSE(Shown("Btns_CardShot"));
+    dy::Conclude end;
+    end.order = {0, 1, 2, 3};
+    Feed(103, dy::conclude(end));
+    EXPECT_TRUE(Shown("Panel_Result2"));
+    stage.advance(3.0);
+    EXPECT_NE(scene->GetResultCountdown(), 15);
+    srv::PerChair<Cards> hands;
+    hands[0] = kSmallHand;
+    Feed(113, dy::dispatch(0, 0x23, 1, hands));
+    EXPECT_FALSE(Shown("Panel_Result2"));
+    EXPECT_EQ(scene->GetResultCountdown(), 15);
+    EXPECT_EQ(scene->GetLocalPhase(), sft::kPhaseDealing);
+    // A looker who may not see the cards gets the backs at once.
+    EXPECT_EQ(base->HandRow().m_cbCardCount, kSmallHand.size());
+    EXPECT_EQ(base->HandRow().Card(0)->getCardData(), 0);
+}
+
 TEST_F(DyTable, ExitAsksDuringAGameAndLeavesAtOnceOtherwise) {
     BuildDy();
     scene->onButtonCmd(sft::TableScene::CMD_EXIT);
