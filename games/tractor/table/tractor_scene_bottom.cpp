@@ -289,7 +289,8 @@ void TractorTableScene::InsertToBottomBoard(const int* indexes, int count) {
     for (int k = 0; k < count; ++k) {
         const int index = indexes[k];
         TractorPoker* card = m_HandRow.GetSprite(index);
-        if (!card) continue;
+        // An emptied slot of the hand (tag 0) is no card to bury.
+        if (!card || m_HandRow.GetTag(index) == 0) continue;
         if (card->m_bShoot) {
             card->shot(false, true);
             continue;

@@ -438,7 +438,7 @@ void TractorTableScene::PlayAnimation(int chair, const char* name, gx::Vec2 anch
     const gx::ValueMap info = gx::getValueMapFromFile(base + plist);
     const auto frames = info.find("Frames");
     const int count = frames == info.end() ? 0 : frames->second.asInt();
-    if (count <= 0) return;
+    if (count <= 0 || count > 1000) return;
     gx::Animation* animation = gx::Animation::create();
     for (int i = 1; i <= count; ++i)
         animation->addSpriteFrameWithFile(base + name + std::to_string(i) + ".png");
