@@ -332,7 +332,8 @@ void LiangBangScene::UpdatePlayerScoreGet(int view, const uint32_t (&counts)[3])
 void LiangBangScene::UpdateFirstScore() {
     const int view = ViewOf(m_wFirstFinisher);
     if (view < 0) return;
-    const int32_t s = m_nSeatPoints[view] + m_nSeatPoints[(view + 2) % kViews];
+    // Wide enough for any two points the server sends.
+    const int64_t s = int64_t{m_nSeatPoints[view]} + m_nSeatPoints[(view + 2) % kViews];
     SetText(Seek("num_firstscore2"), std::to_string(s / 100 % 100));
     SetText(Seek("num_firstscore1"), std::to_string(s / 10 % 10));
     SetText(Seek("num_firstscore0"), std::to_string(s % 10));

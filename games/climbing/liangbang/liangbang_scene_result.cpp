@@ -151,10 +151,10 @@ bool LiangBangScene::OnSubBalance(const void* data, uint16_t size) {
         board = Seek(r2, "boardBalanceNormal");
         const int32_t seats[4] = {me, (me + 2) % 4, (me + 1) % 4, (me + 3) % 4};
         Show(Seek(r2, "word_oursscore"), true);
-        SetText(Seek(r2, "num_oursscore"), std::to_string(m.nPoints[seats[0]] + m.nPoints[seats[1]]));
+        SetText(Seek(r2, "num_oursscore"), Long(int64_t{m.nPoints[seats[0]]} + m.nPoints[seats[1]]));
         Show(Seek(r2, "num_oursscore"), true);
         Show(Seek(r2, "word_othersscore"), true);
-        SetText(Seek(r2, "num_othersscore"), std::to_string(m.nPoints[seats[2]] + m.nPoints[seats[3]]));
+        SetText(Seek(r2, "num_othersscore"), Long(int64_t{m.nPoints[seats[2]]} + m.nPoints[seats[3]]));
         Show(Seek(r2, "num_othersscore"), true);
         for (int i = 0; i < 4; ++i) {
             const int32_t chair = seats[i];

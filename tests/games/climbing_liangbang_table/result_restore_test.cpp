@@ -106,6 +106,13 @@ TEST_F(Result, NormalBoardSeatsTheTeams) {
     EXPECT_EQ(TextOf("Panel_Result2", "num_othersscore"), "105"); // 45 + 60
     EXPECT_EQ(TextOf("Panel_Result2", "num_basescore"), "20");
     EXPECT_TRUE(Shown("Panel_Result2", "num_basescore"));
+
+    // Team sums of the largest points do not overflow.
+    ASSERT_NO_FATAL_FAILURE(StartPlay(Hand27({}), 1));
+    b.points[1] = INT32_MAX;
+    b.points[3] = INT32_MAX;
+    ASSERT_TRUE(Feed(109, srv::balance(b)));
+    EXPECT_EQ(TextOf("Panel_Result2", "num_oursscore"), "4294967294");
 }
 
 TEST_F(Result, FreePlayBoardKeepsItsPointsAtZero) {

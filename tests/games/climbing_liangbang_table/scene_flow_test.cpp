@@ -381,6 +381,12 @@ TEST_F(Flow, PointsPackTheCountersAndFeedTheFirstFinisherBoard) {
     EXPECT_EQ(TextOf("num_firstscore0"), "5");
     ASSERT_TRUE(Feed(105, srv::userScore(3, 145, 1, 2, 1)));
     EXPECT_EQ(TextOf("num_firstscore2"), "1");
+    // The largest points the record holds add up without overflowing: 4294967294.
+    ASSERT_TRUE(Feed(105, srv::userScore(1, INT32_MAX, 0, 0, 0)));
+    ASSERT_TRUE(Feed(105, srv::userScore(3, INT32_MAX, 0, 0, 0)));
+    EXPECT_EQ(TextOf("num_firstscore2"), "72");
+    EXPECT_EQ(TextOf("num_firstscore1"), "9");
+    EXPECT_EQ(TextOf("num_firstscore0"), "4");
 }
 
 TEST_F(Flow, TrusteeMarksAndThePanelThatCancelsIt) {
