@@ -146,6 +146,37 @@ Bytes sendBack(Game game, uint8_t seconds, const Bytes& bottom, const Bytes& han
     return {};
 }
 
+Bytes outCard(Game game, const Play& p) {
+    struct Layout {
+        size_t size, cards, count, seat, next, index, seconds, leader, flag, fail, failCount;
+    };
+    static const Layout kLayouts[] = {
+        {132, 0, 45, 46, 48, 50, 83, 84, 85, 86, 131},  // RereZa DodeDa
+        {126, 0, 38, 39, 41, 43, 84, 85, 86, 87, 125},  // RirOdaz DuZar
+        {82, 14, 42, 10, 12, 43, 44, 45, 46, 47, 75},   // RiviViro VOV
+        {108, 36, 69, 32, 34, 70, 71, 72, 73, 74, 107}, // RerUdo Vivuz
+    };
+    const Layout& l = kLayouts[static_cast<int>(game)];
+    Bytes b(l.size, 0);
+    copyAt(b, l.cards, p.cards, l.count - l.cards);
+    b[l.count] = static_cast<uint8_t>(p.cards.size());
+    b[l.seat] = static_cast<uint8_t>(p.seat);
+    b[l.seat + 1] = static_cast<uint8_t>(p.seat >> 8);
+    b[l.next] = static_cast<uint8_t>(p.next);
+    b[l.next + 1] = static_cast<uint8_t>(p.next >> 8);
+    b[l.index] = p.index;
+    b[l.seconds] = p.seconds;
+    b[l.leader] = p.leader;
+    b[l.flag] = p.throwFlag;
+    copyAt(b, l.fail, p.failCards, l.failCount - l.fail);
+    b[l.failCount] = static_cast<uint8_t>(p.failCards.size());
+    if (game == Game::VOV && p.vovPartnerShown) {
+        b[80] = 1;
+        b[81] = 1;
+    }
+    return b;
+}
+
 Bytes trustee(uint16_t chair, bool on, bool wideFlag) {
     Bytes b;
     put16(b, chair);

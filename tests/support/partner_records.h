@@ -41,6 +41,20 @@ Bytes selectMain(Game game, uint8_t banker, uint8_t trump, uint8_t showSeat = 0,
 Bytes sendBack(Game game, uint8_t seconds, const Bytes& bottom, const Bytes& hand, uint8_t banker,
                uint32_t done, uint8_t vovQiaoCount = 0, uint8_t vovByte60 = 0, uint8_t vovByte61 = 0);
 
+// Sub 101: one play.
+struct Play {
+    Bytes cards;
+    uint16_t seat = 0;
+    uint16_t next = 1;
+    uint8_t index = 1;
+    uint8_t seconds = 15;
+    uint8_t leader = 0;
+    uint8_t throwFlag = 0;
+    Bytes failCards;
+    bool vovPartnerShown = false;
+};
+Bytes outCard(Game game, const Play& play);
+
 void put16(Bytes& b, uint16_t v);
 void put32(Bytes& b, uint32_t v);
 

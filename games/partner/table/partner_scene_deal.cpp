@@ -462,9 +462,10 @@ bool PartnerTableScene::OnSubSendBackCard(const void* data, uint16_t size) {
     const bool ownBanker = me->wChairID == back->banker;
     const bool seated = !IsPangGuan();
 
+    // Any 109 cuts the deal animation short: the hand is laid out whole from here on.
+    StopDeal();
+    m_bDealStep = hand;
     if (!back->done) {
-        StopDeal();
-        m_bDealStep = hand;
         if (game == Game::RerUdoForty) m_bGameStatus = 3;
         int kind = CLOCK_KOU_DI;
         if (game == Game::RiviViroVOV) {

@@ -1,0 +1,312 @@
+// Trick play: the play records, the lead and the follow preparation, the winner mark, the end of a
+// trick, the own play and its record, voices and the refused throws.
+#include "tests/games/partner_table/table_fixture.h"
+
+namespace partnertest {
+namespace {
+
+Bytes Hand(int n, int from = 0) {
+    Bytes out;
+    for (int i = 0; i < n; ++i) {
+        const int k = (i + from) % 52;
+        out.push_back(static_cast<uint8_t>((k / 13) << 4 | (2 + k % 13)));
+    }
+    return out;
+}
+
+class Play : public PartnerTable {
+protected:
+    // A RereZa DodeDa round in play: the own chair 0 is the banker, spades ten trump.
+    void StartPlay(const Game& game = kRereZa, srv::Game g = srv::Game::RereZa, int handSize = 39,
+                   int bottom = 6) {
+        Build(game, 0);
+        srv::Start s;
+        s.hand = Hand(handSize);
+        s.callRank = 10;
+        ASSERT_TRUE(Feed(108, srv::gameStart(g, s)));
+        ASSERT_TRUE(Feed(106, srv::selectMain(g, 0, g == srv::Game::VOV ? 3 : 0x3A, 0)));
+        ASSERT_TRUE(Feed(109, srv::sendBack(g, 20, Hand(bottom, 45), Hand(handSize), 0, 1)));
+        stage.advance(0.1);
+        frame.sent.clear();
+        gx::Audio::instance().clearJournal();
+    }
+    bool PlayOf(srv::Game g, uint16_t seat, const Bytes& cards, uint8_t index, uint16_t next, uint8_t leader,
+                uint8_t flag = 0, const Bytes& fail = {}) {
+        srv::Play p;
+        p.cards = cards;
+        p.seat = seat;
+        p.next = next;
+        p.index = index;
+        p.leader = leader;
+        p.throwFlag = flag;
+        p.failCards = fail;
+        return Feed(101, srv::outCard(g, p));
+    }
+    int MaxFlags() {
+        int n = 0;
+        for (int v = 0; v < game_.chairs; ++v) {
+            auto& row = scene->PlayedRow(v);
+            for (int i = 0; i < row.GetCardCount(); ++i)
+                n += row.GetCard(i)->getChildByTag(partner::PartnerPoker::kMaxFlagTag) != nullptr;
+        }
+        return n;
+    }
+};
+
+TEST_F(Play, PlayRecordSizesAndRefusedFields) {
+    struct Case {
+        Game game;
+        srv::Game g;
+        size_t size;
+    };
+    const Case cases[] = {{kRereZa, srv::Game::RereZa, 132},
+                          {kRirOdaz, srv::Game::RirOdaz, 126},
+                          {kVOV, srv::Game::VOV, 82},
+                          {kRerUdo, srv::Game::RerUdo, 108}};
+    for (const Case& c : cases) {
+        Build(c.game);
+        srv::Play p;
+        p.cards = {0x05};
+        p.seat = 1;
+        p.next = 2;
+        const Bytes full = srv::outCard(c.g, p);
+        ASSERT_EQ(full.size(), c.size);
+        EXPECT_FALSE(Feed(101, Cut(full, c.size - 1))) << c.game.name;
+        EXPECT_EQ(scene->GetTrickCount(1), 0) << c.game.name;
+        p.seat = c.game.chairs;
+        EXPECT_FALSE(Feed(101, srv::outCard(c.g, p))) << c.game.name;
+        p.seat = 1;
+        p.next = 9;
+        EXPECT_FALSE(Feed(101, srv::outCard(c.g, p))) << c.game.name;
+        p.next = 2;
+        p.cards = {0x05, 0x00};
+        EXPECT_FALSE(Feed(101, srv::outCard(c.g, p))) << c.game.name;
+        p.cards = {0x05};
+        Bytes tooMany = full;
+        const size_t countAt = c.size == 132 ? 45 : c.size == 126 ? 38 : c.size == 82 ? 42 : 69;
+        tooMany[countAt] = 60;
+        EXPECT_FALSE(Feed(101, tooMany)) << c.game.name;
+        EXPECT_TRUE(Feed(101, full)) << c.game.name;
+        EXPECT_EQ(scene->GetTrickCount(1), 1) << c.game.name;
+        scene->removeFromParent();
+    }
+}
+
+TEST_F(Play, LeadOfAnotherSeatPreparesTheFollow) {
+    StartPlay();
+    EXPECT_EQ(scene->GetGameStatus(), 3);
+    EXPECT_TRUE(PlayOf(srv::Game::RereZa, 1, {0x05}, 1, 2, 1));
+    EXPECT_EQ(scene->GetLeadCount(), 1);
+    EXPECT_EQ(scene->GetLeadType(), 1);
+    EXPECT_EQ(scene->PlayedRow(1).GetCardCount(), 1);
+    EXPECT_TRUE(Shown(scene->PlayedRow(1).GetPanel()));
+    EXPECT_EQ(scene->GetCurrentChair(), 2);
+    EXPECT_EQ(scene->GetClockChair(), 2);
+    EXPECT_EQ(scene->GetClockNode()->getTag(), PartnerTableScene::CLOCK_OUT_CARD);
+    // The own hand holds many diamonds: every other card is greyed.
+    int grey = 0, white = 0;
+    for (int i = 0; i < scene->HandRow().GetCardCount(); ++i) {
+        auto* card = scene->HandRow().GetCard(i);
+        const bool diamond = card->m_bLogicColor == 0;
+        if (card->getColor() == gx::Color3B(128, 128, 128)) {
+            ++grey;
+            EXPECT_FALSE(diamond);
+        } else {
+            ++white;
+            EXPECT_TRUE(diamond);
+        }
+    }
+    EXPECT_GT(grey, 0);
+    EXPECT_GT(white, 0);
+}
+
+TEST_F(Play, SecondPlayMarksTheWinnerAndTheLastPlayEndsTheTrick) {
+    StartPlay();
+    EXPECT_TRUE(PlayOf(srv::Game::RereZa, 1, {0x05}, 1, 2, 1));
+    EXPECT_EQ(MaxFlags(), 0);
+    EXPECT_TRUE(PlayOf(srv::Game::RereZa, 2, {0x0E}, 2, 3, 1));
+    EXPECT_EQ(MaxFlags(), 1);
+    EXPECT_NE(scene->PlayedRow(2).GetCard(0)->getChildByTag(partner::PartnerPoker::kMaxFlagTag), nullptr);
+    EXPECT_TRUE(PlayOf(srv::Game::RereZa, 3, {0x06}, 3, 0, 1));
+    EXPECT_TRUE(Shown("OutCard_button"));
+    const uint8_t handBefore = scene->GetHandCount();
+    EXPECT_TRUE(PlayOf(srv::Game::RereZa, 0, {0x02}, 4, 2, 1));
+    EXPECT_EQ(scene->GetHandCount(), handBefore - 1);
+    EXPECT_FALSE(Shown("OutCard_button"));
+    EXPECT_EQ(std::count(scene->GetHandCards(), scene->GetHandCards() + scene->GetHandCount(), 0x02), 0);
+    EXPECT_EQ(scene->GetLastWinnerView(), 2);
+    EXPECT_EQ(scene->GetLastTrickCount(3), 1);
+    EXPECT_EQ(scene->GetTrickCount(3), 0);
+    EXPECT_EQ(scene->GetLeadCount(), 0);
+    EXPECT_TRUE(Shown("Button_LastCard"));
+    for (int i = 0; i < scene->HandRow().GetCardCount(); ++i)
+        EXPECT_EQ(scene->HandRow().GetCard(i)->getColor(), gx::Color3B(255, 255, 255));
+
+    // Seat 2 leads the next trick before the table is cleared: its new cards stay.
+    EXPECT_TRUE(PlayOf(srv::Game::RereZa, 2, {0x17}, 1, 3, 2));
+    stage.advance(1.6);
+    EXPECT_EQ(scene->PlayedRow(1).GetCardCount(), 0);
+    EXPECT_EQ(scene->PlayedRow(0).GetCardCount(), 0);
+    EXPECT_EQ(scene->PlayedRow(2).GetCardCount(), 1);
+    EXPECT_EQ(scene->PlayedRow(2).GetCards()[0], 0x17);
+
+    // The previous-trick view shows the kept trick with the winner mark.
+    Tap("Button_LastCard");
+    EXPECT_TRUE(Shown("Panel_LastCard"));
+    EXPECT_EQ(scene->LastTrickRow(3).GetCardCount(), 1);
+    EXPECT_NE(scene->LastTrickRow(2).GetCard(0)->getChildByTag(partner::PartnerPoker::kMaxFlagTag), nullptr);
+    Tap("Button_LastCard");
+    EXPECT_FALSE(Shown("Panel_LastCard"));
+}
+
+TEST_F(Play, LastPlayOpensTheOwnLeadOnlyWhenTheTableClears) {
+    StartPlay();
+    EXPECT_TRUE(PlayOf(srv::Game::RereZa, 1, {0x05}, 1, 2, 1));
+    EXPECT_TRUE(PlayOf(srv::Game::RereZa, 2, {0x06}, 2, 3, 1));
+    EXPECT_TRUE(PlayOf(srv::Game::RereZa, 3, {0x07}, 3, 0, 1));
+    Find("OutCard_button")->setVisible(false);
+    EXPECT_TRUE(PlayOf(srv::Game::RereZa, 0, {0x0E}, 4, 0, 1));
+    EXPECT_FALSE(Shown("OutCard_button"));
+    stage.advance(1.6);
+    EXPECT_TRUE(Shown("OutCard_button"));
+    EXPECT_FALSE(dynamic_cast<gx::ui::Widget*>(Find("OutCard_button"))->isEnabled());
+}
+
+TEST_F(Play, OwnLeadIsCheckedAndSentAsAFixedSizeRecord) {
+    StartPlay();
+    Tap("OutCard_button");
+    EXPECT_TRUE(frame.of(201).empty());
+    EXPECT_FALSE(scene->VerdictOutCard());
+    // The record carries exactly what was raised.
+    auto& hand = scene->HandRow();
+    int raised = 0;
+    for (int i = 0; i < hand.GetCardCount() && raised < 3; ++i)
+        if (hand.GetCard(i)->GetCardData() == 0x02 || hand.GetCard(i)->GetCardData() == 0x04) {
+            hand.GetCard(i)->shot(true);
+            ++raised;
+        }
+    ASSERT_EQ(raised, 2);
+    scene->SetGameClock(0, PartnerTableScene::CLOCK_OUT_CARD, 10);
+    Tap("OutCard_button");
+    ASSERT_EQ(frame.of(201).size(), 1u);
+    const Bytes sent = frame.of(201)[0].data;
+    ASSERT_EQ(sent.size(), 46u);
+    EXPECT_EQ(sent[0], 2);
+    Bytes cards(sent.begin() + 1, sent.begin() + 3);
+    std::sort(cards.begin(), cards.end());
+    EXPECT_EQ(cards, (Bytes{0x02, 0x04}));
+    EXPECT_EQ(std::count(sent.begin() + 3, sent.end(), 0), 43);
+    EXPECT_EQ(scene->GetClockNode(), nullptr);
+
+    // A single diamond is a legal lead.
+    hand.UnShotAllCard();
+    for (int i = 0; i < hand.GetCardCount(); ++i)
+        if (hand.GetCard(i)->GetCardData() == 0x02) {
+            hand.GetCard(i)->shot(true);
+            break;
+        }
+    EXPECT_TRUE(scene->VerdictOutCard());
+    frame.lookon = true;
+    Tap("OutCard_button");
+    EXPECT_EQ(frame.of(201).size(), 1u);
+}
+
+TEST_F(Play, OwnFollowMustKeepTheLedColour) {
+    StartPlay();
+    EXPECT_TRUE(PlayOf(srv::Game::RereZa, 3, {0x05}, 1, 0, 3));
+    auto& hand = scene->HandRow();
+    hand.UnShotAllCard();
+    for (int i = 0; i < hand.GetCardCount(); ++i)
+        if (hand.GetCard(i)->GetCardData() == 0x14) hand.GetCard(i)->shot(true);
+    EXPECT_FALSE(scene->VerdictOutCard());
+    hand.UnShotAllCard();
+    for (int i = 0; i < hand.GetCardCount(); ++i)
+        if (hand.GetCard(i)->GetCardData() == 0x04) hand.GetCard(i)->shot(true);
+    EXPECT_TRUE(scene->VerdictOutCard());
+}
+
+TEST_F(Play, VoicesOfLeadsAndRuffs) {
+    StartPlay();
+    // Seat 1 (a woman) leads six mixed diamonds: the banner and the plain sound.
+    EXPECT_TRUE(PlayOf(srv::Game::RereZa, 1, {0x05, 0x07, 0x09, 0x0B, 0x0C, 0x0D}, 1, 2, 1));
+    bool banner = false;
+    for (gx::Node* child : scene->PlayedRow(1).GetPanel()->getChildren())
+        if (auto* s = dynamic_cast<gx::Sprite*>(child);
+            s && s->getTexturePath() == "Game/RereZa_DodeDa/res/500.png")
+            banner = true;
+    EXPECT_TRUE(banner);
+    EXPECT_EQ(PlayedCount("Game/RereZa_DodeDa/sound/outcard.mp3"), 1);
+    scene->removeFromParent();
+
+    StartPlay();
+    EXPECT_TRUE(PlayOf(srv::Game::RereZa, 1, {0x05}, 1, 2, 1));
+    gx::Audio::instance().clearJournal();
+    // Seat 2 (a man) ruffs with a spade: it wins, so it says "sha".
+    EXPECT_TRUE(PlayOf(srv::Game::RereZa, 2, {0x37}, 2, 3, 1));
+    EXPECT_EQ(PlayedCount("Game/RereZa_DodeDa/sound/man/sha.mp3"), 1);
+    EXPECT_EQ(PlayedCount("Game/RereZa_DodeDa/sound/sha.mp3"), 1);
+    gx::Audio::instance().clearJournal();
+    // Seat 3 follows low and does not win: no voice.
+    EXPECT_TRUE(PlayOf(srv::Game::RereZa, 3, {0x06}, 3, 0, 1));
+    for (const std::string& e : Effects())
+        EXPECT_EQ(e.find("/sound/woman/"), std::string::npos) << e;
+}
+
+TEST_F(Play, RefusedThrowShowsTheAttemptThenThePlay) {
+    StartPlay();
+    EXPECT_TRUE(PlayOf(srv::Game::RereZa, 1, {0x05}, 1, 2, 1, 2, {0x05, 0x0D}));
+    EXPECT_TRUE(Shown("Image_ShiBai"));
+    EXPECT_EQ(scene->PlayedRow(1).GetCardCount(), 2);
+    EXPECT_EQ(scene->GetTrickCount(1), 0);
+    stage.advance(1.1);
+    EXPECT_EQ(scene->PlayedRow(1).GetCardCount(), 1);
+    EXPECT_EQ(scene->GetTrickCount(1), 1);
+    stage.advance(2.0);
+    EXPECT_FALSE(Shown("Image_ShiBai"));
+}
+
+TEST_F(Play, TwoRefusedThrowsWithinTheDelayAreBothShown) {
+    StartPlay();
+    EXPECT_TRUE(PlayOf(srv::Game::RereZa, 1, {0x05}, 1, 2, 1, 2, {0x05, 0x0D}));
+    EXPECT_TRUE(PlayOf(srv::Game::RereZa, 2, {0x06}, 2, 3, 1, 2, {0x06, 0x0C}));
+    stage.advance(1.2);
+    EXPECT_EQ(scene->GetTrickCount(1), 1);
+    EXPECT_EQ(scene->GetTrickCount(2), 1);
+}
+
+TEST_F(Play, RerUdoCountsOwnRefusedThrowsUpToTheLimit) {
+    StartPlay(kRerUdo, srv::Game::RerUdo, 25, 8);
+    scene->SetThrowFail(0, 2);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(PlayOf(srv::Game::RerUdo, 0, {0x05}, 4, 1, 0, 2, {0x05, 0x0D}));
+        stage.advance(1.1);
+    }
+    EXPECT_EQ(scene->GetThrowFailCount(), 2);
+    EXPECT_EQ(TextOf(Find("Panel_bk", "Text_ShuaiPai")), "2/2");
+    // The own lead may not throw again.
+    auto& hand = scene->HandRow();
+    hand.UnShotAllCard();
+    int raised = 0;
+    for (int i = 0; i < hand.GetCardCount(); ++i) {
+        const uint8_t c = hand.GetCard(i)->GetCardData();
+        if (c == 0x06 || c == 0x08 || c == 0x0C) {
+            hand.GetCard(i)->shot(true);
+            ++raised;
+        }
+    }
+    ASSERT_EQ(raised, 3);
+    EXPECT_FALSE(scene->VerdictOutCard());
+}
+
+TEST_F(Play, BottomViewerShowsTheBottomCards) {
+    StartPlay();
+    ASSERT_TRUE(Shown(SeatPart(0, "Button_BaseCard")));
+    Tap("Button_BaseCard");
+    gx::Node* viewer = scene->GetRoot()->getChildByName("Panel_BaseCard");
+    EXPECT_TRUE(Shown(viewer));
+    Tap("Button_BaseCard");
+    EXPECT_FALSE(Shown(viewer));
+}
+
+} // namespace
+} // namespace partnertest
