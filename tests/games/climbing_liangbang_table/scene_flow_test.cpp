@@ -584,5 +584,46 @@ TEST_F(Flow, SwappedSeatsAreRedrawnAtTheFirstLead) {
     EXPECT_EQ(TextOf(Player(1, "nick")), "player1");
 }
 
+TEST_F(Flow, CardRowsAreCentredOnTheirAnchor) {
+    Build(0);
+    // Card 30 of a deal from chair 0 lands at chair 2; its second copy goes to chair 3.
+    ASSERT_NO_FATAL_FAILURE(Deal(Hand27({}), 2, 3, 0x21, 30));
+    gx::Node* board = Find("board_dispatch");
+    EXPECT_EQ(board->getChildByTag(LiangBangScene::kMarkerTag + 2)->getPosition(),
+              TLSeekNodeByName(board, "toPos2")->getPosition());
+    EXPECT_EQ(board->getChildByTag(LiangBangScene::kMarkerTag + 3)->getPosition(),
+              TLSeekNodeByName(board, "toPos3")->getPosition());
+    ASSERT_TRUE(Feed(102, srv::beginOutCard(0, 15)));
+    ASSERT_TRUE(Feed(103, srv::outCard(0, 3, 15, 0, 0, {0x0C})));
+    ASSERT_TRUE(Feed(107, srv::friedCards({0x05, 0x15, 0x06})));
+    Bytes left[4] = {{}, {0x05, 0x15}, {}, {}};
+    auto xs = [&](const char* name) {
+        std::vector<float> out;
+        for (gx::Node* c : Find(name)->getChildren())
+            out.push_back(c->getPositionX());
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    EXPECT_EQ(xs("OutCards0"), (std::vector<float>{314.5f}));                   // 700 wide, anchor 0.5
+    EXPECT_EQ(xs("FriendCards"), (std::vector<float>{282.5f, 314.5f, 346.5f})); // step at most 32
+    ASSERT_TRUE(Feed(108, srv::leftCards(left, {false, false, false, false})));
+    EXPECT_EQ(xs("LeftCards1"), (std::vector<float>{330.5f, 364.5f})); // 400 wide, anchor 1, step 34
+
+    // A fresh deal board with the face-up card at place 30: tag 107 on the left, the cards dealt
+    // before the face-up card 15 further right.
+    Build(0);
+    const float step = (600.f - 71.f) / 107.f;
+    Bytes hands[4];
+    const uint8_t counts[4] = {27, 27, 27, 27};
+    ASSERT_TRUE(Feed(100, srv::dispatchCard(0x21, 30, 1, 3, 0, hands, counts)));
+    board = Find("board_dispatch");
+    EXPECT_FLOAT_EQ(board->getChildByTag(107)->getPositionX(), 0.f);
+    EXPECT_FLOAT_EQ(board->getChildByTag(30)->getPositionX(), 77 * step);
+    EXPECT_FLOAT_EQ(board->getChildByTag(29)->getPositionX(), 78 * step + 15.f);
+    EXPECT_FLOAT_EQ(board->getChildByTag(0)->getPositionX(), 107 * step + 15.f);
+    EXPECT_EQ(dynamic_cast<Poker*>(board->getChildByTag(30))->getCardData(), 0x21);
+    EXPECT_EQ(dynamic_cast<Poker*>(board->getChildByTag(31))->getCardData(), 0);
+}
+
 } // namespace
 } // namespace lbtest
