@@ -19,8 +19,6 @@ std::string Format(const char* pattern, int value) {
     return text;
 }
 
-constexpr const char* kButtonSound = "sound/common/buttonEffect.mp3";
-
 } // namespace
 
 void TractorTableScene::InitCallScorePanel() {

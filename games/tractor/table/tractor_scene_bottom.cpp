@@ -23,7 +23,6 @@ std::string Format(const char* pattern, int value) {
     return text;
 }
 
-constexpr const char* kButtonSound = "sound/common/buttonEffect.mp3";
 constexpr const char* kLowerKey = "tractor_bottom_lower";
 constexpr float kBottomRaisedSeconds = 2.f;
 constexpr int kColours = 4;

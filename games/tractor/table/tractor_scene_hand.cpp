@@ -16,7 +16,6 @@ namespace {
 
 CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
-constexpr const char* kButtonSound = "sound/common/buttonEffect.mp3";
 constexpr float kHandScale = 0.9f;
 constexpr int kSideColours = 4;
 

@@ -32,7 +32,6 @@ std::string Amount(long long value) {
     return text;
 }
 
-constexpr const char* kButtonSound = "sound/common/buttonEffect.mp3";
 constexpr const char* kBalanceKey = "clock_balance";
 constexpr const char* kGrabKey = "tractor_grab";
 constexpr int kScoreCardSlots = 6;

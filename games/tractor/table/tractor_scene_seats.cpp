@@ -23,7 +23,6 @@ std::string Format(const char* pattern, int value) {
     return text;
 }
 
-constexpr const char* kButtonSound = "sound/common/buttonEffect.mp3";
 constexpr int kScoreCardRows = 4;
 constexpr int kScoreCardSlots = 6;
 

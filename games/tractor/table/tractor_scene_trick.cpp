@@ -34,7 +34,6 @@ std::string Format2(const char* pattern, int a, int b) {
     return text;
 }
 
-constexpr const char* kButtonSound = "sound/common/buttonEffect.mp3";
 constexpr const char* kThrowFailedKey = "tractor_throw_failed";
 constexpr float kLastTurnStep = 30.f;
 constexpr int kAceValue = 14;

@@ -50,6 +50,16 @@ inline Bytes Cut(Bytes b, size_t size) {
     return b;
 }
 
+// A hand of n cards: suits 0 to 3 in turn, each from the ace up, then round again.
+inline Bytes MakeHand(int n, int offset = 0) {
+    Bytes out;
+    for (int i = 0; i < n; ++i) {
+        const int k = (i + offset) % 52;
+        out.push_back(static_cast<uint8_t>((k / 13) << 4 | (k % 13 + 1)));
+    }
+    return out;
+}
+
 class TractorTable : public ::testing::Test {
 protected:
     // Seats users at chairs 0..chairs-1 (ids 1000 + chair; even chairs men) and builds the table.
@@ -139,15 +149,6 @@ protected:
         return Bytes(row.GetCards(), row.GetCards() + row.GetCardCount());
     }
 
-    // A hand of n distinct-enough cards: spades, hearts, clubs, diamonds aces down, then jokers.
-    static Bytes MakeHand(int n, int offset = 0) {
-        Bytes out;
-        for (int i = 0; i < n; ++i) {
-            const int k = (i + offset) % 52;
-            out.push_back(static_cast<uint8_t>((k / 13) << 4 | (k % 13 + 1)));
-        }
-        return out;
-    }
     // Hands for every chair of the deal, `count` cards each.
     std::vector<Bytes> Hands(int count) {
         std::vector<Bytes> hands;
