@@ -86,6 +86,13 @@ TEST_F(SKTable, TheRevealedCardMarksItsHoldersOutsideTheNoActionTowns) {
     stage.advance(3.0);
     EXPECT_FALSE(PlayedPrefix("Game/ShengZhou_SK/sound/Female/meFirstOut"));
     EXPECT_EQ(OutCards(2), 0u);
+    // The revealed card (dealt 41st) stays on the pile, tagged by the dealing order, until the lead.
+    pile = Find("board_dispatch");
+    gx::Node* revealed = pile->getChildByTag(SKScene::kTagHolderBase + 41 % 4);
+    ASSERT_NE(revealed, nullptr);
+    EXPECT_EQ(dynamic_cast<SKPoker*>(revealed)->getCardData(), 0x2C);
+    ASSERT_TRUE(Feed(102, srv::beginOutCard(0, 15)));
+    EXPECT_EQ(pile->getChildByTag(SKScene::kTagHolderBase + 41 % 4), nullptr);
 }
 
 TEST_F(SKTable, AShortOrBrokenMessageChangesNothing) {
