@@ -78,7 +78,10 @@ bool LiangBangScene::OnSubDispatchCard(const void* data, uint16_t size) {
     m_nDealCounter = m_nHandCounter = 1;
     SetDispatchCards(m_cbFaceUpCard, m_nFaceUpPlace, lb::kDeckCards);
 
-    // The deck flies card by card; the own hand fills in order beside it.
+    // The deck flies card by card; the own hand fills in order beside it. A deal still running from an
+    // earlier message stops first.
+    for (const char* key : {"lb_deal", "lb_faceup", "lb_hand", "lb_final"})
+        unschedule(key);
     schedule([this](float) { DealCardStep(); }, 0.025f, lb::kDeckCards - 1, 0.025f, "lb_deal");
     scheduleOnce([this](float) { DealFaceUpStep(); }, 0.025f * lb::kDeckCards + 1.f, "lb_faceup");
     m_Hand.SetCardDate(nullptr, 0);
