@@ -1,0 +1,159 @@
+#include "games/mahjong/template/mj_messages.h"
+
+#include <cstring>
+
+#include "games/mahjong/common/mj_tiles.h"
+
+namespace mjt {
+namespace {
+
+template <class T> bool Copy(const void* data, uint16_t size, T& out) {
+    if (data == nullptr || size < sizeof(T)) return false;
+    std::memcpy(&out, data, sizeof(T));
+    return true;
+}
+
+bool Chair(uint16_t chair, uint16_t players, bool allowNone) {
+    if (chair == kNoChair) return allowNone;
+    return chair < players && chair < kChairs;
+}
+
+bool Tiles(const uint8_t* cards, int count) {
+    for (int i = 0; i < count; ++i)
+        if (!IsTileByte(cards[i], false)) return false;
+    return true;
+}
+
+bool Hands(const uint8_t counts[kChairs], const uint8_t hands[kChairs][kMaxHand], uint16_t players) {
+    for (int c = 0; c < kChairs && c < players; ++c) {
+        if (counts[c] > kMaxHand) return false;
+        for (int i = 0; i < counts[c]; ++i)
+            if (!IsTileByte(hands[c][i], true)) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool IsTileByte(uint8_t card, bool allowNone) {
+    if (card == 0) return allowNone;
+    return mahjong::tiles::IsValidCard(card);
+}
+
+bool ReadGameConfig(const void* data, uint16_t size, MJ_CMD_S_GameConfig& out) {
+    return Copy(data, size, out);
+}
+
+bool ReadGameStart(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_GameStart& out) {
+    MJ_CMD_S_GameStart r;
+    if (!Copy(data, size, r) || !Chair(r.bankerChair, players, false)) return false;
+    out = r;
+    return true;
+}
+
+bool ReadStartSend(const void* data, uint16_t size, MJ_CMD_S_StartSend& out) {
+    if (data == nullptr || size < 1) return false;
+    const auto* p = static_cast<const uint8_t*>(data);
+    const uint8_t count = p[0];
+    if (count > kMaxHand || size < 1 + count || !Tiles(p + 1, count)) return false;
+    out = MJ_CMD_S_StartSend{};
+    out.count = count;
+    std::memcpy(out.cards, p + 1, count);
+    return true;
+}
+
+bool ReadStartOut(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_StartOut& out) {
+    MJ_CMD_S_StartOut r;
+    if (!Copy(data, size, r) || !Chair(r.currentChair, players, false)) return false;
+    for (int c = 0; c < kChairs && c < players; ++c) {
+        if (r.handCount[c] > kMaxHand || r.flowerCount[c] > kMaxFlowers) return false;
+        if (!Tiles(r.flowers[c], r.flowerCount[c])) return false;
+    }
+    out = r;
+    return true;
+}
+
+bool ReadOutCard(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_OutCard& out) {
+    MJ_CMD_S_OutCard r;
+    if (!Copy(data, size, r) || !Chair(r.chair, players, false) || !IsTileByte(r.card, false)) return false;
+    out = r;
+    return true;
+}
+
+bool ReadSendCard(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_SendCard& out) {
+    MJ_CMD_S_SendCard r;
+    if (!Copy(data, size, r) || !Chair(r.currentChair, players, false) ||
+        !Chair(r.flowerChair, players, true))
+        return false;
+    if (!IsTileByte(r.card, true) || r.handCount > kMaxHand) return false;
+    out = r;
+    return true;
+}
+
+bool ReadOperateNotify(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_OperateNotify& out) {
+    MJ_CMD_S_OperateNotify r;
+    if (!Copy(data, size, r) || !Chair(r.resumeChair, players, true) || !IsTileByte(r.operateCard, true))
+        return false;
+    out = r;
+    return true;
+}
+
+bool ReadOperateResult(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_OperateResult& out) {
+    MJ_CMD_S_OperateResult r;
+    if (!Copy(data, size, r) || !Chair(r.operateChair, players, false)) return false;
+    // "Nobody operated" may come without a provider; a weave needs a real one and a real tile.
+    if ((r.operateCode & 0x1F) != 0) {
+        if (!Chair(r.provideChair, players, false) || !IsTileByte(r.operateCard, false)) return false;
+        if (r.weaveIndex >= kMaxWeaves) return false;
+    }
+    out = r;
+    return true;
+}
+
+bool ReadHuResult(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_HuResult& out) {
+    MJ_CMD_S_HuResult r;
+    if (!Copy(data, size, r) || !Chair(r.provideChair, players, true)) return false;
+    if (!Hands(r.handCount, r.hands, players)) return false;
+    out = r;
+    return true;
+}
+
+bool ReadGameEnd(const void* data, uint16_t size, MJ_CMD_S_GameEnd& out) {
+    MJ_CMD_S_GameEnd r;
+    if (!Copy(data, size, r)) return false;
+    for (int c = 0; c < kChairs; ++c)
+        if (r.handCount[c] > kMaxHand) return false;
+    out = r;
+    return true;
+}
+
+bool ReadTrustee(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_Trustee& out) {
+    MJ_CMD_S_Trustee r;
+    if (!Copy(data, size, r) || !Chair(r.chair, players, false)) return false;
+    out = r;
+    return true;
+}
+
+bool ReadOperateCancel(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_OperateCancel& out) {
+    MJ_CMD_S_OperateCancel r;
+    if (!Copy(data, size, r) || !Chair(r.chair, players, false) || !IsTileByte(r.card, false)) return false;
+    out = r;
+    return true;
+}
+
+bool ReadHistoryScore(const void* data, uint16_t size, MJ_CMD_S_HistoryScore& out) {
+    return Copy(data, size, out);
+}
+
+bool ReadLeftCount(const void* data, uint16_t size, uint8_t& out) { return Copy(data, size, out); }
+
+bool ReadReplaceCard(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_ReplaceCard& out) {
+    MJ_CMD_S_ReplaceCard r;
+    if (!Copy(data, size, r) || !Chair(r.chair, players, false) || !IsTileByte(r.flower, false) ||
+        !IsTileByte(r.replacement, true))
+        return false;
+    out = r;
+    return true;
+}
+
+} // namespace mjt

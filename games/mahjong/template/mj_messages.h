@@ -1,0 +1,226 @@
+#pragma once
+// The main-200 records of the mahjong table, both directions, as packed little-endian layouts. Every
+// server record is read through its Read function, which checks the size first and then the values a
+// server could get wrong (chairs, counts, tile bytes): a refused record leaves `out` untouched so the
+// scene changes nothing. The games on the template name the records after themselves (aliases in their
+// own folders); the layouts are one.
+#include <cstdint>
+
+namespace mjt {
+
+inline constexpr uint16_t kMain = 200;
+inline constexpr uint16_t kNoChair = 0xFFFF;
+inline constexpr int kChairs = 4;
+inline constexpr int kMaxHand = 14;
+inline constexpr int kMaxFlowers = 8;
+inline constexpr int kMaxWeaves = 4;
+inline constexpr int kHuItems = 25;
+
+// Server subs.
+enum ServerSub : uint16_t {
+    SUB_S_GAME_CONFIG = 100,
+    SUB_S_GAME_START = 101,
+    SUB_S_START_SEND = 102,
+    SUB_S_START_OUT = 103,
+    SUB_S_OUT_CARD = 104,
+    SUB_S_SEND_CARD = 105,
+    SUB_S_OPERATE_NOTIFY = 106,
+    SUB_S_OPERATE_RESULT = 107,
+    SUB_S_HU_RESULT = 108,
+    SUB_S_GAME_END = 109,
+    SUB_S_LOOKON_DATA = 110,
+    SUB_S_TRUSTEE = 114,
+    SUB_S_OPERATE_CANCEL = 116,
+    SUB_S_HISTORY_SCORE = 117,
+    SUB_S_LEFT_COUNT = 118,
+    SUB_S_ENTER_BAO = 119,
+    SUB_S_REPLACE_CARD = 120,
+    SUB_S_TEST_CONTROL = 211,
+};
+// Client subs.
+enum ClientSub : uint16_t {
+    SUB_C_OUT_CARD = 1,
+    SUB_C_OPERATE_CARD = 2,
+    SUB_C_DICE_DONE = 3,
+    SUB_C_DEAL_DONE = 4,
+    SUB_C_TRUSTEE = 6,
+    SUB_C_TIME_OUT = 8,
+};
+
+#pragma pack(push, 1)
+struct MJ_CMD_S_GameConfig {
+    int64_t baseScore;
+    uint8_t reserved0;
+    uint8_t readyTime;
+    uint8_t resultTime;
+    uint8_t discardTime;
+    uint8_t operateTime;
+    uint8_t reserved1;
+    uint8_t testSwitch;
+    uint8_t reserved2;
+};
+struct MJ_CMD_S_GameStart {
+    int64_t baseScore;
+    uint8_t twoThrows;
+    uint16_t bankerChair;
+    uint8_t reserved;
+    uint8_t taskNumber;
+    uint8_t dice[4];
+    uint8_t roundWind;
+    uint8_t roundWindCounter;
+};
+struct MJ_CMD_S_StartSend {
+    uint8_t count;
+    uint8_t cards[kMaxHand];
+};
+struct MJ_CMD_S_StartOut {
+    uint16_t currentChair;
+    uint8_t handCount[kChairs];
+    uint8_t ownHand[kMaxHand];
+    uint8_t flowerCount[kChairs];
+    uint8_t flowers[kChairs][kMaxFlowers];
+};
+struct MJ_CMD_S_OutCard {
+    uint16_t chair;
+    uint8_t card;
+    uint8_t slot;
+    uint8_t reserved;
+};
+struct MJ_CMD_S_SendCard {
+    uint16_t currentChair;
+    uint16_t flowerChair;
+    uint8_t card;
+    uint8_t handCount;
+    uint8_t reserved;
+    uint8_t ownTurnAnswer;
+};
+struct MJ_CMD_S_OperateNotify {
+    uint16_t resumeChair;
+    uint16_t reserved;
+    uint8_t operateMask;
+    uint8_t operateCard;
+    uint16_t taiCount;
+};
+struct MJ_CMD_S_OperateResult {
+    uint16_t operateChair;
+    uint16_t provideChair;
+    uint8_t operateCode;
+    uint8_t operateCard;
+    uint8_t weaveIndex;
+};
+struct MJ_CMD_S_HuResult {
+    uint16_t provideChair;
+    uint8_t huCard;
+    uint8_t voiceBytes[kChairs];
+    uint16_t voiceWords[kChairs];
+    uint32_t huFlags[kChairs];
+    uint8_t handCount[kChairs];
+    uint8_t hands[kChairs][kMaxHand];
+};
+struct MJ_ScoreDetail {
+    uint16_t totalTai;
+    uint8_t reserved0[2];
+    uint16_t itemCount[kHuItems];
+    uint8_t reserved1[3];
+};
+struct MJ_CMD_S_GameEnd {
+    uint8_t taskDone;
+    uint8_t endKind;
+    uint16_t provideChair;
+    uint16_t baoMark[kChairs];
+    uint8_t huCard;
+    uint8_t reserved[4];
+    uint32_t huFlags[kChairs];
+    uint8_t bankrupt[kChairs];
+    MJ_ScoreDetail detail[kChairs];
+    uint8_t handCount[kChairs];
+    uint8_t hands[kChairs][kMaxHand];
+    int32_t score[kChairs];
+    int64_t baseScore;
+    int64_t goldChange[kChairs];
+    uint16_t baoChair;
+    int32_t chengbao[kChairs];
+};
+struct MJ_CMD_S_Trustee {
+    uint16_t chair;
+    uint8_t on;
+};
+struct MJ_CMD_S_OperateCancel {
+    uint16_t chair;
+    uint8_t card;
+    uint8_t flag;
+};
+struct MJ_CMD_S_HistoryScore {
+    int64_t kept[kChairs];
+    int64_t shown[kChairs];
+};
+struct MJ_CMD_S_ReplaceCard {
+    uint16_t chair;
+    uint8_t flower;
+    uint8_t replacement;
+    uint8_t voice;
+};
+
+struct MJ_CMD_C_OutCard {
+    uint8_t card;
+    uint8_t slot;
+};
+struct MJ_CMD_C_OperateCard {
+    uint8_t operateCode;
+    uint8_t operateCard;
+    uint8_t weaveIndex;
+};
+struct MJ_CMD_C_Trustee {
+    uint8_t on;
+};
+struct MJ_CMD_C_TimeOut {
+    uint8_t kind;
+};
+struct CMD_EnjoinOutItem {
+    uint8_t operateCode;
+    uint8_t card;
+};
+#pragma pack(pop)
+
+static_assert(sizeof(MJ_CMD_S_GameConfig) == 16);
+static_assert(sizeof(MJ_CMD_S_GameStart) == 19);
+static_assert(sizeof(MJ_CMD_S_StartSend) == 15);
+static_assert(sizeof(MJ_CMD_S_StartOut) == 56);
+static_assert(sizeof(MJ_CMD_S_OutCard) == 5);
+static_assert(sizeof(MJ_CMD_S_SendCard) == 8);
+static_assert(sizeof(MJ_CMD_S_OperateNotify) == 8);
+static_assert(sizeof(MJ_CMD_S_OperateResult) == 7);
+static_assert(sizeof(MJ_CMD_S_HuResult) == 91);
+static_assert(sizeof(MJ_ScoreDetail) == 57);
+static_assert(sizeof(MJ_CMD_S_GameEnd) == 399);
+static_assert(sizeof(MJ_CMD_S_Trustee) == 3);
+static_assert(sizeof(MJ_CMD_S_OperateCancel) == 4);
+static_assert(sizeof(MJ_CMD_S_HistoryScore) == 64);
+static_assert(sizeof(MJ_CMD_S_ReplaceCard) == 5);
+static_assert(sizeof(MJ_CMD_C_OutCard) == 2);
+static_assert(sizeof(MJ_CMD_C_OperateCard) == 3);
+static_assert(sizeof(CMD_EnjoinOutItem) == 2);
+
+// Readers. `players` is the table's chair count: a chair at or beyond it is refused (0xFFFF only where
+// the record allows "none"). A card byte must be 0 or a tile of the full deck where the record allows no
+// tile, a tile where it needs one.
+bool ReadGameConfig(const void* data, uint16_t size, MJ_CMD_S_GameConfig& out);
+bool ReadGameStart(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_GameStart& out);
+bool ReadStartSend(const void* data, uint16_t size, MJ_CMD_S_StartSend& out);
+bool ReadStartOut(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_StartOut& out);
+bool ReadOutCard(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_OutCard& out);
+bool ReadSendCard(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_SendCard& out);
+bool ReadOperateNotify(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_OperateNotify& out);
+bool ReadOperateResult(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_OperateResult& out);
+bool ReadHuResult(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_HuResult& out);
+bool ReadGameEnd(const void* data, uint16_t size, MJ_CMD_S_GameEnd& out);
+bool ReadTrustee(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_Trustee& out);
+bool ReadOperateCancel(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_OperateCancel& out);
+bool ReadHistoryScore(const void* data, uint16_t size, MJ_CMD_S_HistoryScore& out);
+bool ReadLeftCount(const void* data, uint16_t size, uint8_t& out);
+bool ReadReplaceCard(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_ReplaceCard& out);
+
+// A tile byte of the full deck (flowers included), or 0 when `allowNone`.
+bool IsTileByte(uint8_t card, bool allowNone);
+
+} // namespace mjt

@@ -1,0 +1,659 @@
+#include "games/mahjong/template/mj_scene.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/state/global_units.h"
+#include "core/state/records.h"
+#include "core/util/text_util.h"
+#include "engine/actions.h"
+#include "games/mahjong/common/mj_tiles.h"
+
+namespace mjt {
+namespace {
+
+CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
+
+// Reports a broken expectation of the server and carries on.
+void ASSERT_MJ(bool) {}
+
+constexpr uint8_t kWeaveMask = 0x1F;
+constexpr uint8_t kGang = 0x10;
+constexpr uint8_t kPeng = 0x08;
+constexpr uint32_t kHuRobGang = 0x08;
+
+} // namespace
+
+MJSceneBase::MJSceneBase(const MJSceneSettings& settings)
+    : MJSceneBase(settings, Global().m_ServerConfig.wChairCount) {}
+
+MJSceneBase::MJSceneBase(const MJSceneSettings& settings, uint16_t players) : m_settings(settings) {
+    // A server configuration beyond four chairs cannot be drawn or held; the table keeps four.
+    m_playerCount = players > kChairs ? static_cast<uint16_t>(kChairs) : players;
+    InitGameData();
+}
+
+MJSceneBase::~MJSceneBase() = default;
+
+void MJSceneBase::InitGameData() {
+    m_baseScore = 0;
+    m_bankerChair = m_bankerViewChair = kNoChair;
+    m_myChair = kNoChair;
+    m_config = MJ_CMD_S_GameConfig{};
+    m_roundWind = m_roundWindCounter = m_showRoundWind = 0;
+    std::memset(m_historyScoreKept, 0, sizeof m_historyScoreKept);
+    std::memset(m_historyScoreShown, 0, sizeof m_historyScoreShown);
+    m_lookonMaySee = 0;
+    m_showBaseScore = 0;
+    m_discardCapacity = m_playerCount == 2 ? 46 : 20;
+    ResetGameData();
+}
+
+void MJSceneBase::ResetGameData() {
+    m_gameStatus = GS_MJ_FREE;
+    m_currentChair = m_flowerChair = kNoChair;
+    m_taskNumber = 255;
+    std::memset(m_dice, 0, sizeof m_dice);
+    m_offerMask = m_offerCard = 0;
+    m_offerTai = 0;
+    m_ownTurnAnswer = 0;
+    m_lastDrawnCard = 0;
+    std::memset(m_handCount, 0, sizeof m_handCount);
+    std::memset(m_ownHand, 0, sizeof m_ownHand);
+    std::memset(m_ownHandIndex, 0, sizeof m_ownHandIndex);
+    std::memset(m_flowerCount, 0, sizeof m_flowerCount);
+    std::memset(m_flowers, 0, sizeof m_flowers);
+    std::memset(m_weaveCount, 0, sizeof m_weaveCount);
+    std::memset(m_weaves, 0, sizeof m_weaves);
+    m_lastDiscardChair = kNoChair;
+    m_outCardChair = kNoChair;
+    m_outCard = 0;
+    m_enjoinItem = {};
+    std::memset(m_discardCount, 0, sizeof m_discardCount);
+    std::memset(m_discards, 0, sizeof m_discards);
+    std::memset(m_huFlags, 0, sizeof m_huFlags);
+    m_leftCount = 0;
+    m_ownTrustee = 0;
+    std::memset(m_trustee, 0, sizeof m_trustee);
+    SetTouchCardEnable(false);
+}
+
+bool MJSceneBase::InitUI() {
+    m_gameStatus = GS_MJ_FREE;
+    m_lookonMaySee = 0;
+    ResetGameUI();
+    UpdateUserUI();
+    return true;
+}
+
+void MJSceneBase::onExit() {
+    Global().StopBGMusic();
+    BaseLayer::onExit();
+}
+
+void MJSceneBase::ClearGame() {
+    unscheduleAllCallbacks();
+    KillGameClock();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Chairs and seats
+
+uint16_t MJSceneBase::GetMeChairID() const {
+    const tagUserInfo* me = Global().GetMyUserInfo();
+    return me ? me->wChairID : kNoChair;
+}
+
+bool MJSceneBase::IsLookon() const { return m_frame && m_frame->IsLookonUser(); }
+
+bool MJSceneBase::CanUserSeeCard() const { return !IsLookon() || m_lookonMaySee != 0; }
+
+bool MJSceneBase::IsFriendRoom() const {
+    return (Global().m_ServerConfig.dwServerRule & SERVER_RULE_FRIEND) != 0;
+}
+
+const tagUserInfo* MJSceneBase::TableUser(uint16_t chair) const {
+    if (chair == kNoChair || chair >= m_playerCount) return nullptr;
+    return Global().GetTableUser(chair);
+}
+
+uint16_t MJSceneBase::SwitchViewChairID(uint16_t chair, bool raw) const {
+    if (chair == kNoChair || chair >= m_playerCount) return kNoChair;
+    uint16_t seat = Global().SwitchToViewChairID(chair);
+    if (seat == kNoChair || seat >= kSeats) return kNoChair;
+    if (!raw) {
+        if (m_playerCount == 2 && seat == 1)
+            seat = 2;
+        else if (m_playerCount == 3 && seat == 2)
+            seat = 3;
+    }
+    return seat;
+}
+
+uint16_t MJSceneBase::SwitchViewIDToChairID(uint16_t seat, bool raw) const {
+    if (seat >= kSeats) return kNoChair;
+    if (!raw) {
+        if (m_playerCount == 2 && seat == 2)
+            seat = 1;
+        else if (m_playerCount == 3 && seat == 3)
+            seat = 2;
+    }
+    const uint16_t chair = Global().SwichToRealChairID(seat);
+    return chair < m_playerCount ? chair : kNoChair;
+}
+
+void MJSceneBase::updateLookonState(bool allow) { m_lookonMaySee = allow ? 1 : 0; }
+
+// ---------------------------------------------------------------------------------------------------
+// Sending
+
+void MJSceneBase::SendData(uint16_t sub, const void* data, uint16_t size) {
+    if (m_frame) m_frame->SendData(kMain, sub, const_cast<void*>(data), size);
+}
+
+void MJSceneBase::SendFrame(uint16_t main, uint16_t sub) {
+    if (m_frame) m_frame->SendData(main, sub, nullptr, 0);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Clocks
+
+void MJSceneBase::SetGameClock(uint16_t chair, int id, int seconds) {
+    m_clockChair = chair;
+    m_clockId = id;
+    m_clockSeconds = seconds;
+}
+
+void MJSceneBase::KillGameClock() {
+    m_clockChair = kNoChair;
+    m_clockId = 0;
+    m_clockSeconds = 0;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Dispatch
+
+bool MJSceneBase::OnSocketRead(uint16_t main, uint16_t sub, void* data, uint16_t size) {
+    if (main != kMain) return true;
+    switch (sub) {
+    case SUB_S_GAME_CONFIG:
+        return OnSubGameConfig(data, size);
+    case SUB_S_GAME_START:
+        return OnSubGameStart(data, size);
+    case SUB_S_START_SEND:
+        return OnSubStartSend(data, size);
+    case SUB_S_START_OUT:
+        return OnSubStartOut(data, size);
+    case SUB_S_OUT_CARD:
+        return OnSubOutCard(data, size);
+    case SUB_S_SEND_CARD:
+        return OnSubSendCard(data, size);
+    case SUB_S_OPERATE_NOTIFY:
+        return OnSubOperateNotify(data, size);
+    case SUB_S_OPERATE_RESULT:
+        return OnSubOperateResult(data, size);
+    case SUB_S_HU_RESULT:
+        return OnSubHuResult(data, size);
+    case SUB_S_GAME_END:
+        return OnSubGameEnd(data, size);
+    case SUB_S_LOOKON_DATA:
+        return true;
+    case SUB_S_TRUSTEE:
+        return OnSubTrustee(data, size);
+    case SUB_S_OPERATE_CANCEL:
+        return OnSubOperateCancel(data, size);
+    case SUB_S_HISTORY_SCORE:
+        return OnSubHistoryScore(data, size);
+    case SUB_S_LEFT_COUNT:
+        return OnSubLeftCount(data, size);
+    case SUB_S_ENTER_BAO:
+        return OnSubGameEnterBao(data, size);
+    case SUB_S_REPLACE_CARD:
+        return OnSubReplaceCard(data, size);
+    case SUB_S_TEST_CONTROL:
+        return true;
+    default:
+        ASSERT_MJ(false);
+        return true;
+    }
+}
+
+bool MJSceneBase::OnSocketSubGameScene(uint8_t, bool, void*, uint16_t) { return true; }
+
+// ---------------------------------------------------------------------------------------------------
+// Play messages
+
+bool MJSceneBase::OnSubGameConfig(const void* data, uint16_t size) {
+    MJ_CMD_S_GameConfig r;
+    if (!ReadGameConfig(data, size, r)) return false;
+    m_config = r;
+    m_baseScore = r.baseScore;
+    return true;
+}
+
+bool MJSceneBase::OnSubGameStart(const void* data, uint16_t size) {
+    MJ_CMD_S_GameStart r;
+    if (!ReadGameStart(data, size, m_playerCount, r)) return false;
+    ResetGameData();
+    ResetGameUI();
+    StopResultCountdown();
+    m_enterBao = false;
+    m_gameStatus = GS_MJ_DICE;
+    ASSERT_MJ(m_myChair != kNoChair);
+    m_currentChair = kNoChair;
+    m_bankerChair = r.bankerChair;
+    m_bankerViewChair = SwitchViewChairID(r.bankerChair);
+    m_baseScore = r.baseScore;
+    m_taskNumber = r.taskNumber;
+    std::memcpy(m_dice, r.dice, sizeof m_dice);
+    m_roundWind = r.roundWind;
+    m_roundWindCounter = r.roundWindCounter;
+    m_showRoundWind = m_settings.roundWind ? 1 : 0;
+
+    stopActionByTag(TAG_DICE);
+    auto diceDone = gx::CallFunc::create([this] {
+        if (!IsLookon()) SendData(SUB_C_DICE_DONE);
+    });
+    gx::Action* dice = r.twoThrows ? static_cast<gx::Action*>(gx::Sequence::create(
+                                         gx::DelayTime::create(2.5f), gx::DelayTime::create(2.5f), diceDone))
+                                   : gx::Sequence::create(gx::DelayTime::create(2.5f), diceDone);
+    dice->setTag(TAG_DICE);
+    runAction(dice);
+    return true;
+}
+
+void MJSceneBase::RecountOwnHand() {
+    const uint8_t own = m_myChair < kChairs ? m_handCount[m_myChair] : 0;
+    mahjong::tiles::SwitchToCardIndex(m_ownHand, own, m_ownHandIndex, false);
+}
+
+bool MJSceneBase::OnSubStartSend(const void* data, uint16_t size) {
+    MJ_CMD_S_StartSend r;
+    if (!ReadStartSend(data, size, r)) return false;
+    m_gameStatus = GS_MJ_DEAL;
+    stopActionByTag(TAG_DICE);
+    std::memset(m_ownHand, 0, sizeof m_ownHand);
+    std::memcpy(m_ownHand, r.cards, r.count);
+    LogicSortCard(m_ownHand, r.count < 13 ? r.count : 13);
+    for (uint16_t c = 0; c < m_playerCount; ++c)
+        m_handCount[c] = c == m_bankerChair ? 14 : 13;
+    if (m_myChair < kChairs) m_handCount[m_myChair] = r.count;
+    RecountOwnHand();
+    std::memcpy(m_dealtHand, r.cards, sizeof m_dealtHand);
+    m_leftCount = static_cast<uint8_t>(143 - 13 * m_playerCount);
+
+    stopActionByTag(TAG_DEAL);
+    // The deal animation is not drawn yet: its end (the server waits for it) follows the fade step.
+    auto deal = gx::Sequence::create(gx::DelayTime::create(0.5f), gx::CallFunc::create([this] {
+                                         if (!IsLookon()) SendData(SUB_C_DEAL_DONE);
+                                     }));
+    deal->setTag(TAG_DEAL);
+    runAction(deal);
+    return true;
+}
+
+bool MJSceneBase::OnSubReplaceCard(const void* data, uint16_t size) {
+    MJ_CMD_S_ReplaceCard r;
+    if (!ReadReplaceCard(data, size, m_playerCount, r)) return false;
+    // A chair whose flower row is full has no place for another; the server is out of step.
+    if (m_flowerCount[r.chair] >= kMaxFlowers) return false;
+    m_gameStatus = GS_MJ_FLOWER;
+    m_flowerChair = r.chair;
+    m_currentChair = kNoChair;
+    if (IsMyselfChair(r.chair)) {
+        const uint8_t own = m_handCount[r.chair];
+        if (own > 0 && mahjong::tiles::RemoveCard(m_ownHand, own, r.flower)) {
+            m_ownHand[own - 1] = r.replacement;
+            RecountOwnHand();
+        }
+    }
+    m_flowers[r.chair][m_flowerCount[r.chair]++] = r.flower;
+    if (m_leftCount > 0) --m_leftCount;
+    return true;
+}
+
+bool MJSceneBase::OnSubStartOut(const void* data, uint16_t size) {
+    MJ_CMD_S_StartOut r;
+    if (!ReadStartOut(data, size, m_playerCount, r)) return false;
+    m_gameStatus = GS_MJ_PLAY;
+    stopActionByTag(TAG_DEAL);
+    ASSERT_MJ(r.currentChair == m_bankerChair);
+    m_currentChair = r.currentChair;
+    std::memcpy(m_handCount, r.handCount, sizeof m_handCount);
+    std::memset(m_ownHand, 0, sizeof m_ownHand);
+    if (m_myChair < kChairs) std::memcpy(m_ownHand, r.ownHand, m_handCount[m_myChair]);
+    RecountOwnHand();
+    std::memcpy(m_flowerCount, r.flowerCount, sizeof m_flowerCount);
+    std::memcpy(m_flowers, r.flowers, sizeof m_flowers);
+    if (IsMyselfChair(m_currentChair)) m_lastDrawnCard = m_ownHand[kMaxHand - 1];
+    SetGameClock(m_currentChair, CLOCK_TURN, m_config.discardTime);
+    UpdateTouchForTurn();
+    return true;
+}
+
+void MJSceneBase::UpdateTouchForTurn() {
+    if (m_ownTrustee) return;
+    SetTouchCardEnable(IsMyselfChair(m_currentChair));
+}
+
+bool MJSceneBase::OnSubOutCard(const void* data, uint16_t size) {
+    MJ_CMD_S_OutCard r;
+    if (!ReadOutCard(data, size, m_playerCount, r)) return false;
+    // A chair with no standing tile cannot discard: the hand counts would wrap.
+    if (m_handCount[r.chair] == 0) return false;
+    m_currentChair = kNoChair;
+    KillGameClock();
+    m_outCardChair = r.chair;
+    m_outCard = r.card;
+    ASSERT_MJ(r.slot < kMaxHand);
+    const uint8_t slot = r.slot < kMaxHand ? r.slot : kMaxHand - 1;
+    if (!IsMyselfChair(r.chair)) {
+        --m_handCount[r.chair];
+        LogicOutCardRecord(r.card);
+        return true;
+    }
+    m_enjoinItem = {};
+    SetTouchCardEnable(false);
+    HideOperateMenu();
+    OnSetOutCard(r.card, slot);
+    return true;
+}
+
+void MJSceneBase::OnSetOutCard(uint8_t card, uint8_t /*slot*/) {
+    const uint8_t own = m_handCount[m_myChair];
+    LogicSortCard(m_ownHand, own);
+    mahjong::tiles::RemoveCard(m_ownHand, own, card);
+    m_handCount[m_myChair] = static_cast<uint8_t>(own - 1);
+    m_ownHand[own - 1] = 0;
+    RecountOwnHand();
+    LogicOutCardRecord(card);
+}
+
+void MJSceneBase::MoveOutCardToDiscards(uint16_t chair, uint8_t card) {
+    if (chair < kChairs && m_discardCount[chair] < kMaxDiscards)
+        m_discards[chair][m_discardCount[chair]++] = card;
+    m_lastDiscardChair = chair;
+    m_outCardChair = kNoChair;
+    m_outCard = 0;
+}
+
+bool MJSceneBase::OnSubSendCard(const void* data, uint16_t size) {
+    MJ_CMD_S_SendCard r;
+    if (!ReadSendCard(data, size, m_playerCount, r)) return false;
+    const bool flower = r.flowerChair != kNoChair;
+    if (flower && m_flowerCount[r.flowerChair] >= kMaxFlowers) return false;
+    m_currentChair = r.currentChair;
+    m_flowerChair = r.flowerChair;
+    m_ownTurnAnswer = r.ownTurnAnswer;
+    if (m_outCardChair != kNoChair && m_outCard != 0) MoveOutCardToDiscards(m_outCardChair, m_outCard);
+    HideOperateMenu();
+    if (m_leftCount > 0) --m_leftCount;
+    if (flower) {
+        m_flowers[r.flowerChair][m_flowerCount[r.flowerChair]++] = r.card;
+        SetTouchCardEnable(false);
+        return true;
+    }
+    m_handCount[r.currentChair] = r.handCount;
+    if (IsMyselfChair(r.currentChair) && r.card != 0 && r.handCount > 0) {
+        m_ownHand[r.handCount - 1] = r.card;
+        m_lastDrawnCard = r.card;
+        RecountOwnHand();
+    }
+    UpdateTouchForTurn();
+    SetGameClock(m_currentChair, CLOCK_TURN, m_config.discardTime);
+    return true;
+}
+
+bool MJSceneBase::OnSubOperateNotify(const void* data, uint16_t size) {
+    MJ_CMD_S_OperateNotify r;
+    if (!ReadOperateNotify(data, size, m_playerCount, r)) return false;
+    m_currentChair = r.resumeChair;
+    if (m_ownTrustee) return true;
+    if (r.operateMask == 0) return true;
+    m_offerMask = r.operateMask;
+    m_offerCard = r.operateCard;
+    m_offerTai = r.taiCount;
+    SetGameClock(m_myChair, CLOCK_TURN, m_config.operateTime);
+    return true;
+}
+
+void MJSceneBase::SetWeaveCard(uint16_t chair, uint8_t index, uint8_t code, uint8_t card, uint16_t provider,
+                               bool exposed, bool isNew) {
+    uint8_t tiles[4] = {};
+    uint8_t take = 0;
+    if (isNew) {
+        WeaveItem& w = m_weaves[chair][index];
+        w.weaveKind = code;
+        w.centreCard = card;
+        w.exposed = exposed ? 1 : 0;
+        w.provideUser = provider;
+        m_weaveCount[chair] = static_cast<uint8_t>(index + 1);
+        const bool concealedGang = code == kGang && !exposed;
+        take = LogicWeaveCard(code, card, tiles, !concealedGang);
+    } else {
+        m_weaves[chair][index].weaveKind = code;
+        tiles[0] = card;
+        take = 1;
+    }
+    uint8_t& count = m_handCount[chair];
+    if (take > count) take = count;
+    if (IsMyselfChair(chair)) {
+        if (mahjong::tiles::RemoveCard(m_ownHand, count, tiles, take)) {
+            std::memset(m_ownHand + count - take, 0, take);
+            count = static_cast<uint8_t>(count - take);
+        } else {
+            // The hand does not hold the weave's tiles: drop what it holds of them one by one so the
+            // counts still match the tiles.
+            for (uint8_t i = 0; i < take; ++i)
+                if (mahjong::tiles::RemoveCard(m_ownHand, count, tiles[i])) m_ownHand[--count] = 0;
+        }
+        LogicSortCard(m_ownHand, count);
+        RecountOwnHand();
+    } else {
+        count = static_cast<uint8_t>(count - take);
+    }
+}
+
+bool MJSceneBase::OnSubOperateResult(const void* data, uint16_t size) {
+    MJ_CMD_S_OperateResult r;
+    if (!ReadOperateResult(data, size, m_playerCount, r)) return false;
+    const uint16_t op = r.operateChair;
+    if ((r.operateCode & kWeaveMask) != 0) {
+        ASSERT_MJ(r.weaveIndex <= m_weaveCount[op]);
+        // A weave slot past the next free one would leave a hole of unset weaves; refused.
+        if (r.weaveIndex > m_weaveCount[op]) return false;
+        bool isNew = true;
+        uint16_t provider = r.provideChair;
+        bool exposed = true;
+        if (r.operateCode & kGang) {
+            if (r.weaveIndex < m_weaveCount[op]) {
+                const WeaveItem& old = m_weaves[op][r.weaveIndex];
+                ASSERT_MJ(old.weaveKind == kPeng && old.centreCard == r.operateCard);
+                // Only a peng of the same tile can take a fourth; anything else would corrupt the weave.
+                if (old.weaveKind != kPeng || old.centreCard != r.operateCard) return false;
+                provider = old.provideUser;
+                isNew = false;
+            }
+            exposed = op != r.provideChair;
+        } else if (r.weaveIndex >= kMaxWeaves) {
+            return false;
+        }
+        if (op != r.provideChair && IsMyselfChair(op)) m_enjoinItem = {r.operateCode, r.operateCard};
+        m_currentChair = (r.operateCode & kGang) ? kNoChair : op;
+        SetWeaveCard(op, r.weaveIndex, (r.operateCode & kGang) ? kGang : r.operateCode, r.operateCard,
+                     provider, exposed, isNew);
+    }
+    KillGameClock();
+    m_outCardChair = kNoChair;
+    m_outCard = 0;
+    m_offerMask = m_offerCard = 0;
+    HideOperateMenu();
+    UpdateTouchForTurn();
+    if (m_currentChair != kNoChair) SetGameClock(m_currentChair, CLOCK_TURN, m_config.discardTime);
+    return true;
+}
+
+bool MJSceneBase::OnSubHuResult(const void* data, uint16_t size) {
+    MJ_CMD_S_HuResult r;
+    if (!ReadHuResult(data, size, m_playerCount, r)) return false;
+    ASSERT_MJ(size == sizeof r && r.provideChair != kNoChair && r.huCard != 0);
+    std::memcpy(m_huFlags, r.huFlags, sizeof m_huFlags);
+    m_outCardChair = kNoChair;
+    m_outCard = 0;
+    m_offerMask = m_offerCard = 0;
+    HideOperateMenu();
+    KillGameClock();
+    const uint16_t p = r.provideChair;
+    bool robbed = false;
+    for (uint16_t c = 0; c < m_playerCount; ++c) {
+        if (m_huFlags[c] == 0 || robbed || !(m_huFlags[c] & kHuRobGang) || p >= m_playerCount) continue;
+        for (uint8_t i = 0; i < m_weaveCount[p]; ++i) {
+            WeaveItem& w = m_weaves[p][i];
+            if (w.weaveKind == kGang && w.centreCard == r.huCard) {
+                w.weaveKind = kPeng;
+                robbed = true;
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+bool MJSceneBase::OnSubGameEnd(const void* data, uint16_t size) {
+    MJ_CMD_S_GameEnd r;
+    if (!ReadGameEnd(data, size, r)) return false;
+    ASSERT_MJ(size == sizeof r);
+    m_gameStatus = GS_MJ_FREE;
+    LogicOutCardRecord(0);
+    stopAllActions();
+    HideOperateMenu();
+    KillGameClock();
+    SetTouchCardEnable(false);
+    if (m_frame) m_frame->updateGameEnd();
+    return true;
+}
+
+void MJSceneBase::SetUserTrustee(uint16_t chair, bool on) {
+    if (chair >= m_playerCount) return;
+    m_trustee[chair] = on;
+    if (IsMyselfChair(chair) && !IsLookon()) m_ownTrustee = on ? 1 : 0;
+    if (on) {
+        if (IsMyselfChair(chair)) SetTouchCardEnable(false);
+    } else {
+        SetTouchCardEnable(IsMyselfChair(m_currentChair) && !m_ownTrustee);
+    }
+}
+
+bool MJSceneBase::OnSubTrustee(const void* data, uint16_t size) {
+    MJ_CMD_S_Trustee r;
+    if (!ReadTrustee(data, size, m_playerCount, r)) return false;
+    ASSERT_MJ(size == sizeof r);
+    SetUserTrustee(r.chair, r.on != 0);
+    return true;
+}
+
+bool MJSceneBase::OnSubOperateCancel(const void* data, uint16_t size) {
+    MJ_CMD_S_OperateCancel r;
+    if (!ReadOperateCancel(data, size, m_playerCount, r)) return false;
+    if (r.flag == 0 && m_outCardChair != kNoChair && m_outCard != 0) {
+        ASSERT_MJ(r.chair == m_outCardChair && r.card == m_outCard);
+        MoveOutCardToDiscards(r.chair, r.card);
+        m_lastDiscardChair = r.chair;
+    }
+    return true;
+}
+
+bool MJSceneBase::OnSubHistoryScore(const void* data, uint16_t size) {
+    MJ_CMD_S_HistoryScore r;
+    if (!ReadHistoryScore(data, size, r)) return false;
+    for (uint16_t c = 0; c < m_playerCount; ++c) {
+        m_historyScoreKept[c] = r.kept[c];
+        m_historyScoreShown[c] = r.shown[c];
+    }
+    return true;
+}
+
+bool MJSceneBase::OnSubLeftCount(const void* data, uint16_t size) {
+    uint8_t left = 0;
+    if (!ReadLeftCount(data, size, left)) return false;
+    m_leftCount = left;
+    return true;
+}
+
+bool MJSceneBase::OnSubGameEnterBao(const void*, uint16_t) {
+    m_enterBao = true;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// User events
+
+void MJSceneBase::EventUserEnter(int chair) {
+    if (chair < 0 || chair >= m_playerCount) return;
+    const auto c = static_cast<uint16_t>(chair);
+    const tagUserInfo* user = TableUser(c);
+    if (!user) return;
+    if (c == GetMeChairID()) m_myChair = c;
+    if (SwitchViewChairID(c) == kNoChair) return;
+    if (SwitchViewChairID(c) == 0 && user->cbUserStatus == US_READY) KillGameClock();
+}
+
+void MJSceneBase::EventUserLeave(int) {}
+
+void MJSceneBase::EventUserReady(int chair, bool) {
+    if (chair < 0 || chair >= m_playerCount) return;
+    const uint16_t seat = SwitchViewChairID(static_cast<uint16_t>(chair));
+    if (seat == kNoChair) return;
+    if (seat == 0) KillGameClock();
+    if (chair == m_myChair && IsLookon()) {
+        ResetGameUI();
+        StopResultCountdown();
+    }
+}
+
+void MJSceneBase::EventUpdateUserScore(int) {}
+
+void MJSceneBase::GetUserPositionInGame(uint16_t, float& x, float& y) { x = y = 0.f; }
+
+bool MJSceneBase::GetBubblePosition(uint16_t, gx::Vec2&) { return true; }
+
+// ---------------------------------------------------------------------------------------------------
+// Buttons
+
+void MJSceneBase::onButtonCmd(int command) {
+    const bool looker = IsLookon();
+    switch (command) {
+    case CMD_READY: {
+        const tagUserInfo* me = Global().GetMyUserInfo();
+        if (looker || !me || me->cbUserStatus >= US_READY) return;
+        KillGameClock();
+        ResetGameUI();
+        StopResultCountdown();
+        SendFrame(100, 2);
+        return;
+    }
+    case CMD_CHANGE_TABLE:
+        if (looker) return;
+        KillGameClock();
+        ResetGameData();
+        ResetGameUI();
+        StopResultCountdown();
+        if (m_frame) m_frame->SendSitDown(kNoChair, kNoChair, nullptr);
+        return;
+    case CMD_GO_BACK:
+        StopResultCountdown();
+        if (m_frame) m_frame->ExitGame(false);
+        return;
+    case CMD_CANCEL_TRUSTEE: {
+        if (looker) return;
+        const MJ_CMD_C_Trustee off{0};
+        SendData(SUB_C_TRUSTEE, &off, sizeof off);
+        SetUserTrustee(m_myChair, false);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+} // namespace mjt

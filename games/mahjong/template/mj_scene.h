@@ -1,0 +1,266 @@
+#pragma once
+// The mahjong table of the template games: one object per visit to a table. The frame builds it through
+// the game factory, hands it the server's main-200 messages (games/mahjong/template/mj_messages.h) and
+// the table's user events, and passes its replies on. The scene mirrors the hand from the messages and
+// draws it from that state; the server decides every outcome. Main thread only.
+//
+// A game is one MJSceneSettings table plus its tile logic: `MJScene<Logic>` holds the logic, the base
+// holds everything the games share. Chairs are server chairs (0xFFFF none); seats on screen are views
+// (0 own at the bottom, 1 right, 2 top, 3 left; two players face each other at 0 and 2, a third player
+// sits at 3).
+#include <cstdint>
+#include <string>
+
+#include "core/state/base_layer.h"
+#include "core/state/notification.h"
+#include "frame/game_frame_interfaces.h"
+#include "games/mahjong/common/mj_records.h"
+#include "games/mahjong/template/mj_messages.h"
+
+struct tagUserInfo;
+
+namespace mjt {
+
+// What one game on the template sets.
+struct MJSceneSettings {
+    uint16_t kind = 0;
+    const char* folder = "";      // "Game/<folder>/"
+    const char* layoutFile = "";  // the table layout
+    const char* configPlist = ""; // texts of the table
+    bool roundWind = false;       // the round-wind panel is shown at game start
+    bool enterBao = false;        // the enter-bao marker exists
+};
+
+// Game statuses.
+enum GameStatus : uint8_t {
+    GS_MJ_FREE = 0,
+    GS_MJ_DICE = 101,
+    GS_MJ_DEAL = 102,
+    GS_MJ_FLOWER = 103,
+    GS_MJ_PLAY = 104,
+};
+
+// Clock ids.
+enum ClockId { CLOCK_READY = 201, CLOCK_TURN = 202 };
+
+// Action tags on the scene.
+enum ActionTag { TAG_DICE = 1001, TAG_DEAL = 1002, TAG_HU_VOICE = 1003 };
+
+// Button commands.
+enum Command {
+    CMD_READY = 50001,
+    CMD_CHANGE_TABLE = 50002,
+    CMD_GO_BACK = 50007,
+    CMD_CANCEL_TRUSTEE = 50015,
+};
+
+using WeaveItem = mahjong::WeaveItemNamed;
+
+class MJSceneBase : public BaseLayer, public CNotifyMonitor, public IGameFrameUISink {
+public:
+    static constexpr int kSeats = 4;
+    static constexpr int kMaxDiscards = 64;
+
+    explicit MJSceneBase(const MJSceneSettings& settings);
+    MJSceneBase(const MJSceneSettings& settings, uint16_t players);
+    ~MJSceneBase() override;
+
+    // BaseLayer
+    void onButtonCmd(int command) override;
+    bool InitUI() override;
+    void onExit() override;
+    // CNotifyMonitor
+    void Notify(CNotification*) override {}
+
+    // IGameFrameUISink
+    void setGameFrameUISink(IGameFrameUI* frame) override { m_frame = frame; }
+    void ClearGame() override;
+    void EventUserEnter(int chair) override;
+    void EventUserLeave(int chair) override;
+    void EventUserReady(int chair, bool ready) override;
+    void EventUpdateUserScore(int chair) override;
+    void EventSwitchUserChair(int, int) override {}
+    bool OnSocketRead(uint16_t main, uint16_t sub, void* data, uint16_t size) override;
+    bool OnSocketSubGameScene(uint8_t status, bool looker, void* data, uint16_t size) override;
+    void GetUserPositionInGame(uint16_t chair, float& x, float& y) override;
+    bool GetBubblePosition(uint16_t chair, gx::Vec2& position) override;
+    gx::Vec2 GetChatBtnPos() override { return {1280.f, 307.f}; }
+    gx::Vec2 GetVoiceBtnPos() override { return {1240.f, 230.f}; }
+    gx::Vec2 GetLuckyBtnPos() override { return {1069.f, 705.f}; }
+    void updateRoomNumber(std::string) override {}
+    void updateFriendMessageCount(int) override {}
+    void updateLookonState(bool allow) override;
+
+    virtual void UpdateUserUI() {}
+
+    void InitGameData();
+    void ResetGameData();
+    bool IsMyselfChair(uint16_t chair) const { return m_myChair != kNoChair && m_myChair == chair; }
+    uint16_t GetMeChairID() const;
+    uint16_t SwitchViewChairID(uint16_t chair, bool raw = false) const;
+    uint16_t SwitchViewIDToChairID(uint16_t seat, bool raw = false) const;
+    bool CanUserSeeCard() const;
+
+    // Read-only views of the state, for the views and for tests.
+    const MJSceneSettings& Settings() const { return m_settings; }
+    uint16_t PlayerCount() const { return m_playerCount; }
+    uint16_t MyChair() const { return m_myChair; }
+    uint8_t GameStatus() const { return m_gameStatus; }
+    int64_t BaseScore() const { return m_baseScore; }
+    const MJ_CMD_S_GameConfig& Config() const { return m_config; }
+    uint16_t BankerChair() const { return m_bankerChair; }
+    uint16_t BankerViewChair() const { return m_bankerViewChair; }
+    uint16_t CurrentChair() const { return m_currentChair; }
+    uint16_t FlowerChair() const { return m_flowerChair; }
+    uint8_t TaskNumber() const { return m_taskNumber; }
+    const uint8_t* Dice() const { return m_dice; }
+    uint8_t RoundWind() const { return m_roundWind; }
+    uint8_t RoundWindCounter() const { return m_roundWindCounter; }
+    uint8_t OfferMask() const { return m_offerMask; }
+    uint8_t OfferCard() const { return m_offerCard; }
+    uint16_t OfferTai() const { return m_offerTai; }
+    uint8_t OwnTurnAnswer() const { return m_ownTurnAnswer; }
+    uint8_t LastDrawnCard() const { return m_lastDrawnCard; }
+    uint8_t HandCount(uint16_t chair) const { return chair < kChairs ? m_handCount[chair] : 0; }
+    const uint8_t* OwnHand() const { return m_ownHand; }
+    const uint8_t* OwnHandIndex() const { return m_ownHandIndex; }
+    uint8_t FlowerCount(uint16_t chair) const { return chair < kChairs ? m_flowerCount[chair] : 0; }
+    const uint8_t* Flowers(uint16_t chair) const { return m_flowers[chair < kChairs ? chair : 0]; }
+    uint8_t WeaveCount(uint16_t chair) const { return chair < kChairs ? m_weaveCount[chair] : 0; }
+    const WeaveItem* Weaves(uint16_t chair) const { return m_weaves[chair < kChairs ? chair : 0]; }
+    uint8_t DiscardCount(uint16_t chair) const { return chair < kChairs ? m_discardCount[chair] : 0; }
+    const uint8_t* Discards(uint16_t chair) const { return m_discards[chair < kChairs ? chair : 0]; }
+    uint16_t LastDiscardChair() const { return m_lastDiscardChair; }
+    uint16_t OutCardChair() const { return m_outCardChair; }
+    uint8_t OutCard() const { return m_outCard; }
+    CMD_EnjoinOutItem EnjoinItem() const { return m_enjoinItem; }
+    uint32_t HuFlags(uint16_t chair) const { return chair < kChairs ? m_huFlags[chair] : 0; }
+    uint8_t LeftCount() const { return m_leftCount; }
+    bool OwnTrustee() const { return m_ownTrustee != 0; }
+    bool Trustee(uint16_t chair) const { return chair < kChairs && m_trustee[chair]; }
+    bool TouchCardEnabled() const { return m_touchEnabled; }
+    bool EnterBaoShown() const { return m_enterBao; }
+    const int64_t* HistoryScoreShown() const { return m_historyScoreShown; }
+    const int64_t* HistoryScoreKept() const { return m_historyScoreKept; }
+    const uint8_t* DealtHand() const { return m_dealtHand; }
+    int ClockId() const { return m_clockId; }
+    uint16_t ClockChair() const { return m_clockChair; }
+    int ClockSeconds() const { return m_clockSeconds; }
+
+protected:
+    // The tile rules of the game.
+    virtual void LogicSortCard(uint8_t cards[], uint8_t count) const = 0;
+    virtual void LogicOutCardRecord(uint8_t card) = 0;
+    virtual uint8_t LogicWeaveCard(uint8_t kind, uint8_t centre, uint8_t out[4], bool dropTaken) const = 0;
+
+    // Message handlers: false (and nothing changed) for a record that is refused.
+    bool OnSubGameConfig(const void* data, uint16_t size);
+    bool OnSubGameStart(const void* data, uint16_t size);
+    bool OnSubStartSend(const void* data, uint16_t size);
+    bool OnSubStartOut(const void* data, uint16_t size);
+    bool OnSubOutCard(const void* data, uint16_t size);
+    bool OnSubSendCard(const void* data, uint16_t size);
+    bool OnSubOperateNotify(const void* data, uint16_t size);
+    bool OnSubOperateResult(const void* data, uint16_t size);
+    bool OnSubHuResult(const void* data, uint16_t size);
+    bool OnSubGameEnd(const void* data, uint16_t size);
+    bool OnSubTrustee(const void* data, uint16_t size);
+    bool OnSubOperateCancel(const void* data, uint16_t size);
+    bool OnSubHistoryScore(const void* data, uint16_t size);
+    bool OnSubLeftCount(const void* data, uint16_t size);
+    bool OnSubGameEnterBao(const void* data, uint16_t size);
+    bool OnSubReplaceCard(const void* data, uint16_t size);
+
+    void OnSetOutCard(uint8_t card, uint8_t slot);
+    void SetWeaveCard(uint16_t chair, uint8_t index, uint8_t code, uint8_t card, uint16_t provider,
+                      bool exposed, bool isNew);
+    void SetUserTrustee(uint16_t chair, bool on);
+    void SetTouchCardEnable(bool on) { m_touchEnabled = on; }
+    void SetGameClock(uint16_t chair, int id, int seconds);
+    void KillGameClock();
+    void MoveOutCardToDiscards(uint16_t chair, uint8_t card);
+    void RecountOwnHand();
+    void SendData(uint16_t sub, const void* data = nullptr, uint16_t size = 0);
+    void SendFrame(uint16_t main, uint16_t sub);
+    bool IsLookon() const;
+    bool IsFriendRoom() const;
+    const tagUserInfo* TableUser(uint16_t chair) const;
+    // Turn discarding on exactly when it is the own turn and the server does not play for the player.
+    void UpdateTouchForTurn();
+
+    // Table views; the layout and tile views fill them in.
+    void ResetGameUI() {}
+    void StopResultCountdown() {}
+    void HideOperateMenu() {}
+
+    IGameFrameUI* m_frame = nullptr;
+    MJSceneSettings m_settings;
+
+    uint16_t m_myChair = kNoChair;
+    uint16_t m_playerCount = 0;
+    uint8_t m_gameStatus = GS_MJ_FREE;
+    uint8_t m_lookonMaySee = 0;
+    int64_t m_baseScore = 0;
+    MJ_CMD_S_GameConfig m_config = {};
+    uint8_t m_showBaseScore = 0;
+    uint16_t m_bankerChair = kNoChair;
+    uint16_t m_bankerViewChair = kNoChair;
+    uint8_t m_roundWind = 0, m_roundWindCounter = 0, m_showRoundWind = 0;
+    int64_t m_historyScoreKept[kChairs] = {};
+    int64_t m_historyScoreShown[kChairs] = {};
+    uint8_t m_discardCapacity = 20;
+
+    // Hand values.
+    uint16_t m_currentChair = kNoChair;
+    uint16_t m_flowerChair = kNoChair;
+    uint8_t m_taskNumber = 255;
+    uint8_t m_dice[4] = {};
+    uint8_t m_offerMask = 0, m_offerCard = 0;
+    uint16_t m_offerTai = 0;
+    uint8_t m_ownTurnAnswer = 0;
+    uint8_t m_lastDrawnCard = 0;
+    uint8_t m_handCount[kChairs] = {};
+    uint8_t m_ownHand[kMaxHand] = {};
+    uint8_t m_ownHandIndex[mahjong::kMaxIndex] = {};
+    uint8_t m_flowerCount[kChairs] = {};
+    uint8_t m_flowers[kChairs][kMaxFlowers] = {};
+    uint8_t m_weaveCount[kChairs] = {};
+    WeaveItem m_weaves[kChairs][kMaxWeaves] = {};
+    uint16_t m_lastDiscardChair = kNoChair;
+    uint16_t m_outCardChair = kNoChair;
+    uint8_t m_outCard = 0;
+    CMD_EnjoinOutItem m_enjoinItem = {};
+    uint8_t m_discardCount[kChairs] = {};
+    uint8_t m_discards[kChairs][kMaxDiscards] = {};
+    uint32_t m_huFlags[kChairs] = {};
+    uint8_t m_leftCount = 0;
+    uint8_t m_ownTrustee = 0;
+    bool m_trustee[kChairs] = {};
+    bool m_enterBao = false;
+    bool m_touchEnabled = false;
+    uint8_t m_dealtHand[kMaxHand] = {};
+
+    // The clock running now (one at a time).
+    int m_clockId = 0;
+    uint16_t m_clockChair = kNoChair;
+    int m_clockSeconds = 0;
+};
+
+// A game on the template: its settings and its tile logic.
+template <class Logic> class MJScene : public MJSceneBase {
+public:
+    using MJSceneBase::MJSceneBase;
+    Logic& GameLogic() { return m_logic; }
+    const Logic& GameLogic() const { return m_logic; }
+
+protected:
+    void LogicSortCard(uint8_t cards[], uint8_t count) const override { m_logic.SortCard(cards, count); }
+    void LogicOutCardRecord(uint8_t card) override { m_logic.OutCardRecord(card); }
+    uint8_t LogicWeaveCard(uint8_t kind, uint8_t centre, uint8_t out[4], bool dropTaken) const override {
+        return m_logic.GetWeaveCard(kind, centre, out, dropTaken);
+    }
+
+    Logic m_logic;
+};
+
+} // namespace mjt
