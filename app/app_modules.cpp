@@ -7,6 +7,7 @@
 #include "games/climbing/riviviro_510k/yk510k_register.h"
 #include "games/climbing/sk/sk_register.h"
 #include "games/landlord/land_register.h"
+#include "games/mahjong/xiangshan/xiangshan_mj_scene.h"
 #include "games/niuniu/nn_scenes.h"
 #include "games/shedding/pingyang_sft/pingyang_sft_register.h"
 #include "games/shedding/redizovu_sft/redizovu_sft_register.h"
@@ -37,6 +38,7 @@ void registerAppModules() {
     RegisterCommerceLayers();
     RegisterSocialScreens();
     landlord::registerGameKinds();
+    mahjong::registerXiangShanGameKinds();
     niuniu::registerGameKinds();
     DYSFT::registerGameKinds();
     PYSFT::registerGameKinds();
