@@ -378,3 +378,45 @@ TEST_F(TractorTable, TheThreeDeckTableShowsARejectedThrowThenTheForcedPlay) {
 
 } // namespace
 } // namespace tractortest
+
+namespace tractortest {
+namespace {
+
+TEST_F(TractorTable, TheThreeDeckBankerSpreadsAColourBeforePickingFromIt) {
+    auto Le32 = [](std::initializer_list<int32_t> values) {
+        Bytes b;
+        for (int32_t v : values)
+            for (int i = 0; i < 4; ++i)
+                b.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
+        return b;
+    };
+    Build(kRiriDi, 0);
+    ASSERT_TRUE(Feed(101, srv::dispatchCard(Shape(), 0, 0, 0x21, Hands(52))));
+    ASSERT_TRUE(Feed(102, srv::callScoreNotify(Shape(), 15, 0, 80, 150)));
+    stage.advance(0.2);
+    ASSERT_TRUE(Feed(107, Le32({30, 0, 100})));
+    Bytes swap = Le32({30, 0, 1});
+    Bytes bottom{0x31, 0x32, 0x33, 0x34, 0x36, 0x37};
+    swap.insert(swap.end(), bottom.begin(), bottom.end());
+    swap.push_back(6);
+    ASSERT_TRUE(Feed(104, swap));
+    stage.advance(2.5);
+    ASSERT_EQ(scene->GetPhase(), 5);
+    auto& row = scene->HandRow();
+    ASSERT_EQ(row.GetCardCount(), 58);
+    // The last card is a side card: the first tap squeezes the trumps and selects nothing.
+    const int last = row.GetCardCount() - 1;
+    auto point = [&](int i) {
+        return row.GetPanel()->convertToWorldSpace(row.GetSprite(i)->getPosition() + gx::Vec2(5.f, 100.f));
+    };
+    gxtest::tap(point(last));
+    EXPECT_EQ(scene->GetInsertedCount(), 0);
+    EXPECT_NE(row.m_cbExpandedGroup, tractor::TractorCardContrl::kNoGroup);
+    stage.advance(0.3);
+    gxtest::tap(point(last));
+    EXPECT_EQ(scene->GetInsertedCount(), 1) << "the second tap on the spread colour picks the card";
+    EXPECT_TRUE(row.GetSprite(last)->m_bShoot);
+}
+
+} // namespace
+} // namespace tractortest
