@@ -227,8 +227,9 @@ void TractorTableScene::ResetData() {
     std::memset(m_dwSlotTags, 0, sizeof m_dwSlotTags);
     m_cbInsertedCount = 0;
     m_nPhase = PHASE_IDLE;
-    std::fill(std::begin(m_pClockRing), std::end(m_pClockRing), nullptr);
-    std::fill(std::begin(m_pClockSeat), std::end(m_pClockSeat), nullptr);
+    // A ring still running (a hand ended while a turn was on) would stay on its seat once forgotten.
+    for (int c = msg::CLOCK_READY; c <= msg::CLOCK_OUT; ++c)
+        CloseClock(c);
     for (int c = 0; c < msg::kClockCount; ++c)
         m_nClockLeft[c] = -1;
     m_nClockLeft[msg::CLOCK_READY] = m_nClockSetting[msg::CLOCK_READY];

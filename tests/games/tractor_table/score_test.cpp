@@ -3,6 +3,7 @@
 #include "tests/games/tractor_table/table_fixture.h"
 
 #include "core/util/text_util.h"
+#include "engine/progress_timer.h"
 #include "engine/settings.h"
 
 namespace tractortest {
@@ -291,6 +292,21 @@ TEST_F(TractorScore, TheBalanceClockLeavesTheTable) {
     EXPECT_EQ(frame.exits, (std::vector<bool>{false}));
     stage.advance(3.0);
     EXPECT_EQ(frame.exits.size(), 1u);
+}
+
+TEST_F(TractorScore, TheNextHandLeavesNoClockOnASeat) {
+    ToTrickPlay(0);
+    ASSERT_TRUE(scene->ClockRunning(4));
+    ASSERT_TRUE(Feed(114, TwoDeckBalance().Record()));
+    ASSERT_TRUE(gxtest::tapNode(Balance("btn_continue")));
+    EXPECT_FALSE(scene->ClockRunning(4));
+    EXPECT_FALSE(Shown(Seat(0, "bg_timer")));
+    int rings = 0;
+    for (gx::Node* child : Seat(0, "img_head")->getChildren())
+        rings += dynamic_cast<gx::ProgressTimer*>(child) != nullptr;
+    EXPECT_EQ(rings, 0);
+    stage.advance(20.0);
+    EXPECT_TRUE(frame.exits.empty());
 }
 
 TEST_F(TractorScore, FriendRoomsShowRunningTotalsAndRunNoClock) {
