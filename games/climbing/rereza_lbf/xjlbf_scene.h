@@ -77,32 +77,10 @@ struct XJLBFGame {
     static constexpr uint16_t kSubPass = xjlbf::SUB_C_PASS_CARD;
     static constexpr uint16_t kSubTrustee = xjlbf::SUB_C_TRUSTEE;
 
-    static bool Read(const void* d, size_t n, Records::DrawCard& r) { return xjlbf::ReadDrawCard(d, n, r); }
-    static bool Read(const void* d, size_t n, Records::DispatchCard& r) {
-        return xjlbf::ReadDispatchCard(d, n, r);
+    template <class Record> static bool Read(const void* d, size_t n, Record& r) {
+        return xjlbf::Wire::Read(d, n, r);
     }
-    static bool Read(const void* d, size_t n, Records::BeginOut& r) {
-        return xjlbf::ReadBeginOutCard(d, n, r);
-    }
-    static bool Read(const void* d, size_t n, Records::OutCard& r) { return xjlbf::ReadOutCard(d, n, r); }
-    static bool Read(const void* d, size_t n, Records::PassCard& r) { return xjlbf::ReadPassCard(d, n, r); }
-    static bool Read(const void* d, size_t n, Records::Trustee& r) {
-        return xjlbf::ReadChangeTrustee(d, n, r);
-    }
-    static bool Read(const void* d, size_t n, Records::OutBomb& r) { return xjlbf::ReadOutBomb(d, n, r); }
     static bool Read(const void*, size_t, Records::FriendCards&) { return false; }
-    static bool Read(const void* d, size_t n, Records::UserScore& r) { return xjlbf::ReadUserScore(d, n, r); }
-    static bool Read(const void* d, size_t n, Records::LeftCards& r) { return xjlbf::ReadLeftCards(d, n, r); }
-    static bool Read(const void* d, size_t n, Records::RoomScores& r) {
-        return xjlbf::ReadSwapRoomScore(d, n, r);
-    }
-    static bool Read(const void* d, size_t n, Records::ModeConfig& r) {
-        return xjlbf::ReadModeConfig(d, n, r);
-    }
-    static bool Read(const void* d, size_t n, Records::Balance& r) { return xjlbf::ReadBalance(d, n, r); }
-    static bool Read(const void* d, size_t n, Records::StatusPlay& r) {
-        return xjlbf::ReadStatusPlay(d, n, r);
-    }
 };
 
 extern template class climbing::EqualBombTable<XJLBFGame>;

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "games/climbing/equal_bomb_table/equal_bomb_records.h"
+#include "games/climbing/equal_bomb_table/equal_bomb_wire.h"
 
 namespace xjsbf {
 
@@ -53,6 +53,54 @@ constexpr size_t kOutCardHead = 29;
 constexpr size_t kModeConfigSize = 12;
 constexpr size_t kStatusPlaySize = 408;
 
+// Where each field stands in the SBF records.
+struct Layout {
+    using Records = xjsbf::Records;
+    static constexpr int kChairs = xjsbf::kChairs, kMaxCards = xjsbf::kMaxCards, kDecks = xjsbf::kDecks;
+    static constexpr int kScoreCards = xjsbf::kScoreCards, kDrawFan = 54, kPile = 162;
+    static constexpr size_t kDrawCardSize = xjsbf::kDrawCardSize,
+                            kDispatchCardSize = xjsbf::kDispatchCardSize;
+    static constexpr size_t kBeginOutCardSize = xjsbf::kBeginOutCardSize, kOutCardHead = xjsbf::kOutCardHead;
+    static constexpr size_t kPassCardSize = xjsbf::kPassCardSize,
+                            kChangeTrusteeSize = xjsbf::kChangeTrusteeSize;
+    static constexpr size_t kOutBombSize = xjsbf::kOutBombSize, kUserScoreSize = xjsbf::kUserScoreSize;
+    static constexpr size_t kLeftCardsSize = xjsbf::kLeftCardsSize,
+                            kSwapRoomScoreSize = xjsbf::kSwapRoomScoreSize;
+    static constexpr size_t kModeConfigSize = xjsbf::kModeConfigSize, kBalanceSize = xjsbf::kBalanceSize;
+    static constexpr size_t kStatusPlaySize = xjsbf::kStatusPlaySize;
+
+    static constexpr size_t kDrawPlaces = 4, kDrawFirst = 20;
+    static constexpr size_t kDispatchFaceCard = 1, kDispatchHands = 4, kDispatchCounts = 168;
+    static constexpr size_t kDispatchFirstChair = 185, kDispatchFacePlace = 189, kDispatchFaceChair = 193;
+    static constexpr size_t kOutEnd = 16, kOutPoints = 20, kOutBombSound = 24;
+    static constexpr climbing::WireField kPassVoice = climbing::U16(0);
+    static constexpr size_t kPassNewTurn = 2, kPassPoints = 16, kPassCurrent = 20, kPassPasser = 24;
+    static constexpr size_t kPassSeconds = 28;
+    static constexpr climbing::WireField kTrusteeChair = climbing::U16(1);
+    static constexpr size_t kBombBonus = 2, kBombChair = 10;
+    static constexpr size_t kScorePoints = 2, kScoreCounts = 6, kScoreCardsAt = 30, kScoreCardCount = 66;
+    static constexpr size_t kScoreChair = 67;
+    static constexpr size_t kLeftCounts = 164;
+    static constexpr climbing::WireField kBalanceResult = climbing::U8(0);
+    static constexpr size_t kBalanceBase = 9, kBalancePoints = 17, kBalanceTotals = 33, kBalanceBonus = 97;
+    static constexpr climbing::WireField kBalancePlaceTaken = climbing::I32(129);
+    // The place's chair is the low half of a 32-bit slot.
+    static constexpr climbing::WireField kBalancePlaceChairs = climbing::U16(145);
+    static constexpr size_t kBalanceBankrupt = 161, kBalanceRoomScores = 165;
+    static constexpr climbing::WireField kStatusCurrent = climbing::U16(1);
+    static constexpr size_t kStatusFinishers = 3;
+    static constexpr int kStatusFinisherSlots = 2;
+    static constexpr size_t kStatusRules = 11;
+    static constexpr climbing::WireField kStatusTableChair = climbing::U16(14);
+    static constexpr size_t kStatusTurnCount = 16;
+    static constexpr climbing::WireField kStatusPoints = climbing::I64(30);
+    static constexpr size_t kStatusScoreCardCount = 38, kStatusBombSound = 39, kStatusTrustee = 43;
+    static constexpr size_t kStatusTurn = 83, kStatusHands = 124, kStatusHandCounts = 288;
+    static constexpr size_t kStatusSeatPoints = 292, kStatusCounts510k = 308, kStatusRoomScores = 368;
+    static constexpr size_t kStatusPhase = 400, kStatusSeconds = 404;
+};
+using Wire = climbing::EqualBombWire<Layout>;
+
 // Each fills `out` only from a sound record of at least its size.
 bool ReadDrawCard(const void* data, size_t size, Records::DrawCard& out);
 bool ReadDispatchCard(const void* data, size_t size, Records::DispatchCard& out);
@@ -70,3 +118,5 @@ bool ReadBalance(const void* data, size_t size, Records::Balance& out);
 bool ReadStatusPlay(const void* data, size_t size, Records::StatusPlay& out);
 
 } // namespace xjsbf
+
+extern template struct climbing::EqualBombWire<xjsbf::Layout>;

@@ -93,33 +93,11 @@ struct XJSBFGame {
     static constexpr uint16_t kSubPass = xjsbf::SUB_C_PASS_CARD;
     static constexpr uint16_t kSubTrustee = xjsbf::SUB_C_TRUSTEE;
 
-    static bool Read(const void* d, size_t n, Records::DrawCard& r) { return xjsbf::ReadDrawCard(d, n, r); }
-    static bool Read(const void* d, size_t n, Records::DispatchCard& r) {
-        return xjsbf::ReadDispatchCard(d, n, r);
+    template <class Record> static bool Read(const void* d, size_t n, Record& r) {
+        return xjsbf::Wire::Read(d, n, r);
     }
-    static bool Read(const void* d, size_t n, Records::BeginOut& r) {
-        return xjsbf::ReadBeginOutCard(d, n, r);
-    }
-    static bool Read(const void* d, size_t n, Records::OutCard& r) { return xjsbf::ReadOutCard(d, n, r); }
-    static bool Read(const void* d, size_t n, Records::PassCard& r) { return xjsbf::ReadPassCard(d, n, r); }
-    static bool Read(const void* d, size_t n, Records::Trustee& r) {
-        return xjsbf::ReadChangeTrustee(d, n, r);
-    }
-    static bool Read(const void* d, size_t n, Records::OutBomb& r) { return xjsbf::ReadOutBomb(d, n, r); }
     static bool Read(const void* d, size_t n, Records::FriendCards& r) {
         return xjsbf::ReadFriedCards(d, n, r);
-    }
-    static bool Read(const void* d, size_t n, Records::UserScore& r) { return xjsbf::ReadUserScore(d, n, r); }
-    static bool Read(const void* d, size_t n, Records::LeftCards& r) { return xjsbf::ReadLeftCards(d, n, r); }
-    static bool Read(const void* d, size_t n, Records::RoomScores& r) {
-        return xjsbf::ReadSwapRoomScore(d, n, r);
-    }
-    static bool Read(const void* d, size_t n, Records::ModeConfig& r) {
-        return xjsbf::ReadModeConfig(d, n, r);
-    }
-    static bool Read(const void* d, size_t n, Records::Balance& r) { return xjsbf::ReadBalance(d, n, r); }
-    static bool Read(const void* d, size_t n, Records::StatusPlay& r) {
-        return xjsbf::ReadStatusPlay(d, n, r);
     }
 };
 
