@@ -14,12 +14,6 @@ namespace {
 
 CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
-std::string Numbered(const char* pattern, int n) {
-    char text[64];
-    std::snprintf(text, sizeof text, pattern, n);
-    return text;
-}
-
 sft::TableSettings MakeSettings() {
     sft::TableSettings s;
     s.folder = "Game/PingYang_SFT/";
@@ -38,7 +32,7 @@ std::string Amount(std::int32_t v) {
 
 } // namespace
 
-PYSFTScene::PYSFTScene() : sft::TableScene(MakeSettings()) {}
+PYSFTScene::PYSFTScene() : GameTable(MakeSettings()) {}
 
 void PYSFTScene::InitGameUI() {
     gx::Node* fei = Seek("Btns_FeiSort");
@@ -94,18 +88,6 @@ void PYSFTScene::PlayFeiEffect(std::uint16_t, std::uint8_t gender) { PlayVoice(g
 // ---------------------------------------------------------------------------------------------------
 // Hints and checks
 
-void PYSFTScene::FillHints() {
-    ClearHints();
-    // A search that fails leaves no hint rather than a half-filled list.
-    try {
-        if (m_GameLogic.SearchOutCard(m_cbHandCards, m_cbHandCount, m_cbTurnCards, m_cbTurnCount, &m_Hints) ==
-            0)
-            ClearHints();
-    } catch (...) {
-        ClearHints();
-    }
-}
-
 void PYSFTScene::ClearFeiHints() {
     std::memset(&m_FeiHints, 0, sizeof m_FeiHints);
     m_cbFeiIndex = 0;
@@ -124,16 +106,16 @@ void PYSFTScene::FillFeiHints(const std::uint8_t* table, std::uint8_t count) {
 bool PYSFTScene::ComputeVerdict() const {
     if (!IsMyChair(m_wCurrentUser) || m_cbGameStatus != sft::kStatusPlay) return false;
     std::uint8_t raised[sft::kMaxCards] = {};
-    const std::uint8_t n = RaisedCards(raised);
-    if (n == 0 || m_GameLogic.GetCardType(raised, n) == CT_ERROR) return false;
+    const std::uint8_t n = RaisedPlay(raised);
+    if (n == 0) return false;
     return m_cbTurnCount == 0 || m_GameLogic.CompareCard(m_cbTurnCards, raised, m_cbTurnCount, n);
 }
 
 bool PYSFTScene::ComputeFeiVerdict() const {
     if (m_cbGameStatus != sft::kStatusPlay) return false;
     std::uint8_t raised[sft::kMaxCards] = {};
-    const std::uint8_t n = RaisedCards(raised);
-    if (n < FEI_MIN_COUNT || m_GameLogic.GetCardType(raised, n) == CT_ERROR) return false;
+    const std::uint8_t n = RaisedPlay(raised);
+    if (n < FEI_MIN_COUNT) return false;
     return m_cbTurnCount == 0 || m_GameLogic.CompareCardFei(m_cbTurnCards, raised, m_cbTurnCount, n);
 }
 
@@ -361,12 +343,7 @@ void PYSFTScene::OnSubOutCard(const std::uint8_t* data, std::uint16_t size) {
     }
     if (m_cbCardCount[who] == 0) ShowTrusteeSign(who, false);
 
-    m_wCurrentUser = msg.wCurrentUser;
-    m_cbTurnCount = msg.cbCardCount;
-    std::memset(m_cbTurnCards, 0, sizeof m_cbTurnCards);
-    std::memcpy(m_cbTurnCards, msg.cbCardData, msg.cbCardCount);
-    m_cbOutSeconds = msg.cbClockSeconds;
-    SetGameClock(m_wCurrentUser, CLOCK_TURN, msg.cbClockSeconds);
+    TakeTablePlay(msg.wCurrentUser, msg.cbCardData, msg.cbCardCount, msg.cbClockSeconds);
 
     if (m_wCurrentUser == who) {
         if (IsMyChair(who)) {
@@ -454,32 +431,11 @@ void PYSFTScene::OnSubPassCard(const std::uint8_t* data, std::uint16_t size) {
 
 void PYSFTScene::OnSubDispatchCard(const std::uint8_t* data, std::uint16_t size) {
     CMD_S_DispatchCard msg;
-    if (!ReadDispatchCard(data, size, msg)) return;
-    const std::uint16_t me = GetMeChairID();
-    const std::uint8_t own = me < sft::kChairs ? msg.cbCardCount[me] : 0;
-    if (me < sft::kChairs && !CardsSound(msg.cbHandCard[me], own)) return;
-    if (IsLookon() && m_bGameEnded) {
-        Show(Seek("Panel_Result2"), false);
-        Show(Seek("Panel_Result1"), false);
-        ResetGameUI();
-        ResetGameDate();
-    }
-    m_nLocalPhase = sft::kPhaseDealing;
-    m_cbGameStatus = sft::kStatusPlay;
-    ClearHints();
+    if (!ReadDispatchCard(data, size, msg) || !BeginDeal(msg.wCurrentUser, msg.cbCardCount, msg.cbHandCard))
+        return;
+    // A looker's last result closes with the new deal, this game's second panel too.
+    if (IsLookon() && m_bGameEnded) Show(Seek("Panel_Result1"), false);
     m_cbFeiIndex = 0;
-    m_wCurrentUser = msg.wCurrentUser;
-    m_cbTurnCount = 0;
-    std::memset(m_cbTurnCards, 0, sizeof m_cbTurnCards);
-    std::memcpy(m_cbCardCount, msg.cbCardCount, sizeof m_cbCardCount);
-    for (int v = 0; v < kViews; ++v)
-        Show(SeatPart(v, "icon_ready"), false);
-    std::memset(m_cbHandCards, 0, sizeof m_cbHandCards);
-    m_cbHandCount = own;
-    if (own > 0) std::memcpy(m_cbHandCards, msg.cbHandCard[me], own);
-    Show(Seek("Btns_CardShot"), false);
-    RemoveDrawnCards();
-    ClearOutRows();
     Show(Seek("board_dispatch"), false);
     StartHandDealing();
     if (IsMyChair(m_wCurrentUser)) FillHints();
@@ -516,15 +472,11 @@ void PYSFTScene::OnSubShowKings(const std::uint8_t* data, std::uint16_t size) {
 void PYSFTScene::OnSubFirstOutCard(const std::uint8_t* data, std::uint16_t size) {
     CMD_S_FirstOutCard msg;
     if (!ReadFirstOutCard(data, size, msg)) return;
-    m_nLocalPhase = sft::kPhasePlaying;
-    ClearOutRows();
+    PrepareTrickPlay();
     RemoveShownTributes();
-    gx::Node* shot = Seek("Btns_CardShot");
-    for (const char* name : {"btn_out", "btn_pass", "btn_hint"})
-        if (auto* w = dynamic_cast<gx::ui::Widget*>(Seek(shot, name))) w->setTouchEnabled(false);
     for (std::uint16_t c = 0; c < sft::kChairs; ++c)
         if (TableUser(c)) ShowCardLeft(c);
-    ShowRunningScores(nullptr, true);
+    gx::Node* shot = Seek("Btns_CardShot");
     if (IsMyChair(m_wCurrentUser)) {
         if (IsLookon()) {
             Show(shot, false);
@@ -534,16 +486,7 @@ void PYSFTScene::OnSubFirstOutCard(const std::uint8_t* data, std::uint16_t size)
             SetEnabled(Seek(shot, "btn_out"), false);
         }
     }
-    if (!IsLookon()) {
-        for (const char* name : {"btn_out", "btn_pass", "btn_hint"})
-            if (auto* w = dynamic_cast<gx::ui::Widget*>(Seek(shot, name))) w->setTouchEnabled(true);
-        DrawOwnHand(2);
-        Show(Seek("Btns_CardSort"), true);
-    }
-    m_cbOutSeconds = msg.cbClockSeconds;
-    SetGameClock(m_wCurrentUser, CLOCK_TURN, msg.cbClockSeconds);
-    Show(Seek("nodeTurnScore"), true);
-    m_GameLogic.SortCardListDescend(m_cbHandCards, m_cbHandCount);
+    StartTrickPlay(msg.cbClockSeconds);
 }
 
 void PYSFTScene::OnSubFriedCards(const std::uint8_t* data, std::uint16_t size) {
@@ -558,16 +501,11 @@ void PYSFTScene::OnSubFriedCards(const std::uint8_t* data, std::uint16_t size) {
 
 void PYSFTScene::OnSubConfig(const std::uint8_t* data, std::uint16_t size) {
     CMD_S_Config msg;
-    if (!ReadConfig(data, size, msg)) return;
-    m_Config = msg;
-    m_cbOutSeconds = msg.cbOutSeconds;
+    if (ReadConfig(data, size, msg)) TakeConfig(msg);
 }
 
 void PYSFTScene::OnSubGameConclude(const std::uint8_t* data, std::uint16_t size) {
-    m_nLocalPhase = sft::kPhaseOver;
-    Show(Seek("Panel_Trustee"), false);
-    KillGameClock();
-    CloseReadyClock();
+    CloseDeal();
     CMD_S_GameConclude msg;
     if (!ReadGameConclude(data, size, msg)) return;
     m_cbGameStatus = sft::kStatusFree;
@@ -579,10 +517,7 @@ void PYSFTScene::OnSubGameConclude(const std::uint8_t* data, std::uint16_t size)
 void PYSFTScene::ShowResult(const CMD_S_GameConclude& r) {
     gx::Node* panel = Seek("Panel_Result2");
     gx::Node* result1 = Seek("Panel_Result1");
-    const bool friendRoom = IsFriendRoom();
-    Show(Seek(panel, "word_basescore"), !friendRoom);
-    Show(Seek(panel, "num_basescore"), !friendRoom);
-    if (!friendRoom) SetText(Seek(panel, "num_basescore"), std::to_string(r.lBaseScore));
+    const bool friendRoom = ShowBaseScore(panel, r.lBaseScore);
     SetPicture(Seek(panel, "icon_restype"), Res(Numbered("win_type%d.png", r.cbResultKind != 0 ? 2 : 1)));
 
     const std::uint16_t me = GetMeChairID();
@@ -622,11 +557,7 @@ void PYSFTScene::ShowResult(const CMD_S_GameConclude& r) {
         if (r.lGameScore[me] < 0) PlayCommon("gamefail.mp3");
     }
     Show(result1, false);
-    if (friendRoom)
-        for (std::uint16_t c = 0; c < sft::kChairs; ++c)
-            if (TableUser(c))
-                SetText(SeatPart(ViewOf(c), "num_coin"),
-                        (r.lCoins[c] >= 0 ? "+" : "") + TransformToWan(r.lCoins[c]));
+    if (friendRoom) ShowRoomCoins(r.lCoins);
     Show(panel, true);
     if (m_pFrame) m_pFrame->updateGameEnd();
     m_bGameEnded = true;
@@ -639,15 +570,7 @@ void PYSFTScene::ShowResult(const CMD_S_GameConclude& r) {
 
 bool PYSFTScene::OnSocketSubGameScene(std::uint8_t cbGameStatus, bool bLookonUser, void* pData,
                                       std::uint16_t wSize) {
-    if (!pData) wSize = 0;
-    if (cbGameStatus == sft::kStatusFree) {
-        RestoreFree(bLookonUser, pData, wSize);
-        return true;
-    }
-    if (cbGameStatus != sft::kStatusPlay) {
-        m_cbGameStatus = cbGameStatus;
-        return true;
-    }
+    if (!EnterRunningGame(cbGameStatus, bLookonUser, pData, wSize)) return true;
     CMD_S_StatusPlay s;
     if (!ReadStatusPlay(pData, wSize, s)) return true;
     const std::uint16_t me = GetMeChairID();
@@ -656,75 +579,23 @@ bool PYSFTScene::OnSocketSubGameScene(std::uint8_t cbGameStatus, bool bLookonUse
     const std::uint8_t partnerCount = me < sft::kChairs && own == 0 ? s.cbCardCount[partner] : 0;
     if (!CardsSound(s.cbHandCards, own) || !CardsSound(s.cbFriendCards, partnerCount)) return true;
 
-    m_cbGameStatus = cbGameStatus;
-    m_bLookon = bLookonUser;
-    gx::Node* shot = Seek("Btns_CardShot");
-    if (bLookonUser) {
-        Show(Seek("Panel_Trustee"), false);
-        m_bAllowLookon = false;
-        Show(shot, false);
-        Show(Seek("Btns_CardSort"), false);
-    }
-    CloseReadyClock();
-    Show(Seek("btn_ready"), false);
-    m_nLocalPhase = sft::kPhasePlaying;
-    m_wCurrentUser = s.wCurrentUser;
-    m_cbOutSeconds = s.cbClockSeconds;
-    m_cbTurnCount = s.cbTurnCount;
-    std::memset(m_cbTurnCards, 0, sizeof m_cbTurnCards);
-    std::memcpy(m_cbTurnCards, s.cbTurnCards, s.cbTurnCount);
-    std::memcpy(m_cbCardCount, s.cbCardCount, sizeof m_cbCardCount);
-
-    if (IsFriendRoom()) std::copy(std::begin(s.lRoomScore), std::end(s.lRoomScore), m_lRoomScore);
-    for (std::uint16_t c = 0; c < sft::kChairs; ++c) {
-        Show(SeatPart(ViewOf(c), "icon_ready"), false);
-        ShowTrusteeSign(c, s.cbTrustee[c] != 0);
+    RestoreTurnState(bLookonUser, s.wCurrentUser, s.cbClockSeconds, s.cbTurnCount, s.cbTurnCards,
+                     s.cbCardCount);
+    RestoreSeatSigns(s.cbTrustee, s.lRoomScore, bLookonUser);
+    for (std::uint16_t c = 0; c < sft::kChairs; ++c)
         ShowCardLeft(c);
-        if (IsMyChair(c) && s.cbTrustee[c] != 0) {
-            if (bLookonUser) {
-                Show(Seek("Panel_Trustee"), false);
-            } else {
-                const std::uint8_t zero = 0;
-                Send(SUB_C_TRUSTEE, &zero, 1);
-            }
-        }
-    }
     ShowRunningScores(nullptr, true);
-    if (IsFriendRoom()) ShowSeatScores();
     if (s.wFinished != 0) SetFirstSocre(s.lFirstScore);
 
-    std::memset(m_cbHandCards, 0, sizeof m_cbHandCards);
-    m_cbHandCount = own;
-    if (own > 0) {
-        std::memcpy(m_cbHandCards, s.cbHandCards, own);
-        m_GameLogic.SortCardListDescend(m_cbHandCards, own);
-        DrawOwnHand(2);
-        if (!bLookonUser) Show(Seek("Btns_CardSort"), true);
-    } else if (me < sft::kChairs) {
+    if (!RestoreOwnHand(s.cbHandCards, own, bLookonUser) && me < sft::kChairs) {
         m_nFriendChair = partner;
         m_cbFriendCount = partnerCount;
         std::memset(m_cbFriendCards, 0, sizeof m_cbFriendCards);
         std::memcpy(m_cbFriendCards, s.cbFriendCards, partnerCount);
         DrawFriendRow();
     }
-    ClearOutRows();
-    if (s.wTurnUser != sft::kNoChair) LayPlay(s.wTurnUser, s.cbTurnCards, s.cbTurnCount, sft::CardRow::kOut);
-    HidePassSigns();
-    RestorePassSigns(s.wTurnUser);
-
-    if (s.nPlayPhase == 5) {
-        if (IsMyChair(m_wCurrentUser)) {
-            SetEnabled(Seek(shot, "btn_pass"), m_cbTurnCount > 0);
-            if (bLookonUser) {
-                Show(shot, false);
-            } else {
-                Show(shot, true);
-                FillHints();
-                VerdictOutCard();
-            }
-        }
-        SetGameClock(m_wCurrentUser, CLOCK_TURN, m_cbOutSeconds);
-    }
+    RestoreTablePlay(s.wTurnUser, s.cbTurnCards, s.cbTurnCount);
+    if (s.nPlayPhase == 5) ResumeTurn(m_cbTurnCount > 0, bLookonUser);
     return true;
 }
 

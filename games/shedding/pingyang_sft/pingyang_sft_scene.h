@@ -14,7 +14,7 @@ namespace PYSFT {
 
 inline constexpr unsigned short kKindID = 50;
 
-class PYSFTScene : public sft::TableScene {
+class PYSFTScene : public sft::GameTable<PYSFTGameLogic, CMD_S_Config> {
 public:
     enum GameCommand { CMD_FEI = 40019, CMD_FEI_HINT = 40020, CMD_FEI_PASS = 40021 };
     static constexpr int kShownTributeTag = 51000;
@@ -33,24 +33,8 @@ public:
     std::uint8_t GetFeiIndex() const { return m_cbFeiIndex; }
     int GetFriendChair() const { return m_nFriendChair; }
     std::uint8_t GetFriendCount() const { return m_cbFriendCount; }
-    const CMD_S_Config& GetConfig() const { return m_Config; }
 
 protected:
-    std::uint8_t CardValue(std::uint8_t card) const override { return m_GameLogic.GetCardLogicValue(card); }
-    std::uint8_t CardType(const std::uint8_t* cards, std::uint8_t count) const override {
-        return m_GameLogic.GetCardType(cards, count);
-    }
-    void SortByValue(std::uint8_t* cards, std::uint8_t count) const override {
-        m_GameLogic.SortCardListDescend(cards, count);
-    }
-    void SortByCount(std::uint8_t* cards, std::uint8_t count) const override {
-        m_GameLogic.SortCardListCount(cards, count);
-    }
-    void RemoveCards(const std::uint8_t* removed, std::uint8_t count, std::uint8_t* hand,
-                     std::uint8_t handCount) const override {
-        m_GameLogic.RemoveCardList(removed, count, hand, handCount);
-    }
-    void FillHints() override;
     void OnGameMessage(std::uint16_t sub, const std::uint8_t* data, std::uint16_t size) override;
     void OnGameButton(int command) override;
     void InitGameUI() override;
@@ -59,7 +43,6 @@ protected:
     void PlayPassSound(std::uint8_t gender) override;
     void ExpandSelection(const int* picked, int count) override;
     void AfterTouchToggle() override;
-    float HandStepSeconds() const override { return m_Config.fHandStepSeconds; }
 
 private:
     void OnSubOutCard(const std::uint8_t* data, std::uint16_t size);
@@ -85,8 +68,6 @@ private:
                           std::uint8_t count);
     void ShowResult(const CMD_S_GameConclude& result);
 
-    PYSFTGameLogic m_GameLogic;
-    CMD_S_Config m_Config;
     sft::SearchList m_FeiHints = {};
     std::uint8_t m_cbFeiIndex = 0;
     std::uint8_t m_cbFeiAllowed[sft::kChairs] = {};

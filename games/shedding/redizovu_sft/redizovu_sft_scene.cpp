@@ -17,12 +17,6 @@ constexpr const char* kDeckKey = "dysft_deck";
 
 CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
-std::string Numbered(const char* pattern, int n) {
-    char text[64];
-    std::snprintf(text, sizeof text, pattern, n);
-    return text;
-}
-
 // Six times in ten.
 bool Often() { return gx::lrand48() % 10 > 3; }
 
@@ -45,7 +39,7 @@ bool HasScoreCard(const std::uint8_t* cards, std::uint8_t count) {
 
 } // namespace
 
-GameScene::GameScene() : sft::TableScene(MakeSettings()) {}
+GameScene::GameScene() : GameTable(MakeSettings()) {}
 
 void GameScene::InitGameUI() {
     gx::Node* result = Seek("Panel_Result2");
@@ -68,26 +62,14 @@ int GameScene::BadgeLine(const std::uint8_t* cards, std::uint8_t count) const {
     return m_GameLogic.GetCardType(cards, count) >= CT_BOMB ? m_GameLogic.GetLineBomb(cards, count) : 0;
 }
 
-void GameScene::FillHints() {
-    ClearHints();
-    // A search that fails leaves no hint rather than a half-filled list.
-    try {
-        if (m_GameLogic.SearchOutCard(m_cbHandCards, m_cbHandCount, m_cbTurnCards, m_cbTurnCount, &m_Hints) ==
-            0)
-            ClearHints();
-    } catch (...) {
-        ClearHints();
-    }
-}
-
 // ---------------------------------------------------------------------------------------------------
 // The out button
 
 bool GameScene::ComputeVerdict() {
     if (!IsMyChair(m_wCurrentUser) || m_cbGameStatus != sft::kStatusPlay) return false;
     std::uint8_t raised[sft::kMaxCards] = {};
-    const std::uint8_t n = RaisedCards(raised);
-    if (n == 0 || m_GameLogic.GetCardType(raised, n) == CT_ERROR) return false;
+    const std::uint8_t n = RaisedPlay(raised);
+    if (n == 0) return false;
     if (!m_GameLogic.SearchSameCardCount(m_cbHandCards, m_cbHandCount, raised[0], n)) return false;
     if (m_cbTurnCount == 0) return true;
     return m_GameLogic.CanBreakUp(m_cbHandCards, m_cbHandCount, m_cbTurnCards, m_cbTurnCount, raised, n) &&
@@ -219,12 +201,7 @@ void GameScene::OnSubOutCard(const std::uint8_t* data, std::uint16_t size) {
         }
     }
 
-    m_wCurrentUser = msg.wCurrentUser;
-    m_cbTurnCount = msg.cbCardCount;
-    std::memset(m_cbTurnCards, 0, sizeof m_cbTurnCards);
-    std::memcpy(m_cbTurnCards, msg.cbCardData, msg.cbCardCount);
-    m_cbOutSeconds = msg.cbClockSeconds;
-    SetGameClock(m_wCurrentUser, CLOCK_TURN, msg.cbClockSeconds);
+    TakeTablePlay(msg.wCurrentUser, msg.cbCardData, msg.cbCardCount, msg.cbClockSeconds);
 
     gx::Node* shot = Seek("Btns_CardShot");
     if (m_wCurrentUser == who) {
@@ -291,36 +268,11 @@ void GameScene::OnSubPassCard(const std::uint8_t* data, std::uint16_t size) {
 
 void GameScene::OnSubDispatchCard(const std::uint8_t* data, std::uint16_t size) {
     CMD_S_DispatchCard msg;
-    if (!ReadDispatchCard(data, size, msg)) return;
-    const std::uint16_t me = GetMeChairID();
-    const std::uint8_t own = me < sft::kChairs ? msg.cbCardCount[me] : 0;
-    if (me < sft::kChairs && !CardsSound(msg.cbHandCard[me], own)) return;
-
-    if (IsLookon() && m_bGameEnded) {
-        Show(Seek("Panel_Result2"), false);
-        ResetGameUI();
-        ResetGameDate();
-    }
+    if (!ReadDispatchCard(data, size, msg) || !BeginDeal(msg.wCurrentUser, msg.cbCardCount, msg.cbHandCard))
+        return;
     for (int v = 0; v < kViews; ++v)
         SetText(SeatPart(v, "gxnum"), "0");
     m_bMayPass = false;
-    m_nLocalPhase = sft::kPhaseDealing;
-    m_cbGameStatus = sft::kStatusPlay;
-    ClearHints();
-    m_wCurrentUser = msg.wCurrentUser;
-    m_cbTurnCount = 0;
-    std::memset(m_cbTurnCards, 0, sizeof m_cbTurnCards);
-    std::memcpy(m_cbCardCount, msg.cbCardCount, sizeof m_cbCardCount);
-    for (int v = 0; v < kViews; ++v)
-        Show(SeatPart(v, "icon_ready"), false);
-    std::memset(m_cbHandCards, 0, sizeof m_cbHandCards);
-    m_cbHandCount = own;
-    if (own > 0) std::memcpy(m_cbHandCards, msg.cbHandCard[me], own);
-
-    Show(Seek("Btns_CardShot"), false);
-    RemoveDrawnCards();
-    ClearOutRows();
-
     m_wFirstPlayer = msg.wCurrentUser;
     SetDispatchCards(msg.nDeckPosition, msg.cbDrawnCard);
     StartHandDealing();
@@ -404,44 +356,26 @@ void GameScene::OnSubFirstOutCard(const std::uint8_t* data, std::uint16_t size) 
     if (!ReadFirstOutCard(data, size, msg)) return;
     m_bFirstFinish = false;
     m_nScoreCardPlays = 0;
-    m_nLocalPhase = sft::kPhasePlaying;
-    ClearOutRows();
+    PrepareTrickPlay();
     if (gx::Node* boards = Seek("Panel_CardBoards")) boards->removeChildByTag(kFirstOutTag);
     StopDeck();
     gx::Node* shot = Seek("Btns_CardShot");
-    for (const char* name : {"btn_out", "btn_pass", "btn_hint"})
-        if (auto* w = dynamic_cast<gx::ui::Widget*>(Seek(shot, name))) w->setTouchEnabled(false);
-    ShowRunningScores(nullptr, true);
     if (IsMyChair(m_wCurrentUser)) {
         Show(shot, !IsLookon());
         SetEnabled(Seek(shot, "btn_pass"), m_cbTurnCount > 0);
         SetEnabled(Seek(shot, "btn_out"), false);
     }
-    if (!IsLookon()) {
-        for (const char* name : {"btn_out", "btn_pass", "btn_hint"})
-            if (auto* w = dynamic_cast<gx::ui::Widget*>(Seek(shot, name))) w->setTouchEnabled(true);
-        DrawOwnHand(2);
-        Show(Seek("Btns_CardSort"), true);
-    }
-    m_cbOutSeconds = msg.cbClockSeconds;
-    SetGameClock(m_wCurrentUser, CLOCK_TURN, msg.cbClockSeconds);
-    Show(Seek("nodeTurnScore"), true);
-    m_GameLogic.SortCardListDescend(m_cbHandCards, m_cbHandCount);
+    StartTrickPlay(msg.cbClockSeconds);
 }
 
 void GameScene::OnSubConfig(const std::uint8_t* data, std::uint16_t size) {
     CMD_S_Config msg;
-    if (!ReadConfig(data, size, msg)) return;
-    m_Config = msg;
-    m_cbOutSeconds = msg.cbOutSeconds;
+    if (ReadConfig(data, size, msg)) TakeConfig(msg);
 }
 
 void GameScene::OnSubGameConclude(const std::uint8_t* data, std::uint16_t size) {
     m_bMayPass = false;
-    m_nLocalPhase = sft::kPhaseOver;
-    Show(Seek("Panel_Trustee"), false);
-    KillGameClock();
-    CloseReadyClock();
+    CloseDeal();
     m_cbGameStatus = sft::kStatusFree;
     Show(Seek("Btns_CardShot"), false);
     Show(Seek("Btns_CardSort"), false);
@@ -457,10 +391,7 @@ void GameScene::OnSubGameConclude(const std::uint8_t* data, std::uint16_t size) 
 
 void GameScene::ShowResult(const CMD_S_GameConclude& r) {
     gx::Node* panel = Seek("Panel_Result2");
-    const bool friendRoom = IsFriendRoom();
-    Show(Seek(panel, "word_basescore"), !friendRoom);
-    Show(Seek(panel, "num_basescore"), !friendRoom);
-    if (!friendRoom) SetText(Seek(panel, "num_basescore"), std::to_string(r.lBaseScore));
+    const bool friendRoom = ShowBaseScore(panel, r.lBaseScore);
 
     const std::uint16_t me = GetMeChairID();
     const std::int32_t total = me < sft::kChairs ? r.lTotal[me] : 0;
@@ -494,11 +425,7 @@ void GameScene::ShowResult(const CMD_S_GameConclude& r) {
 
     Show(Seek(panel, "btn_exit_change"), !friendRoom);
     Show(Seek(panel, "btn_share"), friendRoom);
-    if (friendRoom)
-        for (std::uint16_t c = 0; c < sft::kChairs; ++c)
-            if (TableUser(c))
-                SetText(SeatPart(ViewOf(c), "num_coin"),
-                        (r.lCoins[c] >= 0 ? "+" : "") + TransformToWan(r.lCoins[c]));
+    if (friendRoom) ShowRoomCoins(r.lCoins);
     Show(panel, true);
     OpenResultClock();
 }
@@ -522,39 +449,15 @@ void GameScene::OnGameButton(int command) {
 
 bool GameScene::OnSocketSubGameScene(std::uint8_t cbGameStatus, bool bLookonUser, void* pData,
                                      std::uint16_t wSize) {
-    if (!pData) wSize = 0;
-    if (cbGameStatus == sft::kStatusFree) {
-        RestoreFree(bLookonUser, pData, wSize);
-        return true;
-    }
-    if (cbGameStatus != sft::kStatusPlay) {
-        m_cbGameStatus = cbGameStatus;
-        return true;
-    }
+    if (!EnterRunningGame(cbGameStatus, bLookonUser, pData, wSize)) return true;
     CMD_S_StatusPlay s;
     if (!ReadStatusPlay(pData, wSize, s)) return true;
     const std::uint16_t me = GetMeChairID();
     const std::uint8_t own = me < sft::kChairs ? s.cbCardCount[me] : 0;
     if (!CardsSound(s.cbHandCards, own)) return true;
 
-    m_cbGameStatus = cbGameStatus;
-    m_bLookon = bLookonUser;
-    gx::Node* shot = Seek("Btns_CardShot");
-    if (bLookonUser) {
-        Show(Seek("Panel_Trustee"), false);
-        m_bAllowLookon = false;
-        Show(shot, false);
-        Show(Seek("Btns_CardSort"), false);
-    }
-    CloseReadyClock();
-    Show(Seek("btn_ready"), false);
-    m_nLocalPhase = sft::kPhasePlaying;
-    m_wCurrentUser = s.wCurrentUser;
-    m_cbOutSeconds = s.cbClockSeconds;
-    m_cbTurnCount = s.cbTurnCount;
-    std::memset(m_cbTurnCards, 0, sizeof m_cbTurnCards);
-    std::memcpy(m_cbTurnCards, s.cbTurnCards, s.cbTurnCount);
-    std::memcpy(m_cbCardCount, s.cbCardCount, sizeof m_cbCardCount);
+    RestoreTurnState(bLookonUser, s.wCurrentUser, s.cbClockSeconds, s.cbTurnCount, s.cbTurnCards,
+                     s.cbCardCount);
     m_nBombCount = 0;
     m_bOrdinarySeen = false;
     m_nScoreCardPlays = 0;
@@ -562,48 +465,13 @@ bool GameScene::OnSocketSubGameScene(std::uint8_t cbGameStatus, bool bLookonUser
     UpdateGongXian(s.lTributeTotal);
     ShowTurnScore(s.lTurnScore);
     ShowRunningScores(s.lWinScore, true);
+    RestoreSeatSigns(s.cbTrustee, s.lRoomScore, bLookonUser);
 
-    if (IsFriendRoom()) std::copy(std::begin(s.lRoomScore), std::end(s.lRoomScore), m_lRoomScore);
-    for (std::uint16_t c = 0; c < sft::kChairs; ++c) {
-        Show(SeatPart(ViewOf(c), "icon_ready"), false);
-        ShowTrusteeSign(c, s.cbTrustee[c] != 0);
-        if (IsMyChair(c) && s.cbTrustee[c] != 0) {
-            if (bLookonUser) {
-                Show(Seek("Panel_Trustee"), false);
-            } else {
-                const std::uint8_t zero = 0;
-                Send(SUB_C_TRUSTEE, &zero, 1);
-            }
-        }
-    }
-    if (IsFriendRoom()) ShowSeatScores();
-
-    std::memset(m_cbHandCards, 0, sizeof m_cbHandCards);
-    m_cbHandCount = own;
-    if (own > 0) {
-        std::memcpy(m_cbHandCards, s.cbHandCards, own);
-        m_GameLogic.SortCardListDescend(m_cbHandCards, own);
-        DrawOwnHand(2);
-        if (!bLookonUser) Show(Seek("Btns_CardSort"), true);
-    }
-    ClearOutRows();
-    if (s.wTurnUser != sft::kNoChair) LayPlay(s.wTurnUser, s.cbTurnCards, s.cbTurnCount, sft::CardRow::kOut);
-    HidePassSigns();
-    RestorePassSigns(s.wTurnUser);
-
+    RestoreOwnHand(s.cbHandCards, own, bLookonUser);
+    RestoreTablePlay(s.wTurnUser, s.cbTurnCards, s.cbTurnCount);
     if (s.nPlayPhase == 5) {
-        if (IsMyChair(m_wCurrentUser)) {
-            m_bMayPass = m_cbTurnCount > 0 && s.cbMayPass[me] != 0;
-            SetEnabled(Seek(shot, "btn_pass"), m_bMayPass);
-            if (bLookonUser) {
-                Show(shot, false);
-            } else {
-                Show(shot, true);
-                FillHints();
-                VerdictOutCard();
-            }
-        }
-        SetGameClock(m_wCurrentUser, CLOCK_TURN, m_cbOutSeconds);
+        if (IsMyChair(m_wCurrentUser)) m_bMayPass = m_cbTurnCount > 0 && s.cbMayPass[me] != 0;
+        ResumeTurn(m_bMayPass, bLookonUser);
     }
     return true;
 }

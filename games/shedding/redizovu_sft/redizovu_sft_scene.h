@@ -13,7 +13,7 @@ namespace DYSFT {
 
 inline constexpr unsigned short kKindID = 62;
 
-class GameScene : public sft::TableScene {
+class GameScene : public sft::GameTable<GameLogic, CMD_S_Config> {
 public:
     enum GameCommand { CMD_EXIT_CHANGE = 40019, CMD_SHARE = 40020 };
     static constexpr int kFirstOutTag = 56200;
@@ -25,27 +25,11 @@ public:
     bool VerdictOutCard() override;
     void onExit() override;
 
-    const CMD_S_Config& GetConfig() const { return m_Config; }
     const GameLogic& Logic() const { return m_GameLogic; }
     int GetBombCount() const { return m_nBombCount; }
     int GetScoreCardPlays() const { return m_nScoreCardPlays; }
 
 protected:
-    std::uint8_t CardValue(std::uint8_t card) const override { return m_GameLogic.GetCardLogicValue(card); }
-    std::uint8_t CardType(const std::uint8_t* cards, std::uint8_t count) const override {
-        return m_GameLogic.GetCardType(cards, count);
-    }
-    void SortByValue(std::uint8_t* cards, std::uint8_t count) const override {
-        m_GameLogic.SortCardListDescend(cards, count);
-    }
-    void SortByCount(std::uint8_t* cards, std::uint8_t count) const override {
-        m_GameLogic.SortCardListCount(cards, count);
-    }
-    void RemoveCards(const std::uint8_t* removed, std::uint8_t count, std::uint8_t* hand,
-                     std::uint8_t handCount) const override {
-        m_GameLogic.RemoveCardList(removed, count, hand, handCount);
-    }
-    void FillHints() override;
     void OnGameMessage(std::uint16_t sub, const std::uint8_t* data, std::uint16_t size) override;
     void OnGameButton(int command) override;
     void InitGameUI() override;
@@ -55,7 +39,6 @@ protected:
     void PlayPassSound(std::uint8_t gender) override;
     void BeforeTouchSelect() override;
     void ExpandSelection(const int* picked, int count) override;
-    float HandStepSeconds() const override { return m_Config.fHandStepSeconds; }
 
 private:
     void OnSubOutCard(const std::uint8_t* data, std::uint16_t size);
@@ -73,8 +56,6 @@ private:
     void DealDeckTick();
     void StopDeck();
 
-    GameLogic m_GameLogic;
-    CMD_S_Config m_Config;
     int m_nBombCount = 0;
     bool m_bOrdinarySeen = false;
     int m_nScoreCardPlays = 0;

@@ -30,12 +30,6 @@ constexpr int kReadyRingTag = 201;
 
 CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
-std::string Numbered(const char* pattern, int n) {
-    char text[64];
-    std::snprintf(text, sizeof text, pattern, n);
-    return text;
-}
-
 std::string Signed(long long v) { return (v >= 0 ? "+" : "") + TransformToWan(v); }
 
 } // namespace
@@ -50,6 +44,12 @@ TableScene::~TableScene() = default;
 
 // ---------------------------------------------------------------------------------------------------
 // Small helpers
+
+std::string TableScene::Numbered(const char* pattern, int n) {
+    char text[64];
+    std::snprintf(text, sizeof text, pattern, n);
+    return text;
+}
 
 gx::Node* TableScene::Seek(const char* name) const { return TLSeekNodeByName(m_pLayout, name); }
 gx::Node* TableScene::Seek(gx::Node* root, const char* name) const { return TLSeekNodeByName(root, name); }
@@ -335,6 +335,182 @@ void TableScene::RestoreFree(bool looker, const void* data, std::uint16_t size) 
         Show(Seek("btn_ready"), true);
 }
 
+bool TableScene::EnterRunningGame(std::uint8_t status, bool looker, const void* data, std::uint16_t size) {
+    if (!data) size = 0;
+    if (status == kStatusFree) {
+        RestoreFree(looker, data, size);
+        return false;
+    }
+    if (status != kStatusPlay) {
+        m_cbGameStatus = status;
+        return false;
+    }
+    return true;
+}
+
+void TableScene::RestoreTurnState(bool looker, std::uint16_t current, std::uint8_t clockSeconds,
+                                  std::uint8_t turnCount, const std::uint8_t* turnCards,
+                                  const std::uint8_t (&counts)[kChairs]) {
+    m_cbGameStatus = kStatusPlay;
+    m_bLookon = looker;
+    if (looker) {
+        Show(Seek("Panel_Trustee"), false);
+        m_bAllowLookon = false;
+        Show(Seek("Btns_CardShot"), false);
+        Show(Seek("Btns_CardSort"), false);
+    }
+    CloseReadyClock();
+    Show(Seek("btn_ready"), false);
+    m_nLocalPhase = kPhasePlaying;
+    m_wCurrentUser = current;
+    m_cbOutSeconds = clockSeconds;
+    m_cbTurnCount = turnCount;
+    std::memset(m_cbTurnCards, 0, sizeof m_cbTurnCards);
+    std::memcpy(m_cbTurnCards, turnCards, turnCount);
+    std::memcpy(m_cbCardCount, counts, sizeof m_cbCardCount);
+}
+
+void TableScene::RestoreSeatSigns(const std::uint8_t (&trustee)[kChairs],
+                                  const std::int64_t (&roomScore)[kChairs], bool looker) {
+    if (IsFriendRoom()) std::copy(std::begin(roomScore), std::end(roomScore), m_lRoomScore);
+    for (std::uint16_t c = 0; c < kChairs; ++c) {
+        Show(SeatPart(ViewOf(c), "icon_ready"), false);
+        ShowTrusteeSign(c, trustee[c] != 0);
+        if (IsMyChair(c) && trustee[c] != 0) {
+            if (looker) {
+                Show(Seek("Panel_Trustee"), false);
+            } else {
+                const std::uint8_t zero = 0;
+                Send(SUB_C_TRUSTEE, &zero, 1);
+            }
+        }
+    }
+    if (IsFriendRoom()) ShowSeatScores();
+}
+
+bool TableScene::RestoreOwnHand(const std::uint8_t* cards, std::uint8_t count, bool looker) {
+    std::memset(m_cbHandCards, 0, sizeof m_cbHandCards);
+    m_cbHandCount = count;
+    if (count == 0) return false;
+    std::memcpy(m_cbHandCards, cards, count);
+    SortByValue(m_cbHandCards, count);
+    DrawOwnHand(2);
+    if (!looker) Show(Seek("Btns_CardSort"), true);
+    return true;
+}
+
+void TableScene::RestoreTablePlay(std::uint16_t turnUser, const std::uint8_t* cards, std::uint8_t count) {
+    ClearOutRows();
+    if (turnUser != kNoChair) LayPlay(turnUser, cards, count, CardRow::kOut);
+    HidePassSigns();
+    RestorePassSigns(turnUser);
+}
+
+void TableScene::ResumeTurn(bool mayPass, bool looker) {
+    if (IsMyChair(m_wCurrentUser)) {
+        gx::Node* shot = Seek("Btns_CardShot");
+        SetEnabled(Seek(shot, "btn_pass"), mayPass);
+        if (looker) {
+            Show(shot, false);
+        } else {
+            Show(shot, true);
+            FillHints();
+            VerdictOutCard();
+        }
+    }
+    SetGameClock(m_wCurrentUser, CLOCK_TURN, m_cbOutSeconds);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The deal and its end
+
+bool TableScene::BeginDeal(std::uint16_t current, const std::uint8_t (&counts)[kChairs],
+                           const std::uint8_t (&hands)[kChairs][kMaxCards]) {
+    const std::uint16_t me = GetMeChairID();
+    const std::uint8_t own = me < kChairs ? counts[me] : 0;
+    if (me < kChairs && !CardsSound(hands[me], own)) return false;
+    if (IsLookon() && m_bGameEnded) {
+        Show(Seek("Panel_Result2"), false);
+        ResetGameUI();
+        ResetGameDate();
+    }
+    m_nLocalPhase = kPhaseDealing;
+    m_cbGameStatus = kStatusPlay;
+    ClearHints();
+    m_wCurrentUser = current;
+    m_cbTurnCount = 0;
+    std::memset(m_cbTurnCards, 0, sizeof m_cbTurnCards);
+    std::memcpy(m_cbCardCount, counts, sizeof m_cbCardCount);
+    for (int v = 0; v < kViews; ++v)
+        Show(SeatPart(v, "icon_ready"), false);
+    std::memset(m_cbHandCards, 0, sizeof m_cbHandCards);
+    m_cbHandCount = own;
+    if (own > 0) std::memcpy(m_cbHandCards, hands[me], own);
+    Show(Seek("Btns_CardShot"), false);
+    RemoveDrawnCards();
+    ClearOutRows();
+    return true;
+}
+
+void TableScene::SetShotTouchable(bool touchable) {
+    gx::Node* shot = Seek("Btns_CardShot");
+    for (const char* name : {"btn_out", "btn_pass", "btn_hint"})
+        if (auto* w = dynamic_cast<gx::ui::Widget*>(Seek(shot, name))) w->setTouchEnabled(touchable);
+}
+
+void TableScene::PrepareTrickPlay() {
+    m_nLocalPhase = kPhasePlaying;
+    ClearOutRows();
+    SetShotTouchable(false);
+    ShowRunningScores(nullptr, true);
+}
+
+void TableScene::StartTrickPlay(std::uint8_t clockSeconds) {
+    if (!IsLookon()) {
+        SetShotTouchable(true);
+        DrawOwnHand(2);
+        Show(Seek("Btns_CardSort"), true);
+    }
+    m_cbOutSeconds = clockSeconds;
+    SetGameClock(m_wCurrentUser, CLOCK_TURN, clockSeconds);
+    Show(Seek("nodeTurnScore"), true);
+    SortByValue(m_cbHandCards, m_cbHandCount);
+}
+
+void TableScene::TakeTablePlay(std::uint16_t current, const std::uint8_t* cards, std::uint8_t count,
+                               std::uint8_t clockSeconds) {
+    m_wCurrentUser = current;
+    m_cbTurnCount = count;
+    std::memset(m_cbTurnCards, 0, sizeof m_cbTurnCards);
+    std::memcpy(m_cbTurnCards, cards, count);
+    m_cbOutSeconds = clockSeconds;
+    SetGameClock(m_wCurrentUser, CLOCK_TURN, clockSeconds);
+}
+
+void TableScene::CloseDeal() {
+    m_nLocalPhase = kPhaseOver;
+    Show(Seek("Panel_Trustee"), false);
+    KillGameClock();
+    CloseReadyClock();
+}
+
+bool TableScene::ShowBaseScore(gx::Node* panel, std::int32_t baseScore) {
+    const bool friendRoom = IsFriendRoom();
+    Show(Seek(panel, "word_basescore"), !friendRoom);
+    Show(Seek(panel, "num_basescore"), !friendRoom);
+    if (!friendRoom) SetText(Seek(panel, "num_basescore"), std::to_string(baseScore));
+    return friendRoom;
+}
+
+void TableScene::ShowRoomCoins(const std::int32_t (&coins)[kChairs]) {
+    for (std::uint16_t c = 0; c < kChairs; ++c)
+        if (TableUser(c))
+            SetText(SeatPart(ViewOf(c), "num_coin"), (coins[c] >= 0 ? "+" : "") + TransformToWan(coins[c]));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Buttons
+
 void TableScene::onButtonCmd(int command) {
     switch (command) {
     case CMD_SETTING:
@@ -399,6 +575,11 @@ std::uint8_t TableScene::RaisedCards(std::uint8_t* out) const {
     const std::uint8_t n = m_Hand.GetShotCard(out);
     SortByValue(out, n);
     return n;
+}
+
+std::uint8_t TableScene::RaisedPlay(std::uint8_t* out) const {
+    const std::uint8_t n = RaisedCards(out);
+    return n > 0 && CardType(out, n) != 0 ? n : 0;
 }
 
 void TableScene::DoPass() {

@@ -170,6 +170,7 @@ protected:
     virtual void OnResultClosed() {}
 
     // ---- Pieces shared by both games.
+    static std::string Numbered(const char* pattern, int n);
     gx::Node* Seek(const char* name) const;
     gx::Node* Seek(gx::Node* root, const char* name) const;
     gx::Node* SeatPart(int view, const char* name) const;
@@ -200,6 +201,8 @@ protected:
     void ClearHints();
     // The raised cards sorted by value.
     std::uint8_t RaisedCards(std::uint8_t* out) const;
+    // The raised cards sorted by value when they make a play of any type (type 0 is no play), else 0.
+    std::uint8_t RaisedPlay(std::uint8_t* out) const;
 
     // The own hand as the sort mode lays it (1 by value, 2 by count), with group spacing and counts,
     // or as backs to a looker who may not see cards.
@@ -227,6 +230,41 @@ protected:
     void OpenResultClock();
     // The entry on a free table: the ready button when the record names the own chair.
     void RestoreFree(bool looker, const void* data, std::uint16_t size);
+
+    // A new deal: the own hand is taken when its cards are sound (false: the deal is refused whole), a
+    // looker's ended game is cleared, and the turn, counts, signs and rows start afresh.
+    bool BeginDeal(std::uint16_t current, const std::uint8_t (&counts)[kChairs],
+                   const std::uint8_t (&hands)[kChairs][kMaxCards]);
+    // The deal is over: the rows clear and the play buttons take no touch until the own hand is laid.
+    void PrepareTrickPlay();
+    // The first play is awaited: the own hand is laid by count, the turn clock runs.
+    void StartTrickPlay(std::uint8_t clockSeconds);
+    // The table play now lies before `current`, whose clock runs.
+    void TakeTablePlay(std::uint16_t current, const std::uint8_t* cards, std::uint8_t count,
+                       std::uint8_t clockSeconds);
+    // The deal has ended: no clock runs and the trustee cover is gone.
+    void CloseDeal();
+    // The base score of a result panel, hidden in a friend room; true in a friend room.
+    bool ShowBaseScore(gx::Node* panel, std::int32_t baseScore);
+    // The coins a friend room's result gives each seated chair, beside the seat.
+    void ShowRoomCoins(const std::int32_t (&coins)[kChairs]);
+
+    // Entry and reconnection. A free table or a status the table does not play is taken whole here; true
+    // leaves the record of a running game to the game.
+    bool EnterRunningGame(std::uint8_t status, bool looker, const void* data, std::uint16_t size);
+    // The running game's turn, clock seconds and card counts; a looker gets no buttons.
+    void RestoreTurnState(bool looker, std::uint16_t current, std::uint8_t clockSeconds,
+                          std::uint8_t turnCount, const std::uint8_t* turnCards,
+                          const std::uint8_t (&counts)[kChairs]);
+    // Trustee signs (the own trustee is cancelled unless looking on) and a friend room's scores.
+    void RestoreSeatSigns(const std::uint8_t (&trustee)[kChairs], const std::int64_t (&roomScore)[kChairs],
+                          bool looker);
+    // The own hand of `count` sound cards; false when it is empty.
+    bool RestoreOwnHand(const std::uint8_t* cards, std::uint8_t count, bool looker);
+    // The play on the table and the pass signs of those who let it stand.
+    void RestoreTablePlay(std::uint16_t turnUser, const std::uint8_t* cards, std::uint8_t count);
+    // The own turn's buttons and the turn clock of a restored trick.
+    void ResumeTurn(bool mayPass, bool looker);
 
     // The handlers of the subs every SFT game shares (104, 105, 111, 112).
     void OnSubChangeTrustee(const std::uint8_t* data, std::uint16_t size);
@@ -278,6 +316,7 @@ protected:
     gx::Vec2 m_ptSlideStart;
 
 private:
+    void SetShotTouchable(bool touchable);
     void ClockTick();
     void ReadyTick();
     void ResultTick();
@@ -285,6 +324,51 @@ private:
     void FinishHandDealing();
     int HitCard(const gx::Vec2& local) const;
     void BindSeat(int view);
+};
+
+// The table of a game whose rules class offers the shared shedding logic's value, type, sort, remove and
+// hint search, and whose config record carries the hand's dealing step and the turn seconds.
+template <typename Logic, typename Config> class GameTable : public TableScene {
+public:
+    using TableScene::TableScene;
+
+    const Config& GetConfig() const { return m_Config; }
+
+protected:
+    std::uint8_t CardValue(std::uint8_t card) const override { return m_GameLogic.GetCardLogicValue(card); }
+    std::uint8_t CardType(const std::uint8_t* cards, std::uint8_t count) const override {
+        return m_GameLogic.GetCardType(cards, count);
+    }
+    void SortByValue(std::uint8_t* cards, std::uint8_t count) const override {
+        m_GameLogic.SortCardListDescend(cards, count);
+    }
+    void SortByCount(std::uint8_t* cards, std::uint8_t count) const override {
+        m_GameLogic.SortCardListCount(cards, count);
+    }
+    void RemoveCards(const std::uint8_t* removed, std::uint8_t count, std::uint8_t* hand,
+                     std::uint8_t handCount) const override {
+        m_GameLogic.RemoveCardList(removed, count, hand, handCount);
+    }
+    void FillHints() override {
+        ClearHints();
+        // A search that fails leaves no hint rather than a half-filled list.
+        try {
+            if (m_GameLogic.SearchOutCard(m_cbHandCards, m_cbHandCount, m_cbTurnCards, m_cbTurnCount,
+                                          &m_Hints) == 0)
+                ClearHints();
+        } catch (...) {
+            ClearHints();
+        }
+    }
+    float HandStepSeconds() const override { return m_Config.fHandStepSeconds; }
+    // A config record replaces the last; its turn seconds stand until a play names others.
+    void TakeConfig(const Config& config) {
+        m_Config = config;
+        m_cbOutSeconds = config.cbOutSeconds;
+    }
+
+    Logic m_GameLogic;
+    Config m_Config;
 };
 
 } // namespace sft
