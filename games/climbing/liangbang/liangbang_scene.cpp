@@ -49,51 +49,16 @@ const char* LiangBangScene::FolderOf(int region) {
     }
 }
 
-LiangBangScene::LiangBangScene() : m_strFolder(FolderOf(Region())) {}
+LiangBangScene::LiangBangScene() : ClimbingTable(FolderOf(Region())) {}
 LiangBangScene::~LiangBangScene() = default;
 
 // ---------------------------------------------------------------------------------------------------
 // Small helpers
 
-int LiangBangScene::Region() const { return Global().GetChannelID() % 100000; }
-
-gx::Node* LiangBangScene::Seek(const char* name) const { return TLSeekNodeByName(m_pLayout, name); }
-gx::Node* LiangBangScene::Seek(gx::Node* root, const char* name) const {
-    return TLSeekNodeByName(root, name);
-}
-
-gx::Node* LiangBangScene::PlayerNode(int32_t chair, const char* name) const {
-    return Seek(PlayerPanel(ViewOf(chair)), name);
-}
+int LiangBangScene::Region() { return Global().GetChannelID() % 100000; }
 
 gx::Node* LiangBangScene::Row(const char* pattern, int view) const {
     return view >= 0 && view < kViews ? Seek(Format(pattern, view).c_str()) : nullptr;
-}
-
-void LiangBangScene::Show(gx::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
-void LiangBangScene::SetText(gx::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<gx::ui::Text*>(node))
-        label->setString(text);
-    else if (auto* atlas = dynamic_cast<gx::ui::TextAtlas*>(node))
-        atlas->setString(text);
-}
-
-void LiangBangScene::SetEnabled(gx::Node* node, bool enabled) {
-    if (auto* widget = dynamic_cast<gx::ui::Widget*>(node)) {
-        widget->setEnabled(enabled);
-        widget->setBright(enabled);
-    }
-}
-
-void LiangBangScene::SetTouchable(gx::Node* node, bool touchable) {
-    if (auto* widget = dynamic_cast<gx::ui::Widget*>(node)) widget->setTouchEnabled(touchable);
-}
-
-void LiangBangScene::LoadPicture(gx::Node* node, const std::string& picture) {
-    if (auto* image = dynamic_cast<gx::ui::ImageView*>(node)) image->loadTexture(picture);
 }
 
 void LiangBangScene::WireButton(gx::Node* node, void (LiangBangScene::*handler)()) {
@@ -108,52 +73,10 @@ void LiangBangScene::WireButton(gx::Node* node, void (LiangBangScene::*handler)(
     });
 }
 
-const tagUserInfo* LiangBangScene::TableUser(int32_t chair) const {
-    if (chair < 0 || chair >= liangbang::kPlayers) return nullptr;
-    return Global().GetTableUser(static_cast<unsigned short>(chair));
-}
-
 uint16_t LiangBangScene::GetMeChairId() const {
     const tagUserInfo* me = Global().GetMyUserInfo();
     return me ? me->wChairID : 0xFFFF;
 }
-
-int32_t LiangBangScene::MyChair() const {
-    const uint16_t chair = GetMeChairId();
-    return chair < liangbang::kPlayers ? chair : kNoChair;
-}
-
-bool LiangBangScene::IsLooker() const { return m_bLookon || (m_pFrame && m_pFrame->IsLookonUser()); }
-bool LiangBangScene::IsMyChair(int32_t chair) const { return chair != kNoChair && chair == MyChair(); }
-bool LiangBangScene::FriendRoom() const {
-    return (Global().m_ServerConfig.dwServerRule & liangbang::kFriendRoomRule) != 0;
-}
-bool LiangBangScene::CanSeeCards() const { return !IsLooker() || m_bLookonMaySee; }
-
-int LiangBangScene::ViewOf(int32_t chair) const {
-    if (chair < 0 || chair >= liangbang::kPlayers) return -1;
-    const unsigned short view = Global().SwitchToViewChairID(static_cast<unsigned short>(chair));
-    return view < kViews ? view : -1;
-}
-
-int32_t LiangBangScene::ChairOf(int view) const {
-    if (view < 0 || view >= kViews) return kNoChair;
-    const unsigned short chair = Global().SwichToRealChairID(static_cast<unsigned short>(view));
-    return chair < liangbang::kPlayers ? chair : kNoChair;
-}
-
-std::string LiangBangScene::GenderFolder(int32_t chair) const {
-    const tagUserInfo* user = TableUser(chair);
-    return m_strFolder + (user && user->cbGender != 0 ? "Male/" : "Female/");
-}
-
-void LiangBangScene::PlaySound(const std::string& path) { Global().PlayGameSound(path.c_str()); }
-
-void LiangBangScene::PlayGenderSound(int32_t chair, const std::string& file) {
-    PlaySound(GenderFolder(chair) + file);
-}
-
-int LiangBangScene::Random(int n) { return n > 0 ? static_cast<int>(gx::lrand48() % n) : 0; }
 
 std::string LiangBangScene::RoomScoreText(int64_t score) {
     return (score >= 0 ? "+" : "") + TransformToWan(score);

@@ -17,6 +17,7 @@
 #include "games/climbing/liangbang/liangbang_cards.h"
 #include "games/climbing/liangbang/liangbang_game_logic.h"
 #include "games/climbing/liangbang/liangbang_messages.h"
+#include "games/climbing/table_common/climbing_table.h"
 
 namespace gx {
 class Node;
@@ -25,10 +26,8 @@ class Event;
 class ProgressTimer;
 } // namespace gx
 
-class LiangBangScene : public BaseLayer, public IGameFrameUISink {
+class LiangBangScene : public BaseLayer, public IGameFrameUISink, public ClimbingTable {
 public:
-    static constexpr int kViews = 4;
-    static constexpr int32_t kNoChair = liangbang::kNoChair;
     static constexpr int kTagSortCount = 10006;
     static constexpr int kTagSortValue = 10007;
     static constexpr int kMarkerTag = 1001; // + view: the face-up card markers on the deal board
@@ -133,13 +132,7 @@ public:
     int32_t GetFirstFinisher() const { return m_wFirstFinisher; }
     int32_t GetSeatPoints(int view) const { return view >= 0 && view < 4 ? m_nSeatPoints[view] : 0; }
     int64_t GetRoomScore(int chair) const { return chair >= 0 && chair < 4 ? m_lRoomScore[chair] : 0; }
-    bool IsLooker() const;
-    gx::Node* GetLayout() const { return m_pLayout; }
     CardContrlLIANGBANG& Hand() { return m_Hand; }
-    // The view of a server chair, or -1; the server chair of a view, or -1.
-    int ViewOf(int32_t chair) const;
-    int32_t ChairOf(int view) const;
-    int32_t MyChair() const;
 
 private:
     // Message handlers.
@@ -157,26 +150,9 @@ private:
     bool RestorePlaying(const liangbang::CMD_S_StatusPlayLIANGBANG& s, bool looker);
 
     // Pieces of the table.
-    gx::Node* Seek(const char* name) const;
-    gx::Node* Seek(gx::Node* root, const char* name) const;
-    gx::Node* PlayerPanel(int view) const { return view >= 0 && view < kViews ? m_pPlayer[view] : nullptr; }
-    gx::Node* PlayerNode(int32_t chair, const char* name) const;
     gx::Node* Row(const char* pattern, int view) const;
-    static void Show(gx::Node* node, bool visible);
-    static void SetText(gx::Node* node, const std::string& text);
-    static void SetEnabled(gx::Node* node, bool enabled);
-    static void SetTouchable(gx::Node* node, bool touchable);
-    static void LoadPicture(gx::Node* node, const std::string& picture);
     void WireButton(gx::Node* node, void (LiangBangScene::*handler)());
-    const tagUserInfo* TableUser(int32_t chair) const;
-    bool IsMyChair(int32_t chair) const;
-    bool FriendRoom() const;
-    bool CanSeeCards() const;
-    int Region() const;
-    std::string GenderFolder(int32_t chair) const;
-    void PlaySound(const std::string& path);
-    void PlayGenderSound(int32_t chair, const std::string& file);
-    static int Random(int n);
+    static int Region();
     static std::string RoomScoreText(int64_t score);
 
     // The own hand and the hints.
@@ -236,12 +212,8 @@ private:
     void InitBalancePanel();
     void OnBalanceClock();
 
-    IGameFrameUI* m_pFrame = nullptr;
     LiangBangGameLogic m_GameLogic;
-    std::string m_strFolder;
 
-    gx::Node* m_pLayout = nullptr;
-    gx::Node* m_pPlayer[kViews] = {};
     CardContrlLIANGBANG m_Hand;
     gx::ui::Layout* m_pHandPanel = nullptr;
     float m_fBaseX[kViews][6] = {}; // icon_5, num_5, icon_10, num_10, icon_k, num_k
@@ -268,8 +240,6 @@ private:
     int32_t m_nSeatPoints[kViews] = {};
     tagSearchCardLIANGBANG m_Hints = {};
     uint8_t m_cbHintIndex = 0;
-    bool m_bLookon = false;
-    bool m_bLookonMaySee = false;
     int32_t m_nFaceUpPlace = 0;
     int32_t m_wFaceUpHolder = kNoChair;
     int32_t m_wSecondHolder = kNoChair;

@@ -33,44 +33,11 @@ const char* const kPackNames[6] = {"icon_5", "num_5", "icon_10", "num_10", "icon
 
 } // namespace
 
-YK510KScene::YK510KScene() = default;
+YK510KScene::YK510KScene() : ClimbingTable(kFolder) {}
 YK510KScene::~YK510KScene() = default;
 
 // ---------------------------------------------------------------------------------------------------
 // Small helpers
-
-gx::Node* YK510KScene::Seek(const char* name) const { return TLSeekNodeByName(m_pLayout, name); }
-gx::Node* YK510KScene::Seek(gx::Node* root, const char* name) const { return TLSeekNodeByName(root, name); }
-
-gx::Node* YK510KScene::PlayerNode(int32_t chair, const char* name) const {
-    return Seek(PlayerPanel(ViewOf(chair)), name);
-}
-
-void YK510KScene::Show(gx::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
-void YK510KScene::SetText(gx::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<gx::ui::Text*>(node))
-        label->setString(text);
-    else if (auto* atlas = dynamic_cast<gx::ui::TextAtlas*>(node))
-        atlas->setString(text);
-}
-
-void YK510KScene::SetEnabled(gx::Node* node, bool enabled) {
-    if (auto* widget = dynamic_cast<gx::ui::Widget*>(node)) {
-        widget->setEnabled(enabled);
-        widget->setBright(enabled);
-    }
-}
-
-void YK510KScene::SetTouchable(gx::Node* node, bool touchable) {
-    if (auto* widget = dynamic_cast<gx::ui::Widget*>(node)) widget->setTouchEnabled(touchable);
-}
-
-void YK510KScene::LoadPicture(gx::Node* node, const std::string& picture) {
-    if (auto* image = dynamic_cast<gx::ui::ImageView*>(node)) image->loadTexture(picture);
-}
 
 void YK510KScene::WireButton(gx::Node* node, int command, bool clickSound) {
     auto* widget = dynamic_cast<gx::ui::Widget*>(node);
@@ -88,47 +55,7 @@ void YK510KScene::WireButton(gx::Node* node, int command, bool clickSound) {
     });
 }
 
-const tagUserInfo* YK510KScene::TableUser(int32_t chair) const {
-    if (chair < 0 || chair >= k510::kPlayers) return nullptr;
-    return Global().GetTableUser(static_cast<unsigned short>(chair));
-}
-
-int32_t YK510KScene::MyChair() const {
-    const tagUserInfo* me = Global().GetMyUserInfo();
-    if (!me || me->wChairID >= k510::kPlayers) return kNoChair;
-    return me->wChairID;
-}
-
-bool YK510KScene::IsLooker() const { return m_bLookon || (m_pFrame && m_pFrame->IsLookonUser()); }
 bool YK510KScene::IsSeated() const { return !IsLooker() && MyChair() != kNoChair; }
-bool YK510KScene::IsMyChair(int32_t chair) const { return chair != kNoChair && chair == MyChair(); }
-bool YK510KScene::FriendRoom() const {
-    return (Global().m_ServerConfig.dwServerRule & SERVER_RULE_FRIEND) != 0;
-}
-bool YK510KScene::CanSeeCards() const { return !IsLooker() || m_bLookonMaySee; }
-
-int YK510KScene::ViewOf(int32_t chair) const {
-    if (chair < 0 || chair >= k510::kPlayers) return -1;
-    const unsigned short view = Global().SwitchToViewChairID(static_cast<unsigned short>(chair));
-    return view < kViews ? view : -1;
-}
-
-int32_t YK510KScene::ChairOf(int view) const {
-    if (view < 0 || view >= kViews) return kNoChair;
-    const unsigned short chair = Global().SwichToRealChairID(static_cast<unsigned short>(view));
-    return chair < k510::kPlayers ? chair : kNoChair;
-}
-
-std::string YK510KScene::SexFolder(int32_t chair) const {
-    const tagUserInfo* user = TableUser(chair);
-    return std::string(kFolder) + (user && user->cbGender != 0 ? "Male/" : "Female/");
-}
-
-void YK510KScene::PlaySound(const std::string& path) { Global().PlayGameSound(path.c_str()); }
-
-void YK510KScene::PlaySexSound(int32_t chair, const std::string& file) { PlaySound(SexFolder(chair) + file); }
-
-int YK510KScene::Random(int n) { return n > 0 ? static_cast<int>(gx::lrand48() % n) : 0; }
 
 // ---------------------------------------------------------------------------------------------------
 // Building the table

@@ -19,6 +19,7 @@
 #include "games/climbing/riviviro_510k/card_contrl_yk510k.h"
 #include "games/climbing/riviviro_510k/yk510k_game_logic.h"
 #include "games/climbing/riviviro_510k/yk510k_messages.h"
+#include "games/climbing/table_common/climbing_table.h"
 
 namespace gx {
 class Node;
@@ -31,10 +32,8 @@ class Widget;
 } // namespace ui
 } // namespace gx
 
-class YK510KScene : public BaseLayer, public IGameFrameUISink {
+class YK510KScene : public BaseLayer, public IGameFrameUISink, public ClimbingTable {
 public:
-    static constexpr int kViews = 4;
-    static constexpr int32_t kNoChair = k510::kNoChair;
     static constexpr const char* kFolder = "Game/RiviViro_510K/";
     static constexpr const char* kClockTag = "k510_clock";
 
@@ -161,14 +160,7 @@ public:
     int32_t GetClockChair() const { return m_wClockChair; }
     int GetBalanceLeft() const { return m_nBalanceLeft; }
     uint8_t GetSortMode() const { return m_cbSortMode; }
-    bool IsLooker() const;
-    gx::Node* GetLayout() const { return m_pLayout; }
     CardContrlYK510K& Hand() { return m_Hand; }
-    // The view of a server chair, or -1.
-    int ViewOf(int32_t chair) const;
-    // The server chair of a view, or -1.
-    int32_t ChairOf(int view) const;
-    int32_t MyChair() const;
 
 private:
     // Message handlers.
@@ -191,25 +183,8 @@ private:
     bool OnSubModeConfig(const void* data, uint16_t size);
 
     // Pieces of the table.
-    gx::Node* Seek(const char* name) const;
-    gx::Node* Seek(gx::Node* root, const char* name) const;
-    gx::Node* PlayerPanel(int view) const { return view >= 0 && view < kViews ? m_pPlayer[view] : nullptr; }
-    gx::Node* PlayerNode(int32_t chair, const char* name) const;
-    static void Show(gx::Node* node, bool visible);
-    static void SetText(gx::Node* node, const std::string& text);
-    static void SetEnabled(gx::Node* node, bool enabled);
-    static void SetTouchable(gx::Node* node, bool touchable);
-    static void LoadPicture(gx::Node* node, const std::string& picture);
     void WireButton(gx::Node* node, int command, bool clickSound = true);
-    const tagUserInfo* TableUser(int32_t chair) const;
     bool IsSeated() const;
-    bool IsMyChair(int32_t chair) const;
-    bool FriendRoom() const;
-    // "Male/" or "Female/" in the game folder, by the user's sex.
-    std::string SexFolder(int32_t chair) const;
-    void PlaySexSound(int32_t chair, const std::string& file);
-    void PlaySound(const std::string& path);
-    static int Random(int n);
 
     // The own hand.
     void ShowHand(bool withCounts);
@@ -219,7 +194,6 @@ private:
     void SearchHints(bool againstTurn);
     void ClearHints();
     uint8_t RaisedCards(uint8_t* out, bool sorted);
-    bool CanSeeCards() const;
 
     // Pry aids.
     void CountByValue(uint8_t (&counts)[18]) const;
@@ -284,11 +258,8 @@ private:
     bool RestorePlaying(const k510::CMD_S_StatusPlay& s);
     void SetLookonUserTouchLimits();
 
-    IGameFrameUI* m_pFrame = nullptr;
     YK510KGameLogic m_GameLogic;
 
-    gx::Node* m_pLayout = nullptr;
-    gx::Node* m_pPlayer[kViews] = {};
     CardContrlYK510K m_Hand;
     gx::ui::Layout* m_pHandPanel = nullptr;
     float m_fPackX[kViews][6] = {}; // the remembered x of icon_5, num_5, icon_10, num_10, icon_k, num_k
@@ -316,8 +287,6 @@ private:
     int32_t m_wLightHolder = kNoChair;
     int32_t m_nCollected[kViews] = {};
     int m_nBombsThisTrick = 0;
-    bool m_bLookon = false;
-    bool m_bLookonMaySee = false;
     bool m_bBalanceShownToLooker = false;
     int32_t m_nFaceUpPosition = 0;
     int32_t m_nDealStart = 0;

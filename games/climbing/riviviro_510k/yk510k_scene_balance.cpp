@@ -174,7 +174,7 @@ bool YK510KScene::OnSubBalance(const void* data, uint16_t size) {
 
     gx::Node* filled = nullptr;
     if (freePlay) {
-        if (me != kNoChair) PlaySexSound(me, "freeplay_" + std::to_string(Random(2)) + ".mp3");
+        if (me != kNoChair) PlayGenderSound(me, "freeplay_" + std::to_string(Random(2)) + ".mp3");
         gamblePicture("gamble_free.png");
         filled = Seek(panel, "boardBalanceFreePlay");
         for (int32_t chair = 0; chair < k510::kPlayers; ++chair)

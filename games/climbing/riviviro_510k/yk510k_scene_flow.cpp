@@ -93,7 +93,7 @@ bool YK510KScene::OnSubDispatchCard(const void* data, uint16_t size) {
         Show(Seek(m_pPlayer[v], "icon_ready"), false);
     std::memcpy(m_cbCardCount, deal.counts, sizeof m_cbCardCount);
     const int32_t me = MyChair();
-    if (me != kNoChair) PlaySexSound(me, "begin_dispatch.mp3");
+    if (me != kNoChair) PlayGenderSound(me, "begin_dispatch.mp3");
 
     m_cbDealCount = 0;
     std::memset(m_cbDealHand, 0, sizeof m_cbDealHand);
@@ -263,7 +263,7 @@ bool YK510KScene::OnSubPryCardInfo(const void* data, uint16_t size) {
     std::memcpy(shown + info.bombCount, info.jokerCards, info.jokerCount);
     SetOutCard(info.chair, shown, static_cast<uint8_t>(info.bombCount + info.jokerCount));
     SetMultiple(info.multiple);
-    PlaySexSound(info.chair,
+    PlayGenderSound(info.chair,
                  "prytimes" + std::to_string(info.pryTimes) + "_" + std::to_string(Random(2)) + ".mp3");
     return true;
 }
@@ -343,7 +343,7 @@ bool YK510KScene::OnSubLightPlayReply(const void* data, uint16_t size) {
         const gx::Size& s = players ? players->getContentSize() : gx::Size();
         PlayFrames(players, "ani_lightplay", "lightPlayAni.plist", "lightPlayAni",
                    gx::Vec2(s.width / 2, s.height / 2), gx::Vec2(0.5f, 0.3f), 0.5f, 1, 0.f, 1.5f);
-        PlaySexSound(m_wBanker, "lightPlay_" + std::to_string(Random(2)) + ".mp3");
+        PlayGenderSound(m_wBanker, "lightPlay_" + std::to_string(Random(2)) + ".mp3");
         PlaySound(std::string(kFolder) + "Common/getscore.mp3");
     } else {
         m_nPhase = k510::kPhaseLightCard;
@@ -529,7 +529,7 @@ bool YK510KScene::OnSubPassCard(const void* data, uint16_t size) {
     if (Random(10) < 7)
         PlaySound(std::string(kFolder) + "Common/passCard.mp3");
     else
-        PlaySexSound(pass.passChair, "passCard_" + std::to_string(Random(6)) + ".mp3");
+        PlayGenderSound(pass.passChair, "passCard_" + std::to_string(Random(6)) + ".mp3");
     if (IsMyChair(pass.nextChair)) {
         if (IsLooker()) {
             Show(Seek("Btns_CardShot"), false);

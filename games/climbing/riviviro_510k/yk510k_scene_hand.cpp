@@ -528,7 +528,7 @@ void YK510KScene::ShowLightCard(uint8_t card, bool withSound) {
         Show(Seek(gamble, "light_color"), false);
         SetText(Seek(gamble, "light_num"), "");
         if (withSound)
-            PlaySexSound(m_wBanker,
+            PlayGenderSound(m_wBanker,
                          std::string(big ? "light15-" : "light14-") + std::to_string(Random(2)) + ".mp3");
         return;
     }
@@ -544,7 +544,7 @@ void YK510KScene::ShowLightCard(uint8_t card, bool withSound) {
         num->setTextColor(colour % 2 == 0 ? gx::Color4B(255, 0, 0, 255) : gx::Color4B(0, 0, 0, 255));
     }
     if (withSound)
-        PlaySexSound(m_wBanker, Format("light%d_%d-", colour, face) + std::to_string(Random(2)) + ".mp3");
+        PlayGenderSound(m_wBanker, Format("light%d_%d-", colour, face) + std::to_string(Random(2)) + ".mp3");
 }
 
 void YK510KScene::ShowDarkPlay(bool animated) {
@@ -645,7 +645,7 @@ void YK510KScene::PlayOutEffect(int32_t chair, const uint8_t* cards, uint8_t cou
     const uint8_t type = Logic::GetCardType(cards, count);
     const int face = cards[0] & 0x0F;
     const std::string coin = std::to_string(Random(2));
-    auto sex = [&](const std::string& file) { PlaySexSound(chair, file); };
+    auto sex = [&](const std::string& file) { PlayGenderSound(chair, file); };
     auto common = [&](const std::string& file) { PlaySound(std::string(kFolder) + "Common/" + file); };
     static const char* const kKind[4] = {"", "single", "pair", "triple"};
     if (type >= Logic::kTypeSingle && type <= Logic::kTypeTriple) {

@@ -1,0 +1,60 @@
+#pragma once
+// What the four-chair climbing tables share about their screen: the loaded layout and its seat panels,
+// finding and setting nodes by name, the table's users by server chair and the mapping between server
+// chairs and views (0 the own seat). A table derives from it beside BaseLayer and keeps its own
+// messages, state and flow. Main thread only.
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "core/state/records.h"
+
+namespace gx {
+class Node;
+} // namespace gx
+class IGameFrameUI;
+
+class ClimbingTable {
+public:
+    static constexpr int kViews = 4;
+    static constexpr int32_t kNoChair = -1;
+
+    bool IsLooker() const;
+    gx::Node* GetLayout() const { return m_pLayout; }
+    // The view of a server chair, or -1.
+    int ViewOf(int32_t chair) const;
+    // The server chair of a view, or -1.
+    int32_t ChairOf(int view) const;
+    int32_t MyChair() const;
+
+protected:
+    // `folder`: the game's resource folder, the root of its voices.
+    explicit ClimbingTable(std::string folder) : m_strFolder(std::move(folder)) {}
+    ~ClimbingTable() = default;
+
+    gx::Node* Seek(const char* name) const;
+    gx::Node* Seek(gx::Node* root, const char* name) const;
+    gx::Node* PlayerPanel(int view) const { return view >= 0 && view < kViews ? m_pPlayer[view] : nullptr; }
+    gx::Node* PlayerNode(int32_t chair, const char* name) const;
+    static void Show(gx::Node* node, bool visible);
+    static void SetText(gx::Node* node, const std::string& text);
+    static void SetEnabled(gx::Node* node, bool enabled);
+    static void SetTouchable(gx::Node* node, bool touchable);
+    static void LoadPicture(gx::Node* node, const std::string& picture);
+    const tagUserInfo* TableUser(int32_t chair) const;
+    bool IsMyChair(int32_t chair) const;
+    bool FriendRoom() const;
+    bool CanSeeCards() const { return !IsLooker() || m_bLookonMaySee; }
+    // "Male/" or "Female/" in the game folder, by the user's sex.
+    std::string GenderFolder(int32_t chair) const;
+    void PlaySound(const std::string& path);
+    void PlayGenderSound(int32_t chair, const std::string& file);
+    static int Random(int n);
+
+    IGameFrameUI* m_pFrame = nullptr;
+    std::string m_strFolder;
+    gx::Node* m_pLayout = nullptr;
+    gx::Node* m_pPlayer[kViews] = {};
+    bool m_bLookon = false;
+    bool m_bLookonMaySee = false;
+};
