@@ -110,6 +110,21 @@ TEST_F(TractorTrick, TheFirstLeadOpensTrickPlay) {
     EXPECT_FALSE(Feed(108, BeginTwoDecks(15, 4)));
 }
 
+TEST_F(TractorTrick, TheOutCardClockWarnsOnItsLastThreeSeconds) {
+    ToTrickPlay(0, MakeHand(25), 2);
+    ASSERT_TRUE(Feed(109, Play(3, 2, 1, 2, 4, {0x17})));
+    ClearSounds();
+    EXPECT_EQ(TextOf(Seat(3, "num_timer")), "4");
+    stage.advance(4.05);
+    EXPECT_EQ(TextOf(Seat(3, "num_timer")), "0");
+    EXPECT_EQ(PlayedCount("Game/RazevUrud_HW/Common/timer_last3s.mp3"), 3);
+    EXPECT_TRUE(scene->ClockRunning(4));
+    stage.advance(1.0);
+    EXPECT_FALSE(scene->ClockRunning(4));
+    EXPECT_FALSE(Shown(Seat(3, "bg_timer")));
+    EXPECT_TRUE(frame.sent.empty());
+}
+
 TEST_F(TractorTrick, AFollowerOfAPairMustPlayThePair) {
     ToTrickPlay(1, kFollowHand, 0);
     EXPECT_FALSE(Shown(Out()));
