@@ -4,6 +4,7 @@
 #include "games/climbing/liangbang/liangbang_register.h"
 #include "games/climbing/rereza_lbf/xjlbf_register.h"
 #include "games/climbing/rereza_sbf/xjsbf_register.h"
+#include "games/climbing/rule_panels/climbing_rule_panels.h"
 #include "games/climbing/riviviro_510k/yk510k_register.h"
 #include "games/climbing/sk/sk_register.h"
 #include "games/landlord/land_register.h"
@@ -47,6 +48,7 @@ void registerAppModules() {
     xjsbf::registerGameKinds();
     xjlbf::registerGameKinds();
     liangbang::registerGameKinds();
+    climbing_rule_panels::registerPanels();
     shisanshui::registerGameKinds();
     partner::registerRereZaDodeDaGameKinds();
     partner::registerRirOdazDuZarGameKinds();

@@ -1,0 +1,115 @@
+#include "games/climbing/rule_panels/climbing_private_layer.h"
+
+#include <cstdio>
+
+#include "core/state/global_units.h"
+#include "core/util/node_search.h"
+#include "engine/layout.h"
+
+namespace climbing_rule_panels {
+
+ClimbingPrivateLayer::ClimbingPrivateLayer(const PanelRules& rules)
+    : m_rules(rules), m_cbRounds(rules.rounds.initial), m_cbTime(rules.time.initial),
+      m_cbRule(rules.rule.initial), m_cbPlayers(rules.players.initial) {
+    m_rounds = {&m_rules.rounds, &m_cbRounds, {}};
+    m_time = {&m_rules.time, &m_cbTime, {}};
+    m_rule = {&m_rules.rule, &m_cbRule, {}};
+    m_players = {&m_rules.players, &m_cbPlayers, {}};
+    if (!m_rules.folderInInit) chooseFolder();
+}
+
+void ClimbingPrivateLayer::chooseFolder() {
+    const int region = CGlobalUnits::getInstance()->GetChannelID() % 100000;
+    m_strFolder = m_rules.otherFolder;
+    for (const RegionFolder& f : m_rules.folders)
+        if (f.region == region) {
+            m_strFolder = f.folder;
+            break;
+        }
+}
+
+bool ClimbingPrivateLayer::init() {
+    if (!gx::Layer::init()) return false;
+    if (m_rules.folderInInit) chooseFolder();
+    // Without its layout the panel has nothing to offer; the screen is better off without it.
+    m_pLayout = gx::CSLoader::createNode(m_strFolder + kLayoutFile);
+    if (!m_pLayout) return false;
+    addChild(m_pLayout);
+    bindRow(m_rule, &ClimbingPrivateLayer::onBtnRuleSelect);
+    bindRow(m_rounds, &ClimbingPrivateLayer::onBtnJushuSelect);
+    bindRow(m_time, &ClimbingPrivateLayer::onBtnTimeSelect);
+    bindRow(m_players, &ClimbingPrivateLayer::onBtnPlayersSelect);
+    UpdateButtonStatus();
+    return true;
+}
+
+void ClimbingPrivateLayer::bindRow(Row& row,
+                                   void (ClimbingPrivateLayer::*handler)(gx::Ref*, gx::ui::TouchEventType)) {
+    row.buttons.assign(static_cast<size_t>(row.spec->buttons), nullptr);
+    for (int i = 0; i < row.spec->buttons; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, row.spec->widget, i);
+        // A button the layout lacks is skipped: its row simply offers one choice less.
+        auto* button = dynamic_cast<gx::ui::Widget*>(TLSeekNodeByName(m_pLayout, name));
+        if (!button) continue;
+        button->setTag(i);
+        button->addTouchEventListener([this, handler](gx::Ref* sender, gx::ui::TouchEventType type) {
+            (this->*handler)(sender, type);
+        });
+        row.buttons[static_cast<size_t>(i)] = button;
+    }
+}
+
+void ClimbingPrivateLayer::UpdateButtonStatus() {
+    for (const Row* row : {&m_rule, &m_time, &m_rounds, &m_players})
+        for (size_t i = 0; i < row->buttons.size(); ++i) {
+            gx::ui::Widget* button = row->buttons[i];
+            gx::Node* mark = button ? button->getChildByName("select") : nullptr;
+            if (mark) mark->setVisible(i == *row->choice);
+        }
+}
+
+void ClimbingPrivateLayer::onSelect(Row& row, gx::Ref* sender, gx::ui::TouchEventType type) {
+    if (type != gx::ui::TouchEventType::ENDED) return;
+    auto* button = dynamic_cast<gx::ui::Widget*>(sender);
+    const int index = button ? button->getTag() : -1;
+    if (index >= 0 && index < row.spec->buttons && index != *row.choice) {
+        *row.choice = static_cast<uint8_t>(index);
+        UpdateButtonStatus();
+    }
+    CGlobalUnits::getInstance()->PlayGameSound(kClickSound);
+}
+
+void ClimbingPrivateLayer::onBtnJushuSelect(gx::Ref* sender, gx::ui::TouchEventType type) {
+    onSelect(m_rounds, sender, type);
+}
+void ClimbingPrivateLayer::onBtnTimeSelect(gx::Ref* sender, gx::ui::TouchEventType type) {
+    onSelect(m_time, sender, type);
+}
+void ClimbingPrivateLayer::onBtnRuleSelect(gx::Ref* sender, gx::ui::TouchEventType type) {
+    onSelect(m_rule, sender, type);
+}
+void ClimbingPrivateLayer::onBtnPlayersSelect(gx::Ref* sender, gx::ui::TouchEventType type) {
+    onSelect(m_players, sender, type);
+}
+
+int ClimbingPrivateLayer::GetPlayerCount() {
+    const auto& counts = m_rules.playerCounts;
+    return m_cbPlayers < counts.size() ? counts[m_cbPlayers] : counts.front();
+}
+
+std::vector<uint32_t> ClimbingPrivateLayer::model() const {
+    std::vector<uint32_t> words(kModelWords, 0);
+    words[0] = m_rules.timeAsBit ? 1u << m_cbTime : m_cbTime;
+    words[1] = m_rules.rule.buttons > 0 ? m_cbRule : m_rules.fixedWord1;
+    return words;
+}
+
+void ClimbingPrivateLayer::SeveFriendRoomModel() {
+    std::vector<uint32_t> words = model();
+    CGlobalUnits* global = CGlobalUnits::getInstance();
+    global->SaveFriendRoomModel(words.data());
+    if (m_cbRounds < std::size(kRoundCounts)) global->SaveFriendRoomCustomRule(kRoundCounts[m_cbRounds]);
+}
+
+} // namespace climbing_rule_panels
