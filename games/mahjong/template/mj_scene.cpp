@@ -7,6 +7,7 @@
 #include "core/state/records.h"
 #include "core/util/text_util.h"
 #include "engine/actions.h"
+#include "engine/node.h"
 #include "games/mahjong/common/mj_tiles.h"
 
 namespace mjt {
@@ -79,11 +80,13 @@ void MJSceneBase::ResetGameData() {
 }
 
 bool MJSceneBase::InitUI() {
+    setKeyboardEnabled(true);
     m_gameStatus = GS_MJ_FREE;
     m_lookonMaySee = 0;
+    const bool loaded = LoadgameUI();
     ResetGameUI();
     UpdateUserUI();
-    return true;
+    return loaded;
 }
 
 void MJSceneBase::onExit() {
@@ -237,7 +240,7 @@ bool MJSceneBase::OnSubGameStart(const void* data, uint16_t size) {
     ResetGameData();
     ResetGameUI();
     StopResultCountdown();
-    m_enterBao = false;
+    SetShengZhangUI(false);
     m_gameStatus = GS_MJ_DICE;
     ASSERT_MJ(m_myChair != kNoChair);
     m_currentChair = kNoChair;
@@ -259,6 +262,9 @@ bool MJSceneBase::OnSubGameStart(const void* data, uint16_t size) {
                                    : gx::Sequence::create(gx::DelayTime::create(2.5f), diceDone);
     dice->setTag(TAG_DICE);
     runAction(dice);
+    SetUserBankerFlag();
+    SetBaseScoreUI();
+    SetQuanfengUI(m_showRoundWind != 0);
     return true;
 }
 
@@ -272,6 +278,7 @@ bool MJSceneBase::OnSubStartSend(const void* data, uint16_t size) {
     if (!ReadStartSend(data, size, r)) return false;
     m_gameStatus = GS_MJ_DEAL;
     stopActionByTag(TAG_DICE);
+    SetUserBankerFlag();
     std::memset(m_ownHand, 0, sizeof m_ownHand);
     std::memcpy(m_ownHand, r.cards, r.count);
     LogicSortCard(m_ownHand, r.count < 13 ? r.count : 13);
@@ -309,6 +316,7 @@ bool MJSceneBase::OnSubReplaceCard(const void* data, uint16_t size) {
     }
     m_flowers[r.chair][m_flowerCount[r.chair]++] = r.flower;
     if (m_leftCount > 0) --m_leftCount;
+    UpdateLeftCardCount();
     return true;
 }
 
@@ -317,6 +325,7 @@ bool MJSceneBase::OnSubStartOut(const void* data, uint16_t size) {
     if (!ReadStartOut(data, size, m_playerCount, r)) return false;
     m_gameStatus = GS_MJ_PLAY;
     stopActionByTag(TAG_DEAL);
+    SetMagicCardUI(0, false);
     ASSERT_MJ(r.currentChair == m_bankerChair);
     m_currentChair = r.currentChair;
     std::memcpy(m_handCount, r.handCount, sizeof m_handCount);
@@ -388,6 +397,7 @@ bool MJSceneBase::OnSubSendCard(const void* data, uint16_t size) {
     if (m_outCardChair != kNoChair && m_outCard != 0) MoveOutCardToDiscards(m_outCardChair, m_outCard);
     HideOperateMenu();
     if (m_leftCount > 0) --m_leftCount;
+    UpdateLeftCardCount();
     if (flower) {
         m_flowers[r.flowerChair][m_flowerCount[r.flowerChair]++] = r.card;
         SetTouchCardEnable(false);
@@ -536,7 +546,12 @@ bool MJSceneBase::OnSubGameEnd(const void* data, uint16_t size) {
 void MJSceneBase::SetUserTrustee(uint16_t chair, bool on) {
     if (chair >= m_playerCount) return;
     m_trustee[chair] = on;
-    if (IsMyselfChair(chair) && !IsLookon()) m_ownTrustee = on ? 1 : 0;
+    if (IsMyselfChair(chair) && !IsLookon()) {
+        m_ownTrustee = on ? 1 : 0;
+        if (m_trusteePanel) m_trusteePanel->setVisible(on);
+    }
+    const uint16_t seat = SwitchViewChairID(chair);
+    if (seat != kNoChair) SetTrusteeMark(seat, on);
     if (on) {
         if (IsMyselfChair(chair)) SetTouchCardEnable(false);
     } else {
@@ -577,11 +592,12 @@ bool MJSceneBase::OnSubLeftCount(const void* data, uint16_t size) {
     uint8_t left = 0;
     if (!ReadLeftCount(data, size, left)) return false;
     m_leftCount = left;
+    UpdateLeftCardCount();
     return true;
 }
 
 bool MJSceneBase::OnSubGameEnterBao(const void*, uint16_t) {
-    m_enterBao = true;
+    SetShengZhangUI(true);
     return true;
 }
 
@@ -594,28 +610,46 @@ void MJSceneBase::EventUserEnter(int chair) {
     const tagUserInfo* user = TableUser(c);
     if (!user) return;
     if (c == GetMeChairID()) m_myChair = c;
-    if (SwitchViewChairID(c) == kNoChair) return;
-    if (SwitchViewChairID(c) == 0 && user->cbUserStatus == US_READY) KillGameClock();
+    const uint16_t seat = SwitchViewChairID(c);
+    if (seat == kNoChair) return;
+    SetSeatUser(c);
+    if (seat == 0) {
+        if (user->cbUserStatus == US_READY) KillGameClock();
+        if (m_btnReady) m_btnReady->setVisible(false);
+    }
 }
 
-void MJSceneBase::EventUserLeave(int) {}
-
-void MJSceneBase::EventUserReady(int chair, bool) {
+void MJSceneBase::EventUserLeave(int chair) {
     if (chair < 0 || chair >= m_playerCount) return;
     const uint16_t seat = SwitchViewChairID(static_cast<uint16_t>(chair));
     if (seat == kNoChair) return;
-    if (seat == 0) KillGameClock();
+    for (gx::Node* n : {m_bankerFlag[seat], m_readyFlag[seat], m_face[seat], m_name[seat], m_score[seat]})
+        if (n) n->setVisible(false);
+    if (m_invite[seat]) m_invite[seat]->setVisible(true);
+}
+
+void MJSceneBase::EventUserReady(int chair, bool ready) {
+    if (chair < 0 || chair >= m_playerCount) return;
+    const uint16_t seat = SwitchViewChairID(static_cast<uint16_t>(chair));
+    if (seat == kNoChair) return;
+    if (m_readyFlag[seat]) m_readyFlag[seat]->setVisible(ready);
+    if (seat == 0) {
+        KillGameClock();
+        if (m_btnReady) m_btnReady->setVisible(false);
+    }
     if (chair == m_myChair && IsLookon()) {
         ResetGameUI();
         StopResultCountdown();
     }
 }
 
-void MJSceneBase::EventUpdateUserScore(int) {}
-
-void MJSceneBase::GetUserPositionInGame(uint16_t, float& x, float& y) { x = y = 0.f; }
-
-bool MJSceneBase::GetBubblePosition(uint16_t, gx::Vec2&) { return true; }
+void MJSceneBase::EventUpdateUserScore(int chair) {
+    if (IsFriendRoom() || chair < 0 || chair >= m_playerCount) return;
+    const auto c = static_cast<uint16_t>(chair);
+    const tagUserInfo* user = TableUser(c);
+    const uint16_t seat = SwitchViewChairID(c);
+    if (user && seat != kNoChair) SetSeatScore(seat, *user, c);
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Buttons

@@ -13,11 +13,18 @@
 
 #include "core/state/base_layer.h"
 #include "core/state/notification.h"
+#include "engine/types.h"
 #include "frame/game_frame_interfaces.h"
 #include "games/mahjong/common/mj_records.h"
 #include "games/mahjong/template/mj_messages.h"
 
 struct tagUserInfo;
+namespace gx {
+class Node;
+namespace ui {
+class Widget;
+}
+} // namespace gx
 
 namespace mjt {
 
@@ -188,11 +195,31 @@ protected:
     // Turn discarding on exactly when it is the own turn and the server does not play for the player.
     void UpdateTouchForTurn();
 
-    // Table views; the layout and tile views fill them in.
-    void ResetGameUI() {}
+    // The table layout and the seats.
+    bool LoadgameUI();
+    void ResetGameUI();
+    void SetUserBankerFlag();
+    void SetBaseScoreUI();
+    void SetShengZhangUI(bool show);
+    void SetQuanfengUI(bool show);
+    void SetMagicCardUI(uint8_t card, bool);
+    void UpdateLeftCardCount();
+    void SetSeatUser(uint16_t chair);
+    void SetSeatScore(uint16_t seat, const tagUserInfo& user, uint16_t chair);
+    void SetTrusteeMark(uint16_t seat, bool on);
+    void OnFaceTouched(uint16_t seat);
+    void OnInviteTouched(uint16_t seat);
+    // Views of later steps: the result countdown and the operation menu.
     void StopResultCountdown() {}
     void HideOperateMenu() {}
 
+public:
+    // The layout and its held nodes (null until the layout is loaded).
+    gx::Node* GetLayout() const { return m_layout; }
+    gx::Node* SeatPanel(uint16_t seat) const { return seat < kSeats ? m_user[seat] : nullptr; }
+    gx::Node* ResultPanel() const { return m_resultPanel; }
+
+protected:
     IGameFrameUI* m_frame = nullptr;
     MJSceneSettings m_settings;
 
@@ -239,6 +266,40 @@ protected:
     bool m_enterBao = false;
     bool m_touchEnabled = false;
     uint8_t m_dealtHand[kMaxHand] = {};
+
+    // Held layout nodes.
+    gx::Node* m_layout = nullptr;
+    gx::Node* m_tableImage = nullptr;
+    gx::Node* m_baseScoreText = nullptr;
+    gx::Node* m_fengquanPanel = nullptr;
+    gx::Node* m_fengquan = nullptr;
+    gx::Node* m_fengquanCounter = nullptr;
+    gx::Node* m_shengzhang = nullptr;
+    gx::Node* m_btnTest = nullptr;
+    gx::Node* m_resultPanel = nullptr;
+    gx::Node* m_trusteePanel = nullptr;
+    gx::Node* m_operatePanel = nullptr;
+    gx::Vec2 m_operatePanelPos;
+    gx::Node* m_selectChi = nullptr;
+    gx::Node* m_selectGang = nullptr;
+    gx::Node* m_goldPanel = nullptr;
+    gx::Vec2 m_goldPanelPos;
+    gx::Node* m_leftCountText = nullptr;
+    gx::Node* m_taskPanel = nullptr;
+    gx::Node* m_quanPanel = nullptr;
+    gx::Node* m_aniPanel = nullptr;
+    gx::Node* m_btnReady = nullptr;
+    gx::Node* m_btnCancelOperate = nullptr;
+    gx::Node* m_diceSprite[2] = {};
+    gx::Node* m_allCard = nullptr;
+    gx::Node* m_user[kSeats] = {};
+    gx::Node* m_readyFlag[kSeats] = {};
+    gx::Node* m_bankerFlag[kSeats] = {};
+    gx::Node* m_face[kSeats] = {};
+    gx::Node* m_invite[kSeats] = {};
+    gx::Node* m_trusteeMark[kSeats] = {};
+    gx::Node* m_name[kSeats] = {};
+    gx::Node* m_score[kSeats] = {};
 
     // The clock running now (one at a time).
     int m_clockId = 0;

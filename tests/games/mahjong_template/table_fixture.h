@@ -11,6 +11,7 @@
 
 #include "core/state/game_manager.h"
 #include "core/state/global_units.h"
+#include "core/state/records.h"
 #include "games/mahjong/xiangshan/xiangshan_mj_scene.h"
 #include "tests/support/mahjong_records.h"
 #include "tests/support/recording_frame_ui.h"

@@ -1,0 +1,303 @@
+// The table layout of the mahjong template: the held nodes, the seats and the small table views.
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/state/global_units.h"
+#include "core/state/records.h"
+#include "core/util/node_search.h"
+#include "core/util/text_util.h"
+#include "engine/actions.h"
+#include "engine/layout.h"
+#include "engine/widgets/widget.h"
+#include "games/mahjong/template/mj_scene.h"
+
+namespace mjt {
+namespace {
+
+CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
+
+std::string Format(const char* pattern, long long value) {
+    char text[128];
+    std::snprintf(text, sizeof text, pattern, value);
+    return text;
+}
+
+void Show(gx::Node* node, bool visible) {
+    if (node) node->setVisible(visible);
+}
+
+void SetText(gx::Node* node, const std::string& text) {
+    if (auto* label = dynamic_cast<gx::ui::Text*>(node))
+        label->setString(text);
+    else if (auto* atlas = dynamic_cast<gx::ui::TextAtlas*>(node))
+        atlas->setString(text);
+}
+
+void SetPicture(gx::Node* node, const std::string& file) {
+    if (auto* image = dynamic_cast<gx::ui::ImageView*>(node)) image->loadTexture(file);
+}
+
+// The frame's touch hook on a widget: only a touch that ends on it counts.
+template <class F> void OnTouchEnd(gx::Node* node, F f) {
+    auto* widget = dynamic_cast<gx::ui::Widget*>(node);
+    if (!widget) return;
+    widget->setTouchEnabled(true);
+    widget->addTouchEventListener([f](gx::Ref*, gx::ui::TouchEventType type) {
+        if (type == gx::ui::TouchEventType::ENDED) f();
+    });
+}
+
+} // namespace
+
+bool MJSceneBase::LoadgameUI() {
+    m_layout = gx::CSLoader::createNode(m_settings.layoutFile);
+    if (!m_layout) return false;
+    addChild(m_layout);
+    auto seek = [this](const char* name) { return TLSeekNodeByName(m_layout, name); };
+    m_tableImage = seek("Image_MJ");
+    if (m_frame) m_frame->CreateCommUI(m_layout, 100, m_tableImage);
+
+    m_baseScoreText = seek("TextBaseScore");
+    Show(m_baseScoreText, false);
+    m_fengquanPanel = seek("fengquanPanel");
+    m_fengquan = TLSeekNodeByName(m_fengquanPanel, "fengquan");
+    m_fengquanCounter = TLSeekNodeByName(m_fengquanPanel, "fengquan_counter");
+    Show(m_fengquanPanel, false);
+    m_shengzhang = seek("shengzhang");
+    Show(m_shengzhang, false);
+    m_btnTest = seek("btn_test");
+    Show(m_btnTest, false);
+
+    gx::Node* result4 = seek("ResultPanel");
+    gx::Node* result2 = seek("ResultPanel_2");
+    Show(result4, false);
+    Show(result2, false);
+    m_resultPanel = m_playerCount == 2 ? result2 : result4;
+    if (m_resultPanel) m_resultPanel->setLocalZOrder(101);
+
+    m_trusteePanel = seek("TrusteePanel");
+    if (m_trusteePanel) m_trusteePanel->setLocalZOrder(101);
+    Show(m_trusteePanel, false);
+    OnTouchEnd(m_trusteePanel, [this] { onButtonCmd(CMD_CANCEL_TRUSTEE); });
+
+    m_operatePanel = seek("PanelOperateNotify");
+    if (m_operatePanel) m_operatePanelPos = m_operatePanel->getPosition();
+    Show(m_operatePanel, false);
+    m_selectChi = seek("OperateSelect");
+    m_selectGang = seek("OperateSelectGang");
+    Show(m_selectChi, false);
+    Show(m_selectGang, false);
+
+    m_goldPanel = seek("GoldCardPanel");
+    if (m_goldPanel) m_goldPanelPos = m_goldPanel->getPosition();
+    m_leftCountText = TLSeekNodeByName(m_goldPanel, "LeftCountText");
+    Show(m_goldPanel, false);
+    m_taskPanel = seek("TaskPanel");
+    m_quanPanel = seek("QuanPanel");
+    Show(m_taskPanel, false);
+    Show(m_quanPanel, false);
+    m_aniPanel = seek("PlayAniPanel");
+    Show(m_aniPanel, true);
+
+    m_btnReady = seek("BtnReady");
+    Show(m_btnReady, false);
+    SetCMDToButtonByName("BtnReady", CMD_READY, m_layout);
+    if (m_resultPanel) {
+        SetCMDToButtonByName("ButtonConuite", CMD_READY, m_resultPanel);
+        SetCMDToButtonByName("ButtonGoBack", CMD_GO_BACK, m_resultPanel);
+        SetCMDToButtonByName("ButtonChangeTable", CMD_CHANGE_TABLE, m_resultPanel);
+    }
+    m_btnCancelOperate = seek("BtnCancelOperate");
+    Show(m_btnCancelOperate, false);
+
+    for (int i = 0; i < 2; ++i) {
+        m_diceSprite[i] = seek(i == 0 ? "Sprite_sz0" : "Sprite_sz1");
+        if (m_diceSprite[i]) m_diceSprite[i]->setAnchorPoint({0.5f, 0.5f});
+        Show(m_diceSprite[i], false);
+    }
+    m_allCard = seek("AllCard");
+
+    for (uint16_t v = 0; v < kSeats; ++v) {
+        m_user[v] = seek(Format("User%d", v).c_str());
+        if (!m_user[v]) continue;
+        m_user[v]->setTag(v);
+        Show(m_user[v], false);
+        m_readyFlag[v] = TLSeekNodeByName(m_user[v], "readyFlag");
+        m_bankerFlag[v] = TLSeekNodeByName(m_user[v], "bankerFlag");
+        m_face[v] = TLSeekNodeByName(m_user[v], "face");
+        m_invite[v] = TLSeekNodeByName(m_user[v], "invite");
+        m_trusteeMark[v] = TLSeekNodeByName(m_user[v], "trustee_user");
+        m_name[v] = TLSeekNodeByName(m_user[v], "name");
+        m_score[v] = TLSeekNodeByName(m_user[v], "userScore2");
+        for (gx::Node* n :
+             {m_readyFlag[v], m_bankerFlag[v], m_face[v], m_trusteeMark[v], m_name[v], m_score[v]})
+            Show(n, false);
+        Show(m_invite[v], true);
+        if (m_face[v]) m_face[v]->setTag(v);
+        if (m_invite[v]) m_invite[v]->setTag(v);
+        OnTouchEnd(m_face[v], [this, v] { OnFaceTouched(v); });
+        OnTouchEnd(m_invite[v], [this, v] { OnInviteTouched(v); });
+    }
+    for (uint16_t c = 0; c < m_playerCount; ++c) {
+        const uint16_t v = SwitchViewChairID(c);
+        if (v != kNoChair) Show(m_user[v], true);
+    }
+    return true;
+}
+
+void MJSceneBase::ResetGameUI() {
+    for (uint16_t v = 0; v < kSeats; ++v)
+        SetTrusteeMark(v, false);
+    if (m_allCard) {
+        m_allCard->stopAllActions();
+        m_allCard->setOpacity(255);
+        m_allCard->setVisible(true);
+    }
+    if (m_resultPanel) {
+        m_resultPanel->stopAllActions();
+        m_resultPanel->setVisible(false);
+    }
+    for (gx::Node* n :
+         {m_operatePanel, m_selectChi, m_selectGang, m_btnCancelOperate, m_btnReady, m_goldPanel})
+        Show(n, false);
+    std::memset(m_dealtHand, 0, sizeof m_dealtHand);
+    UpdateLeftCardCount();
+    SetShengZhangUI(false);
+    Show(m_fengquanPanel, false);
+    if (m_quanPanel) {
+        m_quanPanel->stopAllActions();
+        m_quanPanel->setVisible(false);
+    }
+}
+
+void MJSceneBase::SetUserBankerFlag() {
+    if (m_bankerViewChair == kNoChair) return;
+    for (int v = 0; v < kSeats; ++v) {
+        const int dir = ((m_bankerViewChair - v) % 4 + 4) % 4;
+        char file[64];
+        std::snprintf(file, sizeof file, "majiang/face_dir%d%d.png", dir, v == 3 ? 1 : 0);
+        SetPicture(m_bankerFlag[v], file);
+        Show(m_bankerFlag[v], true);
+    }
+}
+
+void MJSceneBase::SetBaseScoreUI() {
+    if (!m_showBaseScore) {
+        Show(m_baseScoreText, false);
+        return;
+    }
+    const std::string title = GetPlistText("BASE_SCORE_TITLE", m_settings.configPlist);
+    SetText(m_baseScoreText, title + Format("%lld", static_cast<long long>(m_baseScore)));
+    Show(m_baseScoreText, true);
+}
+
+void MJSceneBase::SetShengZhangUI(bool show) {
+    m_enterBao = show;
+    Show(m_shengzhang, show);
+}
+
+void MJSceneBase::SetQuanfengUI(bool show) {
+    if (show) {
+        SetPicture(m_fengquan, Format("majiang/fengquan%d.png", m_roundWind));
+        char counter[32];
+        std::snprintf(counter, sizeof counter, "%d/%d", m_roundWindCounter, m_playerCount);
+        SetText(m_fengquanCounter, counter);
+    }
+    Show(m_fengquanPanel, show);
+}
+
+void MJSceneBase::SetMagicCardUI(uint8_t, bool) {
+    if (m_goldPanel) {
+        m_goldPanel->setOpacity(255);
+        m_goldPanel->setVisible(true);
+    }
+    Show(m_allCard, false);
+}
+
+void MJSceneBase::UpdateLeftCardCount() {
+    const char* format = Global().language("MJ_LEFT_COUNT");
+    if (!format || !m_leftCountText) return;
+    char text[128];
+    std::snprintf(text, sizeof text, format, static_cast<int>(m_leftCount));
+    SetText(m_leftCountText, text);
+}
+
+void MJSceneBase::SetSeatScore(uint16_t seat, const tagUserInfo& user, uint16_t chair) {
+    if (IsFriendRoom())
+        SetText(m_score[seat], Format("%+lld", static_cast<long long>(m_historyScoreShown[chair])));
+    else
+        SetText(m_score[seat], TransformToWan(user.lScore));
+    Show(m_score[seat], true);
+}
+
+void MJSceneBase::SetSeatUser(uint16_t chair) {
+    const uint16_t seat = SwitchViewChairID(chair);
+    const tagUserInfo* user = TableUser(chair);
+    if (seat == kNoChair || !user) return;
+    if (m_face[seat]) {
+        Global().loadFaceImage(m_face[seat], user->dwUserID, user->wFaceID, user->dwCustomFaceVer, false);
+        Show(m_face[seat], true);
+    }
+    Show(m_invite[seat], false);
+    SetText(m_name[seat], user->szNickName);
+    Show(m_name[seat], true);
+    SetSeatScore(seat, *user, chair);
+    Show(m_readyFlag[seat], user->cbUserStatus == US_READY);
+}
+
+void MJSceneBase::SetTrusteeMark(uint16_t seat, bool on) {
+    gx::Node* mark = seat < kSeats ? m_trusteeMark[seat] : nullptr;
+    if (!mark) return;
+    for (int k = 1; k <= 3; ++k) {
+        gx::Node* dot = TLSeekNodeByName(mark, Format("tpoint%d", k).c_str());
+        if (!dot) continue;
+        dot->stopAllActions();
+        if (on)
+            dot->runAction(gx::RepeatForever::create(
+                gx::Sequence::create(gx::Hide::create(), gx::DelayTime::create(0.5f * k), gx::Show::create(),
+                                     gx::DelayTime::create(0.5f * (4 - k)))));
+    }
+    mark->setVisible(on);
+}
+
+void MJSceneBase::OnFaceTouched(uint16_t seat) {
+    for (uint16_t c = 0; c < kChairs; ++c) {
+        if (SwitchViewChairID(c) == seat) {
+            if (m_frame) m_frame->ShowGameUserInfo(c);
+            return;
+        }
+    }
+}
+
+void MJSceneBase::OnInviteTouched(uint16_t seat) {
+    const tagUserInfo* me = Global().GetMyUserInfo();
+    const uint16_t chair = SwitchViewIDToChairID(seat);
+    if (me && chair != kNoChair && m_frame) m_frame->Invitation(me->wTableID, chair);
+}
+
+void MJSceneBase::GetUserPositionInGame(uint16_t chair, float& x, float& y) {
+    x = y = 0.f;
+    const uint16_t seat = SwitchViewChairID(chair);
+    if (seat == kNoChair || !m_face[seat]) return;
+    const gx::Vec2 p = m_face[seat]->getParent()
+                           ? m_face[seat]->getParent()->convertToWorldSpace(m_face[seat]->getPosition())
+                           : m_face[seat]->getPosition();
+    x = p.x;
+    y = p.y;
+}
+
+bool MJSceneBase::GetBubblePosition(uint16_t chair, gx::Vec2& position) {
+    const uint16_t seat = SwitchViewChairID(chair);
+    if (seat == kNoChair || !m_face[seat]) return true;
+    float x = 0, y = 0;
+    GetUserPositionInGame(chair, x, y);
+    if (seat == 3) {
+        position = {x - 80.f, y};
+        return true;
+    }
+    position = seat == 2 ? gx::Vec2{x + 80.f, y - 60.f} : gx::Vec2{x + 80.f, y};
+    return false;
+}
+
+} // namespace mjt
