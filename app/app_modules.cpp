@@ -7,6 +7,7 @@
 #include "games/climbing/rule_panels/climbing_rule_panels.h"
 #include "games/climbing/riviviro_510k/yk510k_register.h"
 #include "games/climbing/sk/sk_register.h"
+#include "games/climbing/zivized_djt/djt_register.h"
 #include "games/landlord/land_register.h"
 #include "games/mahjong/xiangshan/xiangshan_mj_scene.h"
 #include "games/niuniu/nn_scenes.h"
@@ -45,6 +46,7 @@ void registerAppModules() {
     PYSFT::registerGameKinds();
     riviviro_510k::registerGameKinds();
     climbing_sk::registerGameKinds();
+    zivized_djt::registerGameKinds();
     xjsbf::registerGameKinds();
     xjlbf::registerGameKinds();
     liangbang::registerGameKinds();
