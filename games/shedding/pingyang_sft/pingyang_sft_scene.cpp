@@ -209,34 +209,10 @@ void PYSFTScene::OnGameButton(int command) {
 // Messages
 
 void PYSFTScene::OnGameMessage(std::uint16_t sub, const std::uint8_t* data, std::uint16_t size) {
-    switch (sub) {
-    case SUB_S_OUT_CARD:
-        OnSubOutCard(data, size);
-        break;
-    case SUB_S_PASS_CARD:
-        OnSubPassCard(data, size);
-        break;
-    case SUB_S_GAME_CONCLUDE:
-        OnSubGameConclude(data, size);
-        break;
-    case SUB_S_DISPATCH_CARD:
-        OnSubDispatchCard(data, size);
-        break;
-    case SUB_S_SHOW_KINGS:
+    if (sub == SUB_S_SHOW_KINGS)
         OnSubShowKings(data, size);
-        break;
-    case SUB_S_FIRST_OUT_CARD:
-        OnSubFirstOutCard(data, size);
-        break;
-    case SUB_S_FRIED_CARDS:
+    else if (sub == SUB_S_FRIED_CARDS)
         OnSubFriedCards(data, size);
-        break;
-    case SUB_S_CONFIG:
-        OnSubConfig(data, size);
-        break;
-    default:
-        break;
-    }
 }
 
 void PYSFTScene::PlayPassSound(std::uint8_t gender) {
@@ -497,11 +473,6 @@ void PYSFTScene::OnSubFriedCards(const std::uint8_t* data, std::uint16_t size) {
     std::memset(m_cbFriendCards, 0, sizeof m_cbFriendCards);
     std::memcpy(m_cbFriendCards, msg.cbCardData, msg.cbCardCount);
     DrawFriendRow();
-}
-
-void PYSFTScene::OnSubConfig(const std::uint8_t* data, std::uint16_t size) {
-    CMD_S_Config msg;
-    if (ReadConfig(data, size, msg)) TakeConfig(msg);
 }
 
 void PYSFTScene::OnSubGameConclude(const std::uint8_t* data, std::uint16_t size) {

@@ -44,15 +44,15 @@ protected:
     void ExpandSelection(const int* picked, int count) override;
     void AfterTouchToggle() override;
 
+    void OnSubOutCard(const std::uint8_t* data, std::uint16_t size) override;
+    void OnSubPassCard(const std::uint8_t* data, std::uint16_t size) override;
+    void OnSubGameConclude(const std::uint8_t* data, std::uint16_t size) override;
+    void OnSubDispatchCard(const std::uint8_t* data, std::uint16_t size) override;
+    void OnSubFirstOutCard(const std::uint8_t* data, std::uint16_t size) override;
+
 private:
-    void OnSubOutCard(const std::uint8_t* data, std::uint16_t size);
-    void OnSubPassCard(const std::uint8_t* data, std::uint16_t size);
-    void OnSubGameConclude(const std::uint8_t* data, std::uint16_t size);
-    void OnSubDispatchCard(const std::uint8_t* data, std::uint16_t size);
     void OnSubShowKings(const std::uint8_t* data, std::uint16_t size);
-    void OnSubFirstOutCard(const std::uint8_t* data, std::uint16_t size);
     void OnSubFriedCards(const std::uint8_t* data, std::uint16_t size);
-    void OnSubConfig(const std::uint8_t* data, std::uint16_t size);
 
     bool ComputeVerdict() const;
     bool ComputeFeiVerdict() const;

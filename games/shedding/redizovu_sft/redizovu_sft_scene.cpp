@@ -104,31 +104,6 @@ void GameScene::ExpandSelection(const int* picked, int count) {
 // ---------------------------------------------------------------------------------------------------
 // Messages
 
-void GameScene::OnGameMessage(std::uint16_t sub, const std::uint8_t* data, std::uint16_t size) {
-    switch (sub) {
-    case SUB_S_OUT_CARD:
-        OnSubOutCard(data, size);
-        break;
-    case SUB_S_PASS_CARD:
-        OnSubPassCard(data, size);
-        break;
-    case SUB_S_GAME_CONCLUDE:
-        OnSubGameConclude(data, size);
-        break;
-    case SUB_S_DISPATCH_CARD:
-        OnSubDispatchCard(data, size);
-        break;
-    case SUB_S_FIRST_OUT_CARD:
-        OnSubFirstOutCard(data, size);
-        break;
-    case SUB_S_CONFIG:
-        OnSubConfig(data, size);
-        break;
-    default:
-        break;
-    }
-}
-
 void GameScene::PlayOutCardSound(std::uint16_t chair, std::uint8_t type, const std::uint8_t* cards,
                                  std::uint8_t count) {
     const std::uint8_t gender = GenderOf(chair);
@@ -366,11 +341,6 @@ void GameScene::OnSubFirstOutCard(const std::uint8_t* data, std::uint16_t size) 
         SetEnabled(Seek(shot, "btn_out"), false);
     }
     StartTrickPlay(msg.cbClockSeconds);
-}
-
-void GameScene::OnSubConfig(const std::uint8_t* data, std::uint16_t size) {
-    CMD_S_Config msg;
-    if (ReadConfig(data, size, msg)) TakeConfig(msg);
 }
 
 void GameScene::OnSubGameConclude(const std::uint8_t* data, std::uint16_t size) {

@@ -30,7 +30,6 @@ public:
     int GetScoreCardPlays() const { return m_nScoreCardPlays; }
 
 protected:
-    void OnGameMessage(std::uint16_t sub, const std::uint8_t* data, std::uint16_t size) override;
     void OnGameButton(int command) override;
     void InitGameUI() override;
     void ResetGameDateExtra() override;
@@ -40,14 +39,13 @@ protected:
     void BeforeTouchSelect() override;
     void ExpandSelection(const int* picked, int count) override;
 
-private:
-    void OnSubOutCard(const std::uint8_t* data, std::uint16_t size);
-    void OnSubPassCard(const std::uint8_t* data, std::uint16_t size);
-    void OnSubGameConclude(const std::uint8_t* data, std::uint16_t size);
-    void OnSubDispatchCard(const std::uint8_t* data, std::uint16_t size);
-    void OnSubFirstOutCard(const std::uint8_t* data, std::uint16_t size);
-    void OnSubConfig(const std::uint8_t* data, std::uint16_t size);
+    void OnSubOutCard(const std::uint8_t* data, std::uint16_t size) override;
+    void OnSubPassCard(const std::uint8_t* data, std::uint16_t size) override;
+    void OnSubGameConclude(const std::uint8_t* data, std::uint16_t size) override;
+    void OnSubDispatchCard(const std::uint8_t* data, std::uint16_t size) override;
+    void OnSubFirstOutCard(const std::uint8_t* data, std::uint16_t size) override;
 
+private:
     bool ComputeVerdict();
     void PlayOutCardSound(std::uint16_t chair, std::uint8_t type, const std::uint8_t* cards,
                           std::uint8_t count);

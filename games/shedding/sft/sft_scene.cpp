@@ -291,6 +291,24 @@ bool TableScene::OnSocketRead(std::uint16_t wMainCmd, std::uint16_t wSubCmd, voi
     case 112:
         OnSubSwapRoomScore(data, wSize);
         break;
+    case 101:
+        OnSubOutCard(data, wSize);
+        break;
+    case 102:
+        OnSubPassCard(data, wSize);
+        break;
+    case 103:
+        OnSubGameConclude(data, wSize);
+        break;
+    case 113:
+        OnSubDispatchCard(data, wSize);
+        break;
+    case 115:
+        OnSubFirstOutCard(data, wSize);
+        break;
+    case 117:
+        OnSubConfig(data, wSize);
+        break;
     default:
         OnGameMessage(wSubCmd, data, wSize);
         break;

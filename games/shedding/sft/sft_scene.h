@@ -146,8 +146,15 @@ protected:
                              std::uint8_t handCount) const = 0;
     // The hint list against the table play (empty table: leading).
     virtual void FillHints() = 0;
-    // Messages of main command 200 beyond the shared subs; the others are ignored.
-    virtual void OnGameMessage(std::uint16_t sub, const std::uint8_t* data, std::uint16_t size) = 0;
+    // The subs every SFT game sends with records of its own (101, 102, 103, 113, 115, 117).
+    virtual void OnSubOutCard(const std::uint8_t* data, std::uint16_t size) = 0;
+    virtual void OnSubPassCard(const std::uint8_t* data, std::uint16_t size) = 0;
+    virtual void OnSubGameConclude(const std::uint8_t* data, std::uint16_t size) = 0;
+    virtual void OnSubDispatchCard(const std::uint8_t* data, std::uint16_t size) = 0;
+    virtual void OnSubFirstOutCard(const std::uint8_t* data, std::uint16_t size) = 0;
+    virtual void OnSubConfig(const std::uint8_t* data, std::uint16_t size) = 0;
+    // Messages of main command 200 beyond those every SFT game has; the others are ignored.
+    virtual void OnGameMessage(std::uint16_t, const std::uint8_t*, std::uint16_t) {}
     // Commands beyond the shared ones.
     virtual void OnGameButton(int) {}
     // Widgets of the game's own, found and set up when the table is built.
@@ -361,8 +368,11 @@ protected:
         }
     }
     float HandStepSeconds() const override { return m_Config.fHandStepSeconds; }
-    // A config record replaces the last; its turn seconds stand until a play names others.
-    void TakeConfig(const Config& config) {
+    // A config record replaces the last; its turn seconds stand until a play names others. The game's
+    // ReadConfig is found beside its record.
+    void OnSubConfig(const std::uint8_t* data, std::uint16_t size) override {
+        Config config;
+        if (!ReadConfig(data, size, config)) return;
         m_Config = config;
         m_cbOutSeconds = config.cbOutSeconds;
     }
