@@ -141,6 +141,8 @@ public:
     void PlayBombBonusAni(int view, int64_t bonus);
     void PlayWinAni();
     void PlayLoseAni(bool lost);
+    // The result panel's board and word grow in and go; the ray behind them spins or waits, then fades.
+    void PlayResultAni(const char* board, const char* word, const char* ray, bool spinRay);
 
     // Read-only views for the table's checks and tests.
     int GetTableStatus() const { return m_nTableStatus; }

@@ -528,34 +528,20 @@ template <class Game> void EqualBombTable<Game>::OnBalanceClock() {
 }
 
 template <class Game> void EqualBombTable<Game>::PlayWinAni() {
-    gx::Node* panel = Seek("Panel_Result1");
-    if (!panel) return;
-    const gx::Size& s = panel->getContentSize();
-    const gx::Vec2 centre(s.width / 2, s.height / 2);
-    for (auto [picture, z] : {std::pair<const char*, int>{"board_win.png", 2}, {"word_win.png", 3}}) {
-        if (gx::Sprite* sprite = gx::Sprite::create(Path(picture))) {
-            sprite->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
-            sprite->setPosition(centre);
-            panel->addChild(sprite, z);
-            sprite->runAction(gx::Sequence::create(gx::ScaleTo::create(0.5f, 1.2f),
-                                                   gx::DelayTime::create(1.f), gx::RemoveSelf::create()));
-        }
-    }
-    if (gx::Sprite* ray = gx::Sprite::create(Path("rayrotate_win.png"))) {
-        ray->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
-        ray->setPosition(centre);
-        panel->addChild(ray, 1);
-        ray->runAction(gx::Sequence::create(gx::RotateBy::create(0.8f, 360.f), gx::FadeOut::create(0.7f)));
-    }
+    PlayResultAni("board_win.png", "word_win.png", "rayrotate_win.png", true);
 }
 
 template <class Game> void EqualBombTable<Game>::PlayLoseAni(bool lost) {
+    PlayResultAni("board_nowin.png", lost ? "word_lose.png" : "word_nowin.png", "ray_nowin.png", false);
+}
+
+template <class Game>
+void EqualBombTable<Game>::PlayResultAni(const char* board, const char* word, const char* ray, bool spinRay) {
     gx::Node* panel = Seek("Panel_Result1");
     if (!panel) return;
     const gx::Size& s = panel->getContentSize();
     const gx::Vec2 centre(s.width / 2, s.height / 2);
-    for (auto [picture, z] : {std::pair<const char*, int>{"board_nowin.png", 2},
-                              {lost ? "word_lose.png" : "word_nowin.png", 3}}) {
+    for (auto [picture, z] : {std::pair<const char*, int>{board, 2}, {word, 3}}) {
         if (gx::Sprite* sprite = gx::Sprite::create(Path(picture))) {
             sprite->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
             sprite->setPosition(centre);
@@ -564,11 +550,14 @@ template <class Game> void EqualBombTable<Game>::PlayLoseAni(bool lost) {
                                                    gx::DelayTime::create(1.f), gx::RemoveSelf::create()));
         }
     }
-    if (gx::Sprite* ray = gx::Sprite::create(Path("ray_nowin.png"))) {
-        ray->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
-        ray->setPosition(centre);
-        panel->addChild(ray, 1);
-        ray->runAction(gx::Sequence::create(gx::DelayTime::create(0.8f), gx::FadeOut::create(0.7f)));
+    if (gx::Sprite* light = gx::Sprite::create(Path(ray))) {
+        light->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
+        light->setPosition(centre);
+        panel->addChild(light, 1);
+        gx::FiniteTimeAction* first =
+            spinRay ? static_cast<gx::FiniteTimeAction*>(gx::RotateBy::create(0.8f, 360.f))
+                    : gx::DelayTime::create(0.8f);
+        light->runAction(gx::Sequence::create(first, gx::FadeOut::create(0.7f)));
     }
 }
 
