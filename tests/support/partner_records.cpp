@@ -177,6 +177,34 @@ Bytes outCard(Game game, const Play& p) {
     return b;
 }
 
+Bytes getScore(Game game, uint8_t seat, const Bytes& cards, const Bytes& marks, uint8_t vovLevelBlock) {
+    Bytes b;
+    const auto n = static_cast<uint32_t>(cards.size());
+    switch (game) {
+    case Game::RereZa:
+        b.push_back(seat);
+        put32(b, n);
+        for (size_t i = 0; i < 4; ++i)
+            b.push_back(i < marks.size() ? marks[i] : 0);
+        break;
+    case Game::RirOdaz:
+        b.push_back(seat);
+        put32(b, n);
+        break;
+    case Game::RerUdo:
+        put32(b, n);
+        b.push_back(seat);
+        break;
+    case Game::VOV:
+        b = {vovLevelBlock, static_cast<uint8_t>(n), seat};
+        break;
+    }
+    b.insert(b.end(), cards.begin(), cards.end());
+    return b;
+}
+
+Bytes findInfor(uint8_t seat) { return {seat}; }
+
 Bytes trustee(uint16_t chair, bool on, bool wideFlag) {
     Bytes b;
     put16(b, chair);

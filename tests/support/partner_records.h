@@ -55,6 +55,13 @@ struct Play {
 };
 Bytes outCard(Game game, const Play& play);
 
+// Sub 111: score cards taken by a seat; marks are RereZa DodeDa's red-five bytes per seat, vovLevelBlock
+// RiviViro VOV's byte 0 (non-zero: no level animation).
+Bytes getScore(Game game, uint8_t seat, const Bytes& cards, const Bytes& marks = {0, 0, 0, 0},
+               uint8_t vovLevelBlock = 0);
+// Sub 110: the partner's seat.
+Bytes findInfor(uint8_t seat);
+
 void put16(Bytes& b, uint16_t v);
 void put32(Bytes& b, uint32_t v);
 

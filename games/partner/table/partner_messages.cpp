@@ -185,6 +185,46 @@ std::optional<OutCard> ReadOutCard(const TableSettings& s, const void* data, uin
     return r;
 }
 
+std::optional<GetScore> ReadGetScore(const TableSettings& s, const void* data, uint16_t size) {
+    if (!data) return std::nullopt;
+    const auto* p = static_cast<const uint8_t*>(data);
+    GetScore r{};
+    uint32_t count = 0;
+    size_t cardsAt = 0;
+    switch (s.game) {
+    case Game::RereZaDodeDa:
+        if (size < 9) return std::nullopt;
+        r.seat = p[0];
+        count = Le32(p + 1);
+        std::memcpy(r.marks, p + 5, 4);
+        cardsAt = 9;
+        break;
+    case Game::RirOdazDuZar:
+        if (size < 5) return std::nullopt;
+        r.seat = p[0];
+        count = Le32(p + 1);
+        cardsAt = 5;
+        break;
+    case Game::RerUdoForty:
+        if (size < 5) return std::nullopt;
+        count = Le32(p);
+        r.seat = p[4];
+        cardsAt = 5;
+        break;
+    case Game::RiviViroVOV:
+        if (size < 3) return std::nullopt;
+        r.levelAllowed = p[0] == 0;
+        count = p[1];
+        r.seat = p[2];
+        cardsAt = 3;
+        break;
+    }
+    // A count past the seat's slots or past the record would read or write outside them.
+    if (r.seat >= s.seats || count > s.scoreSlots || cardsAt + count > size) return std::nullopt;
+    if (!Cards(p + cardsAt, count, r.cards)) return std::nullopt;
+    return r;
+}
+
 std::vector<uint8_t> WriteOutCard(const TableSettings& s, const uint8_t* cards, uint8_t count) {
     std::vector<uint8_t> out(static_cast<size_t>(s.row.capacity) + 1, 0);
     count = std::min(count, s.row.capacity);

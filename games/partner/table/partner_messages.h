@@ -117,6 +117,15 @@ std::optional<OutCard> ReadOutCard(const TableSettings& s, const void* data, uin
 // The own play (201): the count, then the cards, zero-filled to one byte more than the largest hand.
 std::vector<uint8_t> WriteOutCard(const TableSettings& s, const uint8_t* cards, uint8_t count);
 
+// Score cards taken (111).
+struct GetScore {
+    uint8_t seat;
+    std::vector<uint8_t> cards;
+    uint8_t marks[4] = {};    // RereZa DodeDa
+    bool levelAllowed = true; // RiviViro VOV
+};
+std::optional<GetScore> ReadGetScore(const TableSettings& s, const void* data, uint16_t size);
+
 // The sizes and offsets in which the games' records differ.
 struct RecordShape {
     uint16_t startSize;

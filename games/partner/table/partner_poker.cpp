@@ -29,12 +29,12 @@ std::string Numbered(const char* pattern, int n) {
 
 PartnerPoker* PartnerPoker::CreateCard(uint8_t card, bool trump, bool flip, const PokerMarks& marks) {
     auto* sprite = new PartnerPoker();
-    sprite->init(card, trump, flip, marks);
+    sprite->initCard(card, trump, flip, marks);
     sprite->autorelease();
     return sprite;
 }
 
-bool PartnerPoker::init(uint8_t card, bool trump, bool flip, const PokerMarks& marks) {
+bool PartnerPoker::initCard(uint8_t card, bool trump, bool flip, const PokerMarks& marks) {
     gx::Sprite::init();
     m_Marks = marks;
     setTexture("card/cardback.png");

@@ -38,7 +38,7 @@ public:
     uint8_t m_bLogicColor = 0;
 
 private:
-    bool init(uint8_t card, bool trump, bool flip, const PokerMarks& marks);
+    bool initCard(uint8_t card, bool trump, bool flip, const PokerMarks& marks);
 
     gx::Sprite* m_pValueSprite = nullptr;
     gx::Sprite* m_pSmallColorSprite = nullptr;

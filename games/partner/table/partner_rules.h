@@ -31,6 +31,8 @@ public:
     virtual uint8_t GetStaff(bool own) const = 0;
     virtual uint8_t GetMaster(uint8_t i) const = 0;
     virtual bool IsScoreCard(uint8_t card) const = 0;
+    virtual uint16_t GetScore(const uint8_t* cards, uint8_t count) const = 0;
+    virtual void SetFindStatus(bool found) = 0;
     virtual uint8_t MaxCards() const = 0;
     virtual uint8_t Seats() const = 0;
 };
@@ -76,6 +78,10 @@ public:
     uint8_t GetStaff(bool own) const override { return m_Logic.GetStaff(own); }
     uint8_t GetMaster(uint8_t i) const override { return m_Logic.GetMaster(i); }
     bool IsScoreCard(uint8_t card) const override { return Logic::IsScoreCard(card); }
+    uint16_t GetScore(const uint8_t* cards, uint8_t count) const override {
+        return Logic::GetScore(cards, count);
+    }
+    void SetFindStatus(bool found) override { m_Logic.SetFindStatus(found); }
     uint8_t MaxCards() const override { return Logic::kMaxCards; }
     uint8_t Seats() const override { return Logic::kSeats; }
     void SetMainCard(uint8_t code) override {

@@ -9,6 +9,7 @@
 #include "core/util/text_util.h"
 #include "core/util/ui_actions.h"
 #include "engine/actions.h"
+#include "engine/input.h"
 #include "engine/layout.h"
 #include "engine/progress_timer.h"
 #include "engine/random.h"
@@ -309,6 +310,15 @@ bool PartnerTableScene::InitUI() {
     }
 
     if (auto* hand = dynamic_cast<gx::ui::Widget*>(Seek("Hand_Card"))) {
+        // The hand panel swallows what lands on it, so the table hears its touches there, one finger at a
+        // time, before the panel claims them: the panel's own listener is put back after the table's.
+        hand->setTouchEnabled(false);
+        gx::TouchListener* listener = gx::TouchListener::create();
+        listener->setSwallowTouches(false);
+        listener->onTouchBegan = [this](gx::Touch* t, gx::Event* e) { return onTouchBegan(t, e); };
+        listener->onTouchMoved = [this](gx::Touch* t, gx::Event* e) { onTouchMoved(t, e); };
+        listener->onTouchEnded = [this](gx::Touch* t, gx::Event* e) { onTouchEnded(t, e); };
+        hand->addTouchListener(listener);
         hand->setTouchEnabled(true);
         hand->setSwallowTouches(true);
     }
@@ -323,7 +333,6 @@ bool PartnerTableScene::InitUI() {
 
     ResetGameUI();
     UpdateUserUI();
-    setTouchEnabled(true);
     Global().PlayBGMusic(Path("/sound/Background.mp3").c_str(), true);
     return true;
 }
@@ -393,6 +402,8 @@ void PartnerTableScene::ResetGameUI() {
         m_bSkipCallDraw = false;
     }
     m_bChooseColorMode = false;
+    m_nScoreLevel = 0;
+    m_nMarkTotal = 0;
     m_bFlaggedOthers = false;
     m_bBankerAlone = false;
     m_bBackCards = {};
@@ -450,6 +461,10 @@ bool PartnerTableScene::OnSocketRead(uint16_t main, uint16_t sub, void* data, ui
         return OnSubUserLeave(data, size);
     case msg::SUB_S_STAND_UP:
         return OnSubUserStandUp(data, size);
+    case msg::SUB_S_GET_SCORE:
+        return OnSubGetScore(data, size);
+    case msg::SUB_S_FIND_INFOR:
+        return OnSubFindInfor(data, size);
     case msg::SUB_S_OUT_CARD:
         return OnSubOutCard(data, size);
     case msg::SUB_S_GAME_START:

@@ -24,6 +24,8 @@
 
 namespace gx {
 class Node;
+class Touch;
+class Event;
 class ProgressTimer;
 namespace ui {
 class Layout;
@@ -87,6 +89,9 @@ public:
 
     // Engine and BaseLayer.
     void onExit() override;
+    bool onTouchBegan(gx::Touch* touch, gx::Event* event) override;
+    void onTouchMoved(gx::Touch* touch, gx::Event* event) override;
+    void onTouchEnded(gx::Touch* touch, gx::Event* event) override;
     void onButtonCmd(int command) override;
     bool InitUI() override;
     void Notify(CNotification*) override {}
@@ -146,6 +151,13 @@ public:
     PartnerCardContrl& DrawRow(int view) { return m_DrawCardContrl[static_cast<size_t>(view)]; }
     PartnerCardContrl& BottomRow() { return m_BottomCardContrl; }
 
+    // Hand selection.
+    void selectDicard(PartnerPoker* card);
+    const std::vector<PartnerPoker*>& KouDiCards() const { return m_vecKouDiCards; }
+    bool IsBuryStatus() const;
+    bool IsPlayStatus() const;
+    bool IsDealStatus() const;
+
     // Trick play and the table views.
     // True when the raised cards make a play the own player may make now.
     bool VerdictOutCard();
@@ -170,6 +182,15 @@ public:
         m_bThrowFailCount = count;
         m_bThrowFailLimit = limit;
     }
+
+    // Points and the sides.
+    void ShowDefenAnima(bool fly, int points);
+    void ViewXianScoreMsg(int points);
+    bool InBankerSide(uint16_t chair) const;
+    // Points of the banker side (banker and partner) and of the others.
+    void SidePoints(int& banker, int& others) const;
+    int GetScoreLevel() const { return m_nScoreLevel; }
+    int SeatPoints(uint16_t chair) const;
 
     // Read-only views (tests and the table's own checks).
     const TableSettings& Settings() const { return m_Settings; }
@@ -206,6 +227,8 @@ protected:
     bool OnSubChangeTrustee(const void* data, uint16_t size);
     bool OnSubUserLeave(const void* data, uint16_t size);
     bool OnSubUserStandUp(const void* data, uint16_t size);
+    bool OnSubGetScore(const void* data, uint16_t size);
+    bool OnSubFindInfor(const void* data, uint16_t size);
     bool OnSubGameStart(const void* data, uint16_t size);
     bool OnSubSendCard2(const void* data, uint16_t size);
     bool OnSubGameBegin(const void* data, uint16_t size);
@@ -222,6 +245,11 @@ protected:
     void PlayEffectAt(uint16_t view, const char* animation, float scale, gx::Vec2 offset);
     uint8_t LastPlayIndex() const { return m_Settings.seats; }
 
+    // The topmost hand card under a point of the world, or null.
+    PartnerPoker* HitCard(PartnerCardContrl& row, const gx::Vec2& world) const;
+    static bool IsGrey(const PartnerPoker* card);
+    void ShowBuryRow();
+
     void DealStep(bool fast);
     void StartDeal(float interval, bool fast);
     void StopDeal();
@@ -234,6 +262,7 @@ protected:
     void RefreshThrowFailText();
     void ShowSeatFlags(uint8_t banker);
     void ShowFirstUser(uint8_t seat, const std::string& plist);
+    void ShowSideDigits(int banker, int others);
     gx::Node* ColourButton(uint8_t colour) const;
 
     gx::Node* Seek(const char* name) const;
@@ -296,6 +325,9 @@ protected:
     uint8_t m_bBottomMultiple = 255;
     bool m_bFlaggedOthers = false;
     bool m_bBankerAlone = false;
+    std::vector<PartnerPoker*> m_vecKouDiCards;
+    int m_nScoreLevel = 0;
+    int m_nMarkTotal = 0;
     std::array<uint8_t, kMaxCards> m_bLeadCards{};
     uint8_t m_bLeadCount = 0;
     uint8_t m_bLeadType = 0;

@@ -24,7 +24,8 @@ constexpr const char* kClearTableKey = "partner_clear_table";
 constexpr const char* kFailHideKey = "partner_fail_hide";
 constexpr uint8_t kSmallJokerByte = 0x41;
 constexpr uint8_t kBigJokerByte = 0x42;
-constexpr uint8_t kGreyTint = 128;
+// The engine grey that a card refuses selection by (the sprite and the touches test for it).
+constexpr uint8_t kGreyTint = PartnerPoker::kGrey;
 
 CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 

@@ -108,7 +108,7 @@ TEST_F(Play, LeadOfAnotherSeatPreparesTheFollow) {
     for (int i = 0; i < scene->HandRow().GetCardCount(); ++i) {
         auto* card = scene->HandRow().GetCard(i);
         const bool diamond = card->m_bLogicColor == 0;
-        if (card->getColor() == gx::Color3B(128, 128, 128)) {
+        if (card->getColor() == gx::Color3B(166, 166, 166)) {
             ++grey;
             EXPECT_FALSE(diamond);
         } else {

@@ -1,0 +1,81 @@
+// A stream of partner-table messages, snapshots and the own player's actions into the four tables: every
+// record is refused or taken whole, never an access outside the tables' arrays, whatever the order and
+// the bytes.
+//
+// Input: records of [kind][sub or status][size][size bytes]; kind bit 0 set means a snapshot, bits 1 and
+// 2 pick the table, bit 3 runs the own player's actions after the record, bit 4 lets 0.5 s pass.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "core/state/game_manager.h"
+#include "core/state/global_units.h"
+#include "engine/stage.h"
+#include "fuzz/support/table_fuzz.h"
+#include "games/partner/rereza_dodeda/rereza_dodeda_register.h"
+#include "games/partner/rerudo_forty/rerudo_forty_register.h"
+#include "games/partner/rirodaz_duzar/rirodaz_duzar_register.h"
+#include "games/partner/riviviro_vov/riviviro_vov_register.h"
+#include "games/partner/table/partner_scene.h"
+#include "tests/support/recording_frame_ui.h"
+
+namespace {
+
+using QuietFrame = qmtest::RecordingFrameUI;
+
+partner::PartnerTableScene* Table(int which) {
+    static partner::PartnerTableScene* tables[4] = {};
+    static bool built = [] {
+        gx::Scene* scene = qmfuzz::seatedStage(5, 100);
+        CGlobalUnits::getInstance()->m_ServerConfig.wChairCount = 5;
+        partner::registerRereZaDodeDaGameKinds();
+        partner::registerRirOdazDuZarGameKinds();
+        partner::registerRiviViroVOVGameKinds();
+        partner::registerRerUdoFortyGameKinds();
+        static QuietFrame frames[4];
+        const uint16_t kinds[4] = {17, 16, 15, 18};
+        for (int i = 0; i < 4; ++i) {
+            IGameFrameUISink* sink = nullptr;
+            GameManager::getInstance()->startupGame(kinds[i], scene, &sink, &frames[i]);
+            tables[i] = dynamic_cast<partner::PartnerTableScene*>(sink);
+        }
+        return true;
+    }();
+    (void)built;
+    return tables[which & 3];
+}
+
+constexpr uint16_t kSubs[] = {101, 102, 106, 107, 108, 109, 110, 111, 118, 119,
+                              121, 122, 123, 124, 125, 130, 300, 1001, 1009};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    size_t at = 0;
+    qmfuzz::Record r;
+    while (qmfuzz::nextRecord(data, size, at, r)) {
+        partner::PartnerTableScene* table = Table(r.kind >> 1);
+        if (!table) return 0;
+        std::vector<uint8_t>& record = r.bytes;
+        if (r.kind & 1) {
+            table->OnSocketSubGameScene(r.which % 10, false, record.data(), static_cast<uint16_t>(record.size()));
+        } else {
+            table->OnSocketRead(200, kSubs[r.which % (sizeof kSubs / sizeof kSubs[0])], record.data(),
+                                static_cast<uint16_t>(record.size()));
+        }
+        if (r.kind & 8) {
+            auto& hand = table->HandRow();
+            for (size_t i = 0; i < record.size(); ++i)
+                if (auto* card = hand.GetCard(record[i] % 48)) card->shot(!card->m_bShoot);
+            table->onButtonCmd(60000 + r.which % 160);
+            table->OnBtnCmdKouDi();
+            table->OnBtnCmdMeOutCard();
+            table->onButtonUserScore(r.which % 6);
+            table->OnBtnCmdLastCard();
+        }
+        if (r.kind & 16)
+            for (int i = 0; i < 30; ++i)
+                gx::Stage::instance().step(1.f / 60);
+    }
+    return 0;
+}

@@ -1,0 +1,243 @@
+// Points taken in tricks: each seat's score cards and points, the two sides' totals, the flying points,
+// the level animations of the other side, RereZa DodeDa's red-five marks, and the partner becoming known.
+#include <cstdio>
+
+#include "core/state/global_units.h"
+#include "core/state/records.h"
+#include "core/util/text_util.h"
+#include "core/util/ui_actions.h"
+#include "engine/actions.h"
+#include "engine/settings.h"
+#include "engine/widgets/widget.h"
+#include "games/partner/table/partner_messages.h"
+#include "games/partner/table/partner_scene.h"
+
+namespace partner {
+
+namespace {
+
+CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
+
+std::string Format(const char* pattern, int value) {
+    char text[160];
+    std::snprintf(text, sizeof text, pattern, value);
+    return text;
+}
+
+int LevelOf(Game game, int points) {
+    static const int kRereZa[] = {0, 120, 180, 240};
+    static const int kRirOdaz[] = {0, 120, 160, 180, 200};
+    static const int kVov[] = {0, 85, 180, 240};
+    const int* levels = game == Game::RirOdazDuZar ? kRirOdaz : game == Game::RiviViroVOV ? kVov : kRereZa;
+    const int n = game == Game::RirOdazDuZar ? 5 : 4;
+    int level = 0;
+    for (int i = 0; i < n; ++i)
+        if (points >= levels[i]) level = i;
+    return level;
+}
+
+} // namespace
+
+bool PartnerTableScene::InBankerSide(uint16_t chair) const {
+    return chair == m_bBankerChair || (m_bPartnerChair != kNoChairByte && chair == m_bPartnerChair);
+}
+
+int PartnerTableScene::SeatPoints(uint16_t chair) const {
+    if (chair >= m_Settings.seats) return 0;
+    return m_GameLogic.GetScore(m_bScoreCards[chair].data(), m_bScoreCount[chair]);
+}
+
+void PartnerTableScene::SidePoints(int& banker, int& others) const {
+    banker = 0;
+    others = 0;
+    for (uint16_t chair = 0; chair < m_Settings.seats; ++chair)
+        (InBankerSide(chair) ? banker : others) += SeatPoints(chair);
+}
+
+void PartnerTableScene::ViewXianScoreMsg(int points) {
+    gx::Node* text = Seek("Text_Xian_Score");
+    Show(text, false);
+    if (m_bPartnerChair == kNoChairByte && !m_bBankerAlone) return;
+    SetText(text, std::to_string(points));
+    Show(text, true);
+}
+
+void PartnerTableScene::ShowDefenAnima(bool fly, int points) {
+    auto* label =
+        gx::ui::TextAtlas::create("+" + std::to_string(points), Path("/res/defen.png"), 132, 125, "+");
+    if (!label) return;
+    const bool rirodaz = m_Settings.game == Game::RirOdazDuZar;
+    const gx::Vec2 start = rirodaz ? gx::Vec2(667, 435) : gx::Vec2(680, 435);
+    label->setPosition(start);
+    addChild(label, 100);
+    const std::string burst = Path("/animations/204");
+    const std::string sound = Path("/sound/getscore.mp3");
+    auto* hit = gx::CallFunc::create([this, burst, sound, start] {
+        RunAtionIn(this, burst.c_str(), start, 1.0f, 0.f, 0.1f, false, gx::Vec2(-1, -1));
+        Global().PlayGameSound(sound.c_str());
+    });
+    if (!fly) {
+        label->runAction(gx::Sequence::create(gx::DelayTime::create(0.2f), gx::ScaleTo::create(0.1f, 0.8f),
+                                              hit, gx::DelayTime::create(0.2f), gx::RemoveSelf::create(),
+                                              nullptr));
+        return;
+    }
+    const gx::Vec2 target = rirodaz                                ? gx::Vec2(120, 700)
+                            : m_Settings.game == Game::RiviViroVOV ? gx::Vec2(160, 650)
+                                                                   : gx::Vec2(200, 700);
+    const std::string land = Path("/animations/203");
+    auto* landed = gx::CallFunc::create([this, land, target] {
+        RunAtionIn(this, land.c_str(), target, 0.7f, 0.f, 0.1f, false, gx::Vec2(-1, -1));
+    });
+    label->runAction(gx::Sequence::create(
+        gx::DelayTime::create(0.2f), gx::ScaleTo::create(0.1f, 0.8f), hit, gx::DelayTime::create(0.1f),
+        gx::Spawn::create(gx::MoveTo::create(0.5f, target), gx::ScaleTo::create(0.5f, 0.2f), nullptr), landed,
+        gx::RemoveSelf::create(), nullptr));
+}
+
+void PartnerTableScene::ShowSideDigits(int banker, int others) {
+    static const int kPlace[] = {100, 10, 1};
+    for (int i = 0; i < 3; ++i) {
+        SetText(Seek(Format("AtlasLabel_Z_Score_%d", i).c_str()), std::to_string(banker / kPlace[i] % 10));
+        SetText(Seek(Format("AtlasLabel_X_Score_%d", i).c_str()), std::to_string(others / kPlace[i] % 10));
+    }
+}
+
+bool PartnerTableScene::OnSubGetScore(const void* data, uint16_t size) {
+    const auto take = msg::ReadGetScore(m_Settings, data, size);
+    if (!take) return false;
+    const Game game = m_Settings.game;
+    const uint16_t seat = take->seat;
+    const uint8_t room = static_cast<uint8_t>(m_Settings.scoreSlots - m_bScoreCount[seat]);
+    const uint8_t n = static_cast<uint8_t>(std::min<size_t>(take->cards.size(), room));
+    std::copy(take->cards.begin(), take->cards.begin() + n,
+              m_bScoreCards[seat].begin() + m_bScoreCount[seat]);
+    m_bScoreCount[seat] = static_cast<uint8_t>(m_bScoreCount[seat] + n);
+    const uint16_t view = ViewOf(seat);
+    if (view == kNoChair) return true;
+    SetText(SeatPart(view, "Score_Num"), std::to_string(SeatPoints(seat)));
+    const int points = m_GameLogic.GetScore(take->cards.data(), static_cast<uint8_t>(take->cards.size()));
+
+    if (game == Game::RereZaDodeDa) {
+        int z = 0;
+        int x = 0;
+        for (uint16_t chair = 0; chair < 4; ++chair) {
+            const uint8_t mark = take->marks[chair];
+            if (mark < 10) continue;
+            (InBankerSide(chair) ? z : x) += mark / 10;
+        }
+        if ((z || x) && z + x != m_nMarkTotal) {
+            if (gx::Node* own = m_PlayedCardContrl[0].GetPanel())
+                RunAtionIn(this, Path("/animations/207").c_str(), own->getPosition() + gx::Vec2(0, 150), 1.0f,
+                           0.f, 0.3f, false, gx::Vec2(-1, -1));
+            Global().PlayGameSound(Path("/sound/qiangbi.mp3").c_str());
+            m_nMarkTotal = z + x;
+        }
+        for (int i = 0; i < 3; ++i) {
+            Show(Seek(Format("Image_Z_DodeDa_%d", i).c_str()), i < z);
+            Show(Seek(Format("Image_X_DodeDa_%d", i).c_str()), i < x);
+        }
+    }
+
+    const bool outside = !InBankerSide(seat);
+    int bankerPoints = 0;
+    int otherPoints = 0;
+    SidePoints(bankerPoints, otherPoints);
+    bool levelStep = true;
+    if (game == Game::RirOdazDuZar) {
+        gx::Node* score = Seek("Text_Score");
+        const bool known = score && score->isVisible();
+        ShowDefenAnima(known && outside, points);
+        if (known) SetText(score, std::to_string(otherPoints));
+        levelStep = known;
+    } else if (game == Game::RiviViroVOV) {
+        if (outside) ShowDefenAnima(true, points);
+        SetText(Seek("Text_Xian_Score"), std::to_string(otherPoints));
+        levelStep = take->levelAllowed;
+    } else {
+        ShowDefenAnima(outside, points);
+        ShowSideDigits(bankerPoints, otherPoints);
+    }
+
+    const tagUserInfo* me = Global().GetMyUserInfo();
+    if (levelStep) {
+        const int level = LevelOf(game, otherPoints);
+        const int rise = level - m_nScoreLevel;
+        const bool ownBanker = me && InBankerSide(me->wChairID);
+        int animation = 0;
+        if (game == Game::RiviViroVOV) {
+            if (m_nScoreLevel == 0 && level >= 1) animation = ownBanker ? 214 : 211;
+        } else if (rise >= 1) {
+            animation = rise > 1 ? 210 : m_nScoreLevel == 0 ? 211 : 212;
+            if (ownBanker) animation += 3;
+        }
+        if (rise >= 1 && (game != Game::RiviViroVOV || animation != 0)) m_nScoreLevel = level;
+        if (animation != 0 && me) {
+            const std::string folder = Path("/animations/") + std::to_string(animation);
+            const std::string sound = Path("/sound/po.mp3");
+            scheduleOnce(
+                [this, folder, sound](float) {
+                    RunAtionIn(this, folder.c_str(), gx::Vec2(667, 435), 1.5f, 0.f, 0.1f, false,
+                               gx::Vec2(-1, -1));
+                    Global().PlayGameSound(sound.c_str());
+                },
+                1.0f, "partner_level");
+        }
+    }
+
+    if (m_nFirstGame <= 2) {
+        if (game == Game::RereZaDodeDa || game == Game::RirOdazDuZar) {
+            auto* tool = new gx::Sprite();
+            tool->init();
+            tool->setTexture(Path("/res/lefttool.png"));
+            tool->autorelease();
+            tool->setPosition(667, 375);
+            tool->setScale(0.1f);
+            addChild(tool, 100);
+            tool->runAction(gx::Sequence::create(gx::ScaleTo::create(0.2f, 1.0f), gx::DelayTime::create(2.5f),
+                                                 gx::RemoveSelf::create(), nullptr));
+            RunAtionIn(this, Path("/animations/201").c_str(), gx::Vec2(170, 615), 1.0f, 0.f, 0.3f, false,
+                       gx::Vec2(-1, -1));
+            ++m_nFirstGame;
+            if (m_nFirstGame > 2) gx::Settings::instance().setIntegerForKey(m_strFirstKey, m_nFirstGame);
+        } else {
+            ++m_nFirstGame;
+            gx::Settings::instance().setIntegerForKey(m_strFirstKey, m_nFirstGame);
+        }
+    }
+    return true;
+}
+
+bool PartnerTableScene::OnSubFindInfor(const void* data, uint16_t size) {
+    if (!data || size < 1) return false;
+    const uint8_t seat = *static_cast<const uint8_t*>(data);
+    if (seat >= m_Settings.seats) return false;
+    const tagUserInfo* user = Global().GetTableUser(seat);
+    if (!user) return false;
+    m_GameLogic.SetFindStatus(true);
+    m_bPartnerChair = seat;
+    const Game game = m_Settings.game;
+    if (game == Game::RiviViroVOV) return true;
+    const uint16_t view = ViewOf(seat);
+    if (view == kNoChair) return true;
+    int bankerPoints = 0;
+    int otherPoints = 0;
+    SidePoints(bankerPoints, otherPoints);
+    if (game == Game::RirOdazDuZar) {
+        Show(SeatPart(view, "UserFlag"), true);
+        if (gx::Node* score = Seek("Text_Score")) {
+            SetText(score, std::to_string(otherPoints));
+            Show(score, true);
+            Show(score->getParent(), true);
+        }
+        if (gx::Node* name = Seek("Text_Ban_Name")) {
+            SetText(name, getLimitstring(user->szNickName, 8));
+            Show(name->getParent(), true);
+        }
+        return true;
+    }
+    ShowSideDigits(bankerPoints, otherPoints);
+    return true;
+}
+
+} // namespace partner

@@ -1,0 +1,149 @@
+// Touch selection on the own hand: a gesture marks cards (began and moved), the release raises or lowers
+// them; the colour group under the finger spreads apart; in the bury phase the gesture builds the list
+// of cards to bury, and in play each release re-checks the out-card button.
+#include <algorithm>
+
+#include "core/util/game_log.h"
+#include "engine/input.h"
+#include "engine/widgets/widget.h"
+#include "games/partner/table/partner_scene.h"
+
+namespace partner {
+
+bool PartnerTableScene::IsDealStatus() const {
+    return m_bGameStatus == (m_Settings.game == Game::RerUdoForty ? 2 : 1);
+}
+
+bool PartnerTableScene::IsBuryStatus() const {
+    switch (m_Settings.game) {
+    case Game::RiviViroVOV:
+        return m_bGameStatus == 4 || m_bGameStatus == 6;
+    case Game::RerUdoForty:
+        return m_bGameStatus == 3;
+    default:
+        return m_bGameStatus == 2;
+    }
+}
+
+bool PartnerTableScene::IsPlayStatus() const {
+    switch (m_Settings.game) {
+    case Game::RereZaDodeDa:
+        return m_bGameStatus == 3;
+    case Game::RiviViroVOV:
+        return m_bGameStatus == 8;
+    default:
+        return m_bGameStatus == 4;
+    }
+}
+
+bool PartnerTableScene::IsGrey(const PartnerPoker* card) {
+    const gx::Color3B& c = card->getColor();
+    return c.r == PartnerPoker::kGrey && c.g == PartnerPoker::kGrey && c.b == PartnerPoker::kGrey;
+}
+
+PartnerPoker* PartnerTableScene::HitCard(PartnerCardContrl& row, const gx::Vec2& world) const {
+    gx::Node* panel = row.GetPanel();
+    if (!panel) return nullptr;
+    const gx::Vec2 local = panel->convertToNodeSpace(world);
+    for (int i = row.GetCardCount() - 1; i >= 0; --i) {
+        PartnerPoker* card = row.GetCard(i);
+        const gx::Vec2& at = card->getPosition();
+        const gx::Size& size = card->getContentSize();
+        if (local.x >= at.x && local.x <= at.x + size.width && local.y >= at.y &&
+            local.y <= at.y + size.height)
+            return card;
+    }
+    return nullptr;
+}
+
+void PartnerTableScene::selectDicard(PartnerPoker* card) {
+    if (!card) return;
+    auto it = std::find(m_vecKouDiCards.begin(), m_vecKouDiCards.end(), card);
+    if (card->m_bShoot) {
+        card->selecte(true);
+        if (it != m_vecKouDiCards.end()) m_vecKouDiCards.erase(it);
+        return;
+    }
+    if (card->m_bSelected) return;
+    if (m_vecKouDiCards.size() >= m_Settings.bottomCount) return;
+    m_vecKouDiCards.push_back(card);
+    card->selecte(true);
+}
+
+bool PartnerTableScene::onTouchBegan(gx::Touch* touch, gx::Event*) {
+    ShowPanleOrHide(false);
+    if (IsPangGuan() || IsDealStatus() || !touch) return false;
+    PartnerPoker* card = HitCard(m_HandCardContrl, touch->getLocation());
+    if (!card || IsGrey(card)) {
+        m_HandCardContrl.UnShotAllCard();
+        return true;
+    }
+    if (IsBuryStatus()) {
+        const uint8_t group = card->m_bLogicColor == PartnerCardContrl::kTrumpGroup
+                                  ? PartnerCardContrl::kTrumpGroup
+                                  : PartnerCardContrl::kPlainGroup;
+        if (m_HandCardContrl.SetCardSpace(group)) return false;
+        selectDicard(card);
+        return true;
+    }
+    card->selecte(true);
+    m_HandCardContrl.SetCardSpace(card->m_bLogicColor);
+    return true;
+}
+
+void PartnerTableScene::onTouchMoved(gx::Touch* touch, gx::Event*) {
+    if (IsPangGuan() || !touch) return;
+    PartnerPoker* card = HitCard(m_HandCardContrl, touch->getLocation());
+    if (!card) return;
+    if (IsBuryStatus())
+        selectDicard(card);
+    else
+        card->selecte(true);
+}
+
+void PartnerTableScene::ShowBuryRow() {
+    std::vector<uint8_t> chosen;
+    for (const PartnerPoker* card : m_vecKouDiCards)
+        chosen.push_back(card->GetCardData());
+    const float width = m_BottomCardContrl.PanelWidth();
+    float spacing = width * 0.125f;
+    if (m_Settings.game == Game::RereZaDodeDa) spacing = (width - PartnerCardContrl::kCardWidth) / 5.f;
+    if (m_Settings.game == Game::RirOdazDuZar) spacing = (width - PartnerCardContrl::kCardWidth) / 6.f;
+    m_BottomCardContrl.SetZhuCard(PartnerCardContrl::kNoZhu);
+    m_BottomCardContrl.SetCardDate(chosen.data(), static_cast<uint8_t>(chosen.size()), false, spacing);
+    SetText(Seek(Seek("Panel_KouDiCard"), "Text_Count"), std::to_string(m_BottomCardContrl.GetCardCount()));
+    if (auto* bury = dynamic_cast<gx::ui::Widget*>(Seek("Button_Di"))) {
+        const bool full = m_BottomCardContrl.GetCardCount() == m_Settings.bottomCount;
+        bury->setEnabled(full);
+        bury->setBright(full);
+    }
+}
+
+void PartnerTableScene::onTouchEnded(gx::Touch* touch, gx::Event*) {
+    if (IsPangGuan() || !touch) return;
+    for (int i = 0; i < m_HandCardContrl.GetCardCount(); ++i) {
+        PartnerPoker* card = m_HandCardContrl.GetCard(i);
+        if (card->m_bSelected) card->shot(!card->m_bShoot);
+    }
+    if (IsBuryStatus()) {
+        if (PartnerPoker* returned = HitCard(m_BottomCardContrl, touch->getLocation())) {
+            for (auto it = m_vecKouDiCards.begin(); it != m_vecKouDiCards.end(); ++it)
+                if ((*it)->GetCardData() == returned->GetCardData()) {
+                    (*it)->shot(false);
+                    m_vecKouDiCards.erase(it);
+                    break;
+                }
+        }
+        ShowBuryRow();
+    } else if (IsPlayStatus()) {
+        if (m_Settings.game != Game::RirOdazDuZar)
+            CCLogEx("%s onTouchEnded", m_Settings.game == Game::RerUdoForty   ? "RerUdo_Forty"
+                                       : m_Settings.game == Game::RiviViroVOV ? "RiviViro_VOV"
+                                                                              : "RereZa_DodeDa");
+        if (auto* out = dynamic_cast<gx::ui::Widget*>(Seek("OutCard_button")))
+            out->setEnabled(VerdictOutCard());
+    }
+    m_HandCardContrl.UnSelecteAllCard();
+}
+
+} // namespace partner
