@@ -78,10 +78,6 @@ uint16_t LiangBangScene::GetMeChairId() const {
     return me ? me->wChairID : 0xFFFF;
 }
 
-std::string LiangBangScene::RoomScoreText(int64_t score) {
-    return (score >= 0 ? "+" : "") + TransformToWan(score);
-}
-
 // ---------------------------------------------------------------------------------------------------
 // Building the table
 
@@ -275,53 +271,13 @@ void LiangBangScene::ClearHead() {
 // ---------------------------------------------------------------------------------------------------
 // Users
 
-void LiangBangScene::ShowSeatUser(int32_t chair) {
-    const tagUserInfo* user = TableUser(chair);
-    const int view = ViewOf(chair);
-    if (!user || view < 0) return;
-    gx::Node* p = m_pPlayer[view];
-    Show(p, true);
-    SetText(Seek(p, "nick"), user->szNickName);
-    Show(Seek(p, "nick"), true);
-    SetText(Seek(p, "num_coin"),
-            FriendRoom() ? RoomScoreText(m_lRoomScore[chair]) : TransformToWan(user->lScore));
-    Show(Seek(p, "icon_coin"), true);
-    Global().loadFaceImage(Seek(p, "img_head"), user->dwUserID, user->wFaceID, user->dwCustomFaceVer, false);
-}
-
 void LiangBangScene::EventUserEnter(int nChairID) {
-    const tagUserInfo* user = TableUser(nChairID);
-    const int view = ViewOf(nChairID);
-    if (!user || view < 0) return;
-    gx::Node* p = m_pPlayer[view];
-    Show(p, true);
-    SetText(Seek(p, "nick"), user->szNickName);
-    Show(Seek(p, "nick"), true);
-    SetText(Seek(p, "num_coin"), FriendRoom() ? "+0" : TransformToWan(user->lScore));
-    Show(Seek(p, "icon_coin"), true);
-    Global().loadFaceImage(Seek(p, "img_head"), user->dwUserID, user->wFaceID, user->dwCustomFaceVer, false);
-    if (user->cbUserStatus == US_READY) {
-        Show(Seek(p, "icon_ready"), true);
-        if (IsMyChair(nChairID)) {
-            Show(Seek("btn_ready"), false);
-            m_nPhase = liangbang::kPhaseReady;
-        }
-    }
+    if (SeatEntered(nChairID)) m_nPhase = liangbang::kPhaseReady;
 }
 
 void LiangBangScene::EventUserLeave(int nChairID) {
-    if (FriendRoom())
-        for (int v = 0; v < kViews; ++v)
-            SetText(Seek(m_pPlayer[v], "num_coin"), "+0");
-    const int view = ViewOf(nChairID);
-    if (view >= 0) {
-        gx::Node* p = m_pPlayer[view];
-        if (gx::Node* row = Row("OutCards%d", view)) row->removeAllChildren();
-        SetText(Seek(p, "score_get"), "0");
-        for (const char* name : {"score_get", "icon_coin", "nick", "icon_ready"})
-            Show(Seek(p, name), false);
-        LoadPicture(Seek(p, "img_head"), m_strFolder + "img_head.png");
-    }
+    SeatLeft(nChairID, {"score_get", "icon_coin", "nick", "icon_ready"});
+    SetText(PlayerNode(nChairID, "score_get"), "0");
     if (FriendRoom()) {
         gx::Node* info = Seek("board_privateinfo");
         Show(info, false);

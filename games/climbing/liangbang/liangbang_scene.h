@@ -153,7 +153,6 @@ private:
     gx::Node* Row(const char* pattern, int view) const;
     void WireButton(gx::Node* node, void (LiangBangScene::*handler)());
     static int Region();
-    static std::string RoomScoreText(int64_t score);
 
     // The own hand and the hints.
     void ShowHand(bool withCounts);
@@ -172,7 +171,6 @@ private:
     void UpdatePlayerScoreGet(int view, const uint32_t (&counts)[3]);
     void UpdateFirstScore();
     void SetCustomRuleUI();
-    void ShowSeatUser(int32_t chair);
     void ShowCardLeft(int32_t chair);
     void ShowPassMark(int32_t chair, bool shown);
     void ShowRank(int32_t chair, int rank);

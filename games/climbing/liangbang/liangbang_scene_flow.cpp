@@ -123,7 +123,7 @@ bool LiangBangScene::OnSubBeginOutCard(const void* data, uint16_t size) {
                 seat->setPosition(m_SeatPos[i]);
             }
         for (int32_t c = 0; c < lb::kPlayers; ++c)
-            ShowSeatUser(c);
+            FillSeat(c, m_lRoomScore[c]);
     }
 
     for (int32_t c = 0; c < lb::kPlayers; ++c)

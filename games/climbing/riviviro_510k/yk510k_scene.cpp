@@ -277,38 +277,12 @@ void YK510KScene::ClearHead() {
 // Users
 
 void YK510KScene::EventUserEnter(int nChairID) {
-    const tagUserInfo* user = TableUser(nChairID);
-    const int view = ViewOf(nChairID);
-    if (!user || view < 0) return;
-    gx::Node* p = m_pPlayer[view];
-    Show(p, true);
-    SetText(Seek(p, "nick"), user->szNickName);
-    Show(Seek(p, "nick"), true);
-    SetText(Seek(p, "num_coin"), FriendRoom() ? "+0" : TransformToWan(user->lScore));
-    Show(Seek(p, "icon_coin"), true);
-    Global().loadFaceImage(Seek(p, "img_head"), user->dwUserID, user->wFaceID, user->dwCustomFaceVer, false);
-    if (user->cbUserStatus == US_READY) {
-        Show(Seek(p, "icon_ready"), true);
-        if (IsMyChair(nChairID)) {
-            Show(Seek("btn_ready"), false);
-            m_nPhase = k510::kPhaseReady;
-        }
-    }
+    if (SeatEntered(nChairID)) m_nPhase = k510::kPhaseReady;
 }
 
 void YK510KScene::EventUserLeave(int nChairID) {
-    if (FriendRoom())
-        for (int v = 0; v < kViews; ++v)
-            SetText(Seek(m_pPlayer[v], "num_coin"), "+0");
-    const int view = ViewOf(nChairID);
-    if (view >= 0) {
-        gx::Node* p = m_pPlayer[view];
-        if (gx::Node* out = Seek(Format("OutCards%d", view).c_str())) out->removeAllChildren();
-        for (const char* name :
-             {"num_cardleft", "cardback", "icon_coin", "nick", "icon_ready", "score_get", "node_510k"})
-            Show(Seek(p, name), false);
-        LoadPicture(Seek(p, "img_head"), std::string(kFolder) + "img_head.png");
-    }
+    SeatLeft(nChairID,
+             {"num_cardleft", "cardback", "icon_coin", "nick", "icon_ready", "score_get", "node_510k"});
     for (int v = 0; v < kViews; ++v)
         Show(Seek(m_pPlayer[v], "icon_banker"), false);
     m_wBanker = m_wShownBanker = kNoChair;

@@ -1,7 +1,10 @@
 #include "games/climbing/table_common/climbing_table.h"
 
+#include <cstdio>
+
 #include "core/state/global_units.h"
 #include "core/util/node_search.h"
+#include "core/util/text_util.h"
 #include "engine/random.h"
 #include "engine/widgets/widget.h"
 #include "frame/game_frame_interfaces.h"
@@ -9,6 +12,12 @@
 namespace {
 
 CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
+
+std::string Format(const char* pattern, int value) {
+    char text[128];
+    std::snprintf(text, sizeof text, pattern, value);
+    return text;
+}
 
 } // namespace
 
@@ -86,3 +95,43 @@ void ClimbingTable::PlayGenderSound(int32_t chair, const std::string& file) {
 }
 
 int ClimbingTable::Random(int n) { return n > 0 ? static_cast<int>(gx::lrand48() % n) : 0; }
+
+std::string ClimbingTable::RoomScoreText(int64_t score) {
+    return (score >= 0 ? "+" : "") + TransformToWan(score);
+}
+
+const tagUserInfo* ClimbingTable::FillSeat(int32_t chair, int64_t roomScore) {
+    const tagUserInfo* user = TableUser(chair);
+    const int view = ViewOf(chair);
+    if (!user || view < 0) return nullptr;
+    gx::Node* p = m_pPlayer[view];
+    Show(p, true);
+    SetText(Seek(p, "nick"), user->szNickName);
+    Show(Seek(p, "nick"), true);
+    SetText(Seek(p, "num_coin"), FriendRoom() ? RoomScoreText(roomScore) : TransformToWan(user->lScore));
+    Show(Seek(p, "icon_coin"), true);
+    Global().loadFaceImage(Seek(p, "img_head"), user->dwUserID, user->wFaceID, user->dwCustomFaceVer, false);
+    return user;
+}
+
+bool ClimbingTable::SeatEntered(int32_t chair) {
+    const tagUserInfo* user = FillSeat(chair);
+    if (!user || user->cbUserStatus != US_READY) return false;
+    Show(PlayerNode(chair, "icon_ready"), true);
+    if (!IsMyChair(chair)) return false;
+    Show(Seek("btn_ready"), false);
+    return true;
+}
+
+void ClimbingTable::SeatLeft(int32_t chair, std::initializer_list<const char*> marks) {
+    if (FriendRoom())
+        for (int v = 0; v < kViews; ++v)
+            SetText(Seek(m_pPlayer[v], "num_coin"), "+0");
+    const int view = ViewOf(chair);
+    if (view < 0) return;
+    gx::Node* p = m_pPlayer[view];
+    if (gx::Node* row = Seek(Format("OutCards%d", view).c_str())) row->removeAllChildren();
+    for (const char* name : marks)
+        Show(Seek(p, name), false);
+    LoadPicture(Seek(p, "img_head"), m_strFolder + "img_head.png");
+}

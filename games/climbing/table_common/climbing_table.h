@@ -4,6 +4,7 @@
 // chairs and views (0 the own seat). A table derives from it beside BaseLayer and keeps its own
 // messages, state and flow. Main thread only.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -50,6 +51,18 @@ protected:
     void PlaySound(const std::string& path);
     void PlayGenderSound(int32_t chair, const std::string& file);
     static int Random(int n);
+    // A friend room's score as the coin label shows it, signed.
+    static std::string RoomScoreText(int64_t score);
+
+    // Fills a seated user's panel: nick, coins (`roomScore` in a friend room) and face. The user, or
+    // null for an empty chair or one off the table.
+    const tagUserInfo* FillSeat(int32_t chair, int64_t roomScore = 0);
+    // A user sitting down: the panel and the ready mark. True when the chair is the own one and
+    // already ready; the ready button is then hidden.
+    bool SeatEntered(int32_t chair);
+    // A user standing up: a friend room's coins back to "+0" on every seat; on the chair's panel the
+    // played row cleared, `marks` hidden and the empty face put back.
+    void SeatLeft(int32_t chair, std::initializer_list<const char*> marks);
 
     IGameFrameUI* m_pFrame = nullptr;
     std::string m_strFolder;
