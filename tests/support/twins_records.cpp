@@ -32,6 +32,34 @@ Rec& Rec::bytes(size_t at, const Bytes& v) {
 namespace {
 template <class T> T At(const std::vector<T>& v, size_t i) { return i < v.size() ? v[i] : T(); }
 Bytes Row(const std::vector<Bytes>& v, size_t i) { return i < v.size() ? v[i] : Bytes(); }
+
+// A chair's hand in rows of `row` bytes at `at`, its card count at `countsAt`.
+Rec& Hand(Rec& r, const std::vector<Bytes>& hands, int c, size_t row, size_t at, size_t countsAt) {
+    return r.bytes(at + row * c, Row(hands, c)).u8(countsAt + c, static_cast<uint8_t>(Row(hands, c).size()));
+}
+Rec& Hands(Rec& r, const std::vector<Bytes>& hands, int chairs, size_t row, size_t at, size_t countsAt) {
+    for (int c = 0; c < chairs; ++c)
+        Hand(r, hands, c, row, at, countsAt);
+    return r;
+}
+
+// A chair's fives, tens and kings, twelve bytes a chair from `at`.
+void Counts510k(Rec& r, size_t at, const std::vector<std::vector<int32_t>>& counts, int c) {
+    const std::vector<int32_t> k = c < static_cast<int>(counts.size()) ? counts[c] : std::vector<int32_t>();
+    for (int i = 0; i < 3; ++i)
+        r.i32(at + 12 * c + 4 * i, At(k, i));
+}
+
+Bytes RoomScores(const std::vector<int64_t>& scores, int chairs) {
+    Rec r(8 * static_cast<size_t>(chairs));
+    for (int c = 0; c < chairs; ++c)
+        r.i64(8 * c, At(scores, c));
+    return r;
+}
+
+Bytes ModeConfig(int32_t ready, int32_t turn, int32_t result) {
+    return Rec(12).i32(0, ready).i32(4, turn).i32(8, result);
+}
 } // namespace
 
 namespace sbf {
@@ -50,11 +78,7 @@ Bytes drawCard(const Bytes& cards, const std::vector<int32_t>& places, int32_t f
 Bytes dispatchCard(uint8_t faceUp, const std::vector<Bytes>& hands, int32_t firstChair, int32_t facePlace,
                    int32_t faceChair) {
     Rec r(197);
-    r.u8(1, faceUp);
-    for (int c = 0; c < kChairs; ++c) {
-        r.bytes(4 + kRow * c, Row(hands, c));
-        r.u8(168 + c, static_cast<uint8_t>(Row(hands, c).size()));
-    }
+    Hands(r.u8(1, faceUp), hands, kChairs, kRow, 4, 168);
     return r.i32(185, firstChair).i32(189, facePlace).i32(193, faceChair);
 }
 
@@ -92,21 +116,12 @@ Bytes userScore(uint16_t chair, int32_t points, int32_t fives, int32_t tens, int
 
 Bytes leftCards(const std::vector<Bytes>& hands) {
     Rec r(168);
-    for (int c = 0; c < kChairs; ++c)
-        r.bytes(kRow * c, Row(hands, c)).u8(164 + c, static_cast<uint8_t>(Row(hands, c).size()));
-    return r;
+    return Hands(r, hands, kChairs, kRow, 0, 164);
 }
 
-Bytes roomScores(const std::vector<int64_t>& scores) {
-    Rec r(32);
-    for (int c = 0; c < kChairs; ++c)
-        r.i64(8 * c, At(scores, c));
-    return r;
-}
+Bytes roomScores(const std::vector<int64_t>& scores) { return RoomScores(scores, kChairs); }
 
-Bytes modeConfig(int32_t ready, int32_t turn, int32_t result) {
-    return Rec(12).i32(0, ready).i32(4, turn).i32(8, result);
-}
+Bytes modeConfig(int32_t ready, int32_t turn, int32_t result) { return ModeConfig(ready, turn, result); }
 
 Bytes balance(const Result& b) {
     Rec r(197);
@@ -130,12 +145,8 @@ Bytes statusPlay(const Status& s) {
     r.i64(30, s.points).u8(38, static_cast<uint8_t>(s.scoreCards.size())).i32(39, s.bombSound);
     for (int c = 0; c < kChairs; ++c) {
         r.u8(43 + c, At(s.trustee, c));
-        r.bytes(124 + kRow * c, Row(s.hands, c)).u8(288 + c, static_cast<uint8_t>(Row(s.hands, c).size()));
-        r.i32(292 + 4 * c, At(s.seatPoints, c));
-        const std::vector<int32_t> k =
-            c < static_cast<int>(s.counts510k.size()) ? s.counts510k[c] : std::vector<int32_t>();
-        for (int i = 0; i < 3; ++i)
-            r.i32(308 + 12 * c + 4 * i, At(k, i));
+        Hand(r, s.hands, c, kRow, 124, 288).i32(292 + 4 * c, At(s.seatPoints, c));
+        Counts510k(r, 308, s.counts510k, c);
         r.i64(368 + 8 * c, At(s.roomScores, c));
     }
     r.bytes(47, s.scoreCards).bytes(83, s.turn);
@@ -161,9 +172,7 @@ Bytes dispatchCard(uint8_t faceUp, const std::vector<Bytes>& hands, int32_t firs
                    int32_t faceChair) {
     Rec r(343);
     r.i32(0, faceChair).i32(4, firstChair).i32(8, facePlace).u8(12, faceUp);
-    for (int c = 0; c < kChairs; ++c)
-        r.bytes(13 + kRow * c, Row(hands, c)).u8(337 + c, static_cast<uint8_t>(Row(hands, c).size()));
-    return r;
+    return Hands(r, hands, kChairs, kRow, 13, 337);
 }
 
 Bytes beginOutCard(int32_t leader, int32_t seconds) { return Rec(8).i32(0, leader).i32(4, seconds); }
@@ -193,21 +202,12 @@ Bytes userScore(uint16_t chair, int32_t points, int32_t fives, int32_t tens, int
 
 Bytes leftCards(const std::vector<Bytes>& hands) {
     Rec r(330);
-    for (int c = 0; c < kChairs; ++c)
-        r.bytes(kRow * c, Row(hands, c)).u8(324 + c, static_cast<uint8_t>(Row(hands, c).size()));
-    return r;
+    return Hands(r, hands, kChairs, kRow, 0, 324);
 }
 
-Bytes roomScores(const std::vector<int64_t>& scores) {
-    Rec r(48);
-    for (int c = 0; c < kChairs; ++c)
-        r.i64(8 * c, At(scores, c));
-    return r;
-}
+Bytes roomScores(const std::vector<int64_t>& scores) { return RoomScores(scores, kChairs); }
 
-Bytes modeConfig(int32_t ready, int32_t turn, int32_t result) {
-    return Rec(12).i32(0, ready).i32(4, turn).i32(8, result);
-}
+Bytes modeConfig(int32_t ready, int32_t turn, int32_t result) { return ModeConfig(ready, turn, result); }
 
 Bytes balance(const Result& b) {
     Rec r(218);
@@ -224,12 +224,8 @@ Bytes statusPlay(const Status& s) {
     Rec r(663);
     r.i32(0, s.phase);
     for (int c = 0; c < kChairs; ++c) {
-        r.bytes(4 + kRow * c, Row(s.hands, c)).u8(328 + c, static_cast<uint8_t>(Row(s.hands, c).size()));
-        r.i32(501 + 4 * c, At(s.seatPoints, c));
-        const std::vector<int32_t> k =
-            c < static_cast<int>(s.counts510k.size()) ? s.counts510k[c] : std::vector<int32_t>();
-        for (int i = 0; i < 3; ++i)
-            r.i32(525 + 12 * c + 4 * i, At(k, i));
+        Hand(r, s.hands, c, kRow, 4, 328).i32(501 + 4 * c, At(s.seatPoints, c));
+        Counts510k(r, 525, s.counts510k, c);
         r.u8(609 + c, At(s.trustee, c)).i64(615 + 8 * c, At(s.roomScores, c));
     }
     r.i32(334, s.current);
