@@ -33,10 +33,8 @@ bool ReadOutCard(const void* data, std::size_t size, CMD_S_OutCard& out) {
         if (!r.bytes(v.cbFeiAllowed, kChairs) || !r.bytes(v.cbCardData, sft::kMaxCards) ||
             !ReadArray(r, v.lTributeTotal))
             return false;
-        if (v.cbCardCount == 0 || !Cards(v.cbCardData, v.cbCardCount)) return false;
-        if (v.wFinishCount > kChairs) return false;
-        if (v.wFinishCount >= 1 && !sft::ChairOk(v.wFirstFinish, false)) return false;
-        return v.wFinishCount < 2 || sft::ChairOk(v.wSecondFinish, false);
+        return sft::PlayOk(v.cbCardData, v.cbCardCount, &Rules::LogicValue, v.wFinishCount, v.wFirstFinish,
+                           v.wSecondFinish);
     });
 }
 

@@ -24,10 +24,8 @@ bool ReadOutCard(const void* data, std::size_t size, CMD_S_OutCard& out) {
         if (!r.u16(v.wFinishCount) || !r.u16(v.wFirstFinish) || !r.u16(v.wSecondFinish) || !r.skip(4))
             return false;
         if (!r.bytes(v.cbCardData, sft::kMaxCards) || !ReadArray(r, v.lTributeTotal)) return false;
-        if (v.cbCardCount == 0 || !Cards(v.cbCardData, v.cbCardCount)) return false;
-        if (v.wFinishCount > kChairs) return false;
-        if (v.wFinishCount >= 1 && !sft::ChairOk(v.wFirstFinish, false)) return false;
-        return v.wFinishCount < 2 || sft::ChairOk(v.wSecondFinish, false);
+        return sft::PlayOk(v.cbCardData, v.cbCardCount, &Rules::LogicValue, v.wFinishCount, v.wFirstFinish,
+                           v.wSecondFinish);
     });
 }
 

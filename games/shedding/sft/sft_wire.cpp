@@ -12,6 +12,14 @@ bool CardsSound(const std::uint8_t* cards, std::size_t n, ValueFn value) {
     return true;
 }
 
+bool PlayOk(const std::uint8_t* cards, std::uint8_t count, ValueFn value, std::uint16_t finishCount,
+            std::uint16_t firstFinish, std::uint16_t secondFinish) {
+    if (count == 0 || !CardsSound(cards, count, value)) return false;
+    if (finishCount > kChairs) return false;
+    if (finishCount >= 1 && !ChairOk(firstFinish, false)) return false;
+    return finishCount < 2 || ChairOk(secondFinish, false);
+}
+
 bool ReadChangeTrustee(const void* data, std::size_t size, CMD_S_ChangeTrustee& out) {
     return ReadRecord(data, size, kTrusteeSize, out, [](wire::Reader& r, CMD_S_ChangeTrustee& v) {
         std::uint8_t on = 0;

@@ -61,6 +61,11 @@ inline bool CountsOk(const std::uint8_t (&counts)[kChairs]) {
     return true;
 }
 
+// A play record's cards (at least one, all of the deck) and its finishers: at most four, the first and
+// the second a seat of the table as far as the count names them.
+bool PlayOk(const std::uint8_t* cards, std::uint8_t count, ValueFn value, std::uint16_t finishCount,
+            std::uint16_t firstFinish, std::uint16_t secondFinish);
+
 // A timing the scheduler can run.
 inline bool SecondsOk(float s) { return std::isfinite(s) && s >= 0.f; }
 
