@@ -1,6 +1,7 @@
 #include "games/climbing/rule_panels/climbing_private_layer.h"
 
 #include <cstdio>
+#include <iterator>
 
 #include "core/state/global_units.h"
 #include "core/util/node_search.h"
