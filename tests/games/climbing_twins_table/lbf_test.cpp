@@ -6,23 +6,7 @@
 namespace twinstest {
 namespace {
 
-class LbfTable : public TwinTable<LBF> {
-protected:
-    void Play(const Bytes& cards, const Bytes& turn, int32_t bombSound = 0) {
-        Bytes hand = cards;
-        hand.push_back(0x03);
-        Build(0);
-        Playing(hand, turn);
-        ClearSounds();
-        ASSERT_TRUE(Feed(LBF::kOutCard, LBF::outCard(0, 5, 0, 20, false, {}, 0, bombSound, cards)));
-    }
-    size_t Animations(int view) {
-        size_t n = 0;
-        for (gx::Node* child : scene->OutRow(view).m_pCardLayout->getChildren())
-            if (!dynamic_cast<Poker*>(child)) ++n;
-        return n;
-    }
-};
+class LbfTable : public TwinTable<LBF> {};
 
 TEST_F(LbfTable, PlayVoicesFollowTheTableAndTheBomb) {
     const Bytes eight = {0x09, 0x19, 0x29, 0x39, 0x09, 0x19, 0x29, 0x39};

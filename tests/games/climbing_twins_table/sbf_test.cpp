@@ -7,24 +7,7 @@
 namespace twinstest {
 namespace {
 
-class SbfTable : public TwinTable<SBF> {
-protected:
-    // The own chair 0 (a man) plays `cards` on `turn` from chair 1.
-    void Play(const Bytes& cards, const Bytes& turn, int32_t bombSound = 0) {
-        Bytes hand = cards;
-        hand.push_back(0x03);
-        Build(0);
-        Playing(hand, turn);
-        ClearSounds();
-        ASSERT_TRUE(Feed(SBF::kOutCard, SBF::outCard(0, 3, 0, 20, false, {}, 0, bombSound, cards)));
-    }
-    size_t Animations(int view) {
-        size_t n = 0;
-        for (gx::Node* child : scene->OutRow(view).m_pCardLayout->getChildren())
-            if (!dynamic_cast<Poker*>(child)) ++n;
-        return n;
-    }
-};
+class SbfTable : public TwinTable<SBF> {};
 
 TEST_F(SbfTable, PlayVoicesFollowTheTableAndTheBomb) {
     const Bytes six(6, 0x09), seven = {0x09, 0x19, 0x29, 0x39, 0x09, 0x19, 0x29},

@@ -251,6 +251,23 @@ protected:
         stage.step();
     }
 
+    // The own chair 0 (a man) plays `cards` on `turn` laid by the chair before him.
+    void Play(const Bytes& cards, const Bytes& turn, int32_t bombSound = 0) {
+        Bytes hand = cards;
+        hand.push_back(0x03);
+        Build(0);
+        Playing(hand, turn);
+        ClearSounds();
+        ASSERT_TRUE(Feed(G::kOutCard, G::outCard(0, G::kNext, 0, 20, false, {}, 0, bombSound, cards)));
+    }
+    // The pictures on an out row that are not its cards: the bomb animations.
+    size_t Animations(int view) {
+        size_t n = 0;
+        for (gx::Node* child : scene->OutRow(view).m_pCardLayout->getChildren())
+            if (!dynamic_cast<Poker*>(child)) ++n;
+        return n;
+    }
+
     gxtest::TestStage stage;
     qmtest::RecordingFrameUI frame;
     Scene* scene = nullptr;
