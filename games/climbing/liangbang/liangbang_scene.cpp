@@ -396,32 +396,6 @@ void LiangBangScene::SetCustomRuleUI() {
 // ---------------------------------------------------------------------------------------------------
 // The frame's anchors
 
-gx::Vec2 LiangBangScene::GetVoiceBtnPos() {
-    gx::Node* n = Seek(Seek("Panel_Bg"), "btn_voice");
-    return n ? n->getPosition() : gx::Vec2::ZERO;
-}
-
-gx::Vec2 LiangBangScene::GetLuckyBtnPos() {
-    gx::Node* n = Seek(Seek("Panel_Bg"), "btn_lucky");
-    return n ? n->getPosition() : gx::Vec2::ZERO;
-}
-
-void LiangBangScene::GetUserPositionInGame(uint16_t wChairID, float& x, float& y) {
-    gx::Node* head = Seek(PlayerPanel(ViewOf(wChairID)), "img_head");
-    if (!head || !head->getParent()) return;
-    const gx::Vec2 world = head->getParent()->convertToWorldSpace(head->getPosition());
-    x = world.x;
-    y = world.y;
-}
-
-bool LiangBangScene::GetBubblePosition(uint16_t wChairID, gx::Vec2& position) {
-    const int view = ViewOf(wChairID);
-    if (view < 0) return true;
-    if (gx::Node* bubble = Seek(Seek("Panel_Bg"), Format("chat_msg%d", view).c_str()))
-        position = bubble->getPosition();
-    return view >= 2;
-}
-
 void LiangBangScene::updateLookonState(bool bAllowed) {
     m_bLookonMaySee = bAllowed;
     if (m_cbHandCount == 0) return;

@@ -26,7 +26,7 @@ class Event;
 class ProgressTimer;
 } // namespace gx
 
-class LiangBangScene : public BaseLayer, public IGameFrameUISink, public ClimbingTable {
+class LiangBangScene : public ClimbingTable {
 public:
     static constexpr int kTagSortCount = 10006;
     static constexpr int kTagSortValue = 10007;
@@ -42,13 +42,10 @@ public:
 
     // BaseLayer
     bool InitUI() override;
-    void onButtonCmd(int) override {}
     void onEnter() override;
     void onExit() override;
 
     // IGameFrameUISink
-    void setGameFrameUISink(IGameFrameUI* pFrame) override { m_pFrame = pFrame; }
-    void ClearGame() override {}
     void EventUserEnter(int nChairID) override;
     void EventUserLeave(int nChairID) override;
     void EventUserReady(int nChairID, bool bReady) override;
@@ -58,13 +55,6 @@ public:
     void UpdateFriendRoomCustomRule(const CMD_GF_CustomRuleResult* pResult) override;
     bool OnSocketRead(uint16_t wMainCmd, uint16_t wSubCmd, void* pData, uint16_t wSize) override;
     bool OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, void* pData, uint16_t wSize) override;
-    void GetUserPositionInGame(uint16_t wChairID, float& x, float& y) override;
-    bool GetBubblePosition(uint16_t wChairID, gx::Vec2& position) override;
-    gx::Vec2 GetChatBtnPos() override { return {1279.5f, 343.0f}; }
-    gx::Vec2 GetVoiceBtnPos() override;
-    gx::Vec2 GetLuckyBtnPos() override;
-    void updateRoomNumber(std::string) override {}
-    void updateFriendMessageCount(int) override {}
     void updateLookonState(bool bAllowed) override;
 
     void SendPrivateCustomRule(const uint32_t* pFriendRoomModel);

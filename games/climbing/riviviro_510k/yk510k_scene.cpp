@@ -319,33 +319,6 @@ void YK510KScene::EventUpdateUserScore(int nChairID) {
 // ---------------------------------------------------------------------------------------------------
 // The frame's anchors
 
-gx::Vec2 YK510KScene::GetVoiceBtnPos() {
-    gx::Node* n = Seek(Seek("Panel_Bg"), "btn_voice");
-    return n ? n->getPosition() : gx::Vec2::ZERO;
-}
-
-gx::Vec2 YK510KScene::GetLuckyBtnPos() {
-    gx::Node* n = Seek(Seek("Panel_Bg"), "btn_lucky");
-    return n ? n->getPosition() : gx::Vec2::ZERO;
-}
-
-void YK510KScene::GetUserPositionInGame(uint16_t wChairID, float& x, float& y) {
-    const int view = ViewOf(wChairID);
-    gx::Node* head = Seek(PlayerPanel(view), "img_head");
-    if (!head || !head->getParent()) return;
-    const gx::Vec2 world = head->getParent()->convertToWorldSpace(head->getPosition());
-    x = world.x;
-    y = world.y;
-}
-
-bool YK510KScene::GetBubblePosition(uint16_t wChairID, gx::Vec2& position) {
-    const int view = ViewOf(wChairID);
-    if (view < 0) return true;
-    if (gx::Node* bubble = Seek(Seek("Panel_Bg"), Format("chat_msg%d", view).c_str()))
-        position = bubble->getPosition();
-    return view >= 2;
-}
-
 void YK510KScene::updateLookonState(bool bAllowed) {
     m_bLookonMaySee = bAllowed;
     if (m_cbHandCount == 0) return;

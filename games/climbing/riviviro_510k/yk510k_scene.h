@@ -32,7 +32,7 @@ class Widget;
 } // namespace ui
 } // namespace gx
 
-class YK510KScene : public BaseLayer, public IGameFrameUISink, public ClimbingTable {
+class YK510KScene : public ClimbingTable {
 public:
     static constexpr const char* kFolder = "Game/RiviViro_510K/";
     static constexpr const char* kClockTag = "k510_clock";
@@ -76,14 +76,10 @@ public:
 
     // BaseLayer
     bool InitUI() override;
-    // The table's buttons carry their own handlers; nothing comes through here.
-    void onButtonCmd(int) override {}
     void onEnter() override;
     void onExit() override;
 
     // IGameFrameUISink
-    void setGameFrameUISink(IGameFrameUI* pFrame) override { m_pFrame = pFrame; }
-    void ClearGame() override {}
     void EventUserEnter(int nChairID) override;
     void EventUserLeave(int nChairID) override;
     void EventUserReady(int nChairID, bool bReady) override;
@@ -91,13 +87,6 @@ public:
     void EventSwitchUserChair(int, int) override {}
     bool OnSocketRead(uint16_t wMainCmd, uint16_t wSubCmd, void* pData, uint16_t wSize) override;
     bool OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, void* pData, uint16_t wSize) override;
-    void GetUserPositionInGame(uint16_t wChairID, float& x, float& y) override;
-    bool GetBubblePosition(uint16_t wChairID, gx::Vec2& position) override;
-    gx::Vec2 GetChatBtnPos() override { return {1279.5f, 343.0f}; }
-    gx::Vec2 GetVoiceBtnPos() override;
-    gx::Vec2 GetLuckyBtnPos() override;
-    void updateRoomNumber(std::string) override {}
-    void updateFriendMessageCount(int) override {}
     void updateLookonState(bool bAllowed) override;
 
     // What a button does (the taps of the layout's buttons end here).

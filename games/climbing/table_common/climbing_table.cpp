@@ -135,3 +135,29 @@ void ClimbingTable::SeatLeft(int32_t chair, std::initializer_list<const char*> m
         Show(Seek(p, name), false);
     LoadPicture(Seek(p, "img_head"), m_strFolder + "img_head.png");
 }
+
+gx::Vec2 ClimbingTable::GetVoiceBtnPos() {
+    gx::Node* n = Seek(Seek("Panel_Bg"), "btn_voice");
+    return n ? n->getPosition() : gx::Vec2::ZERO;
+}
+
+gx::Vec2 ClimbingTable::GetLuckyBtnPos() {
+    gx::Node* n = Seek(Seek("Panel_Bg"), "btn_lucky");
+    return n ? n->getPosition() : gx::Vec2::ZERO;
+}
+
+void ClimbingTable::GetUserPositionInGame(uint16_t wChairID, float& x, float& y) {
+    gx::Node* head = Seek(PlayerPanel(ViewOf(wChairID)), "img_head");
+    if (!head || !head->getParent()) return;
+    const gx::Vec2 world = head->getParent()->convertToWorldSpace(head->getPosition());
+    x = world.x;
+    y = world.y;
+}
+
+bool ClimbingTable::GetBubblePosition(uint16_t wChairID, gx::Vec2& position) {
+    const int view = ViewOf(wChairID);
+    if (view < 0) return true;
+    if (gx::Node* bubble = Seek(Seek("Panel_Bg"), Format("chat_msg%d", view).c_str()))
+        position = bubble->getPosition();
+    return view >= 2;
+}

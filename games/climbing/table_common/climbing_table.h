@@ -1,21 +1,23 @@
 #pragma once
 // What the four-chair climbing tables share about their screen: the loaded layout and its seat panels,
 // finding and setting nodes by name, the table's users by server chair and the mapping between server
-// chairs and views (0 the own seat). A table derives from it beside BaseLayer and keeps its own
-// messages, state and flow. Main thread only.
+// chairs and views (0 the own seat), and the anchors the frame asks for. A table derives from it and
+// keeps its own messages, state and flow. Main thread only.
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <utility>
 
+#include "core/state/base_layer.h"
 #include "core/state/records.h"
+#include "engine/types.h"
+#include "frame/game_frame_interfaces.h"
 
 namespace gx {
 class Node;
 } // namespace gx
-class IGameFrameUI;
 
-class ClimbingTable {
+class ClimbingTable : public BaseLayer, public IGameFrameUISink {
 public:
     static constexpr int kViews = 4;
     static constexpr int32_t kNoChair = -1;
@@ -28,10 +30,24 @@ public:
     int32_t ChairOf(int view) const;
     int32_t MyChair() const;
 
+    // BaseLayer: the table's buttons carry their own handlers; nothing comes through here.
+    void onButtonCmd(int) override {}
+
+    // IGameFrameUISink
+    void setGameFrameUISink(IGameFrameUI* pFrame) override { m_pFrame = pFrame; }
+    void ClearGame() override {}
+    void GetUserPositionInGame(uint16_t wChairID, float& x, float& y) override;
+    bool GetBubblePosition(uint16_t wChairID, gx::Vec2& position) override;
+    gx::Vec2 GetChatBtnPos() override { return {1279.5f, 343.0f}; }
+    gx::Vec2 GetVoiceBtnPos() override;
+    gx::Vec2 GetLuckyBtnPos() override;
+    void updateRoomNumber(std::string) override {}
+    void updateFriendMessageCount(int) override {}
+
 protected:
     // `folder`: the game's resource folder, the root of its voices.
     explicit ClimbingTable(std::string folder) : m_strFolder(std::move(folder)) {}
-    ~ClimbingTable() = default;
+    ~ClimbingTable() override = default;
 
     gx::Node* Seek(const char* name) const;
     gx::Node* Seek(gx::Node* root, const char* name) const;
