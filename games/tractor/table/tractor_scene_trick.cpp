@@ -317,7 +317,9 @@ bool TractorTableScene::OnSubSetTrustee(const void* data, uint16_t size) {
 bool TractorTableScene::OnSubRevolution(const void* data, uint16_t size) {
     msg::Revolution revolution;
     if (!msg::ReadRevolution(data, size, revolution)) return true;
-    if (gx::ui::Layout* pile = m_PileRow.GetPanel()) pile->removeChildByTag(m_nFaceUpIndex);
+    // Without a deal there is no face-up card, and tag -1 would name the pile's target nodes.
+    if (gx::ui::Layout* pile = m_PileRow.GetPanel(); pile && m_nFaceUpIndex >= 0)
+        pile->removeChildByTag(m_nFaceUpIndex);
     m_HandRow.Clear();
     for (int c = 0; c < 3 && c < m_nChairCount; ++c) {
         const int view = ViewOf(c);

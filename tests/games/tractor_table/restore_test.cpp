@@ -93,6 +93,18 @@ TEST_F(TractorRestore, BiddingComesBackWithTheSecondsLeft) {
     EXPECT_TRUE(Shown("board_gambleInfo"));
 }
 
+TEST_F(TractorRestore, ATurnAfterComingBackLeavesTheDealPileWhole) {
+    Build(kRazev4, 0);
+    srv::Snapshot s = Base(3);
+    s.callChair = 1, s.lowest = 80, s.highest = 150, s.callSeconds = 7;
+    ASSERT_TRUE(Snapshot(s));
+    ASSERT_TRUE(Feed(102, srv::callScoreNotify(Shape(), 15, 2, 90, 150)));
+    for (int v = 0; v < 4; ++v)
+        EXPECT_NE(TLSeekNodeByName(scene->PileRow().GetPanel(), ("toPos" + std::to_string(v)).c_str()),
+                  nullptr)
+            << v;
+}
+
 TEST_F(TractorRestore, TheBankerChoosesAndBuriesAgain) {
     Build(kRazev4, 0);
     srv::Snapshot s = Base(4);
