@@ -103,12 +103,8 @@ void PYSFTScene::FillFeiHints(const std::uint8_t* table, std::uint8_t count) {
     }
 }
 
-bool PYSFTScene::ComputeVerdict() const {
-    if (!IsMyChair(m_wCurrentUser) || m_cbGameStatus != sft::kStatusPlay) return false;
-    std::uint8_t raised[sft::kMaxCards] = {};
-    const std::uint8_t n = RaisedPlay(raised);
-    if (n == 0) return false;
-    return m_cbTurnCount == 0 || m_GameLogic.CompareCard(m_cbTurnCards, raised, m_cbTurnCount, n);
+bool PYSFTScene::MayPlay(const std::uint8_t* raised, std::uint8_t count) const {
+    return m_cbTurnCount == 0 || m_GameLogic.CompareCard(m_cbTurnCards, raised, m_cbTurnCount, count);
 }
 
 bool PYSFTScene::ComputeFeiVerdict() const {
@@ -117,12 +113,6 @@ bool PYSFTScene::ComputeFeiVerdict() const {
     const std::uint8_t n = RaisedPlay(raised);
     if (n < FEI_MIN_COUNT) return false;
     return m_cbTurnCount == 0 || m_GameLogic.CompareCardFei(m_cbTurnCards, raised, m_cbTurnCount, n);
-}
-
-bool PYSFTScene::VerdictOutCard() {
-    const bool ok = ComputeVerdict();
-    SetEnabled(Seek(Seek("Btns_CardShot"), "btn_out"), ok);
-    return ok;
 }
 
 bool PYSFTScene::VerdictOutFeiCard() {
@@ -268,20 +258,12 @@ void PYSFTScene::OnSubOutCard(const std::uint8_t* data, std::uint16_t size) {
     const int view = ViewOf(who);
     const std::uint16_t me = GetMeChairID();
     std::memcpy(m_cbFeiAllowed, msg.cbFeiAllowed, sizeof m_cbFeiAllowed);
-    m_lTribute = msg.lTribute;
     ClearFeiHints();
     Show(Seek("Btns_FeiSort"), false);
-    gx::Node* shot = Seek("Btns_CardShot");
-    Show(shot, false);
-    if (m_cbTurnCount == 0) {
-        ClearOutRows();
-        HidePassSigns();
-    }
-    UpdateGongXian(msg.lTributeTotal);
-    if (msg.lTribute != 0) PlayGongXian(view, msg.lTribute);
+    if (m_cbTurnCount == 0) HidePassSigns();
+    LayTablePlay(who, msg.cbCardData, msg.cbCardCount, msg.lTribute, msg.lTributeTotal);
 
     const std::uint8_t type = m_GameLogic.GetCardType(msg.cbCardData, msg.cbCardCount);
-    LayPlay(who, msg.cbCardData, msg.cbCardCount, sft::CardRow::kOut);
     if (msg.bFei)
         PlayFeiEffect(who, GenderOf(who));
     else
@@ -290,29 +272,16 @@ void PYSFTScene::OnSubOutCard(const std::uint8_t* data, std::uint16_t size) {
     ShowPassSign(who, false);
     ShowTurnScore(msg.lTurnScore);
 
-    if (msg.wFinishCount != 0) {
-        SetFirstSocre(msg.wFirstScore);
-        ShowFinishSign(msg.wFirstFinish, 1);
-    }
-    if (msg.wFinishCount == 2) ShowFinishSign(msg.wSecondFinish, 2);
+    if (msg.wFinishCount != 0) SetFirstSocre(msg.wFirstScore);
+    ShowFinishers(msg.wFinishCount, msg.wFirstFinish, msg.wSecondFinish);
 
     if (me < sft::kChairs && m_cbCardCount[me] == 0 && m_nFriendChair == who && m_cbFriendCount > 0) {
-        m_GameLogic.RemoveCardList(msg.cbCardData, msg.cbCardCount, m_cbFriendCards, m_cbFriendCount);
-        m_GameLogic.SortCardListDescend(m_cbFriendCards, m_cbFriendCount);
-        // Only cards the row held leave it, so the count never drops below what is there.
-        std::uint8_t left = 0;
-        while (left < m_cbFriendCount && m_cbFriendCards[left] != 0)
-            ++left;
-        m_cbFriendCount = left;
+        m_cbFriendCount = RemovePlayed(msg.cbCardData, msg.cbCardCount, m_cbFriendCards, m_cbFriendCount);
         DrawFriendRow();
     }
 
-    if (IsMyChair(who)) {
-        TakeOwnPlay(msg.cbCardData, msg.cbCardCount);
-    } else {
-        m_cbCardCount[who] = static_cast<std::uint8_t>(std::max(0, m_cbCardCount[who] - msg.cbCardCount));
-        ShowCardLeft(who);
-    }
+    TakePlayedCards(who, msg.cbCardData, msg.cbCardCount);
+    if (!IsMyChair(who)) ShowCardLeft(who);
     if (me < sft::kChairs && m_cbFeiAllowed[me] != 0 && m_cbCardCount[who] > 0) {
         FillFeiHints(msg.cbCardData, msg.cbCardCount);
         if (m_FeiHints.cbSearchCount > 0) ShowFeiButtons(false);
@@ -321,6 +290,7 @@ void PYSFTScene::OnSubOutCard(const std::uint8_t* data, std::uint16_t size) {
 
     TakeTablePlay(msg.wCurrentUser, msg.cbCardData, msg.cbCardCount, msg.cbClockSeconds);
 
+    gx::Node* shot = Seek("Btns_CardShot");
     if (m_wCurrentUser == who) {
         if (IsMyChair(who)) {
             VerdictOutCard();
@@ -360,14 +330,9 @@ void PYSFTScene::OnSubOutCard(const std::uint8_t* data, std::uint16_t size) {
 void PYSFTScene::OnSubPassCard(const std::uint8_t* data, std::uint16_t size) {
     CMD_S_PassCard msg;
     if (!ReadPassCard(data, size, msg)) return;
-    ClearHints();
     ClearFeiHints();
-    m_wCurrentUser = msg.wCurrentUser;
-    ClearOutRow(msg.wPassCardUser);
-    ClearOutRow(m_wCurrentUser);
+    TakePass(msg.wPassCardUser, msg.wCurrentUser);
     if (msg.bFirstScore) SetFirstSocre(msg.wFirstScore);
-    ShowPassSign(msg.wPassCardUser, true);
-    PlayPassSound(GenderOf(msg.wPassCardUser));
     gx::Node* shot = Seek("Btns_CardShot");
     if (IsMyChair(msg.wPassCardUser)) {
         Show(shot, false);
@@ -375,12 +340,8 @@ void PYSFTScene::OnSubPassCard(const std::uint8_t* data, std::uint16_t size) {
         if (m_FeiHints.cbSearchCount > 0) ShowFeiButtons(false);
     }
     if (msg.bNewTurn) {
-        ShowTurnScore(msg.lTurnScore);
-        m_cbTurnCount = 0;
-        std::memset(m_cbTurnCards, 0, sizeof m_cbTurnCards);
-        ClearOutRows();
+        CloseTrick(msg.lTurnScore);
         Show(Seek("Btns_FeiSort"), false);
-        Show(shot, false);
         ShowPassSign(GetMeChairID(), false);
     }
     if (IsMyChair(m_wCurrentUser)) {
@@ -401,8 +362,7 @@ void PYSFTScene::OnSubPassCard(const std::uint8_t* data, std::uint16_t size) {
             VerdictOutFeiCard();
         }
     }
-    m_cbOutSeconds = msg.cbClockSeconds;
-    SetGameClock(m_wCurrentUser, CLOCK_TURN, msg.cbClockSeconds);
+    StartTurnClock(msg.cbClockSeconds);
 }
 
 void PYSFTScene::OnSubDispatchCard(const std::uint8_t* data, std::uint16_t size) {

@@ -23,7 +23,6 @@ public:
 
     bool OnSocketSubGameScene(std::uint8_t cbGameStatus, bool bLookonUser, void* pData,
                               std::uint16_t wSize) override;
-    bool VerdictOutCard() override;
     // Whether the raised cards make a fei play that beats the table; also sets "btn_fei".
     bool VerdictOutFeiCard();
     void SetFirstSocre(int score);
@@ -35,6 +34,7 @@ public:
     std::uint8_t GetFriendCount() const { return m_cbFriendCount; }
 
 protected:
+    bool MayPlay(const std::uint8_t* raised, std::uint8_t count) const override;
     void OnGameMessage(std::uint16_t sub, const std::uint8_t* data, std::uint16_t size) override;
     void OnGameButton(int command) override;
     void InitGameUI() override;
@@ -54,7 +54,6 @@ private:
     void OnSubShowKings(const std::uint8_t* data, std::uint16_t size);
     void OnSubFriedCards(const std::uint8_t* data, std::uint16_t size);
 
-    bool ComputeVerdict() const;
     bool ComputeFeiVerdict() const;
     // The fei plays of the hand against a play (none: every fei play).
     void FillFeiHints(const std::uint8_t* table, std::uint8_t count);

@@ -65,21 +65,11 @@ int GameScene::BadgeLine(const std::uint8_t* cards, std::uint8_t count) const {
 // ---------------------------------------------------------------------------------------------------
 // The out button
 
-bool GameScene::ComputeVerdict() {
-    if (!IsMyChair(m_wCurrentUser) || m_cbGameStatus != sft::kStatusPlay) return false;
-    std::uint8_t raised[sft::kMaxCards] = {};
-    const std::uint8_t n = RaisedPlay(raised);
-    if (n == 0) return false;
+bool GameScene::MayPlay(const std::uint8_t* raised, std::uint8_t n) const {
     if (!m_GameLogic.SearchSameCardCount(m_cbHandCards, m_cbHandCount, raised[0], n)) return false;
     if (m_cbTurnCount == 0) return true;
     return m_GameLogic.CanBreakUp(m_cbHandCards, m_cbHandCount, m_cbTurnCards, m_cbTurnCount, raised, n) &&
            m_GameLogic.CompareCard(m_cbTurnCards, raised, m_cbTurnCount, n);
-}
-
-bool GameScene::VerdictOutCard() {
-    const bool ok = ComputeVerdict();
-    SetEnabled(Seek(Seek("Btns_CardShot"), "btn_out"), ok);
-    return ok;
 }
 
 void GameScene::BeforeTouchSelect() {
@@ -147,27 +137,15 @@ void GameScene::OnSubOutCard(const std::uint8_t* data, std::uint16_t size) {
     if (!ReadOutCard(data, size, msg)) return;
     const std::uint16_t who = msg.wOutCardUser;
     const int view = ViewOf(who);
-    m_lTribute = msg.lTribute;
-    Show(Seek("Btns_CardShot"), false);
-    if (m_cbTurnCount == 0) ClearOutRows();
-
-    UpdateGongXian(msg.lTributeTotal);
-    if (msg.lTribute != 0) PlayGongXian(view, msg.lTribute);
+    LayTablePlay(who, msg.cbCardData, msg.cbCardCount, msg.lTribute, msg.lTributeTotal);
 
     const std::uint8_t type = m_GameLogic.GetCardType(msg.cbCardData, msg.cbCardCount);
-    LayPlay(who, msg.cbCardData, msg.cbCardCount, sft::CardRow::kOut);
     PlayOutCardSound(who, type, msg.cbCardData, msg.cbCardCount);
     if (type == CT_BOMB) PlayBombAni(view, msg.cbCardCount);
     ShowTurnScore(msg.lTurnScore);
 
-    if (msg.wFinishCount != 0) ShowFinishSign(msg.wFirstFinish, 1);
-    if (msg.wFinishCount == 2) ShowFinishSign(msg.wSecondFinish, 2);
-
-    if (IsMyChair(who)) {
-        TakeOwnPlay(msg.cbCardData, msg.cbCardCount);
-    } else {
-        m_cbCardCount[who] = static_cast<std::uint8_t>(std::max(0, m_cbCardCount[who] - msg.cbCardCount));
-    }
+    ShowFinishers(msg.wFinishCount, msg.wFirstFinish, msg.wSecondFinish);
+    TakePlayedCards(who, msg.cbCardData, msg.cbCardCount);
     if (m_cbCardCount[who] == 0) {
         ShowTrusteeSign(who, false);
         if (!m_bFirstFinish) {
@@ -207,23 +185,14 @@ void GameScene::OnSubOutCard(const std::uint8_t* data, std::uint16_t size) {
 void GameScene::OnSubPassCard(const std::uint8_t* data, std::uint16_t size) {
     CMD_S_PassCard msg;
     if (!ReadPassCard(data, size, msg)) return;
-    ClearHints();
-    m_wCurrentUser = msg.wCurrentUser;
-    ClearOutRow(msg.wPassCardUser);
-    ClearOutRow(m_wCurrentUser);
-    ShowPassSign(msg.wPassCardUser, true);
-    PlayPassSound(GenderOf(msg.wPassCardUser));
+    TakePass(msg.wPassCardUser, msg.wCurrentUser);
     gx::Node* shot = Seek("Btns_CardShot");
     if (IsMyChair(msg.wPassCardUser)) Show(shot, false);
     if (msg.bNewTurn) {
         m_nBombCount = 0;
         m_bOrdinarySeen = false;
         m_nScoreCardPlays = 0;
-        ShowTurnScore(msg.lTurnScore);
-        m_cbTurnCount = 0;
-        std::memset(m_cbTurnCards, 0, sizeof m_cbTurnCards);
-        ClearOutRows();
-        Show(shot, false);
+        CloseTrick(msg.lTurnScore);
         HidePassSigns();
     }
     if (IsMyChair(m_wCurrentUser)) {
@@ -237,8 +206,7 @@ void GameScene::OnSubPassCard(const std::uint8_t* data, std::uint16_t size) {
             VerdictOutCard();
         }
     }
-    m_cbOutSeconds = msg.cbClockSeconds;
-    SetGameClock(m_wCurrentUser, CLOCK_TURN, msg.cbClockSeconds);
+    StartTurnClock(msg.cbClockSeconds);
 }
 
 void GameScene::OnSubDispatchCard(const std::uint8_t* data, std::uint16_t size) {

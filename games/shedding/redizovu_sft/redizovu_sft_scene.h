@@ -22,7 +22,6 @@ public:
 
     bool OnSocketSubGameScene(std::uint8_t cbGameStatus, bool bLookonUser, void* pData,
                               std::uint16_t wSize) override;
-    bool VerdictOutCard() override;
     void onExit() override;
 
     const GameLogic& Logic() const { return m_GameLogic; }
@@ -30,6 +29,7 @@ public:
     int GetScoreCardPlays() const { return m_nScoreCardPlays; }
 
 protected:
+    bool MayPlay(const std::uint8_t* raised, std::uint8_t count) const override;
     void OnGameButton(int command) override;
     void InitGameUI() override;
     void ResetGameDateExtra() override;
@@ -46,7 +46,6 @@ protected:
     void OnSubFirstOutCard(const std::uint8_t* data, std::uint16_t size) override;
 
 private:
-    bool ComputeVerdict();
     void PlayOutCardSound(std::uint16_t chair, std::uint8_t type, const std::uint8_t* cards,
                           std::uint8_t count);
     void ShowResult(const CMD_S_GameConclude& result);

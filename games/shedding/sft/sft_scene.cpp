@@ -489,8 +489,7 @@ void TableScene::StartTrickPlay(std::uint8_t clockSeconds) {
         DrawOwnHand(2);
         Show(Seek("Btns_CardSort"), true);
     }
-    m_cbOutSeconds = clockSeconds;
-    SetGameClock(m_wCurrentUser, CLOCK_TURN, clockSeconds);
+    StartTurnClock(clockSeconds);
     Show(Seek("nodeTurnScore"), true);
     SortByValue(m_cbHandCards, m_cbHandCount);
 }
@@ -501,6 +500,10 @@ void TableScene::TakeTablePlay(std::uint16_t current, const std::uint8_t* cards,
     m_cbTurnCount = count;
     std::memset(m_cbTurnCards, 0, sizeof m_cbTurnCards);
     std::memcpy(m_cbTurnCards, cards, count);
+    StartTurnClock(clockSeconds);
+}
+
+void TableScene::StartTurnClock(std::uint8_t clockSeconds) {
     m_cbOutSeconds = clockSeconds;
     SetGameClock(m_wCurrentUser, CLOCK_TURN, clockSeconds);
 }
@@ -600,6 +603,15 @@ std::uint8_t TableScene::RaisedPlay(std::uint8_t* out) const {
     return n > 0 && CardType(out, n) != 0 ? n : 0;
 }
 
+bool TableScene::VerdictOutCard() {
+    std::uint8_t raised[kMaxCards] = {};
+    const std::uint8_t n =
+        IsMyChair(m_wCurrentUser) && m_cbGameStatus == kStatusPlay ? RaisedPlay(raised) : 0;
+    const bool ok = n > 0 && MayPlay(raised, n);
+    SetEnabled(Seek(Seek("Btns_CardShot"), "btn_out"), ok);
+    return ok;
+}
+
 void TableScene::DoPass() {
     if (m_cbTurnCount == 0 && IsMyChair(m_wCurrentUser)) return;
     Send(SUB_C_PASS_CARD, nullptr, 0);
@@ -669,15 +681,19 @@ void TableScene::DrawOwnHand(int sortMode) {
     m_Hand.ShowEachSameCardCount();
 }
 
+std::uint8_t TableScene::RemovePlayed(const std::uint8_t* cards, std::uint8_t count, std::uint8_t* row,
+                                      std::uint8_t rowCount) const {
+    RemoveCards(cards, count, row, rowCount);
+    SortByValue(row, rowCount);
+    std::uint8_t left = 0;
+    while (left < rowCount && row[left] != 0)
+        ++left;
+    return left;
+}
+
 void TableScene::TakeOwnPlay(const std::uint8_t* cards, std::uint8_t count) {
     Show(Seek("Btns_CardShot"), false);
-    RemoveCards(cards, count, m_cbHandCards, m_cbHandCount);
-    SortByValue(m_cbHandCards, m_cbHandCount);
-    // Only cards the hand really held leave it, so a play the server reports wrongly cannot eat the
-    // rest of the hand.
-    std::uint8_t left = 0;
-    while (left < m_cbHandCount && m_cbHandCards[left] != 0)
-        ++left;
+    const std::uint8_t left = RemovePlayed(cards, count, m_cbHandCards, m_cbHandCount);
     m_cbHandCount = left;
     const std::uint16_t me = GetMeChairID();
     if (me < kChairs) m_cbCardCount[me] = left;
@@ -693,6 +709,46 @@ void TableScene::TakeOwnPlay(const std::uint8_t* cards, std::uint8_t count) {
         Show(Seek("Panel_Trustee"), false);
         Show(Seek("Btns_CardSort"), false);
     }
+}
+
+void TableScene::LayTablePlay(std::uint16_t who, const std::uint8_t* cards, std::uint8_t count,
+                              std::int32_t tribute, const std::int32_t (&tributeTotals)[kChairs]) {
+    m_lTribute = tribute;
+    Show(Seek("Btns_CardShot"), false);
+    if (m_cbTurnCount == 0) ClearOutRows();
+    UpdateGongXian(tributeTotals);
+    if (tribute != 0) PlayGongXian(ViewOf(who), tribute);
+    LayPlay(who, cards, count, CardRow::kOut);
+}
+
+void TableScene::TakePlayedCards(std::uint16_t who, const std::uint8_t* cards, std::uint8_t count) {
+    if (IsMyChair(who))
+        TakeOwnPlay(cards, count);
+    else if (who < kChairs)
+        m_cbCardCount[who] = static_cast<std::uint8_t>(std::max(0, m_cbCardCount[who] - count));
+}
+
+void TableScene::ShowFinishers(std::uint16_t finishCount, std::uint16_t firstFinish,
+                               std::uint16_t secondFinish) {
+    if (finishCount != 0) ShowFinishSign(firstFinish, 1);
+    if (finishCount == 2) ShowFinishSign(secondFinish, 2);
+}
+
+void TableScene::TakePass(std::uint16_t passer, std::uint16_t current) {
+    ClearHints();
+    m_wCurrentUser = current;
+    ClearOutRow(passer);
+    ClearOutRow(current);
+    ShowPassSign(passer, true);
+    PlayPassSound(GenderOf(passer));
+}
+
+void TableScene::CloseTrick(std::int32_t turnScore) {
+    ShowTurnScore(turnScore);
+    m_cbTurnCount = 0;
+    std::memset(m_cbTurnCards, 0, sizeof m_cbTurnCards);
+    ClearOutRows();
+    Show(Seek("Btns_CardShot"), false);
 }
 
 void TableScene::ClearOutRows() {

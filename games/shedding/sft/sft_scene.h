@@ -98,7 +98,7 @@ public:
     void onTouchEnded(gx::Touch* touch, gx::Event* event) override;
 
     // Whether the raised cards make a play the own player may make now; also sets "btn_out".
-    virtual bool VerdictOutCard() = 0;
+    virtual bool VerdictOutCard();
     void ResetGameDate();
     void ResetGameUI();
     void SetGameClock(std::uint16_t wChairID, int nClockID, int nSeconds);
@@ -146,6 +146,8 @@ protected:
                              std::uint8_t handCount) const = 0;
     // The hint list against the table play (empty table: leading).
     virtual void FillHints() = 0;
+    // Whether a raised play of some type may go out on the own turn against the table play.
+    virtual bool MayPlay(const std::uint8_t* raised, std::uint8_t count) const = 0;
     // The subs every SFT game sends with records of its own (101, 102, 103, 113, 115, 117).
     virtual void OnSubOutCard(const std::uint8_t* data, std::uint16_t size) = 0;
     virtual void OnSubPassCard(const std::uint8_t* data, std::uint16_t size) = 0;
@@ -216,6 +218,23 @@ protected:
     void DrawOwnHand(int sortMode);
     // The own play has come back from the server: the cards leave the hand and the hand is redrawn.
     void TakeOwnPlay(const std::uint8_t* cards, std::uint8_t count);
+    // The cards leave a row of `rowCount`, the rest sorted by value; the row's new count. Only cards the
+    // row really held leave it, so a play the server reports wrongly cannot eat the rest of it.
+    std::uint8_t RemovePlayed(const std::uint8_t* cards, std::uint8_t count, std::uint8_t* row,
+                              std::uint8_t rowCount) const;
+    // The play of `who` goes to the table: its tribute and the totals, its out row (all rows cleared
+    // first when it leads).
+    void LayTablePlay(std::uint16_t who, const std::uint8_t* cards, std::uint8_t count, std::int32_t tribute,
+                      const std::int32_t (&tributeTotals)[kChairs]);
+    // The cards leave the count of `who`, or the own hand.
+    void TakePlayedCards(std::uint16_t who, const std::uint8_t* cards, std::uint8_t count);
+    void ShowFinishers(std::uint16_t finishCount, std::uint16_t firstFinish, std::uint16_t secondFinish);
+    // A pass: the passer's and the next player's rows clear, the passer's sign and voice.
+    void TakePass(std::uint16_t passer, std::uint16_t current);
+    // The trick is over: its score shows, the table play and the out rows are gone.
+    void CloseTrick(std::int32_t turnScore);
+    // The current player's clock of `clockSeconds`, the turn seconds from now on.
+    void StartTurnClock(std::uint8_t clockSeconds);
     void ClearOutRows();
     void ClearOutRow(std::uint16_t chair);
     void LayPlay(std::uint16_t chair, const std::uint8_t* cards, std::uint8_t count, int kind);
