@@ -3,96 +3,25 @@
 // hands it the table's scene state, and the restored table plays the player's move; then the link drops,
 // the frame logs on again by itself and the new table is restored the same way. Plays served afterwards
 // reach the table and its answers reach the server.
-#include <mutex>
-#include <utility>
 #include <vector>
 
-#include "core/util/node_search.h"
 #include "games/climbing/liangbang/liangbang_register.h"
 #include "games/climbing/liangbang/liangbang_scene.h"
+#include "tests/support/climbing_table_fixture.h"
 #include "tests/support/liangbang_records.h"
-#include "tests/support/table_loop.h"
 
 namespace lbloop {
 namespace {
 
 namespace srv = qmtest::liangbang;
-using Bytes = std::vector<uint8_t>;
 using Request = qmtest::LoopRequest;
 using qmtest::Describe;
 
-constexpr uint32_t kSelf = 1001;
 constexpr uint16_t kServerId = 47;
-constexpr uint16_t kTable = 2;
-constexpr uint16_t kMyChair = 1;
 
-class LiangBangLoop : public qmtest::TableLoop {
+class LiangBangLoop : public qmtest::ClimbingTableLoop<LiangBangScene> {
 protected:
-    LiangBangLoop() : TableLoop(kSelf, liangbang::kKindID, kServerId, liangbang::registerGameKinds) {}
-
-    void SetUp() override {
-        TableLoop::SetUp();
-        m_server.server().on(100, 1, [this](qmtest::ServerSession& s, const qmtest::ProtoMessage&) {
-            std::vector<std::pair<uint16_t, Bytes>> frames;
-            {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                frames = m_reply;
-            }
-            for (const auto& [sub, bytes] : frames)
-                s.send(100, sub, bytes);
-            ++m_gameOptions;
-        });
-    }
-
-    void setReply(uint8_t status, const Bytes& state) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_reply = {{100, Bytes{status, 0}}, {101, state}};
-    }
-
-    static qmtest::gsmsg::User user(uint32_t id, uint16_t chair, uint8_t gender, const char* nick) {
-        qmtest::gsmsg::User u;
-        u.userId = id;
-        u.table = kTable;
-        u.chair = chair;
-        u.status = US_PLAYING;
-        u.gender = gender;
-        u.score = 5000;
-        u.nickName = nick;
-        return u;
-    }
-
-    void enterSeated() {
-        qmtest::ScriptedGameServer::Script script;
-        script.tables = 4;
-        script.chairs = 4;
-        script.tableStates.assign(4, {0, 0});
-        script.users = {user(1000, 0, 0, "north"), user(kSelf, kMyChair, 1, "me"), user(1002, 2, 0, "south"),
-                        user(1003, 3, 1, "west")};
-        script.freeTable = kTable;
-        script.freeChair = kMyChair;
-        connect(script);
-    }
-
-    LiangBangScene* table() const { return game<LiangBangScene>(); }
-    LiangBangScene* awaitTable(int count) {
-        const bool ok = m_stage.runUntil([&] { return scenesHeard() >= count && table() != nullptr; }, 5.0);
-        return ok ? table() : nullptr;
-    }
-    gx::Node* find(const char* name) const {
-        LiangBangScene* t = table();
-        return t ? TLSeekNodeByName(t->GetLayout(), name) : nullptr;
-    }
-    bool tap(const char* name) { return tapShown(find(name)); }
-    void drain() {
-        for (size_t i = 0; i < m_server.server().sessionCount(); ++i)
-            drainSession(i);
-    }
-    std::vector<Request> gameRequests() const {
-        std::vector<Request> out;
-        for (const Request& r : m_transcript)
-            if (r.main == 200) out.push_back(r);
-        return out;
-    }
+    LiangBangLoop() : ClimbingTableLoop(liangbang::kKindID, kServerId, liangbang::registerGameKinds) {}
 
     // The own turn in play: chair 2 lies on the table with a pair of nines.
     static Bytes playingState() {
@@ -120,8 +49,6 @@ protected:
         EXPECT_TRUE(visible(find("Btns_CardShot")));
         EXPECT_GT(t->GetHints().resultCount, 0) << "the aces beat the nines";
     }
-
-    std::vector<std::pair<uint16_t, Bytes>> m_reply;
 };
 
 TEST_F(LiangBangLoop, TheTableComesBackInPlayAndTakesTheMove) {
