@@ -347,15 +347,8 @@ void PYSFTScene::OnSubPassCard(const std::uint8_t* data, std::uint16_t size) {
     if (IsMyChair(m_wCurrentUser)) {
         if (msg.bNormalTurn) {
             ShowPassSign(m_wCurrentUser, false);
-            if (IsLookon()) {
-                Show(shot, false);
-            } else {
-                FillHints();
-                Show(Seek("Btns_FeiSort"), false);
-                Show(shot, true);
-                SetEnabled(Seek(shot, "btn_pass"), !msg.bNewTurn);
-                VerdictOutCard();
-            }
+            if (!IsLookon()) Show(Seek("Btns_FeiSort"), false);
+            OfferOwnTurn(!msg.bNewTurn);
         } else {
             FillFeiHints(m_cbTurnCards, m_cbTurnCount);
             ShowFeiButtons(true);

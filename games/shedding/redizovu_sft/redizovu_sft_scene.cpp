@@ -196,15 +196,8 @@ void GameScene::OnSubPassCard(const std::uint8_t* data, std::uint16_t size) {
         HidePassSigns();
     }
     if (IsMyChair(m_wCurrentUser)) {
-        if (IsLookon()) {
-            Show(shot, false);
-        } else {
-            FillHints();
-            Show(shot, true);
-            m_bMayPass = !msg.bNewTurn && msg.bMayPass;
-            SetEnabled(Seek(shot, "btn_pass"), m_bMayPass);
-            VerdictOutCard();
-        }
+        if (!IsLookon()) m_bMayPass = !msg.bNewTurn && msg.bMayPass;
+        OfferOwnTurn(m_bMayPass);
     }
     StartTurnClock(msg.cbClockSeconds);
 }

@@ -743,6 +743,18 @@ void TableScene::TakePass(std::uint16_t passer, std::uint16_t current) {
     PlayPassSound(GenderOf(passer));
 }
 
+void TableScene::OfferOwnTurn(bool mayPass) {
+    gx::Node* shot = Seek("Btns_CardShot");
+    if (IsLookon()) {
+        Show(shot, false);
+        return;
+    }
+    FillHints();
+    Show(shot, true);
+    SetEnabled(Seek(shot, "btn_pass"), mayPass);
+    VerdictOutCard();
+}
+
 void TableScene::CloseTrick(std::int32_t turnScore) {
     ShowTurnScore(turnScore);
     m_cbTurnCount = 0;

@@ -231,6 +231,8 @@ protected:
     void ShowFinishers(std::uint16_t finishCount, std::uint16_t firstFinish, std::uint16_t secondFinish);
     // A pass: the passer's and the next player's rows clear, the passer's sign and voice.
     void TakePass(std::uint16_t passer, std::uint16_t current);
+    // The own turn's play buttons, pass allowed or not, and its hints; a looker gets no buttons.
+    void OfferOwnTurn(bool mayPass);
     // The trick is over: its score shows, the table play and the out rows are gone.
     void CloseTrick(std::int32_t turnScore);
     // The current player's clock of `clockSeconds`, the turn seconds from now on.
