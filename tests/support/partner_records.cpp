@@ -205,6 +205,80 @@ Bytes getScore(Game game, uint8_t seat, const Bytes& cards, const Bytes& marks, 
 
 Bytes findInfor(uint8_t seat) { return {seat}; }
 
+Bytes gameEnd(Game game, const End& e) {
+    auto ints = [](Bytes& b, size_t at, const int32_t* v, int n) {
+        for (int i = 0; i < n; ++i)
+            at32(b, at + 4 * static_cast<size_t>(i), static_cast<uint32_t>(v[i]));
+    };
+    switch (game) {
+    case Game::RereZa: {
+        Bytes b(100, 0);
+        ints(b, 8, e.cardScore, 4);
+        ints(b, 24, e.outError, 4);
+        copyAt(b, 40, e.bottom, 6);
+        ints(b, 46, e.points, 4);
+        ints(b, 62, e.score, 4);
+        b[78] = e.times;
+        b[83] = static_cast<uint8_t>(e.bankerLost);
+        ints(b, 84, e.total, 4);
+        return b;
+    }
+    case Game::RirOdaz: {
+        Bytes b(122, 0);
+        ints(b, 8, e.cardScore, 5);
+        ints(b, 28, e.outError, 5);
+        copyAt(b, 48, e.bottom, 7);
+        ints(b, 55, e.points, 5);
+        ints(b, 75, e.score, 5);
+        b[95] = e.times;
+        b[100] = static_cast<uint8_t>(e.bankerLost);
+        ints(b, 101, e.total, 5);
+        b[121] = e.endDouble;
+        return b;
+    }
+    case Game::VOV: {
+        Bytes b(112, 0);
+        ints(b, 0, e.cardScore, 5);
+        ints(b, 40, e.score, 5);
+        ints(b, 60, e.total, 5);
+        for (size_t i = 0; i < 5; ++i) {
+            b[80 + 2 * i] = static_cast<uint8_t>(e.points[i]);
+            b[81 + 2 * i] = static_cast<uint8_t>(e.points[i] >> 8);
+            b[99 + i] = e.failedThrows[i];
+            b[104 + i] = static_cast<uint8_t>(e.outError[i]);
+        }
+        copyAt(b, 90, e.bottom, 8);
+        b[98] = e.times;
+        b[110] = static_cast<uint8_t>(e.result + 50);
+        return b;
+    }
+    case Game::RerUdo: {
+        Bytes b(117, 0);
+        ints(b, 8, e.cardScore, 4);
+        ints(b, 40, e.points, 4);
+        ints(b, 56, e.score, 4);
+        at32(b, 72, static_cast<uint32_t>(e.stage));
+        at32(b, 76, static_cast<uint32_t>(e.xianText));
+        at32(b, 80, static_cast<uint32_t>(e.bankerText));
+        ints(b, 84, e.total, 4);
+        copyAt(b, 100, e.bottom, 8);
+        b[108] = e.times;
+        at32(b, 109, e.bankerLost);
+        for (size_t i = 0; i < 4; ++i)
+            b[113 + i] = e.failedThrows[i];
+        return b;
+    }
+    }
+    return {};
+}
+
+Bytes historyScore(const int32_t totals[4]) {
+    Bytes b;
+    for (int i = 0; i < 4; ++i)
+        put32(b, static_cast<uint32_t>(totals[i]));
+    return b;
+}
+
 Bytes trustee(uint16_t chair, bool on, bool wideFlag) {
     Bytes b;
     put16(b, chair);

@@ -62,6 +62,21 @@ Bytes getScore(Game game, uint8_t seat, const Bytes& cards, const Bytes& marks =
 // Sub 110: the partner's seat.
 Bytes findInfor(uint8_t seat);
 
+// Sub 102: the end of a round; per-seat arrays hold five entries, of which each game writes its seats.
+struct End {
+    int32_t cardScore[5] = {}, outError[5] = {}, points[5] = {}, score[5] = {}, total[5] = {};
+    Bytes bottom;
+    uint8_t times = 1;
+    uint32_t bankerLost = 0;
+    uint8_t endDouble = 0;                           // RirOdaz DuZar
+    int result = 0;                                  // RiviViro VOV
+    uint8_t failedThrows[5] = {};                    // RiviViro VOV, RerUdo Vivuz
+    int32_t stage = 0, xianText = 0, bankerText = 0; // RerUdo Vivuz
+};
+Bytes gameEnd(Game game, const End& end);
+// Sub 124: the four friend-room totals.
+Bytes historyScore(const int32_t totals[4]);
+
 void put16(Bytes& b, uint16_t v);
 void put32(Bytes& b, uint32_t v);
 

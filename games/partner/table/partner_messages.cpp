@@ -225,6 +225,93 @@ std::optional<GetScore> ReadGetScore(const TableSettings& s, const void* data, u
     return r;
 }
 
+uint16_t GameEndSize(Game game) {
+    switch (game) {
+    case Game::RereZaDodeDa:
+        return 100;
+    case Game::RirOdazDuZar:
+        return 122;
+    case Game::RiviViroVOV:
+        return 112;
+    case Game::RerUdoForty:
+        return 117;
+    }
+    return 0;
+}
+
+std::optional<GameEnd> ReadGameEnd(const TableSettings& s, const void* data, uint16_t size) {
+    if (!data || size < GameEndSize(s.game)) return std::nullopt;
+    const auto* p = static_cast<const uint8_t*>(data);
+    GameEnd r;
+    const int n = s.seats;
+    auto ints = [&](size_t at, int32_t* out) {
+        for (int i = 0; i < n; ++i)
+            out[i] = static_cast<int32_t>(Le32(p + at + 4 * i));
+    };
+    switch (s.game) {
+    case Game::RereZaDodeDa:
+        ints(8, r.cardScore);
+        ints(24, r.outError);
+        r.bottom.assign(p + 40, p + 46);
+        ints(46, r.points);
+        ints(62, r.score);
+        r.bottomTimes = p[78];
+        r.bankerLost = p[83] != 0;
+        ints(84, r.total);
+        break;
+    case Game::RirOdazDuZar:
+        ints(8, r.cardScore);
+        ints(28, r.outError);
+        r.bottom.assign(p + 48, p + 55);
+        ints(55, r.points);
+        ints(75, r.score);
+        r.bottomTimes = p[95];
+        r.bankerLost = p[100] != 0;
+        ints(101, r.total);
+        r.endDouble = p[121] != 0;
+        break;
+    case Game::RiviViroVOV:
+        ints(0, r.cardScore);
+        ints(40, r.score);
+        ints(60, r.total);
+        for (int i = 0; i < n; ++i) {
+            r.points[i] = Le16(p + 80 + 2 * i);
+            r.failedThrows[i] = p[99 + i];
+            r.outError[i] = p[104 + i];
+        }
+        r.bottom.assign(p + 90, p + 98);
+        r.bottomTimes = p[98];
+        r.result = static_cast<int32_t>(p[110]) - 50;
+        break;
+    case Game::RerUdoForty:
+        ints(8, r.cardScore);
+        ints(40, r.points);
+        ints(56, r.score);
+        r.stage = static_cast<int32_t>(Le32(p + 72));
+        r.xianText = static_cast<int32_t>(Le32(p + 76));
+        r.bankerText = static_cast<int32_t>(Le32(p + 80));
+        ints(84, r.total);
+        r.bottom.assign(p + 100, p + 108);
+        r.bottomTimes = p[108];
+        r.bankerLost = Le32(p + 109) != 0;
+        for (int i = 0; i < n; ++i)
+            r.failedThrows[i] = p[113 + i];
+        break;
+    }
+    for (uint8_t c : r.bottom)
+        if (!IsCardOrHidden(c)) return std::nullopt;
+    return r;
+}
+
+std::optional<std::vector<int32_t>> ReadHistoryScore(const void* data, uint16_t size) {
+    if (!data || size < 16) return std::nullopt;
+    const auto* p = static_cast<const uint8_t*>(data);
+    std::vector<int32_t> out;
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<int32_t>(Le32(p + 4 * i)));
+    return out;
+}
+
 std::vector<uint8_t> WriteOutCard(const TableSettings& s, const uint8_t* cards, uint8_t count) {
     std::vector<uint8_t> out(static_cast<size_t>(s.row.capacity) + 1, 0);
     count = std::min(count, s.row.capacity);

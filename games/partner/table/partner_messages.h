@@ -126,6 +126,26 @@ struct GetScore {
 };
 std::optional<GetScore> ReadGetScore(const TableSettings& s, const void* data, uint16_t size);
 
+// The end of a round (102), per seat where a field is per seat.
+struct GameEnd {
+    int32_t cardScore[5] = {};
+    int32_t outError[5] = {};
+    int32_t points[5] = {};
+    int32_t score[5] = {};
+    int32_t total[5] = {}; // friend-room running totals
+    std::vector<uint8_t> bottom;
+    uint8_t bottomTimes = 0;
+    bool bankerLost = false;
+    bool endDouble = false; // RirOdaz DuZar
+    int32_t result = 0;     // RiviViro VOV: above 0 the banker's opponents win
+    uint8_t failedThrows[5] = {};
+    int32_t stage = 0, xianText = 0, bankerText = 0; // RerUdo Vivuz
+};
+uint16_t GameEndSize(Game game);
+std::optional<GameEnd> ReadGameEnd(const TableSettings& s, const void* data, uint16_t size);
+// The friend-room running totals (124): one 32-bit value per seat of the four-seat games.
+std::optional<std::vector<int32_t>> ReadHistoryScore(const void* data, uint16_t size);
+
 // The sizes and offsets in which the games' records differ.
 struct RecordShape {
     uint16_t startSize;

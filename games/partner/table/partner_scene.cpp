@@ -153,6 +153,9 @@ bool PartnerTableScene::InitUI() {
     if (auto* ban = dynamic_cast<gx::ui::Widget*>(Seek(bk, "Image_BanBk"))) {
         ban->setVisible(false);
         ban->setTouchEnabled(true);
+        ban->addTouchEventListener([this](gx::Ref*, gx::ui::TouchEventType type) {
+            if (type == gx::ui::TouchEventType::ENDED) OnTouchShowTableScore();
+        });
     }
     Show(Seek(bk, "Button_LastCard"), false);
     if (gx::Node* find = Seek(bk, "Image_Find_Zhu")) {
@@ -402,6 +405,11 @@ void PartnerTableScene::ResetGameUI() {
         m_bSkipCallDraw = false;
     }
     m_bChooseColorMode = false;
+    m_lEndCardScore = {};
+    m_lEndOutError = {};
+    m_lEndSidePoints = {};
+    m_lEndScore = {};
+    m_lEndThrowPenalty = {};
     m_nScoreLevel = 0;
     m_nMarkTotal = 0;
     m_bFlaggedOthers = false;
@@ -461,6 +469,12 @@ bool PartnerTableScene::OnSocketRead(uint16_t main, uint16_t sub, void* data, ui
         return OnSubUserLeave(data, size);
     case msg::SUB_S_STAND_UP:
         return OnSubUserStandUp(data, size);
+    case msg::SUB_S_GAME_END:
+        return OnSubGameEnd(data, size);
+    case msg::SUB_S_HISTORY_SCORE:
+        if (m_Settings.game == Game::RereZaDodeDa || m_Settings.game == Game::RerUdoForty)
+            return OnSubHistoryScore(data, size);
+        return true;
     case msg::SUB_S_GET_SCORE:
         return OnSubGetScore(data, size);
     case msg::SUB_S_FIND_INFOR:

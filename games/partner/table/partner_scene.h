@@ -183,6 +183,15 @@ public:
         m_bThrowFailLimit = limit;
     }
 
+    // Round end and results.
+    void ClearBaseCard();
+    void ShowEndWinLostScore();
+    void ClearEndInfo();
+    void OnBtnCmdJiXuGame();
+    void OnTouchShowTableScore();
+    bool OwnOnBankerSide() const;
+    int32_t GetEndScore(uint16_t chair) const { return chair < kMaxSeats ? m_lEndScore[chair] : 0; }
+
     // Points and the sides.
     void ShowDefenAnima(bool fly, int points);
     void ViewXianScoreMsg(int points);
@@ -227,6 +236,8 @@ protected:
     bool OnSubChangeTrustee(const void* data, uint16_t size);
     bool OnSubUserLeave(const void* data, uint16_t size);
     bool OnSubUserStandUp(const void* data, uint16_t size);
+    bool OnSubGameEnd(const void* data, uint16_t size);
+    bool OnSubHistoryScore(const void* data, uint16_t size);
     bool OnSubGetScore(const void* data, uint16_t size);
     bool OnSubFindInfor(const void* data, uint16_t size);
     bool OnSubGameStart(const void* data, uint16_t size);
@@ -326,6 +337,18 @@ protected:
     bool m_bFlaggedOthers = false;
     bool m_bBankerAlone = false;
     std::vector<PartnerPoker*> m_vecKouDiCards;
+    std::array<std::string, kMaxSeats> m_strEndName{};
+    std::array<int64_t, kMaxSeats> m_lEndUserScore{};
+    std::array<int32_t, kMaxSeats> m_lEndCardScore{};
+    std::array<int32_t, kMaxSeats> m_lEndOutError{};
+    std::array<int32_t, kMaxSeats> m_lEndSidePoints{};
+    std::array<int32_t, kMaxSeats> m_lEndScore{};
+    std::array<int32_t, kMaxSeats> m_lEndThrowPenalty{};
+    uint8_t m_bEndBottomTimes = 0;
+    bool m_bBankerLost = false;
+    bool m_bEndDouble = false;
+    int32_t m_nEndResult = 0;
+    int32_t m_lEndStage = 0, m_lEndXianText = 0, m_lEndBankerText = 0;
     int m_nScoreLevel = 0;
     int m_nMarkTotal = 0;
     std::array<uint8_t, kMaxCards> m_bLeadCards{};

@@ -253,11 +253,13 @@ void PartnerTableScene::onButtonCmd(int command) {
             OnBtnCmdExit();
         }
         return;
+    case CMD_CONTINUE:
+        if (!lookon) OnBtnCmdJiXuGame();
+        return;
     case CMD_CHANGE_TABLE:
         if (lookon) return;
         CloseAllClock();
-        Show(Seek("GameEndScore"), false);
-        Show(Seek("GameEndInfo"), false);
+        ClearEndInfo();
         ResetGameUI();
         if (m_pGameFrameUI) m_pGameFrameUI->SendSitDown(kNoChair, kNoChair, nullptr);
         return;
@@ -281,8 +283,10 @@ void PartnerTableScene::onButtonCmd(int command) {
         if (lookon) return;
         {
             m_bSurrender = true;
-            uint8_t flag = 1;
-            if (m_pGameFrameUI) m_pGameFrameUI->SendData(msg::kMainGame, kSubSurrender, &flag, 1);
+            // RerUdo Vivuz sends the flag as 32 bits.
+            uint8_t flag[4] = {1, 0, 0, 0};
+            const uint16_t size = game == Game::RerUdoForty ? 4 : 1;
+            if (m_pGameFrameUI) m_pGameFrameUI->SendData(msg::kMainGame, kSubSurrender, flag, size);
             Show(Seek("Button_TouXiang"), false);
             Show(Seek("Panel_KouDiCard"), false);
         }

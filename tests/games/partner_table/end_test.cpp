@@ -1,0 +1,226 @@
+// The end of a round: record sizes, the bottom and its score, the result panel with its texts, rows and
+// bankruptcy marks, the count-down, surrender, continue and the friend-room totals.
+#include "tests/games/partner_table/table_fixture.h"
+
+namespace partnertest {
+namespace {
+
+srv::Game ServerGame(const Game& g) {
+    switch (g.kind) {
+    case 15:
+        return srv::Game::VOV;
+    case 16:
+        return srv::Game::RirOdaz;
+    case 17:
+        return srv::Game::RereZa;
+    default:
+        return srv::Game::RerUdo;
+    }
+}
+
+class End : public PartnerTable {
+protected:
+    // A table whose banker is chair 0; the own chair is `me`.
+    void Round(const Game& game, uint16_t me = 0) {
+        Build(game, me);
+        const srv::Game g = ServerGame(game);
+        ASSERT_TRUE(Feed(106, srv::selectMain(g, 0, g == srv::Game::VOV ? 3 : 0x3A, 0)));
+        scene->SetGameStatus(3);
+    }
+    gx::Node* InEnd(const char* name) { return Find("GameEndScore", name); }
+};
+
+TEST_F(End, GameEndRecordsShorterThanTheirSizeChangeNothing) {
+    struct Case {
+        Game game;
+        size_t size;
+    };
+    const Case cases[] = {{kRereZa, 100}, {kRirOdaz, 122}, {kVOV, 112}, {kRerUdo, 117}};
+    for (const Case& c : cases) {
+        Round(c.game);
+        srv::End e;
+        e.bottom = Bytes(8, 0x05);
+        const Bytes full = srv::gameEnd(ServerGame(c.game), e);
+        ASSERT_EQ(full.size(), c.size);
+        EXPECT_FALSE(Feed(102, Cut(full, c.size - 1))) << c.game.name;
+        EXPECT_FALSE(Feed(102, {})) << c.game.name;
+        EXPECT_EQ(scene->GetGameStatus(), 3) << c.game.name;
+        EXPECT_TRUE(Feed(102, full)) << c.game.name;
+        EXPECT_EQ(scene->GetGameStatus(), 0) << c.game.name;
+        EXPECT_TRUE(Shown("GameEndInfo")) << c.game.name;
+        scene->removeFromParent();
+    }
+}
+
+TEST_F(End, BottomScoreThenResultPanelWithCountDown) {
+    Round(kRereZa, 1);
+    srv::End e;
+    e.bottom = {0x05, 0x0A, 0x1D, 0x02, 0x03, 0x04};
+    e.times = 2;
+    e.points[0] = 40;
+    e.points[1] = 85;
+    e.score[0] = -20;
+    e.score[2] = -20;
+    e.score[1] = 20;
+    e.score[3] = 20;
+    EXPECT_TRUE(Feed(102, srv::gameEnd(srv::Game::RereZa, e)));
+    EXPECT_EQ(TextOf(SeatPart(0, "Score_Num")), "");
+    stage.advance(2.05);
+    gx::Node* info = Find("GameEndInfo");
+    EXPECT_TRUE(Shown(TLSeekNodeByName(info, "BaseScore")));
+    EXPECT_EQ(TextOf(TLSeekNodeByName(info, "BaseScore")), "50");
+    EXPECT_FALSE(Shown("GameEndScore"));
+    stage.advance(2.05);
+    EXPECT_TRUE(Shown("GameEndScore"));
+    EXPECT_EQ(frame.gameEnds, 1);
+    EXPECT_EQ(TextOf(InEnd("Text_Zhuang")), "40");
+    EXPECT_EQ(TextOf(InEnd("Text_Xian")), "85");
+    EXPECT_EQ(TextOf(InEnd("Text_Score_1")), "20");
+    EXPECT_EQ(TextOf(InEnd("Text_Name_2")), "player2");
+    EXPECT_EQ(scene->GetClockNode()->getTag(), PartnerTableScene::CLOCK_END);
+    EXPECT_EQ(scene->GetClockChair(), 1);
+    auto* flag = dynamic_cast<gx::ui::ImageView*>(InEnd("Image_WinFlag"));
+    EXPECT_EQ(flag->getTextureFile(), "Game/RereZa_DodeDa/res/gamewin.png");
+}
+
+TEST_F(End, ResultTextFollowsTheOwnSideScore) {
+    struct Case {
+        int32_t sideScore; // the own side's score with a cell score of 1 (two seats share it)
+        int text;
+    };
+    const Case cases[] = {{-6, 0}, {-4, 1}, {-2, 2}, {0, 3}, {2, 3}, {4, 4}, {14, 9}, {16, 3}};
+    for (const Case& c : cases) {
+        Round(kRereZa, 0);
+        srv::End e;
+        e.bottom = Bytes(6, 0x02);
+        e.score[0] = c.sideScore / 2;
+        e.score[2] = c.sideScore - c.sideScore / 2;
+        e.score[1] = -e.score[0];
+        e.score[3] = -e.score[2];
+        EXPECT_TRUE(Feed(102, srv::gameEnd(srv::Game::RereZa, e)));
+        stage.advance(4.2);
+        EXPECT_EQ(TextOf(InEnd("Text_Da_Guang")), scene->PlistTexts()[static_cast<size_t>(c.text)])
+            << c.sideScore;
+        scene->removeFromParent();
+    }
+}
+
+TEST_F(End, SurrenderOpensTheResultAtOnceAndBankruptSeatsAreMarked) {
+    Round(kRereZa, 0);
+    CGlobalUnits::getInstance()->m_RoomUserMap[1001].lScore = 30;
+    CGlobalUnits::getInstance()->m_RoomUserMap[1002].lScore = 31;
+    scene->SetGameStatus(2);
+    Find("Button_TouXiang")->setVisible(true);
+    Tap("Button_TouXiang");
+    ASSERT_EQ(frame.of(120).size(), 1u);
+    srv::End e;
+    e.bottom = Bytes(6, 0x02);
+    e.score[1] = -31; // more than held: bankrupt
+    e.score[2] = -31; // exactly held: not
+    EXPECT_TRUE(Feed(102, srv::gameEnd(srv::Game::RereZa, e)));
+    EXPECT_TRUE(Shown("GameEndScore"));
+    EXPECT_FALSE(scene->GetSurrender());
+    int marks = 0;
+    gx::Vec2 at;
+    for (gx::Node* child : Find("GameEndScore")->getChildren())
+        if (auto* s = dynamic_cast<gx::Sprite*>(child);
+            s && s->getTexturePath() == "Game/RereZa_DodeDa/res/pochan.png") {
+            ++marks;
+            at = s->getPosition();
+        }
+    EXPECT_EQ(marks, 1);
+    EXPECT_EQ(at, gx::Vec2(1100, 327));
+}
+
+TEST_F(End, RerUdoStageInTheOutErrorColumnAndSurrenderOfFourBytes) {
+    Round(kRerUdo, 0);
+    scene->SetGameStatus(3);
+    Tap("Button_TouXiang");
+    ASSERT_EQ(frame.of(120).size(), 1u);
+    EXPECT_EQ(frame.of(120)[0].data, (Bytes{1, 0, 0, 0}));
+    srv::End e;
+    e.bottom = Bytes(8, 0x02);
+    e.stage = 5;
+    EXPECT_TRUE(Feed(102, srv::gameEnd(srv::Game::RerUdo, e)));
+    EXPECT_EQ(TextOf(InEnd("Text_OutError_0")), "-5");
+    EXPECT_EQ(TextOf(InEnd("Text_OutError_2")), "-5");
+    EXPECT_EQ(TextOf(InEnd("Text_OutError_1")), "5");
+    EXPECT_EQ(TextOf(InEnd("Text_OutError_3")), "5");
+}
+
+TEST_F(End, VovDrawPictureAndItsOwnCountDown) {
+    Round(kVOV, 1);
+    srv::End e;
+    e.bottom = Bytes(8, 0x02);
+    e.result = 0;
+    EXPECT_TRUE(Feed(102, srv::gameEnd(srv::Game::VOV, e)));
+    stage.advance(4.2);
+    auto* flag = dynamic_cast<gx::ui::ImageView*>(InEnd("Image_WinFlag"));
+    EXPECT_EQ(flag->getTextureFile(), "Game/RiviViro_VOV/res/end_ping.png");
+    EXPECT_EQ(scene->GetClockNode()->getTag(), PartnerTableScene::CLOCK_VOV_END);
+}
+
+TEST_F(End, RirOdazOutrightLossCountsDoubleForTheBanker) {
+    for (const uint16_t me : {0, 1}) {
+        Round(kRirOdaz, me);
+        srv::End e;
+        e.bottom = Bytes(7, 0x02);
+        e.bankerLost = 1;
+        e.endDouble = 1;
+        EXPECT_TRUE(Feed(102, srv::gameEnd(srv::Game::RirOdaz, e)));
+        EXPECT_TRUE(Shown("GameEndScore")) << "an outright loss opens the panel at once";
+        EXPECT_EQ(TextOf(InEnd("Text_DaoNum")), me == 0 ? "8" : "2");
+        scene->removeFromParent();
+    }
+}
+
+TEST_F(End, ContinueGetsReadyOrLeavesWithANegativeScore) {
+    Round(kRereZa);
+    srv::End e;
+    e.bottom = Bytes(6, 0x02);
+    EXPECT_TRUE(Feed(102, srv::gameEnd(srv::Game::RereZa, e)));
+    stage.advance(4.2);
+    Tap("Button_EndOk");
+    EXPECT_FALSE(Shown("GameEndScore"));
+    EXPECT_EQ(scene->GetClockNode(), nullptr);
+    size_t readies = 0;
+    for (const auto& m : frame.sent)
+        readies += m.main == 100 && m.sub == 2;
+    EXPECT_EQ(readies, 1u);
+    Me().lScore = -1;
+    Tap("Button_EndOk");
+    EXPECT_EQ(frame.exits.size(), 1u);
+}
+
+TEST_F(End, FriendRoomTotalsOnTheSeats) {
+    Build(kRereZa, 0, SERVER_RULE_FRIEND);
+    const int32_t totals[4] = {5, -5, 12, -12};
+    EXPECT_FALSE(Feed(124, Cut(srv::historyScore(totals), 15)));
+    EXPECT_TRUE(Feed(124, {}));
+    EXPECT_TRUE(Feed(124, srv::historyScore(totals)));
+    EXPECT_EQ(TextOf(SeatPart(2, "Text_Coin")), "12");
+    EXPECT_EQ(TextOf(SeatPart(1, "Text_Coin")), "-5");
+    // The five-seat games take the sub as nothing.
+    scene->removeFromParent();
+    Build(kRirOdaz, 0, SERVER_RULE_FRIEND);
+    EXPECT_TRUE(Feed(124, {1}));
+}
+
+TEST_F(End, TableScoreViewShowsTheTakenScoreCards) {
+    Round(kRereZa);
+    Feed(108, {});
+    Find("Image_BanBk")->setVisible(true);
+    scene->OnTouchShowTableScore();
+    EXPECT_FALSE(Shown("Panel_TableScore"));
+    const uint8_t cards[] = {0x05, 0x1A};
+    scene->SetScoreCards(1, cards, 2);
+    scene->OnTouchShowTableScore();
+    EXPECT_TRUE(Shown("Panel_TableScore"));
+    EXPECT_EQ(TextOf(Find("Panel_TableScore", "Text_xian")), "15");
+    EXPECT_EQ(TextOf(Find("Panel_TableScore", "Text_zhuang")), "0");
+    scene->OnTouchShowTableScore();
+    EXPECT_FALSE(Shown("Panel_TableScore"));
+}
+
+} // namespace
+} // namespace partnertest
