@@ -145,7 +145,10 @@ uint16_t MJSceneBase::SwitchViewIDToChairID(uint16_t seat, bool raw) const {
     return chair < m_playerCount ? chair : kNoChair;
 }
 
-void MJSceneBase::updateLookonState(bool allow) { m_lookonMaySee = allow ? 1 : 0; }
+void MJSceneBase::updateLookonState(bool allow) {
+    m_lookonMaySee = allow ? 1 : 0;
+    if (m_myChair < kChairs) SetMeHandCardUI(m_ownHand, m_handCount[m_myChair]);
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Sending
@@ -315,6 +318,8 @@ bool MJSceneBase::OnSubReplaceCard(const void* data, uint16_t size) {
         }
     }
     m_flowers[r.chair][m_flowerCount[r.chair]++] = r.flower;
+    if (IsMyselfChair(r.chair)) SetMeHandCardUI(m_ownHand, m_handCount[r.chair]);
+    SetFlowerCardUI(r.chair, m_flowers[r.chair], m_flowerCount[r.chair], true);
     if (m_leftCount > 0) --m_leftCount;
     UpdateLeftCardCount();
     return true;
@@ -334,6 +339,13 @@ bool MJSceneBase::OnSubStartOut(const void* data, uint16_t size) {
     RecountOwnHand();
     std::memcpy(m_flowerCount, r.flowerCount, sizeof m_flowerCount);
     std::memcpy(m_flowers, r.flowers, sizeof m_flowers);
+    for (uint16_t c = 0; c < m_playerCount; ++c) {
+        if (IsMyselfChair(c))
+            SetMeHandCardUI(m_ownHand, m_handCount[c]);
+        else
+            SetOtherHandCardUI(c, m_handCount[c]);
+        SetFlowerCardUI(c, m_flowers[c], m_flowerCount[c], false);
+    }
     if (IsMyselfChair(m_currentChair)) m_lastDrawnCard = m_ownHand[kMaxHand - 1];
     SetGameClock(m_currentChair, CLOCK_TURN, m_config.discardTime);
     UpdateTouchForTurn();
@@ -358,6 +370,7 @@ bool MJSceneBase::OnSubOutCard(const void* data, uint16_t size) {
     const uint8_t slot = r.slot < kMaxHand ? r.slot : kMaxHand - 1;
     if (!IsMyselfChair(r.chair)) {
         --m_handCount[r.chair];
+        SetOtherHandCardUI(r.chair, m_handCount[r.chair]);
         LogicOutCardRecord(r.card);
         return true;
     }
@@ -376,6 +389,8 @@ void MJSceneBase::OnSetOutCard(uint8_t card, uint8_t /*slot*/) {
     m_ownHand[own - 1] = 0;
     RecountOwnHand();
     LogicOutCardRecord(card);
+    m_selectedSlot = -1;
+    SetMeHandCardUI(m_ownHand, m_handCount[m_myChair]);
 }
 
 void MJSceneBase::MoveOutCardToDiscards(uint16_t chair, uint8_t card) {
@@ -384,6 +399,12 @@ void MJSceneBase::MoveOutCardToDiscards(uint16_t chair, uint8_t card) {
     m_lastDiscardChair = chair;
     m_outCardChair = kNoChair;
     m_outCard = 0;
+    if (chair >= kChairs) return;
+    SetDiscardCardUI(chair, m_discards[chair], m_discardCount[chair], true);
+    // No flight is drawn yet: the newest tile lands at once, under the marker.
+    ShowDiscardCard(chair, m_discardCount[chair], true);
+    for (uint16_t c = 0; c < m_playerCount; ++c)
+        if (c != chair) ShowDiscardCard(c, m_discardCount[c], false);
 }
 
 bool MJSceneBase::OnSubSendCard(const void* data, uint16_t size) {
@@ -400,6 +421,7 @@ bool MJSceneBase::OnSubSendCard(const void* data, uint16_t size) {
     UpdateLeftCardCount();
     if (flower) {
         m_flowers[r.flowerChair][m_flowerCount[r.flowerChair]++] = r.card;
+        SetFlowerCardUI(r.flowerChair, m_flowers[r.flowerChair], m_flowerCount[r.flowerChair], true);
         SetTouchCardEnable(false);
         return true;
     }
@@ -409,6 +431,10 @@ bool MJSceneBase::OnSubSendCard(const void* data, uint16_t size) {
         m_lastDrawnCard = r.card;
         RecountOwnHand();
     }
+    if (IsMyselfChair(r.currentChair))
+        SetMeHandCardUI(m_ownHand, m_handCount[r.currentChair]);
+    else
+        SetOtherHandCardUI(r.currentChair, m_handCount[r.currentChair]);
     UpdateTouchForTurn();
     SetGameClock(m_currentChair, CLOCK_TURN, m_config.discardTime);
     return true;
@@ -459,9 +485,12 @@ void MJSceneBase::SetWeaveCard(uint16_t chair, uint8_t index, uint8_t code, uint
         }
         LogicSortCard(m_ownHand, count);
         RecountOwnHand();
+        SetMeHandCardUI(m_ownHand, count);
     } else {
         count = static_cast<uint8_t>(count - take);
+        SetOtherHandCardUI(chair, count);
     }
+    SetUserWeaveCardTemp(chair);
 }
 
 bool MJSceneBase::OnSubOperateResult(const void* data, uint16_t size) {
@@ -522,9 +551,16 @@ bool MJSceneBase::OnSubHuResult(const void* data, uint16_t size) {
             if (w.weaveKind == kGang && w.centreCard == r.huCard) {
                 w.weaveKind = kPeng;
                 robbed = true;
+                SetUserWeaveCardTemp(p);
                 break;
             }
         }
+    }
+    for (uint16_t c = 0; c < m_playerCount; ++c) {
+        if (m_huFlags[c] == 0)
+            SetUserShowCard(c, r.hands[c], r.handCount[c]);
+        else
+            SetWinnerShowCard(c, r.hands[c], r.handCount[c], r.huCard);
     }
     return true;
 }

@@ -36,6 +36,7 @@ struct MJSceneSettings {
     const char* configPlist = ""; // texts of the table
     bool roundWind = false;       // the round-wind panel is shown at game start
     bool enterBao = false;        // the enter-bao marker exists
+    uint8_t flowerVariant = 0;    // 1: the last two flowers have pictures of their own
 };
 
 // Game statuses.
@@ -159,6 +160,29 @@ protected:
     virtual void LogicSortCard(uint8_t cards[], uint8_t count) const = 0;
     virtual void LogicOutCardRecord(uint8_t card) = 0;
     virtual uint8_t LogicWeaveCard(uint8_t kind, uint8_t centre, uint8_t out[4], bool dropTaken) const = 0;
+    virtual uint8_t LogicWeaveCardShow(uint8_t kind, uint8_t centre, uint8_t out[4]) const = 0;
+    virtual bool LogicIsMagic(uint8_t card) const = 0;
+
+    // Tile views: every draw is complete for what it touches.
+    void CardToSprite();
+    void ResetTileViews();
+    std::string CardPicture(uint8_t card) const;
+    void SetMeHandCardUI(const uint8_t* cards, uint8_t count);
+    void ResetHandCardUI();
+    void SetOtherHandCardUI(uint16_t chair, uint8_t count);
+    void SetDiscardCardUI(uint16_t chair, const uint8_t* cards, uint8_t count, bool onlyLast);
+    void ShowDiscardCard(uint16_t chair, uint8_t count, bool marker);
+    void SetUserWeaveCardTemp(uint16_t chair);
+    int GetWeaveUIType(uint16_t chair, uint16_t provider) const;
+    void UpdateWeaveItemPos(uint16_t seat, int row, int weaveIndex, int plainBefore);
+    void SetFlowerCardUI(uint16_t chair, const uint8_t* flowers, uint8_t count, bool onlyLast);
+    void SetUserShowCard(uint16_t chair, const uint8_t* cards, uint8_t count);
+    bool SetWinnerShowCard(uint16_t chair, const uint8_t* cards, uint8_t count, uint8_t winTile);
+    void UpdateShowCardOtherUI(uint16_t seat, uint8_t count);
+    // The result-panel row of a chair: the banker's first, then the chairs before it.
+    int ResultRow(uint16_t chair) const;
+    // Redraws the whole table from the state (all seats).
+    void DrawTiles();
 
     // Message handlers: false (and nothing changed) for a record that is refused.
     bool OnSubGameConfig(const void* data, uint16_t size);
@@ -218,6 +242,26 @@ public:
     gx::Node* GetLayout() const { return m_layout; }
     gx::Node* SeatPanel(uint16_t seat) const { return seat < kSeats ? m_user[seat] : nullptr; }
     gx::Node* ResultPanel() const { return m_resultPanel; }
+    gx::Node* HandSlot(uint16_t seat, int slot) const {
+        return seat < kSeats && slot < kMaxHand ? m_handSlot[seat][slot] : nullptr;
+    }
+    gx::Node* DiscardSlot(uint16_t seat, int slot) const {
+        return seat < kSeats && slot < m_discardCapacity ? m_discardSlot[seat][slot] : nullptr;
+    }
+    gx::Node* WeaveSlot(uint16_t seat, int weave, int tile) const {
+        return seat < kSeats && weave < kMaxWeaves && tile < 4 ? m_weaveSlot[seat][weave * 4 + tile]
+                                                               : nullptr;
+    }
+    gx::Node* FlowerSlot(uint16_t seat, int slot) const {
+        return seat < kSeats && slot < kMaxFlowers ? m_flowerSlot[seat][slot] : nullptr;
+    }
+    gx::Node* ShowSlot(uint16_t seat, int slot) const {
+        return seat < kSeats && slot < kMaxHand ? m_showSlot[seat][slot] : nullptr;
+    }
+    int SelectedSlot() const { return m_selectedSlot; }
+    // Highlights the discards and weave tiles equal to the touched tile (white again without a touch).
+    void UpdateSameCardUI(uint8_t card);
+    void SelectSlot(int slot) { m_selectedSlot = slot; }
 
 protected:
     IGameFrameUI* m_frame = nullptr;
@@ -301,6 +345,41 @@ protected:
     gx::Node* m_name[kSeats] = {};
     gx::Node* m_score[kSeats] = {};
 
+    // Tile slots, by seat.
+    static constexpr int kMaxDiscardSlots = 46;
+    gx::Node* m_handPanel[kSeats] = {};
+    gx::Vec2 m_handPanelPos[kSeats];
+    gx::Node* m_handSlot[kSeats][kMaxHand] = {};
+    gx::Vec2 m_ownSlotPos[kMaxHand];
+    gx::Node* m_showPanel[kSeats] = {};
+    gx::Vec2 m_showPanelPos[kSeats];
+    gx::Node* m_showSlot[kSeats][kMaxHand] = {};
+    gx::Node* m_weavePanel[kSeats] = {};
+    gx::Node* m_weaveGroup[kSeats][kMaxWeaves] = {};
+    gx::Node* m_weaveSlot[kSeats][kMaxWeaves * 4] = {};
+    gx::Vec2 m_weaveSlotPos[kSeats][kMaxWeaves * 4];
+    float m_sideRotation[kSeats][2] = {}; // face rotation of a sideways tile of type 0 and type 2
+    float m_plainRotation[kSeats] = {};   // face rotation of a plain tile
+    gx::Vec2 m_sideFacePos[kSeats], m_plainFacePos[kSeats];
+    gx::Node* m_operateShow[kSeats] = {};
+    gx::Vec2 m_operateShowPos[kSeats];
+    float m_operateShowScale[kSeats] = {1, 1, 1, 1};
+    gx::Node* m_flowerPanel[kSeats] = {};
+    gx::Node* m_flowerSlot[kSeats][kMaxFlowers] = {};
+    gx::Node* m_discardPanel[kSeats] = {};
+    gx::Node* m_discardPanel2[kSeats] = {};
+    gx::Node* m_discardSlot[kSeats][kMaxDiscardSlots] = {};
+    gx::Node* m_outFlag = nullptr;
+    gx::Node* m_handCardMove = nullptr;
+    // Result-panel rows, by row.
+    gx::Node* m_rShowSlot[kChairs][kMaxHand] = {};
+    gx::Node* m_rWeavePanel[kChairs] = {};
+    gx::Node* m_rWeaveGroup[kChairs][kMaxWeaves] = {};
+    gx::Node* m_rWeaveSlot[kChairs][kMaxWeaves * 4] = {};
+    gx::Vec2 m_rWeaveSlotPos[kMaxWeaves * 4];
+    gx::Node* m_rFlowerSlot[kChairs][kMaxFlowers] = {};
+    int m_selectedSlot = -1;
+
     // The clock running now (one at a time).
     int m_clockId = 0;
     uint16_t m_clockChair = kNoChair;
@@ -320,6 +399,10 @@ protected:
     uint8_t LogicWeaveCard(uint8_t kind, uint8_t centre, uint8_t out[4], bool dropTaken) const override {
         return m_logic.GetWeaveCard(kind, centre, out, dropTaken);
     }
+    uint8_t LogicWeaveCardShow(uint8_t kind, uint8_t centre, uint8_t out[4]) const override {
+        return m_logic.GetWeaveCardShow(kind, centre, out);
+    }
+    bool LogicIsMagic(uint8_t card) const override { return m_logic.IsMagicCard(card); }
 
     Logic m_logic;
 };

@@ -143,10 +143,12 @@ bool MJSceneBase::LoadgameUI() {
         const uint16_t v = SwitchViewChairID(c);
         if (v != kNoChair) Show(m_user[v], true);
     }
+    CardToSprite();
     return true;
 }
 
 void MJSceneBase::ResetGameUI() {
+    ResetTileViews();
     for (uint16_t v = 0; v < kSeats; ++v)
         SetTrusteeMark(v, false);
     if (m_allCard) {

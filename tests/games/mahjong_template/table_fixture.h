@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "core/state/game_manager.h"

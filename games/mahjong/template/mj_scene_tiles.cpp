@@ -1,0 +1,546 @@
+// The tile views of the mahjong template: hands, discards, weaves, flowers and laid-open hands, drawn
+// from the scene's state onto the slot nodes of the layout.
+#include <cstdio>
+#include <string>
+
+#include "core/util/node_search.h"
+#include "engine/actions.h"
+#include "engine/widgets/widget.h"
+#include "games/mahjong/common/mj_tiles.h"
+#include "games/mahjong/template/mj_scene.h"
+
+namespace mjt {
+namespace {
+
+constexpr gx::Color3B kWhite{255, 255, 255};
+constexpr gx::Color3B kMagicTint{245, 235, 168};
+constexpr gx::Color3B kSameTile{255, 255, 0};
+constexpr uint8_t kChiMask = 0x07;
+constexpr uint8_t kPeng = 0x08;
+
+// Reports a broken expectation and carries on.
+void ASSERT_MJ_VIEW(bool) {}
+
+std::string Format(const char* pattern, int a) {
+    char text[96];
+    std::snprintf(text, sizeof text, pattern, a);
+    return text;
+}
+std::string Format(const char* pattern, int a, int b) {
+    char text[96];
+    std::snprintf(text, sizeof text, pattern, a, b);
+    return text;
+}
+
+void Show(gx::Node* node, bool visible) {
+    if (node) node->setVisible(visible);
+}
+
+void SetPicture(gx::Node* node, const std::string& file) {
+    if (auto* image = dynamic_cast<gx::ui::ImageView*>(node)) image->loadTexture(file);
+}
+
+gx::Node* Face(gx::Node* slot) { return TLSeekNodeByName(slot, "Card"); }
+
+gx::Node* Seek(gx::Node* root, const std::string& name) { return TLSeekNodeByName(root, name.c_str()); }
+
+// Seat numbers of the background pictures: the own seat, the top seat, the side seats.
+int SeatColumn(uint16_t seat) { return seat == 0 ? 0 : seat == 2 ? 1 : 2; }
+constexpr int kSideways[3] = {22, 12, 11};
+constexpr int kPlain[3] = {21, 11, 12};
+constexpr int kFaceDown[3] = {23, 13, 14};
+
+} // namespace
+
+std::string MJSceneBase::CardPicture(uint8_t card) const {
+    const uint8_t index = mahjong::tiles::SwitchToCardIndex(card);
+    if (index > 41) {
+        ASSERT_MJ_VIEW(false);
+        return "card_mj/mjcard/fail.png";
+    }
+    if (m_settings.flowerVariant == 1 && (index == 40 || index == 41))
+        return Format("card_mj/mjcard/%d_%d.png", index + 1, m_settings.flowerVariant);
+    return Format("card_mj/mjcard/%d.png", index + 1);
+}
+
+void MJSceneBase::CardToSprite() {
+    auto seek = [this](const std::string& name) { return TLSeekNodeByName(m_layout, name.c_str()); };
+    m_outFlag = seek("OutFlag");
+    m_handCardMove = seek("HandCardMove");
+    for (uint16_t v = 0; v < kSeats; ++v) {
+        m_discardPanel[v] = seek(Format("PanelOut%d", v));
+        m_discardPanel2[v] = seek(Format("PanelOut%d_2", v));
+        gx::Node* discards = m_playerCount == 2 ? m_discardPanel2[v] : m_discardPanel[v];
+        for (int i = 0; i < m_discardCapacity && i < kMaxDiscardSlots; ++i)
+            m_discardSlot[v][i] = Seek(discards, Format("O%d", i + 1));
+        m_handPanel[v] = seek(Format("Panel_Hand%d", v));
+        if (m_handPanel[v]) m_handPanelPos[v] = m_handPanel[v]->getPosition();
+        m_showPanel[v] = seek(Format("Panel_Show%d", v));
+        if (m_showPanel[v]) m_showPanelPos[v] = m_showPanel[v]->getPosition();
+        for (int i = 0; i < kMaxHand; ++i) {
+            m_handSlot[v][i] = Seek(m_handPanel[v], Format("H%d", i + 1));
+            m_showSlot[v][i] = Seek(m_showPanel[v], Format("S%d", i + 1));
+            if (v == 0 && m_handSlot[v][i]) m_ownSlotPos[i] = m_handSlot[v][i]->getPosition();
+        }
+        m_weavePanel[v] = seek(Format("Panel_Eat%d", v));
+        for (int j = 0; j < kMaxWeaves; ++j) {
+            m_weaveGroup[v][j] = Seek(m_weavePanel[v], Format("E%d", j + 1));
+            for (int k = 0; k < 4; ++k) {
+                gx::Node* slot = Seek(m_weaveGroup[v][j], Format("E%d-%d", j + 1, k + 1));
+                m_weaveSlot[v][j * 4 + k] = slot;
+                if (slot) m_weaveSlotPos[v][j * 4 + k] = slot->getPosition();
+            }
+        }
+        auto faceOf = [this, v](int group, int tile) { return Face(m_weaveSlot[v][group * 4 + tile]); };
+        if (gx::Node* f = faceOf(0, 0)) {
+            m_sideRotation[v][0] = f->getRotation();
+            m_sideFacePos[v] = f->getPosition();
+        }
+        if (gx::Node* f = faceOf(2, 2)) m_sideRotation[v][1] = f->getRotation();
+        if (gx::Node* f = faceOf(1, 1)) m_plainRotation[v] = f->getRotation();
+        if (gx::Node* f = faceOf(0, 1)) m_plainFacePos[v] = f->getPosition();
+        m_operateShow[v] = seek(Format("UserOperate%d", v));
+        if (m_operateShow[v]) {
+            m_operateShowPos[v] = m_operateShow[v]->getPosition();
+            m_operateShowScale[v] = m_operateShow[v]->getScale();
+            m_operateShow[v]->setVisible(false);
+        }
+        m_flowerPanel[v] = seek(Format("Panel_Flower%d", v));
+        Show(m_flowerPanel[v], false);
+        for (int i = 0; i < kMaxFlowers; ++i)
+            m_flowerSlot[v][i] = Seek(m_flowerPanel[v], Format("F%d", i + 1));
+    }
+    for (int r = 0; r < kChairs; ++r) {
+        gx::Node* show = Seek(m_resultPanel, Format("R_Panel_Show%d", r + 1));
+        m_rWeavePanel[r] = Seek(m_resultPanel, Format("R_Panel_Eat%d", r + 1));
+        gx::Node* flowers = Seek(m_resultPanel, Format("R_Panel_Flower%d", r + 1));
+        for (int i = 0; i < kMaxHand; ++i)
+            m_rShowSlot[r][i] = Seek(show, Format("S%d", i + 1));
+        for (int j = 0; j < kMaxWeaves; ++j) {
+            m_rWeaveGroup[r][j] = Seek(m_rWeavePanel[r], Format("E%d", j + 1));
+            for (int k = 0; k < 4; ++k) {
+                gx::Node* slot = Seek(m_rWeaveGroup[r][j], Format("E%d-%d", j + 1, k + 1));
+                m_rWeaveSlot[r][j * 4 + k] = slot;
+                if (r == 0 && slot) m_rWeaveSlotPos[j * 4 + k] = slot->getPosition();
+            }
+        }
+        for (int i = 0; i < kMaxFlowers; ++i)
+            m_rFlowerSlot[r][i] = Seek(flowers, Format("F%d", i + 1));
+    }
+    // Two players use the wide discard rows of the seats in use.
+    for (uint16_t v = 0; v < kSeats; ++v) {
+        Show(m_discardPanel[v], m_playerCount != 2);
+        Show(m_discardPanel2[v], false);
+    }
+    if (m_playerCount == 2)
+        for (uint16_t c = 0; c < m_playerCount; ++c) {
+            const uint16_t v = SwitchViewChairID(c);
+            if (v != kNoChair) Show(m_discardPanel2[v], true);
+        }
+}
+
+void MJSceneBase::ResetTileViews() {
+    auto whiteHidden = [](gx::Node* slot) {
+        if (!slot) return;
+        slot->stopAllActions();
+        slot->setColor(kWhite);
+        slot->setVisible(false);
+    };
+    for (uint16_t v = 0; v < kSeats; ++v) {
+        if (m_operateShow[v]) {
+            m_operateShow[v]->setScale(m_operateShowScale[v]);
+            m_operateShow[v]->setPosition(m_operateShowPos[v]);
+            m_operateShow[v]->stopAllActions();
+            m_operateShow[v]->setVisible(false);
+        }
+        Show(m_weavePanel[v], false);
+        Show(m_showPanel[v], false);
+        if (m_handPanel[v]) m_handPanel[v]->setPosition(m_handPanelPos[v]);
+        if (m_showPanel[v]) m_showPanel[v]->setPosition(m_showPanelPos[v]);
+        for (int i = 0; i < kMaxHand; ++i) {
+            whiteHidden(m_handSlot[v][i]);
+            whiteHidden(m_showSlot[v][i]);
+        }
+        for (gx::Node* slot : m_weaveSlot[v]) {
+            if (slot) slot->setTag(0);
+            whiteHidden(slot);
+        }
+        for (gx::Node* slot : m_flowerSlot[v])
+            Show(slot, false);
+        if (v < m_playerCount) {
+            Show(m_rWeavePanel[v], false);
+            for (gx::Node* slot : m_rShowSlot[v])
+                Show(slot, false);
+            for (gx::Node* slot : m_rWeaveSlot[v])
+                Show(slot, false);
+            for (gx::Node* slot : m_rFlowerSlot[v])
+                Show(slot, false);
+        }
+    }
+    for (uint16_t v = 0; v < kSeats; ++v) {
+        bool used = m_playerCount == 4;
+        for (uint16_t c = 0; c < m_playerCount && !used; ++c)
+            used = SwitchViewChairID(c) == v;
+        if (!used) continue;
+        for (int i = 0; i < m_discardCapacity && i < kMaxDiscardSlots; ++i) {
+            gx::Node* slot = m_discardSlot[v][i];
+            if (!slot) continue;
+            slot->setTag(0);
+            slot->setOpacity(255);
+            whiteHidden(slot);
+        }
+    }
+    if (m_handCardMove) {
+        m_handCardMove->setVisible(false);
+        m_handCardMove->setColor(kWhite);
+        m_handCardMove->setOpacity(255);
+    }
+    if (m_outFlag) {
+        m_outFlag->stopAllActions();
+        m_outFlag->setVisible(false);
+    }
+    m_selectedSlot = -1;
+}
+
+void MJSceneBase::SetMeHandCardUI(const uint8_t* cards, uint8_t count) {
+    if (!m_handPanel[0]) return;
+    if (count > kMaxHand) count = kMaxHand;
+    const int used = count % 3 == 2 ? 14 : 13;
+    const bool see = CanUserSeeCard();
+    if (used == 13) Show(m_handSlot[0][13], false);
+    const int first = used - count;
+    for (int s = 0; s < used; ++s) {
+        gx::Node* slot = m_handSlot[0][s];
+        if (!slot) continue;
+        if (s < first) {
+            slot->setVisible(false);
+            continue;
+        }
+        const uint8_t card = cards[s - first];
+        gx::Node* face = Face(slot);
+        gx::Node* logo = TLSeekNodeByName(slot, "magic_logo");
+        const bool valid = mahjong::tiles::IsValidCard(card);
+        if (valid && see) {
+            SetPicture(face, CardPicture(card));
+            if (face) {
+                face->setTag(mahjong::tiles::SwitchToCardIndex(card));
+                face->setVisible(true);
+            }
+            const bool magic = LogicIsMagic(card);
+            Show(logo, magic);
+            slot->setColor(magic ? kMagicTint : kWhite);
+        } else {
+            Show(face, false);
+            Show(logo, false);
+            slot->setColor(kWhite);
+        }
+        slot->setVisible(true);
+    }
+    m_handPanel[0]->setVisible(true);
+    ResetHandCardUI();
+}
+
+void MJSceneBase::ResetHandCardUI() {
+    const int h = m_selectedSlot;
+    float gap = 0;
+    if (h >= 0 && m_handSlot[0][0] && m_handSlot[0][1] && m_handCardMove && m_handPanel[0]) {
+        const float panelScale = m_handPanel[0]->getScale() != 0 ? m_handPanel[0]->getScale() : 1.f;
+        gap = m_handCardMove->getScale() / panelScale * m_handSlot[0][0]->getContentSize().width -
+              (m_ownSlotPos[1].x - m_ownSlotPos[0].x);
+    }
+    for (int s = 0; s < kMaxHand; ++s) {
+        gx::Node* slot = m_handSlot[0][s];
+        if (!slot || s == h) continue;
+        slot->setScale(1.f);
+        slot->setPosition(h >= 0 && s > h ? gx::Vec2{m_ownSlotPos[s].x + gap, m_ownSlotPos[s].y}
+                                          : m_ownSlotPos[s]);
+    }
+}
+
+void MJSceneBase::SetOtherHandCardUI(uint16_t chair, uint8_t count) {
+    const uint16_t seat = SwitchViewChairID(chair);
+    if (seat == kNoChair || seat == 0 || !m_handPanel[seat]) return;
+    const bool drawn = count % 3 == 2;
+    Show(m_handSlot[seat][13], drawn);
+    for (int i = 0; i < 13; ++i)
+        Show(m_handSlot[seat][i], i >= 13 - count + (drawn ? 1 : 0));
+    m_handPanel[seat]->setVisible(true);
+}
+
+void MJSceneBase::SetDiscardCardUI(uint16_t chair, const uint8_t* cards, uint8_t count, bool onlyLast) {
+    const uint16_t seat = SwitchViewChairID(chair);
+    if (seat == kNoChair || count == 0) return;
+    const int capacity = m_discardCapacity < kMaxDiscardSlots ? m_discardCapacity : kMaxDiscardSlots;
+    auto fill = [this, seat](int slot, uint8_t card) {
+        gx::Node* node = m_discardSlot[seat][slot];
+        if (!node) return;
+        SetPicture(Face(node), CardPicture(card));
+        node->setTag(mahjong::tiles::SwitchToCardIndex(card) + 1);
+    };
+    if (!onlyLast) {
+        for (int p = 0; p < count; ++p) {
+            const int slot = p < capacity ? p : capacity - 1;
+            fill(slot, cards[p]);
+            Show(m_discardSlot[seat][slot], true);
+        }
+        for (int s = count; s < capacity; ++s)
+            Show(m_discardSlot[seat][s], false);
+        return;
+    }
+    const int k = (count < capacity ? count : capacity) - 1;
+    fill(k, cards[count - 1]);
+    Show(m_discardSlot[seat][k], false);
+    for (int s = 0; s < k; ++s)
+        Show(m_discardSlot[seat][s], true);
+    for (int s = count; s < capacity; ++s)
+        Show(m_discardSlot[seat][s], false);
+}
+
+void MJSceneBase::ShowDiscardCard(uint16_t chair, uint8_t count, bool marker) {
+    const uint16_t seat = SwitchViewChairID(chair);
+    if (seat == kNoChair) return;
+    const int capacity = m_discardCapacity < kMaxDiscardSlots ? m_discardCapacity : kMaxDiscardSlots;
+    const int k = count < capacity ? count - 1 : capacity - 1;
+    for (int s = 0; s < capacity; ++s)
+        Show(m_discardSlot[seat][s], s <= k);
+    if (!marker || k < 0 || !m_outFlag) return;
+    gx::Node* face = Face(m_discardSlot[seat][k]);
+    if (!face || !face->getParent()) return;
+    gx::Node* parent = m_outFlag->getParent();
+    const gx::Vec2 world = face->getParent()->convertToWorldSpace(face->getPosition());
+    m_outFlag->stopAllActions();
+    m_outFlag->setPosition(parent ? parent->convertToNodeSpace(world) : world);
+    m_outFlag->setVisible(true);
+    m_outFlag->runAction(gx::RepeatForever::create(
+        gx::Sequence::create(gx::MoveBy::create(0.5f, {0.f, 10.f}), gx::MoveBy::create(0.5f, {0.f, -10.f}))));
+}
+
+int MJSceneBase::GetWeaveUIType(uint16_t chair, uint16_t provider) const {
+    const uint16_t o = SwitchViewChairID(chair);
+    const uint16_t p = SwitchViewChairID(provider);
+    if (p == (o + 1) % 4) return 0;
+    if (p == (o + 3) % 4) return 2;
+    if (p == o) return 3;
+    return 1;
+}
+
+int MJSceneBase::ResultRow(uint16_t chair) const {
+    if (m_playerCount == 0 || m_bankerChair >= m_playerCount) return chair < kChairs ? chair : 0;
+    return (m_bankerChair + m_playerCount - chair) % m_playerCount;
+}
+
+void MJSceneBase::UpdateWeaveItemPos(uint16_t seat, int row, int j, int b) {
+    gx::Node* group = m_weaveGroup[seat][j];
+    gx::Node* first = m_weaveGroup[seat][0];
+    if (group && first) {
+        const float w = first->getContentSize().width, h = first->getContentSize().height;
+        const float wPlain = seat == 0 ? w - 32 : seat == 2 ? w - 14 : w;
+        const float hPlain = h - 14;
+        switch (seat) {
+        case 0:
+            group->setPosition({b * wPlain + (j - b) * w, 0});
+            break;
+        case 1:
+            group->setPosition({0, 4 * h - (b * hPlain + (j - b) * h)});
+            break;
+        case 2:
+            group->setPosition({4 * w - (b * wPlain + (j - b) * w), 0});
+            break;
+        default:
+            group->setPosition({w, b * hPlain + (j - b) * h});
+            break;
+        }
+    }
+    if (row >= 0 && row < kChairs && m_rWeaveGroup[row][j] && m_rWeaveGroup[0][0]) {
+        const float w1 = m_rWeaveGroup[0][0]->getContentSize().width;
+        m_rWeaveGroup[row][j]->setPosition({b * (w1 - 14) + (j - b) * w1, 0});
+    }
+}
+
+void MJSceneBase::SetUserWeaveCardTemp(uint16_t chair) {
+    const uint16_t seat = SwitchViewChairID(chair);
+    if (seat == kNoChair || chair >= kChairs) return;
+    const int row = ResultRow(chair);
+    const uint8_t count = m_weaveCount[chair] <= kMaxWeaves ? m_weaveCount[chair] : kMaxWeaves;
+    int f = -1;
+    for (int j = 0; j < count && f < 0; ++j) {
+        const WeaveItem& w = m_weaves[chair][j];
+        if ((w.weaveKind & (kChiMask | kPeng)) || w.exposed) f = j;
+    }
+    int plainBefore = 0;
+    const int col = SeatColumn(seat);
+    for (int j = 0; j < count; ++j) {
+        const WeaveItem& w = m_weaves[chair][j];
+        const int g = GetWeaveUIType(chair, w.provideUser);
+        UpdateWeaveItemPos(seat, row, j, plainBefore);
+        if (g == 1 || g == 3) ++plainBefore;
+        uint8_t tiles[4] = {};
+        const uint8_t n = LogicWeaveCardShow(w.weaveKind, w.centreCard, tiles);
+        for (int k = 0; k < 4; ++k) {
+            gx::Node* slot = m_weaveSlot[seat][j * 4 + k];
+            gx::Node* rslot = row >= 0 && row < kChairs ? m_rWeaveSlot[row][j * 4 + k] : nullptr;
+            if (k >= n) {
+                Show(slot, false);
+                Show(rslot, false);
+                continue;
+            }
+            const uint8_t card = tiles[k];
+            const int tag = mahjong::tiles::SwitchToCardIndex(card) + 1;
+            const gx::Color3B tint = LogicIsMagic(card) ? kMagicTint : kWhite;
+            const bool sideways = (g == 0 && k == 0) || (g == 2 && k == 2);
+            const bool faceDown = g == 3 && k < 3;
+            bool faceShown = !faceDown;
+            if (g == 3 && k == 3) faceShown = seat == 0 || j >= f;
+            const int picture = sideways ? kSideways[col] : faceDown ? kFaceDown[col] : kPlain[col];
+            const int rPicture = sideways ? kSideways[1] : faceDown ? kFaceDown[1] : kPlain[1];
+            auto draw = [&](gx::Node* node, int pictureNumber, bool showFace, const gx::Vec2& position,
+                            bool table) {
+                if (!node) return;
+                SetPicture(node, Format("card_mj/card%d.png", pictureNumber));
+                gx::Node* face = Face(node);
+                SetPicture(face, CardPicture(card));
+                Show(face, showFace);
+                if (face && table && (k == 0 || k == 2)) {
+                    face->setRotation(sideways ? m_sideRotation[seat][g == 0 ? 0 : 1]
+                                               : m_plainRotation[seat]);
+                    face->setPosition(sideways ? m_sideFacePos[seat] : m_plainFacePos[seat]);
+                }
+                node->setTag(tag);
+                node->setColor(tint);
+                node->setPosition(position);
+                node->setVisible(true);
+            };
+            draw(slot, picture, faceShown, m_weaveSlotPos[seat][g * 4 + k], true);
+            draw(rslot, rPicture, !(g == 3 && k < 3), m_rWeaveSlotPos[g * 4 + k], false);
+        }
+    }
+    Show(m_weavePanel[seat], true);
+    if (row >= 0 && row < kChairs) Show(m_rWeavePanel[row], true);
+}
+
+void MJSceneBase::SetFlowerCardUI(uint16_t chair, const uint8_t* flowers, uint8_t count, bool onlyLast) {
+    const uint16_t seat = SwitchViewChairID(chair);
+    if (seat == kNoChair) return;
+    if (count > kMaxFlowers) count = kMaxFlowers;
+    const int row = ResultRow(chair);
+    gx::Node** rslots = row >= 0 && row < kChairs ? m_rFlowerSlot[row] : nullptr;
+    auto put = [&](int i) {
+        for (gx::Node* node : {m_flowerSlot[seat][i], rslots ? rslots[i] : nullptr}) {
+            if (!node) continue;
+            SetPicture(Face(node), CardPicture(flowers[i]));
+            node->setVisible(true);
+        }
+    };
+    if (count > 0) {
+        if (onlyLast)
+            put(count - 1);
+        else
+            for (int i = 0; i < count; ++i)
+                put(i);
+    }
+    for (int i = count; i < kMaxFlowers; ++i) {
+        Show(m_flowerSlot[seat][i], false);
+        if (rslots) Show(rslots[i], false);
+    }
+    if (count > 0) Show(m_flowerPanel[seat], true);
+}
+
+void MJSceneBase::SetUserShowCard(uint16_t chair, const uint8_t* cards, uint8_t count) {
+    const uint16_t seat = SwitchViewChairID(chair);
+    if (seat == kNoChair) return;
+    if (count > kMaxHand) count = kMaxHand;
+    const int row = ResultRow(chair);
+    gx::Node** rslots = row >= 0 && row < kChairs ? m_rShowSlot[row] : nullptr;
+    const int used = count % 3 == 2 ? 14 : 13;
+    const int first = used - count;
+    for (int s = 0; s < kMaxHand; ++s) {
+        gx::Node* nodes[2] = {m_showSlot[seat][s], rslots ? rslots[s] : nullptr};
+        const int i = s - first;
+        const bool filled = s < used && i >= 0 && i < count && cards[i] != 0;
+        // A 0 byte ends the hand early: the tiles after it stay hidden too.
+        bool ended = false;
+        for (int e = 0; e < i && e < count; ++e)
+            if (cards[e] == 0) ended = true;
+        for (gx::Node* node : nodes) {
+            if (!node) continue;
+            if (!filled || ended) {
+                node->setVisible(false);
+                continue;
+            }
+            gx::Node* face = Face(node);
+            SetPicture(face, CardPicture(cards[i]));
+            if (face) {
+                face->setTag(mahjong::tiles::SwitchToCardIndex(cards[i]));
+                face->setVisible(true);
+            }
+            node->setColor(LogicIsMagic(cards[i]) ? kMagicTint : kWhite);
+            node->setVisible(true);
+        }
+    }
+    UpdateShowCardOtherUI(seat, count);
+    Show(m_showPanel[seat], true);
+    Show(m_handPanel[seat], false);
+}
+
+bool MJSceneBase::SetWinnerShowCard(uint16_t chair, const uint8_t* cards, uint8_t count, uint8_t) {
+    if (count % 3 != 2) return false;
+    SetUserShowCard(chair, cards, count);
+    return true;
+}
+
+void MJSceneBase::UpdateShowCardOtherUI(uint16_t seat, uint8_t count) {
+    if ((seat != 1 && seat != 3) || count < 1 || count > 12 || !m_showPanel[seat]) return;
+    gx::Node* s1 = m_showSlot[seat][0];
+    gx::Node* s2 = m_showSlot[seat][1];
+    gx::Node* face = m_face[seat];
+    if (!s1 || !s2 || !face || !face->getParent()) return;
+    const int m = count % 3 == 2 ? count - 1 : count;
+    const float step =
+        seat == 3 ? s2->getPosition().y - s1->getPosition().y : s1->getPosition().y - s2->getPosition().y;
+    const float h = s1->getContentSize().height;
+    const float scale = m_showPanel[seat]->getScale();
+    const float yFace = face->getParent()->convertToWorldSpace(face->getPosition()).y;
+    const float half = ((m - 1) * step + h) * scale / 2;
+    const float rest = (13 - m) * step * scale;
+    const gx::Vec2 p = m_showPanel[seat]->getPosition();
+    m_showPanel[seat]->setPosition({p.x, seat == 3 ? yFace - (half + rest) : yFace + half + rest});
+}
+
+void MJSceneBase::UpdateSameCardUI(uint8_t card) {
+    const bool selected = m_selectedSlot >= 0;
+    if (selected && !mahjong::tiles::IsValidCard(card)) return;
+    const int tag = selected ? mahjong::tiles::SwitchToCardIndex(card) + 1 : -1;
+    for (uint16_t c = 0; c < m_playerCount; ++c) {
+        const uint16_t seat = SwitchViewChairID(c);
+        if (seat == kNoChair) continue;
+        for (int i = 0; i < m_discardCapacity && i < kMaxDiscardSlots; ++i)
+            if (gx::Node* slot = m_discardSlot[seat][i])
+                slot->setColor(selected && slot->getTag() == tag ? kSameTile : kWhite);
+        for (gx::Node* slot : m_weaveSlot[seat]) {
+            if (!slot) continue;
+            if (selected) {
+                slot->setColor(slot->getTag() == tag ? kSameTile : kWhite);
+            } else {
+                const int index = slot->getTag() - 1;
+                const bool magic =
+                    index >= 0 && index < mahjong::kMaxIndex &&
+                    LogicIsMagic(mahjong::tiles::SwitchToCardData(static_cast<uint8_t>(index)));
+                slot->setColor(magic ? kMagicTint : kWhite);
+            }
+        }
+    }
+}
+
+void MJSceneBase::DrawTiles() {
+    for (uint16_t c = 0; c < m_playerCount; ++c) {
+        if (IsMyselfChair(c))
+            SetMeHandCardUI(m_ownHand, m_handCount[c]);
+        else
+            SetOtherHandCardUI(c, m_handCount[c]);
+        SetDiscardCardUI(c, m_discards[c], m_discardCount[c], false);
+        SetUserWeaveCardTemp(c);
+        SetFlowerCardUI(c, m_flowers[c], m_flowerCount[c], false);
+    }
+}
+
+} // namespace mjt
