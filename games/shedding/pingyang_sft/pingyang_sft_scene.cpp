@@ -14,15 +14,6 @@ namespace {
 
 CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
-sft::TableSettings MakeSettings() {
-    sft::TableSettings s;
-    s.folder = "Game/PingYang_SFT/";
-    s.layout = "Game/PingYang_SFT/PingYang_SFT.csb";
-    s.cardValue = &Rules::LogicValue;
-    s.rows = RowRules();
-    return s;
-}
-
 // "0", the decimal, or "-" and the magnitude.
 std::string Amount(std::int32_t v) {
     if (v == 0) return "0";
@@ -32,7 +23,9 @@ std::string Amount(std::int32_t v) {
 
 } // namespace
 
-PYSFTScene::PYSFTScene() : GameTable(MakeSettings()) {}
+PYSFTScene::PYSFTScene()
+    : GameTable(sft::TableSettings{"Game/PingYang_SFT/", "Game/PingYang_SFT/PingYang_SFT.csb",
+                                   &Rules::LogicValue, RowRules()}) {}
 
 void PYSFTScene::InitGameUI() {
     gx::Node* fei = Seek("Btns_FeiSort");

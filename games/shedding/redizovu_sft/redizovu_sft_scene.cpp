@@ -20,15 +20,6 @@ CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 // Six times in ten.
 bool Often() { return gx::lrand48() % 10 > 3; }
 
-sft::TableSettings MakeSettings() {
-    sft::TableSettings s;
-    s.folder = "Game/RediZovu_SFT/";
-    s.layout = "Game/RediZovu_SFT/RediZovu_SFT.csb";
-    s.cardValue = &Rules::LogicValue;
-    s.rows = RowRules();
-    return s;
-}
-
 bool HasScoreCard(const std::uint8_t* cards, std::uint8_t count) {
     for (std::uint8_t i = 0; i < count; ++i) {
         const std::uint8_t face = cards[i] & 0x0F;
@@ -39,7 +30,9 @@ bool HasScoreCard(const std::uint8_t* cards, std::uint8_t count) {
 
 } // namespace
 
-GameScene::GameScene() : GameTable(MakeSettings()) {}
+GameScene::GameScene()
+    : GameTable(sft::TableSettings{"Game/RediZovu_SFT/", "Game/RediZovu_SFT/RediZovu_SFT.csb",
+                                   &Rules::LogicValue, RowRules()}) {}
 
 void GameScene::InitGameUI() {
     gx::Node* result = Seek("Panel_Result2");
