@@ -1,17 +1,157 @@
 #pragma once
-// A four-chair climbing table over the loopback: the player (user 1001) sits on chair 1 of table 2
+// Two fixtures for the four-chair climbing tables, `Scene` being the table's class.
+//
+// ClimbingTableFixture: the table inside a recording frame. The global state holds a table of four
+// users with the own user at a chosen chair, and the table is built through the game factory as the
+// frame builds it. Helpers feed server records, find and tap nodes and cards, and read what the table
+// shows, sends and plays.
+//
+// ClimbingTableLoop: the table over the loopback: the player (user 1001) sits on chair 1 of table 2
 // among three others who play, the game server answers the game options with the scene state the test
 // sets, and the fixture finds the loaded table, its widgets and the game's requests. `Scene` is the
 // table's class; each game adds its records and its own scene states.
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <mutex>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "core/state/game_manager.h"
+#include "core/state/global_units.h"
 #include "core/util/node_search.h"
+#include "engine/audio.h"
+#include "engine/widgets/widget.h"
+#include "tests/support/input.h"
+#include "tests/support/recording_frame_ui.h"
 #include "tests/support/table_loop.h"
+#include "tests/support/test_stage.h"
 
 namespace qmtest {
+
+template <class Scene> class ClimbingTableFixture : public ::testing::Test {
+protected:
+    using Bytes = std::vector<uint8_t>;
+    static constexpr uint16_t kTable = 3;
+
+    // Users 1000 + chair at chairs 0 to 3 (chairs listed in `empty` stay free); the own user at `me`;
+    // then the table of `kind`, registered by `registerKinds`, built and told of its users.
+    void Seat(uint16_t me, uint8_t status, const std::vector<uint16_t>& empty, uint32_t rule,
+              unsigned short kind, void (*registerKinds)()) {
+        gx::Audio::instance().reset();
+        CGlobalUnits& g = *CGlobalUnits::getInstance();
+        g.m_ServerConfig.wChairCount = 4;
+        g.m_ServerConfig.dwServerRule = rule;
+        g.m_UserData.dwUserID = 1000 + me;
+        g.m_RoomUserMap.clear();
+        for (uint16_t c = 0; c < 4; ++c) {
+            if (std::find(empty.begin(), empty.end(), c) != empty.end()) continue;
+            tagUserInfo u = {};
+            u.dwUserID = 1000 + c;
+            std::snprintf(u.szNickName, sizeof u.szNickName, "player%d", c);
+            u.wTableID = kTable;
+            u.wChairID = c;
+            u.cbGender = static_cast<uint8_t>(c % 2);
+            u.cbUserStatus = c == me ? status : static_cast<uint8_t>(US_PLAYING);
+            u.lScore = 100 + c;
+            g.m_RoomUserMap[u.dwUserID] = u;
+        }
+        me_ = me;
+        registerKinds();
+        IGameFrameUISink* sink = nullptr;
+        GameManager::getInstance()->startupGame(kind, stage.scene(), &sink, &frame);
+        scene = dynamic_cast<Scene*>(sink);
+        ASSERT_NE(scene, nullptr);
+        stage.step();
+        for (uint16_t c = 0; c < 4; ++c)
+            scene->EventUserEnter(c);
+    }
+
+    bool Feed(uint16_t sub, const Bytes& data) {
+        Bytes copy = data;
+        return scene->OnSocketRead(200, sub, copy.empty() ? nullptr : copy.data(),
+                                   static_cast<uint16_t>(copy.size()));
+    }
+    bool Restore(uint8_t status, const Bytes& data, bool looker = false) {
+        Bytes copy = data;
+        return scene->OnSocketSubGameScene(status, looker, copy.empty() ? nullptr : copy.data(),
+                                           static_cast<uint16_t>(copy.size()));
+    }
+
+    // The server chair `view` seats after the own chair (the view mapping of the global state).
+    uint16_t Chair(int view) const { return static_cast<uint16_t>((me_ + view) % 4); }
+
+    gx::Node* Find(const char* name) { return TLSeekNodeByName(scene->GetLayout(), name); }
+    gx::Node* Find(const char* parent, const char* name) { return TLSeekNodeByName(Find(parent), name); }
+    gx::Node* Player(int view, const char* name) {
+        return TLSeekNodeByName(Find(("Player" + std::to_string(view)).c_str()), name);
+    }
+    static bool Visible(gx::Node* n) { return n && n->isVisible(); }
+    bool Shown(const char* name) { return Visible(Find(name)); }
+    bool Shown(const char* parent, const char* name) { return Visible(Find(parent, name)); }
+    static std::string TextOf(gx::Node* n) {
+        if (auto* t = dynamic_cast<gx::ui::Text*>(n)) return t->getString();
+        if (auto* a = dynamic_cast<gx::ui::TextAtlas*>(n)) return a->getString();
+        return "<none>";
+    }
+    std::string TextOf(const char* name) { return TextOf(Find(name)); }
+    std::string TextOf(const char* parent, const char* name) { return TextOf(Find(parent, name)); }
+    static std::string Picture(gx::Node* n) {
+        auto* i = dynamic_cast<gx::ui::ImageView*>(n);
+        return i ? i->getTextureFile() : "<none>";
+    }
+    bool Enabled(const char* name) {
+        auto* w = dynamic_cast<gx::ui::Widget*>(Find(name));
+        return w && w->isEnabled();
+    }
+    // Taps a node that must be on screen.
+    void Tap(const char* name) { ASSERT_TRUE(gxtest::tapNode(Find(name))) << name; }
+    void Tap(const char* parent, const char* name) {
+        ASSERT_TRUE(gxtest::tapNode(Find(parent, name))) << name;
+    }
+
+    std::vector<std::string> Effects() {
+        std::vector<std::string> out;
+        for (const auto& e : gx::Audio::instance().journal())
+            if (e.kind == gx::AudioEvent::Kind::PlayEffect) out.push_back(e.path);
+        return out;
+    }
+    bool Played(const std::string& path) {
+        auto all = Effects();
+        return std::find(all.begin(), all.end(), path) != all.end();
+    }
+    void ClearSounds() { gx::Audio::instance().clearJournal(); }
+
+    // The hand as shown, left to right, and the raised cards (sorted).
+    Bytes Row() { return Bytes(scene->Hand().Cards(), scene->Hand().Cards() + scene->Hand().Count()); }
+    Bytes Raised() {
+        uint8_t out[27];
+        const uint8_t n = scene->Hand().GetShotCard(out);
+        Bytes b(out, out + n);
+        std::sort(b.begin(), b.end());
+        return b;
+    }
+    int IndexOf(uint8_t card, int copy = 0) {
+        for (int i = 0; i < scene->Hand().Count(); ++i)
+            if (scene->Hand().Cards()[i] == card && copy-- == 0) return i;
+        return -1;
+    }
+    // The world point of a card's visible strip.
+    gx::Vec2 CardPoint(int index) {
+        auto* card = scene->Hand().CardAt(index);
+        const gx::Vec2 local = card->getPosition() + gx::Vec2(10.f, 100.f);
+        return scene->Hand().Panel()->convertToWorldSpace(local);
+    }
+    std::vector<SentMessage> Sent(uint16_t sub) const { return frame.of(sub); }
+
+    gxtest::TestStage stage;
+    RecordingFrameUI frame;
+    Scene* scene = nullptr;
+    uint16_t me_ = 0;
+};
 
 template <class Scene> class ClimbingTableLoop : public TableLoop {
 protected:

@@ -18,6 +18,7 @@
 #include "engine/widgets/widget.h"
 #include "games/climbing/liangbang/liangbang_register.h"
 #include "games/climbing/liangbang/liangbang_scene.h"
+#include "tests/support/climbing_table_fixture.h"
 #include "tests/support/input.h"
 #include "tests/support/liangbang_records.h"
 #include "tests/support/recording_frame_ui.h"
@@ -29,124 +30,24 @@ namespace lbtest {
 namespace srv = qmtest::liangbang;
 using Bytes = std::vector<uint8_t>;
 
-class LiangBangTable : public ::testing::Test {
+class LiangBangTable : public qmtest::ClimbingTableFixture<LiangBangScene> {
 protected:
-    static constexpr uint16_t kTable = 3;
-
-    // Users 1000 + chair at chairs 0 to 3 (chairs listed in `empty` stay free); the own user at `me`.
     void Build(uint16_t me = 0, uint8_t status = US_PLAYING, std::vector<uint16_t> empty = {},
                uint32_t rule = 0, const char* channel = "20003") {
-        gx::Audio::instance().reset();
         host_.scriptString(host::Call::GetChannelID, channel);
-        CGlobalUnits& g = *CGlobalUnits::getInstance();
-        g.m_ServerConfig.wChairCount = 4;
-        g.m_ServerConfig.dwServerRule = rule;
-        g.m_UserData.dwUserID = 1000 + me;
-        g.m_RoomUserMap.clear();
-        for (uint16_t c = 0; c < 4; ++c) {
-            if (std::find(empty.begin(), empty.end(), c) != empty.end()) continue;
-            tagUserInfo u = {};
-            u.dwUserID = 1000 + c;
-            std::snprintf(u.szNickName, sizeof u.szNickName, "player%d", c);
-            u.wTableID = kTable;
-            u.wChairID = c;
-            u.cbGender = static_cast<uint8_t>(c % 2);
-            u.cbUserStatus = c == me ? status : static_cast<uint8_t>(US_PLAYING);
-            u.lScore = 100 + c;
-            g.m_RoomUserMap[u.dwUserID] = u;
-        }
-        me_ = me;
-        liangbang::registerGameKinds();
-        IGameFrameUISink* sink = nullptr;
-        GameManager::getInstance()->startupGame(liangbang::kKindID, stage.scene(), &sink, &frame);
-        scene = dynamic_cast<LiangBangScene*>(sink);
-        ASSERT_NE(scene, nullptr);
-        stage.step();
-        for (uint16_t c = 0; c < 4; ++c)
-            scene->EventUserEnter(c);
+        Seat(me, status, empty, rule, liangbang::kKindID, liangbang::registerGameKinds);
     }
 
-    bool Feed(uint16_t sub, const Bytes& data) {
-        Bytes copy = data;
-        return scene->OnSocketRead(200, sub, copy.empty() ? nullptr : copy.data(),
-                                   static_cast<uint16_t>(copy.size()));
-    }
-    bool Restore(uint8_t status, const Bytes& data, bool looker = false) {
-        Bytes copy = data;
-        return scene->OnSocketSubGameScene(status, looker, copy.empty() ? nullptr : copy.data(),
-                                           static_cast<uint16_t>(copy.size()));
-    }
-
-    // The server chair `view` seats after the own chair.
-    uint16_t Chair(int view) const { return static_cast<uint16_t>((me_ + view) % 4); }
     // The chair that plays after `chair`.
     static int32_t Next(int32_t chair) { return (chair + 3) % 4; }
 
-    gx::Node* Find(const char* name) { return TLSeekNodeByName(scene->GetLayout(), name); }
-    gx::Node* Find(const char* parent, const char* name) { return TLSeekNodeByName(Find(parent), name); }
-    gx::Node* Player(int view, const char* name) {
-        return TLSeekNodeByName(Find(("Player" + std::to_string(view)).c_str()), name);
-    }
-    static bool Visible(gx::Node* n) { return n && n->isVisible(); }
-    bool Shown(const char* name) { return Visible(Find(name)); }
-    bool Shown(const char* parent, const char* name) { return Visible(Find(parent, name)); }
-    static std::string TextOf(gx::Node* n) {
-        if (auto* t = dynamic_cast<gx::ui::Text*>(n)) return t->getString();
-        if (auto* a = dynamic_cast<gx::ui::TextAtlas*>(n)) return a->getString();
-        return "<none>";
-    }
-    std::string TextOf(const char* name) { return TextOf(Find(name)); }
-    std::string TextOf(const char* parent, const char* name) { return TextOf(Find(parent, name)); }
-    static std::string Picture(gx::Node* n) {
-        auto* i = dynamic_cast<gx::ui::ImageView*>(n);
-        return i ? i->getTextureFile() : "<none>";
-    }
-    bool Enabled(const char* name) {
-        auto* w = dynamic_cast<gx::ui::Widget*>(Find(name));
-        return w && w->isEnabled();
-    }
-    void Tap(const char* name) { ASSERT_TRUE(gxtest::tapNode(Find(name))) << name; }
-    void Tap(const char* parent, const char* name) {
-        ASSERT_TRUE(gxtest::tapNode(Find(parent, name))) << name;
-    }
-
-    std::vector<std::string> Effects() {
-        std::vector<std::string> out;
-        for (const auto& e : gx::Audio::instance().journal())
-            if (e.kind == gx::AudioEvent::Kind::PlayEffect) out.push_back(e.path);
-        return out;
-    }
-    bool Played(const std::string& path) {
-        auto all = Effects();
-        return std::find(all.begin(), all.end(), path) != all.end();
-    }
     int CountPrefix(const std::string& prefix) {
         int n = 0;
         for (const auto& p : Effects())
             if (p.rfind(prefix, 0) == 0) ++n;
         return n;
     }
-    void ClearSounds() { gx::Audio::instance().clearJournal(); }
 
-    // The hand as shown, left to right, and the raised cards (sorted).
-    Bytes Row() { return Bytes(scene->Hand().Cards(), scene->Hand().Cards() + scene->Hand().Count()); }
-    Bytes Raised() {
-        uint8_t out[27];
-        const uint8_t n = scene->Hand().GetShotCard(out);
-        Bytes b(out, out + n);
-        std::sort(b.begin(), b.end());
-        return b;
-    }
-    int IndexOf(uint8_t card, int copy = 0) {
-        for (int i = 0; i < scene->Hand().Count(); ++i)
-            if (scene->Hand().Cards()[i] == card && copy-- == 0) return i;
-        return -1;
-    }
-    gx::Vec2 CardPoint(int index) {
-        auto* card = scene->Hand().CardAt(index);
-        const gx::Vec2 local = card->getPosition() + gx::Vec2(10.f, 100.f);
-        return scene->Hand().Panel()->convertToWorldSpace(local);
-    }
     void TapCard(uint8_t card, int copy = 0) {
         const int i = IndexOf(card, copy);
         ASSERT_GE(i, 0) << int(card);
@@ -154,7 +55,7 @@ protected:
         gxtest::tap(CardPoint(i));
         stage.advance(0.2);
     }
-    std::vector<qmtest::SentMessage> Sent(uint16_t sub) const { return frame.of(sub); }
+
     size_t RowSize(const char* pattern, int view) {
         char name[32];
         std::snprintf(name, sizeof name, pattern, view);
@@ -191,10 +92,6 @@ protected:
     }
 
     gxtest::RecordingHost host_;
-    gxtest::TestStage stage;
-    qmtest::RecordingFrameUI frame;
-    LiangBangScene* scene = nullptr;
-    uint16_t me_ = 0;
 };
 
 } // namespace lbtest
