@@ -306,16 +306,6 @@ void LiangBangScene::EventUserReady(int nChairID, bool) {
     Show(Seek(m_pPlayer[view], "icon_ready"), true);
 }
 
-void LiangBangScene::EventUpdateUserScore(int nChairID) {
-    if (FriendRoom()) return;
-    const tagUserInfo* user = TableUser(nChairID);
-    const int view = ViewOf(nChairID);
-    if (!user || view < 0) return;
-    const int64_t score = user->lScore;
-    SetText(Seek(m_pPlayer[view], "num_coin"),
-            score < 1000000 ? std::to_string(static_cast<long long>(score)) : TransformToWan(score));
-}
-
 void LiangBangScene::EventSwitchUserChair(int nFirstChair, int nSecondChair) {
     m_nSwap[0] = nFirstChair;
     m_nSwap[1] = nSecondChair;
@@ -394,7 +384,7 @@ void LiangBangScene::SetCustomRuleUI() {
 }
 
 // ---------------------------------------------------------------------------------------------------
-// The frame's anchors
+// What lookers may see
 
 void LiangBangScene::updateLookonState(bool bAllowed) {
     m_bLookonMaySee = bAllowed;

@@ -49,7 +49,6 @@ public:
     void EventUserEnter(int nChairID) override;
     void EventUserLeave(int nChairID) override;
     void EventUserReady(int nChairID, bool bReady) override;
-    void EventUpdateUserScore(int nChairID) override;
     void EventSwitchUserChair(int nFirstChair, int nSecondChair) override;
     void EventCreateFriendRoomSuccess(const uint32_t* pFriendRoomModel) override;
     void UpdateFriendRoomCustomRule(const CMD_GF_CustomRuleResult* pResult) override;

@@ -307,17 +307,8 @@ void YK510KScene::EventUserReady(int nChairID, bool) {
     Show(Seek(m_pPlayer[view], "icon_ready"), true);
 }
 
-void YK510KScene::EventUpdateUserScore(int nChairID) {
-    if (FriendRoom()) return;
-    const tagUserInfo* user = TableUser(nChairID);
-    const int view = ViewOf(nChairID);
-    if (!user || view < 0) return;
-    const int64_t score = user->lScore;
-    SetText(Seek(m_pPlayer[view], "num_coin"), score < 1000000 ? i2str(score) : TransformToWan(score));
-}
-
 // ---------------------------------------------------------------------------------------------------
-// The frame's anchors
+// What lookers may see
 
 void YK510KScene::updateLookonState(bool bAllowed) {
     m_bLookonMaySee = bAllowed;

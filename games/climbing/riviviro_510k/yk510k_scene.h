@@ -83,7 +83,6 @@ public:
     void EventUserEnter(int nChairID) override;
     void EventUserLeave(int nChairID) override;
     void EventUserReady(int nChairID, bool bReady) override;
-    void EventUpdateUserScore(int nChairID) override;
     void EventSwitchUserChair(int, int) override {}
     bool OnSocketRead(uint16_t wMainCmd, uint16_t wSubCmd, void* pData, uint16_t wSize) override;
     bool OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, void* pData, uint16_t wSize) override;

@@ -161,3 +161,12 @@ bool ClimbingTable::GetBubblePosition(uint16_t wChairID, gx::Vec2& position) {
         position = bubble->getPosition();
     return view >= 2;
 }
+
+void ClimbingTable::EventUpdateUserScore(int nChairID) {
+    if (FriendRoom()) return;
+    const tagUserInfo* user = TableUser(nChairID);
+    const int view = ViewOf(nChairID);
+    if (!user || view < 0) return;
+    const int64_t score = user->lScore;
+    SetText(Seek(m_pPlayer[view], "num_coin"), score < 1000000 ? i2str(score) : TransformToWan(score));
+}

@@ -36,6 +36,8 @@ public:
     // IGameFrameUISink
     void setGameFrameUISink(IGameFrameUI* pFrame) override { m_pFrame = pFrame; }
     void ClearGame() override {}
+    // Friend rooms show the room score instead, set by the game's own records.
+    void EventUpdateUserScore(int nChairID) override;
     void GetUserPositionInGame(uint16_t wChairID, float& x, float& y) override;
     bool GetBubblePosition(uint16_t wChairID, gx::Vec2& position) override;
     gx::Vec2 GetChatBtnPos() override { return {1279.5f, 343.0f}; }
