@@ -50,6 +50,7 @@ enum ClientSub : uint16_t {
     SUB_C_OUT_CARD = 10,
     SUB_C_PASS_CARD = 20,
     SUB_C_TRUSTEE = 30,
+    SUB_C_PRIVATE_RULE = 200,
 };
 
 // The shape of a table: four players with two decks or six with four.

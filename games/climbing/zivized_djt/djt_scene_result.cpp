@@ -257,3 +257,55 @@ void WLDJTScene::DoShare() {
     if (IsLooker()) return;
     if (m_pFrame) m_pFrame->Share();
 }
+
+// ---------------------------------------------------------------------------------------------------
+// Friend rooms
+
+void WLDJTScene::EventCreateFriendRoomSuccess(const uint32_t* pFriendRoomModel) {
+    SendPrivateCustomRule(pFriendRoomModel);
+}
+
+void WLDJTScene::SendPrivateCustomRule(const uint32_t* model) {
+    if (!model || !FriendRoom() || !m_pFrame) return;
+    uint8_t rule[8];
+    for (int w = 0; w < 2; ++w)
+        for (int i = 0; i < 4; ++i)
+            rule[4 * w + i] = static_cast<uint8_t>(model[w] >> (8 * i));
+    m_pFrame->SendData(djt::kMainGame, djt::SUB_C_PRIVATE_RULE, rule, sizeof rule);
+}
+
+void WLDJTScene::UpdateFriendRoomCustomRule(const CMD_GF_CustomRuleResult* pResult) {
+    if (!pResult) return;
+    m_nPlayedGames = pResult->nPlayedRounds;
+    m_nTotalGames = pResult->nTotalRounds;
+    SetCustomRuleUI();
+}
+
+void WLDJTScene::SetCustomRuleUI() {
+    gx::Node* info = Seek("board_privateinfo");
+    if (!info) return;
+    const int64_t next = static_cast<int64_t>(m_nPlayedGames) + 1;
+    if (m_nTotalGames == -1) {
+        SetText(Seek(info, "numRoundCur2"), Format("%lld", static_cast<long long>(next)));
+        Show(Seek(info, "numRoundCur2"), true);
+        Show(Seek(info, "wordRound2"), true);
+        for (const char* name : {"numRoundTotal", "numRoundCur"}) {
+            SetText(Seek(info, name), "");
+            Show(Seek(info, name), false);
+        }
+        Show(Seek(info, "wordRound1"), false);
+        Show(Seek(info, "symbolDivide"), false);
+    } else {
+        SetText(Seek(info, "numRoundTotal"), Format("%lld", static_cast<long long>(m_nTotalGames)));
+        Show(Seek(info, "numRoundTotal"), true);
+        Show(Seek(info, "wordRound1"), true);
+        Show(Seek(info, "symbolDivide"), true);
+        SetText(Seek(info, "numRoundCur"),
+                Format("%lld", static_cast<long long>(std::min<int64_t>(next, m_nTotalGames))));
+        Show(Seek(info, "numRoundCur"), true);
+        SetText(Seek(info, "numRoundCur2"), "");
+        Show(Seek(info, "numRoundCur2"), false);
+        Show(Seek(info, "wordRound2"), false);
+    }
+    if (m_nPlayedGames >= 1) Show(info, true);
+}

@@ -326,3 +326,59 @@ TEST_F(DJTRestore, ALookerSeesBacksAndHasNoControls) {
 
 } // namespace
 } // namespace djttest
+
+namespace djttest {
+namespace {
+
+class DJTFriendRoom : public DJTTable {};
+
+TEST_F(DJTFriendRoom, TheRuleGoesToTheServerOnlyInAFriendRoom) {
+    const uint32_t model[10] = {8, 1};
+    Build();
+    scene->EventCreateFriendRoomSuccess(model);
+    EXPECT_TRUE(Sent(200).empty());
+    Build(4, 0, US_PLAYING, SERVER_RULE_FRIEND);
+    scene->EventCreateFriendRoomSuccess(model);
+    ASSERT_EQ(Sent(200).size(), 1u);
+    EXPECT_EQ(Sent(200)[0].data, Bytes({8, 0, 0, 0, 1, 0, 0, 0}));
+}
+
+TEST_F(DJTFriendRoom, TheBoardCountsGamesWithAndWithoutALimit) {
+    Build(4, 0, US_PLAYING, SERVER_RULE_FRIEND);
+    struct Case {
+        int32_t played, total;
+        const char* cur;  // "numRoundCur", null when hidden
+        const char* cur2; // "numRoundCur2", null when hidden
+        bool board;
+    };
+    for (const Case& c : {Case{8, 8, "8", nullptr, true}, Case{2, 8, "3", nullptr, true},
+                          Case{4, -1, nullptr, "5", true}, Case{0, 16, "1", nullptr, false}}) {
+        SCOPED_TRACE(c.played);
+        Find("board_privateinfo")->setVisible(false);
+        CMD_GF_CustomRuleResult r = {};
+        r.nPlayedRounds = c.played;
+        r.nTotalRounds = c.total;
+        scene->UpdateFriendRoomCustomRule(&r);
+        EXPECT_EQ(Visible(Find("numRoundCur")), c.cur != nullptr);
+        if (c.cur) {
+            EXPECT_EQ(TextOf("numRoundCur"), c.cur);
+            EXPECT_EQ(TextOf("numRoundTotal"), std::to_string(c.total));
+        }
+        EXPECT_EQ(Visible(Find("numRoundCur2")), c.cur2 != nullptr);
+        if (c.cur2) {
+            EXPECT_EQ(TextOf("numRoundCur2"), c.cur2);
+        }
+        EXPECT_EQ(Visible(Find("symbolDivide")), c.total != -1);
+        EXPECT_EQ(Visible(Find("wordRound2")), c.total == -1);
+        EXPECT_EQ(Shown("board_privateinfo"), c.board);
+    }
+    // The draw shows the board; a user leaving hides it and starts the counts again.
+    ASSERT_TRUE(Feed(101, srv::drawCard({0, 1, 2, 3}, {1, 2, 3, 4}, 0)));
+    EXPECT_TRUE(Shown("board_privateinfo"));
+    scene->EventUserLeave(2);
+    EXPECT_FALSE(Shown("board_privateinfo"));
+    EXPECT_EQ(TextOf("numRoundCur"), "1");
+}
+
+} // namespace
+} // namespace djttest
