@@ -279,6 +279,58 @@ Bytes historyScore(const int32_t totals[4]) {
     return b;
 }
 
+Bytes rerezaFree(uint32_t cellScore, uint8_t seconds, const int32_t totals[4]) {
+    Bytes b(23, 0);
+    at32(b, 0, cellScore);
+    b[6] = seconds;
+    for (size_t i = 0; i < 4; ++i)
+        at32(b, 7 + 4 * i, static_cast<uint32_t>(totals[i]));
+    return b;
+}
+
+Bytes rerezaPlay(const RerezaPlay& s) {
+    Bytes b(1198, 0);
+    b[6] = s.banker;
+    b[7] = s.trump;
+    b[9] = s.partner;
+    b[10] = s.sidePoints;
+    copyAt(b, 11, s.bottom, 6);
+    at32(b, 18, s.cellScore);
+    for (size_t c = 0; c < 4; ++c) {
+        b[22 + 45 * c] = static_cast<uint8_t>(s.scoreCards[c].size());
+        copyAt(b, 23 + 45 * c, s.scoreCards[c], 44);
+        at32(b, 202 + 4 * c, static_cast<uint32_t>(s.points[c]));
+        b[218 + c] = static_cast<uint8_t>(s.hands[c].size());
+        copyAt(b, 222 + 45 * c, s.hands[c], 45);
+        b[402 + c] = static_cast<uint8_t>(s.table[c].size());
+        copyAt(b, 406 + 45 * c, s.table[c], 45);
+        b[586 + c] = static_cast<uint8_t>(s.last[c].size());
+        copyAt(b, 590 + 45 * c, s.last[c], 45);
+        at32(b, 1142 + 8 * c, static_cast<uint32_t>(s.totals[c]));
+        at32(b, 1146 + 8 * c, static_cast<uint32_t>(static_cast<uint64_t>(s.totals[c]) >> 32));
+        b[1194 + c] = s.marks[c];
+    }
+    b[770] = s.lastWinner;
+    b[771] = s.current;
+    copyAt(b, 772, s.lead, 45);
+    b[817] = static_cast<uint8_t>(s.lead.size());
+    b[818] = static_cast<uint8_t>(s.seconds);
+    b[819] = static_cast<uint8_t>(s.seconds >> 8);
+    at32(b, 1190, s.firstSeat);
+    return b;
+}
+
+Bytes rerezaInAgain(const int32_t points[4], const int32_t marks[4], const int32_t totals[4]) {
+    Bytes b;
+    for (int i = 0; i < 4; ++i)
+        put32(b, static_cast<uint32_t>(points[i]));
+    for (int i = 0; i < 4; ++i)
+        put32(b, static_cast<uint32_t>(marks[i]));
+    for (int i = 0; i < 4; ++i)
+        put32(b, static_cast<uint32_t>(totals[i]));
+    return b;
+}
+
 Bytes trustee(uint16_t chair, bool on, bool wideFlag) {
     Bytes b;
     put16(b, chair);

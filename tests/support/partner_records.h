@@ -77,6 +77,25 @@ Bytes gameEnd(Game game, const End& end);
 // Sub 124: the four friend-room totals.
 Bytes historyScore(const int32_t totals[4]);
 
+// The scene snapshot of RereZa DodeDa: free (23 bytes) and playing (1198 bytes).
+Bytes rerezaFree(uint32_t cellScore, uint8_t seconds, const int32_t totals[4]);
+struct RerezaPlay {
+    uint8_t banker = 255, trump = 0, partner = 255, sidePoints = 0;
+    Bytes bottom;
+    uint32_t cellScore = 1;
+    Bytes scoreCards[4], hands[4], table[4], last[4];
+    int32_t points[4] = {};
+    uint8_t lastWinner = 255, current = 255;
+    Bytes lead;
+    uint16_t seconds = 0;
+    int64_t totals[4] = {};
+    uint32_t firstSeat = 0xFFFF;
+    uint8_t marks[4] = {};
+};
+Bytes rerezaPlay(const RerezaPlay& s);
+// The reconnection summary of RereZa DodeDa (sub 123, 48 bytes).
+Bytes rerezaInAgain(const int32_t points[4], const int32_t marks[4], const int32_t totals[4]);
+
 void put16(Bytes& b, uint16_t v);
 void put32(Bytes& b, uint32_t v);
 

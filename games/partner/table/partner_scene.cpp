@@ -469,6 +469,9 @@ bool PartnerTableScene::OnSocketRead(uint16_t main, uint16_t sub, void* data, ui
         return OnSubUserLeave(data, size);
     case msg::SUB_S_STAND_UP:
         return OnSubUserStandUp(data, size);
+    case msg::SUB_S_USER_IN_AGAIN:
+        if (m_Settings.game != Game::RirOdazDuZar) return OnSubUserInAgain(data, size);
+        return true;
     case msg::SUB_S_GAME_END:
         return OnSubGameEnd(data, size);
     case msg::SUB_S_HISTORY_SCORE:
@@ -494,12 +497,11 @@ bool PartnerTableScene::OnSocketRead(uint16_t main, uint16_t sub, void* data, ui
     case msg::SUB_S_122:
         if (m_Settings.game == Game::RereZaDodeDa || m_Settings.game == Game::RerUdoForty)
             return OnSubGameBegin(data, size);
+        if (m_Settings.game == Game::RirOdazDuZar) return OnSubUserInAgain(data, size);
         return true;
     default:
         return true;
     }
 }
-
-bool PartnerTableScene::OnSocketSubGameScene(uint8_t, bool, void*, uint16_t) { return true; }
 
 } // namespace partner

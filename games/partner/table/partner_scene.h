@@ -237,6 +237,9 @@ protected:
     bool OnSubUserLeave(const void* data, uint16_t size);
     bool OnSubUserStandUp(const void* data, uint16_t size);
     bool OnSubGameEnd(const void* data, uint16_t size);
+    bool OnSubUserInAgain(const void* data, uint16_t size);
+    bool RestoreFree(const uint8_t* p, uint16_t size);
+    bool RestoreRereZaPlay(const uint8_t* p, uint16_t size);
     bool OnSubHistoryScore(const void* data, uint16_t size);
     bool OnSubGetScore(const void* data, uint16_t size);
     bool OnSubFindInfor(const void* data, uint16_t size);

@@ -1,0 +1,321 @@
+// Entering a running table or coming back to it: the scene snapshot rebuilds the table, and the short
+// reconnection summary refreshes each seat's points and totals.
+#include <cstdio>
+
+#include "core/state/global_units.h"
+#include "core/state/records.h"
+#include "core/util/text_util.h"
+#include "engine/widgets/widget.h"
+#include "games/partner/table/partner_messages.h"
+#include "games/partner/table/partner_scene.h"
+
+namespace partner {
+
+namespace {
+
+CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
+
+std::string Format(const char* pattern, int value) {
+    char text[160];
+    std::snprintf(text, sizeof text, pattern, value);
+    return text;
+}
+
+void LoadPicture(gx::Node* node, const std::string& path) {
+    if (auto* image = dynamic_cast<gx::ui::ImageView*>(node)) image->loadTexture(path);
+}
+
+int64_t Le64(const uint8_t* p) {
+    return static_cast<int64_t>(static_cast<uint64_t>(msg::Le32(p)) | static_cast<uint64_t>(msg::Le32(p + 4))
+                                                                          << 32);
+}
+
+bool AllCards(const uint8_t* p, size_t n) {
+    for (size_t i = 0; i < n; ++i)
+        if (!msg::IsCardOrHidden(p[i])) return false;
+    return true;
+}
+
+} // namespace
+
+bool PartnerTableScene::OnSocketSubGameScene(uint8_t status, bool, void* data, uint16_t size) {
+    m_bGameStatus = status;
+    const Game game = m_Settings.game;
+    const auto* p = static_cast<const uint8_t*>(data);
+    if (status == 0) {
+        if (!p) return game == Game::RirOdazDuZar;
+        return RestoreFree(p, size);
+    }
+    if (game == Game::RerUdoForty && status == 1) {
+        Show(Seek("Ready_button"), false);
+        return true;
+    }
+    if (game == Game::RereZaDodeDa && status <= 3) {
+        if (!p) return false;
+        return RestoreRereZaPlay(p, size);
+    }
+    // The playing snapshots of the other games are not rebuilt here: the status is kept.
+    return true;
+}
+
+bool PartnerTableScene::RestoreFree(const uint8_t* p, uint16_t size) {
+    const Game game = m_Settings.game;
+    const uint16_t need = game == Game::RereZaDodeDa ? 23 : game == Game::RiviViroVOV ? 0 : 27;
+    if (need == 0) return true;
+    if (size < need) return false;
+    const uint8_t seconds = game == Game::RerUdoForty ? p[22] : p[6];
+    const size_t totals = game == Game::RerUdoForty ? 4 : 7;
+    m_bEndClockSeconds = seconds;
+    m_lCellScore = static_cast<int32_t>(msg::Le32(p));
+    const tagUserInfo* me = Global().GetMyUserInfo();
+    if (me && me->cbUserStatus != US_READY && !IsPangGuan()) {
+        Show(Seek("Ready_button"), true);
+        SetGameClock(me->wChairID, CLOCK_READY, seconds);
+    }
+    if (IsFriendRoom())
+        for (uint16_t chair = 0; chair < m_Settings.seats; ++chair) {
+            const uint16_t view = ViewOf(chair);
+            if (view == kNoChair) break;
+            gx::Node* coin = SeatPart(view, "Text_Coin");
+            SetText(coin, TransformToWan(static_cast<int32_t>(msg::Le32(p + totals + 4 * chair))));
+            Show(coin, true);
+        }
+    return true;
+}
+
+bool PartnerTableScene::RestoreRereZaPlay(const uint8_t* p, uint16_t size) {
+    constexpr uint16_t kSize = 1198;
+    constexpr size_t kBlock = 45;
+    if (size < kSize) return false;
+    const int seats = m_Settings.seats;
+    // Seats, counts and card bytes from the server are checked before anything changes.
+    const uint8_t banker = p[6], partner = p[9], current = p[771], lastWinner = p[770], leadCount = p[817];
+    auto seatOrNone = [&](uint8_t s) { return s == kNoChairByte || s < seats; };
+    if (!seatOrNone(banker) || !seatOrNone(partner) || !seatOrNone(current) || !seatOrNone(lastWinner))
+        return false;
+    if (leadCount > kBlock || !AllCards(p + 772, leadCount) || !msg::IsCardOrHidden(p[7])) return false;
+    for (int c = 0; c < seats; ++c) {
+        const uint8_t scores = p[22 + kBlock * c], hand = p[218 + c], table = p[402 + c], last = p[586 + c];
+        if (scores > m_Settings.scoreSlots || scores > kBlock - 1 || hand > kBlock || table > kBlock ||
+            last > kBlock)
+            return false;
+        if (!AllCards(p + 23 + kBlock * c, scores) || !AllCards(p + 222 + kBlock * c, hand) ||
+            !AllCards(p + 406 + kBlock * c, table) || !AllCards(p + 590 + kBlock * c, last))
+            return false;
+    }
+    if (!AllCards(p + 11, 6)) return false;
+
+    const tagUserInfo* me = Global().GetMyUserInfo();
+    const bool lookon = IsPangGuan();
+    if (IsFriendRoom() && me) {
+        const uint16_t view = ViewOf(me->wChairID);
+        if (view == kNoChair || me->wChairID >= seats) return true;
+        gx::Node* coin = SeatPart(view, "Text_Coin");
+        SetText(coin, TransformToWan(Le64(p + 1142 + 8 * me->wChairID)));
+        Show(coin, true);
+    }
+    Show(Seek("Image_BanBk"), true);
+    Show(Seek("Ready_button"), false);
+    m_bBankerChair = banker;
+    m_bMasterCard = p[7];
+    m_GameLogic.SetMasterCard(m_bMasterCard);
+    m_bPartnerChair = partner;
+    m_bLeadCount = leadCount;
+    m_bLeadCards = {};
+    std::copy(p + 772, p + 772 + leadCount, m_bLeadCards.begin());
+    m_bCurrentChair = current;
+    m_lCellScore = static_cast<int32_t>(msg::Le32(p + 18));
+
+    int onTable = 0;
+    for (uint16_t c = 0; c < seats; ++c) {
+        m_bScoreCount[c] = p[22 + kBlock * c];
+        m_bLastTrickCount[c] = p[586 + c];
+        m_bLastTrickCards[c] = {};
+        std::copy(p + 590 + kBlock * c, p + 590 + kBlock * c + m_bLastTrickCount[c],
+                  m_bLastTrickCards[c].begin());
+        m_bTrickCount[c] = p[402 + c];
+        m_bTrickCards[c] = {};
+        std::copy(p + 406 + kBlock * c, p + 406 + kBlock * c + m_bTrickCount[c], m_bTrickCards[c].begin());
+        const uint16_t view = ViewOf(c);
+        if (view == kNoChair) return true;
+        m_PlayedCardContrl[view].SetZhuCard(RowZhuCard());
+        m_PlayedCardContrl[view].SetCardDate(m_bTrickCards[c].data(), m_bTrickCount[c]);
+        Show(m_PlayedCardContrl[view].GetPanel(), true);
+        onTable += m_bTrickCount[c] > 0;
+    }
+    if (onTable >= 2) {
+        const uint32_t first = msg::Le32(p + 1190);
+        if (first == 0xFFFF || first >= static_cast<uint32_t>(seats)) return true;
+        const uint8_t winner = m_GameLogic.GetWinner(&m_bTrickCards[0][0], kMaxCards, m_bTrickCount.data(),
+                                                     static_cast<uint8_t>(first));
+        const uint16_t winnerView = ViewOf(winner);
+        if (winnerView != kNoChair)
+            for (uint16_t c = 0; c < seats; ++c) {
+                if (m_bTrickCards[c][0] == 0) continue;
+                const uint16_t v = ViewOf(c);
+                std::array<uint8_t, kMaxCards> sorted = m_bTrickCards[c];
+                m_GameLogic.SortCard(sorted.data(), m_bTrickCount[c]);
+                m_PlayedCardContrl[v].SetCardDate(sorted.data(), m_bTrickCount[c]);
+                m_PlayedCardContrl[v].SetMaxFlag(v == winnerView);
+            }
+    }
+    if (lastWinner != kNoChairByte) {
+        m_wLastWinnerView = ViewOf(lastWinner);
+        if (m_wLastWinnerView != kNoChair && !lookon) Show(Seek("Button_LastCard"), true);
+    }
+    for (uint16_t c = 0; c < seats; ++c) {
+        m_bScoreCards[c] = {};
+        std::copy(p + 23 + kBlock * c, p + 23 + kBlock * c + m_bScoreCount[c], m_bScoreCards[c].begin());
+        const uint16_t view = ViewOf(c);
+        if (view == kNoChair) return true;
+        SetText(SeatPart(view, "Score_Num"), std::to_string(SeatPoints(c)));
+        Show(SeatPart(view, "Score_Num"), true);
+        Show(SeatPart(view, "Button_Score"), true);
+    }
+    m_bHandCards = {};
+    m_bHandCount = 0;
+    if (me && me->wChairID < seats) {
+        m_bHandCount = p[218 + me->wChairID];
+        std::copy(p + 222 + kBlock * me->wChairID, p + 222 + kBlock * me->wChairID + m_bHandCount,
+                  m_bHandCards.begin());
+        m_GameLogic.SortCard(m_bHandCards.data(), m_bHandCount);
+    }
+    ShowOwnHand(m_bHandCards.data(), m_bHandCount);
+    Show(Seek("Panel_CardInfo"), true);
+    SetRowsZhuCard(RowZhuCard());
+    if (!SeesCards()) m_HandCardContrl.SetZhuCard(PartnerCardContrl::kNoZhu);
+
+    if (banker != kNoChairByte) {
+        for (uint16_t c = 0; c < 4; ++c)
+            if (ViewOf(c) == kNoChair) return true;
+        ShowSeatFlags(banker);
+        static const char* const kPictures[] = {"/res/fp10.png", "/res/hh10.png", "/res/ht10.png",
+                                                "/res/heit10.png"};
+        const uint8_t colour = m_bMasterCard >> 4;
+        if (colour < 4) {
+            LoadPicture(SeatPart(ViewOf(banker), "Image_Zhu"), Path(kPictures[colour]));
+            LoadPicture(Seek("Image_Find_Zhu"), Path(kPictures[colour]));
+        }
+        Show(SeatPart(ViewOf(banker), "Image_Zhu"), true);
+        if (gx::Node* find = Seek("Image_Find_Zhu")) {
+            Show(find, true);
+            Show(find->getParent(), true);
+        }
+    }
+    std::copy(p + 11, p + 17, m_bBackCards.begin());
+    if (p[10] != 0) {
+        int bank = 0, opp = 0, z = 0, x = 0;
+        for (uint16_t c = 0; c < seats; ++c) {
+            const int points = static_cast<int32_t>(msg::Le32(p + 202 + 4 * c));
+            const bool side = c == banker || (partner != kNoChairByte && c == partner);
+            (side ? bank : opp) += points;
+            const uint8_t mark = p[1194 + c];
+            if (mark >= 10) (side ? z : x) += mark / 10;
+        }
+        ShowSideDigits(bank, opp);
+        for (int i = 0; i < 3; ++i) {
+            Show(Seek(Format("Image_Z_DodeDa_%d", i).c_str()), i < z);
+            Show(Seek(Format("Image_X_DodeDa_%d", i).c_str()), i < x);
+        }
+    }
+    const uint16_t seconds = msg::Le16(p + 818);
+    const bool ownBanker = me && me->wChairID == banker;
+    switch (m_bGameStatus) {
+    case 1:
+        Show(Seek("SelectBanker"), !lookon);
+        for (uint8_t c = 0; c < 4; ++c)
+            Show(Seek(ColourButton(c), "Image_no"), true);
+        for (uint8_t i = 0; i < m_bHandCount; ++i) {
+            const uint8_t card = m_bHandCards[i];
+            if ((card & 0x0F) == 10 && card < 0x40) Show(Seek(ColourButton(card >> 4), "Image_no"), false);
+        }
+        break;
+    case 2:
+        if (banker != kNoChairByte) SetGameClock(banker, CLOCK_KOU_DI, seconds);
+        if (ownBanker && !lookon) {
+            Show(Seek("Panel_KouDiCard"), true);
+            Show(Seek("Button_Di"), true);
+            Show(Seek("Button_TouXiang"), false);
+        } else {
+            Show(Seek("Image_MsgBk"), true);
+            Show(Seek("Image_Msg1"), true);
+        }
+        break;
+    case 3:
+        if (current != kNoChairByte) SetGameClock(current, CLOCK_OUT_CARD, seconds);
+        if (me && current == me->wChairID && !lookon) {
+            gx::Node* out = Seek("OutCard_button");
+            Show(out, true);
+            if (auto* w = dynamic_cast<gx::ui::Widget*>(out)) w->setEnabled(false);
+        }
+        if (ownBanker && !lookon) Show(SeatPart(0, "Button_BaseCard"), true);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+bool PartnerTableScene::OnSubUserInAgain(const void* data, uint16_t size) {
+    if (!data) return true;
+    const Game game = m_Settings.game;
+    const uint16_t need = game == Game::RereZaDodeDa   ? 48
+                          : game == Game::RirOdazDuZar ? 42
+                          : game == Game::RiviViroVOV  ? 20
+                                                       : 32;
+    if (size < need) return false;
+    const auto* p = static_cast<const uint8_t*>(data);
+    const int seats = m_Settings.seats;
+    auto points = [&](int c) -> int64_t {
+        switch (game) {
+        case Game::RirOdazDuZar:
+            return static_cast<int32_t>(msg::Le32(p + 22 + 4 * c));
+        case Game::RiviViroVOV:
+            return msg::Le16(p + 2 * c);
+        default:
+            return static_cast<int32_t>(msg::Le32(p + 4 * c));
+        }
+    };
+    auto total = [&](int c) -> int64_t {
+        switch (game) {
+        case Game::RereZaDodeDa:
+            return static_cast<int32_t>(msg::Le32(p + 32 + 4 * c));
+        case Game::RirOdazDuZar:
+            return static_cast<int32_t>(msg::Le32(p + 2 + 4 * c));
+        case Game::RiviViroVOV:
+            return msg::Le16(p + 10 + 2 * c);
+        default:
+            return static_cast<int32_t>(msg::Le32(p + 16 + 4 * c));
+        }
+    };
+    int bank = 0, opp = 0, z = 0, x = 0;
+    for (uint16_t c = 0; c < seats; ++c) {
+        (InBankerSide(c) ? bank : opp) += static_cast<int>(points(c));
+        if (game == Game::RereZaDodeDa) {
+            const int32_t mark = static_cast<int32_t>(msg::Le32(p + 16 + 4 * c));
+            if (mark >= 10) (InBankerSide(c) ? z : x) += mark / 10;
+        }
+    }
+    if (game == Game::RereZaDodeDa || game == Game::RerUdoForty) ShowSideDigits(bank, opp);
+    if (game == Game::RereZaDodeDa)
+        for (int i = 0; i < 3; ++i) {
+            Show(Seek(Format("Image_Z_DodeDa_%d", i).c_str()), i < z);
+            Show(Seek(Format("Image_X_DodeDa_%d", i).c_str()), i < x);
+        }
+    if (game == Game::RiviViroVOV) SetText(Seek("Text_Xian_Score"), std::to_string(opp));
+    for (uint16_t c = 0; c < seats; ++c) {
+        const uint16_t view = ViewOf(c);
+        if (view == kNoChair) break;
+        const tagUserInfo* user = Global().GetTableUser(c);
+        if (!user) return false;
+        gx::Node* coin = SeatPart(view, "Text_Coin");
+        SetText(coin, TransformToWan(IsFriendRoom() ? total(c) : user->lScore));
+        Show(coin, true);
+        SetText(SeatPart(view, "Score_Num"), std::to_string(points(c)));
+        Show(SeatPart(view, "Score_Num"), true);
+        if (game != Game::RirOdazDuZar) Show(SeatPart(view, "Button_Score"), true);
+    }
+    return true;
+}
+
+} // namespace partner

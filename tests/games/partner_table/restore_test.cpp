@@ -1,0 +1,208 @@
+// Entering or coming back to a running table: the free and playing snapshots of RereZa DodeDa and the
+// reconnection summary.
+#include "core/util/text_util.h"
+#include "tests/games/partner_table/table_fixture.h"
+
+namespace partnertest {
+namespace {
+
+Bytes Hand(int n, int from = 0) {
+    Bytes out;
+    for (int i = 0; i < n; ++i) {
+        const int k = (i + from) % 52;
+        out.push_back(static_cast<uint8_t>((k / 13) << 4 | (2 + k % 13)));
+    }
+    return out;
+}
+
+class Restore : public PartnerTable {
+protected:
+    bool Snapshot(uint8_t status, const Bytes& record) {
+        Bytes copy = record;
+        return scene->OnSocketSubGameScene(status, false, copy.empty() ? nullptr : copy.data(),
+                                           static_cast<uint16_t>(copy.size()));
+    }
+    std::string Digits(const char* side) {
+        std::string out;
+        for (int i = 0; i < 3; ++i)
+            out += TextOf(Find((std::string("AtlasLabel_") + side + "_Score_" + std::to_string(i)).c_str()));
+        return out;
+    }
+    srv::RerezaPlay Playing() {
+        srv::RerezaPlay s;
+        s.banker = 0;
+        s.trump = 0x3A;
+        s.partner = 2;
+        s.bottom = Hand(6, 40);
+        s.cellScore = 5;
+        for (int c = 0; c < 4; ++c)
+            s.hands[c] = Hand(20, 10 * c);
+        s.current = 0;
+        s.seconds = 12;
+        return s;
+    }
+};
+
+TEST_F(Restore, FreeSnapshotStartsTheReadyClockForAnUnreadyUser) {
+    const int32_t totals[4] = {1, 2, 3, 4};
+    for (const bool ready : {false, true}) {
+        Build(kRereZa);
+        if (ready) Me().cbUserStatus = US_READY;
+        const Bytes full = srv::rerezaFree(7, 9, totals);
+        EXPECT_FALSE(Snapshot(0, Cut(full, 22)));
+        EXPECT_FALSE(Snapshot(0, {}));
+        EXPECT_TRUE(Snapshot(0, full));
+        EXPECT_EQ(scene->GetCellScore(), 7);
+        EXPECT_EQ(scene->GetEndClockSeconds(), 9);
+        EXPECT_EQ(Shown("Ready_button"), !ready);
+        EXPECT_EQ(scene->GetClockNode() != nullptr, !ready);
+        if (!ready) {
+            EXPECT_EQ(scene->GetClockNode()->getTag(), PartnerTableScene::CLOCK_READY);
+        }
+        scene->removeFromParent();
+    }
+}
+
+TEST_F(Restore, PlayingSnapshotRebuildsHandFlagsPointsAndClock) {
+    Build(kRereZa, 0);
+    srv::RerezaPlay s = Playing();
+    s.points[0] = 30;
+    s.points[2] = 25;
+    s.sidePoints = 1;
+    s.marks[0] = 10;
+    s.marks[2] = 20;
+    s.scoreCards[1] = {0x05, 0x1A};
+    const Bytes full = srv::rerezaPlay(s);
+    EXPECT_FALSE(Snapshot(3, Cut(full, 1197)));
+    EXPECT_EQ(scene->HandRow().GetCardCount(), 0);
+    EXPECT_TRUE(Snapshot(3, full));
+    EXPECT_EQ(scene->GetGameStatus(), 3);
+    EXPECT_EQ(scene->GetBankerChair(), 0);
+    EXPECT_EQ(scene->GetPartnerChair(), 2);
+    EXPECT_EQ(scene->GetCellScore(), 5);
+    EXPECT_EQ(scene->HandRow().GetCardCount(), 20);
+    EXPECT_EQ(scene->HandRow().GetZhuCard(), 0x3A);
+    EXPECT_EQ(Digits("Z"), "055");
+    EXPECT_EQ(Digits("X"), "000");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(Shown(Find(("Image_Z_DodeDa_" + std::to_string(i)).c_str())));
+        EXPECT_FALSE(Shown(Find(("Image_X_DodeDa_" + std::to_string(i)).c_str())));
+    }
+    EXPECT_EQ(TextOf(SeatPart(1, "Score_Num")), "15");
+    auto* flag = dynamic_cast<gx::ui::ImageView*>(SeatPart(2, "UserFlag_zhuang"));
+    EXPECT_EQ(flag->getTextureFile(), "Game/RereZa_DodeDa/res/right_ban.png");
+    EXPECT_EQ(scene->GetClockChair(), 0);
+    EXPECT_EQ(scene->GetClockSeconds(), 12);
+    EXPECT_TRUE(Shown("OutCard_button"));
+    EXPECT_FALSE(dynamic_cast<gx::ui::Widget*>(Find("OutCard_button"))->isEnabled());
+    EXPECT_TRUE(Shown(SeatPart(0, "Button_BaseCard")));
+    EXPECT_EQ(scene->GetBackCards()[0], Hand(6, 40)[0]);
+}
+
+TEST_F(Restore, TableWithoutFirstSeatStopsAfterTheRows) {
+    Build(kRereZa, 0);
+    srv::RerezaPlay s = Playing();
+    s.table[1] = {0x05};
+    s.table[2] = {0x06};
+    s.table[3] = {0x07};
+    s.firstSeat = 0xFFFF;
+    EXPECT_TRUE(Snapshot(3, srv::rerezaPlay(s)));
+    for (int v = 0; v < 4; ++v)
+        EXPECT_TRUE(Shown(scene->PlayedRow(v).GetPanel())) << v;
+    EXPECT_EQ(scene->PlayedRow(1).GetCardCount(), 1);
+    EXPECT_EQ(scene->HandRow().GetCardCount(), 0);
+    EXPECT_FALSE(Shown(SeatPart(0, "UserFlag_zhuang")));
+}
+
+TEST_F(Restore, WinnerMarkOfTheRunningTrick) {
+    Build(kRereZa, 0);
+    srv::RerezaPlay s = Playing();
+    s.table[1] = {0x05};
+    s.table[2] = {0x0E};
+    s.lead = {0x05};
+    s.firstSeat = 1;
+    s.current = 3;
+    EXPECT_TRUE(Snapshot(3, srv::rerezaPlay(s)));
+    EXPECT_NE(scene->PlayedRow(2).GetCard(0)->getChildByTag(partner::PartnerPoker::kMaxFlagTag), nullptr);
+    EXPECT_EQ(scene->PlayedRow(1).GetCard(0)->getChildByTag(partner::PartnerPoker::kMaxFlagTag), nullptr);
+    EXPECT_FALSE(Shown("OutCard_button"));
+}
+
+TEST_F(Restore, LookerWithoutLeaveSeesBacks) {
+    Build(kRereZa, 0);
+    frame.lookon = true;
+    EXPECT_TRUE(Snapshot(3, srv::rerezaPlay(Playing())));
+    ASSERT_EQ(scene->HandRow().GetCardCount(), 20);
+    EXPECT_EQ(scene->HandRow().GetCards()[0], 0);
+    EXPECT_EQ(scene->HandRow().GetZhuCard(), 255);
+    EXPECT_FALSE(Shown("OutCard_button"));
+}
+
+TEST_F(Restore, DealStatusMarksTheColoursOfTheHeldTens) {
+    Build(kRereZa, 0);
+    srv::RerezaPlay s = Playing();
+    s.banker = 255;
+    s.partner = 255;
+    s.hands[0] = {0x2A, 0x03, 0x14, 0x41};
+    EXPECT_TRUE(Snapshot(1, srv::rerezaPlay(s)));
+    EXPECT_TRUE(Shown("SelectBanker"));
+    EXPECT_FALSE(Shown(Find("HongTao", "Image_no")));
+    EXPECT_TRUE(Shown(Find("FangKuai", "Image_no")));
+    EXPECT_TRUE(Shown(Find("MeiHua", "Image_no")));
+    EXPECT_TRUE(Shown(Find("HeiTao", "Image_no")));
+}
+
+TEST_F(Restore, SnapshotsWithForeignSeatsCountsOrCardsAreRefused) {
+    Build(kRereZa, 0);
+    struct Case {
+        const char* what;
+        size_t at;
+        uint8_t value;
+    };
+    const Case cases[] = {{"banker", 6, 4},          {"partner", 9, 7},       {"current", 771, 9},
+                          {"lead count", 817, 46},   {"hand count", 218, 46}, {"score count", 22, 37},
+                          {"table count", 402, 200}, {"hand card", 222, 0x4E}};
+    for (const Case& c : cases) {
+        Bytes record = srv::rerezaPlay(Playing());
+        record[c.at] = c.value;
+        EXPECT_FALSE(Snapshot(3, record)) << c.what;
+        EXPECT_EQ(scene->HandRow().GetCardCount(), 0) << c.what;
+    }
+}
+
+TEST_F(Restore, OtherStatusesAndGamesKeepTheStatus) {
+    Build(kRereZa, 0);
+    EXPECT_TRUE(Snapshot(7, {1, 2}));
+    EXPECT_EQ(scene->GetGameStatus(), 7);
+    scene->removeFromParent();
+    Build(kRirOdaz, 0);
+    EXPECT_TRUE(Snapshot(0, {}));
+    scene->removeFromParent();
+    Build(kRerUdo, 0);
+    Find("Ready_button")->setVisible(true);
+    EXPECT_TRUE(Snapshot(1, {}));
+    EXPECT_FALSE(Shown("Ready_button"));
+}
+
+TEST_F(Restore, ReconnectionSummaryRefreshesTheSeats) {
+    Build(kRereZa, 0, SERVER_RULE_FRIEND);
+    EXPECT_TRUE(Feed(106, srv::selectMain(srv::Game::RereZa, 0, 0x3A)));
+    const int32_t points[4] = {10, 20, 30, 40};
+    const int32_t marks[4] = {0, 0, 0, 10};
+    const int32_t totals[4] = {-3, 3, -6, 6};
+    const Bytes full = srv::rerezaInAgain(points, marks, totals);
+    ASSERT_EQ(full.size(), 48u);
+    EXPECT_FALSE(Feed(123, Cut(full, 47)));
+    EXPECT_TRUE(Feed(123, {}));
+    EXPECT_TRUE(Feed(123, full));
+    EXPECT_EQ(TextOf(SeatPart(2, "Text_Coin")), "-6");
+    EXPECT_EQ(TextOf(SeatPart(3, "Score_Num")), "40");
+    EXPECT_EQ(Digits("Z"), "010");
+    EXPECT_EQ(Digits("X"), "090");
+    EXPECT_TRUE(Shown(Find("Image_X_DodeDa_0")));
+    Unseat(2);
+    EXPECT_FALSE(Feed(123, full));
+}
+
+} // namespace
+} // namespace partnertest
