@@ -32,8 +32,6 @@ std::string Format(const char* pattern, int value) {
     return text;
 }
 
-const char* const kBaseNames[6] = {"icon_5", "num_5", "icon_10", "num_10", "icon_k", "num_k"};
-
 } // namespace
 
 const char* LiangBangScene::FolderOf(int region) {
@@ -152,12 +150,7 @@ bool LiangBangScene::InitUI() {
                     scene->OnButtonInvite(v);
             });
         }
-        for (int k = 0; k < 6; ++k) {
-            gx::Node* n = Seek(p, kBaseNames[k]);
-            m_fBaseX[v][k] = n ? n->getPositionX() : 0.f;
-            Show(n, false);
-            if (k % 2 == 1) SetText(n, "0");
-        }
+        RememberCounters(v);
     }
 
     InitBalancePanel();
@@ -216,13 +209,7 @@ void LiangBangScene::ResetUI() {
             Show(Seek(p, "num_cardleft"), false);
             Show(Seek(p, "cardback"), false);
         }
-        for (int k = 0; k < 6; ++k) {
-            gx::Node* n = Seek(p, kBaseNames[k]);
-            if (!n) continue;
-            n->setPositionX(m_fBaseX[v][k]);
-            Show(n, false);
-            if (k % 2 == 1) SetText(n, "0");
-        }
+        HideCounters(v, true);
     }
     m_Hand.SetCardDate(nullptr, 0);
     Show(Seek("Btns_CardShot"), false);

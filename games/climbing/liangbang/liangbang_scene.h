@@ -203,7 +203,6 @@ private:
 
     CardContrlLIANGBANG m_Hand;
     gx::ui::Layout* m_pHandPanel = nullptr;
-    float m_fBaseX[kViews][6] = {}; // icon_5, num_5, icon_10, num_10, icon_k, num_k
     gx::Vec2 m_SeatPos[2];
 
     // Table state.

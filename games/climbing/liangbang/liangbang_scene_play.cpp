@@ -291,40 +291,9 @@ void LiangBangScene::UpdatePlayerScoreGet(int view, const uint32_t (&counts)[3])
     gx::Node* p = PlayerPanel(view);
     if (!p) return;
     SetText(Seek(p, "score_get"), std::to_string(m_nSeatPoints[view]));
-    static const char* const kIcons[3] = {"icon_5", "icon_10", "icon_k"};
-    static const char* const kNums[3] = {"num_5", "num_10", "num_k"};
-    for (int k = 0; k < 3; ++k) {
-        SetText(Seek(p, kNums[k]), std::to_string(counts[k]));
-        if (gx::Node* n = Seek(p, kIcons[k])) n->setPositionX(m_fBaseX[view][2 * k]);
-        if (gx::Node* n = Seek(p, kNums[k])) n->setPositionX(m_fBaseX[view][2 * k + 1]);
-    }
-    // Left seats pack 5, 10, K from the left; right seats K, 10, 5 from the right. A two-digit count
-    // pushes what follows it 12 further on.
-    const bool right = view >= 2;
-    int slot = right ? 2 : 0;
-    float shift = 0.f;
-    for (int step = 0; step < 3; ++step) {
-        const int k = right ? 2 - step : step;
-        gx::Node* icon = Seek(p, kIcons[k]);
-        gx::Node* num = Seek(p, kNums[k]);
-        const bool shown = counts[k] != 0;
-        Show(icon, shown);
-        Show(num, shown);
-        if (!shown) continue;
-        const float iconX = m_fBaseX[view][2 * slot], numX = m_fBaseX[view][2 * slot + 1];
-        const bool wide = counts[k] >= 10;
-        if (!right) {
-            if (icon) icon->setPositionX(iconX + shift);
-            if (num) num->setPositionX(numX + shift);
-            if (wide) shift += 12.f;
-            ++slot;
-        } else {
-            if (icon) icon->setPositionX(iconX - shift);
-            if (num) num->setPositionX(numX - shift);
-            if (wide) shift = std::min(shift + 12.f, 36.f);
-            --slot;
-        }
-    }
+    HideCounters(view, true);
+    const int64_t shown[3] = {counts[0], counts[1], counts[2]};
+    PackCounters(view, shown, false);
     Show(Seek(p, "score_get"), true);
     Show(Seek(p, "node_510k"), true);
 }

@@ -29,8 +29,6 @@ std::string Format(const char* pattern, int value) {
     return text;
 }
 
-const char* const kPackNames[6] = {"icon_5", "num_5", "icon_10", "num_10", "icon_k", "num_k"};
-
 } // namespace
 
 YK510KScene::YK510KScene() : ClimbingTable(kFolder) {}
@@ -126,12 +124,7 @@ bool YK510KScene::InitUI() {
                 scene->DoHead(v);
             });
         }
-        for (int k = 0; k < 6; ++k) {
-            gx::Node* n = Seek(p, kPackNames[k]);
-            m_fPackX[v][k] = n ? n->getPositionX() : 0.f;
-            Show(n, false);
-            if (k % 2 == 1) SetText(n, "0");
-        }
+        RememberCounters(v);
         if (v > 0) {
             SetText(Seek(p, "num_cardleft"), "0");
             Show(Seek(p, "num_cardleft"), false);
@@ -226,10 +219,7 @@ void YK510KScene::ResetUI() {
             Show(Seek(p, name), false);
         SetText(Seek(p, "score_get"), "0");
         SetText(Seek(p, "num_cardleft"), "0");
-        for (int k = 0; k < 6; ++k) {
-            Show(Seek(p, kPackNames[k]), false);
-            if (k % 2 == 1) SetText(Seek(p, kPackNames[k]), "0");
-        }
+        HideCounters(v, false);
     }
     ClearNoPryIcons();
     ResetBalancePanel();

@@ -250,7 +250,6 @@ private:
 
     CardContrlYK510K m_Hand;
     gx::ui::Layout* m_pHandPanel = nullptr;
-    float m_fPackX[kViews][6] = {}; // the remembered x of icon_5, num_5, icon_10, num_10, icon_k, num_k
 
     // Game state.
     uint8_t m_cbGameStatus = k510::kStatusFree;

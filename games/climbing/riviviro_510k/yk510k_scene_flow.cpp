@@ -264,7 +264,7 @@ bool YK510KScene::OnSubPryCardInfo(const void* data, uint16_t size) {
     SetOutCard(info.chair, shown, static_cast<uint8_t>(info.bombCount + info.jokerCount));
     SetMultiple(info.multiple);
     PlayGenderSound(info.chair,
-                 "prytimes" + std::to_string(info.pryTimes) + "_" + std::to_string(Random(2)) + ".mp3");
+                    "prytimes" + std::to_string(info.pryTimes) + "_" + std::to_string(Random(2)) + ".mp3");
     return true;
 }
 

@@ -489,34 +489,8 @@ void YK510KScene::ShowCollected(int32_t chair, int32_t score, const int32_t (&co
     SetText(Seek(p, "score_get"), std::to_string(score));
     Show(Seek(p, "score_get"), true);
     Show(Seek(p, "node_510k"), true);
-    static const char* const kIcons[3] = {"icon_5", "icon_10", "icon_k"};
-    static const char* const kNums[3] = {"num_5", "num_10", "num_k"};
-    const bool mirrored = view >= 2;
-    int slot = mirrored ? 2 : 0;
-    float shift = 0.f;
-    for (int step = 0; step < 3; ++step) {
-        const int k = mirrored ? 2 - step : step;
-        gx::Node* icon = Seek(p, kIcons[k]);
-        gx::Node* num = Seek(p, kNums[k]);
-        const bool shown = counts[k] != 0;
-        Show(icon, shown);
-        Show(num, shown);
-        SetText(num, std::to_string(counts[k]));
-        if (!shown) continue;
-        const bool wide = counts[k] >= 10;
-        const float iconX = m_fPackX[view][2 * slot], numX = m_fPackX[view][2 * slot + 1];
-        if (!mirrored) {
-            if (icon) icon->setPositionX(iconX + shift);
-            if (num) num->setPositionX(numX + shift);
-            if (wide) shift += 12.f;
-            ++slot;
-        } else {
-            if (num) num->setPositionX(numX - shift);
-            if (wide) shift += 12.f;
-            if (icon) icon->setPositionX(iconX - shift);
-            --slot;
-        }
-    }
+    const int64_t shown[3] = {counts[0], counts[1], counts[2]};
+    PackCounters(view, shown, true);
 }
 
 void YK510KScene::ShowLightCard(uint8_t card, bool withSound) {
@@ -529,7 +503,7 @@ void YK510KScene::ShowLightCard(uint8_t card, bool withSound) {
         SetText(Seek(gamble, "light_num"), "");
         if (withSound)
             PlayGenderSound(m_wBanker,
-                         std::string(big ? "light15-" : "light14-") + std::to_string(Random(2)) + ".mp3");
+                            std::string(big ? "light15-" : "light14-") + std::to_string(Random(2)) + ".mp3");
         return;
     }
     const int colour = card >> 4, face = card & 0x0F;

@@ -19,6 +19,8 @@ std::string Format(const char* pattern, int value) {
     return text;
 }
 
+const char* const kCounterNames[6] = {"icon_5", "num_5", "icon_10", "num_10", "icon_k", "num_k"};
+
 } // namespace
 
 gx::Node* ClimbingTable::Seek(const char* name) const { return TLSeekNodeByName(m_pLayout, name); }
@@ -169,4 +171,57 @@ void ClimbingTable::EventUpdateUserScore(int nChairID) {
     if (!user || view < 0) return;
     const int64_t score = user->lScore;
     SetText(Seek(m_pPlayer[view], "num_coin"), score < 1000000 ? i2str(score) : TransformToWan(score));
+}
+
+void ClimbingTable::RememberCounters(int view) {
+    gx::Node* p = PlayerPanel(view);
+    for (int k = 0; k < 6; ++k) {
+        gx::Node* n = Seek(p, kCounterNames[k]);
+        m_fCounterX[view][k] = n ? n->getPositionX() : 0.f;
+        Show(n, false);
+        if (k % 2 == 1) SetText(n, "0");
+    }
+}
+
+void ClimbingTable::HideCounters(int view, bool home) {
+    gx::Node* p = PlayerPanel(view);
+    for (int k = 0; k < 6; ++k) {
+        gx::Node* n = Seek(p, kCounterNames[k]);
+        if (!n) continue;
+        if (home) n->setPositionX(m_fCounterX[view][k]);
+        Show(n, false);
+        if (k % 2 == 1) SetText(n, "0");
+    }
+}
+
+void ClimbingTable::PackCounters(int view, const int64_t (&counts)[3], bool iconPushed) {
+    gx::Node* p = PlayerPanel(view);
+    if (!p) return;
+    const bool right = view >= 2;
+    int slot = right ? 2 : 0;
+    float shift = 0.f;
+    for (int step = 0; step < 3; ++step) {
+        const int k = right ? 2 - step : step;
+        gx::Node* icon = Seek(p, kCounterNames[2 * k]);
+        gx::Node* num = Seek(p, kCounterNames[2 * k + 1]);
+        const bool shown = counts[k] != 0;
+        Show(icon, shown);
+        Show(num, shown);
+        SetText(num, std::to_string(counts[k]));
+        if (!shown) continue;
+        const bool wide = counts[k] >= 10;
+        const float iconX = m_fCounterX[view][2 * slot], numX = m_fCounterX[view][2 * slot + 1];
+        if (!right) {
+            if (icon) icon->setPositionX(iconX + shift);
+            if (num) num->setPositionX(numX + shift);
+            if (wide) shift += 12.f;
+            ++slot;
+        } else {
+            if (num) num->setPositionX(numX - shift);
+            if (wide && iconPushed) shift += 12.f;
+            if (icon) icon->setPositionX(iconX - shift);
+            if (wide && !iconPushed) shift += 12.f;
+            --slot;
+        }
+    }
 }

@@ -82,10 +82,21 @@ protected:
     // played row cleared, `marks` hidden and the empty face put back.
     void SeatLeft(int32_t chair, std::initializer_list<const char*> marks);
 
+    // The 5, 10 and K counters of a seat panel: "icon_5", "num_5", "icon_10", "num_10", "icon_k", "num_k".
+    // Remembers where the layout puts them, then hides them with their numbers at "0".
+    void RememberCounters(int view);
+    // Hides them with their numbers at "0"; `home` also moves them back where the layout put them.
+    void HideCounters(int view, bool home);
+    // Shows the non-zero counts packed: left seats 5, 10, K from the left, right seats K, 10, 5 from the
+    // right. A two-digit count pushes what follows it 12 further on; on a right seat, with `iconPushed`,
+    // its own icon too.
+    void PackCounters(int view, const int64_t (&counts)[3], bool iconPushed);
+
     IGameFrameUI* m_pFrame = nullptr;
     std::string m_strFolder;
     gx::Node* m_pLayout = nullptr;
     gx::Node* m_pPlayer[kViews] = {};
+    float m_fCounterX[kViews][6] = {};
     bool m_bLookon = false;
     bool m_bLookonMaySee = false;
 };
