@@ -529,117 +529,61 @@ void WLDJTScene::updateLookonState(bool bAllowed) {
 // ---------------------------------------------------------------------------------------------------
 // Clocks
 
-void WLDJTScene::SetReadyWaitClock() {
-    if (IsLooker() || m_eClock == CLOCK_READY) return;
-    CloseOutCardClock();
-    const int32_t me = MyChair();
-    const int view = ViewOf(me);
+void WLDJTScene::StartHeadClock(Clock kind, int32_t chair, int left, int total, bool warnAtStart) {
+    const int view = ViewOf(chair);
     if (view < 0) return;
-    m_eClock = CLOCK_READY;
-    m_wClockChair = me;
-    m_nClockLeft = m_nReadyLeft;
-    m_nClockTotal = m_Clocks.readySeconds;
+    m_eClock = kind;
+    m_wClockChair = chair;
+    m_nClockLeft = left;
+    m_nClockTotal = total;
     gx::Node* head = Seek(PlayerPanel(view), "img_head");
     auto* picture = gx::Sprite::create();
-    picture->setTexture(std::string(kFolder) + "board_timer1.png");
+    picture->setTexture(std::string(kFolder) + (warnAtStart ? "board_timer2.png" : "board_timer1.png"));
     m_pClockRing = gx::ProgressTimer::create(picture);
     m_pClockRing->setType(gx::ProgressTimer::Type::RADIAL);
     m_pClockRing->setReverseDirection(true);
-    const float start = m_nClockTotal > 0 ? std::min(100.f, 100.f * m_nClockLeft / m_nClockTotal) : 100.f;
+    const float start = total > 0 ? std::min(100.f, 100.f * left / total) : 100.f;
     m_pClockRing->setPercentage(start);
     if (head && head->getParent()) {
         m_pClockRing->setPosition(head->getPosition());
         head->getParent()->addChild(m_pClockRing, 5);
         m_pClockRing->runAction(
-            gx::ProgressFromTo::create(static_cast<float>(std::max(m_nClockLeft, 0)), start, 0.f));
+            gx::ProgressFromTo::create(static_cast<float>(std::max(left, 0)), start, 0.f));
     }
     gx::Node* timer = Seek(head, "bg_timer");
     Show(timer, true);
     if (auto* digits = dynamic_cast<gx::ui::TextAtlas*>(Seek(timer, "num_timer")))
-        digits->setProperty(std::to_string(m_nClockLeft), std::string(kFolder) + "num_timer1.png", 50, 69,
-                            "0");
-    schedule(
-        [this](float) {
-            if (m_eClock != CLOCK_READY) return;
-            if (m_nClockLeft <= 0) {
-                CloseReadyClock();
-                if (m_pFrame) m_pFrame->ExitGame(false);
-                return;
-            }
-            --m_nClockLeft;
-            m_nReadyLeft = m_nClockLeft;
-            const bool warn = m_nClockLeft <= 5;
-            if (warn && m_pClockRing && m_pClockRing->getSprite())
-                m_pClockRing->getSprite()->setTexture(std::string(kFolder) + "board_timer2.png");
-            gx::Node* t = Seek(PlayerPanel(ViewOf(m_wClockChair)), "bg_timer");
-            if (auto* digits = dynamic_cast<gx::ui::TextAtlas*>(Seek(t, "num_timer")))
-                digits->setProperty(std::to_string(m_nClockLeft),
-                                    std::string(kFolder) + (warn ? "num_timer2.png" : "num_timer1.png"), 50,
-                                    69, "0");
-            if (m_nClockLeft <= 0) {
-                CloseReadyClock();
-                if (m_pFrame) m_pFrame->ExitGame(false);
-            }
-        },
-        1.f, kClockKey);
+        digits->setProperty(std::to_string(left),
+                            std::string(kFolder) + (warnAtStart ? "num_timer2.png" : "num_timer1.png"), 50,
+                            69, "0");
+    schedule([this](float) { OnHeadClockTick(); }, 1.f, kClockKey);
 }
 
-void WLDJTScene::CloseReadyClock() {
-    if (m_eClock != CLOCK_READY) return;
-    m_eClock = CLOCK_OUTCARD; // closes through the one clock path below
-    CloseOutCardClock();
-}
-
-void WLDJTScene::SetOutCardClock() {
-    CloseOutCardClock();
-    CloseReadyClock();
-    const int view = ViewOf(m_wCurrentUser);
-    if (view < 0 || m_nOutSeconds <= 0) return;
-    m_eClock = CLOCK_OUTCARD;
-    m_wClockChair = m_wCurrentUser;
-    m_nClockLeft = m_nOutSeconds;
-    m_nClockTotal = m_Clocks.outSeconds;
-    const bool warn = m_nClockLeft <= 5;
-    gx::Node* head = Seek(PlayerPanel(view), "img_head");
-    auto* picture = gx::Sprite::create();
-    picture->setTexture(std::string(kFolder) + (warn ? "board_timer2.png" : "board_timer1.png"));
-    m_pClockRing = gx::ProgressTimer::create(picture);
-    m_pClockRing->setType(gx::ProgressTimer::Type::RADIAL);
-    m_pClockRing->setReverseDirection(true);
-    const float start = m_nClockTotal > 0 ? std::min(100.f, 100.f * m_nClockLeft / m_nClockTotal) : 100.f;
-    m_pClockRing->setPercentage(start);
-    if (head && head->getParent()) {
-        m_pClockRing->setPosition(head->getPosition());
-        head->getParent()->addChild(m_pClockRing, 5);
-        m_pClockRing->runAction(gx::ProgressFromTo::create(static_cast<float>(m_nClockLeft), start, 0.f));
+void WLDJTScene::OnHeadClockTick() {
+    if (m_eClock == CLOCK_NONE) return;
+    const bool ready = m_eClock == CLOCK_READY;
+    // A turn clock also ends when nobody has the turn any more.
+    if (m_nClockLeft <= 0 || (!ready && m_wCurrentUser == kNoChair)) {
+        CloseAllHeadClocks();
+        if (ready && m_pFrame) m_pFrame->ExitGame(false);
+        return;
     }
-    gx::Node* timer = Seek(head, "bg_timer");
-    Show(timer, true);
+    --m_nClockLeft;
+    if (ready) m_nReadyLeft = m_nClockLeft;
+    const bool warn = m_nClockLeft <= 5;
+    if (warn && m_pClockRing && m_pClockRing->getSprite())
+        m_pClockRing->getSprite()->setTexture(std::string(kFolder) + "board_timer2.png");
+    gx::Node* timer = Seek(PlayerPanel(ViewOf(m_wClockChair)), "bg_timer");
     if (auto* digits = dynamic_cast<gx::ui::TextAtlas*>(Seek(timer, "num_timer")))
         digits->setProperty(std::to_string(m_nClockLeft),
                             std::string(kFolder) + (warn ? "num_timer2.png" : "num_timer1.png"), 50, 69, "0");
-    schedule(
-        [this](float) {
-            if (m_eClock != CLOCK_OUTCARD) return;
-            if (m_nClockLeft <= 0 || m_wCurrentUser == kNoChair) {
-                CloseOutCardClock();
-                return;
-            }
-            --m_nClockLeft;
-            const bool warnNow = m_nClockLeft <= 5;
-            if (warnNow && m_pClockRing && m_pClockRing->getSprite())
-                m_pClockRing->getSprite()->setTexture(std::string(kFolder) + "board_timer2.png");
-            gx::Node* t = Seek(PlayerPanel(ViewOf(m_wClockChair)), "bg_timer");
-            if (auto* digits = dynamic_cast<gx::ui::TextAtlas*>(Seek(t, "num_timer")))
-                digits->setProperty(std::to_string(m_nClockLeft),
-                                    std::string(kFolder) + (warnNow ? "num_timer2.png" : "num_timer1.png"),
-                                    50, 69, "0");
-        },
-        1.f, kClockKey);
+    if (ready && m_nClockLeft <= 0) {
+        CloseAllHeadClocks();
+        if (m_pFrame) m_pFrame->ExitGame(false);
+    }
 }
 
-void WLDJTScene::CloseOutCardClock() {
-    if (m_eClock == CLOCK_READY) return;
+void WLDJTScene::CloseAllHeadClocks() {
     unschedule(kClockKey);
     if (m_pClockRing) m_pClockRing->removeFromParent();
     m_pClockRing = nullptr;
@@ -647,6 +591,27 @@ void WLDJTScene::CloseOutCardClock() {
     m_eClock = CLOCK_NONE;
     m_wClockChair = kNoChair;
     m_nClockLeft = 0;
+}
+
+void WLDJTScene::SetReadyWaitClock() {
+    if (IsLooker() || m_eClock == CLOCK_READY) return;
+    CloseAllHeadClocks();
+    // The ready clock starts in its calm colours whatever the seconds left.
+    StartHeadClock(CLOCK_READY, MyChair(), m_nReadyLeft, m_Clocks.readySeconds, false);
+}
+
+void WLDJTScene::CloseReadyClock() {
+    if (m_eClock == CLOCK_READY) CloseAllHeadClocks();
+}
+
+void WLDJTScene::SetOutCardClock() {
+    CloseAllHeadClocks();
+    if (m_nOutSeconds <= 0) return;
+    StartHeadClock(CLOCK_OUTCARD, m_wCurrentUser, m_nOutSeconds, m_Clocks.outSeconds, m_nOutSeconds <= 5);
+}
+
+void WLDJTScene::CloseOutCardClock() {
+    if (m_eClock == CLOCK_OUTCARD) CloseAllHeadClocks();
 }
 
 void WLDJTScene::CloseBalanceClock() {

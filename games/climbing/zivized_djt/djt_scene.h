@@ -240,6 +240,11 @@ private:
     void PlayOutCardEffect_Bomb(int32_t chair, uint8_t count);
     void ResetPlayerPanel(int view);
 
+    // The one ring with digits on a player's head that the ready and turn clocks share.
+    void StartHeadClock(Clock kind, int32_t chair, int left, int total, bool warnAtStart);
+    void OnHeadClockTick();
+    void CloseAllHeadClocks();
+
     // Result.
     void PlayResultAnimation(int64_t total);
     void StartBalanceClock();
