@@ -3,28 +3,13 @@
 #include <algorithm>
 
 #include "core/net/wire.h"
+#include "games/climbing/table_common/climbing_records.h"
 
 namespace liangbang {
 namespace {
 
-enum class Chair {
-    Real,     // 0 to 3
-    Negative, // or any negative value, kept as none
-};
-
-bool ReadChair(wire::Reader& r, int32_t& out, Chair kind) {
-    int32_t v = 0;
-    if (!r.i32(v)) return false;
-    if (v >= 0 && v < kPlayers) {
-        out = v;
-        return true;
-    }
-    if (kind == Chair::Negative && v < 0) {
-        out = kNoChair;
-        return true;
-    }
-    return false;
-}
+using climbing_table::Chair;
+using climbing_table::ReadChair;
 
 bool CardsSound(const uint8_t* cards, size_t n) { return std::all_of(cards, cards + n, IsDeckCard); }
 
@@ -34,8 +19,7 @@ bool SlotsSound(const uint8_t* cards, size_t n) {
 }
 
 bool ReadCounts(wire::Reader& r, uint8_t* counts, size_t n) {
-    if (!r.bytes(counts, n)) return false;
-    return std::all_of(counts, counts + n, [](uint8_t c) { return c <= kMaxCards; });
+    return climbing_table::ReadCounts(r, counts, n, kMaxCards);
 }
 
 // A record is handed over only once it has been read whole, found sound and had exactly its size.
@@ -51,12 +35,7 @@ bool ReadRecord(const void* data, size_t size, size_t want, Record& out, Fill fi
 
 } // namespace
 
-bool IsDeckCard(uint8_t card) {
-    if (card == 0x4E || card == 0x4F) return true;
-    const uint8_t colour = card >> 4;
-    const uint8_t value = card & 0x0F;
-    return colour <= 3 && value >= 1 && value <= 13;
-}
+bool IsDeckCard(uint8_t card) { return climbing_table::IsDeckCard(card); }
 
 bool ReadDispatchCard(const void* data, size_t size, CMD_S_DispatchCardLIANGBANG& out) {
     return ReadRecord(

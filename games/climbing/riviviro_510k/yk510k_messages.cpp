@@ -5,29 +5,14 @@
 #include <utility>
 
 #include "core/net/wire.h"
+#include "games/climbing/table_common/climbing_records.h"
 
 namespace k510 {
 namespace {
 
-enum class Chair {
-    Real,     // 0 to 3
-    OrNone,   // or -1
-    Negative, // or any negative value, kept as -1
-};
-
-bool ReadChair(wire::Reader& r, int32_t& out, Chair kind) {
-    int32_t v = 0;
-    if (!r.i32(v)) return false;
-    if (v >= 0 && v < kPlayers) {
-        out = v;
-        return true;
-    }
-    if ((kind == Chair::OrNone && v == kNoChair) || (kind == Chair::Negative && v < 0)) {
-        out = kNoChair;
-        return true;
-    }
-    return false;
-}
+using climbing_table::Chair;
+using climbing_table::ReadChair;
+using climbing_table::ReadCounts;
 
 // Two decks hold every card twice.
 bool CopiesSound(const uint8_t* cards, size_t n) {
@@ -49,11 +34,6 @@ bool SlotsSound(const uint8_t* cards, size_t n) {
     for (size_t i = 0; i < n; ++i)
         if (cards[i] != 0 && !IsDeckCard(cards[i])) return false;
     return CopiesSound(cards, n);
-}
-
-bool ReadCounts(wire::Reader& r, uint8_t* counts, size_t n, uint8_t capacity) {
-    if (!r.bytes(counts, n)) return false;
-    return std::all_of(counts, counts + n, [&](uint8_t c) { return c <= capacity; });
 }
 
 // A record is handed over only once it has been read whole and found sound.
@@ -83,11 +63,7 @@ bool ReadPryShow(wire::Reader& r, PryShow& show) {
 
 } // namespace
 
-bool IsDeckCard(uint8_t card) {
-    if (card == 0x4E || card == 0x4F) return true;
-    const uint8_t colour = card >> 4, face = card & 0x0F;
-    return colour <= 3 && face >= 1 && face <= 13;
-}
+bool IsDeckCard(uint8_t card) { return climbing_table::IsDeckCard(card); }
 
 bool ReadDispatchCard(const void* data, size_t size, CMD_S_DispatchCard& out) {
     return ReadRecord(data, size, kSizeDispatchCard, out, [](wire::Reader& r, CMD_S_DispatchCard& v) {
