@@ -96,7 +96,7 @@ void MJSceneBase::onExit() {
 
 void MJSceneBase::ClearGame() {
     unscheduleAllCallbacks();
-    KillGameClock();
+    CloseAllClock();
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -159,21 +159,6 @@ void MJSceneBase::SendData(uint16_t sub, const void* data, uint16_t size) {
 
 void MJSceneBase::SendFrame(uint16_t main, uint16_t sub) {
     if (m_frame) m_frame->SendData(main, sub, nullptr, 0);
-}
-
-// ---------------------------------------------------------------------------------------------------
-// Clocks
-
-void MJSceneBase::SetGameClock(uint16_t chair, int id, int seconds) {
-    m_clockChair = chair;
-    m_clockId = id;
-    m_clockSeconds = seconds;
-}
-
-void MJSceneBase::KillGameClock() {
-    m_clockChair = kNoChair;
-    m_clockId = 0;
-    m_clockSeconds = 0;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -363,7 +348,7 @@ bool MJSceneBase::OnSubOutCard(const void* data, uint16_t size) {
     // A chair with no standing tile cannot discard: the hand counts would wrap.
     if (m_handCount[r.chair] == 0) return false;
     m_currentChair = kNoChair;
-    KillGameClock();
+    CloseAllClock();
     m_outCardChair = r.chair;
     m_outCard = r.card;
     ASSERT_MJ(r.slot < kMaxHand);
@@ -449,6 +434,7 @@ bool MJSceneBase::OnSubOperateNotify(const void* data, uint16_t size) {
     m_offerMask = r.operateMask;
     m_offerCard = r.operateCard;
     m_offerTai = r.taiCount;
+    ShowOperateNotify(r.operateMask, r.operateCard, r.taiCount);
     SetGameClock(m_myChair, CLOCK_TURN, m_config.operateTime);
     return true;
 }
@@ -522,7 +508,7 @@ bool MJSceneBase::OnSubOperateResult(const void* data, uint16_t size) {
         SetWeaveCard(op, r.weaveIndex, (r.operateCode & kGang) ? kGang : r.operateCode, r.operateCard,
                      provider, exposed, isNew);
     }
-    KillGameClock();
+    CloseAllClock();
     m_outCardChair = kNoChair;
     m_outCard = 0;
     m_offerMask = m_offerCard = 0;
@@ -541,7 +527,7 @@ bool MJSceneBase::OnSubHuResult(const void* data, uint16_t size) {
     m_outCard = 0;
     m_offerMask = m_offerCard = 0;
     HideOperateMenu();
-    KillGameClock();
+    CloseAllClock();
     const uint16_t p = r.provideChair;
     bool robbed = false;
     for (uint16_t c = 0; c < m_playerCount; ++c) {
@@ -573,7 +559,7 @@ bool MJSceneBase::OnSubGameEnd(const void* data, uint16_t size) {
     LogicOutCardRecord(0);
     stopAllActions();
     HideOperateMenu();
-    KillGameClock();
+    CloseAllClock();
     SetTouchCardEnable(false);
     if (m_frame) m_frame->updateGameEnd();
     return true;
@@ -650,7 +636,7 @@ void MJSceneBase::EventUserEnter(int chair) {
     if (seat == kNoChair) return;
     SetSeatUser(c);
     if (seat == 0) {
-        if (user->cbUserStatus == US_READY) KillGameClock();
+        if (user->cbUserStatus == US_READY) CloseAllClock();
         if (m_btnReady) m_btnReady->setVisible(false);
     }
 }
@@ -670,7 +656,7 @@ void MJSceneBase::EventUserReady(int chair, bool ready) {
     if (seat == kNoChair) return;
     if (m_readyFlag[seat]) m_readyFlag[seat]->setVisible(ready);
     if (seat == 0) {
-        KillGameClock();
+        CloseAllClock();
         if (m_btnReady) m_btnReady->setVisible(false);
     }
     if (chair == m_myChair && IsLookon()) {
@@ -696,7 +682,7 @@ void MJSceneBase::onButtonCmd(int command) {
     case CMD_READY: {
         const tagUserInfo* me = Global().GetMyUserInfo();
         if (looker || !me || me->cbUserStatus >= US_READY) return;
-        KillGameClock();
+        CloseAllClock();
         ResetGameUI();
         StopResultCountdown();
         SendFrame(100, 2);
@@ -704,7 +690,7 @@ void MJSceneBase::onButtonCmd(int command) {
     }
     case CMD_CHANGE_TABLE:
         if (looker) return;
-        KillGameClock();
+        CloseAllClock();
         ResetGameData();
         ResetGameUI();
         StopResultCountdown();
@@ -714,13 +700,11 @@ void MJSceneBase::onButtonCmd(int command) {
         StopResultCountdown();
         if (m_frame) m_frame->ExitGame(false);
         return;
-    case CMD_CANCEL_TRUSTEE: {
+    case CMD_CANCEL_TRUSTEE:
         if (looker) return;
-        const MJ_CMD_C_Trustee off{0};
-        SendData(SUB_C_TRUSTEE, &off, sizeof off);
+        SendUserTrustee(false);
         SetUserTrustee(m_myChair, false);
         return;
-    }
     default:
         return;
     }

@@ -154,6 +154,8 @@ public:
     int ClockId() const { return m_clockId; }
     uint16_t ClockChair() const { return m_clockChair; }
     int ClockSeconds() const { return m_clockSeconds; }
+    gx::Node* ClockView() const { return m_clockView; }
+    const MJ_CMD_C_OperateCard* OperateChoices() const { return m_operateChoices; }
 
 protected:
     // The tile rules of the game.
@@ -162,6 +164,22 @@ protected:
     virtual uint8_t LogicWeaveCard(uint8_t kind, uint8_t centre, uint8_t out[4], bool dropTaken) const = 0;
     virtual uint8_t LogicWeaveCardShow(uint8_t kind, uint8_t centre, uint8_t out[4]) const = 0;
     virtual bool LogicIsMagic(uint8_t card) const = 0;
+    virtual uint8_t LogicAnalyseGang(const uint8_t counts[mahjong::kMaxIndex], const WeaveItem weaves[],
+                                     uint8_t weaveCount, mahjong::OperateWeaveDataNamed& out) const = 0;
+
+    // The operation menu and the clocks.
+    void BindOperateMenu();
+    void ShowOperateNotify(uint8_t mask, uint8_t card, uint16_t tai);
+    void OnBtnOperateAction(gx::Node* button, bool ended);
+    void ShowOperateSelect(uint8_t kinds, uint8_t card);
+    void ShowOperateSelectGang(uint8_t kinds, uint8_t card);
+    void OnBtnOperateSelect(int tag);
+    void OnBtnCancelOperate();
+    void SendOperateResult(uint8_t code, uint8_t card, uint8_t weaveIndex);
+    void SendUserTrustee(bool on);
+    void SendUserTimeOut(uint8_t kind);
+    void OnGameClock();
+    void PlaceCancelAbove(gx::Node* select);
 
     // Tile views: every draw is complete for what it touches.
     void CardToSprite();
@@ -208,7 +226,7 @@ protected:
     void SetUserTrustee(uint16_t chair, bool on);
     void SetTouchCardEnable(bool on) { m_touchEnabled = on; }
     void SetGameClock(uint16_t chair, int id, int seconds);
-    void KillGameClock();
+    void CloseAllClock();
     void MoveOutCardToDiscards(uint16_t chair, uint8_t card);
     void RecountOwnHand();
     void SendData(uint16_t sub, const void* data = nullptr, uint16_t size = 0);
@@ -233,9 +251,9 @@ protected:
     void SetTrusteeMark(uint16_t seat, bool on);
     void OnFaceTouched(uint16_t seat);
     void OnInviteTouched(uint16_t seat);
-    // Views of later steps: the result countdown and the operation menu.
+    // The result countdown is drawn with the result panel.
     void StopResultCountdown() {}
-    void HideOperateMenu() {}
+    void HideOperateMenu() { ShowOperateNotify(0, 0, 0); }
 
 public:
     // The layout and its held nodes (null until the layout is loaded).
@@ -384,6 +402,9 @@ protected:
     int m_clockId = 0;
     uint16_t m_clockChair = kNoChair;
     int m_clockSeconds = 0;
+    gx::Node* m_clockView = nullptr;
+    MJ_CMD_C_OperateCard m_operateChoices[12] = {};
+    gx::Node* m_btnHuAction = nullptr;
 };
 
 // A game on the template: its settings and its tile logic.
@@ -403,6 +424,10 @@ protected:
         return m_logic.GetWeaveCardShow(kind, centre, out);
     }
     bool LogicIsMagic(uint8_t card) const override { return m_logic.IsMagicCard(card); }
+    uint8_t LogicAnalyseGang(const uint8_t counts[mahjong::kMaxIndex], const WeaveItem weaves[],
+                             uint8_t weaveCount, mahjong::OperateWeaveDataNamed& out) const override {
+        return m_logic.AnalyseGangCardOperate(counts, weaves, weaveCount, out);
+    }
 
     Logic m_logic;
 };

@@ -110,6 +110,7 @@ bool MJSceneBase::LoadgameUI() {
     }
     m_btnCancelOperate = seek("BtnCancelOperate");
     Show(m_btnCancelOperate, false);
+    BindOperateMenu();
 
     for (int i = 0; i < 2; ++i) {
         m_diceSprite[i] = seek(i == 0 ? "Sprite_sz0" : "Sprite_sz1");

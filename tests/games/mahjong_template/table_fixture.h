@@ -51,6 +51,10 @@ protected:
             g.m_RoomUserMap[u.dwUserID] = u;
         }
         me_ = me;
+        // A table built earlier in the same test leaves, with its clocks and actions.
+        if (scene) scene->removeFromParent();
+        scene = nullptr;
+        frame = qmtest::RecordingFrameUI{};
         mahjong::registerXiangShanGameKinds();
         IGameFrameUISink* sink = nullptr;
         GameManager::getInstance()->startupGame(mahjong::kXiangShanKind, stage.scene(), &sink, &frame);

@@ -3,6 +3,7 @@
 // follow the messages.
 #include "core/util/node_search.h"
 #include "core/util/text_util.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/widget.h"
 #include "tests/games/mahjong_template/table_fixture.h"
 #include "tests/support/input.h"
@@ -46,7 +47,6 @@ TEST_F(MJLayout, TheLayoutHoldsEveryNameTheTableLooksUp) {
                              "OperateSelect",
                              "OperateSelectGang",
                              "OperateSelectList_1",
-                             "SubOperatePanel",
                              "GoldCardPanel",
                              "GoldCard",
                              "LeftCountText",
@@ -100,6 +100,12 @@ TEST_F(MJLayout, TheLayoutHoldsEveryNameTheTableLooksUp) {
           "PanelOperateNotify", "GoldCardPanel", "BtnReady", "Sprite_sz0"})
         EXPECT_FALSE(Shown(Find(hidden))) << hidden;
     EXPECT_TRUE(Shown(Find("PlayAniPanel")));
+    // The choice lists start empty, their row template kept aside.
+    auto* list =
+        dynamic_cast<gx::ui::ListView*>(TLSeekNodeByName(Find("OperateSelect"), "OperateSelectList_1"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->getItems().empty());
+    EXPECT_NE(list->getItemModel(), nullptr);
     EXPECT_TRUE(Shown(Find("AllCard")));
 }
 
