@@ -117,6 +117,23 @@ TEST_F(DJTFlow, TheDealFillsTheHandInOrderForBothSizes) {
     }
 }
 
+TEST_F(DJTFlow, AnimationsThatThePhaseOutrunsStopAndClearUp) {
+    Build();
+    ASSERT_TRUE(Feed(101, srv::drawCard({0, 1, 2, 3}, {0x01, 0x02, 0x03, 0x04}, 0)));
+    std::vector<Bytes> hands(4);
+    hands[0] = FullHand({0x4F});
+    // The deal arrives while the draw still runs, and the first lead while the deal runs.
+    ASSERT_TRUE(Feed(102, srv::dispatchCard(0x21, 10, 1, 0, hands, {27, 27, 27, 27})));
+    stage.advance(0.3);
+    ASSERT_LT(scene->Hand()->Count(), 27);
+    ASSERT_TRUE(Feed(104, srv::beginOutCard(1, 15)));
+    stage.advance(0.5);
+    EXPECT_EQ(CardsOn(Find("board_dispatch")), 0u);
+    EXPECT_EQ(CardsOn(Find("board_draw")), 0u);
+    EXPECT_EQ(scene->Hand()->Count(), 27);
+    EXPECT_EQ(Row()[0], 0x4F);
+}
+
 TEST_F(DJTFlow, ADealWhoseOwnCountIsNotAHandLeavesTheHand) {
     Build();
     std::vector<Bytes> hands(4);
