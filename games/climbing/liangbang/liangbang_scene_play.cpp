@@ -462,13 +462,8 @@ void LiangBangScene::ShowHandSorted() {
 void LiangBangScene::PlayBombAni(int32_t chair) {
     gx::Node* row = Row("OutCards%d", ViewOf(chair));
     if (!row) return;
-    const gx::ValueMap info = gx::getValueMapFromFile(m_strFolder + "bombAni.plist");
-    const auto frames = info.find("Frames");
-    const int count = frames != info.end() ? std::clamp(frames->second.asInt(), 0, 200) : 0;
-    gx::Animation* animation = gx::Animation::create();
-    for (int i = 1; i <= count; ++i)
-        animation->addSpriteFrameWithFile(m_strFolder + "bombAni" + std::to_string(i) + ".png");
-    animation->setDelayPerUnit(0.1f);
+    int count = 0;
+    gx::Animation* animation = LoadFrames("bombAni.plist", "bombAni", &count);
     animation->setRestoreOriginalFrame(true);
     auto* sprite = gx::Sprite::create();
     if (count > 0) sprite->setTexture(m_strFolder + "bombAni1.png");

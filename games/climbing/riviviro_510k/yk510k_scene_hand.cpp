@@ -577,13 +577,7 @@ void YK510KScene::PlayFrames(gx::Node* parent, const char* name, const char* pli
     sprite->setPosition(position);
     sprite->setVisible(delay <= 0.f);
     parent->addChild(sprite, z);
-    gx::Animation* animation = gx::Animation::create();
-    const gx::ValueMap info = gx::getValueMapFromFile(std::string(kFolder) + plist);
-    const auto frames = info.find("Frames");
-    const int count = frames != info.end() ? std::clamp(frames->second.asInt(), 0, 200) : 0;
-    for (int i = 1; i <= count; ++i)
-        animation->addSpriteFrameWithFile(std::string(kFolder) + prefix + std::to_string(i) + ".png");
-    animation->setDelayPerUnit(0.1f);
+    gx::Animation* animation = LoadFrames(plist, prefix);
     std::vector<gx::FiniteTimeAction*> actions;
     if (delay > 0.f) actions.push_back(gx::DelayTime::create(delay));
     actions.push_back(gx::Show::create());

@@ -1,10 +1,13 @@
 #include "games/climbing/table_common/climbing_table.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/state/global_units.h"
 #include "core/util/node_search.h"
 #include "core/util/text_util.h"
+#include "engine/animation.h"
+#include "engine/plist.h"
 #include "engine/random.h"
 #include "engine/widgets/widget.h"
 #include "frame/game_frame_interfaces.h"
@@ -224,4 +227,16 @@ void ClimbingTable::PackCounters(int view, const int64_t (&counts)[3], bool icon
             --slot;
         }
     }
+}
+
+gx::Animation* ClimbingTable::LoadFrames(const char* plist, const char* prefix, int* count) const {
+    gx::Animation* animation = gx::Animation::create();
+    const gx::ValueMap info = gx::getValueMapFromFile(m_strFolder + plist);
+    const auto frames = info.find("Frames");
+    const int n = frames != info.end() ? std::clamp(frames->second.asInt(), 0, 200) : 0;
+    for (int i = 1; i <= n; ++i)
+        animation->addSpriteFrameWithFile(m_strFolder + prefix + std::to_string(i) + ".png");
+    animation->setDelayPerUnit(0.1f);
+    if (count) *count = n;
+    return animation;
 }

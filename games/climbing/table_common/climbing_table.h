@@ -14,6 +14,7 @@
 #include "frame/game_frame_interfaces.h"
 
 namespace gx {
+class Animation;
 class Node;
 } // namespace gx
 
@@ -91,6 +92,10 @@ protected:
     // right. A two-digit count pushes what follows it 12 further on; on a right seat, with `iconPushed`,
     // its own icon too.
     void PackCounters(int view, const int64_t (&counts)[3], bool iconPushed);
+
+    // An animation of the game folder's `plist` frames (`prefix`1.png and on, as many as its "Frames"
+    // says, at most 200), a tenth of a second each; `count` gets the number of frames.
+    gx::Animation* LoadFrames(const char* plist, const char* prefix, int* count = nullptr) const;
 
     IGameFrameUI* m_pFrame = nullptr;
     std::string m_strFolder;
