@@ -320,6 +320,53 @@ Bytes rerezaPlay(const RerezaPlay& s) {
     return b;
 }
 
+Bytes otherPlay(Game game, const OtherPlay& s) {
+    const bool rirodaz = game == Game::RirOdaz;
+    const size_t block = rirodaz ? 38 : 33;
+    const int seats = rirodaz ? 5 : 4;
+    struct Offsets {
+        size_t size, banker, trump, partner, bottom, cell, scores, handCount, hands, tableCount, table,
+            lastCount, last, lastWinner, current, lead, leadCount, seconds, totals;
+    };
+    const Offsets o = rirodaz ? Offsets{1304, 6,   7,   9,   12,  20,  24,  234, 239, 429,
+                                        434,  624, 629, 819, 820, 821, 859, 860, 1264}
+                              : Offsets{1008, 402, 403, 405, 406, 356, 415, 547, 551, 683,
+                                        687,  819, 823, 955, 956, 957, 990, 376, 320};
+    Bytes b(o.size, 0);
+    b[o.banker] = s.banker;
+    b[o.trump] = s.trump;
+    b[o.partner] = s.partner;
+    copyAt(b, o.bottom, s.bottom, rirodaz ? 7 : 8);
+    at32(b, o.cell, s.cellScore);
+    for (int c = 0; c < seats && c < 4; ++c) {
+        const size_t k = static_cast<size_t>(c);
+        b[o.scores + block * k] = static_cast<uint8_t>(s.scoreCards[k].size());
+        copyAt(b, o.scores + 1 + block * k, s.scoreCards[k], block - 1);
+        b[o.handCount + k] = static_cast<uint8_t>(s.hands[k].size());
+        copyAt(b, o.hands + block * k, s.hands[k], block);
+        b[o.tableCount + k] = static_cast<uint8_t>(s.table[k].size());
+        copyAt(b, o.table + block * k, s.table[k], block);
+        b[o.lastCount + k] = static_cast<uint8_t>(s.last[k].size());
+        copyAt(b, o.last + block * k, s.last[k], block);
+    }
+    b[o.lastWinner] = s.lastWinner;
+    b[o.current] = s.current;
+    copyAt(b, o.lead, s.lead, block);
+    b[o.leadCount] = static_cast<uint8_t>(s.lead.size());
+    b[o.seconds] = static_cast<uint8_t>(s.seconds);
+    b[o.seconds + 1] = static_cast<uint8_t>(s.seconds >> 8);
+    if (rirodaz) {
+        b[8] = s.partnerCard;
+        b[10] = s.sidePoints;
+        b[11] = s.siping;
+    } else {
+        at32(b, 396, s.firstSeat);
+        b[993] = s.callRank;
+        b[1003] = s.throwLimit;
+    }
+    return b;
+}
+
 Bytes rerezaInAgain(const int32_t points[4], const int32_t marks[4], const int32_t totals[4]) {
     Bytes b;
     for (int i = 0; i < 4; ++i)

@@ -93,6 +93,12 @@ struct RerezaPlay {
     uint8_t marks[4] = {};
 };
 Bytes rerezaPlay(const RerezaPlay& s);
+// The playing snapshots of RirOdaz DuZar (1304 bytes) and RerUdo Vivuz (1008 bytes) from the same fields;
+// partnerCard, siping and callRank are theirs alone.
+struct OtherPlay : RerezaPlay {
+    uint8_t partnerCard = 0xFF, siping = 0, callRank = 0, throwLimit = 0;
+};
+Bytes otherPlay(Game game, const OtherPlay& s);
 // The reconnection summary of RereZa DodeDa (sub 123, 48 bytes).
 Bytes rerezaInAgain(const int32_t points[4], const int32_t marks[4], const int32_t totals[4]);
 

@@ -239,7 +239,7 @@ protected:
     bool OnSubGameEnd(const void* data, uint16_t size);
     bool OnSubUserInAgain(const void* data, uint16_t size);
     bool RestoreFree(const uint8_t* p, uint16_t size);
-    bool RestoreRereZaPlay(const uint8_t* p, uint16_t size);
+    bool RestorePlay(const uint8_t* p, uint16_t size);
     bool OnSubHistoryScore(const void* data, uint16_t size);
     bool OnSubGetScore(const void* data, uint16_t size);
     bool OnSubFindInfor(const void* data, uint16_t size);

@@ -36,6 +36,21 @@ bool AllCards(const uint8_t* p, size_t n) {
     return true;
 }
 
+// Where the playing snapshots of the three games keep their fields; -1: the game has no such field.
+struct PlayLayout {
+    uint16_t size;
+    size_t block; // one seat's card block
+    int banker, trump, partner, sidePoints, bottom, cell, scores, points, handCount, hands, tableCount, table,
+        lastCount, last, lastWinner, current, lead, leadCount, seconds, totals, firstSeat, marks;
+};
+
+const PlayLayout kRereZaPlay{1198, 45,  6,   7,   9,   10,  11,  18,  22,  202,  218,  222,
+                             402,  406, 586, 590, 770, 771, 772, 817, 818, 1142, 1190, 1194};
+const PlayLayout kRirOdazPlay{1304, 38,  6,   7,   9,   -1,  12,  20,  24,  -1,   234, 239,
+                              429,  434, 624, 629, 819, 820, 821, 859, 860, 1264, -1,  -1};
+const PlayLayout kRerUdoPlay{1008, 33,  402, 403, 405, -1,  406, 356, 415, -1,  547, 551,
+                             683,  687, 819, 823, 955, 956, 957, 990, 376, 320, 396, -1};
+
 } // namespace
 
 bool PartnerTableScene::OnSocketSubGameScene(uint8_t status, bool, void* data, uint16_t size) {
@@ -50,9 +65,10 @@ bool PartnerTableScene::OnSocketSubGameScene(uint8_t status, bool, void* data, u
         Show(Seek("Ready_button"), false);
         return true;
     }
-    if (game == Game::RereZaDodeDa && status <= 3) {
-        if (!p) return false;
-        return RestoreRereZaPlay(p, size);
+    const uint8_t top = game == Game::RereZaDodeDa ? 3 : 4;
+    if (game != Game::RiviViroVOV && status <= top) {
+        if (!p) return game == Game::RirOdazDuZar;
+        return RestorePlay(p, size);
     }
     // The playing snapshots of the other games are not rebuilt here: the status is kept.
     return true;
@@ -83,27 +99,34 @@ bool PartnerTableScene::RestoreFree(const uint8_t* p, uint16_t size) {
     return true;
 }
 
-bool PartnerTableScene::RestoreRereZaPlay(const uint8_t* p, uint16_t size) {
-    constexpr uint16_t kSize = 1198;
-    constexpr size_t kBlock = 45;
-    if (size < kSize) return false;
+bool PartnerTableScene::RestorePlay(const uint8_t* p, uint16_t size) {
+    const Game game = m_Settings.game;
+    const PlayLayout& L = game == Game::RereZaDodeDa   ? kRereZaPlay
+                          : game == Game::RirOdazDuZar ? kRirOdazPlay
+                                                       : kRerUdoPlay;
+    const size_t kBlock = L.block;
+    if (size < L.size) return false;
     const int seats = m_Settings.seats;
+    const uint8_t bottomCount = m_Settings.bottomCount;
     // Seats, counts and card bytes from the server are checked before anything changes.
-    const uint8_t banker = p[6], partner = p[9], current = p[771], lastWinner = p[770], leadCount = p[817];
+    const uint8_t banker = p[L.banker], partner = p[L.partner], current = p[L.current];
+    const uint8_t lastWinner = p[L.lastWinner], leadCount = p[L.leadCount];
     auto seatOrNone = [&](uint8_t s) { return s == kNoChairByte || s < seats; };
     if (!seatOrNone(banker) || !seatOrNone(partner) || !seatOrNone(current) || !seatOrNone(lastWinner))
         return false;
-    if (leadCount > kBlock || !AllCards(p + 772, leadCount) || !msg::IsCardOrHidden(p[7])) return false;
+    if (leadCount > kBlock || !AllCards(p + L.lead, leadCount) || !msg::IsCardOrHidden(p[L.trump]))
+        return false;
     for (int c = 0; c < seats; ++c) {
-        const uint8_t scores = p[22 + kBlock * c], hand = p[218 + c], table = p[402 + c], last = p[586 + c];
+        const uint8_t scores = p[L.scores + kBlock * c], hand = p[L.handCount + c],
+                      table = p[L.tableCount + c], last = p[L.lastCount + c];
         if (scores > m_Settings.scoreSlots || scores > kBlock - 1 || hand > kBlock || table > kBlock ||
             last > kBlock)
             return false;
-        if (!AllCards(p + 23 + kBlock * c, scores) || !AllCards(p + 222 + kBlock * c, hand) ||
-            !AllCards(p + 406 + kBlock * c, table) || !AllCards(p + 590 + kBlock * c, last))
+        if (!AllCards(p + L.scores + 1 + kBlock * c, scores) || !AllCards(p + L.hands + kBlock * c, hand) ||
+            !AllCards(p + L.table + kBlock * c, table) || !AllCards(p + L.last + kBlock * c, last))
             return false;
     }
-    if (!AllCards(p + 11, 6)) return false;
+    if (!AllCards(p + L.bottom, bottomCount)) return false;
 
     const tagUserInfo* me = Global().GetMyUserInfo();
     const bool lookon = IsPangGuan();
@@ -111,31 +134,39 @@ bool PartnerTableScene::RestoreRereZaPlay(const uint8_t* p, uint16_t size) {
         const uint16_t view = ViewOf(me->wChairID);
         if (view == kNoChair || me->wChairID >= seats) return true;
         gx::Node* coin = SeatPart(view, "Text_Coin");
-        SetText(coin, TransformToWan(Le64(p + 1142 + 8 * me->wChairID)));
+        SetText(coin, TransformToWan(Le64(p + L.totals + 8 * me->wChairID)));
         Show(coin, true);
     }
     Show(Seek("Image_BanBk"), true);
     Show(Seek("Ready_button"), false);
     m_bBankerChair = banker;
-    m_bMasterCard = p[7];
+    m_bMasterCard = p[L.trump];
     m_GameLogic.SetMasterCard(m_bMasterCard);
     m_bPartnerChair = partner;
     m_bLeadCount = leadCount;
     m_bLeadCards = {};
-    std::copy(p + 772, p + 772 + leadCount, m_bLeadCards.begin());
+    std::copy(p + L.lead, p + L.lead + leadCount, m_bLeadCards.begin());
     m_bCurrentChair = current;
-    m_lCellScore = static_cast<int32_t>(msg::Le32(p + 18));
+    m_lCellScore = static_cast<int32_t>(msg::Le32(p + L.cell));
+    if (game == Game::RerUdoForty) {
+        m_bThrowFailLimit = p[1003];
+        m_bThrowFailCount = me && me->wChairID < seats ? p[999 + me->wChairID] : 0;
+        RefreshThrowFailText();
+        Show(m_pRoot->getChildByName("Panel_BaseCard"), false);
+        SetCallRank(p[993]);
+    }
 
     int onTable = 0;
     for (uint16_t c = 0; c < seats; ++c) {
-        m_bScoreCount[c] = p[22 + kBlock * c];
-        m_bLastTrickCount[c] = p[586 + c];
+        m_bScoreCount[c] = p[L.scores + kBlock * c];
+        m_bLastTrickCount[c] = p[L.lastCount + c];
         m_bLastTrickCards[c] = {};
-        std::copy(p + 590 + kBlock * c, p + 590 + kBlock * c + m_bLastTrickCount[c],
+        std::copy(p + L.last + kBlock * c, p + L.last + kBlock * c + m_bLastTrickCount[c],
                   m_bLastTrickCards[c].begin());
-        m_bTrickCount[c] = p[402 + c];
+        m_bTrickCount[c] = p[L.tableCount + c];
         m_bTrickCards[c] = {};
-        std::copy(p + 406 + kBlock * c, p + 406 + kBlock * c + m_bTrickCount[c], m_bTrickCards[c].begin());
+        std::copy(p + L.table + kBlock * c, p + L.table + kBlock * c + m_bTrickCount[c],
+                  m_bTrickCards[c].begin());
         const uint16_t view = ViewOf(c);
         if (view == kNoChair) return true;
         m_PlayedCardContrl[view].SetZhuCard(RowZhuCard());
@@ -143,13 +174,13 @@ bool PartnerTableScene::RestoreRereZaPlay(const uint8_t* p, uint16_t size) {
         Show(m_PlayedCardContrl[view].GetPanel(), true);
         onTable += m_bTrickCount[c] > 0;
     }
-    if (onTable >= 2) {
-        const uint32_t first = msg::Le32(p + 1190);
+    if (onTable >= 2 && L.firstSeat >= 0) {
+        const uint32_t first = msg::Le32(p + L.firstSeat);
         if (first == 0xFFFF || first >= static_cast<uint32_t>(seats)) return true;
         const uint8_t winner = m_GameLogic.GetWinner(&m_bTrickCards[0][0], kMaxCards, m_bTrickCount.data(),
                                                      static_cast<uint8_t>(first));
         const uint16_t winnerView = ViewOf(winner);
-        if (winnerView != kNoChair)
+        if (winnerView != kNoChair && !(game == Game::RerUdoForty && onTable == 4))
             for (uint16_t c = 0; c < seats; ++c) {
                 if (m_bTrickCards[c][0] == 0) continue;
                 const uint16_t v = ViewOf(c);
@@ -158,14 +189,20 @@ bool PartnerTableScene::RestoreRereZaPlay(const uint8_t* p, uint16_t size) {
                 m_PlayedCardContrl[v].SetCardDate(sorted.data(), m_bTrickCount[c]);
                 m_PlayedCardContrl[v].SetMaxFlag(v == winnerView);
             }
+        if (game == Game::RerUdoForty && onTable == 4)
+            for (uint16_t v = 0; v < seats; ++v)
+                Show(m_PlayedCardContrl[v].GetPanel(), false);
     }
     if (lastWinner != kNoChairByte) {
         m_wLastWinnerView = ViewOf(lastWinner);
-        if (m_wLastWinnerView != kNoChair && !lookon) Show(Seek("Button_LastCard"), true);
+        if (m_wLastWinnerView == kNoChair && game == Game::RirOdazDuZar) return true;
+        if (m_wLastWinnerView != kNoChair && (!lookon || game == Game::RirOdazDuZar))
+            Show(Seek("Button_LastCard"), true);
     }
     for (uint16_t c = 0; c < seats; ++c) {
         m_bScoreCards[c] = {};
-        std::copy(p + 23 + kBlock * c, p + 23 + kBlock * c + m_bScoreCount[c], m_bScoreCards[c].begin());
+        std::copy(p + L.scores + 1 + kBlock * c, p + L.scores + 1 + kBlock * c + m_bScoreCount[c],
+                  m_bScoreCards[c].begin());
         const uint16_t view = ViewOf(c);
         if (view == kNoChair) return true;
         SetText(SeatPart(view, "Score_Num"), std::to_string(SeatPoints(c)));
@@ -175,8 +212,8 @@ bool PartnerTableScene::RestoreRereZaPlay(const uint8_t* p, uint16_t size) {
     m_bHandCards = {};
     m_bHandCount = 0;
     if (me && me->wChairID < seats) {
-        m_bHandCount = p[218 + me->wChairID];
-        std::copy(p + 222 + kBlock * me->wChairID, p + 222 + kBlock * me->wChairID + m_bHandCount,
+        m_bHandCount = p[L.handCount + me->wChairID];
+        std::copy(p + L.hands + kBlock * me->wChairID, p + L.hands + kBlock * me->wChairID + m_bHandCount,
                   m_bHandCards.begin());
         m_GameLogic.SortCard(m_bHandCards.data(), m_bHandCount);
     }
@@ -185,6 +222,151 @@ bool PartnerTableScene::RestoreRereZaPlay(const uint8_t* p, uint16_t size) {
     SetRowsZhuCard(RowZhuCard());
     if (!SeesCards()) m_HandCardContrl.SetZhuCard(PartnerCardContrl::kNoZhu);
 
+    const uint16_t seconds = msg::Le16(p + L.seconds);
+    const bool ownBanker = me && me->wChairID == banker;
+    const bool ownTurn = me && current == me->wChairID && !lookon;
+    auto openOut = [&] {
+        gx::Node* out = Seek("OutCard_button");
+        Show(out, true);
+        if (auto* w = dynamic_cast<gx::ui::Widget*>(out)) w->setEnabled(false);
+    };
+    if (game == Game::RirOdazDuZar) {
+        if (partner != kNoChairByte) {
+            const uint16_t pv = ViewOf(partner);
+            if (pv == kNoChair) return true;
+            Show(SeatPart(pv, "UserFlag"), true);
+            if (const tagUserInfo* u = Global().GetTableUser(partner))
+                SetText(Seek("Text_Ban_Name"), u->szNickName);
+        }
+        if (gx::Node* n = Seek("Text_Score")) Show(n->getParent(), true);
+        if (gx::Node* n = Seek("Text_Ban_Name")) Show(n->getParent(), true);
+        if (p[10] != 0) {
+            int others = 0;
+            for (uint16_t c = 0; c < seats; ++c)
+                if (c != banker && c != partner) others += SeatPoints(c);
+            SetText(Seek("Text_Score"), std::to_string(others));
+            Show(Seek("Text_Score"), true);
+        }
+        if (p[11] != 0) {
+            LoadPicture(Seek("Image_FindType"), Path("/res/siping.png"));
+            Show(Seek("Image_FindType"), true);
+        }
+        if (p[8] == 0xFE) {
+            LoadPicture(Seek("Image_FindType"), Path("/res/duda.png"));
+            Show(Seek("Image_FindType"), true);
+        } else if (p[8] != 0xFF) {
+            char picture[96];
+            std::snprintf(picture, sizeof picture, "%s/res/%02X.png", m_strResFolder.c_str(), p[8]);
+            LoadPicture(Seek("Image_FindCard"), picture);
+            if (gx::Node* n = Seek("Image_FindCard")) Show(n->getParent(), true);
+        }
+        if (banker != kNoChairByte) {
+            const uint16_t bv = ViewOf(banker);
+            if (bv == kNoChair) return true;
+            static const char* const kPictures[] = {"/res/fangkuai.png", "/res/meihua.png",
+                                                    "/res/hongtao.png", "/res/heitao.png"};
+            Show(SeatPart(bv, "UserFlag_zhuang"), true);
+            if ((m_bMasterCard >> 4) < 4)
+                LoadPicture(SeatPart(bv, "Image_Zhu"), Path(kPictures[m_bMasterCard >> 4]));
+            Show(SeatPart(bv, "Image_Zhu"), true);
+        }
+        std::copy(p + L.bottom, p + L.bottom + bottomCount, m_bBackCards.begin());
+        switch (m_bGameStatus) {
+        case 1:
+            Show(Seek("SelectBanker"), !lookon);
+            for (uint8_t c = 0; c < 4; ++c)
+                Show(Seek(ColourButton(c), "Image_no"), true);
+            for (uint8_t i = 0; i < m_bHandCount; ++i)
+                if ((m_bHandCards[i] & 0x0F) == 2 && m_bHandCards[i] < 0x40)
+                    Show(Seek(ColourButton(m_bHandCards[i] >> 4), "Image_no"), false);
+            break;
+        case 2:
+            if (banker != kNoChairByte) SetGameClock(banker, CLOCK_KOU_DI, seconds);
+            if (ownBanker && !lookon) {
+                for (const char* name : {"Panel_KouDiCard", "Button_Di", "Button_TouXiang"})
+                    Show(Seek(name), true);
+            } else {
+                Show(Seek("Image_MsgBk"), true);
+                Show(Seek("Image_Msg1"), true);
+                Show(Seek("Image_Msg2"), false);
+            }
+            break;
+        case 3:
+            if (banker != kNoChairByte) SetGameClock(banker, CLOCK_BOTTOM, seconds);
+            if (ownBanker && !lookon) {
+                Show(Seek("Panel_FindUser"), true);
+            } else {
+                Show(Seek("Image_MsgBk"), true);
+                Show(Seek("Image_Msg1"), false);
+                Show(Seek("Image_Msg2"), true);
+            }
+            break;
+        case 4:
+            if (!lookon && current != kNoChairByte) SetGameClock(current, CLOCK_OUT_CARD, seconds);
+            if (ownTurn) openOut();
+            break;
+        default:
+            break;
+        }
+        if ((m_bGameStatus == 3 || m_bGameStatus == 4) && ownBanker && SeesCards())
+            Show(SeatPart(0, "Button_BaseCard"), true);
+        return true;
+    }
+    if (game == Game::RerUdoForty) {
+        if (banker != kNoChairByte) {
+            for (uint16_t c = 0; c < 4; ++c)
+                if (ViewOf(c) == kNoChair) return true;
+            ShowSeatFlags(banker);
+        }
+        std::copy(p + L.bottom, p + L.bottom + bottomCount, m_bBackCards.begin());
+        int bank = 0, opp = 0;
+        SidePoints(bank, opp);
+        ShowSideDigits(bank, opp);
+        for (const char* name : {"Panel_Choose", "Panel_KouDiCard"})
+            Show(Seek(name), false);
+        switch (m_bGameStatus) {
+        case 2:
+            if (!lookon) {
+                const int rank = m_bCallRank == 14 ? 1 : m_bCallRank;
+                for (uint8_t c = 0; c < 4; ++c)
+                    if (auto* button = dynamic_cast<gx::ui::Button*>(ColourButton(c))) {
+                        char name[48];
+                        std::snprintf(name, sizeof name, "scard/%d_%d.png", c, rank);
+                        button->loadTextures(name, name, name);
+                    }
+                Show(Seek("SelectBanker"), true);
+            }
+            for (uint8_t c = 0; c < 4; ++c)
+                Show(Seek(ColourButton(c), "Image_no"), true);
+            for (uint8_t i = 0; i < m_bHandCount; ++i)
+                if ((m_bHandCards[i] & 0x0F) == m_bCallRank && m_bHandCards[i] < 0x40)
+                    Show(Seek(ColourButton(m_bHandCards[i] >> 4), "Image_no"), false);
+            break;
+        case 3:
+            Show(Seek("SelectBanker"), false);
+            Show(Seek("FirstUserText"), false);
+            if (banker != kNoChairByte) SetGameClock(banker, CLOCK_KOU_DI, seconds);
+            if (ownBanker && !lookon) {
+                Show(Seek("Panel_KouDiCard"), true);
+                Show(Seek("Button_Di"), true);
+                Show(Seek("Button_TouXiang"), false);
+            } else {
+                Show(Seek("Image_MsgBk"), true);
+                Show(Seek("Image_Msg1"), true);
+            }
+            break;
+        case 4:
+            Show(Seek("SelectBanker"), false);
+            Show(Seek("FirstUserText"), false);
+            if (current != kNoChairByte) SetGameClock(current, CLOCK_OUT_CARD, seconds);
+            if (ownTurn) openOut();
+            if (ownBanker && !lookon) Show(SeatPart(0, "Button_BaseCard"), true);
+            break;
+        default:
+            break;
+        }
+        return true;
+    }
     if (banker != kNoChairByte) {
         for (uint16_t c = 0; c < 4; ++c)
             if (ViewOf(c) == kNoChair) return true;
@@ -202,7 +384,7 @@ bool PartnerTableScene::RestoreRereZaPlay(const uint8_t* p, uint16_t size) {
             Show(find->getParent(), true);
         }
     }
-    std::copy(p + 11, p + 17, m_bBackCards.begin());
+    std::copy(p + L.bottom, p + L.bottom + bottomCount, m_bBackCards.begin());
     if (p[10] != 0) {
         int bank = 0, opp = 0, z = 0, x = 0;
         for (uint16_t c = 0; c < seats; ++c) {
@@ -218,8 +400,6 @@ bool PartnerTableScene::RestoreRereZaPlay(const uint8_t* p, uint16_t size) {
             Show(Seek(Format("Image_X_DodeDa_%d", i).c_str()), i < x);
         }
     }
-    const uint16_t seconds = msg::Le16(p + 818);
-    const bool ownBanker = me && me->wChairID == banker;
     switch (m_bGameStatus) {
     case 1:
         Show(Seek("SelectBanker"), !lookon);

@@ -206,3 +206,73 @@ TEST_F(Restore, ReconnectionSummaryRefreshesTheSeats) {
 
 } // namespace
 } // namespace partnertest
+
+namespace partnertest {
+namespace {
+
+class RestoreOther : public PartnerTable {
+protected:
+    bool Snapshot(uint8_t status, const Bytes& record) {
+        Bytes copy = record;
+        return scene->OnSocketSubGameScene(status, false, copy.data(), static_cast<uint16_t>(copy.size()));
+    }
+    srv::OtherPlay Playing(int handSize) {
+        srv::OtherPlay s;
+        s.banker = 0;
+        s.trump = 0x3A;
+        s.current = 0;
+        s.seconds = 9;
+        for (int c = 0; c < 4; ++c)
+            for (int i = 0; i < handSize; ++i)
+                s.hands[c].push_back(static_cast<uint8_t>(((i + c) % 4) << 4 | (2 + i % 13)));
+        return s;
+    }
+};
+
+TEST_F(RestoreOther, RirOdazPartnerCardPictureAndBankerMark) {
+    Build(kRirOdaz, 0);
+    srv::OtherPlay s = Playing(10);
+    s.partnerCard = 0x3A;
+    const Bytes full = srv::otherPlay(srv::Game::RirOdaz, s);
+    ASSERT_EQ(full.size(), 1304u);
+    EXPECT_FALSE(Snapshot(4, Cut(full, 1303)));
+    EXPECT_TRUE(Snapshot(4, full));
+    auto* card = dynamic_cast<gx::ui::ImageView*>(Find("Image_FindCard"));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->getTextureFile(), "Game/RirOdaz_DuZar/res/3A.png");
+    EXPECT_TRUE(Shown(SeatPart(0, "UserFlag_zhuang")));
+    EXPECT_EQ(scene->HandRow().GetCardCount(), 10);
+    EXPECT_TRUE(Shown("OutCard_button"));
+    s.partnerCard = 0xFE;
+    EXPECT_TRUE(Snapshot(4, srv::otherPlay(srv::Game::RirOdaz, s)));
+    EXPECT_EQ(dynamic_cast<gx::ui::ImageView*>(Find("Image_FindType"))->getTextureFile(),
+              "Game/RirOdaz_DuZar/res/duda.png");
+}
+
+TEST_F(RestoreOther, RerUdoFullTrickHidesTheRowsAndTheCallRankDrivesTheButtons) {
+    Build(kRerUdo, 0);
+    srv::OtherPlay s = Playing(25);
+    s.callRank = 14;
+    s.throwLimit = 2;
+    for (int c = 0; c < 4; ++c)
+        s.table[c] = {static_cast<uint8_t>(0x05 + c)};
+    s.lead = {0x05};
+    s.firstSeat = 0;
+    const Bytes full = srv::otherPlay(srv::Game::RerUdo, s);
+    ASSERT_EQ(full.size(), 1008u);
+    EXPECT_TRUE(Snapshot(4, full));
+    EXPECT_EQ(scene->GetCallRank(), 14);
+    EXPECT_EQ(TextOf(Find("Panel_bk", "Text_ShuaiPai")), "0/2");
+    for (int v = 0; v < 4; ++v)
+        EXPECT_FALSE(Shown(scene->PlayedRow(v).GetPanel())) << v;
+    scene->removeFromParent();
+
+    Build(kRerUdo, 0);
+    EXPECT_TRUE(Snapshot(2, full));
+    auto* hearts = dynamic_cast<gx::ui::Button*>(Find("HongTao"));
+    EXPECT_EQ(hearts->getNormalFile(), "scard/2_1.png");
+    EXPECT_TRUE(Shown("SelectBanker"));
+}
+
+} // namespace
+} // namespace partnertest
