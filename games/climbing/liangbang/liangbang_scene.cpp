@@ -407,12 +407,7 @@ void LiangBangScene::StartClockOn(int view, int seconds, int length, bool warn) 
     gx::Node* head = Seek(p, "img_head");
     if (head) {
         if (gx::Node* old = head->getChildByName(kClockName)) old->removeFromParent();
-        auto* picture = gx::Sprite::create();
-        picture->setTexture(m_strFolder + (warn ? "board_timer2.png" : "board_timer1.png"));
-        auto* ring = gx::ProgressTimer::create(picture);
-        ring->setType(gx::ProgressTimer::Type::RADIAL);
-        ring->setReverseDirection(true);
-        ring->setName(kClockName);
+        auto* ring = MakeClockRing(kClockName, warn);
         ring->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
         const gx::Size& size = head->getContentSize();
         ring->setPosition(size.width / 2, size.height / 2);
@@ -423,9 +418,7 @@ void LiangBangScene::StartClockOn(int view, int seconds, int length, bool warn) 
     }
     gx::Node* timer = Seek(p, "bg_timer");
     Show(timer, true);
-    if (auto* digits = dynamic_cast<gx::ui::TextAtlas*>(Seek(timer, "num_timer")))
-        digits->setProperty(std::to_string(seconds),
-                            m_strFolder + (warn ? "num_timer2.png" : "num_timer1.png"), 50, 69, "0");
+    TickClock(nullptr, timer, seconds, warn);
 }
 
 void LiangBangScene::SetReadyWaitClock() {
@@ -443,11 +436,7 @@ void LiangBangScene::SetReadyWaitClock() {
             const bool warn = m_nReadyLeft <= 5;
             gx::Node* head = Seek(m_pPlayer[0], "img_head");
             auto* ring = dynamic_cast<gx::ProgressTimer*>(head ? head->getChildByName(kClockName) : nullptr);
-            if (warn && ring && ring->getSprite())
-                ring->getSprite()->setTexture(m_strFolder + "board_timer2.png");
-            if (auto* digits = dynamic_cast<gx::ui::TextAtlas*>(Seek(m_pPlayer[0], "num_timer")))
-                digits->setProperty(std::to_string(m_nReadyLeft),
-                                    m_strFolder + (warn ? "num_timer2.png" : "num_timer1.png"), 50, 69, "0");
+            TickClock(ring, m_pPlayer[0], m_nReadyLeft, warn);
         },
         1.f, kReadyTick);
 }
@@ -476,11 +465,7 @@ void LiangBangScene::SetOutCardClock() {
             const bool warn = m_nOutClock <= 5;
             gx::Node* head = Seek(PlayerPanel(m_nClockView), "img_head");
             auto* ring = dynamic_cast<gx::ProgressTimer*>(head ? head->getChildByName(kClockName) : nullptr);
-            if (warn && ring && ring->getSprite())
-                ring->getSprite()->setTexture(m_strFolder + "board_timer2.png");
-            if (auto* digits = dynamic_cast<gx::ui::TextAtlas*>(Seek(PlayerPanel(m_nClockView), "num_timer")))
-                digits->setProperty(std::to_string(m_nOutClock),
-                                    m_strFolder + (warn ? "num_timer2.png" : "num_timer1.png"), 50, 69, "0");
+            TickClock(ring, PlayerPanel(m_nClockView), m_nOutClock, warn);
         },
         1.f, kOutTick);
 }

@@ -332,12 +332,7 @@ void YK510KScene::StartClock(Clock clock, int32_t chair, int seconds) {
     const bool warn = clock != CLOCK_READY && seconds <= 5;
     gx::Node* head = Seek(m_pPlayer[view], "img_head");
     if (head && head->getParent()) {
-        auto* picture = gx::Sprite::create();
-        picture->setTexture(std::string(kFolder) + (warn ? "board_timer2.png" : "board_timer1.png"));
-        m_pClockRing = gx::ProgressTimer::create(picture);
-        m_pClockRing->setType(gx::ProgressTimer::Type::RADIAL);
-        m_pClockRing->setReverseDirection(true);
-        m_pClockRing->setName(kClockTag);
+        m_pClockRing = MakeClockRing(kClockTag, warn);
         m_pClockRing->setPosition(head->getPosition());
         const float start = m_nClockFull > 0 ? std::min(100.f, 100.f * seconds / m_nClockFull) : 100.f;
         m_pClockRing->setPercentage(start);
@@ -346,9 +341,7 @@ void YK510KScene::StartClock(Clock clock, int32_t chair, int seconds) {
     }
     gx::Node* timer = Seek(m_pPlayer[view], "bg_timer");
     Show(timer, true);
-    if (auto* digits = dynamic_cast<gx::ui::TextAtlas*>(Seek(timer, "num_timer")))
-        digits->setProperty(std::to_string(seconds),
-                            std::string(kFolder) + (warn ? "num_timer2.png" : "num_timer1.png"), 50, 69, "0");
+    TickClock(nullptr, timer, seconds, warn);
     schedule([this](float) { OnClockTick(); }, 1.f, kClockTag);
 }
 
@@ -364,11 +357,7 @@ void YK510KScene::OnClockTick() {
         return;
     }
     const bool warn = m_nClockLeft <= 5;
-    if (warn && m_pClockRing && m_pClockRing->getSprite())
-        m_pClockRing->getSprite()->setTexture(std::string(kFolder) + "board_timer2.png");
-    if (auto* digits = dynamic_cast<gx::ui::TextAtlas*>(Seek(timer, "num_timer")))
-        digits->setProperty(std::to_string(m_nClockLeft),
-                            std::string(kFolder) + (warn ? "num_timer2.png" : "num_timer1.png"), 50, 69, "0");
+    TickClock(m_pClockRing, timer, m_nClockLeft, warn);
 }
 
 void YK510KScene::CloseClock(Clock clock) {

@@ -8,7 +8,9 @@
 #include "core/util/text_util.h"
 #include "engine/animation.h"
 #include "engine/plist.h"
+#include "engine/progress_timer.h"
 #include "engine/random.h"
+#include "engine/sprite.h"
 #include "engine/widgets/widget.h"
 #include "frame/game_frame_interfaces.h"
 
@@ -239,4 +241,21 @@ gx::Animation* ClimbingTable::LoadFrames(const char* plist, const char* prefix, 
     animation->setDelayPerUnit(0.1f);
     if (count) *count = n;
     return animation;
+}
+
+gx::ProgressTimer* ClimbingTable::MakeClockRing(const char* name, bool warn) const {
+    auto* picture = gx::Sprite::create();
+    picture->setTexture(m_strFolder + (warn ? "board_timer2.png" : "board_timer1.png"));
+    auto* ring = gx::ProgressTimer::create(picture);
+    ring->setType(gx::ProgressTimer::Type::RADIAL);
+    ring->setReverseDirection(true);
+    ring->setName(name);
+    return ring;
+}
+
+void ClimbingTable::TickClock(gx::ProgressTimer* ring, gx::Node* root, int seconds, bool warn) const {
+    if (warn && ring && ring->getSprite()) ring->getSprite()->setTexture(m_strFolder + "board_timer2.png");
+    if (auto* digits = dynamic_cast<gx::ui::TextAtlas*>(Seek(root, "num_timer")))
+        digits->setProperty(std::to_string(seconds),
+                            m_strFolder + (warn ? "num_timer2.png" : "num_timer1.png"), 50, 69, "0");
 }

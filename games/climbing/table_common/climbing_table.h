@@ -16,6 +16,7 @@
 namespace gx {
 class Animation;
 class Node;
+class ProgressTimer;
 } // namespace gx
 
 class ClimbingTable : public BaseLayer, public IGameFrameUISink {
@@ -96,6 +97,13 @@ protected:
     // An animation of the game folder's `plist` frames (`prefix`1.png and on, as many as its "Frames"
     // says, at most 200), a tenth of a second each; `count` gets the number of frames.
     gx::Animation* LoadFrames(const char* plist, const char* prefix, int* count = nullptr) const;
+
+    // The radial ring of a seat's clock, named `name`, in the game's timer picture (the warning one with
+    // `warn`); it runs backwards as the time goes.
+    gx::ProgressTimer* MakeClockRing(const char* name, bool warn) const;
+    // A clock moving on: with `warn` the ring (when given) turns to the warning picture; the digits
+    // ("num_timer" under `root`) show `seconds`, in the warning colours with `warn`.
+    void TickClock(gx::ProgressTimer* ring, gx::Node* root, int seconds, bool warn) const;
 
     IGameFrameUI* m_pFrame = nullptr;
     std::string m_strFolder;
