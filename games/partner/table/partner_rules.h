@@ -33,6 +33,8 @@ public:
     virtual bool IsScoreCard(uint8_t card) const = 0;
     virtual uint16_t GetScore(const uint8_t* cards, uint8_t count) const = 0;
     virtual void SetFindStatus(bool found) = 0;
+    // RirOdaz DuZar's called partner card; the other games have none and ignore it.
+    virtual void SetPartnerCard(uint8_t card) = 0;
     virtual uint8_t MaxCards() const = 0;
     virtual uint8_t Seats() const = 0;
 };
@@ -82,6 +84,9 @@ public:
         return Logic::GetScore(cards, count);
     }
     void SetFindStatus(bool found) override { m_Logic.SetFindStatus(found); }
+    void SetPartnerCard(uint8_t card) override {
+        if constexpr (requires(Logic & l) { l.SetPartnerCard(card); }) m_Logic.SetPartnerCard(card);
+    }
     uint8_t MaxCards() const override { return Logic::kMaxCards; }
     uint8_t Seats() const override { return Logic::kSeats; }
     void SetMainCard(uint8_t code) override {

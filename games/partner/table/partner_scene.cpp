@@ -405,6 +405,7 @@ void PartnerTableScene::ResetGameUI() {
         m_bSkipCallDraw = false;
     }
     m_bChooseColorMode = false;
+    m_bFindSelect = kNoChairByte;
     m_lEndCardScore = {};
     m_lEndOutError = {};
     m_lEndSidePoints = {};
@@ -469,6 +470,12 @@ bool PartnerTableScene::OnSocketRead(uint16_t main, uint16_t sub, void* data, ui
         return OnSubUserLeave(data, size);
     case msg::SUB_S_STAND_UP:
         return OnSubUserStandUp(data, size);
+    case msg::SUB_S_FIND_CARD:
+        if (m_Settings.game == Game::RirOdazDuZar) return OnSubFindCard(data, size);
+        return true;
+    case msg::SUB_S_FIND_FINISH:
+        if (m_Settings.game == Game::RirOdazDuZar) return OnSubFindCardFinish(data, size);
+        return true;
     case msg::SUB_S_USER_IN_AGAIN:
         if (m_Settings.game != Game::RirOdazDuZar) return OnSubUserInAgain(data, size);
         return true;

@@ -183,6 +183,11 @@ public:
         m_bThrowFailLimit = limit;
     }
 
+    // RirOdaz DuZar's partner card.
+    uint8_t GetFindCard(uint8_t choice) const;
+    void PlayFindParent(bool male, const std::string& name);
+    uint8_t GetFindSelect() const { return m_bFindSelect; }
+
     // Round end and results.
     void ClearBaseCard();
     void ShowEndWinLostScore();
@@ -237,6 +242,8 @@ protected:
     bool OnSubUserLeave(const void* data, uint16_t size);
     bool OnSubUserStandUp(const void* data, uint16_t size);
     bool OnSubGameEnd(const void* data, uint16_t size);
+    bool OnSubFindCard(const void* data, uint16_t size);
+    bool OnSubFindCardFinish(const void* data, uint16_t size);
     bool OnSubUserInAgain(const void* data, uint16_t size);
     bool RestoreFree(const uint8_t* p, uint16_t size);
     bool RestorePlay(const uint8_t* p, uint16_t size);
@@ -340,6 +347,7 @@ protected:
     bool m_bFlaggedOthers = false;
     bool m_bBankerAlone = false;
     std::vector<PartnerPoker*> m_vecKouDiCards;
+    uint8_t m_bFindSelect = kNoChairByte;
     std::array<std::string, kMaxSeats> m_strEndName{};
     std::array<int64_t, kMaxSeats> m_lEndUserScore{};
     std::array<int32_t, kMaxSeats> m_lEndCardScore{};

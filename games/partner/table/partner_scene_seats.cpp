@@ -304,7 +304,16 @@ void PartnerTableScene::onButtonCmd(int command) {
         return;
     }
     if (game == Game::RirOdazDuZar && command >= CMD_FIND_FIRST && command < CMD_FIND_FIRST + 10) {
-        if (!lookon) SetButtonImage(static_cast<uint8_t>(command - CMD_FIND_FIRST));
+        if (lookon) return;
+        m_bFindSelect = static_cast<uint8_t>(command - CMD_FIND_FIRST);
+        SetButtonImage(m_bFindSelect);
+        return;
+    }
+    if (game == Game::RirOdazDuZar && command == CMD_FIND_CONFIRM) {
+        if (lookon || !m_pGameFrameUI) return;
+        uint8_t record[3] = {0, GetFindCard(m_bFindSelect), m_bFindSelect};
+        m_pGameFrameUI->SendData(msg::kMainGame, msg::SUB_S_FIND_CARD, record, sizeof record);
+        Show(Seek("Panel_FindUser"), false);
         return;
     }
     if (game == Game::RiviViroVOV && command >= CMD_VOV_FIND_FIRST && command < CMD_VOV_FIND_FIRST + 10) {
