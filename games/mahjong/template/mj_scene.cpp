@@ -460,14 +460,10 @@ void MJSceneBase::SetWeaveCard(uint16_t chair, uint8_t index, uint8_t code, uint
     uint8_t& count = m_handCount[chair];
     if (take > count) take = count;
     if (IsMyselfChair(chair)) {
+        // All or nothing: a hand that does not hold the weave's tiles keeps its tiles and count.
         if (mahjong::tiles::RemoveCard(m_ownHand, count, tiles, take)) {
             std::memset(m_ownHand + count - take, 0, take);
             count = static_cast<uint8_t>(count - take);
-        } else {
-            // The hand does not hold the weave's tiles: drop what it holds of them one by one so the
-            // counts still match the tiles.
-            for (uint8_t i = 0; i < take; ++i)
-                if (mahjong::tiles::RemoveCard(m_ownHand, count, tiles[i])) m_ownHand[--count] = 0;
         }
         LogicSortCard(m_ownHand, count);
         RecountOwnHand();

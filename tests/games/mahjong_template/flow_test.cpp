@@ -266,6 +266,12 @@ TEST_F(MJTable, WeavesTheTableCannotHoldAreRefused) {
     EXPECT_FALSE(Feed(107, srv::operateResult(0, 0, 0x10, 0x13, 0)));
     EXPECT_EQ(scene->WeaveCount(0), 1);
     EXPECT_EQ(scene->Weaves(0)[0].weaveKind, 0x01);
+    // A weave whose tiles the own hand does not hold takes none of the others.
+    const Bytes before = OwnHand();
+    ASSERT_TRUE(Feed(107, srv::operateResult(0, 1, 0x08, 0x37, 1)));
+    EXPECT_EQ(scene->WeaveCount(0), 2);
+    EXPECT_EQ(OwnHand(), before);
+    EXPECT_EQ(OwnIndexTotal(), static_cast<int>(before.size()));
     // "Nobody operated" ends the offer and changes no weave.
     ASSERT_TRUE(Feed(104, srv::outCard(0, 0x29, 0)));
     ASSERT_TRUE(Feed(106, srv::operateNotify(1, 0x08, 0x29, 0)));
