@@ -26,12 +26,6 @@ constexpr const char* kResultTick = "lb_result";
 
 CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
-std::string Format(const char* pattern, int value) {
-    char text[128];
-    std::snprintf(text, sizeof text, pattern, value);
-    return text;
-}
-
 } // namespace
 
 const char* LiangBangScene::FolderOf(int region) {

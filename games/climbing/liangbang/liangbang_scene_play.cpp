@@ -21,18 +21,6 @@ using Logic = LiangBangGameLogic;
 
 namespace {
 
-std::string Format(const char* pattern, int value) {
-    char text[128];
-    std::snprintf(text, sizeof text, pattern, value);
-    return text;
-}
-
-std::string Format(const char* pattern, int a, int b) {
-    char text[128];
-    std::snprintf(text, sizeof text, pattern, a, b);
-    return text;
-}
-
 template <class Card> gx::Rect CardRect(const Card* card) {
     const gx::Size& size = card->getContentSize();
     return gx::Rect(card->getPosition(), gx::Size(size.width * 0.9f, size.height * 0.9f));

@@ -17,12 +17,6 @@ namespace {
 
 CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
-std::string Format(const char* pattern, int value) {
-    char text[128];
-    std::snprintf(text, sizeof text, pattern, value);
-    return text;
-}
-
 std::string Long(int64_t v) { return std::to_string(static_cast<long long>(v)); }
 
 const char* const kBoards[2] = {"boardBalanceNormal", "boardBalanceFreePlay"};

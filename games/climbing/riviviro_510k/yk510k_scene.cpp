@@ -23,12 +23,6 @@ constexpr const char* kLayoutFile = "Game/RiviViro_510K/510KScene.csb";
 
 CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
-std::string Format(const char* pattern, int value) {
-    char text[128];
-    std::snprintf(text, sizeof text, pattern, value);
-    return text;
-}
-
 } // namespace
 
 YK510KScene::YK510KScene() : ClimbingTable(kFolder) {}

@@ -20,12 +20,6 @@ constexpr const char* kBalanceShowKey = "k510_balance_show";
 constexpr const char* kResultNode = "node_result";
 const char* const kBoards[3] = {"boardBalanceFreePlay", "boardBalance1VS3", "boardBalance2VS2"};
 
-std::string Format(const char* pattern, int value) {
-    char text[128];
-    std::snprintf(text, sizeof text, pattern, value);
-    return text;
-}
-
 std::string Signed(int64_t value) { return (value >= 0 ? "+" : "") + TransformToWan(value); }
 
 } // namespace

@@ -21,12 +21,6 @@ constexpr float kDeckStep = 0.025f;
 constexpr float kDeckFlight = 0.05f;
 constexpr float kHandStep = 0.1f;
 
-std::string Format(const char* pattern, int value) {
-    char text[128];
-    std::snprintf(text, sizeof text, pattern, value);
-    return text;
-}
-
 } // namespace
 
 bool YK510KScene::OnSocketRead(uint16_t wMainCmd, uint16_t wSubCmd, void* pData, uint16_t wSize) {

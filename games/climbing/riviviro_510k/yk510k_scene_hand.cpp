@@ -21,18 +21,6 @@ namespace {
 
 using Logic = YK510KGameLogic;
 
-std::string Format(const char* pattern, int value) {
-    char text[128];
-    std::snprintf(text, sizeof text, pattern, value);
-    return text;
-}
-
-std::string Format(const char* pattern, int a, int b) {
-    char text[128];
-    std::snprintf(text, sizeof text, pattern, a, b);
-    return text;
-}
-
 bool IsJoker(uint8_t card) { return card == 0x4E || card == 0x4F; }
 
 // The face value of a logic value 3 to 15 (aces and twos sit above the K).

@@ -18,12 +18,6 @@ namespace {
 
 CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
-std::string Format(const char* pattern, int value) {
-    char text[128];
-    std::snprintf(text, sizeof text, pattern, value);
-    return text;
-}
-
 const char* const kCounterNames[6] = {"icon_5", "num_5", "icon_10", "num_10", "icon_k", "num_k"};
 
 } // namespace
@@ -258,4 +252,16 @@ void ClimbingTable::TickClock(gx::ProgressTimer* ring, gx::Node* root, int secon
     if (auto* digits = dynamic_cast<gx::ui::TextAtlas*>(Seek(root, "num_timer")))
         digits->setProperty(std::to_string(seconds),
                             m_strFolder + (warn ? "num_timer2.png" : "num_timer1.png"), 50, 69, "0");
+}
+
+std::string ClimbingTable::Format(const char* pattern, int value) {
+    char text[128];
+    std::snprintf(text, sizeof text, pattern, value);
+    return text;
+}
+
+std::string ClimbingTable::Format(const char* pattern, int a, int b) {
+    char text[128];
+    std::snprintf(text, sizeof text, pattern, a, b);
+    return text;
 }

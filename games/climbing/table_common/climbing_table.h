@@ -71,6 +71,9 @@ protected:
     void PlaySound(const std::string& path);
     void PlayGenderSound(int32_t chair, const std::string& file);
     static int Random(int n);
+    // `pattern` with its numbers filled in (node and file names by number).
+    static std::string Format(const char* pattern, int value);
+    static std::string Format(const char* pattern, int a, int b);
     // A friend room's score as the coin label shows it, signed.
     static std::string RoomScoreText(int64_t score);
 
