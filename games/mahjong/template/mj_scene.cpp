@@ -416,10 +416,19 @@ bool MJSceneBase::OnSubSendCard(const void* data, uint16_t size) {
         m_lastDrawnCard = r.card;
         RecountOwnHand();
     }
-    if (IsMyselfChair(r.currentChair))
+    if (IsMyselfChair(r.currentChair)) {
         SetMeHandCardUI(m_ownHand, m_handCount[r.currentChair]);
-    else
+        gx::Node* drawn = m_handSlot[0][kMaxHand - 1];
+        if (r.card != 0 && drawn && !IsLookon()) {
+            const gx::Vec2 at = m_ownSlotPos[kMaxHand - 1];
+            drawn->stopAllActions();
+            drawn->runAction(gx::Sequence::create(gx::MoveTo::create(0.1f, {at.x, at.y - 5.f}),
+                                                  gx::MoveTo::create(0.1f, {at.x, at.y + 20.f}),
+                                                  gx::MoveTo::create(0.1f, at)));
+        }
+    } else {
         SetOtherHandCardUI(r.currentChair, m_handCount[r.currentChair]);
+    }
     UpdateTouchForTurn();
     SetGameClock(m_currentChair, CLOCK_TURN, m_config.discardTime);
     return true;

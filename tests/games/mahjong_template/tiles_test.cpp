@@ -60,8 +60,19 @@ TEST_F(MJTiles, TheOwnHandIsRightAlignedWithTheDrawnTileApart) {
     }
     EXPECT_FALSE(Shown(TLSeekNodeByName(scene->HandSlot(0, 0), "magic_logo")))
         << "XiangShan has no magic tile";
+    const gx::Vec2 place = scene->HandSlot(0, 13)->getPosition();
     ASSERT_TRUE(Feed(105, srv::sendCard(0, srv::kNone, 0x37, 14, false)));
     EXPECT_EQ(OwnRow(), "11111111111111");
+    // The drawn tile bobs: down, up and back to its place.
+    float low = place.y, high = place.y;
+    for (int i = 0; i < 30; ++i) {
+        stage.step();
+        low = std::min(low, scene->HandSlot(0, 13)->getPosition().y);
+        high = std::max(high, scene->HandSlot(0, 13)->getPosition().y);
+    }
+    EXPECT_FLOAT_EQ(low, place.y - 5);
+    EXPECT_FLOAT_EQ(high, place.y + 20);
+    EXPECT_FLOAT_EQ(scene->HandSlot(0, 13)->getPosition().y, place.y);
     EXPECT_EQ(Picture(Face(scene->HandSlot(0, 13))), TilePicture(0x37));
     ASSERT_TRUE(Feed(104, srv::outCard(0, 0x37, 13)));
     // A peng leaves ten tiles and one to discard: slots 4 to 14; after the discard slots 4 to 13.
