@@ -304,16 +304,7 @@ namespace {
 void LayRow(gx::Node* row, const uint8_t* cards, uint8_t n, float maxStep, float margin, float halfCard) {
     if (!row || !cards || n == 0) return;
     row->removeAllChildren();
-    const float width = row->getContentSize().width;
-    const float step = std::min((width - margin) / n, maxStep);
-    const float first = (width - step * (n - 1)) * row->getAnchorPoint().x - halfCard;
-    for (uint8_t i = 0; i < n; ++i) {
-        LiangBangPoker* card = LiangBangPoker::CreateCard(cards[i], false);
-        if (!card) continue;
-        card->setScale(0.5f);
-        card->setPosition(first + i * step, 0.f);
-        row->addChild(card, 1);
-    }
+    climbing_table::LayCards<LiangBangPoker>(row, cards, n, maxStep, margin, halfCard, 0.5f, false);
 }
 
 } // namespace

@@ -406,16 +406,7 @@ void YK510KScene::SetOutCard(int32_t chair, const uint8_t* cards, uint8_t count)
     if (!area || ViewOf(chair) < 0) return;
     area->removeAllChildren();
     if (!cards || count == 0) return;
-    const float width = area->getContentSize().width;
-    const float spacing = std::min((width - 85.2f) / count, 30.f);
-    const float first = (width - spacing * (count - 1)) * area->getAnchorPoint().x - 42.6f;
-    for (uint8_t i = 0; i < count; ++i) {
-        YK510KPoker* card = YK510KPoker::CreateCard(cards[i], false);
-        if (!card) continue;
-        card->setScale(0.6f);
-        card->setPosition(first + i * spacing, 0.f);
-        area->addChild(card, i);
-    }
+    climbing_table::LayCards<YK510KPoker>(area, cards, count, 30.f, 85.2f, 42.6f, 0.6f, true);
 }
 
 void YK510KScene::SetLeftCard(int32_t chair, const uint8_t* cards, uint8_t count) {
@@ -425,16 +416,7 @@ void YK510KScene::SetLeftCard(int32_t chair, const uint8_t* cards, uint8_t count
     area->removeAllChildren();
     if (gx::Node* out = Seek(Format("OutCards%d", view).c_str())) out->removeAllChildren();
     if (!cards || count == 0) return;
-    const float width = area->getContentSize().width;
-    const float spacing = std::min((width - 71.f) / count, 34.f);
-    const float first = (width - spacing * (count - 1)) * area->getAnchorPoint().x - 35.5f;
-    for (uint8_t i = 0; i < count; ++i) {
-        YK510KPoker* card = YK510KPoker::CreateCard(cards[i], false);
-        if (!card) continue;
-        card->setScale(0.5f);
-        card->setPosition(first + i * spacing, 0.f);
-        area->addChild(card, i);
-    }
+    climbing_table::LayCards<YK510KPoker>(area, cards, count, 34.f, 71.f, 35.5f, 0.5f, true);
 }
 
 void YK510KScene::ClearOutAreas() {

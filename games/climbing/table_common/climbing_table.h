@@ -3,6 +3,7 @@
 // finding and setting nodes by name, the table's users by server chair and the mapping between server
 // chairs and views (0 the own seat), and the anchors the frame asks for. A table derives from it and
 // keeps its own messages, state and flow. Main thread only.
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "core/state/base_layer.h"
 #include "core/state/records.h"
+#include "engine/node.h"
 #include "engine/types.h"
 #include "frame/game_frame_interfaces.h"
 
@@ -116,3 +118,25 @@ protected:
     bool m_bLookon = false;
     bool m_bLookonMaySee = false;
 };
+
+namespace climbing_table {
+
+// Lays `n` cards of `Card` in `row` at `scale`, placed by the row's anchor: steps of at most
+// `maxStep`, the whole within the row's width less `margin`, the first `halfCard` back from its
+// place. With `zByIndex` each card stands over the one before; else all at depth 1.
+template <class Card>
+void LayCards(gx::Node* row, const uint8_t* cards, uint8_t n, float maxStep, float margin, float halfCard,
+              float scale, bool zByIndex) {
+    const float width = row->getContentSize().width;
+    const float step = std::min((width - margin) / n, maxStep);
+    const float first = (width - step * (n - 1)) * row->getAnchorPoint().x - halfCard;
+    for (uint8_t i = 0; i < n; ++i) {
+        Card* card = Card::CreateCard(cards[i], false);
+        if (!card) continue;
+        card->setScale(scale);
+        card->setPosition(first + i * step, 0.f);
+        row->addChild(card, zByIndex ? i : 1);
+    }
+}
+
+} // namespace climbing_table
