@@ -291,9 +291,7 @@ void LiangBangScene::UpdateFirstScore() {
     if (view < 0) return;
     // Wide enough for any two points the server sends.
     const int64_t s = int64_t{m_nSeatPoints[view]} + m_nSeatPoints[(view + 2) % kViews];
-    SetText(Seek("num_firstscore2"), std::to_string(s / 100 % 100));
-    SetText(Seek("num_firstscore1"), std::to_string(s / 10 % 10));
-    SetText(Seek("num_firstscore0"), std::to_string(s % 10));
+    ShowFirstScore(m_pLayout, s);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -612,8 +612,5 @@ void YK510KScene::UpdateFirstScore() {
         for (int32_t chair = 0; chair < k510::kPlayers; ++chair)
             if (chair != m_wBanker && chair != m_wDogleg) score += collected(chair);
     }
-    gx::Node* gamble = Seek("board_gambleInfo");
-    SetText(Seek(gamble, "num_firstscore2"), std::to_string(std::abs(score) / 100 % 100));
-    SetText(Seek(gamble, "num_firstscore1"), std::to_string(std::abs(score) / 10 % 10));
-    SetText(Seek(gamble, "num_firstscore0"), std::to_string(std::abs(score) % 10));
+    ShowFirstScore(Seek("board_gambleInfo"), std::abs(score));
 }

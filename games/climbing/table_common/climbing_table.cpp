@@ -265,3 +265,9 @@ std::string ClimbingTable::Format(const char* pattern, int a, int b) {
     std::snprintf(text, sizeof text, pattern, a, b);
     return text;
 }
+
+void ClimbingTable::ShowFirstScore(gx::Node* root, int64_t score) const {
+    SetText(Seek(root, "num_firstscore2"), std::to_string(score / 100 % 100));
+    SetText(Seek(root, "num_firstscore1"), std::to_string(score / 10 % 10));
+    SetText(Seek(root, "num_firstscore0"), std::to_string(score % 10));
+}

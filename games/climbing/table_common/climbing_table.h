@@ -110,6 +110,10 @@ protected:
     // ("num_timer" under `root`) show `seconds`, in the warning colours with `warn`.
     void TickClock(gx::ProgressTimer* ring, gx::Node* root, int seconds, bool warn) const;
 
+    // The first finisher's score in its three digit nodes under `root` ("num_firstscore2" the
+    // hundreds, then tens and units).
+    void ShowFirstScore(gx::Node* root, int64_t score) const;
+
     IGameFrameUI* m_pFrame = nullptr;
     std::string m_strFolder;
     gx::Node* m_pLayout = nullptr;
