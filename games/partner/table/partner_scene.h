@@ -183,6 +183,13 @@ public:
         m_bThrowFailLimit = limit;
     }
 
+    // The seat exchange after the card draw, and RerUdo Vivuz's call-rank draw.
+    void ClearOnePoker();
+    void ClearOnePokerEnd();
+    void PlayChoosePokerCount();
+    void ClearChoosePoker();
+    int GetChooseCounter() const { return m_nChooseCounter; }
+
     // RirOdaz DuZar's partner card.
     uint8_t GetFindCard(uint8_t choice) const;
     void PlayFindParent(bool male, const std::string& name);
@@ -348,6 +355,7 @@ protected:
     bool m_bBankerAlone = false;
     std::vector<PartnerPoker*> m_vecKouDiCards;
     uint8_t m_bFindSelect = kNoChairByte;
+    int m_nChooseCounter = 0;
     std::array<std::string, kMaxSeats> m_strEndName{};
     std::array<int64_t, kMaxSeats> m_lEndUserScore{};
     std::array<int32_t, kMaxSeats> m_lEndCardScore{};

@@ -273,7 +273,87 @@ bool PartnerTableScene::OnSubGameBegin(const void* data, uint16_t size) {
         m_LastTrickContrl[chair].SetCardDate(nullptr, 0);
     }
     if (m_Settings.game == Game::RerUdoForty) m_bGameStatus = 2;
+    scheduleOnce([this](float) { ClearOnePoker(); }, m_Settings.game == Game::RerUdoForty ? 1.5f : 2.0f,
+                 "partner_one_poker");
     return true;
+}
+
+void PartnerTableScene::ClearOnePoker() {
+    const bool rerudo = m_Settings.game == Game::RerUdoForty;
+    auto end = [this](float delay) {
+        scheduleOnce([this](float) { ClearOnePokerEnd(); }, delay, "partner_one_poker_end");
+    };
+    if (m_bChangeChair[0] == m_bChangeChair[1]) {
+        end(rerudo ? 0.3f : 0.5f);
+        return;
+    }
+    const uint16_t a = ViewOf(m_bChangeChair[0]);
+    const uint16_t b = ViewOf(m_bChangeChair[1]);
+    if (a == kNoChair || b == kNoChair) return;
+    const float seconds = rerudo ? 1.7f : 1.8f;
+    auto swap = [seconds](gx::Node* one, gx::Node* two) {
+        if (!one || !two) return;
+        const gx::Vec2 at1 = one->getPosition();
+        const gx::Vec2 at2 = two->getPosition();
+        one->runAction(
+            gx::Sequence::create(gx::MoveTo::create(seconds, at2), gx::Place::create(at1), nullptr));
+        two->runAction(
+            gx::Sequence::create(gx::MoveTo::create(seconds, at1), gx::Place::create(at2), nullptr));
+    };
+    swap(Seat(a), Seat(b));
+    swap(m_PlayedCardContrl[a].GetPanel(), m_PlayedCardContrl[b].GetPanel());
+    end(rerudo ? 1.8f : 2.0f);
+}
+
+void PartnerTableScene::ClearOnePokerEnd() {
+    for (uint16_t v = 0; v < 4 && v < m_Settings.seats; ++v) {
+        m_DrawCardContrl[v].SetCardDate(nullptr, 0);
+        Show(m_PlayedCardContrl[v].GetPanel(), false);
+    }
+    if (m_Settings.game != Game::RerUdoForty) return;
+    m_nChooseCounter = 0;
+    if (m_bGameStatus == 2 && !m_bSkipCallDraw) {
+        Show(Seek("Panel_Choose"), true);
+        schedule([this](float) { PlayChoosePokerCount(); }, 0.1f, "partner_choose");
+    } else {
+        Show(Seek("Panel_Choose"), false);
+    }
+}
+
+void PartnerTableScene::PlayChoosePokerCount() {
+    gx::Node* panel = Seek("Panel_Choose");
+    if (m_bGameStatus != 2) {
+        Show(panel, false);
+        unschedule("partner_choose");
+        return;
+    }
+    auto light = [&](int k) {
+        return Seek(Seek(panel, ("Image_" + std::to_string(k % 6 + 9)).c_str()), "Image_light");
+    };
+    Show(light(m_nChooseCounter), false);
+    ++m_nChooseCounter;
+    Show(light(m_nChooseCounter), true);
+    Global().PlayGameSound(Path("/sound/chooseBanker.mp3").c_str());
+    const int rank = m_nChooseCounter % 6 + 9;
+    if (m_nChooseCounter > 25 && rank == m_bCallRank) {
+        unschedule("partner_choose");
+        Show(light(m_nChooseCounter), true);
+        if (gx::Node* image = Seek(panel, ("Image_" + std::to_string(rank)).c_str())) {
+            const gx::Vec2 at = image->getPosition() + (rank < 12 ? gx::Vec2(5, -12) : gx::Vec2(8, -12));
+            RunAtionIn(panel, Path("/animations/zhuang").c_str(), at, 1.52f, 0.f, 0.2f, false,
+                       gx::Vec2(0.5f, 0.5f));
+        }
+        if (const tagUserInfo* me = Global().GetMyUserInfo())
+            GamePlaySound(me->cbGender != 0, "card" + std::to_string(rank));
+        scheduleOnce([this](float) { ClearChoosePoker(); }, 3.5f, "partner_choose_clear");
+    }
+}
+
+void PartnerTableScene::ClearChoosePoker() {
+    gx::Node* panel = Seek("Panel_Choose");
+    for (int k = 9; k <= 14; ++k)
+        Show(Seek(Seek(panel, ("Image_" + std::to_string(k)).c_str()), "Image_light"), false);
+    Show(panel, false);
 }
 
 // ---------------------------------------------------------------------------------------------------

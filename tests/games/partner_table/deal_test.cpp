@@ -424,3 +424,43 @@ TEST_F(Opening, RirOdazBankerGetsThePartnerCardButtons) {
 
 } // namespace
 } // namespace partnertest
+
+namespace partnertest {
+namespace {
+
+TEST_F(PartnerTable, DrawnCardsSwapSeatsThenTheCallRankDrawStops) {
+    Build(kRerUdo, 0);
+    const uint8_t drawn[4] = {0x05, 0x16, 0x27, 0x38};
+    const gx::Vec2 seat1 = SeatNode(1)->getPosition();
+    const gx::Vec2 seat3 = SeatNode(3)->getPosition();
+    ASSERT_TRUE(Feed(122, srv::gameBegin(srv::Game::RerUdo, drawn, 1, 3, 11, 0, 0)));
+    stage.advance(1.5 + 0.9);
+    EXPECT_NE(SeatNode(1)->getPosition(), seat1) << "moving towards the other seat";
+    stage.advance(1.0);
+    EXPECT_EQ(SeatNode(1)->getPosition(), seat1) << "and put back";
+    EXPECT_EQ(SeatNode(3)->getPosition(), seat3);
+    stage.advance(1.0);
+    EXPECT_EQ(scene->DrawRow(1).GetCardCount(), 0);
+    EXPECT_FALSE(Shown(scene->PlayedRow(1).GetPanel()));
+    EXPECT_TRUE(Shown("Panel_Choose"));
+    stage.advance(4.0);
+    EXPECT_GT(scene->GetChooseCounter(), 25);
+    EXPECT_EQ(scene->GetChooseCounter() % 6 + 9, 11);
+    const int stopped = scene->GetChooseCounter();
+    stage.advance(1.0);
+    EXPECT_EQ(scene->GetChooseCounter(), stopped);
+    stage.advance(3.0);
+    EXPECT_FALSE(Shown("Panel_Choose"));
+}
+
+TEST_F(PartnerTable, SkippedCallDrawAndEqualChairsOnlyClearTheDrawnCards) {
+    Build(kRerUdo, 0);
+    const uint8_t drawn[4] = {0x05, 0x16, 0x27, 0x38};
+    ASSERT_TRUE(Feed(122, srv::gameBegin(srv::Game::RerUdo, drawn, 2, 2, 11, 1, 0)));
+    stage.advance(1.5 + 0.4);
+    EXPECT_EQ(scene->DrawRow(0).GetCardCount(), 0);
+    EXPECT_FALSE(Shown("Panel_Choose"));
+}
+
+} // namespace
+} // namespace partnertest
