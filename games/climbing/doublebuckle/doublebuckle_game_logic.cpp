@@ -117,6 +117,62 @@ uint8_t DoubleBuckleGameLogic::SearchBombCardAs(const uint8_t* hand, uint8_t n, 
     return result->searchCount;
 }
 
+uint8_t DoubleBuckleGameLogic::SearchGroupsAndBombs(const uint8_t* hand, uint8_t n, const uint8_t* turn,
+                                                    uint8_t nTurn, bool wildJokers, bool links,
+                                                    tagSearchCardDoubleBuckle* result) const {
+    return SearchOutCardFrame(
+        hand, n, turn, nTurn, result,
+        [&](const uint8_t* h, uint8_t n, const uint8_t* t, uint8_t nTurn, uint8_t type) {
+            // Each search fills part, which then joins the list.
+            tagSearchCardDoubleBuckle part;
+            auto add = [&](uint8_t) { MergeCandidates(*result, part); };
+            auto same = [&](uint8_t refValue, uint8_t count) {
+                add(SearchSameCardAs(h, n, refValue, count, wildJokers, &part));
+            };
+            auto bombsAndKings = [&](uint8_t refValue, uint8_t refCount) {
+                if (n < 4) return;
+                add(SearchBombCardAs(h, n, refValue, refCount, wildJokers, &part));
+                AppendFourKings(h, n, *result);
+            };
+            switch (type) {
+            case kTypeInvalid:
+                if (GetCardType(h, n) != kTypeInvalid) AppendCandidate(*result, h, n);
+                if (n >= 2) {
+                    same(0, 1);
+                    same(0, 2);
+                }
+                if (n >= 3) same(0, 3);
+                if (links) {
+                    if (n >= 5) add(SearchLinkCardNoJoker(h, n, 0, 1, 0, &part));
+                    if (n >= 6) add(SearchLinkCardNoJoker(h, n, 0, 2, 0, &part));
+                    if (n >= 9) add(SearchLinkCardNoJoker(h, n, 0, 3, 0, &part));
+                }
+                bombsAndKings(0, 0);
+                break;
+            case kTypeSingle:
+            case kTypePair:
+            case kTypeTriple:
+                same(CalcRealValueWithJoker(t, nTurn), type);
+                bombsAndKings(0, 0);
+                break;
+            case kTypeSingleLink:
+            case kTypePairLink:
+            case kTypeTripleLink: {
+                if (!links) break;
+                const uint8_t width = type - kTypeSingleLink + 1;
+                add(SearchLinkCardNoJoker(h, n, GetCardLogicValue(t[0]), width, nTurn / width, &part));
+                bombsAndKings(0, 0);
+                break;
+            }
+            case kTypeBomb:
+                bombsAndKings(CalcRealValueWithJoker(t, nTurn), nTurn);
+                break;
+            default:
+                break;
+            }
+        });
+}
+
 uint8_t DoubleBuckleLogic1NoJoker::CalcMaxValueForLink(const uint8_t* cards, uint8_t n, uint8_t width) const {
     if (cards == nullptr || n == 0 || n > kMaxCount || width == 0 || n % width != 0) return 0;
     uint8_t high = 0;
@@ -222,49 +278,5 @@ void DoubleBuckleLogic1NoJoker::SmartFetchLinkCardsNoJoker(const uint8_t* cards,
 
 uint8_t DoubleBuckleLogic1NoJoker::SearchOutCard(const uint8_t* hand, uint8_t n, const uint8_t* turn,
                                                  uint8_t nTurn, tagSearchCardDoubleBuckle* result) const {
-    return SearchOutCardFrame(
-        hand, n, turn, nTurn, result,
-        [&](const uint8_t* h, uint8_t n, const uint8_t* t, uint8_t nTurn, uint8_t type) {
-            // Each search fills part, which then joins the list.
-            tagSearchCardDoubleBuckle part;
-            auto add = [&](uint8_t) { MergeCandidates(*result, part); };
-            auto bombsAndKings = [&](uint8_t refValue, uint8_t refCount) {
-                if (n < 4) return;
-                add(SearchBombCard(h, n, refValue, type, refCount, &part));
-                AppendFourKings(h, n, *result);
-            };
-            switch (type) {
-            case kTypeInvalid:
-                if (GetCardType(h, n) != kTypeInvalid) AppendCandidate(*result, h, n);
-                if (n >= 2) {
-                    add(SearchSameCard(h, n, 0, 1, &part));
-                    add(SearchSameCard(h, n, 0, 2, &part));
-                }
-                if (n >= 3) add(SearchSameCard(h, n, 0, 3, &part));
-                if (n >= 5) add(SearchLinkCardNoJoker(h, n, 0, 1, 0, &part));
-                if (n >= 6) add(SearchLinkCardNoJoker(h, n, 0, 2, 0, &part));
-                if (n >= 9) add(SearchLinkCardNoJoker(h, n, 0, 3, 0, &part));
-                bombsAndKings(0, 0);
-                break;
-            case kTypeSingle:
-            case kTypePair:
-            case kTypeTriple:
-                add(SearchSameCard(h, n, CalcRealValueWithJoker(t, nTurn), type, &part));
-                bombsAndKings(0, 0);
-                break;
-            case kTypeSingleLink:
-            case kTypePairLink:
-            case kTypeTripleLink: {
-                const uint8_t width = type - kTypeSingleLink + 1;
-                add(SearchLinkCardNoJoker(h, n, GetCardLogicValue(t[0]), width, nTurn / width, &part));
-                bombsAndKings(0, 0);
-                break;
-            }
-            case kTypeBomb:
-                bombsAndKings(CalcRealValueWithJoker(t, nTurn), nTurn);
-                break;
-            default:
-                break;
-            }
-        });
+    return SearchGroupsAndBombs(hand, n, turn, nTurn, false, true, result);
 }

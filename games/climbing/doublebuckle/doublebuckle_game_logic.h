@@ -55,6 +55,11 @@ protected:
         return result->searchCount;
     }
 
+    // The hint of the rule sets whose types are groups, bombs and four kings (and plain links, with links):
+    // leading, the hand when it is one play, then singles, pairs, triples, links of 1 to 3 cards a value,
+    // bombs and the four kings; answering, the same type above the turn, then bombs and the four kings.
+    uint8_t SearchGroupsAndBombs(const uint8_t* hand, uint8_t n, const uint8_t* turn, uint8_t nTurn,
+                                 bool wildJokers, bool links, tagSearchCardDoubleBuckle* result) const;
     // Whole groups of count (1..3) equal cards, as singles, pairs or triples: leading (refValue 0) every
     // group of exactly count cards, answering the groups of count to 3 cards above refValue, lowest first;
     // bombs are never split. With wild jokers, then groups completed by 1 up to count - 1 jokers (small

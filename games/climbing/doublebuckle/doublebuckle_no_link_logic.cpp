@@ -307,37 +307,5 @@ uint8_t DoubleBuckleLogic2WithJoker::SearchBombCard(const uint8_t* hand, uint8_t
 
 uint8_t DoubleBuckleLogic2WithJoker::SearchOutCard(const uint8_t* hand, uint8_t n, const uint8_t* turn,
                                                    uint8_t nTurn, tagSearchCardDoubleBuckle* result) const {
-    return SearchOutCardFrame(
-        hand, n, turn, nTurn, result,
-        [&](const uint8_t* h, uint8_t n, const uint8_t* t, uint8_t nTurn, uint8_t type) {
-            tagSearchCardDoubleBuckle part;
-            auto add = [&](uint8_t) { MergeCandidates(*result, part); };
-            auto bombsAndKings = [&](uint8_t refValue, uint8_t refCount) {
-                if (n < 4) return;
-                add(SearchBombCard(h, n, refValue, type, refCount, &part));
-                AppendFourKings(h, n, *result);
-            };
-            switch (type) {
-            case kTypeInvalid:
-                if (GetCardType(h, n) != kTypeInvalid) AppendCandidate(*result, h, n);
-                if (n >= 2) {
-                    add(SearchSameCard(h, n, 0, 1, &part));
-                    add(SearchSameCard(h, n, 0, 2, &part));
-                }
-                if (n >= 3) add(SearchSameCard(h, n, 0, 3, &part));
-                bombsAndKings(0, 0);
-                break;
-            case kTypeSingle:
-            case kTypePair:
-            case kTypeTriple:
-                add(SearchSameCard(h, n, CalcRealValueWithJoker(t, nTurn), type, &part));
-                bombsAndKings(0, 0);
-                break;
-            case kTypeBomb:
-                bombsAndKings(CalcRealValueWithJoker(t, nTurn), nTurn);
-                break;
-            default:
-                break;
-            }
-        });
+    return SearchGroupsAndBombs(hand, n, turn, nTurn, true, false, result);
 }
