@@ -9,25 +9,9 @@ template class JokerLinkLogic<DoubleBuckleGameLogic>;
 
 namespace {
 
-// The LongYou rules of the SK towns (bomb links of 12 cards on 3 values, a bomb of the turn's size only
-// with a higher value), which both DoubleBuckle joker rule sets play.
-constexpr SKJokerRuleSet kLongYouBase{
-    .smallJokerWild = false,
-    .singleLink = true,
-    .tripleLinkMin = 3,
-    .triplePair = false,
-    .threeKings = true,
-    .fourKingsLevel = 7,
-    .bombLevelCap = 10,
-    .bombLinkType = true,
-    .bombLinkMinCards = 12,
-    .bombLinkMinValues = 3,
-    .bothJokersPair = true,
-    .lowReading = SKJokerRuleSet::kLowEmptyAbove,
-    .sameSizeBombNeedsHigherValue = true,
-    .fourKingsTieStands = false,
-    .hint = SKJokerRuleSet::kHintLiShui,
-};
+// Both DoubleBuckle joker rule sets play the LongYou rules of the SK towns (bomb links of 12 cards on 3
+// values, a bomb of the turn's size only with a higher value).
+constexpr const SKJokerRuleSet& kLongYouBase = kSKLongYouRules;
 
 constexpr SKJokerRuleSet MakeLogic3() {
     SKJokerRuleSet rules = kLongYouBase;

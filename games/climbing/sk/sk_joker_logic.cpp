@@ -7,39 +7,13 @@ template class JokerLinkLogic<SKGameLogic>;
 
 namespace {
 
-constexpr SKJokerRuleSet kLiShui{
-    .smallJokerWild = false,
-    .singleLink = true,
-    .tripleLinkMin = 3,
-    .triplePair = false,
-    .threeKings = true,
-    .fourKingsLevel = 7,
-    .bombLevelCap = 0,
-    .bombLinkType = true,
-    .bombLinkMinCards = 10,
-    .bombLinkMinValues = 2,
-    .bothJokersPair = true,
-    .lowReading = SKJokerRuleSet::kLowEvenSplit,
-    .sameSizeBombNeedsHigherValue = false,
-    .fourKingsTieStands = false,
-    .hint = SKJokerRuleSet::kHintLiShui,
-};
-
-constexpr SKJokerRuleSet WithLongYouRules(SKJokerRuleSet rules) {
-    rules.bombLevelCap = 10;
-    rules.bombLinkMinCards = 12;
-    rules.bombLinkMinValues = 3;
-    rules.lowReading = SKJokerRuleSet::kLowEmptyAbove;
-    rules.sameSizeBombNeedsHigherValue = true;
-    return rules;
-}
-
 constexpr SKJokerRuleSet WithBothJokersWild(SKJokerRuleSet rules) {
     rules.smallJokerWild = true;
     return rules;
 }
 
-constexpr SKJokerRuleSet kLongYou = WithLongYouRules(kLiShui);
+constexpr const SKJokerRuleSet& kLiShui = kSKLiShuiRules;
+constexpr const SKJokerRuleSet& kLongYou = kSKLongYouRules;
 
 constexpr SKJokerRuleSet kShengZhou{
     .smallJokerWild = true,

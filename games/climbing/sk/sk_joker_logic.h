@@ -60,6 +60,37 @@ struct SKJokerRuleSet {
     bool kingBombsNeedWild = false;
 };
 
+// The LiShui rules of mode 1, the reference of the family.
+inline constexpr SKJokerRuleSet kSKLiShuiRules{
+    .smallJokerWild = false,
+    .singleLink = true,
+    .tripleLinkMin = 3,
+    .triplePair = false,
+    .threeKings = true,
+    .fourKingsLevel = 7,
+    .bombLevelCap = 0,
+    .bombLinkType = true,
+    .bombLinkMinCards = 10,
+    .bombLinkMinValues = 2,
+    .bothJokersPair = true,
+    .lowReading = SKJokerRuleSet::kLowEvenSplit,
+    .sameSizeBombNeedsHigherValue = false,
+    .fourKingsTieStands = false,
+    .hint = SKJokerRuleSet::kHintLiShui,
+};
+
+constexpr SKJokerRuleSet WithLongYouRules(SKJokerRuleSet rules) {
+    rules.bombLevelCap = 10;
+    rules.bombLinkMinCards = 12;
+    rules.bombLinkMinValues = 3;
+    rules.lowReading = SKJokerRuleSet::kLowEmptyAbove;
+    rules.sameSizeBombNeedsHigherValue = true;
+    return rules;
+}
+
+// The LongYou rules of mode 1, which the DoubleBuckle joker rule sets build on too.
+inline constexpr SKJokerRuleSet kSKLongYouRules = WithLongYouRules(kSKLiShuiRules);
+
 // The joker-link rules, set by a rule set's table, over the rules base of the game that plays them (SK or
 // DoubleBuckle), whose records, sorts and swipe completion they keep.
 template <class Base> class JokerLinkLogic : public Base {
