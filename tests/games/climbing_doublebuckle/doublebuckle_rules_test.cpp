@@ -1,7 +1,7 @@
 // The DoubleBuckle rules base and its rule sets without wild jokers: types, comparison, hint list, removal
 // and swipe completion, with seeded properties of the comparison and the hint list.
 #include "games/climbing/doublebuckle/doublebuckle_game_logic.h"
-#include "tests/games/climbing_sk/sk_cards.h"
+#include "tests/games/climbing_doublebuckle/db_test_helpers.h"
 
 #include "engine/random.h"
 
@@ -10,7 +10,7 @@
 #include <cstring>
 #include <set>
 
-using namespace sktest;
+using namespace dbtest;
 using T = DoubleBuckleGameLogic;
 
 namespace {
@@ -90,22 +90,6 @@ TEST(DoubleBuckleRules, Compare) {
     }
 }
 
-std::vector<std::string> Hints(const DoubleBuckleGameLogic& logic, const char* hand, const char* turn) {
-    const Cards h = Parse(hand);
-    const Cards t = Sorted(Parse(turn));
-    tagSearchCardDoubleBuckle result;
-    const uint8_t count = logic.SearchOutCard(h.data(), N(h), t.data(), N(t), &result);
-    EXPECT_EQ(count, result.searchCount);
-    return Candidates(result);
-}
-
-std::vector<std::string> S(std::initializer_list<const char*> texts) {
-    std::vector<std::string> out;
-    for (const char* text : texts)
-        out.push_back(SortedText(text));
-    return out;
-}
-
 TEST(DoubleBuckleRules, HintList) {
     DoubleBuckleLogic1NoJoker raroRuz;
     DoubleBuckleLogic5NoJoker rediZovu;
@@ -164,10 +148,13 @@ TEST(DoubleBuckleRules, SwipeTakesOnlyALinkAboveTheTurn) {
         const char* turn;
         const char* expected;
     } cases[] = {
-        {"3 4 5 6 7 8 9", "4 5 6 7 8", "5 6 7 8 9"},       {"3 4 5 6 7 8", "4 5 6 7 8", ""},
-        {"3 4 5 6 7 8 9 9 9 9", "4 5 6 7 8", "5 6 7 8 9"}, {"3 4 5 6 7 9 9 9 9", "4 5 6 7 8", "9 9 9 9"},
+        {"3 4 5 6 7 8 9", "4 5 6 7 8", "5 6 7 8 9"},
+        {"3 4 5 6 7 8", "4 5 6 7 8", ""},
+        {"3 4 5 6 7 8 9 9 9 9", "4 5 6 7 8", "5 6 7 8 9"},
+        {"3 4 5 6 7 9 9 9 9", "4 5 6 7 8", "9 9 9 9"},
         {"5 5 6 6 7 7 8 8", "3 3 4 4 5 5", "5 5 6 6 7 7"},
-        {"4 4 5 5 6 6 7 7", "4 4 5 5 6 6", "5 5 6 6 7 7"}, {"3 4 5 6 7 7", "", "3 4 5 6 7"},
+        {"4 4 5 5 6 6 7 7", "4 4 5 5 6 6", "5 5 6 6 7 7"},
+        {"3 4 5 6 7 7", "", "3 4 5 6 7"},
     };
     for (const auto& c : cases) {
         const Cards swipe = Parse(c.swipe);
@@ -179,23 +166,6 @@ TEST(DoubleBuckleRules, SwipeTakesOnlyALinkAboveTheTurn) {
         EXPECT_EQ(Text(Sorted(Cards(out, out + n))), SortedText(c.expected))
             << c.swipe << " against " << c.turn;
     }
-}
-
-Cards DealHand(gx::Rand48& rng) {
-    Cards deck;
-    const int width = 3 + static_cast<int>(rng.lrand48() % 6);
-    const int low = 3 + static_cast<int>(rng.lrand48() % (14 - width));
-    for (int v = low; v < low + width; ++v)
-        for (int copy = 0; copy < 8; ++copy)
-            deck.push_back(static_cast<uint8_t>((copy % 4) * 16 + (v == 14 ? 1 : v == 15 ? 2 : v)));
-    for (int copy = 0; copy < 2; ++copy) {
-        deck.push_back(T::kSmallJoker);
-        deck.push_back(T::kBigJoker);
-    }
-    for (size_t i = deck.size(); i > 1; --i)
-        std::swap(deck[i - 1], deck[rng.lrand48() % i]);
-    deck.resize(std::min<size_t>(deck.size(), 1 + rng.lrand48() % 27));
-    return deck;
 }
 
 // Every hint is cards of the hand and a play that beats the turn; no two plays beat each other.
@@ -218,12 +188,7 @@ TEST(DoubleBuckleRules, SeededProperties) {
         const uint8_t count = logic.SearchOutCard(hand.data(), N(hand), turn.data(), N(turn), &result);
         for (int i = 0; i < count; ++i) {
             const Cards cand = Sorted(Cards(result.cardData[i], result.cardData[i] + result.cardCount[i]));
-            std::multiset<uint8_t> rest(hand.begin(), hand.end());
-            for (uint8_t c : cand) {
-                auto it = rest.find(c);
-                ASSERT_NE(it, rest.end()) << Text(cand) << " from " << Text(hand);
-                rest.erase(it);
-            }
+            ASSERT_TRUE(IsFromHand(cand, hand));
             ASSERT_NE(logic.GetCardType(cand.data(), N(cand)), 0) << Text(cand);
             if (!turn.empty()) {
                 EXPECT_TRUE(logic.CompareCard(turn.data(), cand.data(), N(turn), N(cand)))

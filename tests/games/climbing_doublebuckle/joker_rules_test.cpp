@@ -1,7 +1,7 @@
 // The DoubleBuckle joker-link rule sets: types with the bomb measure, link tops read from the window, the
 // comparison, the hint list and the swipe completion with jokers, and seeded properties of the hint list.
 #include "games/climbing/doublebuckle/doublebuckle_joker_logic.h"
-#include "tests/games/climbing_sk/sk_cards.h"
+#include "tests/games/climbing_doublebuckle/db_test_helpers.h"
 
 #include "engine/random.h"
 
@@ -13,7 +13,7 @@
 #include <set>
 #include <string>
 
-using namespace sktest;
+using namespace dbtest;
 using T = DoubleBuckleGameLogic;
 
 namespace {
@@ -133,22 +133,6 @@ TEST(DoubleBuckleJokerRules, Compare) {
     }
 }
 
-std::vector<std::string> Hints(const DoubleBuckleGameLogic& logic, const char* hand, const char* turn) {
-    const Cards h = Parse(hand);
-    const Cards t = Sorted(Parse(turn));
-    tagSearchCardDoubleBuckle result;
-    const uint8_t count = logic.SearchOutCard(h.data(), N(h), t.data(), N(t), &result);
-    EXPECT_EQ(count, result.searchCount);
-    return Candidates(result);
-}
-
-std::vector<std::string> S(std::initializer_list<const char*> texts) {
-    std::vector<std::string> out;
-    for (const char* text : texts)
-        out.push_back(SortedText(text));
-    return out;
-}
-
 TEST(DoubleBuckleJokerRules, HintList) {
     const struct {
         const char* rules;
@@ -248,20 +232,10 @@ TEST(DoubleBuckleJokerRules, JokerLinkWindow) {
 
 // A double deck, or a dense one of a few consecutive values so that bombs and links come up often.
 Cards MakeDeck(gx::Rand48& rng) {
-    Cards deck;
     const bool dense = rng.lrand48() % 3 != 0;
     const int width = dense ? 3 + static_cast<int>(rng.lrand48() % 5) : 13;
     const int low = 3 + static_cast<int>(rng.lrand48() % (14 - width));
-    for (int v = low; v < low + width; ++v)
-        for (int copy = 0; copy < 8; ++copy)
-            deck.push_back(static_cast<uint8_t>((copy % 4) * 16 + (v == 14 ? 1 : v == 15 ? 2 : v)));
-    for (int copy = 0; copy < 2; ++copy) {
-        deck.push_back(T::kSmallJoker);
-        deck.push_back(T::kBigJoker);
-    }
-    for (size_t i = deck.size(); i > 1; --i)
-        std::swap(deck[i - 1], deck[rng.lrand48() % i]);
-    return deck;
+    return ShuffledDeck(rng, low, width);
 }
 
 // Every hint is cards of the hand, a play of the rule set and beats the turn, which does not beat it back;
@@ -296,12 +270,7 @@ TEST(DoubleBuckleJokerRules, SeededHintProperties) {
                 ASSERT_GE(n, 1);
                 ASSERT_LE(n, T::kMaxCount);
                 const Cards cand = Sorted(Cards(result.cardData[i], result.cardData[i] + n));
-                std::multiset<uint8_t> rest(hand.begin(), hand.end());
-                for (uint8_t c : cand) {
-                    auto it = rest.find(c);
-                    ASSERT_NE(it, rest.end()) << name << ": " << Text(cand) << " from " << Text(hand);
-                    rest.erase(it);
-                }
+                ASSERT_TRUE(IsFromHand(cand, hand)) << name;
                 ++checked;
                 if (logic->GetCardType(cand.data(), n, elem) == T::kTypeInvalid) {
                     const bool acesUp = n >= 12 && (T::GetCardLogicValue(cand[0]) >= 14);

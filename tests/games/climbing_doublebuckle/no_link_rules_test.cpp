@@ -2,7 +2,7 @@
 // both jokers wild in pairs, triples and bombs; types, comparison, hint lists, the triple-pair swipe, and
 // seeded properties of the hint lists.
 #include "games/climbing/doublebuckle/doublebuckle_no_link_logic.h"
-#include "tests/games/climbing_sk/sk_cards.h"
+#include "tests/games/climbing_doublebuckle/db_test_helpers.h"
 
 #include "engine/random.h"
 
@@ -14,7 +14,7 @@
 #include <set>
 #include <string>
 
-using namespace sktest;
+using namespace dbtest;
 using T = DoubleBuckleGameLogic;
 
 namespace {
@@ -125,22 +125,6 @@ TEST(DoubleBuckleNoLinkRules, Compare) {
     }
 }
 
-std::vector<std::string> Hints(const DoubleBuckleGameLogic& logic, const char* hand, const char* turn) {
-    const Cards h = Parse(hand);
-    const Cards t = Sorted(Parse(turn));
-    tagSearchCardDoubleBuckle result;
-    const uint8_t count = logic.SearchOutCard(h.data(), N(h), t.data(), N(t), &result);
-    EXPECT_EQ(count, result.searchCount);
-    return Candidates(result);
-}
-
-std::vector<std::string> S(std::initializer_list<const char*> texts) {
-    std::vector<std::string> out;
-    for (const char* text : texts)
-        out.push_back(SortedText(text));
-    return out;
-}
-
 TEST(DoubleBuckleNoLinkRules, HintList) {
     const struct {
         const char* rules;
@@ -228,23 +212,6 @@ TEST(DoubleBuckleNoLinkRules, TriplePairSwipe) {
     }
 }
 
-Cards DealHand(gx::Rand48& rng) {
-    Cards deck;
-    const int width = 3 + static_cast<int>(rng.lrand48() % 6);
-    const int low = 3 + static_cast<int>(rng.lrand48() % (14 - width));
-    for (int v = low; v < low + width; ++v)
-        for (int copy = 0; copy < 8; ++copy)
-            deck.push_back(static_cast<uint8_t>((copy % 4) * 16 + (v == 14 ? 1 : v == 15 ? 2 : v)));
-    for (int copy = 0; copy < 2; ++copy) {
-        deck.push_back(T::kSmallJoker);
-        deck.push_back(T::kBigJoker);
-    }
-    for (size_t i = deck.size(); i > 1; --i)
-        std::swap(deck[i - 1], deck[rng.lrand48() % i]);
-    deck.resize(std::min<size_t>(deck.size(), 1 + rng.lrand48() % 27));
-    return deck;
-}
-
 // Every hint is cards of the hand and a play that beats the turn, which does not beat it back.
 TEST(DoubleBuckleNoLinkRules, SeededHintProperties) {
     gx::Rand48 rng(3902);
@@ -270,12 +237,7 @@ TEST(DoubleBuckleNoLinkRules, SeededHintProperties) {
                     Sorted(Cards(result.cardData[i], result.cardData[i] + result.cardCount[i]));
                 for (int k = result.cardCount[i]; k < T::kMaxCount; ++k)
                     ASSERT_EQ(result.cardData[i][k], 0) << name;
-                std::multiset<uint8_t> rest(hand.begin(), hand.end());
-                for (uint8_t c : cand) {
-                    auto it = rest.find(c);
-                    ASSERT_NE(it, rest.end()) << name << ": " << Text(cand) << " from " << Text(hand);
-                    rest.erase(it);
-                }
+                ASSERT_TRUE(IsFromHand(cand, hand)) << name;
                 ASSERT_NE(logic->GetCardType(cand.data(), N(cand)), 0) << name << ": " << Text(cand);
                 if (!turn.empty()) {
                     EXPECT_TRUE(logic->CompareCard(turn.data(), cand.data(), N(turn), N(cand)))
