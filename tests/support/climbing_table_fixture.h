@@ -1,10 +1,10 @@
 #pragma once
-// Two fixtures for the four-chair climbing tables, `Scene` being the table's class.
+// Two fixtures for the climbing tables, `Scene` being the table's class.
 //
 // ClimbingTableFixture: the table inside a recording frame. The global state holds a table of four
-// users with the own user at a chosen chair, and the table is built through the game factory as the
-// frame builds it. Helpers feed server records, find and tap nodes and cards, and read what the table
-// shows, sends and plays.
+// users (or the chair count the game seats) with the own user at a chosen chair, and the table is built
+// through the game factory as the frame builds it. Helpers feed server records, find and tap nodes and cards,
+// and read what the table shows, sends and plays.
 //
 // ClimbingTableLoop: the table over the loopback: the player (user 1001) sits on chair 1 of table 2
 // among three others who play, the game server answers the game options with the scene state the test
@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <mutex>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -37,28 +38,30 @@ protected:
     using Bytes = std::vector<uint8_t>;
     static constexpr uint16_t kTable = 3;
 
-    // Users 1000 + chair at chairs 0 to 3 (chairs listed in `empty` stay free); the own user at `me`;
-    // then the table of `kind`, registered by `registerKinds`, built and told of its users.
+    // Users 1000 + chair at chairs 0 to `chairs` - 1 (chairs listed in `empty` stay free) at `table`;
+    // the own user at `me`; then the table of `kind`, registered by `registerKinds`, built and told of
+    // its users.
     void Seat(uint16_t me, uint8_t status, const std::vector<uint16_t>& empty, uint32_t rule,
-              unsigned short kind, void (*registerKinds)()) {
+              unsigned short kind, void (*registerKinds)(), int chairs = 4, uint16_t table = kTable) {
         gx::Audio::instance().reset();
         CGlobalUnits& g = *CGlobalUnits::getInstance();
-        g.m_ServerConfig.wChairCount = 4;
+        g.m_ServerConfig.wChairCount = static_cast<uint16_t>(chairs);
         g.m_ServerConfig.dwServerRule = rule;
         g.m_UserData.dwUserID = 1000 + me;
         g.m_RoomUserMap.clear();
-        for (uint16_t c = 0; c < 4; ++c) {
+        for (uint16_t c = 0; c < chairs; ++c) {
             if (std::find(empty.begin(), empty.end(), c) != empty.end()) continue;
             tagUserInfo u = {};
             u.dwUserID = 1000 + c;
             std::snprintf(u.szNickName, sizeof u.szNickName, "player%d", c);
-            u.wTableID = kTable;
+            u.wTableID = table;
             u.wChairID = c;
             u.cbGender = static_cast<uint8_t>(c % 2);
             u.cbUserStatus = c == me ? status : static_cast<uint8_t>(US_PLAYING);
             u.lScore = 100 + c;
             g.m_RoomUserMap[u.dwUserID] = u;
         }
+        chairs_ = chairs;
         me_ = me;
         registerKinds();
         IGameFrameUISink* sink = nullptr;
@@ -66,7 +69,7 @@ protected:
         scene = dynamic_cast<Scene*>(sink);
         ASSERT_NE(scene, nullptr);
         stage.step();
-        for (uint16_t c = 0; c < 4; ++c)
+        for (uint16_t c = 0; c < chairs; ++c)
             scene->EventUserEnter(c);
     }
 
@@ -82,9 +85,24 @@ protected:
     }
 
     // The server chair `view` seats after the own chair (the view mapping of the global state).
-    uint16_t Chair(int view) const { return static_cast<uint16_t>((me_ + view) % 4); }
+    uint16_t Chair(int view) const { return static_cast<uint16_t>((me_ + view) % chairs_); }
 
-    gx::Node* Find(const char* name) { return TLSeekNodeByName(scene->GetLayout(), name); }
+    // Some tables name their top node the root, the others the layout.
+    gx::Node* Root() const {
+        if constexpr (requires { scene->GetLayout(); })
+            return scene->GetLayout();
+        else
+            return scene->GetRoot();
+    }
+    // Some tables own their hand through a pointer.
+    auto& Held() const {
+        if constexpr (std::is_pointer_v<decltype(scene->Hand())>)
+            return *scene->Hand();
+        else
+            return scene->Hand();
+    }
+
+    gx::Node* Find(const char* name) { return TLSeekNodeByName(Root(), name); }
     gx::Node* Find(const char* parent, const char* name) { return TLSeekNodeByName(Find(parent), name); }
     gx::Node* Player(int view, const char* name) {
         return TLSeekNodeByName(Find(("Player" + std::to_string(view)).c_str()), name);
@@ -125,31 +143,39 @@ protected:
     }
     void ClearSounds() { gx::Audio::instance().clearJournal(); }
 
+    bool PlayedPrefix(const std::string& prefix) {
+        for (const auto& p : Effects())
+            if (p.rfind(prefix, 0) == 0) return true;
+        return false;
+    }
+
     // The hand as shown, left to right, and the raised cards (sorted).
-    Bytes Row() { return Bytes(scene->Hand().Cards(), scene->Hand().Cards() + scene->Hand().Count()); }
+    Bytes Row() { return Bytes(Held().Cards(), Held().Cards() + Held().Count()); }
     Bytes Raised() {
-        uint8_t out[27];
-        const uint8_t n = scene->Hand().GetShotCard(out);
+        // Room for the largest hand any of these tables deals.
+        uint8_t out[36];
+        const uint8_t n = Held().GetShotCard(out);
         Bytes b(out, out + n);
         std::sort(b.begin(), b.end());
         return b;
     }
     int IndexOf(uint8_t card, int copy = 0) {
-        for (int i = 0; i < scene->Hand().Count(); ++i)
-            if (scene->Hand().Cards()[i] == card && copy-- == 0) return i;
+        for (int i = 0; i < Held().Count(); ++i)
+            if (Held().Cards()[i] == card && copy-- == 0) return i;
         return -1;
     }
-    // The world point of a card's visible strip.
-    gx::Vec2 CardPoint(int index) {
-        auto* card = scene->Hand().CardAt(index);
-        const gx::Vec2 local = card->getPosition() + gx::Vec2(10.f, 100.f);
-        return scene->Hand().Panel()->convertToWorldSpace(local);
+    // The world point of a card's visible strip, `stripX` in from its left edge.
+    gx::Vec2 CardPoint(int index, float stripX = 10.f) {
+        auto* card = Held().CardAt(index);
+        const gx::Vec2 local = card->getPosition() + gx::Vec2(stripX, 100.f);
+        return Held().Panel()->convertToWorldSpace(local);
     }
     std::vector<SentMessage> Sent(uint16_t sub) const { return frame.of(sub); }
 
     gxtest::TestStage stage;
     RecordingFrameUI frame;
     Scene* scene = nullptr;
+    int chairs_ = 4;
     uint16_t me_ = 0;
 };
 

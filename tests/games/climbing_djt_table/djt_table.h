@@ -3,145 +3,40 @@
 // user at a chosen chair, and the table is built through the game factory as the frame builds it.
 // Helpers feed server records (tests/support/djt_records), tap nodes and cards, and read what the table
 // shows, sends and plays.
-#include <gtest/gtest.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <string>
 #include <vector>
 
-#include "core/state/game_manager.h"
-#include "core/state/global_units.h"
-#include "core/util/node_search.h"
-#include "engine/audio.h"
-#include "engine/widgets/widget.h"
 #include "games/climbing/zivized_djt/djt_mode_config.h"
 #include "games/climbing/zivized_djt/djt_register.h"
 #include "games/climbing/zivized_djt/djt_scene.h"
+#include "tests/support/climbing_table_fixture.h"
 #include "tests/support/djt_records.h"
-#include "tests/support/input.h"
-#include "tests/support/recording_frame_ui.h"
-#include "tests/support/test_stage.h"
 
 namespace djttest {
 
 namespace srv = qmtest::djt;
 using Bytes = std::vector<uint8_t>;
 
-class DJTTable : public ::testing::Test {
+class DJTTable : public qmtest::ClimbingTableFixture<WLDJTScene> {
 protected:
     static constexpr uint16_t kTable = 2;
 
     // Users 1000 + chair on every chair; the own user at `me`.
     void Build(int players = 4, uint16_t me = 0, uint8_t status = US_PLAYING, uint32_t rule = 0) {
-        gx::Audio::instance().reset();
-        CGlobalUnits& g = *CGlobalUnits::getInstance();
-        g.m_ServerConfig.wChairCount = static_cast<uint16_t>(players);
-        g.m_ServerConfig.dwServerRule = rule;
-        g.m_UserData.dwUserID = 1000 + me;
-        g.m_RoomUserMap.clear();
-        for (uint16_t c = 0; c < players; ++c) {
-            tagUserInfo u = {};
-            u.dwUserID = 1000 + c;
-            std::snprintf(u.szNickName, sizeof u.szNickName, "player%d", c);
-            u.wTableID = kTable;
-            u.wChairID = c;
-            u.cbGender = static_cast<uint8_t>(c % 2);
-            u.cbUserStatus = c == me ? status : static_cast<uint8_t>(US_PLAYING);
-            u.lScore = 100 + c;
-            g.m_RoomUserMap[u.dwUserID] = u;
-        }
         n_ = players;
-        me_ = me;
-        zivized_djt::registerGameKinds();
-        IGameFrameUISink* sink = nullptr;
-        GameManager::getInstance()->startupGame(zivized_djt::kKindID, stage.scene(), &sink, &frame);
-        scene = dynamic_cast<WLDJTScene*>(sink);
-        ASSERT_NE(scene, nullptr);
-        stage.step();
-        for (uint16_t c = 0; c < players; ++c)
-            scene->EventUserEnter(c);
-    }
-
-    bool Feed(uint16_t sub, const Bytes& data) {
-        Bytes copy = data;
-        return scene->OnSocketRead(200, sub, copy.empty() ? nullptr : copy.data(),
-                                   static_cast<uint16_t>(copy.size()));
-    }
-    bool Restore(uint8_t status, const Bytes& data, bool looker = false) {
-        Bytes copy = data;
-        return scene->OnSocketSubGameScene(status, looker, copy.empty() ? nullptr : copy.data(),
-                                           static_cast<uint16_t>(copy.size()));
+        Seat(me, status, {}, rule, zivized_djt::kKindID, zivized_djt::registerGameKinds, players, kTable);
     }
 
     // The server chair `view` seats after the own chair.
     int32_t Chair(int view) const { return (me_ + view) % n_; }
 
-    gx::Node* Find(const char* name) { return TLSeekNodeByName(scene->GetLayout(), name); }
-    gx::Node* Find(const char* parent, const char* name) { return TLSeekNodeByName(Find(parent), name); }
-    gx::Node* Player(int view, const char* name) {
-        return TLSeekNodeByName(Find(("Player" + std::to_string(view)).c_str()), name);
-    }
-    static bool Visible(gx::Node* n) { return n && n->isVisible(); }
-    bool Shown(const char* name) { return Visible(Find(name)); }
-    static std::string TextOf(gx::Node* n) {
-        if (auto* t = dynamic_cast<gx::ui::Text*>(n)) return t->getString();
-        if (auto* a = dynamic_cast<gx::ui::TextAtlas*>(n)) return a->getString();
-        return "<none>";
-    }
-    std::string TextOf(const char* name) { return TextOf(Find(name)); }
-    static std::string Picture(gx::Node* n) {
-        auto* i = dynamic_cast<gx::ui::ImageView*>(n);
-        return i ? i->getTextureFile() : "<none>";
-    }
-    bool Enabled(const char* name) {
-        auto* w = dynamic_cast<gx::ui::Widget*>(Find(name));
-        return w && w->isEnabled();
-    }
-    void Tap(const char* name) { ASSERT_TRUE(gxtest::tapNode(Find(name))) << name; }
-
-    std::vector<std::string> Effects() {
-        std::vector<std::string> out;
-        for (const auto& e : gx::Audio::instance().journal())
-            if (e.kind == gx::AudioEvent::Kind::PlayEffect) out.push_back(e.path);
-        return out;
-    }
-    bool Played(const std::string& path) {
-        auto all = Effects();
-        return std::find(all.begin(), all.end(), path) != all.end();
-    }
-    bool PlayedPrefix(const std::string& prefix) {
-        for (const auto& p : Effects())
-            if (p.rfind(prefix, 0) == 0) return true;
-        return false;
-    }
-    void ClearSounds() { gx::Audio::instance().clearJournal(); }
-
-    Bytes Row() { return Bytes(scene->Hand()->Cards(), scene->Hand()->Cards() + scene->Hand()->Count()); }
-    Bytes Raised() {
-        uint8_t out[36];
-        const uint8_t n = scene->Hand()->GetShotCard(out);
-        Bytes b(out, out + n);
-        std::sort(b.begin(), b.end());
-        return b;
-    }
-    int IndexOf(uint8_t card, int copy = 0) {
-        for (int i = 0; i < scene->Hand()->Count(); ++i)
-            if (scene->Hand()->Cards()[i] == card && copy-- == 0) return i;
-        return -1;
-    }
-    gx::Vec2 CardPoint(int index) {
-        WLDJTPoker* card = scene->Hand()->CardAt(index);
-        const gx::Vec2 local = card->getPosition() + gx::Vec2(8.f, 100.f);
-        return scene->Hand()->Panel()->convertToWorldSpace(local);
-    }
+    gx::Vec2 CardPoint(int index) { return ClimbingTableFixture::CardPoint(index, 8.f); }
     void TapCard(uint8_t card, int copy = 0) {
         const int i = IndexOf(card, copy);
         ASSERT_GE(i, 0) << int(card);
         gxtest::tap(CardPoint(i));
         stage.advance(0.2);
     }
-    std::vector<qmtest::SentMessage> Sent(uint16_t sub) const { return frame.of(sub); }
 
     // A full hand: the listed cards first, filled with low singles and pairs that do not repeat them.
     Bytes FullHand(Bytes cards) const {
@@ -187,11 +82,7 @@ protected:
         return n;
     }
 
-    gxtest::TestStage stage;
-    qmtest::RecordingFrameUI frame;
-    WLDJTScene* scene = nullptr;
     int n_ = 4;
-    uint16_t me_ = 0;
 };
 
 } // namespace djttest
