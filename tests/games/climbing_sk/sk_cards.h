@@ -3,6 +3,7 @@
 // A token is a value (3-9, T, J, Q, K, A, 2) with an optional colour letter a-d (colour 0-3); without one,
 // each repeat of a value in the list takes the next colour, starting at 0 and wrapping after the fourth
 // (two decks). SJ and BJ are the small and the big joker.
+#include "engine/random.h"
 #include "games/climbing/sk/sk_joker_logic.h"
 
 #include <cstdint>
@@ -67,6 +68,19 @@ inline std::vector<std::string> Candidates(const tagSearchCardSK& list) {
     for (int i = 0; i < list.searchCount; ++i)
         out.push_back(Text(Sorted(Cards(list.cardData[i], list.cardData[i] + list.cardCount[i]))));
     return out;
+}
+
+// Card lists as the wire may send them: any bytes, more jokers than a deck holds, or the repeated card over
+// and over.
+inline Cards RandomBytes(gx::Rand48& rng, size_t n, uint8_t repeated) {
+    Cards cards(n);
+    const int style = static_cast<int>(rng.lrand48() % 3);
+    for (auto& c : cards) {
+        if (style == 0) c = static_cast<uint8_t>(rng.lrand48() % 256);
+        if (style == 1) c = rng.lrand48() % 2 ? SKGameLogic::kBigJoker : SKGameLogic::kSmallJoker;
+        if (style == 2) c = static_cast<uint8_t>(rng.lrand48() % 2 ? 0x07 : repeated);
+    }
+    return cards;
 }
 
 } // namespace sktest

@@ -15,17 +15,7 @@ using T = SKGameLogic;
 
 namespace {
 
-Cards RandomBytes(gx::Rand48& rng, size_t n) {
-    Cards cards(n);
-    const int style = static_cast<int>(rng.lrand48() % 3);
-    for (auto& c : cards) {
-        if (style == 0) c = static_cast<uint8_t>(rng.lrand48() % 256);
-        if (style == 1)
-            c = rng.lrand48() % 2 ? T::kBigJoker : T::kSmallJoker; // more jokers than a deck holds
-        if (style == 2) c = static_cast<uint8_t>(rng.lrand48() % 2 ? 0x07 : 0x4F); // one card over and over
-    }
-    return cards;
-}
+Cards RandomBytes(gx::Rand48& rng, size_t n) { return sktest::RandomBytes(rng, n, 0x4F); }
 
 TEST(SKUntrustedCards, EveryOperationStaysInBounds) {
     gx::Rand48 rng(99);
