@@ -11,8 +11,8 @@
 #include "games/climbing/cards/climbing_poker.h"
 #include "games/climbing/sk/sk_register.h"
 #include "games/climbing/sk/sk_scene.h"
+#include "tests/support/card_table_loop.h"
 #include "tests/support/sk_records.h"
-#include "tests/support/table_loop.h"
 
 namespace {
 
@@ -30,86 +30,17 @@ constexpr uint32_t IdOf(uint16_t chair) { return chair == kMyChair ? kSelf : 390
 const Bytes kHand = {0x01, 0x0D, 0x03, 0x13, 0x23, 0x04, 0x14, 0x24, 0x05, 0x15, 0x25, 0x06, 0x16, 0x26,
                      0x07, 0x17, 0x27, 0x08, 0x18, 0x28, 0x09, 0x19, 0x29, 0x0A, 0x1A, 0x2A, 0x0B};
 
-class SKLoop : public qmtest::TableLoop {
+class SKLoop : public qmtest::CardTableLoop<SKScene> {
 protected:
-    SKLoop() : TableLoop(kSelf, climbing_sk::kKindID, kServerId, climbing_sk::registerGameKinds) {}
+    SKLoop()
+        : CardTableLoop(kSelf, climbing_sk::kKindID, kServerId, climbing_sk::registerGameKinds, kTable,
+                        kMyChair, 3900u, {{111, srv::int32Record(1)}}) {}
 
     void SetUp() override {
-        TableLoop::SetUp();
+        CardTableLoop::SetUp();
         setChannel(16); // LiShui
-        m_server.server().on(100, 1, [this](qmtest::ServerSession& s, const qmtest::ProtoMessage&) {
-            uint8_t status;
-            Bytes record;
-            {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                status = m_status;
-                record = m_record;
-            }
-            s.send(200, 111, srv::int32Record(1));
-            s.send(100, 100, Bytes{status, 0});
-            s.send(100, 101, record);
-            ++m_gameOptions;
-        });
     }
 
-    void setScene(uint8_t status, const Bytes& record) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_status = status;
-        m_record = record;
-    }
-
-    static qmtest::gsmsg::User user(uint16_t chair, uint8_t status, bool seated) {
-        qmtest::gsmsg::User u;
-        u.userId = IdOf(chair);
-        u.table = seated ? kTable : 0xFFFF;
-        u.chair = seated ? chair : 0xFFFF;
-        u.status = status;
-        u.score = 9000;
-        u.nickName = "p" + std::to_string(chair);
-        return u;
-    }
-
-    void enterRoom(uint8_t seatedStatus = 0) {
-        qmtest::ScriptedGameServer::Script script;
-        script.tables = 6;
-        script.chairs = 4;
-        script.tableStates.assign(6, {0, 0});
-        script.users.push_back(seatedStatus ? user(kMyChair, seatedStatus, true)
-                                            : user(kMyChair, US_FREE, false));
-        for (uint16_t c = 0; c < 4; ++c)
-            if (c != kMyChair)
-                script.users.push_back(user(c, seatedStatus ? seatedStatus : uint8_t{US_READY}, true));
-        script.freeTable = kTable;
-        script.freeChair = kMyChair;
-        connect(script);
-    }
-
-    SKScene* table() const { return game<SKScene>(); }
-    SKScene* awaitTable(int count) {
-        const bool ok = m_stage.runUntil([&] { return scenesHeard() >= count && table() != nullptr; }, 5.0);
-        return ok ? table() : nullptr;
-    }
-    gx::Node* find(const std::string& name) const {
-        SKScene* t = table();
-        return t ? TLSeekNodeByName(t->GetRoot(), name) : nullptr;
-    }
-    bool shown(const std::string& name) const { return visible(find(name)); }
-    bool tap(const std::string& name) { return tapShown(find(name)); }
-    bool serve(const std::vector<std::pair<uint16_t, Bytes>>& records, const std::function<bool()>& done) {
-        for (const auto& [sub, bytes] : records)
-            m_server.sendToClient(200, sub, bytes);
-        return m_stage.runUntil(done, 5.0);
-    }
-    void status(uint16_t chair, uint8_t st) {
-        m_server.sendToClient(3, 102, qmtest::gsmsg::userStatus(IdOf(chair), kTable, chair, st));
-    }
-    std::vector<qmtest::LoopRequest> gameRequests() {
-        drainSession();
-        std::vector<qmtest::LoopRequest> out;
-        for (const auto& r : m_transcript)
-            if (r.main == 200) out.push_back(r);
-        return out;
-    }
     // Taps the card of the own hand with that byte, on its visible strip.
     bool tapCard(uint8_t card) {
         CardContrlSK& hand = table()->Hand();
@@ -123,9 +54,6 @@ protected:
         }
         return false;
     }
-
-    uint8_t m_status = 0;
-    Bytes m_record;
 };
 
 TEST_F(SKLoop, AHandFromTheSeatToTheNextReady) {

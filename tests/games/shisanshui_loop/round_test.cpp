@@ -9,8 +9,8 @@
 #include "core/util/node_search.h"
 #include "games/shisanshui/shisanshui_register.h"
 #include "games/shisanshui/shisanshui_scene.h"
+#include "tests/support/card_table_loop.h"
 #include "tests/support/ssz_records.h"
-#include "tests/support/table_loop.h"
 
 namespace {
 
@@ -26,94 +26,18 @@ constexpr uint32_t IdOf(uint16_t chair) { return chair == kMyChair ? kSelf : 310
 
 const srv::Hand kHand = {0x01, 0x1D, 0x2C, 0x3A, 0x09, 0x18, 0x27, 0x36, 0x05, 0x14, 0x23, 0x12, 0x22};
 
-class SszLoop : public qmtest::TableLoop {
+class SszLoop : public qmtest::CardTableLoop<ShisanshuiScene> {
 protected:
-    SszLoop() : TableLoop(kSelf, shisanshui::kKindID, kServerId, shisanshui::registerGameKinds) {}
+    // Asked for the table's state, the server sends the room's rule values before the status and the
+    // scene record the test prepared.
+    SszLoop()
+        : CardTableLoop(kSelf, shisanshui::kKindID, kServerId, shisanshui::registerGameKinds, kTable,
+                        kMyChair, 3100u, {{114, srv::config(40, 20, 1, 0, 0)}}) {}
 
-    void SetUp() override {
-        TableLoop::SetUp();
-        // Asked for the table's state, the server sends the room's rule values, then the status and the
-        // scene record the test prepared.
-        m_server.server().on(100, 1, [this](qmtest::ServerSession& s, const qmtest::ProtoMessage&) {
-            uint8_t status;
-            Bytes record;
-            {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                status = m_status;
-                record = m_record;
-            }
-            s.send(200, 114, srv::config(40, 20, 1, 0, 0));
-            s.send(100, 100, Bytes{status, 0});
-            s.send(100, 101, record);
-            ++m_gameOptions;
-        });
-    }
-
-    void setScene(uint8_t status, const Bytes& record) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_status = status;
-        m_record = record;
-    }
-
-    static qmtest::gsmsg::User user(uint16_t chair, uint8_t status, bool seated) {
-        qmtest::gsmsg::User u;
-        u.userId = IdOf(chair);
-        u.table = seated ? kTable : 0xFFFF;
-        u.chair = seated ? chair : 0xFFFF;
-        u.status = status;
-        u.score = 9000;
-        u.nickName = "p" + std::to_string(chair);
-        return u;
-    }
-
-    void enterRoom(uint8_t seatedStatus = 0) {
-        qmtest::ScriptedGameServer::Script script;
-        script.tables = 6;
-        script.chairs = 4;
-        script.tableStates.assign(6, {0, 0});
-        script.users.push_back(seatedStatus ? user(kMyChair, seatedStatus, true)
-                                            : user(kMyChair, US_FREE, false));
-        for (uint16_t c = 0; c < 4; ++c)
-            if (c != kMyChair)
-                script.users.push_back(user(c, seatedStatus ? seatedStatus : uint8_t{US_READY}, true));
-        script.freeTable = kTable;
-        script.freeChair = kMyChair;
-        connect(script);
-    }
-
-    ShisanshuiScene* table() const { return game<ShisanshuiScene>(); }
-    ShisanshuiScene* awaitTable(int count) {
-        const bool ok = m_stage.runUntil([&] { return scenesHeard() >= count && table() != nullptr; }, 5.0);
-        return ok ? table() : nullptr;
-    }
-    gx::Node* find(const std::string& name) const {
-        ShisanshuiScene* t = table();
-        return t ? TLSeekNodeByName(t->GetRootNode(), name) : nullptr;
-    }
-    bool shown(const std::string& name) const { return visible(find(name)); }
-    bool tap(const std::string& name) { return tapShown(find(name)); }
-    bool serve(const std::vector<std::pair<uint16_t, Bytes>>& records, const std::function<bool()>& done) {
-        for (const auto& [sub, bytes] : records)
-            m_server.sendToClient(200, sub, bytes);
-        return m_stage.runUntil(done, 5.0);
-    }
-    void status(uint16_t chair, uint8_t st) {
-        m_server.sendToClient(3, 102, qmtest::gsmsg::userStatus(IdOf(chair), kTable, chair, st));
-    }
-    std::vector<qmtest::LoopRequest> gameRequests() {
-        drainSession();
-        std::vector<qmtest::LoopRequest> out;
-        for (const auto& r : m_transcript)
-            if (r.main == 200) out.push_back(r);
-        return out;
-    }
     static Bytes Sorted(Bytes b) {
         std::sort(b.begin(), b.end());
         return b;
     }
-
-    uint8_t m_status = 0;
-    Bytes m_record;
 };
 
 TEST_F(SszLoop, ARoundFromTheSeatToTheNextReady) {
