@@ -35,6 +35,23 @@ inline std::vector<std::string> S(std::initializer_list<const char*> texts) {
     return out;
 }
 
+// Whether next, as the turn's answer, beats first.
+inline bool Beats(const DoubleBuckleGameLogic& logic, const char* first, const char* next) {
+    const Cards f = Sorted(Parse(first));
+    const Cards x = Sorted(Parse(next));
+    return logic.CompareCard(f.data(), x.data(), N(f), N(x));
+}
+
+// What the swipe completion takes from a swipe against the turn, as sorted text.
+inline std::string Swiped(const DoubleBuckleGameLogic& logic, const char* swipe, const char* turn) {
+    const Cards s = Parse(swipe);
+    const Cards t = Sorted(Parse(turn));
+    uint8_t out[27];
+    uint8_t n = 0xFF;
+    logic.SmartFetchCards(s.data(), N(s), t.data(), N(t), logic.GetCardType(t.data(), N(t)), out, n);
+    return Text(Sorted(Cards(out, out + n)));
+}
+
 // Eight copies of each of width values from low, with two jokers of each kind, shuffled: dense enough for
 // bombs, links and joker plays.
 inline Cards ShuffledDeck(gx::Rand48& rng, int low, int width) {

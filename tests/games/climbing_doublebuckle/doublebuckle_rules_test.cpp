@@ -83,10 +83,7 @@ TEST(DoubleBuckleRules, Compare) {
         {"9 9", "BJ SJ", false},
     };
     for (const auto& c : cases) {
-        const Cards first = Sorted(Parse(c.first));
-        const Cards next = Sorted(Parse(c.next));
-        EXPECT_EQ(logic.CompareCard(first.data(), next.data(), N(first), N(next)), c.beats)
-            << c.next << " against " << c.first;
+        EXPECT_EQ(Beats(logic, c.first, c.next), c.beats) << c.next << " against " << c.first;
     }
 }
 
@@ -157,14 +154,7 @@ TEST(DoubleBuckleRules, SwipeTakesOnlyALinkAboveTheTurn) {
         {"3 4 5 6 7 7", "", "3 4 5 6 7"},
     };
     for (const auto& c : cases) {
-        const Cards swipe = Parse(c.swipe);
-        const Cards turn = Sorted(Parse(c.turn));
-        uint8_t out[27];
-        uint8_t n = 0xFF;
-        logic.SmartFetchCards(swipe.data(), N(swipe), turn.data(), N(turn),
-                              logic.GetCardType(turn.data(), N(turn)), out, n);
-        EXPECT_EQ(Text(Sorted(Cards(out, out + n))), SortedText(c.expected))
-            << c.swipe << " against " << c.turn;
+        EXPECT_EQ(Swiped(logic, c.swipe, c.turn), SortedText(c.expected)) << c.swipe << " against " << c.turn;
     }
 }
 

@@ -126,9 +126,7 @@ TEST(DoubleBuckleJokerRules, Compare) {
     };
     for (const auto& c : cases) {
         const auto logic = JokerRuleSet(c.rules);
-        const Cards first = Sorted(Parse(c.first));
-        const Cards next = Sorted(Parse(c.next));
-        EXPECT_EQ(logic->CompareCard(first.data(), next.data(), N(first), N(next)), c.beats)
+        EXPECT_EQ(Beats(*logic, c.first, c.next), c.beats)
             << c.rules << ": " << c.next << " against " << c.first;
     }
 }

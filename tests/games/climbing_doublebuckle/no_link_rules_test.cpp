@@ -118,9 +118,7 @@ TEST(DoubleBuckleNoLinkRules, Compare) {
     };
     for (const auto& c : cases) {
         const auto logic = NoLinkRuleSet(c.rules);
-        const Cards first = Sorted(Parse(c.first));
-        const Cards next = Sorted(Parse(c.next));
-        EXPECT_EQ(logic->CompareCard(first.data(), next.data(), N(first), N(next)), c.beats)
+        EXPECT_EQ(Beats(*logic, c.first, c.next), c.beats)
             << c.rules << ": " << c.next << " against " << c.first;
     }
 }
@@ -201,14 +199,7 @@ TEST(DoubleBuckleNoLinkRules, TriplePairSwipe) {
         {"9 9 9 9 9 9 9 4 4", "5 5 5 3 3", "9 9 9 9 9 9 9"},
     };
     for (const auto& c : cases) {
-        const Cards swipe = Parse(c.swipe);
-        const Cards turn = Sorted(Parse(c.turn));
-        uint8_t out[27];
-        uint8_t n = 0xFF;
-        logic.SmartFetchCards(swipe.data(), N(swipe), turn.data(), N(turn),
-                              logic.GetCardType(turn.data(), N(turn)), out, n);
-        EXPECT_EQ(Text(Sorted(Cards(out, out + n))), SortedText(c.expected))
-            << c.swipe << " against " << c.turn;
+        EXPECT_EQ(Swiped(logic, c.swipe, c.turn), SortedText(c.expected)) << c.swipe << " against " << c.turn;
     }
 }
 
