@@ -1,6 +1,6 @@
 #pragma once
 // A card table over the loopback to the scripted game server: the player sits at `myChair` of a room of
-// six tables among three others, the game server answers the game options with the records the test
+// tables among the others, the game server answers the game options with the records the test
 // set to come first, then the status and scene record the test set, and the fixture finds the loaded
 // table, its widgets and the game's requests. `Scene` is the table's class.
 #include <cstdint>
@@ -21,11 +21,13 @@ protected:
     using Records = std::vector<std::pair<uint16_t, Bytes>>;
 
     // Users other than the player are `otherBase` + chair; `leading` goes out on the game's main id
-    // before every scene state.
+    // before every scene state. The room has `tables` tables of `chairs` chairs; everyone holds `score`.
     CardTableLoop(uint32_t self, uint16_t kind, uint16_t serverId, void (*registerKinds)(), uint16_t table,
-                  uint16_t myChair, uint32_t otherBase, Records leading)
+                  uint16_t myChair, uint32_t otherBase, Records leading, uint16_t tables = 6,
+                  uint16_t chairs = 4, int32_t score = 9000)
         : TableLoop(self, kind, serverId, registerKinds), m_self(self), m_table(table), m_myChair(myChair),
-          m_otherBase(otherBase), m_leading(std::move(leading)) {}
+          m_otherBase(otherBase), m_leading(std::move(leading)), m_tables(tables), m_chairs(chairs),
+          m_score(score) {}
 
     void SetUp() override {
         TableLoop::SetUp();
@@ -59,7 +61,7 @@ protected:
         u.table = seated ? m_table : 0xFFFF;
         u.chair = seated ? chair : 0xFFFF;
         u.status = status;
-        u.score = 9000;
+        u.score = m_score;
         u.nickName = "p" + std::to_string(chair);
         return u;
     }
@@ -67,12 +69,12 @@ protected:
     // The player stands in the room, or sits with `seatedStatus`; the others sit ready, or with it.
     void enterRoom(uint8_t seatedStatus = 0) {
         ScriptedGameServer::Script script;
-        script.tables = 6;
-        script.chairs = 4;
-        script.tableStates.assign(6, {0, 0});
+        script.tables = m_tables;
+        script.chairs = m_chairs;
+        script.tableStates.assign(m_tables, {0, 0});
         script.users.push_back(seatedStatus ? user(m_myChair, seatedStatus, true)
                                             : user(m_myChair, US_FREE, false));
-        for (uint16_t c = 0; c < 4; ++c)
+        for (uint16_t c = 0; c < m_chairs; ++c)
             if (c != m_myChair)
                 script.users.push_back(user(c, seatedStatus ? seatedStatus : uint8_t{US_READY}, true));
         script.freeTable = m_table;
@@ -121,6 +123,9 @@ protected:
     const uint16_t m_myChair;
     const uint32_t m_otherBase;
     const Records m_leading;
+    const uint16_t m_tables;
+    const uint16_t m_chairs;
+    const int32_t m_score;
     uint8_t m_status = 0;
     Bytes m_record;
 };

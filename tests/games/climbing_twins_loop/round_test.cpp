@@ -12,7 +12,7 @@
 #include "games/climbing/rereza_lbf/xjlbf_scene.h"
 #include "games/climbing/rereza_sbf/xjsbf_register.h"
 #include "games/climbing/rereza_sbf/xjsbf_scene.h"
-#include "tests/support/table_loop.h"
+#include "tests/support/card_table_loop.h"
 #include "tests/support/twins_records.h"
 
 namespace {
@@ -72,86 +72,15 @@ struct LBF {
     static Bytes status(const rec::Status& s) { return rec::lbf::statusPlay(s); }
 };
 
-template <class G> class TwinsLoop : public qmtest::TableLoop {
+template <class G> class TwinsLoop : public qmtest::CardTableLoop<typename G::Scene> {
 protected:
-    TwinsLoop() : TableLoop(kSelf, G::kKind, G::kServerId, G::Register) {}
+    TwinsLoop()
+        : qmtest::CardTableLoop<typename G::Scene>(kSelf, G::kKind, G::kServerId, G::Register, kTable,
+                                                   kMyChair, 4100u, {}, 4, G::kChairs, 500) {}
 
-    void SetUp() override {
-        TableLoop::SetUp();
-        m_server.server().on(100, 1, [this](qmtest::ServerSession& s, const qmtest::ProtoMessage&) {
-            uint8_t status;
-            Bytes record;
-            {
-                std::lock_guard<std::mutex> lock(m_mutex);
-                status = m_status;
-                record = m_record;
-            }
-            s.send(100, 100, Bytes{status, 0});
-            s.send(100, 101, record);
-            ++m_gameOptions;
-        });
-    }
-
-    void setScene(uint8_t status, const Bytes& record) {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_status = status;
-        m_record = record;
-    }
-
-    static qmtest::gsmsg::User user(uint16_t chair, uint8_t status, bool seated) {
-        qmtest::gsmsg::User u;
-        u.userId = IdOf(chair);
-        u.table = seated ? kTable : 0xFFFF;
-        u.chair = seated ? chair : 0xFFFF;
-        u.status = status;
-        u.score = 500;
-        u.nickName = "p" + std::to_string(chair);
-        return u;
-    }
-
-    void enterRoom(uint8_t seatedStatus = 0) {
-        qmtest::ScriptedGameServer::Script script;
-        script.tables = 4;
-        script.chairs = G::kChairs;
-        script.tableStates.assign(4, {0, 0});
-        script.users.push_back(seatedStatus ? user(kMyChair, seatedStatus, true)
-                                            : user(kMyChair, US_FREE, false));
-        for (uint16_t c = 0; c < G::kChairs; ++c)
-            if (c != kMyChair)
-                script.users.push_back(user(c, seatedStatus ? seatedStatus : uint8_t{US_READY}, true));
-        script.freeTable = kTable;
-        script.freeChair = kMyChair;
-        connect(script);
-    }
-
-    typename G::Scene* table() const { return game<typename G::Scene>(); }
-    typename G::Scene* awaitTable(int count) {
-        const bool ok = m_stage.runUntil([&] { return scenesHeard() >= count && table() != nullptr; }, 5.0);
-        return ok ? table() : nullptr;
-    }
-    gx::Node* find(const std::string& name) const {
-        auto* t = table();
-        return t ? TLSeekNodeByName(t->GetLayout(), name) : nullptr;
-    }
-    bool shown(const std::string& name) const { return visible(find(name)); }
-    bool serve(const std::vector<std::pair<uint16_t, Bytes>>& records, const std::function<bool()>& done) {
-        for (const auto& [sub, bytes] : records)
-            m_server.sendToClient(200, sub, bytes);
-        return m_stage.runUntil(done, 5.0);
-    }
-    void status(uint16_t chair, uint8_t st) {
-        m_server.sendToClient(3, 102, qmtest::gsmsg::userStatus(IdOf(chair), kTable, chair, st));
-    }
-    std::vector<qmtest::LoopRequest> gameRequests() {
-        drainSession();
-        std::vector<qmtest::LoopRequest> out;
-        for (const auto& r : m_transcript)
-            if (r.main == 200) out.push_back(r);
-        return out;
-    }
     // Taps the index-th card of the own hand where a finger would.
     bool tapCard(int index) {
-        auto* t = table();
+        auto* t = this->table();
         auto* card = t ? t->HandRow().CardAt(index) : nullptr;
         if (!card) return false;
         gxtest::tap(
@@ -160,9 +89,6 @@ protected:
     }
     int before(int k) const { return (kMyChair + G::kChairs - k * G::kNext % G::kChairs) % G::kChairs; }
     int after(int k) const { return (kMyChair + k * G::kNext) % G::kChairs; }
-
-    uint8_t m_status = 0;
-    Bytes m_record;
 };
 
 using Twins = ::testing::Types<SBF, LBF>;
