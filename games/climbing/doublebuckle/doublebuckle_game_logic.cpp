@@ -201,18 +201,27 @@ bool DoubleBuckleLogic1NoJoker::CheckTypeLink(const uint8_t* cards, uint8_t n, u
     return covered == n;
 }
 
-uint8_t DoubleBuckleLogic1NoJoker::GetCardType(const uint8_t* cards, uint8_t n) const {
-    if (cards == nullptr || n == 0 || n > kMaxCount) return kTypeInvalid;
+bool DoubleBuckleGameLogic::ReadPlainType(const uint8_t* cards, uint8_t n, uint8_t* sorted,
+                                          tagCardDistributionDoubleBuckle& dist, uint8_t& type) const {
+    type = kTypeInvalid;
+    if (cards == nullptr || n == 0 || n > kMaxCount) return true;
     for (uint8_t i = 0; i < n; ++i)
-        if (!IsValidCard(cards[i])) return kTypeInvalid;
-    if (n == 1) return kTypeSingle;
+        if (!IsValidCard(cards[i])) return true;
+    if (n == 1) {
+        type = kTypeSingle;
+        return true;
+    }
+    std::memcpy(sorted, cards, n);
+    SortCardListDescend(sorted, n);
+    DistributeCardData(sorted, n, dist, false);
+    type = PlainGroupType(dist, n);
+    return type != kTypeInvalid;
+}
+
+uint8_t DoubleBuckleLogic1NoJoker::GetCardType(const uint8_t* cards, uint8_t n) const {
     uint8_t s[kMaxCount];
-    std::memcpy(s, cards, n);
-    SortCardListDescend(s, n);
     tagCardDistributionDoubleBuckle dist;
-    DistributeCardData(s, n, dist, false);
-    const uint8_t plain = PlainGroupType(dist, n);
-    if (plain != kTypeInvalid) return plain;
+    if (uint8_t type; ReadPlainType(cards, n, s, dist, type)) return type;
     if (CheckTypeLink(s, n, 1)) return kTypeSingleLink;
     if (CheckTypeLink(s, n, 2)) return kTypePairLink;
     if (CheckTypeLink(s, n, 3)) return kTypeTripleLink;

@@ -71,6 +71,11 @@ protected:
     // bombs of 4 to 11 cards by the same test, fewer jokers first.
     static uint8_t SearchBombCardAs(const uint8_t* hand, uint8_t n, uint8_t refValue, uint8_t refCount,
                                     bool wildJokers, tagSearchCardDoubleBuckle* result);
+    // The reading the rule sets with plain jokers start with: true, with type, for no cards, foreign cards
+    // or too many (invalid), a single card, or a pair, triple or plain bomb; otherwise false, with sorted
+    // holding the cards sorted descending and dist their census, for the rule set's own types.
+    bool ReadPlainType(const uint8_t* cards, uint8_t n, uint8_t* sorted,
+                       tagCardDistributionDoubleBuckle& dist, uint8_t& type) const;
     // Pair, triple or bomb of 4 to 8 cards when the n cards are that many equal cards, else 0.
     static uint8_t PlainGroupType(const tagCardDistributionDoubleBuckle& dist, uint8_t n);
     // Appends the four kings of the hand, when it holds all four jokers.

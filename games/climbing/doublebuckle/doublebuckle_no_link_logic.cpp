@@ -37,17 +37,9 @@ bool BombBeatsBomb(uint8_t nFirst, uint8_t nNext, uint8_t valueFirst, uint8_t va
 // ---- RaduZov: triple pairs, plain jokers ----
 
 uint8_t DoubleBuckleLogic2NoJoker::GetCardType(const uint8_t* cards, uint8_t n) const {
-    if (cards == nullptr || n == 0 || n > kMax) return kTypeInvalid;
-    for (uint8_t i = 0; i < n; ++i)
-        if (!IsValidCard(cards[i])) return kTypeInvalid;
-    if (n == 1) return kTypeSingle;
     uint8_t s[kMax];
-    std::memcpy(s, cards, n);
-    SortCardListDescend(s, n);
     tagCardDistributionDoubleBuckle dist;
-    DistributeCardData(s, n, dist, false);
-    const uint8_t plain = PlainGroupType(dist, n);
-    if (plain != kTypeInvalid) return plain;
+    if (uint8_t type; ReadPlainType(cards, n, s, dist, type)) return type;
     // A pair of equal jokers serves as the pair.
     if (n == 5 && dist.groupCount[1] == 1 && dist.groupCount[2] == 1) return kTypeTriplePair;
     return kTypeInvalid;
