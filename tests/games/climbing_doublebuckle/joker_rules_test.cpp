@@ -245,18 +245,7 @@ TEST(DoubleBuckleJokerRules, SeededHintProperties) {
         int checked = 0;
         for (int round = 0; round < 1500; ++round) {
             const Cards deck = MakeDeck(rng);
-            const size_t handSize = 1 + rng.lrand48() % 27;
-            const Cards hand(deck.begin(), deck.begin() + std::min(handSize, deck.size()));
-            Cards turn;
-            if (rng.lrand48() % 5 != 0) {
-                const Cards other(deck.begin() + hand.size(),
-                                  deck.begin() + std::min(deck.size(), hand.size() + 27));
-                tagSearchCardDoubleBuckle leads;
-                if (logic->SearchOutCard(other.data(), N(other), nullptr, 0, &leads) > 0) {
-                    const int pick = static_cast<int>(rng.lrand48() % leads.searchCount);
-                    turn = Sorted(Cards(leads.cardData[pick], leads.cardData[pick] + leads.cardCount[pick]));
-                }
-            }
+            const auto [hand, turn] = DealHandAndTurn(*logic, rng, deck);
             tagSearchCardDoubleBuckle result;
             const uint8_t count = logic->SearchOutCard(hand.data(), N(hand), turn.data(), N(turn), &result);
             ASSERT_EQ(count, result.searchCount);

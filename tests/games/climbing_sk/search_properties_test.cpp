@@ -57,20 +57,7 @@ TEST(SKSearchProperties, CandidatesArePlaysOfTheHandThatBeatTheTurn) {
         int checked = 0;
         for (int round = 0; round < 1500; ++round) {
             Cards deck = MakeDeck(rng);
-            const size_t handSize = 1 + rng.lrand48() % 27;
-            const Cards hand(deck.begin(), deck.begin() + std::min(handSize, deck.size()));
-            // The turn: one of the plays another hand from the rest of the deck could lead with.
-            Cards turn;
-            if (rng.lrand48() % 5 != 0) {
-                const Cards other(deck.begin() + hand.size(),
-                                  deck.begin() + std::min(deck.size(), hand.size() + 27));
-                tagSearchCardSK leads;
-                if (logic->SearchOutCard(other.data(), N(other), nullptr, 0, &leads) > 0) {
-                    const int pick = static_cast<int>(rng.lrand48() % leads.searchCount);
-                    turn.assign(leads.cardData[pick], leads.cardData[pick] + leads.cardCount[pick]);
-                    turn = Sorted(turn);
-                }
-            }
+            const auto [hand, turn] = DealHandAndTurn(*logic, rng, deck);
             tagSearchCardSK result;
             const uint8_t count = logic->SearchOutCard(hand.data(), N(hand), turn.data(), N(turn), &result);
             ASSERT_EQ(count, result.searchCount);

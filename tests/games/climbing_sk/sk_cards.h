@@ -6,10 +6,12 @@
 #include "engine/random.h"
 #include "games/climbing/sk/sk_joker_logic.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sktest {
@@ -68,6 +70,24 @@ inline std::vector<std::string> Candidates(const tagSearchCardSK& list) {
     for (int i = 0; i < list.searchCount; ++i)
         out.push_back(Text(Sorted(Cards(list.cardData[i], list.cardData[i] + list.cardCount[i]))));
     return out;
+}
+
+// A hand of 1 to 27 cards from the top of the deck and, four times in five, a turn: one of the plays another
+// hand from the rest of the deck could lead with (sorted; empty when none).
+inline std::pair<Cards, Cards> DealHandAndTurn(const ClimbingCardLogic& logic, gx::Rand48& rng,
+                                               const Cards& deck) {
+    const size_t handSize = 1 + rng.lrand48() % 27;
+    Cards hand(deck.begin(), deck.begin() + std::min(handSize, deck.size()));
+    Cards turn;
+    if (rng.lrand48() % 5 != 0) {
+        const Cards other(deck.begin() + hand.size(), deck.begin() + std::min(deck.size(), hand.size() + 27));
+        tagSearchCardSK leads;
+        if (logic.SearchOutCard(other.data(), N(other), nullptr, 0, &leads) > 0) {
+            const int pick = static_cast<int>(rng.lrand48() % leads.searchCount);
+            turn = Sorted(Cards(leads.cardData[pick], leads.cardData[pick] + leads.cardCount[pick]));
+        }
+    }
+    return {std::move(hand), std::move(turn)};
 }
 
 // Card lists as the wire may send them: any bytes, more jokers than a deck holds, or the repeated card over
