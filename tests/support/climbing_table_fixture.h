@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <type_traits>
@@ -25,6 +26,7 @@
 #include "core/state/global_units.h"
 #include "core/util/node_search.h"
 #include "engine/audio.h"
+#include "engine/ref.h"
 #include "engine/widgets/widget.h"
 #include "tests/support/input.h"
 #include "tests/support/recording_frame_ui.h"
@@ -251,6 +253,29 @@ protected:
         for (const LoopRequest& r : m_transcript)
             if (r.main == 200) out.push_back(r);
         return out;
+    }
+
+    // Seated, the table loads and shows `expectRestored`; the link drops, the frame logs on again and
+    // the new table shows it too, and restoring sends no move.
+    void enterAndReconnect(const std::function<void()>& expectRestored) {
+        enterSeated();
+        ASSERT_NE(awaitTable(1), nullptr);
+        {
+            SCOPED_TRACE("on entry");
+            expectRestored();
+        }
+
+        gx::WeakRef<Scene> before(table());
+        m_server.server().session().close();
+        ASSERT_TRUE(m_stage.runUntil([&] { return m_server.logons().size() == 2; }, 5.0));
+        ASSERT_NE(awaitTable(2), nullptr);
+        EXPECT_TRUE(before.expired()) << "the table of the lost connection is gone";
+        {
+            SCOPED_TRACE("after the reconnection");
+            expectRestored();
+        }
+        drain();
+        EXPECT_TRUE(gameRequests().empty()) << "restoring sends no move: " << Describe(m_transcript);
     }
 
     std::vector<std::pair<uint16_t, Bytes>> m_reply;

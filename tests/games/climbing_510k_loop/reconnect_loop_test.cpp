@@ -59,25 +59,8 @@ protected:
 
 TEST_F(K510Loop, TheTableComesBackInPlayAndTakesTheMove) {
     setReply(102, playingState());
-    enterSeated();
-    ASSERT_NE(awaitTable(1), nullptr);
-    {
-        SCOPED_TRACE("on entry");
-        expectRestored();
-    }
-
-    gx::WeakRef<YK510KScene> before(table());
-    m_server.server().session().close();
-    ASSERT_TRUE(m_stage.runUntil([&] { return m_server.logons().size() == 2; }, 5.0));
-    ASSERT_NE(awaitTable(2), nullptr);
-    EXPECT_TRUE(before.expired()) << "the table of the lost connection is gone";
-    {
-        SCOPED_TRACE("after the reconnection");
-        expectRestored();
-    }
+    ASSERT_NO_FATAL_FAILURE(enterAndReconnect([&] { expectRestored(); }));
     EXPECT_EQ(m_gameOptions.load(), 2);
-    drain();
-    EXPECT_TRUE(gameRequests().empty()) << "restoring sends no move: " << Describe(m_transcript);
 
     // The first hint is the lowest pair that beats the nines: the aces.
     ASSERT_TRUE(tap("btn_hint"));

@@ -53,24 +53,7 @@ protected:
 
 TEST_F(DJTLoop, TheTableComesBackInPlayAndTakesTheMove) {
     setReply(102, playingState());
-    enterSeated();
-    ASSERT_NE(awaitTable(1), nullptr);
-    {
-        SCOPED_TRACE("on entry");
-        expectRestored();
-    }
-
-    gx::WeakRef<WLDJTScene> before(table());
-    m_server.server().session().close();
-    ASSERT_TRUE(m_stage.runUntil([&] { return m_server.logons().size() == 2; }, 5.0));
-    ASSERT_NE(awaitTable(2), nullptr);
-    EXPECT_TRUE(before.expired()) << "the table of the lost connection is gone";
-    {
-        SCOPED_TRACE("after the reconnection");
-        expectRestored();
-    }
-    drain();
-    EXPECT_TRUE(gameRequests().empty()) << "restoring sends no move: " << Describe(m_transcript);
+    ASSERT_NO_FATAL_FAILURE(enterAndReconnect([&] { expectRestored(); }));
 
     // The first hint beats the nines; the play goes out typed as a pair.
     ASSERT_TRUE(tap("btn_hint"));
