@@ -6,6 +6,8 @@
 // own folders); the layouts are one.
 #include <cstdint>
 
+#include "games/mahjong/table/mj_table_records.h"
+
 namespace mjt {
 
 inline constexpr uint16_t kMain = 200;
@@ -165,20 +167,11 @@ struct MJ_CMD_C_OutCard {
     uint8_t card;
     uint8_t slot;
 };
-struct MJ_CMD_C_OperateCard {
-    uint8_t operateCode;
-    uint8_t operateCard;
-    uint8_t weaveIndex;
-};
 struct MJ_CMD_C_Trustee {
     uint8_t on;
 };
 struct MJ_CMD_C_TimeOut {
     uint8_t kind;
-};
-struct CMD_EnjoinOutItem {
-    uint8_t operateCode;
-    uint8_t card;
 };
 #pragma pack(pop)
 
@@ -198,8 +191,10 @@ static_assert(sizeof(MJ_CMD_S_OperateCancel) == 4);
 static_assert(sizeof(MJ_CMD_S_HistoryScore) == 64);
 static_assert(sizeof(MJ_CMD_S_ReplaceCard) == 5);
 static_assert(sizeof(MJ_CMD_C_OutCard) == 2);
-static_assert(sizeof(MJ_CMD_C_OperateCard) == 3);
-static_assert(sizeof(CMD_EnjoinOutItem) == 2);
+
+// The answer to an offer and the enjoined-discard item are the core's records.
+using MJ_CMD_C_OperateCard = mjcore::OperateAnswer;
+using mjcore::CMD_EnjoinOutItem;
 
 // Readers. `players` is the table's chair count: a chair at or beyond it is refused (0xFFFF only where
 // the record allows "none"). A card byte must be 0 or a tile of the full deck where the record allows no

@@ -13,8 +13,6 @@
 namespace mjt {
 namespace {
 
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
-
 // Reports a broken expectation of the server and carries on.
 void ASSERT_MJ(bool) {}
 
@@ -25,141 +23,9 @@ constexpr uint32_t kHuRobGang = 0x08;
 
 } // namespace
 
-MJSceneBase::MJSceneBase(const MJSceneSettings& settings)
-    : MJSceneBase(settings, Global().m_ServerConfig.wChairCount) {}
+MJSceneBase::MJSceneBase(const MJSceneSettings& settings) : MJTableBase(settings) {}
 
-MJSceneBase::MJSceneBase(const MJSceneSettings& settings, uint16_t players) : m_settings(settings) {
-    // A server configuration beyond four chairs cannot be drawn or held; the table keeps four.
-    m_playerCount = players > kChairs ? static_cast<uint16_t>(kChairs) : players;
-    InitGameData();
-}
-
-MJSceneBase::~MJSceneBase() = default;
-
-void MJSceneBase::InitGameData() {
-    m_baseScore = 0;
-    m_bankerChair = m_bankerViewChair = kNoChair;
-    m_myChair = kNoChair;
-    m_config = MJ_CMD_S_GameConfig{};
-    m_roundWind = m_roundWindCounter = m_showRoundWind = 0;
-    std::memset(m_historyScoreKept, 0, sizeof m_historyScoreKept);
-    std::memset(m_historyScoreShown, 0, sizeof m_historyScoreShown);
-    m_lookonMaySee = 0;
-    m_showBaseScore = 0;
-    m_discardCapacity = m_playerCount == 2 ? 46 : 20;
-    ResetGameData();
-}
-
-void MJSceneBase::ResetGameData() {
-    m_gameStatus = GS_MJ_FREE;
-    m_currentChair = m_flowerChair = kNoChair;
-    m_taskNumber = 255;
-    std::memset(m_dice, 0, sizeof m_dice);
-    m_offerMask = m_offerCard = 0;
-    m_offerTai = 0;
-    m_ownTurnAnswer = 0;
-    m_lastDrawnCard = 0;
-    std::memset(m_handCount, 0, sizeof m_handCount);
-    std::memset(m_ownHand, 0, sizeof m_ownHand);
-    std::memset(m_ownHandIndex, 0, sizeof m_ownHandIndex);
-    std::memset(m_flowerCount, 0, sizeof m_flowerCount);
-    std::memset(m_flowers, 0, sizeof m_flowers);
-    std::memset(m_weaveCount, 0, sizeof m_weaveCount);
-    std::memset(m_weaves, 0, sizeof m_weaves);
-    m_lastDiscardChair = kNoChair;
-    m_outCardChair = kNoChair;
-    m_outCard = 0;
-    m_enjoinItem = {};
-    std::memset(m_discardCount, 0, sizeof m_discardCount);
-    std::memset(m_discards, 0, sizeof m_discards);
-    std::memset(m_huFlags, 0, sizeof m_huFlags);
-    m_leftCount = 0;
-    m_ownTrustee = 0;
-    std::memset(m_trustee, 0, sizeof m_trustee);
-    SetTouchCardEnable(false);
-}
-
-bool MJSceneBase::InitUI() {
-    setKeyboardEnabled(true);
-    m_gameStatus = GS_MJ_FREE;
-    m_lookonMaySee = 0;
-    const bool loaded = LoadgameUI();
-    ResetGameUI();
-    UpdateUserUI();
-    return loaded;
-}
-
-void MJSceneBase::onExit() {
-    Global().StopBGMusic();
-    BaseLayer::onExit();
-}
-
-void MJSceneBase::ClearGame() {
-    unscheduleAllCallbacks();
-    CloseAllClock();
-}
-
-// ---------------------------------------------------------------------------------------------------
-// Chairs and seats
-
-uint16_t MJSceneBase::GetMeChairID() const {
-    const tagUserInfo* me = Global().GetMyUserInfo();
-    return me ? me->wChairID : kNoChair;
-}
-
-bool MJSceneBase::IsLookon() const { return m_frame && m_frame->IsLookonUser(); }
-
-bool MJSceneBase::CanUserSeeCard() const { return !IsLookon() || m_lookonMaySee != 0; }
-
-bool MJSceneBase::IsFriendRoom() const {
-    return (Global().m_ServerConfig.dwServerRule & SERVER_RULE_FRIEND) != 0;
-}
-
-const tagUserInfo* MJSceneBase::TableUser(uint16_t chair) const {
-    if (chair == kNoChair || chair >= m_playerCount) return nullptr;
-    return Global().GetTableUser(chair);
-}
-
-uint16_t MJSceneBase::SwitchViewChairID(uint16_t chair, bool raw) const {
-    if (chair == kNoChair || chair >= m_playerCount) return kNoChair;
-    uint16_t seat = Global().SwitchToViewChairID(chair);
-    if (seat == kNoChair || seat >= kSeats) return kNoChair;
-    if (!raw) {
-        if (m_playerCount == 2 && seat == 1)
-            seat = 2;
-        else if (m_playerCount == 3 && seat == 2)
-            seat = 3;
-    }
-    return seat;
-}
-
-uint16_t MJSceneBase::SwitchViewIDToChairID(uint16_t seat, bool raw) const {
-    if (seat >= kSeats) return kNoChair;
-    if (!raw) {
-        if (m_playerCount == 2 && seat == 2)
-            seat = 1;
-        else if (m_playerCount == 3 && seat == 3)
-            seat = 2;
-    }
-    const uint16_t chair = Global().SwichToRealChairID(seat);
-    return chair < m_playerCount ? chair : kNoChair;
-}
-
-void MJSceneBase::updateLookonState(bool allow) {
-    m_lookonMaySee = allow ? 1 : 0;
-    if (m_myChair < kChairs) SetMeHandCardUI(m_ownHand, m_handCount[m_myChair]);
-}
-
-// ---------------------------------------------------------------------------------------------------
-// Sending
-
-void MJSceneBase::SendData(uint16_t sub, const void* data, uint16_t size) {
-    if (m_frame) m_frame->SendData(kMain, sub, const_cast<void*>(data), size);
-}
-
-void MJSceneBase::SendFrame(uint16_t main, uint16_t sub) {
-    if (m_frame) m_frame->SendData(main, sub, nullptr, 0);
-}
+MJSceneBase::MJSceneBase(const MJSceneSettings& settings, uint16_t players) : MJTableBase(settings, players) {}
 
 // ---------------------------------------------------------------------------------------------------
 // Dispatch
@@ -219,6 +85,11 @@ bool MJSceneBase::OnSubGameConfig(const void* data, uint16_t size) {
     if (!ReadGameConfig(data, size, r)) return false;
     m_config = r;
     m_baseScore = r.baseScore;
+    m_readyTime = r.readyTime;
+    m_resultTime = r.resultTime;
+    m_discardTime = r.discardTime;
+    m_operateTime = r.operateTime;
+    m_testSwitch = r.testSwitch;
     return true;
 }
 
@@ -256,11 +127,6 @@ bool MJSceneBase::OnSubGameStart(const void* data, uint16_t size) {
     return true;
 }
 
-void MJSceneBase::RecountOwnHand() {
-    const uint8_t own = m_myChair < kChairs ? m_handCount[m_myChair] : 0;
-    mahjong::tiles::SwitchToCardIndex(m_ownHand, own, m_ownHandIndex, false);
-}
-
 bool MJSceneBase::OnSubStartSend(const void* data, uint16_t size) {
     MJ_CMD_S_StartSend r;
     if (!ReadStartSend(data, size, r)) return false;
@@ -274,7 +140,8 @@ bool MJSceneBase::OnSubStartSend(const void* data, uint16_t size) {
         m_handCount[c] = c == m_bankerChair ? 14 : 13;
     if (m_myChair < kChairs) m_handCount[m_myChair] = r.count;
     RecountOwnHand();
-    std::memcpy(m_dealtHand, r.cards, sizeof m_dealtHand);
+    std::memset(m_dealtHand, 0, sizeof m_dealtHand);
+    std::memcpy(m_dealtHand, r.cards, sizeof r.cards);
     m_leftCount = static_cast<uint8_t>(143 - 13 * m_playerCount);
 
     stopActionByTag(TAG_DEAL);
@@ -323,7 +190,10 @@ bool MJSceneBase::OnSubStartOut(const void* data, uint16_t size) {
     if (m_myChair < kChairs) std::memcpy(m_ownHand, r.ownHand, m_handCount[m_myChair]);
     RecountOwnHand();
     std::memcpy(m_flowerCount, r.flowerCount, sizeof m_flowerCount);
-    std::memcpy(m_flowers, r.flowers, sizeof m_flowers);
+    for (int c = 0; c < kChairs; ++c) {
+        std::memset(m_flowers[c], 0, sizeof m_flowers[c]);
+        std::memcpy(m_flowers[c], r.flowers[c], sizeof r.flowers[c]);
+    }
     for (uint16_t c = 0; c < m_playerCount; ++c) {
         if (IsMyselfChair(c))
             SetMeHandCardUI(m_ownHand, m_handCount[c]);
@@ -332,14 +202,9 @@ bool MJSceneBase::OnSubStartOut(const void* data, uint16_t size) {
         SetFlowerCardUI(c, m_flowers[c], m_flowerCount[c], false);
     }
     if (IsMyselfChair(m_currentChair)) m_lastDrawnCard = m_ownHand[kMaxHand - 1];
-    SetGameClock(m_currentChair, CLOCK_TURN, m_config.discardTime);
+    SetGameClock(m_currentChair, CLOCK_TURN, m_discardTime);
     UpdateTouchForTurn();
     return true;
-}
-
-void MJSceneBase::UpdateTouchForTurn() {
-    if (m_ownTrustee) return;
-    SetTouchCardEnable(IsMyselfChair(m_currentChair));
 }
 
 bool MJSceneBase::OnSubOutCard(const void* data, uint16_t size) {
@@ -364,32 +229,6 @@ bool MJSceneBase::OnSubOutCard(const void* data, uint16_t size) {
     HideOperateMenu();
     OnSetOutCard(r.card, slot);
     return true;
-}
-
-void MJSceneBase::OnSetOutCard(uint8_t card, uint8_t /*slot*/) {
-    const uint8_t own = m_handCount[m_myChair];
-    LogicSortCard(m_ownHand, own);
-    mahjong::tiles::RemoveCard(m_ownHand, own, card);
-    m_handCount[m_myChair] = static_cast<uint8_t>(own - 1);
-    m_ownHand[own - 1] = 0;
-    RecountOwnHand();
-    LogicOutCardRecord(card);
-    m_selectedSlot = -1;
-    SetMeHandCardUI(m_ownHand, m_handCount[m_myChair]);
-}
-
-void MJSceneBase::MoveOutCardToDiscards(uint16_t chair, uint8_t card) {
-    if (chair < kChairs && m_discardCount[chair] < kMaxDiscards)
-        m_discards[chair][m_discardCount[chair]++] = card;
-    m_lastDiscardChair = chair;
-    m_outCardChair = kNoChair;
-    m_outCard = 0;
-    if (chair >= kChairs) return;
-    SetDiscardCardUI(chair, m_discards[chair], m_discardCount[chair], true);
-    // No flight is drawn yet: the newest tile lands at once, under the marker.
-    ShowDiscardCard(chair, m_discardCount[chair], true);
-    for (uint16_t c = 0; c < m_playerCount; ++c)
-        if (c != chair) ShowDiscardCard(c, m_discardCount[c], false);
 }
 
 bool MJSceneBase::OnSubSendCard(const void* data, uint16_t size) {
@@ -430,7 +269,7 @@ bool MJSceneBase::OnSubSendCard(const void* data, uint16_t size) {
         SetOtherHandCardUI(r.currentChair, m_handCount[r.currentChair]);
     }
     UpdateTouchForTurn();
-    SetGameClock(m_currentChair, CLOCK_TURN, m_config.discardTime);
+    SetGameClock(m_currentChair, CLOCK_TURN, m_discardTime);
     return true;
 }
 
@@ -444,44 +283,8 @@ bool MJSceneBase::OnSubOperateNotify(const void* data, uint16_t size) {
     m_offerCard = r.operateCard;
     m_offerTai = r.taiCount;
     ShowOperateNotify(r.operateMask, r.operateCard, r.taiCount);
-    SetGameClock(m_myChair, CLOCK_TURN, m_config.operateTime);
+    SetGameClock(m_myChair, CLOCK_TURN, m_operateTime);
     return true;
-}
-
-void MJSceneBase::SetWeaveCard(uint16_t chair, uint8_t index, uint8_t code, uint8_t card, uint16_t provider,
-                               bool exposed, bool isNew) {
-    uint8_t tiles[4] = {};
-    uint8_t take = 0;
-    if (isNew) {
-        WeaveItem& w = m_weaves[chair][index];
-        w.weaveKind = code;
-        w.centreCard = card;
-        w.exposed = exposed ? 1 : 0;
-        w.provideUser = provider;
-        m_weaveCount[chair] = static_cast<uint8_t>(index + 1);
-        const bool concealedGang = code == kGang && !exposed;
-        take = LogicWeaveCard(code, card, tiles, !concealedGang);
-    } else {
-        m_weaves[chair][index].weaveKind = code;
-        tiles[0] = card;
-        take = 1;
-    }
-    uint8_t& count = m_handCount[chair];
-    if (take > count) take = count;
-    if (IsMyselfChair(chair)) {
-        // All or nothing: a hand that does not hold the weave's tiles keeps its tiles and count.
-        if (mahjong::tiles::RemoveCard(m_ownHand, count, tiles, take)) {
-            std::memset(m_ownHand + count - take, 0, take);
-            count = static_cast<uint8_t>(count - take);
-        }
-        LogicSortCard(m_ownHand, count);
-        RecountOwnHand();
-        SetMeHandCardUI(m_ownHand, count);
-    } else {
-        count = static_cast<uint8_t>(count - take);
-        SetOtherHandCardUI(chair, count);
-    }
-    SetUserWeaveCardTemp(chair);
 }
 
 bool MJSceneBase::OnSubOperateResult(const void* data, uint16_t size) {
@@ -519,7 +322,7 @@ bool MJSceneBase::OnSubOperateResult(const void* data, uint16_t size) {
     m_offerMask = m_offerCard = 0;
     HideOperateMenu();
     UpdateTouchForTurn();
-    if (m_currentChair != kNoChair) SetGameClock(m_currentChair, CLOCK_TURN, m_config.discardTime);
+    if (m_currentChair != kNoChair) SetGameClock(m_currentChair, CLOCK_TURN, m_discardTime);
     return true;
 }
 
@@ -570,22 +373,6 @@ bool MJSceneBase::OnSubGameEnd(const void* data, uint16_t size) {
     return true;
 }
 
-void MJSceneBase::SetUserTrustee(uint16_t chair, bool on) {
-    if (chair >= m_playerCount) return;
-    m_trustee[chair] = on;
-    if (IsMyselfChair(chair) && !IsLookon()) {
-        m_ownTrustee = on ? 1 : 0;
-        if (m_trusteePanel) m_trusteePanel->setVisible(on);
-    }
-    const uint16_t seat = SwitchViewChairID(chair);
-    if (seat != kNoChair) SetTrusteeMark(seat, on);
-    if (on) {
-        if (IsMyselfChair(chair)) SetTouchCardEnable(false);
-    } else {
-        SetTouchCardEnable(IsMyselfChair(m_currentChair) && !m_ownTrustee);
-    }
-}
-
 bool MJSceneBase::OnSubTrustee(const void* data, uint16_t size) {
     MJ_CMD_S_Trustee r;
     if (!ReadTrustee(data, size, m_playerCount, r)) return false;
@@ -628,91 +415,5 @@ bool MJSceneBase::OnSubGameEnterBao(const void*, uint16_t) {
     return true;
 }
 
-// ---------------------------------------------------------------------------------------------------
-// User events
-
-void MJSceneBase::EventUserEnter(int chair) {
-    if (chair < 0 || chair >= m_playerCount) return;
-    const auto c = static_cast<uint16_t>(chair);
-    const tagUserInfo* user = TableUser(c);
-    if (!user) return;
-    if (c == GetMeChairID()) m_myChair = c;
-    const uint16_t seat = SwitchViewChairID(c);
-    if (seat == kNoChair) return;
-    SetSeatUser(c);
-    if (seat == 0) {
-        if (user->cbUserStatus == US_READY) CloseAllClock();
-        if (m_btnReady) m_btnReady->setVisible(false);
-    }
-}
-
-void MJSceneBase::EventUserLeave(int chair) {
-    if (chair < 0 || chair >= m_playerCount) return;
-    const uint16_t seat = SwitchViewChairID(static_cast<uint16_t>(chair));
-    if (seat == kNoChair) return;
-    for (gx::Node* n : {m_bankerFlag[seat], m_readyFlag[seat], m_face[seat], m_name[seat], m_score[seat]})
-        if (n) n->setVisible(false);
-    if (m_invite[seat]) m_invite[seat]->setVisible(true);
-}
-
-void MJSceneBase::EventUserReady(int chair, bool ready) {
-    if (chair < 0 || chair >= m_playerCount) return;
-    const uint16_t seat = SwitchViewChairID(static_cast<uint16_t>(chair));
-    if (seat == kNoChair) return;
-    if (m_readyFlag[seat]) m_readyFlag[seat]->setVisible(ready);
-    if (seat == 0) {
-        CloseAllClock();
-        if (m_btnReady) m_btnReady->setVisible(false);
-    }
-    if (chair == m_myChair && IsLookon()) {
-        ResetGameUI();
-        StopResultCountdown();
-    }
-}
-
-void MJSceneBase::EventUpdateUserScore(int chair) {
-    if (IsFriendRoom() || chair < 0 || chair >= m_playerCount) return;
-    const auto c = static_cast<uint16_t>(chair);
-    const tagUserInfo* user = TableUser(c);
-    const uint16_t seat = SwitchViewChairID(c);
-    if (user && seat != kNoChair) SetSeatScore(seat, *user, c);
-}
-
-// ---------------------------------------------------------------------------------------------------
-// Buttons
-
-void MJSceneBase::onButtonCmd(int command) {
-    const bool looker = IsLookon();
-    switch (command) {
-    case CMD_READY: {
-        const tagUserInfo* me = Global().GetMyUserInfo();
-        if (looker || !me || me->cbUserStatus >= US_READY) return;
-        CloseAllClock();
-        ResetGameUI();
-        StopResultCountdown();
-        SendFrame(100, 2);
-        return;
-    }
-    case CMD_CHANGE_TABLE:
-        if (looker) return;
-        CloseAllClock();
-        ResetGameData();
-        ResetGameUI();
-        StopResultCountdown();
-        if (m_frame) m_frame->SendSitDown(kNoChair, kNoChair, nullptr);
-        return;
-    case CMD_GO_BACK:
-        StopResultCountdown();
-        if (m_frame) m_frame->ExitGame(false);
-        return;
-    case CMD_CANCEL_TRUSTEE:
-        if (looker) return;
-        SendUserTrustee(false);
-        SetUserTrustee(m_myChair, false);
-        return;
-    default:
-        return;
-    }
-}
 
 } // namespace mjt

@@ -1,43 +1,30 @@
 #pragma once
-// The mahjong table of the template games: one object per visit to a table. The frame builds it through
-// the game factory, hands it the server's main-200 messages (games/mahjong/template/mj_messages.h) and
-// the table's user events, and passes its replies on. The scene mirrors the hand from the messages and
-// draws it from that state; the server decides every outcome. Main thread only.
+// The template group's mahjong table (XiangShan and the games told as departures from it): its main-200
+// records (games/mahjong/template/mj_messages.h), its message flow and its table snapshots, on the
+// mahjong table core (games/mahjong/table/mj_table.h), which holds the state and draws it. The frame
+// builds it through the game factory, hands it the server's main-200 messages, the snapshot and the
+// table's user events, and passes its replies on. The server decides every outcome. Main thread only.
 //
-// A game is one MJSceneSettings table plus its tile logic: `MJScene<Logic>` holds the logic, the base
-// holds everything the games share. Chairs are server chairs (0xFFFF none); seats on screen are views
-// (0 own at the bottom, 1 right, 2 top, 3 left; two players face each other at 0 and 2, a third player
-// sits at 3).
+// A game is one MJSceneSettings table plus its tile logic: `MJScene<Logic>`. Chairs are server chairs
+// (0xFFFF none); seats on screen are views (0 own at the bottom, 1 right, 2 top, 3 left; two players face
+// each other at 0 and 2, a third player sits at 3).
 #include <cstdint>
-#include <string>
 
-#include "core/state/base_layer.h"
-#include "core/state/notification.h"
-#include "engine/types.h"
-#include "frame/game_frame_interfaces.h"
-#include "games/mahjong/common/mj_records.h"
+#include "games/mahjong/table/mj_table.h"
 #include "games/mahjong/template/mj_messages.h"
-
-struct tagUserInfo;
-namespace gx {
-class Node;
-namespace ui {
-class Widget;
-}
-} // namespace gx
 
 namespace mjt {
 
-// What one game on the template sets.
-struct MJSceneSettings {
-    uint16_t kind = 0;
-    const char* folder = "";      // "Game/<folder>/"
-    const char* layoutFile = "";  // the table layout
-    const char* configPlist = ""; // texts of the table
-    bool roundWind = false;       // the round-wind panel is shown at game start
-    bool enterBao = false;        // the enter-bao marker exists
-    uint8_t flowerVariant = 0;    // 1: the last two flowers have pictures of their own
-};
+using MJSceneSettings = mjcore::MJTableSettings;
+using mjcore::CLOCK_READY;
+using mjcore::CLOCK_TURN;
+using mjcore::CMD_CANCEL_TRUSTEE;
+using mjcore::CMD_CHANGE_TABLE;
+using mjcore::CMD_GO_BACK;
+using mjcore::CMD_READY;
+using mjcore::TAG_DEAL;
+using mjcore::TAG_DICE;
+using mjcore::TAG_HU_VOICE;
 
 // Game statuses.
 enum GameStatus : uint8_t {
@@ -48,160 +35,19 @@ enum GameStatus : uint8_t {
     GS_MJ_PLAY = 104,
 };
 
-// Clock ids.
-enum ClockId { CLOCK_READY = 201, CLOCK_TURN = 202 };
+using WeaveItem = mjcore::MJWeave;
 
-// Action tags on the scene.
-enum ActionTag { TAG_DICE = 1001, TAG_DEAL = 1002, TAG_HU_VOICE = 1003 };
-
-// Button commands.
-enum Command {
-    CMD_READY = 50001,
-    CMD_CHANGE_TABLE = 50002,
-    CMD_GO_BACK = 50007,
-    CMD_CANCEL_TRUSTEE = 50015,
-};
-
-using WeaveItem = mahjong::WeaveItemNamed;
-
-class MJSceneBase : public BaseLayer, public CNotifyMonitor, public IGameFrameUISink {
+class MJSceneBase : public mjcore::MJTableBase {
 public:
-    static constexpr int kSeats = 4;
-    static constexpr int kMaxDiscards = 64;
-
     explicit MJSceneBase(const MJSceneSettings& settings);
     MJSceneBase(const MJSceneSettings& settings, uint16_t players);
-    ~MJSceneBase() override;
 
-    // BaseLayer
-    void onButtonCmd(int command) override;
-    bool InitUI() override;
-    void onExit() override;
-    // CNotifyMonitor
-    void Notify(CNotification*) override {}
-
-    // IGameFrameUISink
-    void setGameFrameUISink(IGameFrameUI* frame) override { m_frame = frame; }
-    void ClearGame() override;
-    void EventUserEnter(int chair) override;
-    void EventUserLeave(int chair) override;
-    void EventUserReady(int chair, bool ready) override;
-    void EventUpdateUserScore(int chair) override;
-    void EventSwitchUserChair(int, int) override {}
     bool OnSocketRead(uint16_t main, uint16_t sub, void* data, uint16_t size) override;
     bool OnSocketSubGameScene(uint8_t status, bool looker, void* data, uint16_t size) override;
-    void GetUserPositionInGame(uint16_t chair, float& x, float& y) override;
-    bool GetBubblePosition(uint16_t chair, gx::Vec2& position) override;
-    gx::Vec2 GetChatBtnPos() override { return {1280.f, 307.f}; }
-    gx::Vec2 GetVoiceBtnPos() override { return {1240.f, 230.f}; }
-    gx::Vec2 GetLuckyBtnPos() override { return {1069.f, 705.f}; }
-    void updateRoomNumber(std::string) override {}
-    void updateFriendMessageCount(int) override {}
-    void updateLookonState(bool allow) override;
 
-    virtual void UpdateUserUI() {}
-
-    void InitGameData();
-    void ResetGameData();
-    bool IsMyselfChair(uint16_t chair) const { return m_myChair != kNoChair && m_myChair == chair; }
-    uint16_t GetMeChairID() const;
-    uint16_t SwitchViewChairID(uint16_t chair, bool raw = false) const;
-    uint16_t SwitchViewIDToChairID(uint16_t seat, bool raw = false) const;
-    bool CanUserSeeCard() const;
-
-    // Read-only views of the state, for the views and for tests.
-    const MJSceneSettings& Settings() const { return m_settings; }
-    uint16_t PlayerCount() const { return m_playerCount; }
-    uint16_t MyChair() const { return m_myChair; }
-    uint8_t GameStatus() const { return m_gameStatus; }
-    int64_t BaseScore() const { return m_baseScore; }
     const MJ_CMD_S_GameConfig& Config() const { return m_config; }
-    uint16_t BankerChair() const { return m_bankerChair; }
-    uint16_t BankerViewChair() const { return m_bankerViewChair; }
-    uint16_t CurrentChair() const { return m_currentChair; }
-    uint16_t FlowerChair() const { return m_flowerChair; }
-    uint8_t TaskNumber() const { return m_taskNumber; }
-    const uint8_t* Dice() const { return m_dice; }
-    uint8_t RoundWind() const { return m_roundWind; }
-    uint8_t RoundWindCounter() const { return m_roundWindCounter; }
-    uint8_t OfferMask() const { return m_offerMask; }
-    uint8_t OfferCard() const { return m_offerCard; }
-    uint16_t OfferTai() const { return m_offerTai; }
-    uint8_t OwnTurnAnswer() const { return m_ownTurnAnswer; }
-    uint8_t LastDrawnCard() const { return m_lastDrawnCard; }
-    uint8_t HandCount(uint16_t chair) const { return chair < kChairs ? m_handCount[chair] : 0; }
-    const uint8_t* OwnHand() const { return m_ownHand; }
-    const uint8_t* OwnHandIndex() const { return m_ownHandIndex; }
-    uint8_t FlowerCount(uint16_t chair) const { return chair < kChairs ? m_flowerCount[chair] : 0; }
-    const uint8_t* Flowers(uint16_t chair) const { return m_flowers[chair < kChairs ? chair : 0]; }
-    uint8_t WeaveCount(uint16_t chair) const { return chair < kChairs ? m_weaveCount[chair] : 0; }
-    const WeaveItem* Weaves(uint16_t chair) const { return m_weaves[chair < kChairs ? chair : 0]; }
-    uint8_t DiscardCount(uint16_t chair) const { return chair < kChairs ? m_discardCount[chair] : 0; }
-    const uint8_t* Discards(uint16_t chair) const { return m_discards[chair < kChairs ? chair : 0]; }
-    uint16_t LastDiscardChair() const { return m_lastDiscardChair; }
-    uint16_t OutCardChair() const { return m_outCardChair; }
-    uint8_t OutCard() const { return m_outCard; }
-    CMD_EnjoinOutItem EnjoinItem() const { return m_enjoinItem; }
-    uint32_t HuFlags(uint16_t chair) const { return chair < kChairs ? m_huFlags[chair] : 0; }
-    uint8_t LeftCount() const { return m_leftCount; }
-    bool OwnTrustee() const { return m_ownTrustee != 0; }
-    bool Trustee(uint16_t chair) const { return chair < kChairs && m_trustee[chair]; }
-    bool TouchCardEnabled() const { return m_touchEnabled; }
-    bool EnterBaoShown() const { return m_enterBao; }
-    const int64_t* HistoryScoreShown() const { return m_historyScoreShown; }
-    const int64_t* HistoryScoreKept() const { return m_historyScoreKept; }
-    const uint8_t* DealtHand() const { return m_dealtHand; }
-    int ClockId() const { return m_clockId; }
-    uint16_t ClockChair() const { return m_clockChair; }
-    int ClockSeconds() const { return m_clockSeconds; }
-    gx::Node* ClockView() const { return m_clockView; }
-    const MJ_CMD_C_OperateCard* OperateChoices() const { return m_operateChoices; }
 
 protected:
-    // The tile rules of the game.
-    virtual void LogicSortCard(uint8_t cards[], uint8_t count) const = 0;
-    virtual void LogicOutCardRecord(uint8_t card) = 0;
-    virtual uint8_t LogicWeaveCard(uint8_t kind, uint8_t centre, uint8_t out[4], bool dropTaken) const = 0;
-    virtual uint8_t LogicWeaveCardShow(uint8_t kind, uint8_t centre, uint8_t out[4]) const = 0;
-    virtual bool LogicIsMagic(uint8_t card) const = 0;
-    virtual uint8_t LogicAnalyseGang(const uint8_t counts[mahjong::kMaxIndex], const WeaveItem weaves[],
-                                     uint8_t weaveCount, mahjong::OperateWeaveDataNamed& out) const = 0;
-
-    // The operation menu and the clocks.
-    void BindOperateMenu();
-    void ShowOperateNotify(uint8_t mask, uint8_t card, uint16_t tai);
-    void OnBtnOperateAction(gx::Node* button, bool ended);
-    void ShowOperateSelect(uint8_t kinds, uint8_t card);
-    void ShowOperateSelectGang(uint8_t kinds, uint8_t card);
-    void OnBtnOperateSelect(int tag);
-    void OnBtnCancelOperate();
-    void SendOperateResult(uint8_t code, uint8_t card, uint8_t weaveIndex);
-    void SendUserTrustee(bool on);
-    void SendUserTimeOut(uint8_t kind);
-    void OnGameClock();
-    void PlaceCancelAbove(gx::Node* select);
-
-    // Tile views: every draw is complete for what it touches.
-    void CardToSprite();
-    void ResetTileViews();
-    std::string CardPicture(uint8_t card) const;
-    void SetMeHandCardUI(const uint8_t* cards, uint8_t count);
-    void ResetHandCardUI();
-    void SetOtherHandCardUI(uint16_t chair, uint8_t count);
-    void SetDiscardCardUI(uint16_t chair, const uint8_t* cards, uint8_t count, bool onlyLast);
-    void ShowDiscardCard(uint16_t chair, uint8_t count, bool marker);
-    void SetUserWeaveCardTemp(uint16_t chair);
-    int GetWeaveUIType(uint16_t chair, uint16_t provider) const;
-    void UpdateWeaveItemPos(uint16_t seat, int row, int weaveIndex, int plainBefore);
-    void SetFlowerCardUI(uint16_t chair, const uint8_t* flowers, uint8_t count, bool onlyLast);
-    void SetUserShowCard(uint16_t chair, const uint8_t* cards, uint8_t count);
-    bool SetWinnerShowCard(uint16_t chair, const uint8_t* cards, uint8_t count, uint8_t winTile);
-    void UpdateShowCardOtherUI(uint16_t seat, uint8_t count);
-    // The result-panel row of a chair: the banker's first, then the chairs before it.
-    int ResultRow(uint16_t chair) const;
-    // Redraws the whole table from the state (all seats).
-    void DrawTiles();
-
     // Message handlers: false (and nothing changed) for a record that is refused.
     bool OnSubGameConfig(const void* data, uint16_t size);
     bool OnSubGameStart(const void* data, uint16_t size);
@@ -220,216 +66,10 @@ protected:
     bool OnSubGameEnterBao(const void* data, uint16_t size);
     bool OnSubReplaceCard(const void* data, uint16_t size);
 
-    void OnSetOutCard(uint8_t card, uint8_t slot);
-    void SetWeaveCard(uint16_t chair, uint8_t index, uint8_t code, uint8_t card, uint16_t provider,
-                      bool exposed, bool isNew);
-    void SetUserTrustee(uint16_t chair, bool on);
-    void SetTouchCardEnable(bool on) { m_touchEnabled = on; }
-    void SetGameClock(uint16_t chair, int id, int seconds);
-    void CloseAllClock();
-    void MoveOutCardToDiscards(uint16_t chair, uint8_t card);
-    void RecountOwnHand();
-    void SendData(uint16_t sub, const void* data = nullptr, uint16_t size = 0);
-    void SendFrame(uint16_t main, uint16_t sub);
-    bool IsLookon() const;
-    bool IsFriendRoom() const;
-    const tagUserInfo* TableUser(uint16_t chair) const;
-    // Turn discarding on exactly when it is the own turn and the server does not play for the player.
-    void UpdateTouchForTurn();
-
-    // The table layout and the seats.
-    bool LoadgameUI();
-    void ResetGameUI();
-    void SetUserBankerFlag();
-    void SetBaseScoreUI();
-    void SetShengZhangUI(bool show);
-    void SetQuanfengUI(bool show);
-    void SetMagicCardUI(uint8_t card, bool);
-    void UpdateLeftCardCount();
-    void SetSeatUser(uint16_t chair);
-    void SetSeatScore(uint16_t seat, const tagUserInfo& user, uint16_t chair);
-    void SetTrusteeMark(uint16_t seat, bool on);
-    void OnFaceTouched(uint16_t seat);
-    void OnInviteTouched(uint16_t seat);
-    // The result countdown is drawn with the result panel.
-    void StopResultCountdown() {}
-    void HideOperateMenu() { ShowOperateNotify(0, 0, 0); }
-
-public:
-    // The layout and its held nodes (null until the layout is loaded).
-    gx::Node* GetLayout() const { return m_layout; }
-    gx::Node* SeatPanel(uint16_t seat) const { return seat < kSeats ? m_user[seat] : nullptr; }
-    gx::Node* ResultPanel() const { return m_resultPanel; }
-    gx::Node* HandSlot(uint16_t seat, int slot) const {
-        return seat < kSeats && slot < kMaxHand ? m_handSlot[seat][slot] : nullptr;
-    }
-    gx::Node* DiscardSlot(uint16_t seat, int slot) const {
-        return seat < kSeats && slot < m_discardCapacity ? m_discardSlot[seat][slot] : nullptr;
-    }
-    gx::Node* WeaveSlot(uint16_t seat, int weave, int tile) const {
-        return seat < kSeats && weave < kMaxWeaves && tile < 4 ? m_weaveSlot[seat][weave * 4 + tile]
-                                                               : nullptr;
-    }
-    gx::Node* FlowerSlot(uint16_t seat, int slot) const {
-        return seat < kSeats && slot < kMaxFlowers ? m_flowerSlot[seat][slot] : nullptr;
-    }
-    gx::Node* ShowSlot(uint16_t seat, int slot) const {
-        return seat < kSeats && slot < kMaxHand ? m_showSlot[seat][slot] : nullptr;
-    }
-    int SelectedSlot() const { return m_selectedSlot; }
-    // Highlights the discards and weave tiles equal to the touched tile (white again without a touch).
-    void UpdateSameCardUI(uint8_t card);
-    void SelectSlot(int slot) { m_selectedSlot = slot; }
-
-protected:
-    IGameFrameUI* m_frame = nullptr;
-    MJSceneSettings m_settings;
-
-    uint16_t m_myChair = kNoChair;
-    uint16_t m_playerCount = 0;
-    uint8_t m_gameStatus = GS_MJ_FREE;
-    uint8_t m_lookonMaySee = 0;
-    int64_t m_baseScore = 0;
     MJ_CMD_S_GameConfig m_config = {};
-    uint8_t m_showBaseScore = 0;
-    uint16_t m_bankerChair = kNoChair;
-    uint16_t m_bankerViewChair = kNoChair;
-    uint8_t m_roundWind = 0, m_roundWindCounter = 0, m_showRoundWind = 0;
-    int64_t m_historyScoreKept[kChairs] = {};
-    int64_t m_historyScoreShown[kChairs] = {};
-    uint8_t m_discardCapacity = 20;
-
-    // Hand values.
-    uint16_t m_currentChair = kNoChair;
-    uint16_t m_flowerChair = kNoChair;
-    uint8_t m_taskNumber = 255;
-    uint8_t m_dice[4] = {};
-    uint8_t m_offerMask = 0, m_offerCard = 0;
-    uint16_t m_offerTai = 0;
-    uint8_t m_ownTurnAnswer = 0;
-    uint8_t m_lastDrawnCard = 0;
-    uint8_t m_handCount[kChairs] = {};
-    uint8_t m_ownHand[kMaxHand] = {};
-    uint8_t m_ownHandIndex[mahjong::kMaxIndex] = {};
-    uint8_t m_flowerCount[kChairs] = {};
-    uint8_t m_flowers[kChairs][kMaxFlowers] = {};
-    uint8_t m_weaveCount[kChairs] = {};
-    WeaveItem m_weaves[kChairs][kMaxWeaves] = {};
-    uint16_t m_lastDiscardChair = kNoChair;
-    uint16_t m_outCardChair = kNoChair;
-    uint8_t m_outCard = 0;
-    CMD_EnjoinOutItem m_enjoinItem = {};
-    uint8_t m_discardCount[kChairs] = {};
-    uint8_t m_discards[kChairs][kMaxDiscards] = {};
-    uint32_t m_huFlags[kChairs] = {};
-    uint8_t m_leftCount = 0;
-    uint8_t m_ownTrustee = 0;
-    bool m_trustee[kChairs] = {};
-    bool m_enterBao = false;
-    bool m_touchEnabled = false;
-    uint8_t m_dealtHand[kMaxHand] = {};
-
-    // Held layout nodes.
-    gx::Node* m_layout = nullptr;
-    gx::Node* m_tableImage = nullptr;
-    gx::Node* m_baseScoreText = nullptr;
-    gx::Node* m_fengquanPanel = nullptr;
-    gx::Node* m_fengquan = nullptr;
-    gx::Node* m_fengquanCounter = nullptr;
-    gx::Node* m_shengzhang = nullptr;
-    gx::Node* m_btnTest = nullptr;
-    gx::Node* m_resultPanel = nullptr;
-    gx::Node* m_trusteePanel = nullptr;
-    gx::Node* m_operatePanel = nullptr;
-    gx::Vec2 m_operatePanelPos;
-    gx::Node* m_selectChi = nullptr;
-    gx::Node* m_selectGang = nullptr;
-    gx::Node* m_goldPanel = nullptr;
-    gx::Vec2 m_goldPanelPos;
-    gx::Node* m_leftCountText = nullptr;
-    gx::Node* m_taskPanel = nullptr;
-    gx::Node* m_quanPanel = nullptr;
-    gx::Node* m_aniPanel = nullptr;
-    gx::Node* m_btnReady = nullptr;
-    gx::Node* m_btnCancelOperate = nullptr;
-    gx::Node* m_diceSprite[2] = {};
-    gx::Node* m_allCard = nullptr;
-    gx::Node* m_user[kSeats] = {};
-    gx::Node* m_readyFlag[kSeats] = {};
-    gx::Node* m_bankerFlag[kSeats] = {};
-    gx::Node* m_face[kSeats] = {};
-    gx::Node* m_invite[kSeats] = {};
-    gx::Node* m_trusteeMark[kSeats] = {};
-    gx::Node* m_name[kSeats] = {};
-    gx::Node* m_score[kSeats] = {};
-
-    // Tile slots, by seat.
-    static constexpr int kMaxDiscardSlots = 46;
-    gx::Node* m_handPanel[kSeats] = {};
-    gx::Vec2 m_handPanelPos[kSeats];
-    gx::Node* m_handSlot[kSeats][kMaxHand] = {};
-    gx::Vec2 m_ownSlotPos[kMaxHand];
-    gx::Node* m_showPanel[kSeats] = {};
-    gx::Vec2 m_showPanelPos[kSeats];
-    gx::Node* m_showSlot[kSeats][kMaxHand] = {};
-    gx::Node* m_weavePanel[kSeats] = {};
-    gx::Node* m_weaveGroup[kSeats][kMaxWeaves] = {};
-    gx::Node* m_weaveSlot[kSeats][kMaxWeaves * 4] = {};
-    gx::Vec2 m_weaveSlotPos[kSeats][kMaxWeaves * 4];
-    float m_sideRotation[kSeats][2] = {}; // face rotation of a sideways tile of type 0 and type 2
-    float m_plainRotation[kSeats] = {};   // face rotation of a plain tile
-    gx::Vec2 m_sideFacePos[kSeats], m_plainFacePos[kSeats];
-    gx::Node* m_operateShow[kSeats] = {};
-    gx::Vec2 m_operateShowPos[kSeats];
-    float m_operateShowScale[kSeats] = {1, 1, 1, 1};
-    gx::Node* m_flowerPanel[kSeats] = {};
-    gx::Node* m_flowerSlot[kSeats][kMaxFlowers] = {};
-    gx::Node* m_discardPanel[kSeats] = {};
-    gx::Node* m_discardPanel2[kSeats] = {};
-    gx::Node* m_discardSlot[kSeats][kMaxDiscardSlots] = {};
-    gx::Node* m_outFlag = nullptr;
-    gx::Node* m_handCardMove = nullptr;
-    // Result-panel rows, by row.
-    gx::Node* m_rShowSlot[kChairs][kMaxHand] = {};
-    gx::Node* m_rWeavePanel[kChairs] = {};
-    gx::Node* m_rWeaveGroup[kChairs][kMaxWeaves] = {};
-    gx::Node* m_rWeaveSlot[kChairs][kMaxWeaves * 4] = {};
-    gx::Vec2 m_rWeaveSlotPos[kMaxWeaves * 4];
-    gx::Node* m_rFlowerSlot[kChairs][kMaxFlowers] = {};
-    int m_selectedSlot = -1;
-
-    // The clock running now (one at a time).
-    int m_clockId = 0;
-    uint16_t m_clockChair = kNoChair;
-    int m_clockSeconds = 0;
-    gx::Node* m_clockView = nullptr;
-    MJ_CMD_C_OperateCard m_operateChoices[12] = {};
-    gx::Node* m_btnHuAction = nullptr;
 };
 
-// A game on the template: its settings and its tile logic.
-template <class Logic> class MJScene : public MJSceneBase {
-public:
-    using MJSceneBase::MJSceneBase;
-    Logic& GameLogic() { return m_logic; }
-    const Logic& GameLogic() const { return m_logic; }
-
-protected:
-    void LogicSortCard(uint8_t cards[], uint8_t count) const override { m_logic.SortCard(cards, count); }
-    void LogicOutCardRecord(uint8_t card) override { m_logic.OutCardRecord(card); }
-    uint8_t LogicWeaveCard(uint8_t kind, uint8_t centre, uint8_t out[4], bool dropTaken) const override {
-        return m_logic.GetWeaveCard(kind, centre, out, dropTaken);
-    }
-    uint8_t LogicWeaveCardShow(uint8_t kind, uint8_t centre, uint8_t out[4]) const override {
-        return m_logic.GetWeaveCardShow(kind, centre, out);
-    }
-    bool LogicIsMagic(uint8_t card) const override { return m_logic.IsMagicCard(card); }
-    uint8_t LogicAnalyseGang(const uint8_t counts[mahjong::kMaxIndex], const WeaveItem weaves[],
-                             uint8_t weaveCount, mahjong::OperateWeaveDataNamed& out) const override {
-        return m_logic.AnalyseGangCardOperate(counts, weaves, weaveCount, out);
-    }
-
-    Logic m_logic;
-};
+// A game of the template group: its settings and its tile logic.
+template <class Logic> using MJScene = mjcore::MJTable<MJSceneBase, Logic>;
 
 } // namespace mjt

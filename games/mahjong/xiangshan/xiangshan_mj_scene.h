@@ -38,8 +38,8 @@ inline constexpr mjt::MJSceneSettings kXiangShanSceneSettings{
 
 class CXiangShanMJScene : public mjt::MJScene<CXiangShanMJGameLogic> {
 public:
-    CXiangShanMJScene() : MJScene(kXiangShanSceneSettings) {}
-    explicit CXiangShanMJScene(unsigned short players) : MJScene(kXiangShanSceneSettings, players) {}
+    CXiangShanMJScene() : MJTable(kXiangShanSceneSettings) {}
+    explicit CXiangShanMJScene(unsigned short players) : MJTable(kXiangShanSceneSettings, players) {}
 };
 
 // Registers the XiangShan table with the game factory.

@@ -16,9 +16,9 @@
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/widget.h"
 #include "games/mahjong/common/mj_tiles.h"
-#include "games/mahjong/template/mj_scene.h"
+#include "games/mahjong/table/mj_table.h"
 
-namespace mjt {
+namespace mjcore {
 namespace {
 
 CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
@@ -61,7 +61,7 @@ void SetRowPicture(gx::Node* row, int place, uint8_t card) {
 
 } // namespace
 
-void MJSceneBase::BindOperateMenu() {
+void MJTableBase::BindOperateMenu() {
     for (gx::Node* select : {m_selectChi, m_selectGang}) {
         gx::ui::ListView* list = ListOf(select);
         if (!list) continue;
@@ -94,7 +94,7 @@ void MJSceneBase::BindOperateMenu() {
     }
 }
 
-void MJSceneBase::ShowOperateNotify(uint8_t mask, uint8_t card, uint16_t tai) {
+void MJTableBase::ShowOperateNotify(uint8_t mask, uint8_t card, uint16_t tai) {
     if (mask == 0 || card == 0) {
         Show(m_operatePanel, false);
         Show(m_selectChi, false);
@@ -144,7 +144,7 @@ void MJSceneBase::ShowOperateNotify(uint8_t mask, uint8_t card, uint16_t tai) {
                                  m_operatePanel->getPosition().y});
 }
 
-void MJSceneBase::OnBtnOperateAction(gx::Node* button, bool ended) {
+void MJTableBase::OnBtnOperateAction(gx::Node* button, bool ended) {
     if (IsLookon() || !button || !m_operatePanel) return;
     const bool hu = button->getName() == "BtnHu";
     if (m_btnHuAction && !hu) m_btnHuAction->setVisible(true);
@@ -165,7 +165,7 @@ void MJSceneBase::OnBtnOperateAction(gx::Node* button, bool ended) {
     }
 }
 
-void MJSceneBase::PlaceCancelAbove(gx::Node* select) {
+void MJTableBase::PlaceCancelAbove(gx::Node* select) {
     gx::ui::ListView* list = ListOf(select);
     if (!m_btnCancelOperate || !list || !list->getParent()) return;
     const gx::Vec2 world = list->getParent()->convertToWorldSpace(list->getPosition());
@@ -177,7 +177,7 @@ void MJSceneBase::PlaceCancelAbove(gx::Node* select) {
     m_btnCancelOperate->setVisible(true);
 }
 
-void MJSceneBase::ShowOperateSelect(uint8_t kinds, uint8_t card) {
+void MJTableBase::ShowOperateSelect(uint8_t kinds, uint8_t card) {
     Show(m_selectChi, true);
     Show(m_selectGang, false);
     EmptyList(m_selectChi);
@@ -226,7 +226,7 @@ void MJSceneBase::ShowOperateSelect(uint8_t kinds, uint8_t card) {
     PlaceCancelAbove(m_selectChi);
 }
 
-void MJSceneBase::ShowOperateSelectGang(uint8_t, uint8_t card) {
+void MJTableBase::ShowOperateSelectGang(uint8_t, uint8_t card) {
     Show(m_selectChi, false);
     Show(m_selectGang, true);
     EmptyList(m_selectGang);
@@ -238,7 +238,7 @@ void MJSceneBase::ShowOperateSelectGang(uint8_t, uint8_t card) {
         return;
     }
     if (!IsMyselfChair(m_currentChair)) return;
-    mahjong::OperateWeaveDataNamed gangs{};
+    GangChoices gangs;
     LogicAnalyseGang(m_ownHandIndex, m_weaves[m_myChair], weaves, gangs);
     if (gangs.count == 0) return;
     if (gangs.count == 1) {
@@ -265,17 +265,17 @@ void MJSceneBase::ShowOperateSelectGang(uint8_t, uint8_t card) {
     PlaceCancelAbove(m_selectGang);
 }
 
-void MJSceneBase::OnBtnOperateSelect(int tag) {
+void MJTableBase::OnBtnOperateSelect(int tag) {
     const auto index = static_cast<uint8_t>(tag);
-    if (index <= 11) {
-        const MJ_CMD_C_OperateCard choice = m_operateChoices[index];
+    if (index < kMaxChoices) {
+        const OperateAnswer choice = m_operateChoices[index];
         SendOperateResult(choice.operateCode, choice.operateCard, choice.weaveIndex);
     }
     HideOperateMenu();
     CloseAllClock();
 }
 
-void MJSceneBase::OnBtnCancelOperate() {
+void MJTableBase::OnBtnCancelOperate() {
     for (gx::Node* select : {m_selectChi, m_selectGang}) {
         if (!select || !select->isVisible()) continue;
         select->setVisible(false);
@@ -284,28 +284,27 @@ void MJSceneBase::OnBtnCancelOperate() {
     Show(m_btnCancelOperate, false);
 }
 
-void MJSceneBase::SendOperateResult(uint8_t code, uint8_t card, uint8_t weaveIndex) {
+void MJTableBase::SendOperateResult(uint8_t code, uint8_t card, uint8_t weaveIndex) {
     HideOperateMenu();
     CloseAllClock();
     if (m_ownTrustee) return;
-    const MJ_CMD_C_OperateCard answer{code, card, weaveIndex};
-    SendData(SUB_C_OPERATE_CARD, &answer, sizeof answer);
+    const OperateAnswer answer{code, card, weaveIndex};
+    SendOperateAnswer(answer);
 }
 
-void MJSceneBase::SendUserTrustee(bool on) {
-    const MJ_CMD_C_Trustee r{static_cast<uint8_t>(on ? 1 : 0)};
-    SendData(SUB_C_TRUSTEE, &r, sizeof r);
+void MJTableBase::SendUserTrustee(bool on) {
+    const uint8_t r = on ? 1 : 0;
+    SendData(m_settings.clientSubs.trustee, &r, sizeof r);
 }
 
-void MJSceneBase::SendUserTimeOut(uint8_t kind) {
-    const MJ_CMD_C_TimeOut r{kind};
-    SendData(SUB_C_TIME_OUT, &r, sizeof r);
+void MJTableBase::SendUserTimeOut(uint8_t kind) {
+    SendData(m_settings.clientSubs.timeOut, &kind, sizeof kind);
 }
 
 // ---------------------------------------------------------------------------------------------------
 // Clocks
 
-void MJSceneBase::SetGameClock(uint16_t chair, int id, int seconds) {
+void MJTableBase::SetGameClock(uint16_t chair, int id, int seconds) {
     CloseAllClock();
     if (chair == kNoChair || IsLookon()) return;
     m_clockChair = chair;
@@ -328,7 +327,7 @@ void MJSceneBase::SetGameClock(uint16_t chair, int id, int seconds) {
     m_clockView = ring;
 }
 
-void MJSceneBase::OnGameClock() {
+void MJTableBase::OnGameClock() {
     if (IsLookon() || m_clockChair == kNoChair || !m_clockView) return;
     if (SwitchViewChairID(m_clockChair) == kNoChair) return;
     --m_clockSeconds;
@@ -352,14 +351,14 @@ void MJSceneBase::OnGameClock() {
             SendUserTimeOut(m_currentChair != kNoChair ? 1 : 2);
             HideOperateMenu();
             SetTouchCardEnable(false);
-        } else if (m_clockId == 203) {
+        } else if (m_clockId == CLOCK_OTHER) {
             SendUserTimeOut(3);
         }
     }
     CloseAllClock();
 }
 
-void MJSceneBase::CloseAllClock() {
+void MJTableBase::CloseAllClock() {
     m_clockChair = kNoChair;
     m_clockId = 0;
     m_clockSeconds = 0;
@@ -371,4 +370,4 @@ void MJSceneBase::CloseAllClock() {
     }
 }
 
-} // namespace mjt
+} // namespace mjcore

@@ -10,9 +10,9 @@
 #include "engine/actions.h"
 #include "engine/layout.h"
 #include "engine/widgets/widget.h"
-#include "games/mahjong/template/mj_scene.h"
+#include "games/mahjong/table/mj_table.h"
 
-namespace mjt {
+namespace mjcore {
 namespace {
 
 CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
@@ -50,7 +50,7 @@ template <class F> void OnTouchEnd(gx::Node* node, F f) {
 
 } // namespace
 
-bool MJSceneBase::LoadgameUI() {
+bool MJTableBase::LoadgameUI() {
     m_layout = gx::CSLoader::createNode(m_settings.layoutFile);
     if (!m_layout) return false;
     addChild(m_layout);
@@ -148,7 +148,7 @@ bool MJSceneBase::LoadgameUI() {
     return true;
 }
 
-void MJSceneBase::ResetGameUI() {
+void MJTableBase::ResetGameUI() {
     ResetTileViews();
     for (uint16_t v = 0; v < kSeats; ++v)
         SetTrusteeMark(v, false);
@@ -174,7 +174,7 @@ void MJSceneBase::ResetGameUI() {
     }
 }
 
-void MJSceneBase::SetUserBankerFlag() {
+void MJTableBase::SetUserBankerFlag() {
     if (m_bankerViewChair == kNoChair) return;
     for (int v = 0; v < kSeats; ++v) {
         const int dir = ((m_bankerViewChair - v) % 4 + 4) % 4;
@@ -185,7 +185,7 @@ void MJSceneBase::SetUserBankerFlag() {
     }
 }
 
-void MJSceneBase::SetBaseScoreUI() {
+void MJTableBase::SetBaseScoreUI() {
     if (!m_showBaseScore) {
         Show(m_baseScoreText, false);
         return;
@@ -195,12 +195,12 @@ void MJSceneBase::SetBaseScoreUI() {
     Show(m_baseScoreText, true);
 }
 
-void MJSceneBase::SetShengZhangUI(bool show) {
+void MJTableBase::SetShengZhangUI(bool show) {
     m_enterBao = show;
     Show(m_shengzhang, show);
 }
 
-void MJSceneBase::SetQuanfengUI(bool show) {
+void MJTableBase::SetQuanfengUI(bool show) {
     if (show) {
         SetPicture(m_fengquan, Format("majiang/fengquan%d.png", m_roundWind));
         char counter[32];
@@ -210,7 +210,7 @@ void MJSceneBase::SetQuanfengUI(bool show) {
     Show(m_fengquanPanel, show);
 }
 
-void MJSceneBase::SetMagicCardUI(uint8_t, bool) {
+void MJTableBase::SetMagicCardUI(uint8_t, bool) {
     if (m_goldPanel) {
         m_goldPanel->setOpacity(255);
         m_goldPanel->setVisible(true);
@@ -218,7 +218,7 @@ void MJSceneBase::SetMagicCardUI(uint8_t, bool) {
     Show(m_allCard, false);
 }
 
-void MJSceneBase::UpdateLeftCardCount() {
+void MJTableBase::UpdateLeftCardCount() {
     const char* format = Global().language("MJ_LEFT_COUNT");
     if (!format || !m_leftCountText) return;
     char text[128];
@@ -226,7 +226,7 @@ void MJSceneBase::UpdateLeftCardCount() {
     SetText(m_leftCountText, text);
 }
 
-void MJSceneBase::SetSeatScore(uint16_t seat, const tagUserInfo& user, uint16_t chair) {
+void MJTableBase::SetSeatScore(uint16_t seat, const tagUserInfo& user, uint16_t chair) {
     if (IsFriendRoom())
         SetText(m_score[seat], Format("%+lld", static_cast<long long>(m_historyScoreShown[chair])));
     else
@@ -234,7 +234,7 @@ void MJSceneBase::SetSeatScore(uint16_t seat, const tagUserInfo& user, uint16_t 
     Show(m_score[seat], true);
 }
 
-void MJSceneBase::SetSeatUser(uint16_t chair) {
+void MJTableBase::SetSeatUser(uint16_t chair) {
     const uint16_t seat = SwitchViewChairID(chair);
     const tagUserInfo* user = TableUser(chair);
     if (seat == kNoChair || !user) return;
@@ -249,7 +249,7 @@ void MJSceneBase::SetSeatUser(uint16_t chair) {
     Show(m_readyFlag[seat], user->cbUserStatus == US_READY);
 }
 
-void MJSceneBase::SetTrusteeMark(uint16_t seat, bool on) {
+void MJTableBase::SetTrusteeMark(uint16_t seat, bool on) {
     gx::Node* mark = seat < kSeats ? m_trusteeMark[seat] : nullptr;
     if (!mark) return;
     for (int k = 1; k <= 3; ++k) {
@@ -264,7 +264,7 @@ void MJSceneBase::SetTrusteeMark(uint16_t seat, bool on) {
     mark->setVisible(on);
 }
 
-void MJSceneBase::OnFaceTouched(uint16_t seat) {
+void MJTableBase::OnFaceTouched(uint16_t seat) {
     for (uint16_t c = 0; c < kChairs; ++c) {
         if (SwitchViewChairID(c) == seat) {
             if (m_frame) m_frame->ShowGameUserInfo(c);
@@ -273,13 +273,13 @@ void MJSceneBase::OnFaceTouched(uint16_t seat) {
     }
 }
 
-void MJSceneBase::OnInviteTouched(uint16_t seat) {
+void MJTableBase::OnInviteTouched(uint16_t seat) {
     const tagUserInfo* me = Global().GetMyUserInfo();
     const uint16_t chair = SwitchViewIDToChairID(seat);
     if (me && chair != kNoChair && m_frame) m_frame->Invitation(me->wTableID, chair);
 }
 
-void MJSceneBase::GetUserPositionInGame(uint16_t chair, float& x, float& y) {
+void MJTableBase::GetUserPositionInGame(uint16_t chair, float& x, float& y) {
     x = y = 0.f;
     const uint16_t seat = SwitchViewChairID(chair);
     if (seat == kNoChair || !m_face[seat]) return;
@@ -290,7 +290,7 @@ void MJSceneBase::GetUserPositionInGame(uint16_t chair, float& x, float& y) {
     y = p.y;
 }
 
-bool MJSceneBase::GetBubblePosition(uint16_t chair, gx::Vec2& position) {
+bool MJTableBase::GetBubblePosition(uint16_t chair, gx::Vec2& position) {
     const uint16_t seat = SwitchViewChairID(chair);
     if (seat == kNoChair || !m_face[seat]) return true;
     float x = 0, y = 0;
@@ -303,4 +303,4 @@ bool MJSceneBase::GetBubblePosition(uint16_t chair, gx::Vec2& position) {
     return false;
 }
 
-} // namespace mjt
+} // namespace mjcore

@@ -7,9 +7,9 @@
 #include "engine/actions.h"
 #include "engine/widgets/widget.h"
 #include "games/mahjong/common/mj_tiles.h"
-#include "games/mahjong/template/mj_scene.h"
+#include "games/mahjong/table/mj_table.h"
 
-namespace mjt {
+namespace mjcore {
 namespace {
 
 constexpr gx::Color3B kWhite{255, 255, 255};
@@ -52,7 +52,7 @@ constexpr int kFaceDown[3] = {23, 13, 14};
 
 } // namespace
 
-std::string MJSceneBase::CardPicture(uint8_t card) const {
+std::string MJTableBase::CardPicture(uint8_t card) const {
     const uint8_t index = mahjong::tiles::SwitchToCardIndex(card);
     if (index > 41) {
         ASSERT_MJ_VIEW(false);
@@ -63,27 +63,28 @@ std::string MJSceneBase::CardPicture(uint8_t card) const {
     return Format("card_mj/mjcard/%d.png", index + 1);
 }
 
-void MJSceneBase::CardToSprite() {
+void MJTableBase::CardToSprite() {
+    const int hand = m_settings.handSlots, weaves = m_settings.weaveSlots, flowerSlots = m_settings.flowerSlots;
     auto seek = [this](const std::string& name) { return TLSeekNodeByName(m_layout, name.c_str()); };
     m_outFlag = seek("OutFlag");
     m_handCardMove = seek("HandCardMove");
     for (uint16_t v = 0; v < kSeats; ++v) {
         m_discardPanel[v] = seek(Format("PanelOut%d", v));
         m_discardPanel2[v] = seek(Format("PanelOut%d_2", v));
-        gx::Node* discards = m_playerCount == 2 ? m_discardPanel2[v] : m_discardPanel[v];
+        gx::Node* discards = WideDiscards() ? m_discardPanel2[v] : m_discardPanel[v];
         for (int i = 0; i < m_discardCapacity && i < kMaxDiscardSlots; ++i)
             m_discardSlot[v][i] = Seek(discards, Format("O%d", i + 1));
         m_handPanel[v] = seek(Format("Panel_Hand%d", v));
         if (m_handPanel[v]) m_handPanelPos[v] = m_handPanel[v]->getPosition();
         m_showPanel[v] = seek(Format("Panel_Show%d", v));
         if (m_showPanel[v]) m_showPanelPos[v] = m_showPanel[v]->getPosition();
-        for (int i = 0; i < kMaxHand; ++i) {
+        for (int i = 0; i < hand; ++i) {
             m_handSlot[v][i] = Seek(m_handPanel[v], Format("H%d", i + 1));
             m_showSlot[v][i] = Seek(m_showPanel[v], Format("S%d", i + 1));
             if (v == 0 && m_handSlot[v][i]) m_ownSlotPos[i] = m_handSlot[v][i]->getPosition();
         }
         m_weavePanel[v] = seek(Format("Panel_Eat%d", v));
-        for (int j = 0; j < kMaxWeaves; ++j) {
+        for (int j = 0; j < weaves; ++j) {
             m_weaveGroup[v][j] = Seek(m_weavePanel[v], Format("E%d", j + 1));
             for (int k = 0; k < 4; ++k) {
                 gx::Node* slot = Seek(m_weaveGroup[v][j], Format("E%d-%d", j + 1, k + 1));
@@ -107,16 +108,16 @@ void MJSceneBase::CardToSprite() {
         }
         m_flowerPanel[v] = seek(Format("Panel_Flower%d", v));
         Show(m_flowerPanel[v], false);
-        for (int i = 0; i < kMaxFlowers; ++i)
+        for (int i = 0; i < flowerSlots; ++i)
             m_flowerSlot[v][i] = Seek(m_flowerPanel[v], Format("F%d", i + 1));
     }
     for (int r = 0; r < kChairs; ++r) {
         gx::Node* show = Seek(m_resultPanel, Format("R_Panel_Show%d", r + 1));
         m_rWeavePanel[r] = Seek(m_resultPanel, Format("R_Panel_Eat%d", r + 1));
         gx::Node* flowers = Seek(m_resultPanel, Format("R_Panel_Flower%d", r + 1));
-        for (int i = 0; i < kMaxHand; ++i)
+        for (int i = 0; i < hand; ++i)
             m_rShowSlot[r][i] = Seek(show, Format("S%d", i + 1));
-        for (int j = 0; j < kMaxWeaves; ++j) {
+        for (int j = 0; j < weaves; ++j) {
             m_rWeaveGroup[r][j] = Seek(m_rWeavePanel[r], Format("E%d", j + 1));
             for (int k = 0; k < 4; ++k) {
                 gx::Node* slot = Seek(m_rWeaveGroup[r][j], Format("E%d-%d", j + 1, k + 1));
@@ -124,22 +125,23 @@ void MJSceneBase::CardToSprite() {
                 if (r == 0 && slot) m_rWeaveSlotPos[j * 4 + k] = slot->getPosition();
             }
         }
-        for (int i = 0; i < kMaxFlowers; ++i)
+        for (int i = 0; i < flowerSlots; ++i)
             m_rFlowerSlot[r][i] = Seek(flowers, Format("F%d", i + 1));
     }
     // Two players use the wide discard rows of the seats in use.
     for (uint16_t v = 0; v < kSeats; ++v) {
-        Show(m_discardPanel[v], m_playerCount != 2);
+        Show(m_discardPanel[v], !WideDiscards());
         Show(m_discardPanel2[v], false);
     }
-    if (m_playerCount == 2)
+    if (WideDiscards())
         for (uint16_t c = 0; c < m_playerCount; ++c) {
             const uint16_t v = SwitchViewChairID(c);
             if (v != kNoChair) Show(m_discardPanel2[v], true);
         }
 }
 
-void MJSceneBase::ResetTileViews() {
+void MJTableBase::ResetTileViews() {
+    const int hand = m_settings.handSlots;
     auto whiteHidden = [](gx::Node* slot) {
         if (!slot) return;
         slot->stopAllActions();
@@ -157,7 +159,7 @@ void MJSceneBase::ResetTileViews() {
         Show(m_showPanel[v], false);
         if (m_handPanel[v]) m_handPanel[v]->setPosition(m_handPanelPos[v]);
         if (m_showPanel[v]) m_showPanel[v]->setPosition(m_showPanelPos[v]);
-        for (int i = 0; i < kMaxHand; ++i) {
+        for (int i = 0; i < hand; ++i) {
             whiteHidden(m_handSlot[v][i]);
             whiteHidden(m_showSlot[v][i]);
         }
@@ -202,12 +204,13 @@ void MJSceneBase::ResetTileViews() {
     m_selectedSlot = -1;
 }
 
-void MJSceneBase::SetMeHandCardUI(const uint8_t* cards, uint8_t count) {
+void MJTableBase::SetMeHandCardUI(const uint8_t* cards, uint8_t count) {
     if (!m_handPanel[0]) return;
-    if (count > kMaxHand) count = kMaxHand;
-    const int used = count % 3 == 2 ? 14 : 13;
+    const int hand = m_settings.handSlots;
+    if (count > hand) count = static_cast<uint8_t>(hand);
+    const int used = UsedHandSlots(count);
     const bool see = CanUserSeeCard();
-    if (used == 13) Show(m_handSlot[0][13], false);
+    if (used < hand) Show(m_handSlot[0][hand - 1], false);
     const int first = used - count;
     for (int s = 0; s < used; ++s) {
         gx::Node* slot = m_handSlot[0][s];
@@ -240,7 +243,7 @@ void MJSceneBase::SetMeHandCardUI(const uint8_t* cards, uint8_t count) {
     ResetHandCardUI();
 }
 
-void MJSceneBase::ResetHandCardUI() {
+void MJTableBase::ResetHandCardUI() {
     const int h = m_selectedSlot;
     float gap = 0;
     if (h >= 0 && m_handSlot[0][0] && m_handSlot[0][1] && m_handCardMove && m_handPanel[0]) {
@@ -248,7 +251,7 @@ void MJSceneBase::ResetHandCardUI() {
         gap = m_handCardMove->getScale() / panelScale * m_handSlot[0][0]->getContentSize().width -
               (m_ownSlotPos[1].x - m_ownSlotPos[0].x);
     }
-    for (int s = 0; s < kMaxHand; ++s) {
+    for (int s = 0; s < m_settings.handSlots; ++s) {
         gx::Node* slot = m_handSlot[0][s];
         if (!slot || s == h) continue;
         slot->setScale(1.f);
@@ -257,17 +260,18 @@ void MJSceneBase::ResetHandCardUI() {
     }
 }
 
-void MJSceneBase::SetOtherHandCardUI(uint16_t chair, uint8_t count) {
+void MJTableBase::SetOtherHandCardUI(uint16_t chair, uint8_t count) {
     const uint16_t seat = SwitchViewChairID(chair);
     if (seat == kNoChair || seat == 0 || !m_handPanel[seat]) return;
     const bool drawn = count % 3 == 2;
-    Show(m_handSlot[seat][13], drawn);
-    for (int i = 0; i < 13; ++i)
-        Show(m_handSlot[seat][i], i >= 13 - count + (drawn ? 1 : 0));
+    const int standing = m_settings.handSlots - 1;
+    Show(m_handSlot[seat][standing], drawn);
+    for (int i = 0; i < standing; ++i)
+        Show(m_handSlot[seat][i], i >= standing - count + (drawn ? 1 : 0));
     m_handPanel[seat]->setVisible(true);
 }
 
-void MJSceneBase::SetDiscardCardUI(uint16_t chair, const uint8_t* cards, uint8_t count, bool onlyLast) {
+void MJTableBase::SetDiscardCardUI(uint16_t chair, const uint8_t* cards, uint8_t count, bool onlyLast) {
     const uint16_t seat = SwitchViewChairID(chair);
     if (seat == kNoChair || count == 0) return;
     const int capacity = m_discardCapacity < kMaxDiscardSlots ? m_discardCapacity : kMaxDiscardSlots;
@@ -296,7 +300,7 @@ void MJSceneBase::SetDiscardCardUI(uint16_t chair, const uint8_t* cards, uint8_t
         Show(m_discardSlot[seat][s], false);
 }
 
-void MJSceneBase::ShowDiscardCard(uint16_t chair, uint8_t count, bool marker) {
+void MJTableBase::ShowDiscardCard(uint16_t chair, uint8_t count, bool marker) {
     const uint16_t seat = SwitchViewChairID(chair);
     if (seat == kNoChair) return;
     const int capacity = m_discardCapacity < kMaxDiscardSlots ? m_discardCapacity : kMaxDiscardSlots;
@@ -315,7 +319,7 @@ void MJSceneBase::ShowDiscardCard(uint16_t chair, uint8_t count, bool marker) {
         gx::Sequence::create(gx::MoveBy::create(0.5f, {0.f, 10.f}), gx::MoveBy::create(0.5f, {0.f, -10.f}))));
 }
 
-int MJSceneBase::GetWeaveUIType(uint16_t chair, uint16_t provider) const {
+int MJTableBase::GetWeaveUIType(uint16_t chair, uint16_t provider) const {
     const uint16_t o = SwitchViewChairID(chair);
     const uint16_t p = SwitchViewChairID(provider);
     if (p == (o + 1) % 4) return 0;
@@ -324,12 +328,12 @@ int MJSceneBase::GetWeaveUIType(uint16_t chair, uint16_t provider) const {
     return 1;
 }
 
-int MJSceneBase::ResultRow(uint16_t chair) const {
+int MJTableBase::ResultRow(uint16_t chair) const {
     if (m_playerCount == 0 || m_bankerChair >= m_playerCount) return chair < kChairs ? chair : 0;
     return (m_bankerChair + m_playerCount - chair) % m_playerCount;
 }
 
-void MJSceneBase::UpdateWeaveItemPos(uint16_t seat, int row, int j, int b) {
+void MJTableBase::UpdateWeaveItemPos(uint16_t seat, int row, int j, int b) {
     gx::Node* group = m_weaveGroup[seat][j];
     gx::Node* first = m_weaveGroup[seat][0];
     if (group && first) {
@@ -357,25 +361,35 @@ void MJSceneBase::UpdateWeaveItemPos(uint16_t seat, int row, int j, int b) {
     }
 }
 
-void MJSceneBase::SetUserWeaveCardTemp(uint16_t chair) {
+uint8_t MJTableBase::WeaveShowTiles(const MJWeave& w, uint8_t out[4]) const {
+    if (m_settings.weaveRecordBytes == 10 && w.cards[0] != 0) {
+        uint8_t n = 0;
+        for (uint8_t card : w.cards)
+            if (card != 0) out[n++] = card;
+        return n;
+    }
+    return LogicWeaveCardShow(w.weaveKind, w.centreCard, out);
+}
+
+void MJTableBase::SetUserWeaveCardTemp(uint16_t chair) {
     const uint16_t seat = SwitchViewChairID(chair);
     if (seat == kNoChair || chair >= kChairs) return;
     const int row = ResultRow(chair);
-    const uint8_t count = m_weaveCount[chair] <= kMaxWeaves ? m_weaveCount[chair] : kMaxWeaves;
+    const uint8_t count = m_weaveCount[chair] <= m_settings.weaveSlots ? m_weaveCount[chair] : m_settings.weaveSlots;
     int f = -1;
     for (int j = 0; j < count && f < 0; ++j) {
-        const WeaveItem& w = m_weaves[chair][j];
+        const MJWeave& w = m_weaves[chair][j];
         if ((w.weaveKind & (kChiMask | kPeng)) || w.exposed) f = j;
     }
     int plainBefore = 0;
     const int col = SeatColumn(seat);
     for (int j = 0; j < count; ++j) {
-        const WeaveItem& w = m_weaves[chair][j];
+        const MJWeave& w = m_weaves[chair][j];
         const int g = GetWeaveUIType(chair, w.provideUser);
         UpdateWeaveItemPos(seat, row, j, plainBefore);
         if (g == 1 || g == 3) ++plainBefore;
         uint8_t tiles[4] = {};
-        const uint8_t n = LogicWeaveCardShow(w.weaveKind, w.centreCard, tiles);
+        const uint8_t n = WeaveShowTiles(w, tiles);
         for (int k = 0; k < 4; ++k) {
             gx::Node* slot = m_weaveSlot[seat][j * 4 + k];
             gx::Node* rslot = row >= 0 && row < kChairs ? m_rWeaveSlot[row][j * 4 + k] : nullptr;
@@ -418,10 +432,11 @@ void MJSceneBase::SetUserWeaveCardTemp(uint16_t chair) {
     if (row >= 0 && row < kChairs) Show(m_rWeavePanel[row], true);
 }
 
-void MJSceneBase::SetFlowerCardUI(uint16_t chair, const uint8_t* flowers, uint8_t count, bool onlyLast) {
+void MJTableBase::SetFlowerCardUI(uint16_t chair, const uint8_t* flowers, uint8_t count, bool onlyLast) {
     const uint16_t seat = SwitchViewChairID(chair);
     if (seat == kNoChair) return;
-    if (count > kMaxFlowers) count = kMaxFlowers;
+    const int slots = m_settings.flowerSlots;
+    if (count > slots) count = static_cast<uint8_t>(slots);
     const int row = ResultRow(chair);
     gx::Node** rslots = row >= 0 && row < kChairs ? m_rFlowerSlot[row] : nullptr;
     auto put = [&](int i) {
@@ -438,22 +453,23 @@ void MJSceneBase::SetFlowerCardUI(uint16_t chair, const uint8_t* flowers, uint8_
             for (int i = 0; i < count; ++i)
                 put(i);
     }
-    for (int i = count; i < kMaxFlowers; ++i) {
+    for (int i = count; i < slots; ++i) {
         Show(m_flowerSlot[seat][i], false);
         if (rslots) Show(rslots[i], false);
     }
     if (count > 0) Show(m_flowerPanel[seat], true);
 }
 
-void MJSceneBase::SetUserShowCard(uint16_t chair, const uint8_t* cards, uint8_t count) {
+void MJTableBase::SetUserShowCard(uint16_t chair, const uint8_t* cards, uint8_t count) {
     const uint16_t seat = SwitchViewChairID(chair);
     if (seat == kNoChair) return;
-    if (count > kMaxHand) count = kMaxHand;
+    const int hand = m_settings.handSlots;
+    if (count > hand) count = static_cast<uint8_t>(hand);
     const int row = ResultRow(chair);
     gx::Node** rslots = row >= 0 && row < kChairs ? m_rShowSlot[row] : nullptr;
-    const int used = count % 3 == 2 ? 14 : 13;
+    const int used = UsedHandSlots(count);
     const int first = used - count;
-    for (int s = 0; s < kMaxHand; ++s) {
+    for (int s = 0; s < hand; ++s) {
         gx::Node* nodes[2] = {m_showSlot[seat][s], rslots ? rslots[s] : nullptr};
         const int i = s - first;
         const bool filled = s < used && i >= 0 && i < count && cards[i] != 0;
@@ -482,13 +498,13 @@ void MJSceneBase::SetUserShowCard(uint16_t chair, const uint8_t* cards, uint8_t 
     Show(m_handPanel[seat], false);
 }
 
-bool MJSceneBase::SetWinnerShowCard(uint16_t chair, const uint8_t* cards, uint8_t count, uint8_t) {
+bool MJTableBase::SetWinnerShowCard(uint16_t chair, const uint8_t* cards, uint8_t count, uint8_t) {
     if (count % 3 != 2) return false;
     SetUserShowCard(chair, cards, count);
     return true;
 }
 
-void MJSceneBase::UpdateShowCardOtherUI(uint16_t seat, uint8_t count) {
+void MJTableBase::UpdateShowCardOtherUI(uint16_t seat, uint8_t count) {
     if ((seat != 1 && seat != 3) || count < 1 || count > 12 || !m_showPanel[seat]) return;
     gx::Node* s1 = m_showSlot[seat][0];
     gx::Node* s2 = m_showSlot[seat][1];
@@ -501,12 +517,12 @@ void MJSceneBase::UpdateShowCardOtherUI(uint16_t seat, uint8_t count) {
     const float scale = m_showPanel[seat]->getScale();
     const float yFace = face->getParent()->convertToWorldSpace(face->getPosition()).y;
     const float half = ((m - 1) * step + h) * scale / 2;
-    const float rest = (13 - m) * step * scale;
+    const float rest = (m_settings.handSlots - 1 - m) * step * scale;
     const gx::Vec2 p = m_showPanel[seat]->getPosition();
     m_showPanel[seat]->setPosition({p.x, seat == 3 ? yFace - (half + rest) : yFace + half + rest});
 }
 
-void MJSceneBase::UpdateSameCardUI(uint8_t card) {
+void MJTableBase::UpdateSameCardUI(uint8_t card) {
     const bool selected = m_selectedSlot >= 0;
     if (selected && !mahjong::tiles::IsValidCard(card)) return;
     const int tag = selected ? mahjong::tiles::SwitchToCardIndex(card) + 1 : -1;
@@ -531,7 +547,7 @@ void MJSceneBase::UpdateSameCardUI(uint8_t card) {
     }
 }
 
-void MJSceneBase::DrawTiles() {
+void MJTableBase::DrawTiles() {
     for (uint16_t c = 0; c < m_playerCount; ++c) {
         if (IsMyselfChair(c))
             SetMeHandCardUI(m_ownHand, m_handCount[c]);
@@ -543,4 +559,4 @@ void MJSceneBase::DrawTiles() {
     }
 }
 
-} // namespace mjt
+} // namespace mjcore

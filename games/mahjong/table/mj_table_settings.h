@@ -1,0 +1,100 @@
+#pragma once
+// What a mahjong game on the table core sets: its folder and layout, the sizes of its hands, weaves,
+// flowers and records, how its statuses and client messages are numbered, and the few rules in which the
+// groups of games differ while drawing the same table. Every field has the value of the template games
+// (XiangShan) as its default, so a game's table names only what it changes.
+#include <cstdint>
+
+namespace mjcore {
+
+inline constexpr uint16_t kNoChair = 0xFFFF;
+inline constexpr int kChairs = 4;
+inline constexpr int kSeats = 4;
+// The largest sizes any game of the three groups needs; the state and the slot tables are this big, every
+// loop is bounded by the game's own size.
+inline constexpr int kMaxHandSlots = 17;   // PingYang, ZivIzed (16 + the drawn tile)
+inline constexpr int kMaxWeaveSlots = 5;   // ZivIzed, PingYang
+inline constexpr int kMaxFlowerSlots = 20; // ZivIzed
+inline constexpr int kMaxDiscards = 64;    // a pile in the snapshots
+inline constexpr int kMaxDiscardSlots = 46;
+inline constexpr int kMaxChoices = 12;
+
+// The phases a hand goes through; each group numbers them with its own status bytes.
+enum class Phase : uint8_t { Free, Dice, Deal, OpenDice, Flower, Play, HuShown, Bao, Magic, Lucky, Other };
+
+struct StatusPhase {
+    uint8_t status;
+    Phase phase;
+};
+
+// The status bytes of the template group (and of most games of the first and third groups).
+inline constexpr StatusPhase kTemplateStatuses[] = {
+    {0, Phase::Free}, {101, Phase::Dice}, {102, Phase::Deal}, {103, Phase::Flower}, {104, Phase::Play}};
+
+// The client subs of a group: the third group's family A numbers trustee and time-out differently.
+struct ClientSubs {
+    uint16_t outCard = 1;
+    uint16_t operateCard = 2;
+    uint16_t diceDone = 3;
+    uint16_t dealDone = 4;
+    uint16_t trustee = 6;
+    uint16_t timeOut = 8;
+};
+
+// How server chairs take the four places on the screen.
+enum class SeatRule : uint8_t {
+    Template, // two players face each other (raw view 1 -> 2), a third player sits left (raw 2 -> 3)
+    TwoOnly,  // only the two-player move; three players keep the raw views
+};
+
+// Which discards a table refuses to send.
+enum class DiscardGuard : uint8_t {
+    None,
+    Enjoin,                 // the tile just taken from another chair
+    EnjoinUnlessChengbao,   // the same, unless the player has a chengbao user
+};
+
+// The timings of the dice, deal and tile movement (seconds of the engine's action clock).
+struct MoveTimings {
+    float diceFrame = 0.07f;    // each of the 31 frames of a die
+    float diceWait = 2.5f;      // after each throw
+    float dealTick = 0.8f;      // one round of four tiles
+    float dealFade = 0.5f;      // the pause before the deal
+    float playedGrow = 0.3f;    // a played tile grows into the seat's display
+    float flyDelay = 0.5f;      // the played tile waits before it flies to the pile
+    float flyTime = 0.3f;
+    float shiftTime = 0.1f;     // own slots shift after a discard
+    float jumpTime = 0.3f;      // the drawn tile jumps into its place: + jumpStep per four slots
+    float jumpStep = 0.05f;
+    float sortDelay = 0.15f;
+};
+
+struct MJTableSettings {
+    uint16_t kind = 0;
+    const char* folder = "";      // "Game/<folder>/"
+    const char* layoutFile = "";  // the table layout
+    const char* configPlist = ""; // texts of the table
+    bool roundWind = false;       // the round-wind panel is shown at game start
+    bool enterBao = false;        // the enter-bao marker exists
+    uint8_t flowerVariant = 0;    // 1: the last two flowers have pictures of their own
+
+    // Sizes. The hand slots include the drawn tile's slot.
+    uint8_t handSlots = 14;
+    uint8_t weaveSlots = 4;
+    uint8_t flowerSlots = 8;
+    uint8_t weaveRecordBytes = 6; // 10: the weave carries its own tiles (magic tiles included)
+    uint16_t deckSize = 144;      // the tile counter counts down from it during the deal
+
+    const StatusPhase* statuses = kTemplateStatuses;
+    uint8_t statusCount = sizeof kTemplateStatuses / sizeof kTemplateStatuses[0];
+    ClientSubs clientSubs = {};
+    SeatRule seatRule = SeatRule::Template;
+    DiscardGuard discardGuard = DiscardGuard::None;
+    bool wideDiscardsUnlessFour = false; // the wide "_2" piles at every player count but 4 (else only 2)
+    float raiseHeight = 60.f;            // a touched own tile rises this far
+    MoveTimings timings = {};
+    // Default clock lengths before the server's configuration arrives (0: none).
+    uint8_t defaultReadyTime = 0, defaultResultTime = 0, defaultDiscardTime = 0, defaultOperateTime = 0;
+};
+
+} // namespace mjcore
