@@ -146,6 +146,63 @@ Bytes sendBack(Game game, uint8_t seconds, const Bytes& bottom, const Bytes& han
     return {};
 }
 
+Bytes vovSendBack(uint8_t seconds, const Bytes& bottom, const Bytes& hand, uint8_t banker, uint8_t done,
+                  uint8_t qiaoCount, uint8_t byte60, uint8_t byte61, const Bytes& qiaoEnable,
+                  const Bytes& dogEnable, uint8_t qiaoChair, uint8_t qiaoCode) {
+    Bytes b = sendBack(Game::VOV, seconds, bottom, hand, banker, done, qiaoCount, byte60, byte61);
+    copyAt(b, 47, qiaoEnable, 6);
+    copyAt(b, 53, dogEnable, 6);
+    b[62] = qiaoChair;
+    b[63] = qiaoCode;
+    return b;
+}
+
+Bytes vovQiao(const Qiao& q) {
+    Bytes b(60, 0);
+    b[0] = static_cast<uint8_t>(q.acted);
+    b[1] = static_cast<uint8_t>(q.acted >> 8);
+    b[2] = static_cast<uint8_t>(q.turn);
+    b[3] = static_cast<uint8_t>(q.turn >> 8);
+    b[6] = q.hasActed;
+    b[7] = q.card1;
+    b[8] = q.card2;
+    b[9] = q.count;
+    copyAt(b, 10, q.qiaoEnable, 6);
+    copyAt(b, 16, q.dogEnable, 6);
+    b[51] = q.seconds;
+    b[52] = q.banker;
+    b[53] = q.trumpCode;
+    b[54] = q.knocked;
+    b[55] = q.jokerPicture;
+    b[56] = q.stage;
+    b[57] = q.over;
+    b[58] = q.qiaoChair;
+    b[59] = q.qiaoCode;
+    return b;
+}
+
+Bytes vovChooseColor(uint16_t seat, uint8_t count, uint8_t seconds, const Bytes& allowed, uint8_t restrict) {
+    Bytes b(40, 0);
+    b[0] = static_cast<uint8_t>(seat);
+    b[1] = static_cast<uint8_t>(seat >> 8);
+    b[2] = count;
+    b[3] = seconds;
+    copyAt(b, 33, allowed, 6);
+    b[39] = restrict;
+    return b;
+}
+
+Bytes vovSelectDog(uint8_t card, uint8_t count, uint8_t trumpCode, uint8_t dogSeat, uint16_t leader) {
+    Bytes b(40, 0);
+    b[3] = card;
+    b[5] = count;
+    b[36] = trumpCode;
+    b[37] = dogSeat;
+    b[38] = static_cast<uint8_t>(leader);
+    b[39] = static_cast<uint8_t>(leader >> 8);
+    return b;
+}
+
 Bytes outCard(Game game, const Play& p) {
     struct Layout {
         size_t size, cards, count, seat, next, index, seconds, leader, flag, fail, failCount;

@@ -41,6 +41,26 @@ Bytes selectMain(Game game, uint8_t banker, uint8_t trump, uint8_t showSeat = 0,
 Bytes sendBack(Game game, uint8_t seconds, const Bytes& bottom, const Bytes& hand, uint8_t banker,
                uint32_t done, uint8_t vovQiaoCount = 0, uint8_t vovByte60 = 0, uint8_t vovByte61 = 0);
 
+// RiviViro VOV's sub 109 with its knock and dog-call bytes (47-52 knock permissions, 53-58 dog
+// permissions, 62 the knock seat, 63 its code).
+Bytes vovSendBack(uint8_t seconds, const Bytes& bottom, const Bytes& hand, uint8_t banker, uint8_t done,
+                  uint8_t qiaoCount, uint8_t byte60, uint8_t byte61, const Bytes& qiaoEnable = {},
+                  const Bytes& dogEnable = {}, uint8_t qiaoChair = 255, uint8_t qiaoCode = 255);
+
+// RiviViro VOV's sub 122, the knock turn (60 bytes).
+struct Qiao {
+    uint16_t acted = 0xFFFF, turn = 0xFFFF;
+    uint8_t hasActed = 0, card1 = 0, card2 = 0, count = 0;
+    Bytes qiaoEnable, dogEnable;
+    uint8_t seconds = 10, banker = 255, trumpCode = 0, knocked = 0, jokerPicture = 0, stage = 0, over = 0,
+            qiaoChair = 255, qiaoCode = 255;
+};
+Bytes vovQiao(const Qiao& q);
+// RiviViro VOV's sub 130, a seat chooses the colour (40 bytes).
+Bytes vovChooseColor(uint16_t seat, uint8_t count, uint8_t seconds, const Bytes& allowed, uint8_t restrict);
+// RiviViro VOV's sub 125, the dog card (40 bytes).
+Bytes vovSelectDog(uint8_t card, uint8_t count, uint8_t trumpCode, uint8_t dogSeat, uint16_t leader);
+
 // Sub 101: one play.
 struct Play {
     Bytes cards;

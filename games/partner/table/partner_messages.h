@@ -99,6 +99,11 @@ struct SendBack {
     uint8_t qiaoCount = 0; // RiviViro VOV
     uint8_t phase60 = 0;   // RiviViro VOV
     uint8_t phase61 = 0;   // RiviViro VOV
+    // RiviViro VOV: the knock permissions for the knock turn after the bury, and the dog-call state the
+    // banker takes when the dog call follows at once.
+    uint8_t qiaoEnable[6] = {};
+    uint8_t dogEnable[6] = {};
+    uint8_t qiaoChair = 255, qiaoCode = 255;
 };
 
 // One play (101).
@@ -170,6 +175,49 @@ std::optional<GameStart> ReadGameStart(const TableSettings& s, const void* data,
 std::optional<GameBegin> ReadGameBegin(const TableSettings& s, const void* data, uint16_t size);
 std::optional<SelectMain> ReadSelectMain(const TableSettings& s, const void* data, uint16_t size);
 std::optional<SendBack> ReadSendBack(const TableSettings& s, const void* data, uint16_t size);
+
+// RiviViro VOV's knock turn (122): who acted and how, whose turn it is, and the end of the knocks.
+struct ViewQiao {
+    uint16_t acted;
+    uint16_t turn; // above 4: nobody
+    bool hasActed;
+    uint8_t cards[2];
+    uint8_t count;
+    uint8_t qiaoEnable[6];
+    uint8_t dogEnable[6];
+    uint8_t seconds;
+    uint8_t banker;
+    uint8_t trumpCode;
+    bool knocked;
+    bool jokerPicture;
+    uint8_t stage;
+    bool over;
+    uint8_t qiaoChair, qiaoCode;
+};
+constexpr uint16_t kViewQiaoSize = 60;
+std::optional<ViewQiao> ReadViewQiao(const TableSettings& s, const void* data, uint16_t size);
+
+// RiviViro VOV's colour choice (130): the seat that chooses and which buttons it may use.
+struct ViewChooseColor {
+    uint16_t seat;
+    uint8_t count;
+    uint8_t seconds;
+    uint8_t allowed[6];
+    bool restrict;
+};
+constexpr uint16_t kViewChooseColorSize = 40;
+std::optional<ViewChooseColor> ReadViewChooseColor(const TableSettings& s, const void* data, uint16_t size);
+
+// RiviViro VOV's dog card (125): the called card, the trump, the dog's seat and the first leader.
+struct SelectDog {
+    uint8_t card;
+    uint8_t count;
+    uint8_t trumpCode;
+    uint8_t dogSeat;
+    uint16_t leader;
+};
+constexpr uint16_t kSelectDogSize = 40;
+std::optional<SelectDog> ReadSelectDog(const TableSettings& s, const void* data, uint16_t size);
 
 // The client's records of the opening.
 std::vector<uint8_t> WriteColourClick(Game game, uint8_t colour, bool chooseColorMode, uint16_t ownSeat,

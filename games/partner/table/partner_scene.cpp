@@ -169,6 +169,12 @@ bool PartnerTableScene::InitUI() {
     for (const char* name : {"Image_Z_Da", "Image_X_Da", "Image_Find_Ban", "Image_Du_Da", "Image_FindType",
                              "Btn_Game_End", "Text_OutCardTime", "Text_OutCardTitle"})
         Show(Seek(bk, name), false);
+    if (auto* end = dynamic_cast<gx::ui::Widget*>(Seek(bk, "Btn_Game_End"))) {
+        end->setTouchEnabled(true);
+        end->addTouchEventListener([this](gx::Ref*, gx::ui::TouchEventType type) {
+            if (type == gx::ui::TouchEventType::ENDED) OnTouchGameEnd();
+        });
+    }
     for (const char* name : {"Text_ShuaiPai", "Text_Zhuang_Name", "Text_Dog_Name", "Text_Qiao_Zhu_Count",
                              "Text_Xian_Score", "Text_JuShu"})
         SetText(Seek(bk, name), "");
@@ -258,6 +264,20 @@ bool PartnerTableScene::InitUI() {
     gx::Node* viewBottom = m_pRoot->getChildByName("Panel_BaseCard");
     Show(viewBottom, false);
     m_ViewBottomContrl.SetCardContrlUI(dynamic_cast<gx::ui::Layout*>(Seek(viewBottom, "Panel_Card")));
+    if (viewBottom && game == Game::RiviViroVOV) {
+        // While the banker calls the dog the viewer swallows what lands on it; the table hears those
+        // touches first, as it hears the hand's.
+        gx::TouchListener* listener = gx::TouchListener::create();
+        listener->onTouchBegan = [this, viewBottom](gx::Touch* t, gx::Event* e) {
+            const gx::Vec2 local = viewBottom->convertToNodeSpace(t->getLocation());
+            const gx::Size& size = viewBottom->getContentSize();
+            if (local.x < 0 || local.y < 0 || local.x > size.width || local.y > size.height) return false;
+            return onTouchBegan(t, e);
+        };
+        listener->onTouchMoved = [this](gx::Touch* t, gx::Event* e) { onTouchMoved(t, e); };
+        listener->onTouchEnded = [this](gx::Touch* t, gx::Event* e) { onTouchEnded(t, e); };
+        viewBottom->addTouchListener(listener);
+    }
 
     Show(endInfo, false);
     m_EndBottomContrl.SetCardContrlUI(dynamic_cast<gx::ui::Layout*>(Seek(endInfo, "Panel_BaseCard")));
@@ -414,10 +434,22 @@ void PartnerTableScene::ResetGameUI() {
     m_nScoreLevel = 0;
     m_nMarkTotal = 0;
     m_bFlaggedOthers = false;
-    m_bBankerAlone = false;
+    m_bPlayAlone = false;
     m_bBackCards = {};
     if (m_Settings.game == Game::RiviViroVOV) {
         m_bEndClockSeconds = 15;
+        m_bMasterCode = kNoChairByte;
+        m_bMasterImage = kNoChairByte;
+        m_bQiaoEnable = {};
+        m_bDogEnable = {};
+        m_bQiaoChair = kNoChairByte;
+        m_bQiaoCode = kNoChairByte;
+        m_bQiaoStage = 0;
+        m_bDogCard = 0;
+        m_bTrumpSeat = kNoChairByte;
+        m_bAloneAnimation = 0;
+        m_bThrowFailCount = 0;
+        OnBtnCmdViewBaseCard2(false);
         for (const char* name :
              {"Text_Zhuang_Name", "Text_Dog_Name", "Text_Qiao_Zhu_Count", "Text_Xian_Score"})
             SetText(Seek(name), "");
@@ -505,6 +537,12 @@ bool PartnerTableScene::OnSocketRead(uint16_t main, uint16_t sub, void* data, ui
         if (m_Settings.game == Game::RereZaDodeDa || m_Settings.game == Game::RerUdoForty)
             return OnSubGameBegin(data, size);
         if (m_Settings.game == Game::RirOdazDuZar) return OnSubUserInAgain(data, size);
+        return OnSubViewQiaoPai(data, size);
+    case msg::SUB_S_SELECT_DOG:
+        if (m_Settings.game == Game::RiviViroVOV) return OnSubSelectDogCard(data, size);
+        return true;
+    case msg::SUB_S_VIEW_COLOR:
+        if (m_Settings.game == Game::RiviViroVOV) return OnSubViewChooseColor(data, size);
         return true;
     default:
         return true;

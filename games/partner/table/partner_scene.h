@@ -81,7 +81,10 @@ public:
         CLOCK_BOTTOM = 60202,
         CLOCK_KOU_DI = 60203,
         CLOCK_END = 60204,
+        CLOCK_VOV_BURY = 60205,
+        CLOCK_VOV_DOG = 60206,
         CLOCK_VOV_END = 60207,
+        CLOCK_VOV_BURY_QIAO = 60208,
     };
 
     PartnerTableScene(const TableSettings& settings, PartnerRules& rules);
@@ -190,6 +193,29 @@ public:
     void ClearChoosePoker();
     int GetChooseCounter() const { return m_nChooseCounter; }
 
+    // RiviViro VOV's knock turns, colour choice and dog card.
+    bool VerdictQiaoCard();
+    bool VerdictFindDog();
+    void OnBtnCmdQiao(bool knock);
+    void OnBtnFindDog_DuDa(bool alone);
+    void OnBtnFindCard();
+    void PlayDoglegAppearAni();
+    void OnBtnCmdViewBaseCard2(bool show);
+    void ViewMsgState();
+    void OnTouchGameEnd();
+    void GamePlaySoundLiangPai(uint8_t card);
+    // 0x02, 0x12, 0x22, 0x32, 0x41, 0x42 as the trump codes 0 to 5; 255 for any other card.
+    static uint8_t GetPokerIndex(uint8_t card);
+    uint8_t GetMasterCode() const { return m_bMasterCode; }
+    uint8_t GetMasterImage() const { return m_bMasterImage; }
+    uint8_t GetQiaoStage() const { return m_bQiaoStage; }
+    uint8_t GetQiaoChair() const { return m_bQiaoChair; }
+    uint8_t GetQiaoCode() const { return m_bQiaoCode; }
+    uint8_t GetDogCard() const { return m_bDogCard; }
+    bool GetPlayAlone() const { return m_bPlayAlone; }
+    bool GetChooseColorMode() const { return m_bChooseColorMode; }
+    PartnerCardContrl& ViewBottomRow() { return m_ViewBottomContrl; }
+
     // RirOdaz DuZar's partner card.
     uint8_t GetFindCard(uint8_t choice) const;
     void PlayFindParent(bool male, const std::string& name);
@@ -262,6 +288,14 @@ protected:
     bool OnSubGameBegin(const void* data, uint16_t size);
     bool OnSubSelectMainCard(const void* data, uint16_t size);
     bool OnSubSendBackCard(const void* data, uint16_t size);
+    bool OnSubViewQiaoPai(const void* data, uint16_t size);
+    bool OnSubViewChooseColor(const void* data, uint16_t size);
+    bool OnSubSelectDogCard(const void* data, uint16_t size);
+    // The bottom viewer's part of a touch while RiviViro VOV's banker calls the dog.
+    void ViewerTouchBegan(const gx::Vec2& world, bool handCardSelected);
+    void ViewerTouchEnded();
+    void ClearQiaoRows();
+    void ShowDogCardPicture(uint8_t card);
     // The commands only some games bind; the base does nothing but the sound.
     virtual void OnGameCommand(int) {}
     // Where a game keeps its call rank besides the table (RerUdo Vivuz's rule logic reads a static).
@@ -352,7 +386,17 @@ protected:
     bool m_bChooseColorMode = false;
     uint8_t m_bBottomMultiple = 255;
     bool m_bFlaggedOthers = false;
-    bool m_bBankerAlone = false;
+    bool m_bPlayAlone = false;
+    uint8_t m_bMasterCode = kNoChairByte;
+    uint8_t m_bMasterImage = kNoChairByte;
+    std::array<uint8_t, 6> m_bQiaoEnable{};
+    std::array<uint8_t, 6> m_bDogEnable{};
+    uint8_t m_bQiaoChair = kNoChairByte;
+    uint8_t m_bQiaoCode = kNoChairByte;
+    uint8_t m_bQiaoStage = 0;
+    uint8_t m_bDogCard = 0;
+    uint8_t m_bTrumpSeat = kNoChairByte;
+    uint8_t m_bAloneAnimation = 0;
     std::vector<PartnerPoker*> m_vecKouDiCards;
     uint8_t m_bFindSelect = kNoChairByte;
     int m_nChooseCounter = 0;

@@ -59,8 +59,9 @@ uint8_t PartnerTableScene::SetMastCard(uint8_t trump) {
 }
 
 uint8_t PartnerTableScene::RowZhuCard() const {
-    if (m_bMasterCard == kNoChairByte) return PartnerCardContrl::kNoZhu;
-    return m_Settings.game == Game::RiviViroVOV ? SetMastCard(m_bMasterCard) : m_bMasterCard;
+    if (m_Settings.game == Game::RiviViroVOV)
+        return m_bMasterCode == kNoChairByte ? PartnerCardContrl::kNoZhu : SetMastCard(m_bMasterCode);
+    return m_bMasterCard == kNoChairByte ? PartnerCardContrl::kNoZhu : m_bMasterCard;
 }
 
 void PartnerTableScene::SetRowsZhuCard(uint8_t card) {
@@ -203,6 +204,9 @@ bool PartnerTableScene::OnSubGameStart(const void* data, uint16_t size) {
         m_bThrowFailLimit = start->throwFailLimit;
         RefreshThrowFailText();
         Show(Seek("Btn_Game_End"), start->showGameEnd);
+        m_bAloneAnimation = start->aloneFlag;
+        ViewBankerFlag();
+        ViewMsgState();
     }
 
     for (uint16_t chair = 0; chair < m_Settings.seats; ++chair) {
@@ -414,9 +418,9 @@ void PartnerTableScene::ViewBankerFlag() {
         Show(Seek("Image_Find_Ban"), false);
         Show(Seek("Image_Du_Da"), true);
         Show(Seek("Text_Xian_Score"), true);
-        m_bBankerAlone = true;
+        m_bPlayAlone = true;
     }
-    if (m_bPartnerChair != kNoChairByte && (m_bFlaggedOthers || m_bBankerAlone))
+    if (m_bPartnerChair != kNoChairByte && (m_bFlaggedOthers || m_bPlayAlone))
         for (uint16_t other = 0; other < m_Settings.seats; ++other) {
             const uint16_t ov = ViewOf(other);
             if (ov == kNoChair || other == m_bPartnerChair || other == m_bBankerChair) continue;
@@ -432,12 +436,15 @@ bool PartnerTableScene::OnSubSelectMainCard(const void* data, uint16_t size) {
     Show(Seek("FirstUserText"), false);
     Show(Seek(game == Game::RiviViroVOV ? "Panel_ChooseColor" : "SelectBanker"), false);
     m_bBankerChair = select->banker;
-    m_bMasterCard = select->trump;
     if (game == Game::RiviViroVOV) {
         if (m_pMasterCardSprite) m_pMasterCardSprite->removeFromParent();
         m_pMasterCardSprite = nullptr;
+        m_bMasterCode = select->trump;
+        m_bMasterImage = select->trump;
+        m_bTrumpSeat = select->showSeat;
         m_GameLogic.SetMainCard(select->trump);
     } else {
+        m_bMasterCard = select->trump;
         m_GameLogic.SetMasterCard(select->trump);
     }
     SetRowsZhuCard(RowZhuCard());
@@ -447,6 +454,7 @@ bool PartnerTableScene::OnSubSelectMainCard(const void* data, uint16_t size) {
     if (game == Game::RiviViroVOV) {
         if (ViewOf(select->showSeat) == kNoChair) return true;
         ViewToolMsg(0);
+        ViewMsgState();
         SetText(Seek("Text_Xian_Score"), "");
         ViewBankerFlag();
         if (bankerUser && select->voiceAllowed && select->trump < 4)
@@ -549,7 +557,7 @@ bool PartnerTableScene::OnSubSendBackCard(const void* data, uint16_t size) {
         if (game == Game::RerUdoForty) m_bGameStatus = 3;
         int kind = CLOCK_KOU_DI;
         if (game == Game::RiviViroVOV) {
-            kind = back->phase60 ? 60208 : 60205;
+            kind = back->phase60 ? CLOCK_VOV_BURY_QIAO : CLOCK_VOV_BURY;
             m_bGameStatus = back->phase60 ? 6 : 4;
         }
         if (game != Game::RirOdazDuZar || SeesCards()) SetGameClock(back->banker, kind, back->seconds);
@@ -636,13 +644,22 @@ bool PartnerTableScene::OnSubSendBackCard(const void* data, uint16_t size) {
     }
     if (game == Game::RiviViroVOV) {
         ViewToolMsg(0);
+        std::copy(std::begin(back->qiaoEnable), std::end(back->qiaoEnable), m_bQiaoEnable.begin());
         if (back->phase60 == 0 || back->phase61 != 0) {
             m_bGameStatus = 5;
             SetGameClock(back->banker, CLOCK_BOTTOM, back->seconds);
         } else {
+            // The dog call follows the bury at once: the banker opens the dog panel and the bottom viewer.
+            if (ownBanker && seated) {
+                std::copy(std::begin(back->dogEnable), std::end(back->dogEnable), m_bDogEnable.begin());
+                m_bQiaoChair = back->qiaoChair;
+                m_bQiaoCode = back->qiaoCode;
+                Show(Seek("Panel_FindUser"), true);
+                OnBtnCmdViewBaseCard2(true);
+            }
             ViewBankerFlag();
             m_bGameStatus = 7;
-            SetGameClock(back->banker, 60206, back->seconds);
+            SetGameClock(back->banker, CLOCK_VOV_DOG, back->seconds);
         }
         return true;
     }

@@ -183,12 +183,12 @@ void PartnerTableScene::ShowEndWinLostScore() {
                     std::string("Game/RiviViro_VOV/res/") + (m_nEndResult == 0  ? "end_ping.png"
                                                              : m_nEndResult > 0 ? "end_win_xian.png"
                                                                                 : "end_win_banker.png"));
-        Show(Seek(panel, "Image_Du_Da"), m_bBankerAlone);
+        Show(Seek(panel, "Image_Du_Da"), m_bPlayAlone);
         gx::Node* word = Seek(panel, "Image_Result_Name");
         if (me->wChairID == m_bBankerChair)
             LoadPicture(word, "Game/RiviViro_VOV/res/end_word_banker.png");
         else if (me->wChairID == m_bPartnerChair) {
-            if (m_bPartnerChair != kNoChairByte && !m_bBankerAlone)
+            if (m_bPartnerChair != kNoChairByte && !m_bPlayAlone)
                 LoadPicture(word, "Game/RiviViro_VOV/res/end_word_dogleg.png");
         } else
             LoadPicture(word, "Game/RiviViro_VOV/res/end_word_xian.png");
@@ -261,7 +261,7 @@ void PartnerTableScene::ShowEndWinLostScore() {
     for (uint16_t j = 0; j < seats; ++j) {
         if (j == m_bBankerChair)
             if (gx::Node* banker = Seek(panel, "Image_Banker")) banker->setPosition(kMarkerRows[j]);
-        if (j == m_bPartnerChair && !(game == Game::RiviViroVOV && m_bBankerAlone))
+        if (j == m_bPartnerChair && !(game == Game::RiviViroVOV && m_bPlayAlone))
             if (gx::Node* other = Seek(panel, "Image_Other")) {
                 other->setPosition(kMarkerRows[j]);
                 other->setVisible(true);

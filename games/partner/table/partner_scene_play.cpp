@@ -67,12 +67,38 @@ bool PartnerTableScene::OnSubOutCard(const void* data, uint16_t size) {
         m_bGameStatus = game == Game::RerUdoForty ? 4 : 8;
         m_bLastPlayIndex = play->index;
         if (game == Game::RiviViroVOV) {
+            OnBtnCmdViewBaseCard2(false);
             Show(Seek("Image_BanBk"), true);
-            if (gx::Node* viewer = m_pRoot ? m_pRoot->getChildByName("Panel_BaseCard") : nullptr)
-                Show(viewer, false);
+            ViewToolMsg(0);
+            ViewMsgState();
         }
     }
     if (play->seat == MyChair()) Show(Seek("OutCard_button"), false);
+    if (game == Game::RiviViroVOV) {
+        int others = 0;
+        for (uint16_t chair = 0; chair < m_Settings.seats; ++chair)
+            if (!InBankerSide(chair)) others += SeatPoints(chair);
+        ViewXianScoreMsg(others);
+        if (play->partnerShown && m_bPartnerChair != kNoChairByte) {
+            // The dog's card is on the table: the sides are shown, the dog's own flag after its animation.
+            Show(Seek("Text_Dog_Name"), true);
+            for (uint16_t chair = 0; chair < m_Settings.seats; ++chair) {
+                const uint16_t view = ViewOf(chair);
+                if (view == kNoChair) continue;
+                gx::Node* flag = SeatPart(view, "UserFlag_zhuang");
+                if (chair == m_bPartnerChair) {
+                    if (auto* image = dynamic_cast<gx::ui::ImageView*>(flag))
+                        image->loadTexture("Game/RiviViro_VOV/res/right_ban.png");
+                    continue;
+                }
+                if (auto* image = dynamic_cast<gx::ui::ImageView*>(flag))
+                    image->loadTexture(chair == m_bBankerChair ? "Game/RiviViro_VOV/res/right_zhuang.png"
+                                                               : "Game/RiviViro_VOV/res/right_xian.png");
+                Show(flag, true);
+            }
+            PlayDoglegAppearAni();
+        }
+    }
     float delay = 0.f;
     const bool throwEffects = game == Game::RiviViroVOV
                                   ? play->throwFlag == 1 || (play->throwFlag == 2 && play->cards.size() == 1)

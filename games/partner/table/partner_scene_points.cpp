@@ -57,7 +57,7 @@ void PartnerTableScene::SidePoints(int& banker, int& others) const {
 void PartnerTableScene::ViewXianScoreMsg(int points) {
     gx::Node* text = Seek("Text_Xian_Score");
     Show(text, false);
-    if (m_bPartnerChair == kNoChairByte && !m_bBankerAlone) return;
+    if (m_bPartnerChair == kNoChairByte && !m_bPlayAlone) return;
     SetText(text, std::to_string(points));
     Show(text, true);
 }

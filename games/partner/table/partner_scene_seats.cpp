@@ -147,7 +147,7 @@ void PartnerTableScene::updateLookonState(bool allow) {
     Show(Seek("Panel_KouDiCard"), false);
     m_GameLogic.SortCard(m_bHandCards.data(), m_bHandCount);
     if (allow) {
-        m_HandCardContrl.SetZhuCard(m_bMasterCard);
+        m_HandCardContrl.SetZhuCard(RowZhuCard());
         m_HandCardContrl.SetCardDate(m_bHandCards.data(), m_bHandCount, true);
     } else {
         const std::array<uint8_t, kMaxCards> backs{};
@@ -317,8 +317,31 @@ void PartnerTableScene::onButtonCmd(int command) {
         return;
     }
     if (game == Game::RiviViroVOV && command >= CMD_VOV_FIND_FIRST && command < CMD_VOV_FIND_FIRST + 10) {
-        if (!lookon) SetButtonImage(static_cast<uint8_t>(command - CMD_VOV_FIND_FIRST));
+        if (lookon) return;
+        m_bFindSelect = static_cast<uint8_t>(command - CMD_VOV_FIND_FIRST);
+        SetButtonImage(m_bFindSelect);
         return;
+    }
+    if (game == Game::RiviViroVOV) {
+        switch (command) {
+        case CMD_VOV_QIAO:
+            OnBtnCmdQiao(true);
+            return;
+        case CMD_VOV_NO_QIAO:
+            OnBtnCmdQiao(false);
+            return;
+        case CMD_VOV_FIND_DOG:
+            OnBtnFindDog_DuDa(false);
+            return;
+        case CMD_VOV_DU_DA:
+            OnBtnFindDog_DuDa(true);
+            return;
+        case CMD_VOV_FIND:
+            OnBtnFindCard();
+            return;
+        default:
+            break;
+        }
     }
     OnGameCommand(command);
 }

@@ -74,8 +74,10 @@ bool PartnerTableScene::onTouchBegan(gx::Touch* touch, gx::Event*) {
     ShowPanleOrHide(false);
     if (IsPangGuan() || IsDealStatus() || !touch) return false;
     PartnerPoker* card = HitCard(m_HandCardContrl, touch->getLocation());
+    const bool dogCall = m_Settings.game == Game::RiviViroVOV && m_bGameStatus == 7;
     if (!card || IsGrey(card)) {
         m_HandCardContrl.UnShotAllCard();
+        if (dogCall) ViewerTouchBegan(touch->getLocation(), false);
         return true;
     }
     if (IsBuryStatus()) {
@@ -88,6 +90,7 @@ bool PartnerTableScene::onTouchBegan(gx::Touch* touch, gx::Event*) {
     }
     card->selecte(true);
     m_HandCardContrl.SetCardSpace(card->m_bLogicColor);
+    if (dogCall) ViewerTouchBegan(touch->getLocation(), true);
     return true;
 }
 
@@ -142,6 +145,14 @@ void PartnerTableScene::onTouchEnded(gx::Touch* touch, gx::Event*) {
                                                                               : "RereZa_DodeDa");
         if (auto* out = dynamic_cast<gx::ui::Widget*>(Seek("OutCard_button")))
             out->setEnabled(VerdictOutCard());
+    } else if (m_Settings.game == Game::RiviViroVOV && (m_bGameStatus == 2 || m_bGameStatus == 5)) {
+        CCLogEx("RiviViro_VOV onTouchEnded 222");
+        if (auto* knock = dynamic_cast<gx::ui::Widget*>(Seek("Btn_Qiao0"))) knock->setEnabled(VerdictQiaoCard());
+    } else if (m_Settings.game == Game::RiviViroVOV && m_bGameStatus == 7) {
+        ViewerTouchEnded();
+        CCLogEx("RiviViro_VOV onTouchEnded 333");
+        if (auto* dog = dynamic_cast<gx::ui::Widget*>(Seek("Btn_Find_dog"))) dog->setEnabled(VerdictFindDog());
+        m_ViewBottomContrl.UnSelecteAllCard();
     }
     m_HandCardContrl.UnSelecteAllCard();
 }

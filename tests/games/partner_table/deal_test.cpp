@@ -194,9 +194,10 @@ TEST_F(Opening, CardDrawShowsOneCardPerSeat) {
         EXPECT_FALSE(Feed(122, badSeat));
         scene->removeFromParent();
     }
-    // The same sub is another message in the five-seat games.
+    // The same sub is RiviViro VOV's knock turn, whose 60 bytes a short record lacks.
     Build(kVOV);
-    EXPECT_TRUE(Feed(122, {1, 2}));
+    EXPECT_FALSE(Feed(122, {1, 2}));
+    EXPECT_EQ(scene->GetGameStatus(), 0);
 }
 
 TEST_F(Opening, ColourClickRecordsPerGame) {
