@@ -345,6 +345,15 @@ Bytes rerezaFree(uint32_t cellScore, uint8_t seconds, const int32_t totals[4]) {
     return b;
 }
 
+Bytes vovFree(uint32_t cellScore, uint8_t seconds, const int32_t totals[5]) {
+    Bytes b(27, 0);
+    at32(b, 0, cellScore);
+    for (size_t i = 0; i < 5; ++i)
+        at32(b, 4 + 4 * i, static_cast<uint32_t>(totals[i]));
+    b[26] = seconds;
+    return b;
+}
+
 Bytes rerezaPlay(const RerezaPlay& s) {
     Bytes b(1198, 0);
     b[6] = s.banker;

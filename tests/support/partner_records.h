@@ -119,6 +119,8 @@ struct OtherPlay : RerezaPlay {
     uint8_t partnerCard = 0xFF, siping = 0, callRank = 0, throwLimit = 0;
 };
 Bytes otherPlay(Game game, const OtherPlay& s);
+// RiviViro VOV's free snapshot (27 bytes): cell score, the five friend-room totals, the seconds.
+Bytes vovFree(uint32_t cellScore, uint8_t seconds, const int32_t totals[5]);
 // The reconnection summary of RereZa DodeDa (sub 123, 48 bytes).
 Bytes rerezaInAgain(const int32_t points[4], const int32_t marks[4], const int32_t totals[4]);
 

@@ -76,11 +76,10 @@ bool PartnerTableScene::OnSocketSubGameScene(uint8_t status, bool, void* data, u
 
 bool PartnerTableScene::RestoreFree(const uint8_t* p, uint16_t size) {
     const Game game = m_Settings.game;
-    const uint16_t need = game == Game::RereZaDodeDa ? 23 : game == Game::RiviViroVOV ? 0 : 27;
-    if (need == 0) return true;
+    const uint16_t need = game == Game::RereZaDodeDa ? 23 : 27;
     if (size < need) return false;
-    const uint8_t seconds = game == Game::RerUdoForty ? p[22] : p[6];
-    const size_t totals = game == Game::RerUdoForty ? 4 : 7;
+    const uint8_t seconds = game == Game::RerUdoForty ? p[22] : game == Game::RiviViroVOV ? p[26] : p[6];
+    const size_t totals = game == Game::RerUdoForty || game == Game::RiviViroVOV ? 4 : 7;
     m_bEndClockSeconds = seconds;
     m_lCellScore = static_cast<int32_t>(msg::Le32(p));
     const tagUserInfo* me = Global().GetMyUserInfo();

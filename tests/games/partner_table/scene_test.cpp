@@ -130,9 +130,20 @@ TEST_P(EachGame, LayoutHoldsEveryNameTheTableLooksFor) {
         names.push_back(gxtest::seek("Panel_CardInfo/MeOutCard_" + std::to_string(v)));
         names.push_back(gxtest::seek("Panel_LastCard/LastOutCard" + std::to_string(v)));
     }
-    if (game.kind == 15)
-        for (int v = 0; v < 5; ++v)
+    if (game.kind == 15) {
+        for (int v = 0; v < 5; ++v) {
             names.push_back(gxtest::seek("Panel_bk/chat_msg" + std::to_string(v)));
+            names.push_back(gxtest::seek("Panel_QiaoPai/Sprite_Qiao" + std::to_string(v)));
+        }
+        for (const char* name :
+             {"Panel_QiaoPai/Node_Qiao", "Panel_QiaoPai/Btn_Qiao0", "Panel_QiaoPai/Btn_Qiao1",
+              "Panel_FindUser/Btn_Find_dog", "Panel_FindUser/Btn_Du_Da", "Panel_bk/Btn_Game_End",
+              "Panel_bk/Image_Find_Ban", "Panel_bk/Image_Du_Da", "Panel_bk/Text_Dog_Name",
+              "Panel_bk/Text_Zhuang_Name", "Panel_bk/Text_Qiao_Zhu_Count", "Panel_bk/Text_Xian_Score",
+              "Panel_bk/Image_Find_Zhu", "Panel_ToolMsg/Image_Msg3", "Panel_ChooseColor/Button_Joker0/Image_no",
+              "Panel_ChooseColor/Button_Joker1/Image_no", "Panel_ChooseColor/Button_HeiTao/Image_no"})
+            names.push_back(gxtest::seek(name));
+    }
     if (game.kind == 16 || game.kind == 15)
         for (int i = 0; i <= 9; ++i)
             names.push_back(gxtest::seek("Panel_FindUser/FindButton_" + std::to_string(i) + "/Image_select"));

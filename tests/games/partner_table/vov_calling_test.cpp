@@ -71,7 +71,9 @@ TEST_F(VovCalling, KnockTurnOpensTheKnockButtonsForTheOwnTurnOnly) {
         EXPECT_TRUE(Shown("Panel_QiaoPai"));
         EXPECT_EQ(Shown("Btn_Qiao0"), c.buttons);
         EXPECT_EQ(Shown("Btn_Qiao1"), c.buttons);
-        if (c.buttons) EXPECT_FALSE(dynamic_cast<gx::ui::Widget*>(Find("Btn_Qiao0"))->isEnabled());
+        if (c.buttons) {
+            EXPECT_FALSE(dynamic_cast<gx::ui::Widget*>(Find("Btn_Qiao0"))->isEnabled());
+        }
         EXPECT_EQ(Shown("Image_Msg2"), c.waitMessage);
         EXPECT_EQ(scene->GetClockNode()->getTag(), PartnerTableScene::CLOCK_BOTTOM);
         EXPECT_EQ(scene->GetClockChair(), c.turn);
@@ -170,7 +172,9 @@ TEST_F(VovCalling, TheColourChoiceOpensTheAllowedButtonsAndSwitchesTheRecord) {
     for (int i = 0; i < 6; ++i) {
         auto* b = dynamic_cast<gx::ui::Widget*>(Find(buttons[i]));
         EXPECT_EQ(b->isEnabled(), open[i]) << buttons[i];
-        if (open[i]) EXPECT_FALSE(Shown(TLSeekNodeByName(b, "Image_no"))) << buttons[i];
+        if (open[i]) {
+            EXPECT_FALSE(Shown(TLSeekNodeByName(b, "Image_no"))) << buttons[i];
+        }
     }
     Tap("Button_HeiTao");
     ASSERT_EQ(frame.of(211).size(), 1u);
