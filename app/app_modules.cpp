@@ -1,6 +1,7 @@
 #include "app/app_modules.h"
 
 #include "frame/game_frame_scene.h"
+#include "games/climbing/doublebuckle/doublebuckle_register.h"
 #include "games/climbing/liangbang/liangbang_register.h"
 #include "games/climbing/rereza_lbf/xjlbf_register.h"
 #include "games/climbing/rereza_sbf/xjsbf_register.h"
@@ -46,6 +47,7 @@ void registerAppModules() {
     PYSFT::registerGameKinds();
     riviviro_510k::registerGameKinds();
     climbing_sk::registerGameKinds();
+    doublebuckle::registerGameKinds();
     zivized_djt::registerGameKinds();
     xjsbf::registerGameKinds();
     xjlbf::registerGameKinds();

@@ -399,17 +399,7 @@ void LiangBangScene::RemoveClockFrom(int view) {
 void LiangBangScene::StartClockOn(int view, int seconds, int length, bool warn) {
     gx::Node* p = PlayerPanel(view);
     gx::Node* head = Seek(p, "img_head");
-    if (head) {
-        if (gx::Node* old = head->getChildByName(kClockName)) old->removeFromParent();
-        auto* ring = MakeClockRing(kClockName, warn);
-        ring->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
-        const gx::Size& size = head->getContentSize();
-        ring->setPosition(size.width / 2, size.height / 2);
-        const float start = length > 0 ? std::clamp(100.f * seconds / length, 0.f, 100.f) : 100.f;
-        ring->setPercentage(start);
-        head->addChild(ring, 5);
-        ring->runAction(gx::ProgressFromTo::create(static_cast<float>(std::max(seconds, 0)), start, 0.f));
-    }
+    PutClockRing(head, kClockName, seconds, length, warn);
     gx::Node* timer = Seek(p, "bg_timer");
     Show(timer, true);
     TickClock(nullptr, timer, seconds, warn);

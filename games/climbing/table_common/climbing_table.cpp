@@ -7,6 +7,7 @@
 #include "core/util/node_search.h"
 #include "core/util/text_util.h"
 #include "engine/animation.h"
+#include "engine/actions.h"
 #include "engine/plist.h"
 #include "engine/progress_timer.h"
 #include "engine/random.h"
@@ -53,6 +54,47 @@ void ClimbingTable::SetTouchable(gx::Node* node, bool touchable) {
 
 void ClimbingTable::LoadPicture(gx::Node* node, const std::string& picture) {
     if (auto* image = dynamic_cast<gx::ui::ImageView*>(node)) image->loadTexture(picture);
+}
+
+void ClimbingTable::SetSwallow(gx::Node* node, bool swallow) {
+    if (auto* widget = dynamic_cast<gx::ui::Widget*>(node)) widget->setSwallowTouches(swallow);
+}
+
+void ClimbingTable::SetAtlas(gx::Node* node, const std::string& text, const char* picture, int w, int h,
+                             const char* first) const {
+    if (auto* atlas = dynamic_cast<gx::ui::TextAtlas*>(node))
+        atlas->setProperty(text, m_strFolder + picture, w, h, first);
+}
+
+void ClimbingTable::Empty(gx::Node* node) {
+    if (node) node->removeAllChildren();
+}
+
+void ClimbingTable::OnTouchEnd(gx::Node* node, std::function<void()> action) {
+    auto* widget = dynamic_cast<gx::ui::Widget*>(node);
+    if (!widget) return;
+    widget->setTouchEnabled(true);
+    gx::WeakRef<ClimbingTable> self(this);
+    widget->addTouchEventListener([self, action = std::move(action)](gx::Ref*, gx::ui::TouchEventType type) {
+        if (self.get() && type == gx::ui::TouchEventType::ENDED) action();
+    });
+}
+
+std::string ClimbingTable::FillPattern(const char* pattern, std::initializer_list<std::string> args) {
+    std::string out;
+    auto next = args.begin();
+    for (const char* c = pattern ? pattern : ""; *c; ++c) {
+        if (c[0] == '%' && (c[1] == 'd' || c[1] == 's')) {
+            if (next != args.end()) out += *next++;
+            ++c;
+        } else if (c[0] == '%' && c[1] == '%') {
+            out += '%';
+            ++c;
+        } else {
+            out += *c;
+        }
+    }
+    return out;
 }
 
 const tagUserInfo* ClimbingTable::TableUser(int32_t chair) const {
@@ -252,6 +294,21 @@ void ClimbingTable::TickClock(gx::ProgressTimer* ring, gx::Node* root, int secon
     if (auto* digits = dynamic_cast<gx::ui::TextAtlas*>(Seek(root, "num_timer")))
         digits->setProperty(std::to_string(seconds),
                             m_strFolder + (warn ? "num_timer2.png" : "num_timer1.png"), 50, 69, "0");
+}
+
+gx::ProgressTimer* ClimbingTable::PutClockRing(gx::Node* head, const char* name, int seconds, int length,
+                                               bool warn) const {
+    if (!head) return nullptr;
+    if (gx::Node* old = head->getChildByName(name)) old->removeFromParent();
+    gx::ProgressTimer* ring = MakeClockRing(name, warn);
+    ring->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
+    const gx::Size& size = head->getContentSize();
+    ring->setPosition(size.width / 2, size.height / 2);
+    const float start = length > 0 ? std::clamp(100.f * seconds / length, 0.f, 100.f) : 100.f;
+    ring->setPercentage(start);
+    head->addChild(ring, 5);
+    ring->runAction(gx::ProgressFromTo::create(static_cast<float>(std::max(seconds, 0)), start, 0.f));
+    return ring;
 }
 
 std::string ClimbingTable::Format(const char* pattern, int value) {

@@ -5,6 +5,7 @@
 // keeps its own messages, state and flow. Main thread only.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -64,6 +65,16 @@ protected:
     static void SetEnabled(gx::Node* node, bool enabled);
     static void SetTouchable(gx::Node* node, bool touchable);
     static void LoadPicture(gx::Node* node, const std::string& picture);
+    static void SetSwallow(gx::Node* node, bool swallow);
+    // A number atlas given its picture (in the game folder), glyph size and first character.
+    void SetAtlas(gx::Node* node, const std::string& text, const char* picture, int w, int h,
+                  const char* first) const;
+    static void Empty(gx::Node* node);
+    // Runs `action` when a touch on the widget ends inside it, while the table lives.
+    void OnTouchEnd(gx::Node* node, std::function<void()> action);
+    // A language-table text with its "%d" and "%s" filled from `args` in order; the text is never
+    // handed to printf, so a stray conversion in it cannot read past the arguments.
+    static std::string FillPattern(const char* pattern, std::initializer_list<std::string> args);
     const tagUserInfo* TableUser(int32_t chair) const;
     bool IsMyChair(int32_t chair) const;
     bool FriendRoom() const;
@@ -109,6 +120,9 @@ protected:
     // A clock moving on: with `warn` the ring (when given) turns to the warning picture; the digits
     // ("num_timer" under `root`) show `seconds`, in the warning colours with `warn`.
     void TickClock(gx::ProgressTimer* ring, gx::Node* root, int seconds, bool warn) const;
+    // A clock ring named `name` put in the middle of a head picture (replacing one of that name) at
+    // `seconds` of `length` (full when the length is unknown), running down to empty over the seconds.
+    gx::ProgressTimer* PutClockRing(gx::Node* head, const char* name, int seconds, int length, bool warn) const;
 
     // The first finisher's score in its three digit nodes under `root` ("num_firstscore2" the
     // hundreds, then tens and units).

@@ -1,0 +1,560 @@
+// The skeleton of the DoubleBuckle table: the region, building the screen, seats and users, the table
+// buttons, the friend-room rules and the resets between deals.
+#include "games/climbing/doublebuckle/doublebuckle_scene.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/state/global_units.h"
+#include "core/util/text_util.h"
+#include "engine/actions.h"
+#include "engine/input.h"
+#include "engine/layout.h"
+#include "engine/settings.h"
+#include "engine/widgets/widget.h"
+
+using namespace doublebuckle;
+
+namespace {
+
+CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
+
+const DoubleBuckleRegionSettings kRaroRuz{kDoubleBuckleRegionRaroRuz, "Game/RaroRuz_DoubleBuckle/"};
+const DoubleBuckleRegionSettings kRaduZov{kDoubleBuckleRegionRaduZov, "Game/RaduZov_DoubleBuckle/"};
+const DoubleBuckleRegionSettings kPingYang{kDoubleBuckleRegionPingYang, "Game/PingYang_DoubleBuckle/"};
+const DoubleBuckleRegionSettings kRediZovu{kDoubleBuckleRegionRediZovu, "Game/RediZovu_DoubleBuckle/"};
+const DoubleBuckleRegionSettings kDadAr{kDoubleBuckleRegionDadAr, "Game/DadAr_DoubleBuckle/"};
+
+} // namespace
+
+const DoubleBuckleRegionSettings& DoubleBuckleScene::RegionOf(uint32_t channelId) {
+    switch (channelId % 100000u) {
+    case 10:
+        return kPingYang;
+    case 13:
+        return kRaduZov;
+    case 14:
+        return kRediZovu;
+    case 20:
+        return kDadAr;
+    default:
+        return kRaroRuz;
+    }
+}
+
+DoubleBuckleScene::DoubleBuckleScene()
+    : ClimbingTable(RegionOf(Global().GetChannelID()).folder),
+      m_pRegion(&RegionOf(Global().GetChannelID())) {
+    for (int f = 1; f < 16; ++f)
+        m_cbRecorder[f] = f <= 13 ? 8 : 2;
+}
+
+DoubleBuckleScene::~DoubleBuckleScene() = default;
+
+uint16_t DoubleBuckleScene::GetMeChairId() const {
+    const tagUserInfo* me = Global().GetMyUserInfo();
+    return me ? me->wChairID : 0xFFFF;
+}
+
+void DoubleBuckleScene::Send(uint16_t sub, const std::vector<uint8_t>& data) {
+    if (!m_pFrame) return;
+    std::vector<uint8_t> copy = data;
+    m_pFrame->SendData(kMainGame, sub, copy.empty() ? nullptr : copy.data(), static_cast<uint16_t>(copy.size()));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Building the table
+
+bool DoubleBuckleScene::InitUI() {
+    setKeyboardEnabled(true);
+    m_nSceneStatus = kStatusFree;
+    m_pLayout = gx::CSLoader::createNode(m_strFolder + "DoubleBuckleScene.csb");
+    if (!m_pLayout) return false;
+    gx::Node* bg = Seek("Panel_Bg");
+    SetSwallow(bg, false);
+    if (m_pFrame) m_pFrame->CreateCommUI(m_pLayout, 1, bg);
+
+    InitCardsPanel();
+    InitPlayersPanel();
+    InitBalancePanel();
+
+    m_pNoBomb = Seek("Panel_NoBomb");
+    if (m_pNoBomb) {
+        gx::Node* ok = Seek(m_pNoBomb, "btn_nobomb");
+        gx::Node* cont = Seek(m_pNoBomb, "btn_continue");
+        OnTouchEnd(ok, [this] { OnNoBombOk(); });
+        OnTouchEnd(cont, [this] { OnNoBombCancel(); });
+        Show(ok, false);
+        Show(cont, false);
+        SetTouchable(m_pNoBomb, true);
+        SetSwallow(m_pNoBomb, true);
+        Show(m_pNoBomb, false);
+        for (const char* name : {"player0", "player1"}) {
+            gx::Node* row = Seek(m_pNoBomb, name);
+            Show(row, false);
+            SetText(Seek(row, "message"), "");
+        }
+        m_pNoBomb->setLocalZOrder(3);
+    }
+    if (m_pResult[1]) m_pResult[1]->setLocalZOrder(3);
+    m_pTrustee = Seek("Panel_Trustee");
+    if (m_pTrustee) {
+        SetSwallow(m_pTrustee, true);
+        OnTouchEnd(m_pTrustee, [this] { OnCancelTrusteeClick(); });
+        Show(m_pTrustee, false);
+        m_pTrustee->setLocalZOrder(2);
+    }
+
+    addChild(m_pLayout);
+    if (m_Hand.m_pCardLayout) {
+        gx::TouchListener* listener = gx::TouchListener::create();
+        listener->setSwallowTouches(false);
+        listener->onTouchBegan = [this](gx::Touch* t, gx::Event* e) { return onTouchBegan(t, e); };
+        listener->onTouchMoved = [this](gx::Touch* t, gx::Event* e) { onTouchMoved(t, e); };
+        listener->onTouchEnded = [this](gx::Touch* t, gx::Event* e) { onTouchEnded(t, e); };
+        m_Hand.m_pCardLayout->addTouchListener(listener);
+    }
+    return true;
+}
+
+void DoubleBuckleScene::InitCardsPanel() {
+    gx::Node* boards = Seek("Panel_CardBoards");
+    SetSwallow(boards, false);
+    m_pDispatch = Seek(boards, "board_dispatch");
+    Show(m_pDispatch, false);
+    m_Hand.SetCardContrlUI(dynamic_cast<gx::ui::Layout*>(Seek(boards, "HandCards")));
+    m_pFriendArea = Seek(boards, "FriendCards");
+
+    m_pCardShot = Seek(boards, "Btns_CardShot");
+    m_pBtnOut = Seek(m_pCardShot, "btn_out");
+    m_pBtnPass = Seek(m_pCardShot, "btn_pass");
+    m_pBtnHint = Seek(m_pCardShot, "btn_hint");
+    OnTouchEnd(m_pBtnOut, [this] { OnOutBtnClick(); });
+    OnTouchEnd(m_pBtnPass, [this] { OnPassBtnClick(); });
+    OnTouchEnd(m_pBtnHint, [this] { OnHintBtnClick(); });
+    Show(m_pCardShot, false);
+
+    m_pCardSort = Seek(boards, "Btns_CardSort");
+    gx::Node* byCount = Seek(m_pCardSort, "btn_sortcount");
+    gx::Node* byValue = Seek(m_pCardSort, "btn_sortvalue");
+    if (byCount) byCount->setTag(kTagSortCount);
+    if (byValue) byValue->setTag(kTagSortValue);
+    OnTouchEnd(byCount, [this] { OnSortBtnClick(kTagSortCount); });
+    OnTouchEnd(byValue, [this] { OnSortBtnClick(kTagSortValue); });
+    Show(byCount, true);
+    Show(byValue, false);
+    Show(m_pCardSort, false);
+
+    m_pTurnScore = Seek(boards, "nodeTurnScore");
+    if (m_pTurnScore) {
+        Show(m_pTurnScore, false);
+        m_pNumTurnScore = Seek(m_pTurnScore, "num_turnScore");
+        SetAtlas(m_pNumTurnScore, "0", "num_turnscore.png", 18, 29, "+");
+    }
+    for (int v = 0; v < kViews; ++v) {
+        m_pOutCards[v] = Seek(boards, Format("OutCards%d", v).c_str());
+        m_pLeftCards[v] = Seek(boards, Format("LeftCards%d", v).c_str());
+    }
+    if (gx::Node* board = Seek(boards, "board_curscore")) {
+        m_pNumWin = Seek(board, "num_win");
+        m_pNumLose = Seek(board, "num_lose");
+        m_pNumCont = Seek(board, "num_cont");
+        SetAtlas(m_pNumWin, "1", "num_winlose.png", 16, 26, "+");
+        SetAtlas(m_pNumLose, "1", "num_winlose.png", 16, 26, "+");
+        SetAtlas(m_pNumCont, "0", "num_winlose.png", 16, 26, "+");
+    }
+
+    m_pRecorderLayer = Seek("layer_recorder");
+    if (m_pRecorderLayer) {
+        SetSwallow(m_pRecorderLayer, false);
+        m_pRecorderBoard = Seek(m_pRecorderLayer, "board_recorder");
+        SetSwallow(m_pRecorderBoard, false);
+        ResetCardRecorder();
+        if (gx::Settings::instance().getIntegerForKey("DoubleBuckle_Round", 0) < 3)
+            ShowRecorder();
+        else
+            HideRecorder();
+        for (const char* name : {"btns_up", "btn_recorderup1", "btn_recorderup2"})
+            OnTouchEnd(Seek(m_pRecorderBoard, name), [this] { HideRecorder(); });
+        gx::Node* down = Seek(m_pRecorderLayer, "btns_down");
+        for (gx::Node* n : {down, Seek(down, "btns_board"), Seek(down, "btn_down1"), Seek(down, "btn_down2")})
+            OnTouchEnd(n, [this] { ShowRecorder(); });
+        SetSwallow(down, false);
+    }
+}
+
+void DoubleBuckleScene::InitPlayersPanel() {
+    gx::Node* players = Seek("Panel_Players");
+    SetSwallow(players, false);
+    m_pBtnReady = Seek(players, "btn_ready");
+    OnTouchEnd(m_pBtnReady, [this] { OnReadyBtnClick(); });
+    Show(m_pBtnReady, false);
+
+    m_pPrivateInfo = Seek(players, "board_privateinfo");
+    SetTouchable(m_pPrivateInfo, false);
+    Show(m_pPrivateInfo, false);
+    for (const char* name : {"numRoundCur", "numRoundCur2", "numRoundTotal"}) {
+        SetText(Seek(m_pPrivateInfo, name), "1");
+        Show(Seek(m_pPrivateInfo, name), false);
+    }
+    Show(Seek(m_pPrivateInfo, "symbolDivide"), false);
+    SetText(Seek(m_pPrivateInfo, "numTimeOutCard"), "15");
+    Show(Seek(m_pPrivateInfo, "wordRound1"), false);
+    Show(Seek(m_pPrivateInfo, "wordRound2"), false);
+
+    m_pFirstScore = Seek(players, "board_firstscore");
+    if (m_pFirstScore) {
+        Show(m_pFirstScore, false);
+        for (int i = 0; i < 3; ++i)
+            SetText(Seek(m_pFirstScore, Format("num_firstscore%d", i).c_str()), "0");
+    }
+
+    for (int v = 0; v < kViews; ++v) {
+        gx::Node* p = m_pPlayer[v] = Seek(players, Format("Player%d", v).c_str());
+        if (gx::Node* get = Seek(p, "score_get")) {
+            SetAtlas(get, "0", "num_getscore.png", 22, 29, "+");
+            Show(get, false);
+        }
+        if (gx::Node* bonus = Seek(p, "bomb_bonus")) {
+            SetText(bonus, "");
+            Show(bonus, false);
+        }
+        Show(Seek(p, "icon_coin"), false);
+        SetText(Seek(p, "num_coin"), "0");
+        Show(Seek(p, "num_coin"), false);
+        SetText(Seek(p, "nick"), "");
+        Show(Seek(p, "nick"), false);
+        for (const char* name : {"icon_ready", "icon_pass", "hint_order", "board_trustee"})
+            Show(Seek(p, name), false);
+        gx::Node* head = Seek(p, "img_head");
+        SetTouchable(head, false);
+        if (gx::Node* btn = Seek(p, "btn_head")) {
+            btn->setTag(v);
+            OnTouchEnd(btn, [this, v] { OnButtonInvite(v); });
+        }
+        Show(Seek(head, "bg_timer"), false);
+        Show(head, true);
+        if (v > 0) {
+            SetAtlas(Seek(p, "num_cardleft"), "0", "num_cardleft.png", 25, 43, "+");
+            Show(Seek(p, "num_cardleft"), false);
+            Show(Seek(p, "cardback"), false);
+        }
+        if (gx::Node* pack = Seek(p, "node_510k")) {
+            RememberCounters(v);
+            Show(pack, false);
+        }
+    }
+}
+
+void DoubleBuckleScene::onEnter() {
+    BaseLayer::onEnter();
+    Global().PlayBGMusic((m_strFolder + "background.mp3").c_str(), true);
+}
+
+void DoubleBuckleScene::onExit() {
+    CloseAllClock();
+    BaseLayer::onExit();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Resets
+
+void DoubleBuckleScene::ResetUI() {
+    Show(m_pFirstScore, false);
+    Show(m_pTurnScore, false);
+    SetAtlas(m_pNumTurnScore, "0", "num_turnscore.png", 18, 29, "+");
+    Show(Seek(m_pCardSort, "btn_sortcount"), true);
+    Show(Seek(m_pCardSort, "btn_sortvalue"), false);
+    Show(m_pCardSort, false);
+    Empty(m_pFriendArea);
+    for (int v = 0; v < kViews; ++v) {
+        gx::Node* p = m_pPlayer[v];
+        Empty(m_pOutCards[v]);
+        Empty(m_pLeftCards[v]);
+        Show(Seek(p, "hint_order"), false);
+        Show(Seek(p, "board_trustee"), false);
+        SetText(Seek(p, "score_get"), "0");
+        Show(Seek(p, "score_get"), false);
+        SetText(Seek(p, "bomb_bonus"), "");
+        Show(Seek(p, "bomb_bonus"), false);
+        Show(Seek(p, "icon_pass"), false);
+        if (v > 0) {
+            SetAtlas(Seek(p, "num_cardleft"), "0", "num_cardleft.png", 25, 43, "+");
+            Show(Seek(p, "num_cardleft"), false);
+            Show(Seek(p, "cardback"), false);
+        }
+        if (gx::Node* pack = Seek(p, "node_510k")) {
+            HideCounters(v, true);
+            Show(pack, false);
+        }
+    }
+    m_Hand.SetCardDate(nullptr, 0);
+    Show(m_pCardShot, false);
+    if (m_pNumWin && m_pNumLose && m_pNumCont) {
+        SetText(m_pNumWin, "1");
+        SetText(m_pNumLose, "1");
+        SetText(m_pNumCont, "0");
+    }
+    if (m_pRecorderBoard) ResetCardRecorder();
+    if (m_pNoBomb && m_pNoBomb->isVisible()) HideNoBomb();
+    ResetBalancePanel();
+}
+
+void DoubleBuckleScene::ResetData() {
+    m_nCurrentChair = m_nFirstOutChair = kNoChair;
+    m_nSwapSeat[0] = m_nSwapSeat[1] = -1;
+    m_nOutCardTimeLeft = -1;
+    m_nLightIndex = -1;
+    m_nLightReceiver = m_nSecondHolder = kNoChair;
+    m_cbTurnCount = 0;
+    m_nBombsThisTurn = 0;
+    m_cbFriendCount = 0;
+    m_cbLightCard = 0;
+    m_cbHintIndex = 0;
+    m_cbNoBombRow = 0;
+    // The clocks are closed (or ran out) before a reset; their nodes are only forgotten here.
+    m_pReadyRing = m_pOutRing = nullptr;
+    m_pReadyFace = m_pOutFace = nullptr;
+    m_nReadyCountdown = m_nReadySeconds;
+    m_nBalanceCountdown = m_nBalanceSeconds;
+    m_nGameState = kStateReset;
+    m_nSortOrder = RaduZovDeal() ? 1 : 2;
+    std::memset(m_cbHand, 0, sizeof m_cbHand);
+    std::memset(m_cbCardsLeft, 0, sizeof m_cbCardsLeft);
+    std::memset(m_cbTurnCards, 0, sizeof m_cbTurnCards);
+    std::memset(m_dwPoints, 0, sizeof m_dwPoints);
+    std::memset(m_cbFriendCards, 0, sizeof m_cbFriendCards);
+    m_Hints = {};
+    for (int f = 1; f < 16; ++f)
+        m_cbRecorder[f] = f <= 13 ? 8 : 2;
+}
+
+// A round over: the table and its data back to before a deal.
+void DoubleBuckleScene::ResetRound() {
+    for (gx::Node* panel : {m_pResult[0], m_pResult[1]})
+        if (panel) panel->stopAllActions();
+    ResetUI();
+    ResetData();
+}
+
+void DoubleBuckleScene::ClearHead() {
+    for (int v = 1; v < kViews; ++v) {
+        gx::Node* p = m_pPlayer[v];
+        Empty(m_pOutCards[v]);
+        SetText(Seek(p, "score_get"), "0");
+        Show(Seek(p, "score_get"), false);
+        Show(Seek(p, "icon_coin"), false);
+        SetText(Seek(p, "num_coin"), "0");
+        Show(Seek(p, "num_coin"), false);
+        SetText(Seek(p, "nick"), "");
+        Show(Seek(p, "nick"), false);
+        Show(Seek(p, "icon_ready"), false);
+        LoadPicture(Seek(p, "img_head"), m_strFolder + "img_head.png");
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Users
+
+void DoubleBuckleScene::EventUserEnter(int nChairID) {
+    if (!FillSeat(nChairID)) return;
+    Show(PlayerNode(nChairID, "num_coin"), true);
+    if (SeatEntered(nChairID)) m_nGameState = kStateReady;
+}
+
+void DoubleBuckleScene::EventUserLeave(int nChairID) {
+    const int view = ViewOf(nChairID);
+    if (view < 0) return;
+    SeatLeft(nChairID, {"icon_coin", "nick", "num_coin", "icon_ready", "score_get"});
+    gx::Node* p = m_pPlayer[view];
+    SetText(Seek(p, "score_get"), "0");
+    SetText(Seek(p, "num_coin"), "0");
+    SetText(Seek(p, "nick"), "");
+    if (FriendRoom()) {
+        // The coins of every seat went back to "+0" above; the departed one is emptied as any seat.
+        Show(m_pPrivateInfo, false);
+        SetText(Seek(m_pPrivateInfo, "numRoundCur"), "1");
+        SetText(Seek(m_pPrivateInfo, "numRoundCur2"), "1");
+    }
+}
+
+void DoubleBuckleScene::EventUserReady(int nChairID, bool) {
+    if (m_nSceneStatus == kStatusPlay) return;
+    if (IsMyChair(nChairID)) {
+        Show(m_pBtnReady, false);
+        m_nGameState = kStateReady;
+        if (IsLooker() && m_pResult[1] && m_pResult[1]->isVisible()) {
+            CloseBalanceClock();
+            ResetRound();
+        }
+        CloseReadyClock();
+    }
+    if (TableUser(nChairID)) Show(PlayerNode(nChairID, "icon_ready"), true);
+}
+
+void DoubleBuckleScene::EventSwitchUserChair(int nSeatA, int nSeatB) {
+    m_nSwapSeat[0] = nSeatA;
+    m_nSwapSeat[1] = nSeatB;
+    gx::Node* a = PlayerPanel(nSeatA);
+    gx::Node* b = PlayerPanel(nSeatB);
+    if (nSeatA == nSeatB || !a || !b) return;
+    m_ptSwap[0] = a->getPosition();
+    m_ptSwap[1] = b->getPosition();
+    a->runAction(gx::Sequence::create(gx::DelayTime::create(0.5f), gx::MoveTo::create(0.5f, m_ptSwap[1])));
+    gx::FiniteTimeAction* voice = nullptr;
+    if (GetRegion() == kDoubleBuckleRegionPingYang) {
+        const int32_t me = MyChair();
+        voice = gx::CallFunc::create([this, me] { PlayGenderSound(me, Format("posSwapped%d.mp3", Random(2))); });
+    }
+    b->runAction(
+        gx::Sequence::create(gx::DelayTime::create(0.5f), gx::MoveTo::create(0.5f, m_ptSwap[0]), voice));
+    if (!m_pDispatch) return;
+    auto fly = [this](int from, int to) {
+        gx::Node* card = m_pDispatch->getChildByTag(kTagHolderBase + from);
+        gx::Node* target = Seek(m_pDispatch, Format("toPos%d", to).c_str());
+        if (card && target)
+            card->runAction(gx::Sequence::create(gx::DelayTime::create(0.5f),
+                                                 gx::MoveTo::create(0.5f, target->getPosition())));
+    };
+    fly(nSeatA, nSeatB);
+    fly(nSeatB, nSeatA);
+}
+
+void DoubleBuckleScene::RemoveHolderMarks() {
+    if (!m_pDispatch) return;
+    for (int v = 0; v < kViews; ++v)
+        if (gx::Node* mark = m_pDispatch->getChildByTag(kTagHolderBase + v)) mark->removeFromParent();
+}
+
+void DoubleBuckleScene::RefreshPlayerView() {
+    if (m_pDispatch && !CanSeeCards())
+        if (gx::Node* light = m_pDispatch->getChildByTag(m_nLightIndex)) light->removeFromParent();
+    RemoveHolderMarks();
+    gx::Node* a = PlayerPanel(m_nSwapSeat[0]);
+    gx::Node* b = PlayerPanel(m_nSwapSeat[1]);
+    if (!a || !b || a == b) return;
+    a->stopAllActions();
+    b->stopAllActions();
+    a->setPosition(m_ptSwap[1]);
+    b->setPosition(m_ptSwap[0]);
+    for (int32_t c = 0; c < kViews; ++c) {
+        if (!FillSeat(c, m_lRoomScores[c])) continue;
+        Show(PlayerNode(c, "num_coin"), true);
+    }
+}
+
+void DoubleBuckleScene::updateLookonState(bool bAllowed) {
+    m_bLookonMaySee = bAllowed;
+    const uint8_t n = CardsLeft(MyChair());
+    if (n == 0) return;
+    if (bAllowed) {
+        DoubleBuckleGameLogic::SortCardListDescend(m_cbHand, n);
+        m_Hand.SetCardDate(m_cbHand, n);
+    } else {
+        m_Hand.SetCardBack(n);
+    }
+}
+
+void DoubleBuckleScene::SetLookonUserTouchLimits() {
+    for (gx::Node* n : {m_pCardSort, m_pCardShot, m_pBtnReady, m_pBtnShare, m_pBtnChangeTable})
+        Show(n, false);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Table buttons
+
+void DoubleBuckleScene::OnReadyBtnClick() {
+    PlaySound(BaseLayer::kButtonSound);
+    if (m_pFrame) m_pFrame->SendReady();
+}
+
+void DoubleBuckleScene::OnQuitBtnClick() {
+    PlaySound(BaseLayer::kButtonSound);
+    if (m_pFrame) m_pFrame->ExitGame(false);
+}
+
+void DoubleBuckleScene::OnShareBtnClick() {
+    if (IsLooker()) return;
+    PlaySound(BaseLayer::kButtonSound);
+    if (m_pFrame) m_pFrame->Share();
+}
+
+void DoubleBuckleScene::OnChangeSitBtnClick() {
+    if (IsLooker()) return;
+    PlaySound(BaseLayer::kButtonSound);
+    CloseBalanceClock();
+    ResetData();
+    ResetUI();
+    ClearHead();
+    if (m_pFrame) m_pFrame->SendSitDown(0xFFFF, 0xFFFF, nullptr);
+}
+
+void DoubleBuckleScene::OnButtonInvite(int seat) {
+    PlaySound(BaseLayer::kButtonSound);
+    const int32_t chair = ChairOf(seat);
+    if (chair == kNoChair || !m_pFrame) return;
+    if (TableUser(chair)) {
+        m_pFrame->ShowGameUserInfo(static_cast<uint16_t>(chair));
+    } else if (const tagUserInfo* me = Global().GetMyUserInfo()) {
+        m_pFrame->Invitation(me->wTableID, static_cast<uint16_t>(chair));
+    }
+}
+
+void DoubleBuckleScene::OnCancelTrusteeClick() { Send(SUB_C_TRUSTEE, WriteByte(0)); }
+
+// ---------------------------------------------------------------------------------------------------
+// Friend-room rules
+
+void DoubleBuckleScene::EventCreateFriendRoomSuccess(const uint32_t* pFriendRoomModel) {
+    SendPrivateCustomRule(pFriendRoomModel);
+}
+
+void DoubleBuckleScene::SendPrivateCustomRule(const uint32_t* model) {
+    if (!FriendRoom() || !model) return;
+    Send(SUB_C_PRIVATE_RULE, WritePrivateRule(model[0], model[1]));
+}
+
+void DoubleBuckleScene::UpdateFriendRoomCustomRule(const CMD_GF_CustomRuleResult* pResult) {
+    if (!pResult) return;
+    m_nRoundsPlayed = pResult->nPlayedRounds;
+    m_nRoundsTotal = pResult->nTotalRounds;
+    SetCustomRuleUI();
+}
+
+void DoubleBuckleScene::SetCustomRuleUI() {
+    gx::Node* board = m_pPrivateInfo;
+    const int64_t next = static_cast<int64_t>(m_nRoundsPlayed) + 1;
+    if (m_nRoundsTotal == -1) {
+        SetText(Seek(board, "numRoundCur2"), std::to_string(next));
+        Show(Seek(board, "numRoundCur2"), true);
+        Show(Seek(board, "wordRound2"), true);
+        for (const char* name : {"numRoundTotal", "numRoundCur"}) {
+            SetText(Seek(board, name), "");
+            Show(Seek(board, name), false);
+        }
+        Show(Seek(board, "wordRound1"), false);
+        Show(Seek(board, "symbolDivide"), false);
+    } else {
+        SetText(Seek(board, "numRoundTotal"), std::to_string(m_nRoundsTotal));
+        Show(Seek(board, "numRoundTotal"), true);
+        Show(Seek(board, "wordRound1"), true);
+        Show(Seek(board, "symbolDivide"), true);
+        // Compared unsigned, as the rounds are counted.
+        const uint32_t shown = std::min(static_cast<uint32_t>(next), static_cast<uint32_t>(m_nRoundsTotal));
+        SetText(Seek(board, "numRoundCur"), std::to_string(shown));
+        Show(Seek(board, "numRoundCur"), true);
+        SetText(Seek(board, "numRoundCur2"), "");
+        Show(Seek(board, "numRoundCur2"), false);
+        Show(Seek(board, "wordRound2"), false);
+    }
+    if (m_nRoundsPlayed != 0 && board && !board->isVisible()) Show(board, true);
+}
+
+bool DoubleBuckleScene::OnSubSwapRoomScore(const void* data, uint16_t size) {
+    const bool friendRoom = FriendRoom();
+    if (!friendRoom) return false;
+    int64_t scores[kViews] = {};
+    if (!ReadSwapRoomScore(data, size, scores)) return true;
+    std::copy(scores, scores + kViews, m_lRoomScores);
+    return true;
+}
