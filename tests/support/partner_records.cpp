@@ -354,6 +354,91 @@ Bytes vovFree(uint32_t cellScore, uint8_t seconds, const int32_t totals[5]) {
     return b;
 }
 
+Bytes vovScene(uint8_t status, const VovSnap& s) {
+    struct Layout {
+        size_t size;
+        int seat, code, hand, count, seconds, limit, qiaoCount, bottom, qiaoEnable;
+    };
+    const Layout l = status == 1                  ? Layout{40, -1, 8, 9, 37, 38, 39, -1, -1, -1}
+                     : status == 2 || status == 5 ? Layout{52, 6, 13, 14, 42, 50, 51, 49, -1, 43}
+                     : status == 3                ? Layout{40, 6, 7, 8, 36, 38, 39, 37, -1, -1}
+                     : status == 4                ? Layout{48, 6, 7, 8, 36, 46, 47, 45, 37, -1}
+                     : status == 6                ? Layout{54, 6, 7, 8, 36, 52, 53, 51, 37, 45}
+                                                  : Layout{51, 6, 7, 8, 36, 38, 40, 37, 41, -1};
+    Bytes b(l.size, 0);
+    at32(b, 0, s.cellScore);
+    if (status == 1) {
+        b[4] = static_cast<uint8_t>(s.clockSeat);
+        b[5] = static_cast<uint8_t>(s.clockSeat >> 8);
+        b[6] = s.firstSeat;
+        b[7] = s.banker;
+    } else {
+        b[4] = s.byte4;
+        b[static_cast<size_t>(l.seat)] = s.seat;
+    }
+    if (status == 2 || status == 5) {
+        for (size_t i = 0; i < 5; ++i)
+            b[7 + i] = s.knockState[i];
+        b[12] = s.banker;
+    }
+    b[static_cast<size_t>(l.code)] = s.code;
+    copyAt(b, static_cast<size_t>(l.hand), s.hand, 28);
+    b[static_cast<size_t>(l.count)] = static_cast<uint8_t>(s.hand.size());
+    b[static_cast<size_t>(l.seconds)] = s.seconds;
+    b[static_cast<size_t>(l.limit)] = s.limit;
+    if (l.qiaoCount >= 0) b[static_cast<size_t>(l.qiaoCount)] = s.qiaoCount;
+    if (l.bottom >= 0) copyAt(b, static_cast<size_t>(l.bottom), s.bottom, 8);
+    if (l.qiaoEnable >= 0) copyAt(b, static_cast<size_t>(l.qiaoEnable), s.qiaoEnable, 6);
+    if (status == 7) {
+        b[49] = s.qiaoChair;
+        b[50] = s.qiaoCode;
+    }
+    return b;
+}
+
+Bytes vovPlay(const VovPlay& s) {
+    Bytes b(703, 0);
+    for (size_t c = 0; c < 5; ++c)
+        at32(b, 4 * c, static_cast<uint32_t>(s.totals[c]));
+    at32(b, 20, s.cellScore);
+    b[24] = static_cast<uint8_t>(s.seconds);
+    b[25] = static_cast<uint8_t>(s.seconds >> 8);
+    b[28] = s.byte5;
+    b[30] = static_cast<uint8_t>(s.xianScore);
+    b[31] = static_cast<uint8_t>(s.xianScore >> 8);
+    b[32] = s.called;
+    b[33] = s.qiaoCount;
+    b[34] = s.code;
+    b[35] = s.dog;
+    b[36] = s.first;
+    copyAt(b, 41, s.opening, 28);
+    b[69] = static_cast<uint8_t>(s.opening.size());
+    b[73] = s.banker;
+    copyAt(b, 77, s.bottom, 8);
+    for (size_t c = 0; c < 5; ++c) {
+        b[86 + 28 * c] = static_cast<uint8_t>(s.scoreCards[c].size());
+        copyAt(b, 87 + 28 * c, s.scoreCards[c], 27);
+        b[226 + c] = static_cast<uint8_t>(s.hands[c].size());
+        copyAt(b, 231 + 28 * c, s.hands[c], 28);
+        b[371 + c] = static_cast<uint8_t>(s.table[c].size());
+        copyAt(b, 376 + 28 * c, s.table[c], 28);
+        b[516 + c] = static_cast<uint8_t>(s.last[c].size());
+        copyAt(b, 521 + 28 * c, s.last[c], 28);
+        b[693 + c] = s.fails[c];
+    }
+    b[661] = s.lastWinner;
+    b[662] = s.current;
+    copyAt(b, 663, s.lead, 28);
+    b[691] = static_cast<uint8_t>(s.lead.size());
+    b[692] = s.trumpSeat;
+    b[698] = s.limit;
+    b[699] = s.redraw;
+    b[700] = s.alone;
+    b[701] = s.byte8;
+    b[702] = s.revealed;
+    return b;
+}
+
 Bytes rerezaPlay(const RerezaPlay& s) {
     Bytes b(1198, 0);
     b[6] = s.banker;

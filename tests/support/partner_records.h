@@ -121,6 +121,34 @@ struct OtherPlay : RerezaPlay {
 Bytes otherPlay(Game game, const OtherPlay& s);
 // RiviViro VOV's free snapshot (27 bytes): cell score, the five friend-room totals, the seconds.
 Bytes vovFree(uint32_t cellScore, uint8_t seconds, const int32_t totals[5]);
+// RiviViro VOV's snapshots of statuses 1 to 7, each in its own layout; seat is the status's seat (the
+// clock's and turn's in 1, 2 and 5, the chooser in 3, the banker in 4, 6 and 7).
+struct VovSnap {
+    uint32_t cellScore = 1;
+    uint16_t clockSeat = 0;
+    uint8_t byte4 = 0, seat = 0, firstSeat = 255, banker = 255, code = 3;
+    Bytes hand;
+    uint8_t seconds = 20, limit = 0, qiaoCount = 0;
+    Bytes bottom, qiaoEnable;
+    uint8_t knockState[5] = {};
+    uint8_t qiaoChair = 255, qiaoCode = 255;
+};
+Bytes vovScene(uint8_t status, const VovSnap& s);
+// RiviViro VOV's trick-play snapshot (status 8, 703 bytes).
+struct VovPlay {
+    int32_t totals[5] = {};
+    uint32_t cellScore = 1;
+    uint16_t seconds = 15, xianScore = 0;
+    uint8_t byte5 = 0, called = 0, qiaoCount = 255, code = 3, dog = 255, first = 255;
+    Bytes opening;
+    uint8_t banker = 0;
+    Bytes bottom;
+    Bytes scoreCards[5], hands[5], table[5], last[5];
+    uint8_t lastWinner = 255, current = 255;
+    Bytes lead;
+    uint8_t trumpSeat = 255, fails[5] = {}, limit = 0, redraw = 0, alone = 0, byte8 = 0, revealed = 0;
+};
+Bytes vovPlay(const VovPlay& s);
 // The reconnection summary of RereZa DodeDa (sub 123, 48 bytes).
 Bytes rerezaInAgain(const int32_t points[4], const int32_t marks[4], const int32_t totals[4]);
 

@@ -42,6 +42,19 @@ namespace msg {
 struct OutCard;
 }
 
+// RiviViro VOV's left-back message: what its restore hands to the view of flags, names and the trump.
+struct RiviViro_VOV_CMD_S_LEFT_MSG {
+    uint8_t banker = 255;
+    uint8_t dog = 255;
+    uint8_t trumpImage = 255; // 0 to 5
+    uint8_t qiaoCount = 255;  // 255: none shown
+    uint8_t calledCard = 0;   // 0 or 255 none, 254 the banker plays alone
+    uint8_t byte5 = 0;
+    uint16_t xianScore = 0; // 0: none shown
+    uint8_t byte8 = 0;
+    uint8_t revealed = 0; // the dog has been revealed
+};
+
 class PartnerTableScene : public BaseLayer, public CNotifyMonitor, public IGameFrameUISink {
 public:
     static constexpr int kMaxSeats = 5;
@@ -295,6 +308,9 @@ protected:
     void ViewerTouchBegan(const gx::Vec2& world, bool handCardSelected);
     void ViewerTouchEnded();
     void ClearQiaoRows();
+    bool RestoreVov(uint8_t status, const uint8_t* p, uint16_t size);
+    bool RestoreVovPlay(const uint8_t* p, uint16_t size);
+    void ViewLeftBackMsg(const RiviViro_VOV_CMD_S_LEFT_MSG& left, bool showBankerName);
     void ShowDogCardPicture(uint8_t card);
     // The commands only some games bind; the base does nothing but the sound.
     virtual void OnGameCommand(int) {}

@@ -65,6 +65,10 @@ bool PartnerTableScene::OnSocketSubGameScene(uint8_t status, bool, void* data, u
         Show(Seek("Ready_button"), false);
         return true;
     }
+    if (game == Game::RiviViroVOV) {
+        if (status > 8) return true;
+        return p && RestoreVov(status, p, size);
+    }
     const uint8_t top = game == Game::RereZaDodeDa ? 3 : 4;
     if (game != Game::RiviViroVOV && status <= top) {
         if (!p) return game == Game::RirOdazDuZar;

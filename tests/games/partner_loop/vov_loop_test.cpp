@@ -184,5 +184,81 @@ TEST_F(VovLoop, ARoundFromTheSeatThroughTheKnockAndTheDogCallToTheNextReady) {
     EXPECT_EQ(subs, std::vector<uint16_t>({210, 209, 208, 201, 120})) << Describe(m_transcript);
 }
 
+// Dropped and re-entered in each status: the table comes back as it stood, and restoring sends no move.
+struct Reentry {
+    uint8_t status;
+    uint8_t handCount;
+    int clock;
+    const char* panel;
+};
+
+class VovReentry : public VovLoop, public ::testing::WithParamInterface<Reentry> {
+protected:
+    static Bytes recordOf(uint8_t status) {
+        if (status == 0) {
+            const int32_t totals[5] = {};
+            return srv::vovFree(1, 20, totals);
+        }
+        if (status == 8) {
+            srv::VovPlay s;
+            s.banker = 0;
+            s.dog = 3;
+            s.code = 2;
+            s.called = 0x1B;
+            s.current = kMyChair;
+            s.seconds = 20;
+            s.hands[kMyChair] = {0x03, 0x04, 0x05, 0x16, 0x17};
+            s.table[0] = {0x09};
+            s.lead = {0x09};
+            s.opening = {0x09};
+            s.first = 0;
+            return srv::vovPlay(s);
+        }
+        srv::VovSnap s;
+        s.seat = kMyChair;
+        s.clockSeat = kMyChair;
+        s.banker = kMyChair;
+        s.hand = kHand;
+        s.bottom = kBottom;
+        return srv::vovScene(status, s);
+    }
+};
+
+TEST_P(VovReentry, TheTableComesBackAsItStoodAfterALostLink) {
+    const Reentry c = GetParam();
+    setScene(c.status, recordOf(c.status));
+    // Only a player still marked playing is taken back by the frame; in status 0 that is one whose round
+    // has just ended.
+    enterRoom(US_PLAYING);
+    auto restored = [&] {
+        RiviViro_VOVScene* t = table();
+        return t && t->GetGameStatus() == c.status && t->HandRow().GetCardCount() == c.handCount &&
+               t->GetClockNode() && t->GetClockNode()->getTag() == c.clock && shown(c.panel);
+    };
+    ASSERT_NE(awaitTable(1), nullptr);
+    ASSERT_TRUE(m_stage.runUntil(restored, 5.0)) << "on entry";
+    gx::WeakRef<RiviViro_VOVScene> before(table());
+    m_server.server().session().close();
+    ASSERT_TRUE(m_stage.runUntil([&] { return m_server.logons().size() == 2; }, 5.0));
+    ASSERT_NE(awaitTable(2), nullptr);
+    EXPECT_TRUE(before.expired()) << "the table of the lost connection is gone";
+    ASSERT_TRUE(m_stage.runUntil(restored, 5.0)) << "after the reconnection";
+    for (const auto& r : gameRequests())
+        EXPECT_EQ(r.sub, 206) << "restoring sends no move: " << Describe(m_transcript);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachStatus, VovReentry,
+    ::testing::Values(Reentry{0, 0, RiviViro_VOVScene::CLOCK_READY, "Ready_button"},
+                      Reentry{1, 20, RiviViro_VOVScene::CLOCK_OUT_CARD, "Panel_CardInfo"},
+                      Reentry{2, 20, RiviViro_VOVScene::CLOCK_BOTTOM, "Panel_QiaoPai"},
+                      Reentry{3, 20, RiviViro_VOVScene::CLOCK_KOU_DI, "Panel_ChooseColor"},
+                      Reentry{4, 28, RiviViro_VOVScene::CLOCK_VOV_BURY, "Panel_KouDiCard"},
+                      Reentry{5, 20, RiviViro_VOVScene::CLOCK_BOTTOM, "Panel_QiaoPai"},
+                      Reentry{6, 28, RiviViro_VOVScene::CLOCK_VOV_BURY_QIAO, "Panel_KouDiCard"},
+                      Reentry{7, 20, RiviViro_VOVScene::CLOCK_VOV_DOG, "Panel_FindUser"},
+                      Reentry{8, 5, RiviViro_VOVScene::CLOCK_END, "OutCard_button"}),
+    [](const ::testing::TestParamInfo<Reentry>& info) { return "Status" + std::to_string(info.param.status); });
+
 } // namespace
 } // namespace vovloop
