@@ -33,6 +33,9 @@ protected:
     // Users 1000 + chair at chairs 0 to 3 (chairs listed in `empty` stay free); the own user at `me`.
     void Build(int channel = kRaroRuz, uint16_t me = 0, uint8_t status = US_READY,
                std::vector<uint16_t> empty = {}, uint32_t rule = 0) {
+        // A table of an earlier case leaves, its clocks with it.
+        if (scene) scene->removeFromParent();
+        scene = nullptr;
         frame = qmtest::RecordingFrameUI();
         host.scriptString(host::Call::GetChannelID, std::to_string(300000 + channel));
         Seat(me, status, empty, rule, doublebuckle::kKindID, doublebuckle::registerGameKinds);
