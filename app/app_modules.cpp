@@ -21,6 +21,10 @@
 #include "games/shisanshui/shisanshui_register.h"
 #include "games/tractor/razevurud_hw/razevurud_hw_register.h"
 #include "games/tractor/riridi_hw/riridi_hw_register.h"
+#include "games/wildcard/raduzov_mj/raduzov_mj_scene.h"
+#include "games/wildcard/reredo_mj/reredo_mj_scene.h"
+#include "games/wildcard/reredo_wh/reredo_wh_scene.h"
+#include "games/wildcard/zivized_wh/zivized_wh_scene.h"
 #include "lobby/dialogs/dialog_layer.h"
 #include "lobby/friend_registry.h"
 #include "lobby/logon_scene.h"
@@ -60,4 +64,8 @@ void registerAppModules() {
     partner::registerRerUdoFortyGameKinds();
     tractor::registerRazevUrudHWGameKinds();
     tractor::registerRiriDiHWGameKinds();
+    wildcard::registerZivizedWHGameKinds();
+    wildcard::registerRaduzovMJGameKinds();
+    wildcard::registerReredoWHGameKinds();
+    wildcard::registerReredoMJGameKinds();
 }

@@ -1,0 +1,8 @@
+#include "core/state/game_kinds.h"
+#include "games/wildcard/raduzov_mj/raduzov_mj_scene.h"
+
+namespace wildcard {
+
+void registerRaduzovMJGameKinds() { game_kinds::registerScene<CRaduzovMJScene>(kRaduzovMJKind); }
+
+} // namespace wildcard

@@ -1,0 +1,8 @@
+#include "core/state/game_kinds.h"
+#include "games/wildcard/reredo_mj/reredo_mj_scene.h"
+
+namespace wildcard {
+
+void registerReredoMJGameKinds() { game_kinds::registerScene<CReredoMJScene>(kReredoMJKind); }
+
+} // namespace wildcard

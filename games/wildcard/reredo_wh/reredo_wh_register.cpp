@@ -1,0 +1,8 @@
+#include "core/state/game_kinds.h"
+#include "games/wildcard/reredo_wh/reredo_wh_scene.h"
+
+namespace wildcard {
+
+void registerReredoWHGameKinds() { game_kinds::registerScene<CReredoWHScene>(kReredoWHKind); }
+
+} // namespace wildcard

@@ -1,0 +1,270 @@
+#include "games/wildcard/table/wild_records.h"
+
+#include "core/net/wire.h"
+
+namespace wildcard {
+namespace {
+
+bool Cards(CardKind kind, const uint8_t* cards, int n, bool emptyOk) {
+    for (int i = 0; i < n; ++i)
+        if (!IsCard(kind, cards[i], emptyOk)) return false;
+    return true;
+}
+
+bool CountIn(int32_t n, int32_t low, int32_t high) { return n >= low && n <= high; }
+
+} // namespace
+
+bool IsFlowerCard(uint8_t card, bool emptyOk) { return card == 0 ? emptyOk : card <= 117; }
+
+bool IsTileByte(uint8_t tile, bool emptyOk) {
+    if (tile == 0) return emptyOk;
+    const uint8_t colour = tile >> 4, value = tile & 0x0F;
+    if (value == 0) return false;
+    if (colour <= 2) return value <= 9;
+    if (colour == 3) return value <= 7;
+    if (colour == 4) return value <= 8;
+    return false;
+}
+
+bool IsCard(CardKind kind, uint8_t card, bool emptyOk) {
+    return kind == CardKind::Flower ? IsFlowerCard(card, emptyOk) : IsTileByte(card, emptyOk);
+}
+
+bool ReadGameStart(const void* data, uint16_t size, const RecordShape& s, GameStart& out) {
+    if (size < s.startSize) return false;
+    wire::Reader r(data, size);
+    GameStart g;
+    if (!r.i64(g.cellScore)) return false;
+    if (s.kind == CardKind::Tile) {
+        if (!r.boolean(g.twoThrows) || !r.skip(2)) return false;
+        if (s.caishen && !r.u8(g.caishen)) return false;
+    }
+    if (!r.u16(g.banker) || !r.array(g.dice, 4) || !r.bytes(g.hand, s.handSlots)) return false;
+    if (g.banker >= s.chairs) return false;
+    // The faces are 0..5; the rules and the dice animations add one to them.
+    for (int32_t d : g.dice)
+        if (d < 0 || d > 5) return false;
+    if (!Cards(s.kind, g.hand, s.handSlots, true)) return false;
+    if (s.caishen && !IsTileByte(g.caishen, true)) return false;
+    out = g;
+    return true;
+}
+
+bool ReadSendCard(const void* data, uint16_t size, const RecordShape& s, SendCard& out) {
+    wire::Reader r(data, size);
+    SendCard c;
+    if (!r.chair(c.chair, s.chairs) || !r.u8(c.card)) return false;
+    if (s.kind == CardKind::Flower) {
+        if (!r.boolean(c.xianhua)) return false;
+    } else {
+        int32_t back = 0;
+        if (!r.i32(back)) return false;
+        c.fromBack = back != 0;
+    }
+    if (c.chair == kNoChair || !IsCard(s.kind, c.card, true)) return false;
+    out = c;
+    return true;
+}
+
+bool ReadTellOut(const void* data, uint16_t size, const RecordShape& s, uint16_t& chair) {
+    wire::Reader r(data, size);
+    uint16_t c;
+    if (!r.chair(c, s.chairs) || c == kNoChair) return false;
+    chair = c;
+    return true;
+}
+
+namespace {
+bool ReadChairCard(const void* data, uint16_t size, const RecordShape& s, ChairCard& out, bool withFlag) {
+    wire::Reader r(data, size);
+    ChairCard c;
+    if (!r.chair(c.chair, s.chairs) || !r.u8(c.card)) return false;
+    if (withFlag && !r.u8(c.flag)) return false;
+    if (c.chair == kNoChair || !IsCard(s.kind, c.card, false)) return false;
+    out = c;
+    return true;
+}
+} // namespace
+
+bool ReadOutCard(const void* data, uint16_t size, const RecordShape& s, ChairCard& out) {
+    return ReadChairCard(data, size, s, out, true);
+}
+bool ReadLuopai(const void* data, uint16_t size, const RecordShape& s, ChairCard& out) {
+    return ReadChairCard(data, size, s, out, true);
+}
+bool ReadLast5Card(const void* data, uint16_t size, const RecordShape& s, ChairCard& out) {
+    return ReadChairCard(data, size, s, out, false);
+}
+
+bool ReadQiangGang(const void* data, uint16_t size, const RecordShape& s, uint16_t& chair) {
+    if (size < kQiangGangSize) return false;
+    return ReadTellOut(data, size, s, chair);
+}
+
+bool ReadTaohua(const void* data, uint16_t size, const RecordShape& s, Taohua& out) {
+    wire::Reader r(data, size);
+    Taohua t;
+    if (!r.chair(t.chair, s.chairs) || !r.i32(t.choice) || t.chair == kNoChair) return false;
+    out = t;
+    return true;
+}
+
+bool ReadTrustee(const void* data, uint16_t size, const RecordShape& s, Trustee& out) {
+    if (size < kTrusteeSize) return false;
+    wire::Reader r(data, size);
+    Trustee t;
+    if (!r.boolean(t.on) || !r.chair(t.chair, s.chairs) || t.chair == kNoChair) return false;
+    out = t;
+    return true;
+}
+
+bool ReadTellOp(const void* data, uint16_t size, const RecordShape& s, TellOp& out) {
+    wire::Reader r(data, size);
+    TellOp t;
+    if (!r.bytes(t.mask, 4)) return false;
+    if (s.kind == CardKind::Tile && (!r.bytes(t.chiKind, 4) || !r.array(t.huShu, 4))) return false;
+    out = t;
+    return true;
+}
+
+bool ReadBuhua(const void* data, uint16_t size, const RecordShape& s, Buhua& out) {
+    if (size < s.buhuaSize) return false;
+    wire::Reader r(data, size);
+    Buhua b;
+    const int places = s.kind == CardKind::Flower ? 10 : s.flowerSlots;
+    if (!r.chair(b.chair, s.chairs) || b.chair == kNoChair) return false;
+    if (s.kind == CardKind::Flower) {
+        if (!r.skip(1) || !r.bytes(b.replacement, 10)) return false;
+    } else if (!r.skip(4) || !r.bytes(b.replacement, places) || !r.bytes(b.flowers, places)) {
+        return false;
+    }
+    if (!r.i32(b.count) || !CountIn(b.count, 0, places)) return false;
+    if (!Cards(s.kind, b.replacement, b.count, false)) return false;
+    if (s.kind == CardKind::Tile && !Cards(s.kind, b.flowers, b.count, false)) return false;
+    out = b;
+    return true;
+}
+
+bool ReadOpCard(const void* data, uint16_t size, const RecordShape& s, OpCard& out) {
+    wire::Reader r(data, size);
+    OpCard o;
+    if (s.kind == CardKind::Flower) {
+        if (!r.chair(o.chair, s.chairs) || !r.u8(o.code) || !r.bytes(o.out, 3) || !r.i32(o.outCount) ||
+            !r.bytes(o.combo, 3) || !r.i32(o.comboCount))
+            return false;
+        if (!CountIn(o.outCount, 0, 3) || !CountIn(o.comboCount, 0, 3)) return false;
+    } else {
+        if (!r.chair(o.chair, s.chairs) || !r.chair(o.provider, s.chairs) || !r.u8(o.code) || !r.u8(o.extra) ||
+            !r.bytes(o.out, 4) || !r.i32(o.outCount) || !r.bytes(o.combo, 4) || !r.i32(o.comboCount))
+            return false;
+        if (!CountIn(o.outCount, 0, 4) || !CountIn(o.comboCount, 0, 4)) return false;
+    }
+    if (o.chair == kNoChair) return false;
+    if (!Cards(s.kind, o.out, o.outCount, false) || !Cards(s.kind, o.combo, o.comboCount, false)) return false;
+    out = o;
+    return true;
+}
+
+bool ReadFlowerGameEnd(const void* data, uint16_t size, FlowerGameEnd& out) {
+    if (size < kFlowerEndSize) return false;
+    wire::Reader r(data, size);
+    auto e = FlowerGameEnd{};
+    r.i32(e.endKind);
+    r.i32(e.winner);
+    r.i32(e.yapo);
+    r.bytes(e.taohua, 4);
+    r.i32(e.winColour);
+    r.array(e.count, 4);
+    r.skip(16);
+    r.i32(e.winPoints);
+    r.array(e.dao2, 4);
+    r.array(e.dao1, 4);
+    r.array(e.dao4, 4);
+    for (auto& chair : e.groups)
+        for (FlowerEndGroup& g : chair) {
+            r.skip(1);
+            r.u32(g.colour);
+            r.bytes(g.cards, 3);
+            r.i32(g.count);
+            r.i32(g.points);
+            r.i32(g.reference);
+            if (r.ok() && (!CountIn(g.count, 0, 3) || !Cards(CardKind::Flower, g.cards, g.count, true)))
+                return false;
+        }
+    r.array(e.groupCount, 4);
+    for (auto& row : e.loose)
+        r.bytes(row, 21);
+    r.array(e.looseCount, 4);
+    r.array(e.score, 4);
+    r.bytes(e.mark, 4);
+    if (!r.ok()) return false;
+    for (int c = 0; c < kChairs; ++c) {
+        if (!CountIn(e.groupCount[c], 0, 21) || !CountIn(e.looseCount[c], 0, 21)) return false;
+        if (!Cards(CardKind::Flower, e.loose[c], e.looseCount[c], true)) return false;
+    }
+    out = e;
+    return true;
+}
+
+bool ReadTileGameEnd(const void* data, uint16_t size, bool reredo, TileGameEnd& out) {
+    if (size < (reredo ? kReredoMJEndSize : kRaduzovEndSize)) return false;
+    const int handSlots = reredo ? 17 : 14;
+    wire::Reader r(data, size);
+    auto e = TileGameEnd{};
+    r.i32(e.endKind);
+    r.i32(e.winner);
+    r.i32(e.payer);
+    r.u8(e.chengbao);
+    for (TileEndBlock& b : e.block) {
+        for (TileEndGroup& g : b.groups) {
+            r.u16(g.provider);
+            r.bytes(g.cards, 4);
+            r.i32(g.count);
+            r.i32(g.kind);
+            r.i32(g.extra);
+            r.i32(g.concealed);
+            r.i32(g.points);
+            if (r.ok() && (!CountIn(g.count, 0, 4) || !Cards(CardKind::Tile, g.cards, g.count, true))) return false;
+        }
+        if (reredo) r.skip(26);
+        r.u8(b.zimo);
+        r.u8(b.duiduihu);
+        r.u8(b.hunyise);
+        r.u8(b.qingyise);
+        r.u8(b.ziyise);
+        if (reredo) {
+            r.u8(b.pinghu);
+            r.u8(b.gangshangkaihua);
+            r.u8(b.qiangganghu);
+            r.u8(b.fenghuiqi);
+            r.u8(b.tianhu);
+            r.u8(b.dihu);
+            r.u8(b.haidilaoyue);
+        }
+        r.u8(b.fengweiPG);
+        r.i32(b.zfbpg);
+        r.i32(b.selfHua);
+        r.u8(b.hua4);
+        r.u8(b.hua8);
+        if (reredo) r.i32(b.caishen);
+        r.i32(b.flowers);
+        r.skip(4);
+        r.i32(b.text21);
+    }
+    for (auto& row : e.hand)
+        r.bytes(row, handSlots);
+    r.array(e.handCount, 4);
+    r.array(e.huShu, 4);
+    r.skip(16);
+    r.array(e.score, 4);
+    r.bytes(e.bankrupt, 4);
+    if (!r.ok()) return false;
+    for (int c = 0; c < kChairs; ++c)
+        if (!CountIn(e.handCount[c], 0, handSlots) || !Cards(CardKind::Tile, e.hand[c], e.handCount[c], true))
+            return false;
+    out = e;
+    return true;
+}
+
+} // namespace wildcard

@@ -1,0 +1,214 @@
+#pragma once
+// The main-200 records of the second-template tables, read with the bounded wire reader into the shapes
+// the table works on. One reader per record and card kind; the per-game sizes come from the table's
+// settings (WildTableSettings). A reader refuses a record shorter than its layout, a chair off the table,
+// a card or tile byte that is no card of the deck, a die off its six faces and a count beyond the array
+// it fills, and then leaves its output untouched: a refused record changes nothing.
+#include <cstdint>
+
+namespace wildcard {
+
+inline constexpr uint16_t kNoChair = 0xFFFF;
+inline constexpr int kChairs = 4;
+inline constexpr int kMaxHandSlots = 21;   // the flower-card hands; RaduZov 14, Reredo mahjong 17
+inline constexpr int kMaxFlowerSlots = 12; // Reredo mahjong; RaduZov 8
+inline constexpr int kMaxDiscards = 144;   // RaduZov; the others 136
+
+enum class CardKind : uint8_t { Flower, Tile };
+
+// Server subs (main 200).
+enum ServerSub : uint16_t {
+    SUB_S_GAME_START = 101,
+    SUB_S_GAME_END = 104,
+    SUB_S_TRUSTEE = 110,
+    SUB_S_DEAL_END = 119,
+    SUB_S_SEND_CARD = 120,
+    SUB_S_TELL_OUT = 121,
+    SUB_S_OUT_CARD = 122,
+    SUB_S_TAOHUA = 123,
+    SUB_S_LUOPAI = 124,
+    SUB_S_TELL_OP = 125,
+    SUB_S_BUHUA = 126,
+    SUB_S_OP_CARD = 127,
+    SUB_S_128 = 128, // flower cards: friend-room information; mahjong: robbed kong
+    SUB_S_129 = 129, // Reredo flower cards: last five cards; mahjong: friend-room information
+    SUB_S_SHENGPAI = 130,
+    SUB_S_ZUOBI = 150,
+    SUB_S_TEST = 200,
+};
+
+// Client subs (main 200).
+enum ClientSub : uint16_t {
+    SUB_C_TRUSTEE = 306,
+    SUB_C_TAOHUA = 307,
+    SUB_C_OUT_CARD = 308,
+    SUB_C_OPERATE = 309,
+};
+
+// Record sizes that do not differ between the games.
+inline constexpr uint16_t kTrusteeSize = 5;
+inline constexpr uint16_t kTellOutSize = 2;
+inline constexpr uint16_t kOutCardSize = 4;
+inline constexpr uint16_t kTaohuaSize = 6;
+inline constexpr uint16_t kLuopaiSize = 4;
+inline constexpr uint16_t kLast5Size = 3;
+inline constexpr uint16_t kQiangGangSize = 3;
+inline constexpr uint16_t kFlowerSendSize = 4, kTileSendSize = 7;
+inline constexpr uint16_t kFlowerTellOpSize = 4, kTileTellOpSize = 24;
+inline constexpr uint16_t kFlowerOpSize = 17, kTileOpSize = 22;
+inline constexpr uint16_t kFlowerStartSize = 47, kRaduzovStartSize = 43, kReredoMJStartSize = 47;
+inline constexpr uint16_t kFlowerBuhuaSize = 17, kRaduzovBuhuaSize = 26, kReredoMJBuhuaSize = 34;
+inline constexpr uint16_t kFlowerEndSize = 1936, kRaduzovEndSize = 785, kReredoMJEndSize = 945;
+
+// A flower card id of the deck (1..117), or 0 for an empty place when `emptyOk`.
+bool IsFlowerCard(uint8_t card, bool emptyOk);
+// A mahjong tile byte: suits 0x01..0x09, 0x11..0x19, 0x21..0x29, honours 0x31..0x37, flowers 0x41..0x48;
+// or 0 when `emptyOk`.
+bool IsTileByte(uint8_t tile, bool emptyOk);
+bool IsCard(CardKind kind, uint8_t card, bool emptyOk);
+
+// What the readers need to know of the game.
+struct RecordShape {
+    CardKind kind = CardKind::Flower;
+    uint16_t chairs = 4;     // chairs below this are on the table
+    uint8_t handSlots = 21;  // own hand bytes of the start record
+    uint8_t flowerSlots = 0; // mahjong flower places (8 or 12)
+    bool caishen = false;    // Reredo mahjong: the start record carries the caishen
+    uint16_t startSize = kFlowerStartSize;
+    uint16_t buhuaSize = kFlowerBuhuaSize;
+};
+
+struct GameStart {
+    int64_t cellScore = 0;
+    bool twoThrows = true; // flower cards always throw twice
+    uint8_t caishen = 0;
+    uint16_t banker = 0;
+    int32_t dice[4] = {};
+    uint8_t hand[kMaxHandSlots] = {};
+};
+bool ReadGameStart(const void* data, uint16_t size, const RecordShape& s, GameStart& out);
+
+struct SendCard {
+    uint16_t chair = 0;
+    uint8_t card = 0;
+    bool xianhua = false; // flower cards
+    bool fromBack = false; // mahjong: a replacement draw from the back of the wall
+};
+bool ReadSendCard(const void* data, uint16_t size, const RecordShape& s, SendCard& out);
+
+// Subs 121 (chair only), 122 (card, flag = from the hand), 124 (card, flag not used), 129 (card).
+struct ChairCard {
+    uint16_t chair = 0;
+    uint8_t card = 0;
+    uint8_t flag = 0;
+};
+bool ReadTellOut(const void* data, uint16_t size, const RecordShape& s, uint16_t& chair);
+bool ReadOutCard(const void* data, uint16_t size, const RecordShape& s, ChairCard& out);
+bool ReadLuopai(const void* data, uint16_t size, const RecordShape& s, ChairCard& out);
+bool ReadLast5Card(const void* data, uint16_t size, const RecordShape& s, ChairCard& out);
+// Sub 128 of the mahjong games: the chair whose added kong is robbed (the tile is not used).
+bool ReadQiangGang(const void* data, uint16_t size, const RecordShape& s, uint16_t& chair);
+
+struct Taohua {
+    uint16_t chair = 0;
+    int32_t choice = 0;
+};
+bool ReadTaohua(const void* data, uint16_t size, const RecordShape& s, Taohua& out);
+
+struct Trustee {
+    bool on = false;
+    uint16_t chair = 0;
+};
+bool ReadTrustee(const void* data, uint16_t size, const RecordShape& s, Trustee& out);
+
+struct TellOp {
+    uint8_t mask[4] = {};
+    uint8_t chiKind[4] = {}; // mahjong
+    int32_t huShu[4] = {};   // mahjong
+};
+bool ReadTellOp(const void* data, uint16_t size, const RecordShape& s, TellOp& out);
+
+struct Buhua {
+    uint16_t chair = 0;
+    uint8_t replacement[kMaxFlowerSlots] = {}; // flower cards use 10
+    uint8_t flowers[kMaxFlowerSlots] = {};     // mahjong only
+    int32_t count = 0;                         // 0..the record's places
+};
+bool ReadBuhua(const void* data, uint16_t size, const RecordShape& s, Buhua& out);
+
+struct OpCard {
+    uint16_t chair = 0;
+    uint16_t provider = kNoChair; // mahjong
+    uint8_t code = 0;
+    uint8_t extra = 0; // mahjong: the chi kind
+    uint8_t out[4] = {};
+    int32_t outCount = 0; // flower cards 0..3 (0 or less removes nothing), mahjong 0..4
+    uint8_t combo[4] = {};
+    int32_t comboCount = 0; // flower cards 0..3, mahjong 0..4
+};
+bool ReadOpCard(const void* data, uint16_t size, const RecordShape& s, OpCard& out);
+
+// Game end of the flower-card games (1936 bytes).
+struct FlowerEndGroup {
+    uint32_t colour = 0; // 0xFFFFFFFF draws the points white
+    uint8_t cards[3] = {};
+    int32_t count = 0; // 0..3
+    int32_t points = 0;
+    int32_t reference = 0;
+};
+struct FlowerGameEnd {
+    int32_t endKind = 0;
+    int32_t winner = -1;
+    int32_t yapo = -1;
+    uint8_t taohua[4] = {};
+    int32_t winColour = 0;
+    int32_t count[4] = {};
+    int32_t winPoints = 0;
+    int32_t dao2[4] = {}, dao1[4] = {}, dao4[4] = {};
+    FlowerEndGroup groups[4][21];
+    int32_t groupCount[4] = {}; // 0..21
+    uint8_t loose[4][21] = {};
+    int32_t looseCount[4] = {}; // 0..21
+    int64_t score[4] = {};
+    uint8_t mark[4] = {};
+};
+bool ReadFlowerGameEnd(const void* data, uint16_t size, FlowerGameEnd& out);
+
+// Game end of the mahjong games (RaduZov 785, Reredo 945 bytes).
+struct TileEndGroup {
+    uint16_t provider = kNoChair;
+    uint8_t cards[4] = {};
+    int32_t count = 0;
+    int32_t kind = 0;
+    int32_t extra = 0;
+    int32_t concealed = 0;
+    int32_t points = 0;
+};
+struct TileEndBlock {
+    TileEndGroup groups[5];
+    uint8_t zimo = 0, duiduihu = 0, hunyise = 0, qingyise = 0, ziyise = 0;
+    uint8_t pinghu = 0, gangshangkaihua = 0, qiangganghu = 0, fenghuiqi = 0, tianhu = 0, dihu = 0,
+            haidilaoyue = 0; // Reredo only
+    uint8_t fengweiPG = 0;
+    int32_t zfbpg = 0, selfHua = 0;
+    uint8_t hua4 = 0, hua8 = 0;
+    int32_t caishen = 0; // Reredo only
+    int32_t flowers = 0;
+    int32_t text21 = 0;
+};
+struct TileGameEnd {
+    int32_t endKind = 0;
+    int32_t winner = -1;
+    int32_t payer = -1;
+    uint8_t chengbao = 0;
+    TileEndBlock block[4];
+    uint8_t hand[4][17] = {};
+    int32_t handCount[4] = {}; // 0..the hand's slots
+    int32_t huShu[4] = {};
+    int64_t score[4] = {};
+    uint8_t bankrupt[4] = {};
+};
+// `reredo` picks the 945-byte layout.
+bool ReadTileGameEnd(const void* data, uint16_t size, bool reredo, TileGameEnd& out);
+
+} // namespace wildcard
