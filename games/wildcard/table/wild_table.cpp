@@ -104,7 +104,8 @@ gx::Node* WildTable::SeatNode(uint16_t view, const char* name) const {
 
 bool WildTable::InitUI() {
     setKeyboardEnabled(true);
-    setTouchEnabled(true);
+    // The layer's own touch handler would hand every touch to the hand a second time, beside the
+    // listener on "Panel_Touch" that the hand uses: a single tap would raise and discard at once.
     m_cbGameStatus = GS_WILD_FREE;
     m_bLookonSeeCards = 0;
     m_nOperateTime = 15;

@@ -79,7 +79,7 @@ bool WildTable::OnSubGameStart(const void* data, uint16_t size) {
         m_wDealStartChair = static_cast<uint16_t>((g.banker + m_nDice[0] + m_nDice[1] - 1 + kChairs) % kChairs);
     } else {
         const int perHand = m_settings.handSlots - 1;
-        m_nWallTakenCount = m_wPlayerCount * (perHand - 1) + (m_settings.caishen ? 2 : 1);
+        m_nWallTakenCount = m_wPlayerCount * perHand + (m_settings.caishen ? 2 : 1);
         m_wDealStartChair = g.banker;
         std::memset(m_cbHandCardCount, 0, sizeof m_cbHandCardCount);
         for (uint16_t c = 0; c < m_wPlayerCount; ++c)

@@ -1,0 +1,359 @@
+// A hand on the second-template table: the start and the deal, draws, discards and their landing,
+// flowers, the operation panel and its answers, the operations shown, touch discard and the voices.
+#include <cstring>
+
+#include "tests/games/wildcard_table/table_fixture.h"
+
+namespace wildtest {
+namespace {
+
+TEST_F(WildTableTest, TheStartStoresTheHandAndTheDealRunsFromItsChair) {
+    // Flower cards: banker 2, first throw (3, 5) as faces 4 and 6: the deal starts at chair 1.
+    Build(Game::ZivizedWH, 0);
+    ASSERT_TRUE(Feed(101, srv::gameStart(Game::ZivizedWH, 7, 2, {3, 5, 0, 1}, OwnHand())));
+    EXPECT_EQ(scene->m_cbGameStatus, wildcard::GS_WILD_STARTED);
+    EXPECT_EQ(scene->m_wDealStartChair, (2 + 3 + 5 - 1) % 4);
+    EXPECT_EQ(scene->m_lCellScore, 7);
+    EXPECT_EQ(scene->m_nWallTakenCount, 80);
+    EXPECT_EQ(scene->m_cbHandCardCount[3], 20);
+    EXPECT_EQ(TextOf(Path("Text_CellScore")), "7");
+    EXPECT_TRUE(Shown(Path("Panel_Yaoshaizi")));
+    stage.advance(3.1);
+    EXPECT_FALSE(Shown(Path("Panel_Yaoshaizi")));
+    EXPECT_TRUE(Shown(Path("Panel_Taohua")));
+    stage.advance(2.6);
+    EXPECT_TRUE(Shown(Path("Panel_LeftCardCnt")));
+    EXPECT_EQ(TextOf(Path("Panel_LeftCardCnt/Panel_Text/Text2")), "56");
+    // The own hand shows its 20 cards, the drawn slot empty.
+    int shown = 0;
+    for (int i = 1; i <= 21; ++i)
+        shown += Shown(Path("Panel_Hand0/H" + std::to_string(i)));
+    EXPECT_EQ(shown, 20);
+    EXPECT_FALSE(Shown(Path("Panel_Hand0/H21")));
+
+    // RaduZov with one throw and two players: the banker 14, the other 13; a 119 during the dice cuts
+    // the animations short and shows every hand complete.
+    Build(Game::RaduzovMJ, 1, 2);
+    Bytes hand = OwnHand();
+    ASSERT_TRUE(Feed(101, srv::gameStart(Game::RaduzovMJ, 1, 0, {1, 1, 2, 3}, hand, false)));
+    EXPECT_EQ(scene->m_nWallTakenCount, 2 * 13 + 1);
+    EXPECT_EQ(scene->m_cbHandCardCount[0], 14);
+    EXPECT_EQ(scene->m_cbHandCardCount[1], 13);
+    EXPECT_EQ(scene->m_nLastCardAction[0], 3);
+    ASSERT_TRUE(Feed(119, {}));
+    EXPECT_EQ(Root()->getActionByTag(wildcard::TAG_START), nullptr);
+    EXPECT_TRUE(Shown(Path("Panel_Hand0/H1")));
+    EXPECT_FALSE(Shown(Path("Panel_Hand0/H14"))); // the own 13, drawn slot empty
+    EXPECT_TRUE(Shown(Path("Panel_Hand2/H14")));  // the banker's last tile apart
+    EXPECT_EQ(TextOf(Path("Panel_LeftCardCnt/Panel_Text/Text2")), "117");
+}
+
+TEST_F(WildTableTest, TheFlowerCardWallCounterShowsTheLastBacks) {
+    struct Case {
+        int taken, backs;
+        float x;
+    };
+    for (const Case& c : {Case{130, 6, 153.f}, Case{129, 7, 199.f}, Case{128, 8, 199.f}, Case{127, 8, 199.f}}) {
+        Build(Game::ReredoWH, 0);
+        StartHand(0);
+        scene->m_nWallTakenCount = c.taken - 1;
+        ASSERT_TRUE(Feed(120, srv::sendCard(Game::ReredoWH, 1, 0)));
+        int backs = 0;
+        for (int i = 0; i < 8; ++i)
+            backs += Shown(Path("Panel_LeftCardCnt/LeftCard" + std::to_string(i)));
+        EXPECT_EQ(backs, c.backs) << c.taken;
+        EXPECT_EQ(Path("Panel_LeftCardCnt/Panel_Text")->getPositionX(), c.x) << c.taken;
+    }
+}
+
+TEST_F(WildTableTest, DrawsDiscardsAndTheirLanding) {
+    Build(Game::RaduzovMJ, 0);
+    StartHand(1);
+    // A draw from the back of the wall counts there.
+    ASSERT_TRUE(Feed(120, srv::sendCard(Game::RaduzovMJ, 0, 0x27, 1)));
+    EXPECT_EQ(scene->m_nWallTakenBack, 1);
+    EXPECT_EQ(scene->m_cbHandCardCount[0], 14);
+    EXPECT_EQ(scene->m_cbHandCardData[0][13], 0x27);
+    EXPECT_TRUE(Shown(Path("Panel_Hand0/H14")));
+    ASSERT_TRUE(Feed(121, srv::tellOut(0)));
+    EXPECT_EQ(scene->m_cbGameStatus, wildcard::GS_WILD_WAIT_OUT);
+    EXPECT_EQ(scene->m_nClockID[0], wildcard::CLOCK_OUT);
+    EXPECT_EQ(scene->m_nClockLeft[0], 1500);
+    // The own discard leaves the row.
+    ASSERT_TRUE(Feed(122, srv::chairCard(0, 0x27, 1)));
+    EXPECT_EQ(scene->m_cbHandCardCount[0], 13);
+    EXPECT_TRUE(Shown(Path("PanelOperateCard/UserOperate0")));
+    EXPECT_EQ(scene->m_nOutCardTimes, 1);
+    // A discard the own row does not hold leaves it as it was.
+    ASSERT_TRUE(Feed(122, srv::chairCard(0, 0x09, 1)));
+    EXPECT_EQ(scene->m_cbHandCardCount[0], 13);
+    // A discard not from the hand leaves every count.
+    ASSERT_TRUE(Feed(122, srv::chairCard(2, 0x09, 0)));
+    EXPECT_EQ(scene->m_cbHandCardCount[2], 13);
+    // 21 discards land in the 20 places, the last one showing the newest, with the arrow there.
+    for (int i = 0; i < 21; ++i)
+        ASSERT_TRUE(Feed(124, srv::chairCard(2, i == 20 ? 0x31 : 0x01, 0)));
+    stage.advance(1.0);
+    EXPECT_EQ(scene->m_nDiscardCount[2], 21);
+    gx::Node* last = Path("Panel_OutCard2/O20");
+    EXPECT_TRUE(Shown(last));
+    EXPECT_EQ(Picture(Path("Panel_OutCard2/O20/Image_6285")), "card_mj/mjcard/28.png");
+    EXPECT_TRUE(Shown(Path("Panel_Jiantou")));
+}
+
+TEST_F(WildTableTest, FlowerReplacementsByGame) {
+    // Reredo mahjong with caishen 0x37 replaces the 0x35 tiles and plays the red-dragon clip.
+    Build(Game::ReredoMJ, 1);
+    Bytes hand = {0x35, 0x01, 0x37, 0x35};
+    ASSERT_TRUE(Feed(101, srv::gameStart(Game::ReredoMJ, 1, 0, {0, 0, 0, 0}, hand, true, 0x37)));
+    scene->m_cbHandCardCount[1] = 4;
+    ASSERT_TRUE(Feed(126, srv::buhua(Game::ReredoMJ, 1, {0x11, 0x12}, {0x35, 0x35}, 2)));
+    EXPECT_EQ(Bytes(scene->m_cbHandCardData[1], scene->m_cbHandCardData[1] + 4), (Bytes{0x11, 0x01, 0x37, 0x12}));
+    EXPECT_EQ(scene->m_nWallTakenBack, 2);
+    EXPECT_EQ(scene->m_nHuaCard[1][0], 0x35);
+    EXPECT_TRUE(Shown(Path("Panel_Buhua/Panel_1/B1")));
+    EXPECT_GE(Effects("Game/Reredo_MJ/sound/man/op/fanhongzhong.mp3"), 1);
+
+    // RaduZov: a chair's row holds eight flowers; a ninth finds no place.
+    Build(Game::RaduzovMJ, 0);
+    StartHand(0);
+    for (int i = 0; i < 9; ++i)
+        ASSERT_TRUE(Feed(126, srv::buhua(Game::RaduzovMJ, 2, {0x01}, {uint8_t(0x41 + i % 8)}, 1)));
+    EXPECT_EQ(scene->m_nHuaCard[2][7], 0x48);
+
+    // Flower cards: the count per chair; after the third discard it hides the taohua buttons, after the
+    // fourth it does not.
+    Build(Game::ZivizedWH, 0);
+    StartHand(0);
+    for (int discards : {3, 4}) {
+        scene->m_nOutCardTimes = discards;
+        scene->m_bBuhuaDone = 0;
+        ASSERT_TRUE(Feed(121, srv::tellOut(0)));
+        EXPECT_TRUE(Shown(Path("Button_Taohua")));
+        ASSERT_TRUE(Feed(126, srv::buhua(Game::ZivizedWH, 0, {1}, {}, 1)));
+        EXPECT_EQ(Shown(Path("Button_Taohua")), discards >= 4) << discards;
+    }
+    EXPECT_EQ(scene->m_nBuhuaCount[0], 2);
+    EXPECT_EQ(TextOf(Path("PanelUser/User0/Panel_Hua/Text_59")), "X2");
+    // Taohua: a declaration marks the seat; any other choice shows nothing.
+    ASSERT_TRUE(Feed(123, srv::taohua(2, 1)));
+    EXPECT_FALSE(Shown(Path("PanelUser/User2/Image_Taohua")));
+    ASSERT_TRUE(Feed(123, srv::taohua(2, 2)));
+    EXPECT_TRUE(Shown(Path("PanelUser/User2/Image_Taohua")));
+}
+
+TEST_F(WildTableTest, TheMahjongOperationPanelAndItsAnswers) {
+    Build(Game::RaduzovMJ, 0);
+    StartHand(1);
+    ASSERT_TRUE(Feed(122, srv::chairCard(1, 0x05, 1)));
+    ASSERT_TRUE(Feed(125, srv::tellOp(Game::RaduzovMJ, {0x13, 0, 0, 0}, {0x03, 0, 0, 0}, {37, 0, 0, 0})));
+    EXPECT_EQ(scene->m_cbGameStatus, wildcard::GS_WILD_WAIT_OP);
+    EXPECT_EQ(scene->m_nClockID[0], wildcard::CLOCK_OPERATE);
+    EXPECT_TRUE(Shown(Path("Panel_Caozuo")));
+    EXPECT_EQ(Path("Panel_Caozuo/Button_Guo")->getPositionX(), 0.f);
+    EXPECT_EQ(Path("Panel_Caozuo/Button_Hu")->getPositionX(), -120.f);
+    EXPECT_EQ(Path("Panel_Caozuo/Button_peng")->getPositionX(), -280.f);
+    EXPECT_EQ(Path("Panel_Caozuo/Button_chi")->getPositionX(), -400.f);
+    EXPECT_EQ(Path("Panel_Caozuo/Panel_Chi")->getPositionX(), -520.f);
+    EXPECT_FALSE(Shown(Path("Panel_Caozuo/Button_Gang")));
+    EXPECT_EQ(TextOf(Path("Panel_Caozuo/Button_Hu/hutou/hushu")), "37");
+    // Two chi ways: the button opens the choice and sends nothing.
+    frame.sent.clear();
+    ASSERT_TRUE(gxtest::tapNode(Path("Panel_Caozuo/Button_chi")));
+    EXPECT_TRUE(frame.of(309).empty());
+    EXPECT_TRUE(Shown(Path("Panel_Caozuo/Panel_Chi")));
+    EXPECT_TRUE(Shown(Path("Panel_Caozuo/Panel_Chi/Panel_1")));
+    EXPECT_TRUE(Shown(Path("Panel_Caozuo/Panel_Chi/Panel_2")));
+    EXPECT_FALSE(Shown(Path("Panel_Caozuo/Panel_Chi/Panel_3")));
+    ASSERT_TRUE(gxtest::tapNode(Path("Panel_Caozuo/Panel_Chi/Panel_2/Button")));
+    ASSERT_EQ(frame.of(309).size(), 1u);
+    EXPECT_EQ(frame.of(309)[0].data, (Bytes{0x01, 2, 0}));
+    EXPECT_FALSE(Shown(Path("Panel_Caozuo")));
+
+    // One chi way sends at once; the gang button with two pungs matched sends nothing.
+    struct Case {
+        uint8_t mask, chiKinds;
+        const char* button;
+        Bytes sent; // empty: nothing
+    };
+    const Case cases[] = {
+        {0x01, 0x04, "Panel_Caozuo/Button_chi", {0x01, 4, 0}},
+        {0x02, 0, "Panel_Caozuo/Button_peng", {0x02, 0, 0}},
+        {0x10, 0, "Panel_Caozuo/Button_Hu", {0x10, 0, 0}},
+        {0x12, 0, "Panel_Caozuo/Button_Guo", {0, 0, 0}},
+        {0x04, 0, "Panel_Caozuo/Button_Gang", {0x04, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        frame.sent.clear();
+        ASSERT_TRUE(Feed(125, srv::tellOp(Game::RaduzovMJ, {c.mask, 0, 0, 0}, {c.chiKinds, 0, 0, 0})));
+        ASSERT_TRUE(gxtest::tapNode(Path(c.button))) << c.button;
+        ASSERT_EQ(frame.of(309).size(), 1u) << c.button;
+        EXPECT_EQ(frame.of(309)[0].data, c.sent) << c.button;
+    }
+    // Added gang: two pungs in the hand give the choice panel; its button sends the tile.
+    scene->m_nZuheCount[0] = 2;
+    scene->m_MJZuheCard[0][0] = {};
+    scene->m_MJZuheCard[0][0].nKind = 2;
+    scene->m_MJZuheCard[0][0].nCardCount = 3;
+    std::memset(scene->m_MJZuheCard[0][0].cbCardData, 0x01, 3);
+    scene->m_MJZuheCard[0][1] = scene->m_MJZuheCard[0][0];
+    std::memset(scene->m_MJZuheCard[0][1].cbCardData, 0x02, 3);
+    frame.sent.clear();
+    ASSERT_TRUE(Feed(125, srv::tellOp(Game::RaduzovMJ, {0x08, 0, 0, 0})));
+    ASSERT_TRUE(gxtest::tapNode(Path("Panel_Caozuo/Button_Gang")));
+    EXPECT_TRUE(frame.of(309).empty());
+    EXPECT_TRUE(Shown(Path("Panel_Caozuo/Panel_Kaigang/Panel_2")));
+    ASSERT_TRUE(gxtest::tapNode(Path("Panel_Caozuo/Panel_Kaigang/Panel_2/Button")));
+    ASSERT_EQ(frame.of(309).size(), 1u);
+    EXPECT_EQ(frame.of(309)[0].data, (Bytes{0x08, 0, 0x02}));
+}
+
+TEST_F(WildTableTest, MahjongOperationsLayOutTheirMelds) {
+    Build(Game::RaduzovMJ, 0);
+    StartHand(1);
+    ASSERT_TRUE(Feed(122, srv::chairCard(1, 0x05, 1)));
+    ASSERT_TRUE(Feed(127, srv::opCard(Game::RaduzovMJ, {0, 1, 0x02, 0, {0x05, 0x05}, 2, {0x05, 0x05, 0x05}, 3})));
+    EXPECT_EQ(scene->m_nZuheCount[0], 1);
+    EXPECT_EQ(scene->m_cbHandCardCount[0], 11);
+    EXPECT_EQ(scene->m_wCurrentChair, 0);
+    EXPECT_FALSE(Shown(Path("PanelOperateCard/UserOperate1")));
+    EXPECT_TRUE(Shown(Path("Panel_Eat0/E1/E1-3")));
+    // The pung came from the seat on the right (view 1): its third tile turns to place 6.
+    EXPECT_FALSE(Shown(Path("Panel_Eat0/E1/E1-3")) && Shown(Path("Panel_Eat0/E1/E1-6")));
+    EXPECT_GE(Effects("Game/Raduzov_MJ/sound/woman/op/peng.mp3"), 1);
+    // The added gang, then the robbed kong turns it back into a pung of three.
+    scene->m_cbHandCardData[0][0] = 0x05;
+    ASSERT_TRUE(Feed(127, srv::opCard(Game::RaduzovMJ, {0, 0, 0x08, 0, {0x05}, 1, {0x05}, 1})));
+    EXPECT_EQ(scene->m_nZuheCount[0], 1);
+    EXPECT_EQ(int32_t{scene->m_MJZuheCard[0][0].nCardCount}, 4);
+    EXPECT_EQ(int32_t{scene->m_MJZuheCard[0][0].nKind}, 8);
+    ASSERT_TRUE(Feed(128, srv::qiangGang(0, 0x05)));
+    EXPECT_EQ(int32_t{scene->m_MJZuheCard[0][0].nCardCount}, 3);
+    EXPECT_EQ(int32_t{scene->m_MJZuheCard[0][0].nKind}, 2);
+    // A hu only closes the clocks and the panel.
+    ASSERT_TRUE(Feed(125, srv::tellOp(Game::RaduzovMJ, {0x10, 0, 0, 0})));
+    ASSERT_TRUE(Feed(127, srv::opCard(Game::RaduzovMJ, {2, 1, 0x10, 0, {}, 0, {}, 0})));
+    EXPECT_FALSE(Shown(Path("Panel_Caozuo")));
+    EXPECT_EQ(scene->m_nClockID[0], 0);
+    EXPECT_EQ(scene->m_wCurrentChair, 0);
+    // A fifth meld of a RaduZov chair has no place: refused.
+    scene->m_nZuheCount[3] = 4;
+    EXPECT_FALSE(Feed(127, srv::opCard(Game::RaduzovMJ, {3, 1, 0x02, 0, {0x05, 0x05}, 2, {0x05, 0x05, 0x05}, 3})));
+}
+
+TEST_F(WildTableTest, TheFlowerCardOperationPanel) {
+    Build(Game::ZivizedWH, 0);
+    StartHand(1);
+    ASSERT_TRUE(Feed(122, srv::chairCard(1, 1, 1)));
+    // Hu and chi: the pass shows (x from 160) and the background is 235 wide.
+    ASSERT_TRUE(Feed(125, srv::tellOp(Game::ZivizedWH, {0x11, 0, 0, 0})));
+    EXPECT_TRUE(Shown(Path("Panel_Caozuo/Button_Guo")));
+    EXPECT_EQ(Path("Panel_Caozuo/Button_Hu")->getPositionX(), 160.f);
+    EXPECT_EQ(Path("Panel_Caozuo/Image_1")->getContentSize().width, 235.f);
+    EXPECT_TRUE(Shown(Path("Panel_Caozuo/Panel_Chi")));
+    frame.sent.clear();
+    ASSERT_TRUE(gxtest::tapNode(Path("Panel_Caozuo/Button_Hu")));
+    ASSERT_EQ(frame.of(309).size(), 1u);
+    EXPECT_EQ(frame.of(309)[0].data, (Bytes{0x10, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_FALSE(Shown(Path("Panel_Caozuo")));
+    // Gang alone: no pass, the gang panel at 260, a hidden 10-wide background.
+    ASSERT_TRUE(Feed(125, srv::tellOp(Game::ZivizedWH, {0x04, 0, 0, 0})));
+    EXPECT_FALSE(Shown(Path("Panel_Caozuo/Button_Guo")));
+    EXPECT_EQ(Path("Panel_Caozuo/Panel_Gang")->getPositionX(), 260.f);
+    EXPECT_FALSE(Shown(Path("Panel_Caozuo/Image_1")));
+    EXPECT_EQ(Path("Panel_Caozuo/Image_1")->getContentSize().width, 10.f);
+    frame.sent.clear();
+    ASSERT_TRUE(gxtest::tapNode(Path("Panel_Caozuo/Panel_Gang/Button")));
+    ASSERT_EQ(frame.of(309).size(), 1u);
+    EXPECT_EQ(frame.of(309)[0].data[0], 0x04);
+    // An operation lays the combination out and shrinks the hand.
+    ASSERT_TRUE(Feed(127, srv::opCard(Game::ZivizedWH, {0, 0, 0x01, 0, {1, 2}, 2, {1, 1, 2}, 3})));
+    EXPECT_EQ(scene->m_nZuheCount[0], 1);
+    EXPECT_EQ(scene->m_ZuheCard[0][0].nLogicValue, 0);
+    EXPECT_EQ(scene->m_cbHandCardCount[0], 18);
+    EXPECT_TRUE(Shown(Path("Panel_Eat0/E1/E1-3")));
+    // A kai-chi without a matching combination changes none.
+    ASSERT_TRUE(Feed(127, srv::opCard(Game::ZivizedWH, {0, 0, 0x02, 0, {3}, 1, {3, 3, 3}, 3})));
+    EXPECT_EQ(scene->m_nZuheCount[0], 1);
+    // Taohua buttons send 307 and close the panel.
+    Path("Panel_Taohua")->setVisible(true);
+    frame.sent.clear();
+    ASSERT_TRUE(gxtest::tapNode(Path("Panel_Taohua/Button_Quxiao")));
+    ASSERT_EQ(frame.of(307).size(), 1u);
+    EXPECT_EQ(frame.of(307)[0].data, (Bytes{1, 0, 0, 0}));
+    EXPECT_FALSE(Shown(Path("Panel_Taohua")));
+}
+
+TEST_F(WildTableTest, TouchRaisesThenDiscards) {
+    for (Game g : {Game::RaduzovMJ, Game::ReredoWH}) {
+        SCOPED_TRACE(NameOf(g));
+        Build(g, 0);
+        StartHand(0);
+        ASSERT_TRUE(Feed(121, srv::tellOut(0)));
+        gx::Node* slot = Path("Panel_Hand0/H5");
+        gx::Node* target = Flower() ? Path("Panel_Hand0/H5/Card/Button") : slot;
+        ASSERT_TRUE(Shown(slot));
+        const float home = slot->getPositionY();
+        const gx::Vec2 at = target->getParent()->convertToWorldSpace(target->getPosition()) + gx::Vec2{5.f, 5.f};
+        frame.sent.clear();
+        gxtest::tap(at);
+        EXPECT_EQ(slot->getPositionY(), home + 15.f);
+        EXPECT_TRUE(frame.of(308).empty());
+        // Tapping another card moves the raise; a drag of a freshly raised card by 150 or less leaves it
+        // raised; a second tap discards it.
+        const gx::Vec2 at6 = at + gx::Vec2{Flower() ? 52.f : 52.f, 0.f};
+        gxtest::drag(at6, at6 + gx::Vec2{0.f, 100.f});
+        EXPECT_EQ(slot->getPositionY(), home);
+        EXPECT_TRUE(frame.of(308).empty());
+        gxtest::tap(at6 + gx::Vec2{0.f, 15.f});
+        ASSERT_EQ(frame.of(308).size(), 1u);
+        EXPECT_EQ(frame.of(308)[0].data.size(), 3u);
+        EXPECT_EQ(frame.of(308)[0].data[0], 0);
+        EXPECT_NE(frame.of(308)[0].data[2], 0);
+        // A fresh card dragged beyond 150 is discarded on release.
+        gxtest::drag(at, at + gx::Vec2{0.f, 200.f});
+        EXPECT_EQ(frame.of(308).size(), 2u);
+        // Out of turn nothing is sent and a touched raised card drops as soon as the finger moves.
+        ASSERT_TRUE(Feed(121, srv::tellOut(1)));
+        frame.sent.clear();
+        gx::Node* slot6 = Path("Panel_Hand0/H6");
+        gxtest::tap(at6);
+        EXPECT_EQ(slot6->getPositionY(), home + 15.f);
+        gxtest::drag(at6 + gx::Vec2{0.f, 15.f}, at6 + gx::Vec2{0.f, 300.f});
+        EXPECT_TRUE(frame.of(308).empty());
+        EXPECT_EQ(slot6->getPositionY(), home);
+    }
+}
+
+TEST_F(WildTableTest, TheDiscardVoiceFollowsTheGender) {
+    struct Case {
+        Game g;
+        uint16_t chair;
+        uint8_t card;
+        const char* clip;
+    };
+    const Case cases[] = {
+        {Game::RaduzovMJ, 1, 0x11, "Game/Raduzov_MJ/sound/man/card/9.mp3"},
+        {Game::RaduzovMJ, 2, 0x31, "Game/Raduzov_MJ/sound/woman/card/27.mp3"},
+        {Game::ZivizedWH, 1, 37, "Game/Zivized_WH/sound/man/card/0.mp3"},
+        {Game::ReredoWH, 2, 2, "Game/Reredo_WH/sound/woman/card/1.mp3"},
+    };
+    for (const Case& c : cases) {
+        Build(c.g, 0);
+        StartHand(0);
+        const int before = Effects(c.clip);
+        ASSERT_TRUE(Feed(122, srv::chairCard(c.chair, c.card, 0)));
+        EXPECT_EQ(Effects(c.clip), before + 1) << c.clip;
+    }
+    // A discard by a chair whose user has left plays nothing and is still shown.
+    Build(Game::RaduzovMJ, 0);
+    StartHand(0);
+    CGlobalUnits::getInstance()->m_RoomUserMap.erase(3002);
+    const int before = Effects("Game/Raduzov_MJ/sound/woman/card/10.mp3");
+    ASSERT_TRUE(Feed(122, srv::chairCard(2, 0x12, 0)));
+    EXPECT_EQ(Effects("Game/Raduzov_MJ/sound/woman/card/10.mp3"), before);
+    EXPECT_TRUE(Shown(Path("PanelOperateCard/UserOperate2")));
+}
+
+} // namespace
+} // namespace wildtest
