@@ -551,9 +551,12 @@ bool WildTable::OnSocketRead(uint16_t main, uint16_t sub, void* data, uint16_t s
     }
 }
 
-bool WildTable::OnSocketSubGameScene(uint8_t status, bool, void*, uint16_t) {
+bool WildTable::OnSocketSubGameScene(uint8_t status, bool lookon, void*, uint16_t) {
+    // The hand in progress is not drawn from the snapshot yet: the table stays idle, and a free table
+    // offers the start to a player.
     m_cbSnapshotStatus = status;
     InitData();
+    if (status == GS_WILD_FREE && !lookon) ShowStart(true);
     return true;
 }
 

@@ -116,7 +116,6 @@ public:
     void EventUpdateUserScore(int) override {}
     void EventSwitchUserChair(int, int) override {}
     bool OnSocketRead(uint16_t main, uint16_t sub, void* data, uint16_t size) override;
-    // The snapshot restore is not drawn yet: the status is kept and the table stays idle.
     bool OnSocketSubGameScene(uint8_t status, bool lookon, void* data, uint16_t size) override;
     void GetUserPositionInGame(uint16_t chair, float& x, float& y) override;
     bool GetBubblePosition(uint16_t chair, gx::Vec2& position) override;

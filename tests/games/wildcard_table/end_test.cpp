@@ -1,0 +1,211 @@
+// The game end: the record, the frame's end-of-hand hook, the end panel's rows and its buttons.
+#include "tests/games/wildcard_table/table_fixture.h"
+
+namespace wildtest {
+namespace {
+
+TEST_F(WildTableTest, TheFlowerCardEndPanel) {
+    Build(Game::ZivizedWH, 1, 4, SERVER_RULE_FRIEND);
+    StartHand(1);
+    srv::FlowerEnd e;
+    e.endKind = 2;
+    e.winner = 2;
+    e.yapo = 3;
+    e.taohua[0] = 1;
+    e.count[2] = 6;
+    e.winPoints = 3;
+    e.winColour = -1;
+    e.dao1[3] = 9;
+    e.dao2[2] = 4;
+    e.dao4[2] = 2;
+    e.groups[2] = {{0, {1, 1}, 5, 2}, {0xFFFFFFFF, {8, 8, 8}, 7, 1}};
+    e.loose[2] = {3, 4, 5};
+    e.score[2] = 3000000;
+    e.score[1] = -1000;
+    e.mark[0] = 1;
+    ASSERT_TRUE(Feed(104, srv::flowerEnd(e)));
+    EXPECT_EQ(scene->m_cbGameStatus, wildcard::GS_WILD_FREE);
+    EXPECT_EQ(frame.gameEnds, 1);
+    EXPECT_FALSE(Shown(Path("Panel_End")));
+    stage.advance(0.6);
+    ASSERT_TRUE(Shown(Path("Panel_End")));
+    const std::string row = "Panel_End/Panel_3/";
+    EXPECT_TRUE(Shown(Path(row + "Image_Hu")));
+    EXPECT_TRUE(Shown(Path(row + "Image_Back")));
+    EXPECT_FALSE(Shown(Path("Panel_End/Panel_1/Image_Hu")));
+    EXPECT_TRUE(Shown(Path("Panel_End/Panel_1/Image_Taohua")));
+    EXPECT_TRUE(Shown(Path("Panel_End/Panel_1/Panel_34")));
+    EXPECT_TRUE(Shown(Path("Panel_End/Panel_4/Image_Yapo")));
+    EXPECT_EQ(TextOf(Path("Panel_End/Panel_4/Text_Dao1")), "0");
+    EXPECT_EQ(TextOf(Path(row + "Text_4")), "X6");
+    EXPECT_EQ(TextOf(Path(row + "Text_Dao2")), "40");
+    EXPECT_TRUE(Shown(Path(row + "Text_Dao4")));
+    EXPECT_EQ(Path(row + "Text_Dao2")->getPositionX(), Path(row + "Text_Dao4")->getPositionX() + 200.f);
+    EXPECT_EQ(TextOf(Path(row + "Text_Score")), "3000000");
+    EXPECT_TRUE(Shown(Path(row + "Panel_Card/Panel_Zuhe2/C3")));
+    EXPECT_FALSE(Shown(Path(row + "Panel_Card/Panel_Zuhe3")));
+    EXPECT_EQ(TextOf(Path(row + "Panel_Card/Panel_Zuhe1/Text_Dao")), "50");
+    // The winner's loose cards are drawn one short; the last is the winning card.
+    EXPECT_TRUE(Shown(Path(row + "Panel_Card/Panel_Sanpai/C2")));
+    EXPECT_FALSE(Shown(Path(row + "Panel_Card/Panel_Sanpai/C3")));
+    EXPECT_TRUE(Shown(Path(row + "Panel_Card/C21")));
+    EXPECT_EQ(Picture(Path(row + "Panel_Card/C21/Image")), "Game/Zivized_WH/res/whcard/card5.png");
+    EXPECT_EQ(TextOf(Path(row + "Panel_Card/C21/Text_Dao")), "30");
+    // Seat labels from the banker (chair 1).
+    EXPECT_EQ(Picture(Path("Panel_End/Panel_2/Image_Menfeng")), "Game/Zivized_WH/res/tian1.png");
+    EXPECT_EQ(Picture(Path("Panel_End/Panel_3/Image_Menfeng")), "Game/Zivized_WH/res/zhang1.png");
+    EXPECT_EQ(Picture(Path("Panel_End/Panel_1/Image_Menfeng")), "Game/Zivized_WH/res/di2.png");
+    EXPECT_TRUE(Shown(Path("Panel_End/Panel_2/Text_Me")));
+    EXPECT_FALSE(Shown(Path("Panel_End/Panel_3/Text_Me")));
+    // The friend-room score grows by the hand's score, in its ten-thousands form.
+    EXPECT_EQ(scene->m_lFriendScore[2], 3000000);
+    EXPECT_EQ(TextOf(Path(row + "Text_FriendJifen4")), TransformToWan(3000000));
+    EXPECT_EQ(TextOf(Path("PanelUser/User1/userScore2")), TransformToWan(3000000));
+    // Leaving works only with no hand in progress; continuing sends the ready.
+    ASSERT_TRUE(gxtest::tapNode(Path("Panel_End/Button_Tuichu")));
+    EXPECT_EQ(frame.exits.size(), 1u);
+    frame.sent.clear();
+    ASSERT_TRUE(gxtest::tapNode(Path("Panel_End/Button_Continue")));
+    ASSERT_EQ(frame.sent.size(), 1u);
+    EXPECT_EQ(frame.sent[0].main, 100);
+    EXPECT_EQ(frame.sent[0].sub, 2);
+    ASSERT_TRUE(gxtest::tapNode(Path("Panel_End/ButtonShare")));
+}
+
+TEST_F(WildTableTest, AHandWithNoResultBringsTheStartBack) {
+    Build(Game::ReredoMJ, 0);
+    StartHand(0);
+    srv::TileEnd e;
+    e.endKind = 1;
+    ASSERT_TRUE(Feed(104, srv::tileEnd(Game::ReredoMJ, e)));
+    EXPECT_TRUE(Shown(Path("Panel_Start")));
+    EXPECT_EQ(scene->m_nClockID[0], wildcard::CLOCK_READY);
+    EXPECT_EQ(scene->m_nClockLeft[0], 1500);
+    EXPECT_EQ(frame.gameEnds, 0);
+    stage.advance(0.6);
+    EXPECT_FALSE(Shown(Path("Panel_End")));
+    frame.sent.clear();
+    ASSERT_TRUE(gxtest::tapNode(Path("Panel_Start/Button_Start")));
+    ASSERT_EQ(frame.sent.size(), 1u);
+    EXPECT_EQ(frame.sent[0].main, 100);
+    // The own ready clears the table and the clock.
+    scene->EventUserReady(0, true);
+    EXPECT_FALSE(Shown(Path("Panel_Start")));
+    EXPECT_EQ(scene->m_nClockID[0], 0);
+}
+
+TEST_F(WildTableTest, TheMahjongEndPanelAndItsScoringTexts) {
+    Build(Game::RaduzovMJ, 0);
+    StartHand(1);
+    // A pung of chair 0 taken from chair 1.
+    ASSERT_TRUE(Feed(122, srv::chairCard(1, 0x05, 1)));
+    ASSERT_TRUE(Feed(127, srv::opCard(Game::RaduzovMJ, {0, 1, 0x02, 0, {0x05, 0x05}, 2, {0x05, 0x05, 0x05}, 3})));
+    ASSERT_TRUE(Feed(126, srv::buhua(Game::RaduzovMJ, 0, {0x09}, {0x41}, 1)));
+    srv::TileEnd e;
+    e.endKind = 2;
+    e.winner = 0;
+    e.payer = 1;
+    e.block[0].zimo = 0;
+    e.block[0].qingyise = 1;
+    e.block[0].flowers = 1;
+    e.block[0].zfbpg = 2;
+    e.block[0].text21 = 12;
+    e.block[0].groups = {{1, {0x05, 0x05, 0x05}, 2, 0, 0, 3}, {0xFFFF, {0x11, 0x12, 0x13}, 1, 0, 0, 0}};
+    e.hand[0] = {0x01, 0x02, 0x03, 0x21, 0x21, 0x21, 0x31, 0x31, 0x31, 0x33, 0x33};
+    e.huShu[0] = 37;
+    e.huShu[1] = 40;
+    e.score[0] = 120;
+    e.score[1] = -120;
+    e.bankrupt[3] = 1;
+    ASSERT_TRUE(Feed(104, srv::tileEnd(Game::RaduzovMJ, e)));
+    stage.advance(0.6);
+    ASSERT_TRUE(Shown(Path("Panel_End")));
+    const std::string row = "Panel_End/Panel_1/";
+    EXPECT_EQ(TextOf(Path(row + "Panel_Text/Text_Hu")), "底胡 花牌4  碰3  ");
+    EXPECT_EQ(TextOf(Path(row + "Panel_Text/Text_Fan")), "清一色 中发白碰杠2  ");
+    EXPECT_EQ(TextOf(Path(row + "Panel_Text/Text_1_1")), "共 40 胡");
+    EXPECT_EQ(TextOf(Path("Panel_End/Panel_2/Panel_Text/Text_1_1")), "共 40 胡");
+    EXPECT_EQ(TextOf(Path(row + "Panel_Text/Text_2_1")), "12");
+    EXPECT_EQ(TextOf(Path(row + "Panel_Text/Text_3_1")), "120");
+    EXPECT_TRUE(Shown(Path(row + "Panel_Image/Image_FangpaoHu")));
+    EXPECT_FALSE(Shown(Path(row + "Panel_Image/Image_ZimoHu")));
+    EXPECT_TRUE(Shown(Path("Panel_End/Panel_2/Panel_Image/Image_Fangpao")));
+    EXPECT_TRUE(Shown(Path("Panel_End/Panel_4/Panel_Image/Image_Pochan")));
+    // The melds come from the table, the hand from the record, one short for the winner.
+    EXPECT_TRUE(Shown(Path(row + "Panel_Card/Panel_Zuhe/E1")));
+    EXPECT_EQ(Path(row + "Panel_Card/Panel_Hand")->getPositionX(), 200.f);
+    EXPECT_TRUE(Shown(Path(row + "Panel_Card/Panel_Hand/C10")));
+    EXPECT_FALSE(Shown(Path(row + "Panel_Card/Panel_Hand/C11")));
+    EXPECT_TRUE(Shown(Path(row + "Panel_Card/C14")));
+    EXPECT_EQ(Path(row + "Panel_Card/C14")->getPositionX(), 200.f + 10 * 50.f + 20.f);
+    EXPECT_TRUE(Shown(Path(row + "Panel_Card/Panel_Huapai/C1")));
+    EXPECT_EQ(Picture(Path(row + "Image_Menfeng")), "majiang/face_dir10.png");
+
+    // Seat labels: none on a RaduZov table of three; a Reredo table of two labels the other chair 10.
+    Build(Game::RaduzovMJ, 0, 3);
+    StartHand(1);
+    e.endKind = 0;
+    for (auto& h : e.hand)
+        h.clear();
+    const std::string before = Picture(Path(row + "Image_Menfeng"));
+    ASSERT_TRUE(Feed(104, srv::tileEnd(Game::RaduzovMJ, e)));
+    stage.advance(0.6);
+    EXPECT_EQ(Picture(Path(row + "Image_Menfeng")), before);
+    EXPECT_TRUE(Shown(Path("Panel_End/Panel_3/Panel_Image/Image_Liuju")));
+    EXPECT_FALSE(Shown(Path("Panel_End/Panel_4")));
+    Build(Game::ReredoMJ, 0, 2);
+    StartHand(0);
+    ASSERT_TRUE(Feed(104, srv::tileEnd(Game::ReredoMJ, e)));
+    stage.advance(0.6);
+    EXPECT_EQ(Picture(Path("Panel_End/Panel_1/Image_Menfeng")), "majiang/face_dir00.png");
+    EXPECT_EQ(Picture(Path("Panel_End/Panel_2/Image_Menfeng")), "majiang/face_dir10.png");
+}
+
+TEST_F(WildTableTest, TrusteeMarksAndTheCancelButton) {
+    Build(Game::ReredoMJ, 2);
+    ASSERT_TRUE(Feed(110, srv::trustee(2, true)));
+    EXPECT_TRUE(Shown(Path("PanelUser/User0/trustee_user")));
+    EXPECT_TRUE(Shown(Path("Panel_Tuoguan")));
+    stage.advance(0.7);
+    EXPECT_TRUE(Shown(Path("PanelUser/User0/trustee_user/tpoint2")));
+    EXPECT_FALSE(Shown(Path("PanelUser/User0/trustee_user/tpoint3")));
+    ASSERT_TRUE(Feed(110, srv::trustee(3, true)));
+    EXPECT_TRUE(Shown(Path("PanelUser/User1/trustee_user")));
+    frame.sent.clear();
+    ASSERT_TRUE(gxtest::tapNode(Path("Panel_Tuoguan/Button")));
+    ASSERT_EQ(frame.of(306).size(), 1u);
+    EXPECT_EQ(frame.of(306)[0].data, Bytes{0});
+    ASSERT_TRUE(Feed(110, srv::trustee(2, false)));
+    EXPECT_FALSE(Shown(Path("Panel_Tuoguan")));
+    EXPECT_FALSE(Shown(Path("PanelUser/User0/trustee_user")));
+    EXPECT_FALSE(Feed(110, Cut(srv::trustee(2, true), 4)));
+}
+
+TEST_F(WildTableTest, SeatsInvitationsAndBubbles) {
+    // Two seats: the other player sits at view 2, and an invitation from view 2 goes to chair 1.
+    Build(Game::RaduzovMJ, 0, 2);
+    scene->EventUserLeave(1);
+    EXPECT_TRUE(Shown(Path("PanelUser/User2/invite")));
+    EXPECT_FALSE(Shown(Path("PanelUser/User2/face")));
+    ASSERT_TRUE(gxtest::tapNode(Path("PanelUser/User2/invite")));
+    ASSERT_EQ(frame.invitations.size(), 1u);
+    EXPECT_EQ(frame.invitations[0], (std::pair<uint16_t, uint16_t>{kTable, 1}));
+    // Three seats use views 0, 1 and 3.
+    Build(Game::ReredoMJ, 0, 3);
+    EXPECT_EQ(scene->SwitchViewChairID(2), 3);
+    EXPECT_EQ(scene->SwitchViewIDToChairID(3), 2);
+    ASSERT_TRUE(gxtest::tapNode(Path("PanelUser/User3/face")));
+    ASSERT_EQ(frame.userInfos.size(), 1u);
+    EXPECT_EQ(frame.userInfos[0], 2);
+    gx::Vec2 p;
+    EXPECT_TRUE(scene->GetBubblePosition(2, p));
+    EXPECT_FALSE(scene->GetBubblePosition(1, p));
+    // The ready marks follow the users' status every frame.
+    CGlobalUnits::getInstance()->m_RoomUserMap[3001].cbUserStatus = US_READY;
+    stage.step();
+    EXPECT_TRUE(Shown(Path("PanelUser/User1/readyFlag")));
+    EXPECT_FALSE(Shown(Path("PanelUser/User3/readyFlag")));
+}
+
+} // namespace
+} // namespace wildtest
