@@ -93,6 +93,8 @@ function(qm_fuzzer)
   add_executable(${exe} ${A_SOURCE})
   target_link_libraries(${exe} PRIVATE ${A_LIBS})
   target_link_options(${exe} PRIVATE -fsanitize=fuzzer)
+  # The checkout's resources, whatever folder the target is started from.
+  target_compile_definitions(${exe} PRIVATE QM_FUZZ_RESOURCE_DIR="${CMAKE_SOURCE_DIR}/resources/")
   set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzzers)
   set_property(GLOBAL APPEND PROPERTY QM_FUZZERS ${A_NAME})
 endfunction()

@@ -19,19 +19,6 @@
 
 namespace {
 
-SKScene* Table() {
-    static SKScene* table = [] {
-        CGlobalUnits::getInstance()->m_ServerConfig.wChairCount = 4;
-        gx::Scene* scene = qmfuzz::seatedStage(4, 100);
-        climbing_sk::registerGameKinds();
-        static qmtest::RecordingFrameUI frame;
-        IGameFrameUISink* sink = nullptr;
-        GameManager::getInstance()->startupGame(climbing_sk::kKindID, scene, &sink, &frame);
-        return dynamic_cast<SKScene*>(sink);
-    }();
-    return table;
-}
-
 constexpr uint16_t kSubs[] = {100, 101, 102, 103, 104, 105, 106, 107, 108, 109,
                               110, 111, 112, 113, 114, 115, 116, 117, 300};
 
@@ -75,7 +62,9 @@ size_t FullSize(uint16_t sub) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    SKScene* table = Table();
+    qmfuzz::tableProcess("climbing_sk", [] { climbing_sk::registerGameKinds(); });
+    qmfuzz::FreshTable world(4, 100);
+    SKScene* table = world.start<SKScene>(climbing_sk::kKindID, 4);
     if (!table) return 0;
     size_t at = 0;
     qmfuzz::Record r;
@@ -124,7 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 break;
             }
         }
-        gx::Stage::instance().step(kind & 16 ? 1.5f : 1.f / 60);
+        world.step(kind & 16 ? 1.5f : 1.f / 60);
     }
     return 0;
 }

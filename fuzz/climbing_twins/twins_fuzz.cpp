@@ -22,33 +22,6 @@
 
 namespace {
 
-struct Tables {
-    XJSBFScene* sbf = nullptr;
-    XJLBFScene* lbf = nullptr;
-};
-
-template <class Scene> Scene* Make(uint16_t kind, gx::Scene* scene, IGameFrameUI* frame) {
-    IGameFrameUISink* sink = nullptr;
-    GameManager::getInstance()->startupGame(kind, scene, &sink, frame);
-    return dynamic_cast<Scene*>(sink);
-}
-
-Tables& Get() {
-    static Tables tables = [] {
-        gx::Scene* scene = qmfuzz::seatedStage(6, 100);
-        xjsbf::registerGameKinds();
-        xjlbf::registerGameKinds();
-        static qmtest::RecordingFrameUI frame;
-        Tables t;
-        CGlobalUnits::getInstance()->m_ServerConfig.wChairCount = 4;
-        t.sbf = Make<XJSBFScene>(xjsbf::kKindID, scene, &frame);
-        CGlobalUnits::getInstance()->m_ServerConfig.wChairCount = 6;
-        t.lbf = Make<XJLBFScene>(xjlbf::kKindID, scene, &frame);
-        return t;
-    }();
-    return tables;
-}
-
 template <class Scene> void Drive(Scene* table, const qmfuzz::Record& r, std::vector<uint8_t>& record) {
     if (r.kind & 2) record.resize(700, 0);
     if (r.kind & 1) {
@@ -73,19 +46,26 @@ template <class Scene> void Drive(Scene* table, const qmfuzz::Record& r, std::ve
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Tables& t = Get();
-    if (!t.sbf || !t.lbf) return 0;
+    qmfuzz::tableProcess("climbing_twins", [] {
+        xjsbf::registerGameKinds();
+        xjlbf::registerGameKinds();
+    });
+    qmfuzz::FreshTable world(6, 100);
+    // Both tables, whichever the records reach: the touches land on the one above.
+    XJSBFScene* sbf = world.start<XJSBFScene>(xjsbf::kKindID, 4);
+    XJLBFScene* lbf = world.start<XJLBFScene>(xjlbf::kKindID, 6);
+    if (!sbf || !lbf) return 0;
     size_t at = 0;
     qmfuzz::Record r;
     while (qmfuzz::nextRecord(data, size, at, r)) {
         std::vector<uint8_t>& record = r.bytes;
-        const bool lbf = (r.kind & 32) != 0;
-        CGlobalUnits::getInstance()->m_ServerConfig.wChairCount = lbf ? 6 : 4;
-        if (lbf)
-            Drive(t.lbf, r, record);
+        const bool toLbf = (r.kind & 32) != 0;
+        CGlobalUnits::getInstance()->m_ServerConfig.wChairCount = toLbf ? 6 : 4;
+        if (toLbf)
+            Drive(lbf, r, record);
         else
-            Drive(t.sbf, r, record);
-        gx::Stage::instance().step(r.kind & 16 ? 1.5f : 1.f / 60);
+            Drive(sbf, r, record);
+        world.step(r.kind & 16 ? 1.5f : 1.f / 60);
     }
     return 0;
 }

@@ -153,6 +153,7 @@ size_t notificationSize(uint16_t sub) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     setUpOnce();
     if (size < 1) return 0;
+    qmfuzz::FreshTime time;
     resetState(data[0]);
     gx::Scene* scene = GameFrameScene::createScene(kKind);
     if (!scene) return 0;

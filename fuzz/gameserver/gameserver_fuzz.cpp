@@ -54,6 +54,7 @@ void resetState() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     setUpOnce();
+    qmfuzz::FreshTime time;
     resetState();
     TcpHandlerGameServer* handler = TcpHandlerGameServer::getInstance();
     qmfuzz::MessageRun run(data, size);

@@ -4,41 +4,16 @@
 // Input: records of [kind][sub or status][size][size bytes]; kind bit 0 set means a snapshot.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstring>
 #include <vector>
 
-#include "core/state/game_manager.h"
-#include "core/state/global_units.h"
-#include "engine/ref.h"
-#include "engine/scene.h"
-#include "engine/stage.h"
+#include "fuzz/support/table_fuzz.h"
 #include "games/landlord/land_register.h"
 #include "games/landlord/land_scene.h"
-#include "fuzz/support/table_fuzz.h"
-#include "tests/support/recording_frame_ui.h"
-
-namespace {
-
-using QuietFrame = qmtest::RecordingFrameUI;
-
-LandScene* Table() {
-    static LandScene* table = [] {
-        CGlobalUnits::getInstance()->m_ServerConfig.wChairCount = 3;
-        gx::Scene* scene = qmfuzz::seatedStage(3, 100);
-        landlord::registerGameKinds();
-        static QuietFrame frame;
-        IGameFrameUISink* sink = nullptr;
-        GameManager::getInstance()->startupGame(landlord::kKindID, scene, &sink, &frame);
-        return dynamic_cast<LandScene*>(sink);
-    }();
-    return table;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    LandScene* table = Table();
+    qmfuzz::tableProcess("landlord", [] { landlord::registerGameKinds(); });
+    qmfuzz::FreshTable world(3, 100);
+    LandScene* table = world.start<LandScene>(landlord::kKindID, 3);
     if (!table) return 0;
     size_t at = 0;
     qmfuzz::Record r;
@@ -57,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         if (kind & 4) table->onButtonCmd(LandScene::CMD_HINT);
         if (kind & 8) table->onButtonCmd(LandScene::CMD_OUT_CARD);
-        gx::Stage::instance().step(kind & 16 ? 1.5f : 1.f / 60);
+        world.step(kind & 16 ? 1.5f : 1.f / 60);
     }
     return 0;
 }

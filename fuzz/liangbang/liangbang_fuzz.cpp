@@ -19,23 +19,6 @@
 
 namespace {
 
-LiangBangScene* Table() {
-    static LiangBangScene* table = [] {
-        CGlobalUnits::getInstance()->m_ServerConfig.wChairCount = 4;
-        gx::Scene* scene = qmfuzz::seatedStage(4, 100);
-        liangbang::registerGameKinds();
-        static qmtest::RecordingFrameUI frame;
-        IGameFrameUISink* sink = nullptr;
-        GameManager::getInstance()->startupGame(liangbang::kKindID, scene, &sink, &frame);
-        auto* lb = dynamic_cast<LiangBangScene*>(sink);
-        if (lb)
-            for (int c = 0; c < 4; ++c)
-                lb->EventUserEnter(c);
-        return lb;
-    }();
-    return table;
-}
-
 void Press(LiangBangScene* table, int which) {
     switch (which % 8) {
     case 0:
@@ -68,8 +51,12 @@ void Press(LiangBangScene* table, int which) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    LiangBangScene* table = Table();
+    qmfuzz::tableProcess("liangbang", [] { liangbang::registerGameKinds(); });
+    qmfuzz::FreshTable world(4, 100);
+    LiangBangScene* table = world.start<LiangBangScene>(liangbang::kKindID, 4);
     if (!table) return 0;
+    for (int c = 0; c < 4; ++c)
+        table->EventUserEnter(c);
     size_t at = 0;
     qmfuzz::Record r;
     while (qmfuzz::nextRecord(data, size, at, r)) {
@@ -91,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             gx::Stage::instance().input().touchDown(0, p);
             gx::Stage::instance().input().touchUp(0, p);
         }
-        gx::Stage::instance().step(r.kind & 32 ? 1.5f : 1.f / 60);
+        world.step(r.kind & 32 ? 1.5f : 1.f / 60);
     }
     return 0;
 }

@@ -18,27 +18,6 @@
 
 namespace {
 
-qmtest::RecordingFrameUI& Frame() {
-    static qmtest::RecordingFrameUI frame;
-    return frame;
-}
-
-mahjong::CXiangShanMJScene* Table() {
-    static mahjong::CXiangShanMJScene* table = [] {
-        CGlobalUnits::getInstance()->m_ServerConfig.wChairCount = 4;
-        gx::Scene* scene = qmfuzz::seatedStage(4, 100);
-        mahjong::registerXiangShanGameKinds();
-        IGameFrameUISink* sink = nullptr;
-        GameManager::getInstance()->startupGame(mahjong::kXiangShanKind, scene, &sink, &Frame());
-        auto* t = dynamic_cast<mahjong::CXiangShanMJScene*>(sink);
-        if (t)
-            for (int c = 0; c < 4; ++c)
-                t->EventUserEnter(c);
-        return t;
-    }();
-    return table;
-}
-
 uint16_t SubOf(uint8_t which) {
     const int n = which % 22;
     return n == 21 ? 211 : static_cast<uint16_t>(100 + n);
@@ -68,12 +47,12 @@ size_t FullSize(uint16_t sub) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    mahjong::CXiangShanMJScene* table = Table();
+    qmfuzz::tableProcess("mahjong", [] { mahjong::registerXiangShanGameKinds(); });
+    qmfuzz::FreshTable world(4, 100);
+    auto* table = world.start<mahjong::CXiangShanMJScene>(mahjong::kXiangShanKind, 4);
     if (!table) return 0;
-    // What the table sent in earlier runs is of no interest and would only grow.
-    Frame().sent.clear();
-    Frame().exits.clear();
-    Frame().sitDowns.clear();
+    for (int c = 0; c < 4; ++c)
+        table->EventUserEnter(c);
     size_t at = 0;
     qmfuzz::Record r;
     static const int kCommands[] = {mjt::CMD_READY, mjt::CMD_CHANGE_TABLE, mjt::CMD_CANCEL_TRUSTEE, 50008};
@@ -96,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             table->EventUserReady(which % 5, which & 1);
             table->EventUpdateUserScore(which % 5);
         }
-        gx::Stage::instance().step(kind & 16 ? 2.6f : 1.f / 60);
+        world.step(kind & 16 ? 2.6f : 1.f / 60);
     }
     return 0;
 }

@@ -17,36 +17,11 @@
 
 namespace {
 
-using QuietFrame = qmtest::RecordingFrameUI;
-
-gx::Scene* Stage() {
+template <class Scene> void Run(uint16_t gameKind, const uint8_t* data, size_t size) {
     // Six seated users whatever the table: chairs past a table's seats must be skipped, not indexed.
-    static gx::Scene* scene = qmfuzz::seatedStage(6, 100000);
-    return scene;
-}
-
-template <class Scene> Scene* Table() {
-    static Scene* table = [] {
-        CGlobalUnits::getInstance()->m_ServerConfig.wChairCount = Scene::N;
-        static QuietFrame frame;
-        auto* t = new Scene();
-        t->setGameFrameUISink(&frame);
-        if (!t->init()) {
-            delete t;
-            return static_cast<Scene*>(nullptr);
-        }
-        t->autorelease();
-        Stage()->addChild(t);
-        return t;
-    }();
-    return table;
-}
-
-template <class Scene> void Run(const uint8_t* data, size_t size) {
-    Stage();
-    Scene* table = Table<Scene>();
+    qmfuzz::FreshTable world(6, 100000);
+    Scene* table = world.start<Scene>(gameKind, Scene::N);
     if (!table) return;
-    CGlobalUnits::getInstance()->m_ServerConfig.wChairCount = Scene::N;
     size_t at = 0;
     qmfuzz::Record r;
     while (qmfuzz::nextRecord(data, size, at, r)) {
@@ -67,7 +42,7 @@ template <class Scene> void Run(const uint8_t* data, size_t size) {
         if (kind & 8) table->onButtonCmd(NN_CMD_OPEN_NO_NIU);
         if (kind & 32) table->onButtonCmd(NN_CMD_ADD_SCORE_0 + which % 4);
         if (kind & 64) table->onButtonCmd(NN_CMD_QIANG_0 + which % 4);
-        gx::Stage::instance().step(kind & 16 ? 1.5f : 1.f / 60);
+        world.step(kind & 16 ? 1.5f : 1.f / 60);
     }
 }
 
@@ -75,15 +50,16 @@ template <class Scene> void Run(const uint8_t* data, size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
+    qmfuzz::tableProcess("niuniu_table", [] { niuniu::registerGameKinds(); });
     switch (data[0] % 3) {
     case 0:
-        Run<COM_NiuNiuScene>(data + 1, size - 1);
+        Run<COM_NiuNiuScene>(20, data + 1, size - 1);
         break;
     case 1:
-        Run<COM_SRNiuNiuScene>(data + 1, size - 1);
+        Run<COM_SRNiuNiuScene>(21, data + 1, size - 1);
         break;
     default:
-        Run<COM_WRNiuNiuScene>(data + 1, size - 1);
+        Run<COM_WRNiuNiuScene>(22, data + 1, size - 1);
         break;
     }
     return 0;

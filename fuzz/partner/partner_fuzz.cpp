@@ -21,40 +21,27 @@
 
 namespace {
 
-using QuietFrame = qmtest::RecordingFrameUI;
-
-partner::PartnerTableScene* Table(int which) {
-    static partner::PartnerTableScene* tables[4] = {};
-    static bool built = [] {
-        gx::Scene* scene = qmfuzz::seatedStage(5, 100);
-        CGlobalUnits::getInstance()->m_ServerConfig.wChairCount = 5;
-        partner::registerRereZaDodeDaGameKinds();
-        partner::registerRirOdazDuZarGameKinds();
-        partner::registerRiviViroVOVGameKinds();
-        partner::registerRerUdoFortyGameKinds();
-        static QuietFrame frames[4];
-        const uint16_t kinds[4] = {17, 16, 15, 18};
-        for (int i = 0; i < 4; ++i) {
-            IGameFrameUISink* sink = nullptr;
-            GameManager::getInstance()->startupGame(kinds[i], scene, &sink, &frames[i]);
-            tables[i] = dynamic_cast<partner::PartnerTableScene*>(sink);
-        }
-        return true;
-    }();
-    (void)built;
-    return tables[which & 3];
-}
-
 constexpr uint16_t kSubs[] = {101, 102, 106, 107, 108, 109, 110, 111, 118, 119,
                               121, 122, 123, 124, 125, 130, 300, 1001, 1009};
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    qmfuzz::tableProcess("partner", [] {
+        partner::registerRereZaDodeDaGameKinds();
+        partner::registerRirOdazDuZarGameKinds();
+        partner::registerRiviViroVOVGameKinds();
+        partner::registerRerUdoFortyGameKinds();
+    });
+    qmfuzz::FreshTable world(5, 100);
+    // Each table is started when the records first reach it.
+    qmfuzz::LazyTables<partner::PartnerTableScene, 4> tables(world);
+    static const uint16_t kKinds[4] = {17, 16, 15, 18};
     size_t at = 0;
     qmfuzz::Record r;
     while (qmfuzz::nextRecord(data, size, at, r)) {
-        partner::PartnerTableScene* table = Table(r.kind >> 1);
+        const size_t which = (r.kind >> 1) & 3;
+        partner::PartnerTableScene* table = tables.get(which, kKinds[which], 5);
         if (!table) return 0;
         std::vector<uint8_t>& record = r.bytes;
         if (r.kind & 1) {
@@ -75,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         if (r.kind & 16)
             for (int i = 0; i < 30; ++i)
-                gx::Stage::instance().step(1.f / 60);
+                world.step(1.f / 60);
     }
     return 0;
 }

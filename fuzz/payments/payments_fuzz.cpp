@@ -13,6 +13,7 @@
 #include "engine/files.h"
 #include "engine/files_log.h"
 #include "engine/json.h"
+#include "fuzz/support/fuzz_setup.h"
 
 namespace {
 
@@ -20,9 +21,7 @@ constexpr int kReplies[] = {20, 21, 22};
 
 PayHandle* handler() {
     static PayHandle* p = [] {
-        char pattern[] = "/tmp/qm_fuzz_pay_XXXXXX";
-        if (!mkdtemp(pattern)) std::abort();
-        gx::FileUtils::instance().setWritablePath(std::string(pattern) + "/");
+        qmfuzz::scratchFolder("payments");
         gx::setLogSink([](const std::string&) {});
         CGlobalUnits::getInstance();
         PayHandle* pay = PayHandle::getInstance();
@@ -37,6 +36,13 @@ PayHandle* handler() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     PayHandle* pay = handler();
+    qmfuzz::FreshTime time;
+    CGlobalUnits::getInstance()->m_UserData = {};
+    // Every input starts from the same order: one created for no known way of paying, none pending.
+    if (auto start = gx::JsonDocument::parse(R"({"ErrorCode":0,"OrderID":-1,"PayWay":-1})"))
+        CMessageCenter::getInstance()->Notify(
+            CNotification::CreateOwned<gx::JsonDocument>(NOTIFY_KIND_HTTP, 20, start.release()));
+    pay->payCallBack(1);
     const int id = kReplies[data[0] % (sizeof kReplies / sizeof kReplies[0])];
     auto tree = gx::JsonDocument::parse(std::string_view(reinterpret_cast<const char*>(data + 1), size - 1));
     if (!tree) return 0;

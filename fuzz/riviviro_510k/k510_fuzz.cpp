@@ -19,19 +19,6 @@
 
 namespace {
 
-YK510KScene* Table() {
-    static YK510KScene* table = [] {
-        CGlobalUnits::getInstance()->m_ServerConfig.wChairCount = 4;
-        gx::Scene* scene = qmfuzz::seatedStage(4, 100);
-        riviviro_510k::registerGameKinds();
-        static qmtest::RecordingFrameUI frame;
-        IGameFrameUISink* sink = nullptr;
-        GameManager::getInstance()->startupGame(riviviro_510k::kKindID, scene, &sink, &frame);
-        return dynamic_cast<YK510KScene*>(sink);
-    }();
-    return table;
-}
-
 // Commands a player could reach by tapping, in a fixed order the input picks from.
 const int kCommands[] = {
     YK510KScene::CMD_PRY,          YK510KScene::CMD_NOPRY,     YK510KScene::CMD_BANKER_PRY,
@@ -42,7 +29,9 @@ const int kCommands[] = {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    YK510KScene* table = Table();
+    qmfuzz::tableProcess("riviviro_510k", [] { riviviro_510k::registerGameKinds(); });
+    qmfuzz::FreshTable world(4, 100);
+    YK510KScene* table = world.start<YK510KScene>(riviviro_510k::kKindID, 4);
     if (!table) return 0;
     size_t at = 0;
     qmfuzz::Record r;
@@ -65,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             gx::Stage::instance().input().touchDown(0, p);
             gx::Stage::instance().input().touchUp(0, p);
         }
-        gx::Stage::instance().step(r.kind & 32 ? 1.5f : 1.f / 60);
+        world.step(r.kind & 32 ? 1.5f : 1.f / 60);
     }
     return 0;
 }

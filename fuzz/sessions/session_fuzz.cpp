@@ -63,6 +63,7 @@ void keepServersOffline() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     setUpOnce();
+    qmfuzz::FreshTime time;
     resetState();
     qmfuzz::MessageRun run(data, size);
     while (run.next(kSubs)) {

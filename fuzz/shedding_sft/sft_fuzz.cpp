@@ -19,39 +19,22 @@
 
 namespace {
 
-struct Tables {
-    sft::TableScene* dy = nullptr;
-    sft::TableScene* py = nullptr;
-};
-
-Tables& Both() {
-    static Tables tables = [] {
-        CGlobalUnits::getInstance()->m_ServerConfig.wChairCount = 4;
-        gx::Scene* scene = qmfuzz::seatedStage(4, 100);
-        DYSFT::registerGameKinds();
-        PYSFT::registerGameKinds();
-        static qmtest::RecordingFrameUI frameDy, framePy;
-        Tables t;
-        IGameFrameUISink* sink = nullptr;
-        GameManager::getInstance()->startupGame(DYSFT::kKindID, scene, &sink, &frameDy);
-        t.dy = dynamic_cast<sft::TableScene*>(sink);
-        GameManager::getInstance()->startupGame(PYSFT::kKindID, scene, &sink, &framePy);
-        t.py = dynamic_cast<sft::TableScene*>(sink);
-        return t;
-    }();
-    return tables;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Tables& t = Both();
-    if (!t.dy || !t.py) return 0;
+    qmfuzz::tableProcess("shedding_sft", [] {
+        DYSFT::registerGameKinds();
+        PYSFT::registerGameKinds();
+    });
+    qmfuzz::FreshTable world(4, 100);
+    // Each table is started when the records first reach it.
+    qmfuzz::LazyTables<sft::TableScene, 2> tables(world);
     size_t at = 0;
     qmfuzz::Record r;
     while (qmfuzz::nextRecord(data, size, at, r)) {
         const bool pingyang = (r.kind & 32) != 0;
-        sft::TableScene* table = pingyang ? t.py : t.dy;
+        sft::TableScene* table = tables.get(pingyang ? 1 : 0, pingyang ? PYSFT::kKindID : DYSFT::kKindID, 4);
+        if (!table) return 0;
         std::vector<uint8_t>& record = r.bytes;
         if (r.kind & 1) {
             const uint8_t status = r.which % 3 == 0 ? 0 : r.which % 3 == 1 ? 102 : r.which;
@@ -71,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             table->onButtonCmd(first);
             table->onButtonCmd(second);
         }
-        gx::Stage::instance().step(r.kind & 16 ? 1.5f : 1.f / 60);
+        world.step(r.kind & 16 ? 1.5f : 1.f / 60);
     }
     return 0;
 }

@@ -18,19 +18,6 @@
 
 namespace {
 
-ShisanshuiScene* Table() {
-    static ShisanshuiScene* table = [] {
-        CGlobalUnits::getInstance()->m_ServerConfig.wChairCount = 4;
-        gx::Scene* scene = qmfuzz::seatedStage(4, 100);
-        shisanshui::registerGameKinds();
-        static qmtest::RecordingFrameUI frame;
-        IGameFrameUISink* sink = nullptr;
-        GameManager::getInstance()->startupGame(shisanshui::kKindID, scene, &sink, &frame);
-        return dynamic_cast<ShisanshuiScene*>(sink);
-    }();
-    return table;
-}
-
 size_t FullSize(uint16_t sub) {
     switch (sub) {
     case shisanshui::SUB_S_DEAL_CARD:
@@ -57,7 +44,9 @@ size_t FullSize(uint16_t sub) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    ShisanshuiScene* table = Table();
+    qmfuzz::tableProcess("shisanshui", [] { shisanshui::registerGameKinds(); });
+    qmfuzz::FreshTable world(4, 100);
+    ShisanshuiScene* table = world.start<ShisanshuiScene>(shisanshui::kKindID, 4);
     if (!table) return 0;
     size_t at = 0;
     qmfuzz::Record r;
@@ -78,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         if (kind & 4) table->onButtonCmd(ShisanshuiScene::CMD_PAIR + which % 7);
         if (kind & 8) table->onButtonCmd(which & 1 ? ShisanshuiScene::CMD_CANCEL : ShisanshuiScene::CMD_OK);
-        gx::Stage::instance().step(kind & 16 ? 1.5f : 1.f / 60);
+        world.step(kind & 16 ? 1.5f : 1.f / 60);
     }
     return 0;
 }

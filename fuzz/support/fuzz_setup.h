@@ -11,10 +11,14 @@
 
 #include "core/state/global_units.h"
 #include "core/state/scene_switch.h"
+#include "engine/audio.h"
+#include "engine/clock.h"
 #include "engine/files.h"
 #include "engine/files_log.h"
 #include "engine/http.h"
 #include "engine/node.h"
+#include "engine/random.h"
+#include "fuzz/support/scratch.h"
 #include "host/bridge.h"
 
 namespace qmfuzz {
@@ -30,27 +34,73 @@ public:
     }
 };
 
-// Quiets the process for a fuzz target named `name` (it names the scratch folder). Call once, before the
-// stage runs its first scene.
+namespace detail {
+inline bool& nextAnswerAccepts() {
+    static bool accept = true;
+    return accept;
+}
+} // namespace detail
+
+// The message boxes' answers start again with the first button (each input calls it first).
+inline void resetDialogAnswers() { detail::nextAnswerAccepts() = true; }
+
+// The process's generator in its unseeded state, as at start-up.
+class FreshRandom : public gx::RandomSource {
+public:
+    void srand48(long seed) override { m_gen.srand48(seed); }
+    long lrand48() override { return m_gen.lrand48(); }
+    double drand48() override { return m_gen.drand48(); }
+
+private:
+    gx::Rand48 m_gen;
+};
+
+// For one input: a virtual clock at 0, the random source unseeded, no sounds played yet and the message
+// boxes answering from the first button, whatever earlier inputs did; the process's own clock and
+// random source come back at the end.
+class FreshTime {
+public:
+    FreshTime() {
+        gx::setClock(&m_clock);
+        gx::setRandomSource(&m_random);
+        gx::Audio::instance().reset();
+        resetDialogAnswers();
+    }
+    ~FreshTime() {
+        gx::Audio::instance().reset();
+        gx::setRandomSource(nullptr);
+        gx::setClock(nullptr);
+    }
+    FreshTime(const FreshTime&) = delete;
+    FreshTime& operator=(const FreshTime&) = delete;
+
+    gx::VirtualClock& clock() { return m_clock; }
+
+private:
+    gx::VirtualClock m_clock;
+    FreshRandom m_random;
+};
+
+// Quiets the process for a fuzz target named `name` (it names the scratch folder, the only place it
+// writes to). Call once, before the stage runs its first scene.
 inline void quietProcess(const std::string& name, bool offlineWeb) {
     gx::setLogSink([](const std::string&) {});
     // A host without any method: the desktop one keeps a record of every call, which only grows.
     static host::Bridge quietHost;
     host::setBridge(&quietHost);
-    // The logon saves the settings, synced to disk each time: a memory-backed folder keeps runs fast.
-    std::string shm = "/dev/shm/qm_" + name + "_fuzz_XXXXXX";
-    std::string tmp = "/tmp/qm_" + name + "_fuzz_XXXXXX";
-    const char* dir = mkdtemp(shm.data());
-    if (!dir) dir = mkdtemp(tmp.data());
-    if (dir) gx::FileUtils::instance().setWritablePath(std::string(dir) + "/");
+    // The logon saves the settings, synced to disk each time: the scratch folder is memory-backed
+    // where the machine allows.
+    scratchFolder(name);
+    pointAtResources(name);
     if (offlineWeb) gx::HttpClient::instance().setTransport(std::make_shared<NoWeb>());
     scene_switch::DialogEntries entries;
     // The box leaves no node behind: nodes made per run would outlive it and set off the leak check
     // on every input. It answers at once, first or second button in turn.
     entries.messageBox = [](gx::Node*, const std::string&, int, int, float, scene_switch::DialogCallback cb) {
-        static bool accept = false;
+        bool& accept = detail::nextAnswerAccepts();
+        const bool first = accept;
         accept = !accept;
-        if (cb) cb(accept ? scene_switch::kFirstButton : scene_switch::kSecondButton);
+        if (cb) cb(first ? scene_switch::kFirstButton : scene_switch::kSecondButton);
     };
     entries.banner = [](const std::string&) {};
     entries.loading = [](gx::Node*, bool) {};

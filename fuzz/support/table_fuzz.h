@@ -1,22 +1,141 @@
 // Set-up shared by the fuzz targets that drive one game's table directly, and the reader of their
 // inputs' record runs. Header-only, so each target links only the game it names.
+//
+// Every input starts from the same state and leaves nothing behind, so that a failure reproduces from
+// its input alone and the allocations of one run balance (which spares libFuzzer a leak scan after every
+// input):
+//
+//     extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+//         qmfuzz::tableProcess("landlord", [] { landlord::registerGameKinds(); });
+//         qmfuzz::FreshTable world(3, 100);                     // stage, clock, seats, sounds
+//         auto* table = world.start<LandScene>(landlord::kKindID, 3);
+//         if (!table) return 0;                                 // no game without its layout
+//         ... feed the records, world.step(dt) between them ...
+//         return 0;                                             // ~FreshTable removes it all
+//     }
+//
+// Starting a table is cheap (the layout loader keeps the files it has parsed), so a target builds its
+// table for every input rather than keeping one.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
+#include "core/state/game_manager.h"
 #include "core/state/global_units.h"
-#include "engine/files_log.h"
+#include "core/state/room_data.h"
 #include "engine/scene.h"
 #include "engine/stage.h"
+#include "frame/game_frame_interfaces.h"
+#include "fuzz/support/fuzz_setup.h"
+#include "tests/support/recording_frame_ui.h"
 
 namespace qmfuzz {
 
-// Quiets the log, makes the own user 1000 and seats `count` playing users (1000 on) at table 1 with
-// `score` each, then runs a fresh scene for the table to join.
+// Once per process, whatever the number of calls: quietProcess(name, offline), then `registerKinds` (the
+// families' registrations with the game factory).
+template <class Register> void tableProcess(const char* name, Register registerKinds) {
+    static const bool done = [&] {
+        quietProcess(name, true);
+        GameManager::getInstance();
+        registerKinds();
+        return true;
+    }();
+    (void)done;
+}
+
+// One input's world: a reset stage running an empty scene, a virtual clock at 0, the random source in
+// its unseeded state, no sounds, and `seated` playing users (the own user 1000, then 1001 on) at table 1
+// with `score` each. The tables it starts, their frames and everything they scheduled go with it.
+class FreshTable {
+public:
+    FreshTable(uint16_t seated, int64_t score) {
+        gx::Stage::instance().reset();
+        RoomData::getInstance()->ResetData();
+        CGlobalUnits& g = *CGlobalUnits::getInstance();
+        g.m_UserData = {};
+        g.m_UserData.dwUserID = 1000;
+        g.m_ServerConfig = {};
+        g.m_RoomUserMap.clear();
+        g.m_TableStatusMap.clear();
+        for (uint16_t c = 0; c < seated; ++c) {
+            tagUserInfo u = {};
+            u.dwUserID = 1000u + c;
+            u.wTableID = 1;
+            u.wChairID = c;
+            u.cbUserStatus = US_PLAYING;
+            u.lScore = score;
+            g.m_RoomUserMap[u.dwUserID] = u;
+        }
+        m_scene = gx::Scene::create();
+        gx::Stage::instance().runWithScene(m_scene);
+        gx::Stage::instance().step(0);
+    }
+
+    ~FreshTable() {
+        gx::Stage::instance().reset();
+        m_frames.clear();
+        CGlobalUnits& g = *CGlobalUnits::getInstance();
+        g.m_RoomUserMap.clear();
+        g.m_TableStatusMap.clear();
+    }
+
+    FreshTable(const FreshTable&) = delete;
+    FreshTable& operator=(const FreshTable&) = delete;
+
+    // Starts the game of `kind` in a room of `chairs` as the frame does, through the game factory, with
+    // a recording frame of its own; null when no game is made (as when its layout cannot be loaded).
+    template <class Scene> Scene* start(uint16_t kind, uint16_t chairs) {
+        CGlobalUnits::getInstance()->m_ServerConfig.wChairCount = chairs;
+        m_frames.emplace_back();
+        IGameFrameUISink* sink = nullptr;
+        GameManager::getInstance()->startupGame(kind, m_scene, &sink, &m_frames.back());
+        return dynamic_cast<Scene*>(sink);
+    }
+
+    // The frame of the n-th table started.
+    qmtest::RecordingFrameUI& frame(size_t n) { return m_frames.at(n); }
+    gx::Scene* scene() const { return m_scene; }
+
+    // One step of dt seconds; the clock moves first.
+    void step(float dt) {
+        m_time.clock().advance(dt);
+        gx::Stage::instance().step(dt);
+    }
+
+private:
+    FreshTime m_time; // first in, last out
+    // A deque: a started table keeps the address of its frame.
+    std::deque<qmtest::RecordingFrameUI> m_frames;
+    gx::Scene* m_scene = nullptr;
+};
+
+// Tables started on first use within one input, by slot: a target that drives several tables builds
+// only those its input reaches.
+template <class Scene, size_t N> class LazyTables {
+public:
+    explicit LazyTables(FreshTable& world) : m_world(world) {}
+    Scene* get(size_t slot, uint16_t kind, uint16_t chairs) {
+        if (!m_tried[slot]) {
+            m_tried[slot] = true;
+            m_tables[slot] = m_world.start<Scene>(kind, chairs);
+        }
+        return m_tables[slot];
+    }
+
+private:
+    FreshTable& m_world;
+    Scene* m_tables[N] = {};
+    bool m_tried[N] = {};
+};
+
+// Older targets' set-up: quiets the log, makes the own user 1000 and seats `count` playing users (1000
+// on) at table 1 with `score` each, then runs a fresh scene for the table to join. What it builds lasts
+// for the process; new targets use FreshTable.
 inline gx::Scene* seatedStage(uint16_t count, int64_t score) {
     gx::setLogSink([](const std::string&) {});
     CGlobalUnits& g = *CGlobalUnits::getInstance();

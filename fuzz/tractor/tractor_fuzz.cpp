@@ -8,49 +8,26 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/state/game_manager.h"
-#include "core/state/global_units.h"
-#include "engine/stage.h"
 #include "fuzz/support/table_fuzz.h"
 #include "games/tractor/razevurud_hw/razevurud_hw_register.h"
 #include "games/tractor/razevurud_hw/razevurud_hw_scene.h"
 #include "games/tractor/riridi_hw/riridi_hw_register.h"
 #include "games/tractor/riridi_hw/riridi_hw_scene.h"
-#include "tests/support/recording_frame_ui.h"
-
-namespace {
-
-using QuietFrame = qmtest::RecordingFrameUI;
-
-tractor::TractorTableScene* Build(uint16_t kind, gx::Scene* scene, QuietFrame& frame) {
-    IGameFrameUISink* sink = nullptr;
-    GameManager::getInstance()->startupGame(kind, scene, &sink, &frame);
-    return dynamic_cast<tractor::TractorTableScene*>(sink);
-}
-
-tractor::TractorTableScene* Table(bool threeDecks) {
-    static tractor::TractorTableScene* tables[2] = {};
-    static bool built = [] {
-        CGlobalUnits::getInstance()->m_ServerConfig.wChairCount = 4;
-        gx::Scene* scene = qmfuzz::seatedStage(4, 100);
-        tractor::registerRazevUrudHWGameKinds();
-        tractor::registerRiriDiHWGameKinds();
-        static QuietFrame frames[2];
-        tables[0] = Build(tractor::RazevUrudHWScene::kKindID, scene, frames[0]);
-        tables[1] = Build(tractor::RiriDiHWScene::kKindID, scene, frames[1]);
-        return true;
-    }();
-    (void)built;
-    return tables[threeDecks ? 1 : 0];
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    qmfuzz::tableProcess("tractor", [] {
+        tractor::registerRazevUrudHWGameKinds();
+        tractor::registerRiriDiHWGameKinds();
+    });
+    qmfuzz::FreshTable world(4, 100);
+    // Each table is started when the records first reach it.
+    qmfuzz::LazyTables<tractor::TractorTableScene, 2> tables(world);
+    const uint16_t kinds[2] = {tractor::RazevUrudHWScene::kKindID, tractor::RiriDiHWScene::kKindID};
     size_t at = 0;
     qmfuzz::Record r;
     while (qmfuzz::nextRecord(data, size, at, r)) {
-        tractor::TractorTableScene* table = Table(r.kind & 2);
+        const size_t which = (r.kind & 2) ? 1 : 0;
+        tractor::TractorTableScene* table = tables.get(which, kinds[which], 4);
         if (!table) return 0;
         std::vector<uint8_t>& record = r.bytes;
         if (r.kind & 1) {
@@ -78,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             table->OnCallBtnsClick(tractor::TractorTableScene::TAG_CALL);
             table->OnOutBtnClick();
         }
-        gx::Stage::instance().step(r.kind & 32 ? 2.5f : 1.f / 60);
+        world.step(r.kind & 32 ? 2.5f : 1.f / 60);
     }
     return 0;
 }

@@ -21,30 +21,6 @@
 
 namespace {
 
-struct Tables {
-    WLDJTScene* table[2] = {};
-};
-
-WLDJTScene* Make(gx::Scene* scene, uint16_t chairs, qmtest::RecordingFrameUI* frame) {
-    CGlobalUnits::getInstance()->m_ServerConfig.wChairCount = chairs;
-    IGameFrameUISink* sink = nullptr;
-    GameManager::getInstance()->startupGame(zivized_djt::kKindID, scene, &sink, frame);
-    return dynamic_cast<WLDJTScene*>(sink);
-}
-
-Tables& All() {
-    static Tables tables = [] {
-        gx::Scene* scene = qmfuzz::seatedStage(6, 100);
-        zivized_djt::registerGameKinds();
-        static qmtest::RecordingFrameUI frames[2];
-        Tables t;
-        t.table[0] = Make(scene, 4, &frames[0]);
-        t.table[1] = Make(scene, 6, &frames[1]);
-        return t;
-    }();
-    return tables;
-}
-
 const int kCommands[] = {WLDJTScene::CMD_OUT,       WLDJTScene::CMD_PASS,       WLDJTScene::CMD_HINT,
                          WLDJTScene::CMD_SORTCOUNT, WLDJTScene::CMD_SORTVALUE,  WLDJTScene::CMD_CONTINUE,
                          WLDJTScene::CMD_READY,     WLDJTScene::CMD_CHANGETABLE};
@@ -52,12 +28,15 @@ const int kCommands[] = {WLDJTScene::CMD_OUT,       WLDJTScene::CMD_PASS,       
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Tables& tables = All();
+    qmfuzz::tableProcess("zivized_djt", [] { zivized_djt::registerGameKinds(); });
+    qmfuzz::FreshTable world(6, 100);
+    // Each table is started when the records first reach it.
+    qmfuzz::LazyTables<WLDJTScene, 2> tables(world);
     size_t at = 0;
     qmfuzz::Record r;
     while (qmfuzz::nextRecord(data, size, at, r)) {
         const bool six = (r.kind & 64) != 0;
-        WLDJTScene* table = tables.table[six ? 1 : 0];
+        WLDJTScene* table = tables.get(six ? 1 : 0, zivized_djt::kKindID, six ? 6 : 4);
         if (!table) continue;
         // The chair mapping follows the room's chair count, which is the table's own.
         CGlobalUnits::getInstance()->m_ServerConfig.wChairCount = six ? 6 : 4;
@@ -79,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             gx::Stage::instance().input().touchUp(0, p + gx::Vec2(60.f, 0.f));
         }
         if (r.kind & 128) table->EventSwitchUserChair(r.which % 6, (r.which >> 3) % 6);
-        gx::Stage::instance().step(r.kind & 32 ? 1.5f : 1.f / 60);
+        world.step(r.kind & 32 ? 1.5f : 1.f / 60);
     }
     return 0;
 }
