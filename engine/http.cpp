@@ -10,10 +10,31 @@
 namespace gx {
 namespace {
 
+struct BodySink {
+    std::string* body;
+    size_t cap;
+    bool over = false;
+};
+
 size_t appendBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
+    auto* sink = static_cast<BodySink*>(user);
+    const size_t n = size * count;
+    if (n > sink->cap - sink->body->size()) {
+        // Anything but n stops the transfer with a write error.
+        sink->over = true;
+        return 0;
+    }
+    sink->body->append(data, n);
+    return n;
 }
+
+// Called by libcurl during the connect and the transfer, even when no byte moves.
+int checkCancelled(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    const auto* cancelled = static_cast<const std::atomic<bool>*>(user);
+    return cancelled && cancelled->load() ? 1 : 0;
+}
+
+std::string overCap(size_t cap) { return "reply larger than " + std::to_string(cap) + " bytes"; }
 
 class CurlTransport : public HttpTransport {
 public:
@@ -40,8 +61,14 @@ public:
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(options.connectTimeoutSeconds));
         curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(options.readTimeoutSeconds));
         curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
+        BodySink sink{&r.body, request.maxBodyBytes};
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
-        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &r.body);
+        curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+        // A length announced beyond the cap is refused before any of the body comes.
+        curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, checkCancelled);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, options.cancelled);
         if (request.method == HttpRequest::Method::Post) {
             curl_easy_setopt(curl, CURLOPT_POST, 1L);
             curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
@@ -50,7 +77,10 @@ public:
         const CURLcode code = curl_easy_perform(curl);
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &r.status);
         curl_easy_cleanup(curl);
-        if (code != CURLE_OK) {
+        if (sink.over || code == CURLE_FILESIZE_EXCEEDED) {
+            r.error = overCap(request.maxBodyBytes);
+            r.body.clear();
+        } else if (code != CURLE_OK) {
             r.error = errbuf[0] ? errbuf : curl_easy_strerror(code);
             r.ok = false;
         } else {
@@ -77,14 +107,20 @@ HttpClient::HttpClient() {
     transport_ = makeCurlTransport();
 }
 
-HttpClient::~HttpClient() {
+HttpClient::~HttpClient() { shutdown(); }
+
+void HttpClient::shutdown() {
+    std::vector<std::thread> workers;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
+        cancelled_ = true;
+        inFlight_ -= jobs_.size();
         jobs_.clear();
+        workers.swap(workers_);
     }
     wake_.notify_all();
-    for (auto& t : workers_)
+    for (auto& t : workers)
         t.join();
 }
 
@@ -92,7 +128,9 @@ void HttpClient::send(HttpRequest request) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (stopping_) return;
-        jobs_.push_back(Job{std::move(request), options_, transport_});
+        HttpOptions options = options_;
+        options.cancelled = &cancelled_;
+        jobs_.push_back(Job{std::move(request), options, transport_});
         ++inFlight_;
         if (workers_.size() < static_cast<size_t>(kWorkers) && workers_.size() < inFlight_)
             workers_.emplace_back([this] { workerLoop(); });
@@ -112,10 +150,16 @@ void HttpClient::workerLoop() {
         }
         HttpResponse response = job.transport->perform(job.request, job.options);
         response.tag = job.request.tag;
+        // Whatever the transport, no body beyond the request's cap reaches the one who asked.
+        if (response.body.size() > job.request.maxBodyBytes) {
+            response.ok = false;
+            response.error = overCap(job.request.maxBodyBytes);
+            response.body.clear();
+        }
         if (!response.ok) log("http: %s failed: %s", job.request.tag.c_str(), response.error.c_str());
         std::lock_guard<std::mutex> lock(mutex_);
-        if (stopping_) return;
         --inFlight_;
+        if (stopping_) return;
         post([cb = std::move(job.request.onComplete), response = std::move(response)] {
             if (cb) cb(response);
         });

@@ -1,8 +1,13 @@
 #pragma once
 // The HTTP client the web API, the picture cache and the configuration fetch stand on. A request is handed
 // over on the main thread and returns at once; a worker thread does the transfer; the reply is always
-// delivered on the main thread through gx::post, on a later step, never inside send().
+// delivered on the main thread through gx::post, on a later step, never inside send(). A reply body is
+// capped per request: a server that sends more fails the request, as any failed transfer does, before the
+// excess is held in memory. At shutdown the transfers in flight are cancelled, so the program's exit
+// never waits on a silent server.
+#include <atomic>
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -27,6 +32,9 @@ struct HttpRequest {
     std::string url;
     std::string body; // POST: the form body (application/x-www-form-urlencoded)
     std::string tag;
+    // The largest reply body taken; a longer one fails the request ("reply larger than ... bytes").
+    size_t maxBodyBytes = kDefaultMaxBodyBytes;
+    static constexpr size_t kDefaultMaxBodyBytes = 16u << 20;
     // Runs on the main thread with the reply; whatever it captures lives until then.
     std::function<void(const HttpResponse&)> onComplete;
 };
@@ -34,6 +42,8 @@ struct HttpRequest {
 struct HttpOptions {
     int connectTimeoutSeconds = 30;
     int readTimeoutSeconds = 60;
+    // Set at shutdown: a transport gives up the transfer it is doing as soon as it sees it.
+    const std::atomic<bool>* cancelled = nullptr;
 };
 
 // Does one transfer, on a worker thread. The real one is libcurl; tests install a scripted one.
@@ -64,6 +74,10 @@ public:
     // Transfers sent whose reply has not yet been posted to the main thread.
     size_t inFlight() const;
 
+    // Cancels what is queued and in flight (no reply is posted for them), waits for the workers and
+    // takes no further requests. The destructor does the same.
+    void shutdown();
+
     static constexpr int kWorkers = 4;
 
 private:
@@ -83,6 +97,7 @@ private:
     HttpOptions options_;
     size_t inFlight_ = 0;
     bool stopping_ = false;
+    std::atomic<bool> cancelled_{false};
 };
 
 } // namespace gx

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <map>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
@@ -48,9 +49,33 @@ bool base64Decode(const std::string& text, std::string* raw) {
     return true;
 }
 
+// The key is used only from a regular file of the user's own. One that others may read is closed to them
+// first (it is still ours); one that another user owns was not made by this install and is never used.
 bool readKeyFile(const std::string& path, unsigned char out[kKeySize]) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) return false;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        log("settings: the key file %s is not a regular file; it is not used", path.c_str());
+        ::close(fd);
+        return false;
+    }
+    if (st.st_uid != ::geteuid()) {
+        log("settings: the key file %s belongs to another user (uid %u); it is not used", path.c_str(),
+            static_cast<unsigned>(st.st_uid));
+        ::close(fd);
+        return false;
+    }
+    if ((st.st_mode & 077) != 0) {
+        if (::fchmod(fd, 0600) != 0) {
+            log("settings: the key file %s is open to others and cannot be closed to them: %s; it is not used",
+                path.c_str(), std::strerror(errno));
+            ::close(fd);
+            return false;
+        }
+        log("settings: the key file %s was open to others (mode %03o); it is now readable by its owner only",
+            path.c_str(), static_cast<unsigned>(st.st_mode & 0777));
+    }
     unsigned char buf[kKeySize + 1];
     ssize_t n = ::read(fd, buf, sizeof buf);
     ::close(fd);
@@ -146,6 +171,16 @@ std::unique_ptr<Settings>& instanceSlot() {
     return s;
 }
 
+struct RunValues {
+    std::mutex mutex;
+    std::map<std::string, std::string> values;
+};
+
+RunValues& runValues() {
+    static RunValues r;
+    return r;
+}
+
 } // namespace
 
 Settings::Settings(const std::string& directory) {
@@ -216,7 +251,24 @@ bool Settings::getBoolForKey(const std::string& key, bool defaultValue) const {
     return defaultValue;
 }
 
+void Settings::setRunStringForKey(const std::string& key, const std::string& value) {
+    RunValues& r = runValues();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    r.values[key] = value;
+}
+
+void Settings::clearRunValues() {
+    RunValues& r = runValues();
+    std::lock_guard<std::mutex> lock(r.mutex);
+    r.values.clear();
+}
+
 std::string Settings::getStringForKey(const std::string& key, const std::string& defaultValue) const {
+    {
+        RunValues& r = runValues();
+        std::lock_guard<std::mutex> lock(r.mutex);
+        if (auto it = r.values.find(key); it != r.values.end()) return it->second;
+    }
     std::lock_guard<std::mutex> lock(mutex_);
     auto it = values_.find(key);
     if (it == values_.end() || !it->is_string()) return defaultValue;

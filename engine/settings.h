@@ -2,7 +2,9 @@
 // The key-value settings store: volumes, the remembered account, the lobby's own keys. One JSON file in the
 // writable folder, rewritten atomically on every change, so a crash leaves either the old or the new file.
 // Secrets (the remembered password digest) go through the protected form: AES-256-GCM under a random key
-// made once per install and kept in its own owner-only file next to the settings, never in the code.
+// made once per install and kept in its own owner-only file next to the settings, never in the code. The
+// key file is used only when it is a regular file of the user's own: one that others may read is first
+// closed to them (with a log line), one that another user owns is refused.
 #include <mutex>
 #include <string>
 
@@ -26,7 +28,13 @@ public:
     int getIntegerForKey(const std::string& key, int defaultValue = 0) const;
     float getFloatForKey(const std::string& key, float defaultValue = 0.f) const;
     bool getBoolForKey(const std::string& key, bool defaultValue = false) const;
+    // A text given for this run only comes before the stored one.
     std::string getStringForKey(const std::string& key, const std::string& defaultValue = "") const;
+
+    // Texts given for this run only (an address passed on a command line): read before the stored value,
+    // never written to the file. Process-wide; they outlive resetInstance().
+    static void setRunStringForKey(const std::string& key, const std::string& value);
+    static void clearRunValues();
 
     // Each returns whether the file was written.
     bool setIntegerForKey(const std::string& key, int value);

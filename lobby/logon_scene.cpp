@@ -229,6 +229,7 @@ void LogonScene::requestWebUrl() {
     request.method = gx::HttpRequest::Method::Get;
     request.url = remoteConfigUrl();
     request.tag = kRequestTag;
+    request.maxBodyBytes = kMaxConfigBytes;
     gx::RefPtr<LogonScene> keep(this);
     request.onComplete = [keep](const gx::HttpResponse& response) {
         keep->requestWebUrlCompleted(&gx::HttpClient::instance(), response);
@@ -241,8 +242,10 @@ void LogonScene::requestWebUrl() {
 void LogonScene::requestWebUrlCompleted(gx::HttpClient*, const gx::HttpResponse& response) {
     if (response.tag != kRequestTag) return;
     if (!response.ok) {
-        QMLog::logInfo("remote configuration: transfer failed (%ld), asking again", response.status);
-        requestWebUrl();
+        // A server that is down is not asked again at once: the pauses grow as for the base configuration.
+        QMLog::logInfo("remote configuration: transfer failed (%ld): %s; asking again in %g s", response.status,
+                       response.error.c_str(), static_cast<double>(m_fRetrySeconds));
+        askAgainLater(&LogonScene::requestWebUrl);
         return;
     }
     tinyxml2::XMLDocument document;
@@ -265,6 +268,7 @@ void LogonScene::requestWebUrlCompleted(gx::HttpClient*, const gx::HttpResponse&
         }
     }
     CHTTPRequest::getInstance()->setHomeUrl(values["weburl"]);
+    m_fRetrySeconds = 1.f;
     global()->reuestBaseConfig();
 }
 
@@ -302,15 +306,17 @@ void LogonScene::Notify(CNotification* notification) {
     }
 }
 
-void LogonScene::retryBaseConfig() {
+void LogonScene::retryBaseConfig() { askAgainLater(&LogonScene::askBaseConfig); }
+
+void LogonScene::askBaseConfig() {
+    if (!m_bConfigReady) global()->reuestBaseConfig();
+}
+
+void LogonScene::askAgainLater(void (LogonScene::*ask)()) {
     if (isScheduled(kRetryKey)) return;
     const float delay = m_fRetrySeconds;
     m_fRetrySeconds = std::min(m_fRetrySeconds * 2.f, kMaxRetrySeconds);
-    scheduleOnce(
-        [this](float) {
-            if (!m_bConfigReady) global()->reuestBaseConfig();
-        },
-        delay, kRetryKey);
+    scheduleOnce([this, ask](float) { (this->*ask)(); }, delay, kRetryKey);
 }
 
 void LogonScene::onConfigurationReady() {

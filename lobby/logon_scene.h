@@ -38,8 +38,10 @@ public:
     static constexpr int kAgreementPageTag = 101;
     // Old pictures above this many MiB are deleted before the configuration is fetched.
     static constexpr int kCleanUpMiB = 100;
-    // A failed base configuration request is asked again after 1 s, then 2, 4, ... up to this.
+    // A failed remote or base configuration request is asked again after 1 s, then 2, 4, ... up to this.
     static constexpr float kMaxRetrySeconds = 30.f;
+    // The largest remote configuration taken; a longer one fails as a failed transfer does.
+    static constexpr size_t kMaxConfigBytes = 256u * 1024u;
 
     static gx::Scene* createScene();
     // Makes this screen the application's first scene (scene_switch::SceneId::Logon).
@@ -88,6 +90,9 @@ private:
     void showQuitBox(const std::string& text, gx::Node* parent);
     void onConfigurationReady();
     void retryBaseConfig();
+    // Runs `ask` after the next pause of the back-off (one retry waiting at a time).
+    void askAgainLater(void (LogonScene::*ask)());
+    void askBaseConfig();
     bool agreementTicked() const;
 
     gx::ProgressTimer* m_pDownloadRing = nullptr;

@@ -74,6 +74,7 @@ void CDownloadImage::DownloadImage(const char* address, gx::Node* node, bool spi
     request.method = gx::HttpRequest::Method::Get;
     request.url = (uploaded ? config.UpLoadUrl : config.ImgService) + address;
     request.tag = std::to_string(number);
+    request.maxBodyBytes = kMaxPictureBytes;
     retain();
     request.onComplete = [this](const gx::HttpResponse& response) {
         onHttpRequestCompleted(&gx::HttpClient::instance(), response);

@@ -149,6 +149,7 @@ void CHTTPRequest::send(gx::HttpRequest::Method method, std::string url, std::st
     request.url = std::move(url);
     request.body = std::move(body);
     request.tag = std::to_string(id);
+    request.maxBodyBytes = kMaxReplyBytes;
     retain(); // the client lives until its reply, as the engine's completion target does
     request.onComplete = [this](const gx::HttpResponse& response) {
         onHttpRequestCompleted(&gx::HttpClient::instance(), response);

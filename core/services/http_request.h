@@ -61,6 +61,8 @@ public:
     static constexpr int kTestPort = 8002;
     static constexpr const char* kTestHostKey = "WEBAPI_TEST_HOST";
     static constexpr int kConnectTimeoutSeconds = 15;
+    // The largest web API reply taken; a longer one fails as a failed transfer does.
+    static constexpr size_t kMaxReplyBytes = 2u * 1024u * 1024u;
 
     // The base address; with the global state's test flag set, the built-in test address instead.
     std::string getHomeUrl();

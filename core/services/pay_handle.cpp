@@ -10,6 +10,7 @@
 #include "core/state/global_units.h"
 #include "core/state/message_center.h"
 #include "core/state/scene_switch.h"
+#include "core/util/private_store.h"
 #include "core/util/qm_log.h"
 #include "engine/files.h"
 #include "engine/json.h"
@@ -209,10 +210,8 @@ void PayHandle::onReceiptAccepted(const gx::JsonValue& root) {
 bool PayHandle::OpenDB() {
     if (m_pDB) return true;
     const std::string path = gx::FileUtils::instance().getWritablePath() + kDatabaseName;
-    if (sqlite3_open(path.c_str(), &m_pDB) != SQLITE_OK) {
+    if (openOwnerOnlyDatabase(path, &m_pDB) != SQLITE_OK) {
         QMLog::logError("order store: cannot open %s", kDatabaseName);
-        sqlite3_close(m_pDB);
-        m_pDB = nullptr;
         return false;
     }
     // Fails harmlessly when the table is there already.

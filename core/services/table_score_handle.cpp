@@ -1,5 +1,6 @@
 #include "core/services/table_score_handle.h"
 
+#include "core/util/private_store.h"
 #include "core/util/text_convert.h"
 #include "core/util/text_cut.h"
 #include "engine/files.h"
@@ -77,12 +78,7 @@ bool TableScoreHandle::OpenDB() {
     if (m_bOpen) return true;
     const std::string path = gx::FileUtils::instance().getWritablePath() + kDatabaseName;
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
-        // sqlite hands back a handle even when the open fails; it still has to be released.
-        sqlite3_close(db);
-        return false;
-    }
+    if (openOwnerOnlyDatabase(path, &db) != SQLITE_OK) return false;
     m_pDB = db;
     m_bOpen = true;
     return true;

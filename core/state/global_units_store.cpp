@@ -4,6 +4,7 @@
 #include <tinyxml2.h>
 
 #include "core/state/global_units.h"
+#include "core/util/private_store.h"
 #include "core/util/qm_log.h"
 #include "engine/files.h"
 
@@ -18,11 +19,9 @@ class ChickDatabase {
 public:
     ChickDatabase() {
         const std::string path = gx::FileUtils::instance().getWritablePath() + kChickDatabase;
-        if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-            SQLITE_OK) {
-            QMLog::logWarning("click counts: cannot open %s: %s", path.c_str(),
-                              m_db ? sqlite3_errmsg(m_db) : "out of memory");
-            close();
+        const int rc = openOwnerOnlyDatabase(path, &m_db);
+        if (rc != SQLITE_OK) {
+            QMLog::logWarning("click counts: cannot open %s: %s", path.c_str(), sqlite3_errstr(rc));
             return;
         }
         char* error = nullptr;

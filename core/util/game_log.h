@@ -1,6 +1,6 @@
 #pragma once
 // The client's log file: one line per call, "[yy-mm-dd hh:mm:ss ms]  message\r\n", appended to
-// "GameLog.txt" in the log folder. The folder is the setting kLogDirectoryKey; without it, "/sdcard/" on
+// "GameLog.txt" in the log folder (made readable by its owner only). The folder is the setting kLogDirectoryKey; without it, "/sdcard/" on
 // a device and the writable folder on the desktop. Lines pass through redactSecrets(). Safe from any
 // thread (the receive thread logs too).
 #include <string>

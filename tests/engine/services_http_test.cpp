@@ -1,11 +1,13 @@
 #include "engine/http.h"
 #include "engine/main_queue.h"
 #include "tests/support/fake_http.h"
+#include "tests/support/web_server.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
 #include <atomic>
+#include <future>
 #include <thread>
 
 namespace {
@@ -117,6 +119,66 @@ TEST(Http, RealRoundTripAgainstALoopbackServer) {
     EXPECT_EQ(byTag["3"].status, 404);
     EXPECT_FALSE(byTag["7"].ok);
     EXPECT_TRUE(byTag["7"].body.empty());
+}
+
+// Bodies at and beyond the cap, over real transfers from the scripted web server and through a scripted
+// transport: beyond it the request fails like a failed transfer and no byte of the body is handed on.
+TEST(Http, ARepliesBodyBeyondItsCapFailsTheRequest) {
+    constexpr size_t kCap = 64 * 1024;
+    gxtest::WebServer web;
+    web.setFile("/at-cap", 200, std::string(kCap, 'a'), "application/octet-stream");
+    web.setFile("/over-cap", 200, std::string(kCap + 1, 'b'), "application/octet-stream");
+    web.setFile("/far-over-cap", 200, std::string(8 * kCap, 'c'), "application/octet-stream");
+    std::vector<HttpResponse> replies;
+    for (const char* path : {"/at-cap", "/over-cap", "/far-over-cap"}) {
+        HttpRequest r = request(HttpRequest::Method::Get, web.baseUrl() + path, path, &replies);
+        r.maxBodyBytes = kCap;
+        HttpClient::instance().send(std::move(r));
+    }
+    ASSERT_TRUE(gxtest::pumpUntil([&] { return replies.size() == 3; }, 20.0));
+    {
+        gxtest::FakeHttp http;
+        http.reply("/scripted-over-cap", 200, std::string(kCap + 1, 'd'));
+        HttpRequest r = request(HttpRequest::Method::Get, "http://h/scripted-over-cap", "scripted", &replies);
+        r.maxBodyBytes = kCap;
+        HttpClient::instance().send(std::move(r));
+        ASSERT_TRUE(gxtest::pumpUntil([&] { return replies.size() == 4; }));
+    }
+    std::map<std::string, HttpResponse> byTag;
+    for (auto& r : replies)
+        byTag[r.tag] = r;
+    EXPECT_TRUE(byTag["/at-cap"].ok) << byTag["/at-cap"].error;
+    EXPECT_EQ(byTag["/at-cap"].body.size(), kCap);
+    for (const char* tag : {"/over-cap", "/far-over-cap", "scripted"}) {
+        SCOPED_TRACE(tag);
+        EXPECT_FALSE(byTag[tag].ok);
+        EXPECT_TRUE(byTag[tag].body.empty());
+        EXPECT_NE(byTag[tag].error.find("reply larger than 65536 bytes"), std::string::npos) << byTag[tag].error;
+    }
+}
+
+// A server that takes the request and never answers must not hold up the program's exit.
+TEST(Http, ShutdownCancelsATransferStuckOnASilentServer) {
+    gxtest::WebServer web;
+    web.reply("/silent", 200, "never sent", /*held=*/true);
+    web.reply("/silent-too", 200, "never sent", /*held=*/true);
+    std::vector<HttpResponse> replies;
+    HttpClient::instance().setTimeoutForRead(3600);
+    HttpClient::instance().send(request(HttpRequest::Method::Get, web.baseUrl() + "/silent", "s", &replies));
+    HttpClient::instance().send(request(HttpRequest::Method::Get, web.baseUrl() + "/silent-too", "t", &replies));
+    ASSERT_TRUE(web.waitForRequests(2, 10.0));
+
+    auto done = std::async(std::launch::async, [] { HttpClient::instance().shutdown(); });
+    const bool returned = done.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+    web.releaseHeld();
+    ASSERT_TRUE(returned) << "shutdown waited for the silent server";
+    done.get();
+    EXPECT_EQ(HttpClient::instance().inFlight(), 0u);
+    // No reply is posted for a cancelled transfer, and nothing is taken after the shutdown.
+    HttpClient::instance().send(request(HttpRequest::Method::Get, web.baseUrl() + "/late", "l", &replies));
+    gx::runPostedTasks();
+    EXPECT_TRUE(replies.empty());
+    EXPECT_EQ(HttpClient::instance().inFlight(), 0u);
 }
 
 } // namespace

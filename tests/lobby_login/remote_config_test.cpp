@@ -86,6 +86,25 @@ TEST_F(LoginTest, TransportFailureAsksAgainUntilAnAnswerComes) {
     EXPECT_TRUE(boxTexts().empty());
 }
 
+TEST_F(LoginTest, RemoteConfigurationThatCannotBeFetchedIsAskedAgainAfterGrowingPauses) {
+    gxtest::FakeHttp http;
+    for (int i = 0; i < 4; ++i)
+        http.fail("config/config20003.xml");
+    http.reply("config/config20003.xml", 200, remoteConfig({kVersion, kWebUrl, kReview}));
+    start();
+    // The clock of each request: the pauses between them are at least 1, 2, 4 and 8 s.
+    std::vector<double> at;
+    for (size_t n = 1; n <= 5; ++n) {
+        ASSERT_TRUE(waitFor([&] { return http.requestCount() >= n; }, 20.0)) << n;
+        at.push_back(m_stage.clock().seconds());
+    }
+    for (size_t i = 1; i < at.size(); ++i)
+        EXPECT_GE(at[i] - at[i - 1], static_cast<double>(1u << (i - 1)) - 1e-6) << "request " << i;
+    // Once it is in, the base configuration's own back-off starts again from the shortest pause.
+    ASSERT_TRUE(waitFor([&] { return http.requestCount() >= 6; }));
+    EXPECT_NE(http.requests()[5].url.find("/api/getconfig?"), std::string::npos);
+}
+
 TEST_F(LoginTest, RemoteConfigurationAddressCarriesRegionAndClock) {
     gx::Settings::instance().setStringForKey(LogonScene::kConfigHostKey, "http://127.0.0.1:7/cfg");
     m_host.scriptString(host::Call::GetChannelID, "3100042");

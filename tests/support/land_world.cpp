@@ -177,7 +177,8 @@ std::string cardsText(const std::vector<uint8_t>& cards) {
     return out;
 }
 
-WorldTable::WorldTable(uint16_t human, uint32_t seed) : m_human(human), m_seed(seed) {}
+WorldTable::WorldTable(uint16_t human, uint32_t seed, uint8_t callingMode)
+    : m_human(human), m_seed(seed), m_callingMode(callingMode) {}
 
 WorldTable::Reply WorldTable::start() {
     Reply r;
@@ -198,7 +199,7 @@ WorldTable::Reply WorldTable::start() {
     m_bottom.assign(deck.end() - 3, deck.end());
     m_phase = Phase::Calling;
     m_firstCaller = m_current = nextChair(m_human);
-    r.steps.push_back({99, gameConfig(kBaseScore, 30, 15, 10, 30, 0, 1)});
+    r.steps.push_back({99, gameConfig(kBaseScore, 30, 15, 10, 30, m_callingMode, 1)});
     r.steps.push_back({100, gameStart(m_current, m_hands[m_human])});
     r.notes.push_back("the deal: 17 cards each, chair " + std::to_string(m_current) + " calls first");
     runTable(r);
@@ -216,8 +217,21 @@ WorldTable::Reply WorldTable::call(uint16_t chair, uint8_t score) {
     Reply r;
     if (m_phase != Phase::Calling) return refuse(r, "no calling now"), r;
     if (chair != m_current) return refuse(r, "not this chair's call"), r;
+    // The client says 0 for no call; the table reports it as 255.
+    if (score == 0) score = kNoCallScore;
+    if (m_callingMode == 1 && score != kNoCallScore && score != 3)
+        return refuse(r, "a landlord call is 3"), r;
     if (score != kNoCallScore && (score <= m_best || score > 3)) return refuse(r, "call out of order"), r;
     callBy(chair, score, r);
+    runTable(r);
+    return r;
+}
+
+WorldTable::Reply WorldTable::snag(uint16_t chair, bool snag) {
+    Reply r;
+    if (m_phase != Phase::Snagging) return refuse(r, "no snagging now"), r;
+    if (chair != m_current) return refuse(r, "not this chair's snag"), r;
+    snagBy(chair, snag, r);
     runTable(r);
     return r;
 }
@@ -268,9 +282,35 @@ void WorldTable::callBy(uint16_t chair, uint8_t score, Reply& r) {
     if (m_bestChair == kNone) {
         m_bestChair = m_firstCaller;
         m_best = 1;
+    } else if (m_callingMode == 1) {
+        // The landlord call opens the snagging for the two others, in turn.
+        m_phase = Phase::Snagging;
+        m_multiple = 1;
+        m_snagsLeft = kChairs - 1;
+        m_current = nextChair(chair);
+        r.steps.push_back({109, snagLand(false, kNone, m_current, m_multiple, 0)});
+        r.notes.push_back("the snagging opens, chair " + std::to_string(m_current) + " first");
+        return;
     }
-    m_banker = m_current = m_bestChair;
     m_multiple = m_best;
+    decideLandlord(r);
+}
+
+void WorldTable::snagBy(uint16_t chair, bool snag, Reply& r) {
+    if (snag) {
+        ++m_snagCount;
+        m_multiple = static_cast<uint8_t>(m_multiple * 2);
+        m_bestChair = chair;
+    }
+    const bool last = --m_snagsLeft == 0;
+    m_current = last ? kNone : nextChair(chair);
+    r.steps.push_back({109, snagLand(snag, chair, m_current, m_multiple, static_cast<uint8_t>(m_snagCount))});
+    r.notes.push_back("chair " + std::to_string(chair) + (snag ? " snags the landlord" : " does not snag"));
+    if (last) decideLandlord(r);
+}
+
+void WorldTable::decideLandlord(Reply& r) {
+    m_banker = m_current = m_bestChair;
     m_hands[m_banker].insert(m_hands[m_banker].end(), m_bottom.begin(), m_bottom.end());
     sortHand(m_hands[m_banker]);
     m_phase = Phase::Playing;
@@ -368,7 +408,13 @@ void WorldTable::runTable(Reply& r) {
             const std::vector<uint8_t>& hand = m_hands[m_current];
             const auto strong =
                 std::count_if(hand.begin(), hand.end(), [](uint8_t c) { return cardRank(c) >= 15; });
-            callBy(m_current, m_best == 0 && strong >= 2 ? 1 : kNoCallScore, r);
+            const uint8_t call = m_callingMode == 1 ? 3 : 1;
+            callBy(m_current, m_best == 0 && strong >= 2 ? call : kNoCallScore, r);
+        } else if (m_phase == Phase::Snagging) {
+            const std::vector<uint8_t>& hand = m_hands[m_current];
+            snagBy(m_current,
+                   std::count_if(hand.begin(), hand.end(), [](uint8_t c) { return cardRank(c) >= 14; }) >= 4,
+                   r);
         } else if (m_phase == Phase::Playing) {
             std::vector<uint8_t> cards = choose(m_current);
             if (cards.empty())
@@ -385,6 +431,8 @@ uint8_t WorldTable::status() const {
     switch (m_phase) {
     case Phase::Calling:
         return 100;
+    case Phase::Snagging:
+        return 101;
     case Phase::Playing:
         return 102;
     default:
@@ -396,6 +444,9 @@ Bytes WorldTable::snapshot() const {
     const bool trustee[kChairs] = {};
     if (m_phase == Phase::Calling)
         return statusCall(m_current, m_called, m_hands[m_human], trustee, kSecondsLeft);
+    if (m_phase == Phase::Snagging)
+        return statusSnag(m_current, m_hands[m_human], trustee, kSecondsLeft,
+                          static_cast<uint8_t>(m_snagCount));
     PlayState s;
     s.banker = m_banker;
     s.current = m_current;

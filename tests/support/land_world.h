@@ -3,7 +3,9 @@
 // landlord's bottom cards, plays in turn checked against the cards to beat, and the result. One chair is
 // the client's; the two others are played by the table itself. Every step answers with the main-200
 // records (tests/support/land_records.h) the client is to receive, in order. No sockets, no threads: the
-// world feeds it what the client sent and forwards what it returns.
+// world feeds it what the client sent and forwards what it returns. In calling mode 1 a chair calls the
+// landlord (or not), and once one has, the two others decide in turn whether to snag it from him; every
+// snag doubles the multiple and the last to snag is the landlord.
 //
 //     qmtest::land::WorldTable table(/*human=*/1, /*seed=*/7);
 //     send(table.start());                       // configuration, the deal, the first calls
@@ -52,7 +54,7 @@ public:
     static constexpr int kChairs = 3;
     static constexpr int32_t kBaseScore = 10;
 
-    enum class Phase { Idle, Calling, Playing, Over };
+    enum class Phase { Idle, Calling, Snagging, Playing, Over };
 
     struct Reply {
         bool refused = false;
@@ -61,13 +63,16 @@ public:
         std::vector<std::string> notes; // what happened, one line each
     };
 
-    WorldTable(uint16_t human, uint32_t seed);
+    // callingMode 0: calls of a score 1 to 3; 1: a landlord call, then the snags.
+    WorldTable(uint16_t human, uint32_t seed, uint8_t callingMode = 0);
 
     // Deals and opens the calling with the chair after the client's; the table's own chairs call
     // before the client's turn comes.
     Reply start();
-    // A call (1 to 3, or 255 for none) by the client.
+    // A call by the client: 1 to 3 (mode 0) or 3 (mode 1), 0 or 255 for none.
     Reply call(uint16_t chair, uint8_t score);
+    // A snag decision by the client (mode 1, after a landlord call).
+    Reply snag(uint16_t chair, bool snag);
     // A play or pass by the client; the table's chairs follow until the client's turn or the end.
     Reply play(uint16_t chair, const std::vector<uint8_t>& cards);
     Reply pass(uint16_t chair);
@@ -83,11 +88,15 @@ public:
     const std::vector<uint8_t>& bottom() const { return m_bottom; }
     const std::vector<uint8_t>& turnCards() const { return m_turn; }
     uint8_t multiple() const { return m_multiple; }
+    uint8_t callingMode() const { return m_callingMode; }
+    int snagCount() const { return m_snagCount; }
     int64_t score(uint16_t chair) const { return m_scores[chair]; }
     uint16_t winner() const { return m_winner; }
 
 private:
     void callBy(uint16_t chair, uint8_t score, Reply& r);
+    void snagBy(uint16_t chair, bool snag, Reply& r);
+    void decideLandlord(Reply& r);
     void playBy(uint16_t chair, std::vector<uint8_t> cards, Reply& r);
     void passBy(uint16_t chair, Reply& r);
     void runTable(Reply& r);
@@ -98,6 +107,9 @@ private:
 
     uint16_t m_human;
     uint32_t m_seed;
+    uint8_t m_callingMode;
+    int m_snagCount = 0;
+    int m_snagsLeft = 0;
     Phase m_phase = Phase::Idle;
     std::vector<uint8_t> m_hands[kChairs];
     std::vector<uint8_t> m_bottom;

@@ -114,7 +114,6 @@ TEST_F(WorldTableHand, DealsCallsAndPlaysToAZeroSumResult) {
     EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end());
     EXPECT_EQ(all.size(), 54u);
 
-    EXPECT_TRUE(table.call(kMe, 0).refused);
     EXPECT_TRUE(table.call(kMe, 4).refused);
     const land::WorldTable::Reply called = table.call(kMe, 3);
     ASSERT_FALSE(called.refused);
@@ -156,6 +155,58 @@ TEST_F(WorldTableHand, APlayThatDoesNotBeatTheTableIsRefused) {
     }
     EXPECT_EQ(table.status(), 102);
     EXPECT_EQ(table.snapshot().size(), 110u);
+}
+
+// Calling mode 1: a landlord call, then each other chair decides once whether to snag, in turn; every
+// snag doubles the multiple and the last to snag takes the bottom cards.
+TEST(WorldTableSnag, ALandlordCallOpensTheSnaggingAndTheLastToSnagIsTheLandlord) {
+    constexpr uint16_t kMe = 0;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        land::WorldTable table(kMe, seed, 1);
+        const land::WorldTable::Reply start = table.start();
+        ASSERT_EQ(start.steps[0].data[9], 1) << "the configuration names calling mode 1";
+        std::vector<land::Step> steps = start.steps;
+        if (table.phase() == land::WorldTable::Phase::Calling) {
+            ASSERT_EQ(table.current(), kMe);
+            EXPECT_TRUE(table.call(kMe, 2).refused) << "a landlord call is 3";
+            const land::WorldTable::Reply called = table.call(kMe, seed % 2 ? 3 : 0);
+            ASSERT_FALSE(called.refused) << called.why;
+            steps.insert(steps.end(), called.steps.begin(), called.steps.end());
+        }
+        if (table.phase() == land::WorldTable::Phase::Snagging) {
+            ASSERT_EQ(table.current(), kMe);
+            EXPECT_EQ(table.status(), 101);
+            EXPECT_EQ(table.snapshot().size(), 80u);
+            EXPECT_TRUE(table.snag(1, true).refused) << "not chair 1's turn";
+            const land::WorldTable::Reply snagged = table.snag(kMe, seed % 3 == 0);
+            ASSERT_FALSE(snagged.refused) << snagged.why;
+            steps.insert(steps.end(), snagged.steps.begin(), snagged.steps.end());
+        }
+        ASSERT_EQ(table.phase(), land::WorldTable::Phase::Playing);
+        EXPECT_TRUE(table.snag(kMe, true).refused) << "no snagging once the landlord is known";
+        // Replay the snag records: the multiple doubles with each snag and the last snagger leads.
+        int snags = 0;
+        uint16_t lastSnagger = land::kNone, caller = land::kNone;
+        for (const land::Step& s : steps) {
+            if (s.sub == 101 && s.data[5] == 3) caller = static_cast<uint16_t>(s.data[2] | s.data[3] << 8);
+            if (s.sub == 109 && s.data[0] == 1) {
+                ++snags;
+                lastSnagger = static_cast<uint16_t>(s.data[1] | s.data[2] << 8);
+                EXPECT_EQ(s.data[5], 1 << snags);
+                EXPECT_EQ(s.data[6], snags);
+            }
+        }
+        EXPECT_EQ(table.snagCount(), snags);
+        if (caller != land::kNone) {
+            EXPECT_EQ(table.banker(), snags ? lastSnagger : caller);
+            EXPECT_EQ(table.multiple(), 1 << snags);
+        }
+        // A landlord of the table's own has already led.
+        if (table.banker() == kMe) {
+            EXPECT_EQ(table.hand(kMe).size(), 20u);
+        }
+    }
 }
 
 } // namespace

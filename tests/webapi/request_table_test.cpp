@@ -225,16 +225,19 @@ TEST_F(WebReplyTest, AJsonReplyIsPostedAsKind1WithTheRequestIdAndTheTreeOwned) {
 }
 
 TEST_F(WebReplyTest, AFailedOrUnreadableReplyPosts2Slash5WithTheRequestId) {
+    // A JSON reply one byte over the cap on web API replies.
+    std::string huge = R"({"ErrorCode":0,"Pad":")";
+    huge += std::string(CHTTPRequest::kMaxReplyBytes - huge.size() - 1, 'x') + "\"}";
     const struct {
         int status;
-        const char* body;
+        std::string body;
     } cases[] = {
         {200, ""}, {200, "{\"ErrorCode\":"}, {200, "<html>busy</html>"}, {500, "{\"ErrorCode\":0}"},
-        {404, ""},
+        {404, ""}, {200, huge},
     };
     int id = 23;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.body);
+        SCOPED_TRACE(c.body.substr(0, 40));
         webtest::NotifyRecorder recorder;
         m_server.reply("GetActivConfig", c.status, c.body);
         web()->SendWebRequest(id, {20003, "1.2.3"});

@@ -1,0 +1,15 @@
+#pragma once
+// The client's own stores (the SQLite databases, the log file) hold what is the player's alone: orders,
+// receipts, scores, the log. They are created readable and writable by their owner only; a store that is
+// already there keeps its mode.
+#include <string>
+
+struct sqlite3;
+
+// Makes an empty owner-only file at `path` unless something is there already (a symbolic link is never
+// followed). False when nothing is there and it cannot be made.
+bool createOwnerOnlyFile(const std::string& path);
+
+// sqlite3_open_v2 (read-write, created when missing) on a file made by createOwnerOnlyFile; SQLite gives
+// its journal the database's mode. On failure *db is null and the handle SQLite made is closed.
+int openOwnerOnlyDatabase(const std::string& path, sqlite3** db);

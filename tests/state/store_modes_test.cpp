@@ -1,0 +1,92 @@
+// Every store the client creates in its folder is readable by its owner only, whatever the umask, and
+// the settings key file is used only when it is the user's own.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "core/services/pay_handle.h"
+#include "core/services/table_score_handle.h"
+#include "core/util/game_log.h"
+#include "core/util/singleton.h"
+#include "engine/files_log.h"
+#include "tests/state/state_fixture.h"
+
+namespace {
+
+class StoreModes : public statetest::StateTest {
+protected:
+    void SetUp() override {
+        StateTest::SetUp();
+        // With no mask at all a file made with a loose mode shows it.
+        m_oldMask = ::umask(0);
+    }
+    void TearDown() override {
+        ::umask(m_oldMask);
+        gx::setLogSink({});
+        StateTest::TearDown();
+    }
+    // The permission bits of a file in the folder, or -1 when it is not there.
+    int modeOf(const std::string& name) const {
+        struct stat st;
+        if (::lstat((dir() + name).c_str(), &st) != 0) return -1;
+        return static_cast<int>(st.st_mode & 0777);
+    }
+    void captureLog() {
+        gx::setLogSink([this](const std::string& line) { lines.push_back(line); });
+    }
+    mode_t m_oldMask = 022;
+    std::vector<std::string> lines;
+};
+
+TEST_F(StoreModes, EveryStoreIsCreatedReadableByItsOwnerOnly) {
+    gx::Settings::instance().setStringForKey("ACCOUNTS", "wanderer");
+    gx::Settings::instance().setProtectedStringForKey("PASSWORD", "0123456789abcdef0123456789abcdef");
+    state()->m_GameChickCount[104] = 3;
+    state()->saveGameChickCount();
+    ASSERT_TRUE(PayHandle::getInstance()->IOS_InsertOrder("77", "receipt"));
+    ASSERT_TRUE(Singleton<TableScoreHandle>::getInstance()->OpenDB());
+    Singleton<TableScoreHandle>::getInstance()->CloseDB();
+    CCLogEx("a line for the log");
+
+    for (const char* name : {"settings.json", "settings.key", "GameChickCount.db", "IosOrderSave.db",
+                             "QMGameScore.db", "GameLog.txt"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(modeOf(name), 0600);
+    }
+}
+
+TEST_F(StoreModes, AKeyFileOpenToOthersIsClosedToThemAndStillOpensTheValue) {
+    ASSERT_TRUE(gx::Settings::instance().setProtectedStringForKey("PASSWORD", "digest"));
+    ASSERT_EQ(::chmod((dir() + "settings.key").c_str(), 0644), 0);
+    captureLog();
+    gx::Settings::resetInstance();
+    EXPECT_EQ(gx::Settings::instance().getProtectedStringForKey("PASSWORD"), "digest");
+    EXPECT_EQ(modeOf("settings.key"), 0600);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("was open to others (mode 644)"), std::string::npos) << lines[0];
+}
+
+TEST_F(StoreModes, AKeyFileOfAnotherUserIsNeverUsed) {
+    ASSERT_TRUE(gx::Settings::instance().setProtectedStringForKey("PASSWORD", "digest"));
+    const std::string key = dir() + "settings.key";
+    if (::chown(key.c_str(), 65534, static_cast<gid_t>(-1)) != 0)
+        GTEST_SKIP() << "handing a file to another user needs root";
+    captureLog();
+    gx::Settings::resetInstance();
+    EXPECT_EQ(gx::Settings::instance().getProtectedStringForKey("PASSWORD", "none"), "none");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines[0].find("belongs to another user (uid 65534); it is not used"), std::string::npos)
+        << lines[0];
+    // A new secret goes under a fresh key of the user's own, in place of the foreign one.
+    ASSERT_TRUE(gx::Settings::instance().setProtectedStringForKey("PASSWORD", "fresh"));
+    struct stat st;
+    ASSERT_EQ(::stat(key.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, ::geteuid());
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(gx::Settings::instance().getProtectedStringForKey("PASSWORD"), "fresh");
+}
+
+} // namespace
