@@ -137,6 +137,7 @@ void ScriptedGameServer::onLogon(ServerSession& s, const ProtoMessage& m) {
     for (const gsmsg::User& u : script.users)
         s.send(3, 100, gsmsg::userEnter(u));
     s.send(4, 100, gsmsg::tableStatusList(script.tableStates));
+    if (script.configFinishedInLogon) s.send(2, 103);
     s.send(1, 102);
     if (script.endMarkerSub) s.send(200, script.endMarkerSub);
 }

@@ -117,6 +117,8 @@ public:
         // When not 0: a main-200 message of this sub follows the logon-finished message, so a test
         // knows when the client has read everything before it.
         uint16_t endMarkerSub = 0;
+        // The room's configuration-finished message (2/103) follows the tables, before logon finished.
+        bool configFinishedInLogon = false;
     };
 
     ScriptedGameServer();

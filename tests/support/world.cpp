@@ -30,19 +30,26 @@ std::string worldFixture(const std::string& name) {
     return out.str();
 }
 
-World::World() {
+World::World(bool storeAddresses) : m_storeAddresses(storeAddresses) {
     baseConfig = nlohmann::json::parse(worldFixture("getconfig.json"), nullptr, false);
     if (baseConfig.is_discarded()) baseConfig = nlohmann::json::object();
     baseConfig["LogonIPEx"] = "127.0.0.1";
     baseConfig["LogonPortEx"] = m_login.port();
     baseConfig["ImgService"] = m_web.baseUrl() + "/";
     baseConfig["UpLoadUrl"] = m_web.baseUrl() + "/upload/";
-    gx::Settings& settings = gx::Settings::instance();
-    settings.setStringForKey(kConfigHostKey, m_web.baseUrl() + "/");
-    settings.setStringForKey(kAgreementHostKey, m_web.baseUrl());
+    const std::pair<const char*, std::string> addresses[] = {{kConfigHostKey, m_web.baseUrl() + "/"},
+                                                               {kAgreementHostKey, m_web.baseUrl()}};
+    for (const auto& [key, value] : addresses) {
+        if (m_storeAddresses)
+            gx::Settings::instance().setStringForKey(key, value);
+        else
+            gx::Settings::setRunStringForKey(key, value);
+    }
 }
 
-World::~World() = default;
+World::~World() {
+    if (!m_storeAddresses) gx::Settings::clearRunValues();
+}
 
 void World::serveBaseConfig(int times) {
     for (int i = 0; i < times; ++i)

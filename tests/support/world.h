@@ -21,8 +21,10 @@ namespace qmtest {
 class World {
 public:
     // Starts both servers and writes the configuration host and the agreement site into the settings
-    // store (so the settings store must already point at the test's folder).
-    World();
+    // store (so the settings store must already point at the test's folder). With storeAddresses false
+    // they are given to the client for this run only (gx::Settings::setRunStringForKey) and never
+    // written, so a folder used again does not name a world that has gone.
+    explicit World(bool storeAddresses = true);
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
@@ -43,6 +45,7 @@ public:
 private:
     gxtest::WebServer m_web;
     LoginServer m_login;
+    bool m_storeAddresses;
 };
 
 // The contents of tests/support/fixtures/world/<name>; fails the test when it is missing.

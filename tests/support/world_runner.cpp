@@ -2,9 +2,12 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -21,10 +24,13 @@
 #include "core/net/tcp_handler_game_server.h"
 #include "core/net/tcp_handler_login.h"
 #include "core/net/tcp_socket_manager.h"
+#include "core/services/http_request.h"
 #include "core/state/game_kinds.h"
 #include "core/state/global_units.h"
 #include "core/util/node_search.h"
 #include "engine/files.h"
+#include "engine/files_log.h"
+#include "engine/http.h"
 #include "engine/image.h"
 #include "engine/main_queue.h"
 #include "engine/scene.h"
@@ -59,7 +65,10 @@ constexpr const char* kDigest = "0123456789abcdef0123456789abcdef";
 constexpr uint16_t kKind = 104;
 constexpr uint16_t kServerId = 301;
 constexpr uint16_t kTable = 1;
-constexpr uint16_t kMyChair = 1;
+// The chair the world seats the player at: the one he taps in the table list, or the one an
+// auto-seat room gives him.
+constexpr uint16_t kWorldChair = 1;
+constexpr uint16_t kOtherServerChair = 0;
 constexpr uint32_t kMyUserId = 5001;
 constexpr int64_t kStartScore = 5000;
 // Between two taps of the player, so each answer is in before the next look at the table.
@@ -119,6 +128,7 @@ std::string meaning(int socket, int main, int sub) {
         {{200, 2}, "landlord: play cards"},
         {{200, 3}, "landlord: pass"},
         {{200, 5}, "landlord: cancel trustee"},
+        {{200, 6}, "landlord: snag"},
         {{200, 99}, "landlord: configuration"},
         {{200, 100}, "landlord: the deal"},
         {{200, 101}, "landlord: a call"},
@@ -126,7 +136,11 @@ std::string meaning(int socket, int main, int sub) {
         {{200, 103}, "landlord: a play"},
         {{200, 104}, "landlord: a pass"},
         {{200, 105}, "landlord: the result"},
+        {{200, 106}, "landlord: base score"},
         {{200, 107}, "landlord: trustee"},
+        {{200, 108}, "landlord: card counter"},
+        {{200, 109}, "landlord: a snag decision"},
+        {{200, 110}, "landlord: task titles"},
     };
     const auto key = std::make_pair(main, sub);
     if (auto it = kCommon.find(key); it != kCommon.end()) return it->second;
@@ -174,10 +188,52 @@ std::vector<std::unique_ptr<TranscriptHandler>>& transcriptHandlers() {
     return handlers;
 }
 
-std::string makeTempDir() {
-    char pattern[] = "/tmp/qm_visit_XXXXXX";
-    const char* dir = mkdtemp(pattern);
-    return dir ? std::string(dir) + "/" : std::string("/tmp/");
+// The client's folder, ending with '/': the one given, made when missing, or a fresh temporary one
+// (`made`, removed after the visit). Empty, with `error` set, when it cannot be used; a folder the
+// runner did not make is never removed.
+std::string prepareDataDir(const std::string& given, bool& made, std::string& error) {
+    made = false;
+    if (given.empty()) {
+        char pattern[] = "/tmp/qm_visit_XXXXXX";
+        if (!mkdtemp(pattern)) {
+            error = std::string("cannot make a temporary folder for the client's data: ") + std::strerror(errno);
+            return {};
+        }
+        made = true;
+        return std::string(pattern) + "/";
+    }
+    const std::string named = "--data \"" + given + "\": ";
+    std::error_code ec;
+    const std::filesystem::file_status st = std::filesystem::status(given, ec);
+    if (std::filesystem::exists(st) && !std::filesystem::is_directory(st)) {
+        error = named + "not a folder";
+        return {};
+    }
+    if (!std::filesystem::is_directory(st)) {
+        std::filesystem::create_directories(given, ec);
+        if (ec) {
+            error = named + "the folder cannot be made: " + ec.message();
+            return {};
+        }
+    }
+    std::string dir = given;
+    if (dir.back() != '/') dir += '/';
+    std::string probe = dir + ".qm_write_probe_XXXXXX";
+    const int fd = mkstemp(probe.data());
+    if (fd < 0) {
+        error = named + "the folder cannot be written to: " + std::strerror(errno);
+        return {};
+    }
+    close(fd);
+    unlink(probe.c_str());
+    return dir;
+}
+
+// The score a result label shows ("+30", "-60"); a hidden label is a score of 0.
+int64_t shownScore(const gx::Node* label) {
+    const auto* atlas = dynamic_cast<const gx::ui::TextAtlas*>(label);
+    if (!atlas || !atlas->isVisible()) return 0;
+    return std::strtoll(atlas->getString().c_str(), nullptr, 10);
 }
 
 bool shown(const gx::Node* node) {
@@ -212,7 +268,9 @@ template <class T> T* shownBelow(gx::Node* root) {
 class Visit {
 public:
     Visit(const VisitOptions& options, std::ostream& out)
-        : m_options(options), m_out(out), m_start(Clock::now()), m_table(kMyChair, options.seed) {}
+        : m_options(options), m_out(out), m_start(Clock::now()),
+          m_worldChair(options.otherServer ? kOtherServerChair : kWorldChair),
+          m_table(m_worldChair, options.seed, options.otherServer ? 1 : 0) {}
 
     VisitReport run();
 
@@ -249,6 +307,12 @@ private:
     void dropConnection();
     void playerActs();
     void actAtTable(LandScene* game);
+    bool tapFirstShown(gx::Node* root, std::initializer_list<const char*> names, const std::string& what);
+    void readResult(LandScene* game);
+    void pickRoom(PlazaScene* plaza, SelectRoomLayer* select, double now);
+    void pickSeat(RoomScene* room, double now);
+    void noteLogLine(const std::string& line);
+    std::string whyStopped() const;
     bool tap(gx::Node* node, const std::string& what);
     void noteScene();
     void noteHand(LandScene* game);
@@ -260,11 +324,14 @@ private:
     Clock::time_point m_start;
     VisitReport m_report;
     bool m_local = false;
+    // The visit ends with the result: against other servers, or the world playing one.
+    bool m_endsWithResult = false;
 
     gxtest::RecordingHost m_host;
     std::unique_ptr<World> m_world;
     std::unique_ptr<FriendServer> m_friend;
     std::unique_ptr<ScriptedGameServer> m_game;
+    uint16_t m_worldChair;
     land::WorldTable m_table;
 
     std::mutex m_mutex;
@@ -294,19 +361,33 @@ private:
     double m_backAt = -1;
     uint16_t m_watchedServer = 0;
     double m_missingSince = -1;
+    // Where the player sat, as the client knows it.
+    uint16_t m_seatTable = INVALID_TABLE;
+    uint16_t m_seatChair = INVALID_CHAIR;
+    bool m_resultRead = false;
+
+    // What the client's log said of the configuration it could not fetch (written from any thread).
+    mutable std::mutex m_logMutex;
+    std::string m_configFailure;
+    std::string m_baseConfigFailure;
 };
 
 bool Visit::startWorld() {
     gx::Settings& settings = gx::Settings::instance();
     std::string host = m_options.configHost;
-    if (host.empty()) host = settings.getStringForKey(kConfigHostKey);
+    // An address on the command line is for this run only: the folder keeps its own setting.
+    if (!host.empty())
+        gx::Settings::setRunStringForKey(kConfigHostKey, host);
+    else
+        host = settings.getStringForKey(kConfigHostKey);
     m_local = host.empty();
+    m_endsWithResult = !m_local || m_options.otherServer;
     if (!m_local) {
-        settings.setStringForKey(kConfigHostKey, host);
         log("remote configuration at " + host + " (no local world)");
         return true;
     }
-    m_world = std::make_unique<World>();
+    // The world's addresses die with it: they are never written into the folder.
+    m_world = std::make_unique<World>(/*storeAddresses=*/false);
     m_friend = std::make_unique<FriendServer>();
     m_game = std::make_unique<ScriptedGameServer>();
 
@@ -347,6 +428,13 @@ bool Visit::startWorld() {
     script.chairs = 3;
     script.tableStates.assign(script.tables, {0, 0});
     script.endMarkerSub = kLogonReadMarker;
+    if (m_options.otherServer) {
+        // The room picks the seat: the player asks for any and is given chair 0.
+        script.rule = SERVER_RULE_AUTO_SEAT;
+        script.freeTable = kTable;
+        script.freeChair = m_worldChair;
+        script.configFinishedInLogon = true;
+    }
     // The room tells every client who is in it, the client itself first.
     gsmsg::User self;
     self.userId = kMyUserId;
@@ -354,7 +442,8 @@ bool Visit::startWorld() {
     self.score = kStartScore;
     self.nickName = "Wanderer";
     script.users.push_back(self);
-    for (uint16_t chair : {uint16_t(0), uint16_t(2)}) {
+    for (uint16_t chair = 0; chair < 3; ++chair) {
+        if (chair == m_worldChair) continue;
         gsmsg::User u;
         u.userId = 77 + chair;
         u.table = kTable;
@@ -362,7 +451,7 @@ bool Visit::startWorld() {
         u.status = US_READY;
         u.gender = chair == 0 ? 1 : 0;
         u.score = 8000 + chair;
-        u.nickName = chair == 0 ? "East" : "West";
+        u.nickName = chair == 0 ? "East" : chair == 1 ? "North" : "West";
         script.users.push_back(u);
     }
     m_game->setScript(script);
@@ -376,7 +465,9 @@ bool Visit::startWorld() {
     log("world: web API and configuration at " + m_world->web().baseUrl() + ", login server :" +
         std::to_string(m_world->login().port()) + ", friend service :" + std::to_string(m_friend->port()) +
         ", game server :" + std::to_string(m_game->port()) + " (landlord, table " + std::to_string(kTable) +
-        ", East at chair 0, West at chair 2)");
+        (m_options.otherServer ? ", an auto-seat room that seats the player at chair 0, calling mode 1 "
+                                 "with snagging)"
+                               : ", East at chair 0, West at chair 2)"));
     return true;
 }
 
@@ -431,9 +522,9 @@ void Visit::sendScene() {
 }
 
 void Visit::seatEveryone(uint8_t status) {
-    sendToClient(3, 102, gsmsg::userStatus(kMyUserId, kTable, kMyChair, status));
-    for (uint16_t chair : {uint16_t(0), uint16_t(2)})
-        sendToClient(3, 102, gsmsg::userStatus(77 + chair, kTable, chair, status));
+    sendToClient(3, 102, gsmsg::userStatus(kMyUserId, kTable, m_worldChair, status));
+    for (uint16_t chair = 0; chair < 3; ++chair)
+        if (chair != m_worldChair) sendToClient(3, 102, gsmsg::userStatus(77 + chair, kTable, chair, status));
 }
 
 void Visit::dropConnection() {
@@ -444,14 +535,21 @@ void Visit::dropConnection() {
     script.tableStates.assign(script.tables, {0, 0});
     script.tableStates[kTable] = {0, 1};
     script.endMarkerSub = kLogonReadMarker;
+    if (m_options.otherServer) {
+        script.rule = SERVER_RULE_AUTO_SEAT;
+        script.freeTable = kTable;
+        script.freeChair = m_worldChair;
+        script.configFinishedInLogon = true;
+    }
     for (uint16_t chair = 0; chair < 3; ++chair) {
         gsmsg::User u;
-        u.userId = chair == kMyChair ? kMyUserId : 77 + chair;
+        const bool mine = chair == m_worldChair;
+        u.userId = mine ? kMyUserId : 77 + chair;
         u.table = kTable;
         u.chair = chair;
         u.status = US_PLAYING;
-        u.score = chair == kMyChair ? kStartScore : 8000 + chair;
-        u.nickName = chair == kMyChair ? "Wanderer" : chair == 0 ? "East" : "West";
+        u.score = mine ? kStartScore : 8000 + chair;
+        u.nickName = mine ? "Wanderer" : chair == 0 ? "East" : chair == 1 ? "North" : "West";
         script.users.push_back(u);
     }
     m_game->setScript(script);
@@ -484,7 +582,7 @@ void Visit::handleClient(const ProtoMessage& m) {
     if (m.main == 100 && m.sub == 2) {
         if (m_started) return;
         m_started = true;
-        sendToClient(3, 102, gsmsg::userStatus(kMyUserId, kTable, kMyChair, US_READY));
+        sendToClient(3, 102, gsmsg::userStatus(kMyUserId, kTable, m_worldChair, US_READY));
         seatEveryone(US_PLAYING);
         sendReply(m_table.start());
         return;
@@ -492,7 +590,10 @@ void Visit::handleClient(const ProtoMessage& m) {
     if (m.main != land::kMain) return;
     land::WorldTable::Reply reply;
     if (m.sub == 1 && !m.data.empty()) {
-        reply = m_table.call(kMyChair, m.data[0]);
+        reply = m_table.call(m_worldChair, m.data[0]);
+    } else if (m.sub == 6 && !m.data.empty()) {
+        log(std::string("   the player ") + (m.data[0] ? "snags the landlord" : "does not snag"));
+        reply = m_table.snag(m_worldChair, m.data[0] != 0);
     } else if (m.sub == 2) {
         std::vector<uint8_t> cards;
         if (!m.data.empty() && m.data.size() == 1u + m.data[0])
@@ -500,17 +601,17 @@ void Visit::handleClient(const ProtoMessage& m) {
         log("   the player plays " +
             (cards.empty() ? std::string("a malformed record") : land::cardsText(cards)));
         ++m_report.plays;
-        reply = m_table.play(kMyChair, cards);
+        reply = m_table.play(m_worldChair, cards);
         if (!reply.refused) ++m_ownPlays;
     } else if (m.sub == 3) {
         log("   the player passes");
         ++m_report.plays;
-        reply = m_table.pass(kMyChair);
+        reply = m_table.pass(m_worldChair);
     } else {
         return;
     }
     if (reply.refused) {
-        if (m.sub != 1) ++m_report.refusedPlays;
+        if (m.sub == 2 || m.sub == 3) ++m_report.refusedPlays;
         sendReply(reply);
         // The client gave its turn away when it sent: the table as it stands gives it back.
         sendScene();
@@ -527,12 +628,12 @@ void Visit::handleClient(const ProtoMessage& m) {
         m_report.badRecordsSent += 2;
     }
     if (m_table.phase() == land::WorldTable::Phase::Over) {
-        m_report.banker = m_table.banker();
+        m_report.worldResult = true;
         for (int c = 0; c < 3; ++c)
-            m_report.scores[c] = m_table.score(static_cast<uint16_t>(c));
+            m_report.worldScores[c] = m_table.score(static_cast<uint16_t>(c));
         seatEveryone(US_SIT);
     } else if (m_options.dropConnection && !m_dropped && m_ownPlays >= kDropAfterPlays &&
-               m_table.current() == kMyChair) {
+               m_table.current() == m_worldChair) {
         dropConnection();
     }
 }
@@ -555,6 +656,8 @@ void Visit::serveGame() {
         // the hand he is playing keeps his frame instead.
         if (m_dropped)
             log("   the player is back in his hand: no table list");
+        else if (m_options.otherServer)
+            log("   the room's configuration came with its logon answer");
         else
             sendToClient(2, 103, {}, "room configuration finished");
     }
@@ -606,13 +709,50 @@ void Visit::noteHand(LandScene* game) {
     log("   own hand (" + std::to_string(hand.size()) + "): " + land::cardsText(hand));
 }
 
+// The first of the buttons that is shown and enabled; the last one (the refusal) only needs to be shown.
+bool Visit::tapFirstShown(gx::Node* root, std::initializer_list<const char*> names, const std::string& what) {
+    const char* last = *(names.end() - 1);
+    for (const char* name : names) {
+        gx::Node* b = TLSeekNodeByName(root, name);
+        if (b && shown(b) && (enabled(b) || name == last)) {
+            tap(b, what + " " + name);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The result as the player sees it: the score label of each chair's view on the result panel.
+void Visit::readResult(LandScene* game) {
+    if (m_resultRead) return;
+    m_resultRead = true;
+    CGlobalUnits* g = CGlobalUnits::getInstance();
+    gx::Node* panel = TLSeekNodeByName(game, "ResultPanel");
+    for (uint16_t chair = 0; chair < 3; ++chair) {
+        const uint16_t view = g->SwitchToViewChairID(chair);
+        const std::string name = "EndScore" + std::to_string(view);
+        m_report.scores[chair] = shownScore(panel ? TLSeekNodeByName(panel, name.c_str()) : nullptr);
+    }
+    m_report.banker = game->GetBankerUser() < 3 ? game->GetBankerUser() : -1;
+}
+
 void Visit::actAtTable(LandScene* game) {
     noteHand(game);
     gx::Node* root = game;
+    if (const tagUserInfo* me = CGlobalUnits::getInstance()->GetMyUserInfo();
+        me && me->wTableID != INVALID_TABLE && me->wChairID != INVALID_CHAIR) {
+        if (me->wChairID != m_seatChair || me->wTableID != m_seatTable)
+            log("   the client sits at table " + std::to_string(me->wTableID) + " chair " +
+                std::to_string(me->wChairID));
+        m_seatTable = me->wTableID;
+        m_seatChair = me->wChairID;
+        m_report.myChair = m_seatChair;
+    }
     if (m_resultSeen && game->GetGameStatus() == ::land::kStatusFree) {
         step("the result");
+        readResult(game);
         m_report.reachedResult = true;
-        if (m_exitTapped) return;
+        if (m_exitTapped || m_endsWithResult) return;
         // The player leaves the way a person does: the frame's menu, then its exit button.
         gx::Node* exit = TLSeekNodeByName(root, "Button_exit");
         if (exit && shown(exit)) {
@@ -624,26 +764,34 @@ void Visit::actAtTable(LandScene* game) {
         return;
     }
     if (m_offline) return;
-    const uint16_t me = kMyChair;
+    // Every turn the table gives the player is answered by its own buttons, whatever chair he has.
+    const uint16_t me = m_seatChair;
+    if (me == INVALID_CHAIR || game->GetCurrentUser() != me) {
+        m_tapsThisTurn = 0;
+        if (game->GetGameStatus() == ::land::kStatusCall) step("calling");
+        if (game->GetGameStatus() == ::land::kStatusSnag) step("snagging");
+        if (game->GetGameStatus() == ::land::kStatusPlay) step("playing");
+        return;
+    }
     if (game->GetGameStatus() == ::land::kStatusCall) {
         step("calling");
+        // Calling mode 0 offers the scores, mode 1 the landlord call.
         gx::Node* panel = TLSeekNodeByName(root, "Panel_JDCallBanks");
-        if (!panel || !shown(panel)) return;
-        for (const char* name : {"BtnCallBank3", "BtnCallBank2", "BtnCallBank1", "BtnNoCallBank"}) {
-            gx::Node* b = TLSeekNodeByName(panel, name);
-            if (b && shown(b) && (enabled(b) || std::string(name) == "BtnNoCallBank")) {
-                tap(b, std::string("call button ") + name);
-                return;
-            }
+        if (panel && shown(panel)) {
+            tapFirstShown(panel, {"BtnCallBank3", "BtnCallBank2", "BtnCallBank1", "BtnNoCallBank"},
+                          "call button");
+            return;
         }
+        tapFirstShown(root, {"BtnHLCallBank"}, "landlord call button");
+        return;
+    }
+    if (game->GetGameStatus() == ::land::kStatusSnag) {
+        step("snagging");
+        tapFirstShown(root, {"BtnHLQiangDZ"}, "snag button");
         return;
     }
     if (game->GetGameStatus() != ::land::kStatusPlay) return;
     step("playing");
-    if (game->GetCurrentUser() != me) {
-        m_tapsThisTurn = 0;
-        return;
-    }
     gx::Node* pass = TLSeekNodeByName(root, "BtnBuYao");
     if (pass && shown(pass)) {
         tap(pass, "pass (nothing beats the table)");
@@ -668,6 +816,56 @@ void Visit::actAtTable(LandScene* game) {
     m_tapsThisTurn = 0;
 }
 
+// The first room of a landlord game server the lobby lists (the world's is "Beginners").
+void Visit::pickRoom(PlazaScene*, SelectRoomLayer* select, double now) {
+    if (m_roomTapped && now - m_roomAt <= 3.0) return;
+    const auto& servers = CGlobalUnits::getInstance()->m_GameServerMap;
+    for (gx::Node* item : select->GetRoomList()->getItems()) {
+        for (gx::Node* room : item->getChildren()) {
+            char* end = nullptr;
+            const long id = std::strtol(room->getName().c_str(), &end, 10);
+            if (room->getName().empty() || *end != '\0' || id < 0 || id > 0xFFFF) continue;
+            auto it = servers.find(static_cast<uint16_t>(id));
+            if (it == servers.end() || it->second.wKindID != kKind) continue;
+            m_roomTapped = true;
+            m_roomAt = now;
+            tap(room, "room \"" + std::string(it->second.szServerName) + "\" (server " + std::to_string(id) + ")");
+            return;
+        }
+    }
+}
+
+// The world's free seat; against other servers the first free chair of a table where someone sits.
+void Visit::pickSeat(RoomScene* room, double now) {
+    // An auto-seat room seats the player by itself.
+    if (m_options.otherServer || (m_seatTapped && now - m_seatAt <= 3.0)) return;
+    int table = -1, chair = -1;
+    if (m_local) {
+        TableLayer* t = room->GetTable(kTable);
+        if (t && t->IsSeatTaken((m_worldChair + 1) % 3)) table = kTable, chair = m_worldChair;
+    } else {
+        for (int pass = 0; pass < 2 && table < 0; ++pass) {
+            for (size_t i = 0; i < room->GetTableCount() && table < 0; ++i) {
+                TableLayer* t = room->GetTable(static_cast<int>(i));
+                bool someone = false;
+                int free = -1;
+                for (int c = 0; c < 3; ++c) {
+                    if (t->IsSeatTaken(c))
+                        someone = true;
+                    else if (free < 0)
+                        free = c;
+                }
+                if (free >= 0 && (someone || pass == 1)) table = static_cast<int>(i), chair = free;
+            }
+        }
+    }
+    if (table < 0) return;
+    m_seatTapped = true;
+    m_seatAt = now;
+    tap(room->GetTable(table)->GetHead(chair),
+        "free seat: table " + std::to_string(table) + " chair " + std::to_string(chair));
+}
+
 void Visit::playerActs() {
     noteScene();
     if (elapsed() < m_nextTap) return;
@@ -684,12 +882,7 @@ void Visit::playerActs() {
         }
         SelectRoomLayer* select = plaza->GetSelectRoomLayer();
         if (select && select->GetRoomList() && !select->GetRoomList()->getItems().empty()) {
-            gx::Node* room = select->GetRoomList()->getItems()[0]->getChildByName(std::to_string(kServerId));
-            if (room && (!m_roomTapped || now - m_roomAt > 3.0)) {
-                m_roomTapped = true;
-                m_roomAt = now;
-                tap(room, "room \"Beginners\"");
-            }
+            pickRoom(plaza, select, now);
             return;
         }
         auto* pages = dynamic_cast<gx::ui::PageView*>(TLSeekNodeByName(plaza->GetRoot(), "PageView_Game"));
@@ -707,25 +900,19 @@ void Visit::playerActs() {
         if (m_report.reachedResult) {
             // Back from the hand: the visit is over once the room shows the player's seat free.
             step("back at the table list");
-            TableLayer* table = room->GetTable(kTable);
+            TableLayer* table = room->GetTable(m_seatTable);
             const tagUserInfo* me = CGlobalUnits::getInstance()->GetMyUserInfo();
-            if (!m_report.backAtTableList && table && !table->IsSeatTaken(kMyChair) && me &&
+            if (!m_report.backAtTableList && table && !table->IsSeatTaken(m_seatChair) && me &&
                 me->wTableID == INVALID_TABLE) {
                 m_report.backAtTableList = true;
                 m_backAt = now;
-                log("   the table list shows table " + std::to_string(kTable) + " with chair " +
-                    std::to_string(kMyChair) + " free again");
+                log("   the table list shows table " + std::to_string(m_seatTable) + " with chair " +
+                    std::to_string(m_seatChair) + " free again");
             }
             return;
         }
         step("the table list");
-        TableLayer* table = room->GetTable(kTable);
-        if (table && table->IsSeatTaken(0) && (!m_seatTapped || now - m_seatAt > 3.0)) {
-            m_seatTapped = true;
-            m_seatAt = now;
-            tap(table->GetHead(kMyChair),
-                "free seat: table " + std::to_string(kTable) + " chair " + std::to_string(kMyChair));
-        }
+        pickSeat(room, now);
         return;
     }
     if (auto* frame = screen<GameFrameScene>()) {
@@ -772,7 +959,7 @@ void Visit::onFrame() {
     progress();
     // Back at the table list: a moment for the last messages, then the visit is over. Against other
     // servers the visit ends with the result.
-    if ((m_report.backAtTableList && elapsed() > m_backAt + 0.5) || (m_report.reachedResult && !m_local))
+    if ((m_report.backAtTableList && elapsed() > m_backAt + 0.5) || (m_report.reachedResult && m_endsWithResult))
         gx::Stage::instance().end();
     if (elapsed() > m_options.timeLimit) gx::Stage::instance().end();
     // A piece the visit needs is not there: waiting longer changes nothing.
@@ -785,25 +972,59 @@ void Visit::onFrame() {
     }
 }
 
+// The client's log goes on to standard error; what it says of a configuration it cannot fetch is kept
+// for the summary.
+void Visit::noteLogLine(const std::string& line) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+    static const std::string kConfig = "remote configuration: transfer failed (";
+    static const std::string kBase = "web request 0 failed: ";
+    std::lock_guard<std::mutex> lock(m_logMutex);
+    if (size_t at = line.find(kConfig); at != std::string::npos) {
+        const size_t from = line.find("): ", at);
+        const size_t to = line.rfind("; asking again");
+        if (from != std::string::npos && to != std::string::npos && to > from + 3)
+            m_configFailure = line.substr(from + 3, to - from - 3);
+    } else if (size_t at2 = line.find(kBase); at2 != std::string::npos) {
+        m_baseConfigFailure = line.substr(at2 + kBase.size());
+    }
+}
+
+std::string Visit::whyStopped() const {
+    std::lock_guard<std::mutex> lock(m_logMutex);
+    const bool beforeLogin = m_report.lastStep.empty() || m_report.lastStep == "logging in";
+    if (beforeLogin && !m_configFailure.empty() && CHTTPRequest::getInstance()->m_strHomeUrl.empty())
+        return "the remote configuration could not be fetched: " + m_configFailure;
+    if (beforeLogin && !m_baseConfigFailure.empty())
+        return "the base configuration could not be fetched: " + m_baseConfigFailure;
+    return "no result within " + std::to_string(static_cast<int>(m_options.timeLimit)) + " s";
+}
+
 void Visit::finish() {
     m_report.seconds = elapsed();
-    m_report.myChair = kMyChair;
     if (m_progressShown) std::fputs("\n", stderr);
+    const int me = m_report.myChair;
     if (m_report.reachedResult) {
         const int64_t* s = m_report.scores;
-        log("result: chair " + std::to_string(m_report.banker) + " was the landlord; scores " +
-            std::to_string(s[0]) + " / " + std::to_string(s[1]) + " (you) / " + std::to_string(s[2]));
+        std::string scores;
+        for (int c = 0; c < 3; ++c)
+            scores += (c ? " / " : "") + std::to_string(s[c]) + (c == me ? " (you)" : "");
+        log("result as the client shows it: " +
+            (m_report.banker >= 0 ? "chair " + std::to_string(m_report.banker) : std::string("nobody")) +
+            " was the landlord; scores " + scores);
+        if (m_report.worldResult)
+            log("result as the world's table reported it: scores " + std::to_string(m_report.worldScores[0]) +
+                " / " + std::to_string(m_report.worldScores[1]) + " / " + std::to_string(m_report.worldScores[2]));
     } else if (m_report.missing.empty()) {
-        m_report.missing = "no result within " + std::to_string(static_cast<int>(m_options.timeLimit)) +
-                           " s; the visit stopped at: " + m_report.lastStep;
+        m_report.missing = whyStopped() + "; the visit stopped at: " +
+                           (m_report.lastStep.empty() ? std::string("the start") : m_report.lastStep);
     }
-    char summary[512];
+    char summary[768];
+    const long long own = me >= 0 && me < 3 ? static_cast<long long>(m_report.scores[me]) : 0;
     if (m_report.reachedResult)
         std::snprintf(summary, sizeof summary,
-                      "visit complete in %.1f s: %s, own score %+lld, %d plays sent (%d refused), %d "
+                      "visit complete in %.1f s: %s at chair %d, own score %+lld, %d plays sent (%d refused), %d "
                       "reconnection(s), %d bad record(s) refused by the client%s",
-                      m_report.seconds, m_report.scores[kMyChair] > 0 ? "the player won" : "the player lost",
-                      static_cast<long long>(m_report.scores[kMyChair]), m_report.plays,
+                      m_report.seconds, own > 0 ? "the player won" : "the player lost", me, own, m_report.plays,
                       m_report.refusedPlays, m_report.reconnections, m_report.badRecordsSent,
                       m_report.backAtTableList ? ", back at the table list" : "");
     else
@@ -813,12 +1034,22 @@ void Visit::finish() {
 }
 
 VisitReport Visit::run() {
-    std::string dir = m_options.dataDir.empty() ? makeTempDir() : m_options.dataDir;
-    if (dir.back() != '/') dir += '/';
-    std::filesystem::create_directories(dir);
+    bool madeDir = false;
+    std::string error;
+    const std::string dir = prepareDataDir(m_options.dataDir, madeDir, error);
+    if (dir.empty()) {
+        m_report.setupFailed = true;
+        m_report.missing = error;
+        finish();
+        return m_report;
+    }
     gx::FileUtils::instance().setWritablePath(dir);
     gx::Settings::resetInstance();
     log("client data in " + dir);
+    if (gx::Settings::instance().loadStatus() == gx::Settings::LoadStatus::Corrupt)
+        log("the settings in " + dir + " were corrupt: set aside as settings.json.corrupt; the client "
+            "starts from the defaults");
+    gx::setLogSink([this](const std::string& line) { noteLogLine(line); });
 
     startWorld();
     startClient();
@@ -827,6 +1058,7 @@ VisitReport Visit::run() {
     if (!application.applicationDidFinishLaunching()) {
         m_report.missing = "the application did not launch";
         finish();
+        gx::setLogSink({});
         return m_report;
     }
     wrapHandlers();
@@ -845,11 +1077,30 @@ VisitReport Visit::run() {
     gx::runPostedTasks();
     gx::clearPostedTasks();
     finish();
-    if (m_options.dataDir.empty()) {
+    // Nothing the client still asks a web server for may hold up the exit, nor log to this visit.
+    gx::HttpClient::instance().shutdown();
+    gx::setLogSink({});
+    if (madeDir) {
         std::error_code ignored;
         std::filesystem::remove_all(dir, ignored);
     }
     return m_report;
+}
+
+const char* kUsage =
+    "usage: world_runner [--config URL] [--data DIR] [--seed N] [--time-limit S] [--no-drop] "
+    "[--no-bad-input] [--other-server] [--progress | --no-progress]\n";
+
+bool wholeNumber(const std::string& text, uint32_t& out) {
+    if (text.empty() || text.size() > 10) return false;
+    uint64_t v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + static_cast<uint64_t>(c - '0');
+    }
+    if (v > UINT32_MAX) return false;
+    out = static_cast<uint32_t>(v);
+    return true;
 }
 
 } // namespace
@@ -857,6 +1108,66 @@ VisitReport Visit::run() {
 VisitReport runVisit(const VisitOptions& options, std::ostream& out) {
     Visit visit(options, out);
     return visit.run();
+}
+
+std::string parseVisitArguments(const std::vector<std::string>& args, VisitOptions& o) {
+    constexpr double kLongestVisit = 86400;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--no-drop") {
+            o.dropConnection = false;
+        } else if (arg == "--no-bad-input") {
+            o.badInput = false;
+        } else if (arg == "--progress") {
+            o.progress = true;
+        } else if (arg == "--no-progress") {
+            o.progress = false;
+        } else if (arg == "--other-server") {
+            o.otherServer = true;
+        } else if (arg == "--config" || arg == "--data" || arg == "--seed" || arg == "--time-limit") {
+            if (i + 1 >= args.size()) return arg + " needs a value";
+            const std::string& value = args[++i];
+            const std::string named = arg + " \"" + value + "\": ";
+            if (arg == "--config") {
+                if (value.rfind("http://", 0) != 0 && value.rfind("https://", 0) != 0)
+                    return named + "not an http:// or https:// address";
+                o.configHost = value;
+            } else if (arg == "--data") {
+                if (value.empty()) return named + "no folder named";
+                o.dataDir = value;
+            } else if (arg == "--seed") {
+                if (!wholeNumber(value, o.seed)) return named + "not a whole number from 0 to 4294967295";
+            } else {
+                char* end = nullptr;
+                const double seconds = std::strtod(value.c_str(), &end);
+                if (value.empty() || *end != '\0' || !std::isfinite(seconds) || seconds <= 0 ||
+                    seconds > kLongestVisit)
+                    return named + "not a number of seconds above 0 and up to 86400";
+                o.timeLimit = seconds;
+            }
+        } else if (arg.rfind("--", 0) == 0) {
+            return "unknown option \"" + arg + "\"";
+        } else {
+            return "unexpected argument \"" + arg + "\"";
+        }
+    }
+    return {};
+}
+
+int runWorldRunner(int argc, char** argv, std::ostream& out, std::ostream& err) {
+    VisitOptions options;
+    options.progress = isatty(STDERR_FILENO) != 0;
+    const std::string why = parseVisitArguments(std::vector<std::string>(argv + 1, argv + argc), options);
+    if (!why.empty()) {
+        err << "world_runner: " << why << "\n" << kUsage;
+        return 2;
+    }
+    const VisitReport report = runVisit(options, out);
+    if (report.setupFailed) {
+        err << "world_runner: " << report.missing << "\n";
+        return 2;
+    }
+    return report.reachedResult ? 0 : 1;
 }
 
 } // namespace qmtest

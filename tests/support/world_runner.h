@@ -39,18 +39,27 @@ struct VisitOptions {
     bool badInput = true;
     // A progress line on standard error while the visit runs.
     bool progress = false;
+    // The world's game server plays as an independently written one may: its room seats the player
+    // where it likes (an auto-seat room, chair 0), its landlord table calls the landlord and snags
+    // (calling mode 1), and the visit ends with the result. The runner plays whatever chair it gets.
+    bool otherServer = false;
 };
 
 struct VisitReport {
+    bool setupFailed = false;   // the visit could not start (its data folder); `missing` says why
     bool reachedResult = false; // the client received the result and showed it
     bool stoodUp = false;       // the player left by the frame's exit and the game server got the stand-up
     bool backAtTableList = false; // after the hand the client showed the table list again, seat freed
     std::string lastStep;       // the furthest step reached
     std::string missing;        // what kept the visit from going on, when it stopped short
     std::vector<std::string> scenes;
+    // The result as the client shows it: its own chair, the landlord, each chair's score.
     int myChair = -1;
     int banker = -1;
     int64_t scores[3] = {};
+    // The result as the local world's table reported it (never read by the player's side).
+    bool worldResult = false;
+    int64_t worldScores[3] = {};
     int plays = 0;         // plays and passes the client sent
     int refusedPlays = 0;  // of them refused by the world
     int reconnections = 0; // times the client came back to the table after the drop
@@ -59,5 +68,14 @@ struct VisitReport {
 };
 
 VisitReport runVisit(const VisitOptions& options, std::ostream& out);
+
+// The runner's command line, after the program's name: fills `options`; "" when every argument is
+// good, else why the first bad one is refused, naming it.
+std::string parseVisitArguments(const std::vector<std::string>& args, VisitOptions& options);
+
+// The whole runner: arguments, one visit, the transcript on `out` and refusals on `err`. Returns the
+// exit code: 0 when the visit reached the result of the hand, 1 when it did not, 2 for a bad command
+// line or a data folder that cannot be used.
+int runWorldRunner(int argc, char** argv, std::ostream& out, std::ostream& err);
 
 } // namespace qmtest
