@@ -39,9 +39,57 @@ TEST(Visit, FromStartUpToTheResultOfALandlordHand) {
     EXPECT_TRUE(report.backAtTableList) << text;
     // Zero-sum scores: the landlord's against both farmers'.
     EXPECT_EQ(report.scores[0] + report.scores[1] + report.scores[2], 0);
+    ASSERT_EQ(report.myChair, 1);
     EXPECT_NE(report.scores[report.myChair], 0);
+    // What the client's result panel shows is what the world's table reported.
+    ASSERT_TRUE(report.worldResult);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(report.scores[c], report.worldScores[c]) << "chair " << c;
     EXPECT_NE(text.find("<- game 200/105"), std::string::npos) << "the result record reached the client";
     EXPECT_NE(text.find("visit complete"), std::string::npos);
 }
+
+// A game server written apart from the client: its auto-seat room gives the player chair 0 and its table
+// calls the landlord and snags. The player answers every turn at that chair, and the result is what the
+// client's result panel shows, the same as the table reported. The seeds give one deal where the player
+// makes the landlord call and one where another chair calls and he snags.
+struct OtherServerCase {
+    const char* name;
+    uint32_t seed;
+    const char* turn;
+};
+
+void PrintTo(const OtherServerCase& c, std::ostream* os) { *os << c.name; }
+
+class VisitAtAnotherServer : public ::testing::TestWithParam<OtherServerCase> {};
+
+TEST_P(VisitAtAnotherServer, PlaysTheChairItIsGivenAndReadsTheResultFromTheClient) {
+    qmtest::VisitOptions options;
+    options.timeLimit = 50;
+    options.otherServer = true;
+    options.seed = GetParam().seed;
+    std::ostringstream transcript;
+    const qmtest::VisitReport report = qmtest::runVisit(options, transcript);
+    const std::string text = transcript.str();
+    ASSERT_TRUE(report.reachedResult) << report.missing << "\n" << text;
+    EXPECT_NE(text.find("-> game 3/3 sit down at table 65535 chair 65535"), std::string::npos) << text;
+    EXPECT_NE(text.find("the client sits at table 1 chair 0"), std::string::npos) << text;
+    EXPECT_EQ(report.myChair, 0);
+    EXPECT_NE(text.find(GetParam().turn), std::string::npos) << text;
+    EXPECT_NE(text.find("<- game 200/109 (7 bytes) landlord: a snag decision"), std::string::npos) << text;
+    ASSERT_TRUE(report.worldResult);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(report.scores[c], report.worldScores[c]) << "chair " << c << "\n" << text;
+    EXPECT_NE(report.scores[0], 0);
+    EXPECT_GE(report.banker, 0);
+    EXPECT_EQ(report.refusedPlays, 0) << text;
+    EXPECT_NE(text.find("visit complete"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Deals, VisitAtAnotherServer,
+                         ::testing::Values(OtherServerCase{"SnagsAnotherChairsCall", 7, "tap snag button BtnHLQiangDZ"},
+                                           OtherServerCase{"MakesTheLandlordCall", 3,
+                                                           "tap landlord call button BtnHLCallBank"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
