@@ -847,6 +847,7 @@ void Visit::pickSeat(RoomScene* room, double now) {
         for (int pass = 0; pass < 2 && table < 0; ++pass) {
             for (size_t i = 0; i < room->GetTableCount() && table < 0; ++i) {
                 TableLayer* t = room->GetTable(static_cast<int>(i));
+                if (!t) continue;
                 bool someone = false;
                 int free = -1;
                 for (int c = 0; c < 3; ++c) {
