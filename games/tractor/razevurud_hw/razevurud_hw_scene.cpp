@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "games/tractor/table/tractor_wire_layouts.h"
+
 namespace tractor {
 
 const TableSettings& RazevUrudHWTableSettings() {
@@ -21,12 +23,7 @@ const TableSettings& RazevUrudHWTableSettings() {
         .bottomSize4 = 8,
         .dealDelay3 = 0.033333f,
         .dealDelay4 = 0.025f,
-        .shape = {.dealChairs = 4,
-                  .dealStride = 33,
-                  .callNotifySize = 16,
-                  .bottomField = 9,
-                  .bottomWithChoice = true,
-                  .throwPermissions = true},
+        .shape = msg::kRazevUrudHWShape,
         .row = {.rules = &RazevUrudHWGameLogic::Rules(),
                 .folder = "Game/RazevUrud_HW/",
                 .picturePrefix = "",
@@ -51,6 +48,7 @@ const TableSettings& RazevUrudHWTableSettings() {
         .heartPlistStem = "breakHeart5",
         .heartPictureStem = "breakHeart5_",
         .gambleKey = "RAZEVURUDHW_GambleCount",
+        .privateSum = PrivateSum::OnEntry,
     };
     return kSettings;
 }

@@ -1,5 +1,7 @@
 #include "games/tractor/riridi_hw/riridi_hw_scene.h"
 
+#include "games/tractor/table/tractor_wire_layouts.h"
+
 namespace tractor {
 
 const TableSettings& RiriDiHWTableSettings() {
@@ -19,12 +21,7 @@ const TableSettings& RiriDiHWTableSettings() {
         .bottomSize4 = 6,
         .dealDelay3 = 0.025f,
         .dealDelay4 = 0.025f,
-        .shape = {.dealChairs = 3,
-                  .dealStride = 52,
-                  .callNotifySize = 17,
-                  .bottomField = 6,
-                  .bottomWithChoice = false,
-                  .throwPermissions = false},
+        .shape = msg::kRiriDiHWShape,
         .row = {.rules = &RiriDiHWLogic::Rules(),
                 .folder = "Game/RiriDi_HW/",
                 .picturePrefix = "res/",
@@ -50,6 +47,10 @@ const TableSettings& RiriDiHWTableSettings() {
         .heartPlistStem = "animations/breakHeart/breakHeart",
         .heartPictureStem = "animations/breakHeart/breakHeart",
         .gambleKey = "RiriDiHW_GambleCount",
+        .privateSum = PrivateSum::WithCoins,
+        .grabScoreNode = true,
+        .grabWords = true,
+        .grabKeepsBankerBottom = false,
     };
     return kSettings;
 }

@@ -20,6 +20,9 @@ constexpr float kMoveSeconds = 0.2f;
 constexpr int kSecondCopy = 80;
 constexpr uint8_t kTrumpGroup = 5;
 constexpr int kAceValue = 14;
+constexpr float kDropHeight = 100.f;
+constexpr float kDropSeconds = 0.05f;
+constexpr int kDropAction = 0x7D0;
 
 } // namespace
 
@@ -198,8 +201,18 @@ void TractorCardContrl::DispatchHandCard(uint8_t card) {
     const float firstX = (width - gap * (m_cbCardCount - 1)) * AnchorX() - kHalfHandCard;
     for (int j = 0; j < m_cbCardCount; ++j) {
         if (!m_pSprites[j]) continue;
+        // A card still dropping would land where it stood before the row moved on.
+        m_pSprites[j]->stopActionByTag(kDropAction);
         m_pSprites[j]->setPosition(firstX + j * gap, 0.f);
         m_pSprites[j]->setLocalZOrder(j + 1);
+    }
+    if (m_Settings->dropIn) {
+        sprite->setPositionY(kDropHeight);
+        gx::Action* drop = gx::Sequence::create(
+            gx::DelayTime::create(kDropSeconds),
+            gx::MoveTo::create(kDropSeconds, gx::Vec2(sprite->getPositionX(), 0.f)), nullptr);
+        drop->setTag(kDropAction);
+        sprite->runAction(drop);
     }
 }
 

@@ -4,8 +4,8 @@
 // its sprite and the sprite. Tags tell the copies of a card apart: the byte for the first copy, + 80 for
 // the second, + 160 for a third (three decks).
 //
-// The rows judge trumps by the heart-five value rule; which games' decks and pictures a row serves is
-// given by its RowSettings. Main thread only.
+// The rows judge trumps and colours by the game's value rule; which games' decks and pictures a row serves
+// is given by its RowSettings. Main thread only.
 #include <cstdint>
 #include <string>
 
@@ -28,6 +28,7 @@ struct RowSettings {
     uint8_t copies;            // decks in play
     uint8_t largestHand;       // cards a hand is dealt at most
     bool colourGroups;         // the sprites carry their colour group (the three-deck hand spreads by it)
+    bool dropIn = false;       // a dealt card drops into the hand from above
 };
 
 // Row kinds of SetCardDate.

@@ -86,18 +86,19 @@ bool ReadCallScoreInfo(const void* data, std::size_t size, int chairCount, CallS
 
 bool ReadChoosePlusColor(const void* data, std::size_t size, const MessageShape& shape, int chairCount,
                          int bottomSize, ChoosePlusColor& out) {
-    if (!data || size < ChoosePlusSize(shape) || shape.bottomField > 9) return false;
+    const PlusNoticeLayout& at = shape.plus;
+    if (!data || size < at.size || size < 8 || shape.bottomField > 9) return false;
     const auto* p = static_cast<const uint8_t*>(data);
     ChoosePlusColor c;
     c.seconds = I32(p);
     c.banker = I32(p + 4);
-    c.score = I32(p + 8);
+    if (at.scoreAt >= 0) c.score = I32(p + at.scoreAt);
     if (c.banker < 0 || c.banker >= chairCount) return false;
-    if (shape.bottomWithChoice) {
-        c.bottomCount = p[12 + shape.bottomField];
+    if (at.bottomAt >= 0) {
+        c.bottomCount = p[at.countAt];
         if (c.bottomCount > bottomSize || c.bottomCount > shape.bottomField) return false;
         for (int i = 0; i < c.bottomCount; ++i)
-            c.bottom[i] = CardOrEmpty(p[12 + i]);
+            c.bottom[i] = CardOrEmpty(p[at.bottomAt + i]);
     }
     out = c;
     return true;
@@ -105,24 +106,28 @@ bool ReadChoosePlusColor(const void* data, std::size_t size, const MessageShape&
 
 bool ReadSwapBottomCard(const void* data, std::size_t size, const MessageShape& shape, int chairCount,
                         int bottomSize, SwapBottomCard& out) {
-    if (!data || size < SwapBottomSize(shape) || shape.bottomField > 9) return false;
+    const SwapNoticeLayout& at = shape.swap;
+    if (!data || size < at.size || size < 4 || shape.bottomField > 9) return false;
     const auto* p = static_cast<const uint8_t*>(data);
     SwapBottomCard s;
     s.seconds = I32(p);
-    if (shape.bottomWithChoice) {
-        s.trump = I32(p + 4);
-        s.surrender = p[8] != 0;
-    } else {
-        s.banker = I32(p + 4);
-        s.trump = I32(p + 8);
+    if (at.bankerAt >= 0) {
+        s.banker = I32(p + at.bankerAt);
         if (s.banker < 0 || s.banker >= chairCount) return false;
-        s.bottomCount = p[12 + shape.bottomField];
+    }
+    if (at.scoreAt >= 0) s.score = I32(p + at.scoreAt);
+    if (at.surrenderAt >= 0) s.surrender = p[at.surrenderAt] != 0;
+    if (at.bottomAt >= 0) {
+        s.bottomCount = p[at.countAt];
         if (s.bottomCount > bottomSize || s.bottomCount > shape.bottomField) return false;
         for (int i = 0; i < s.bottomCount; ++i)
-            s.bottom[i] = CardOrEmpty(p[12 + i]);
+            s.bottom[i] = CardOrEmpty(p[at.bottomAt + i]);
     }
-    // The colour names pictures, voices and the sort of every hand.
-    if (s.trump < 0 || s.trump > 3) return false;
+    if (at.trumpAt >= 0) {
+        s.trump = I32(p + at.trumpAt);
+        // The colour names pictures, voices and the sort of every hand.
+        if (s.trump < 0 || s.trump > 3) return false;
+    }
     out = s;
     return true;
 }
@@ -159,16 +164,16 @@ bool Cards(const uint8_t* p, uint8_t count, uint8_t* out) {
 
 bool ReadBeginOutCard(const void* data, std::size_t size, const MessageShape& shape, int chairCount,
                       BeginOutCard& out) {
-    if (!data || size < BeginOutCardSize(shape)) return false;
+    const BeginOutLayout& at = shape.begin;
+    if (!data || size < at.size || size < 8) return false;
     const auto* p = static_cast<const uint8_t*>(data);
     BeginOutCard b;
-    if (shape.throwPermissions) {
-        b.seconds = U32(p);
-        b.leader = I32(p + 4);
-        std::memcpy(b.permissions, p + 8, 6);
-    } else {
-        b.leader = I32(p);
-        b.seconds = U32(p + 4);
+    b.leader = I32(p + at.leaderAt);
+    b.seconds = U32(p + at.secondsAt);
+    if (at.permissionsAt >= 0) std::memcpy(b.permissions, p + at.permissionsAt, 6);
+    if (at.trumpAt >= 0) {
+        b.trump = p[at.trumpAt];
+        if (b.trump > 3) return false;
     }
     if (!Chair(b.leader, chairCount)) return false;
     out = b;
@@ -177,7 +182,8 @@ bool ReadBeginOutCard(const void* data, std::size_t size, const MessageShape& sh
 
 bool ReadOutCard(const void* data, std::size_t size, const MessageShape& shape, int chairCount,
                  OutCardInfo& out) {
-    if (!data || size < kOutCardHeader) return false;
+    const std::size_t header = shape.out.cardsAt;
+    if (!data || size < header || header < kOutCardHeader) return false;
     const auto* p = static_cast<const uint8_t*>(data);
     OutCardInfo o;
     o.current = I32(p);
@@ -187,29 +193,33 @@ bool ReadOutCard(const void* data, std::size_t size, const MessageShape& shape, 
     o.seconds = I32(p + 20);
     o.count = p[25];
     o.plusKill = p[26] != 0;
-    if (o.count == 0 || o.count > shape.dealStride || size < kOutCardHeader + o.count) return false;
+    if (shape.out.heartFiveAt >= 0) o.heartFive = p[shape.out.heartFiveAt] != 0;
+    if (o.count == 0 || o.count > shape.dealStride || size < header + o.count) return false;
+    if (shape.out.exactSize && size != header + o.count) return false;
     if (!Chair(o.player, chairCount) || !ChairOrNone(o.current, chairCount) ||
         !ChairOrNone(o.winner, chairCount) || !LogicColour(o.leadColour))
         return false;
-    if (!Cards(p + kOutCardHeader, o.count, o.cards)) return false;
+    if (!Cards(p + header, o.count, o.cards)) return false;
     out = o;
     return true;
 }
 
-bool ReadThrowFailed(const void* data, std::size_t size, int chairCount, ThrowFailed& out) {
-    if (!data || size < kThrowFailedSize) return false;
+bool ReadThrowFailed(const void* data, std::size_t size, const MessageShape& shape, int chairCount,
+                     ThrowFailed& out) {
+    if (!data || size < ThrowFailedSize(shape) || shape.dealStride > kMaxHand) return false;
     const auto* p = static_cast<const uint8_t*>(data);
+    const int h = shape.dealStride;
     ThrowFailed t;
     t.thrower = I32(p);
     t.current = I32(p + 4);
     t.seconds = I32(p + 12);
     t.leadColour = I32(p + 16);
-    t.throwCount = p[72];
-    t.forcedCount = p[125];
+    t.throwCount = p[20 + h];
+    t.forcedCount = p[21 + 2 * h];
     if (!Chair(t.thrower, chairCount) || !ChairOrNone(t.current, chairCount) || !LogicColour(t.leadColour) ||
-        t.throwCount > kMaxHand || t.forcedCount > kMaxHand)
+        t.throwCount > h || t.forcedCount > h)
         return false;
-    if (!Cards(p + 20, t.throwCount, t.throwCards) || !Cards(p + 73, t.forcedCount, t.forcedCards))
+    if (!Cards(p + 20, t.throwCount, t.throwCards) || !Cards(p + 21 + h, t.forcedCount, t.forcedCards))
         return false;
     out = t;
     return true;
@@ -217,7 +227,8 @@ bool ReadThrowFailed(const void* data, std::size_t size, int chairCount, ThrowFa
 
 bool ReadLastTurn(const void* data, std::size_t size, const MessageShape& shape, int chairCount,
                   LastTurn& out) {
-    if (!data || size < LastTurnSize(shape) || shape.dealChairs > kMaxChairs) return false;
+    if (!data || size < LastTurnSize(shape) || shape.dealChairs > kMaxChairs || shape.dealStride > kMaxHand)
+        return false;
     const auto* p = static_cast<const uint8_t*>(data);
     LastTurn l;
     l.nextLeader = I32(p);
@@ -244,30 +255,24 @@ int64_t I64(const uint8_t* p) {
 
 bool ReadTurnScore(const void* data, std::size_t size, const MessageShape& shape, int chairCount,
                    TurnScore& out) {
-    if (!data || size < TurnScoreSize(shape)) return false;
+    const TurnScoreLayout& at = shape.turnScore;
+    if (!data || size < at.size || size < 16 || at.pointChairs > kMaxChairs) return false;
     const auto* p = static_cast<const uint8_t*>(data);
     TurnScore t;
     t.scorer = I32(p);
     t.bankerPoints = U32(p + 4);
     t.playerPoints = U32(p + 8);
     t.points = U32(p + 12);
-    t.quiet = p[16] != 0;
+    t.quiet = p[at.quietAt] != 0;
     if (!Chair(t.scorer, chairCount)) return false;
-    if (shape.throwPermissions) {
-        for (int c = 0; c < 4; ++c) {
-            t.chairPoints[c] = U32(p + 17 + 4 * c);
-            t.first[c] = U32(p + 38 + 4 * c);
-            t.second[c] = U32(p + 54 + 4 * c);
-        }
-        t.level = U32(p + 33);
-        t.heartFiveBroken = p[37] != 0;
-    } else {
-        for (int c = 0; c < 3; ++c)
-            t.chairPoints[c] = U32(p + 17 + 4 * c);
-        t.level = U32(p + 29);
-        t.heartFiveBroken = p[33] != 0;
-        t.first[0] = U32(p + 34);
-        t.second[0] = U32(p + 38);
+    for (int c = 0; c < at.pointChairs; ++c)
+        t.chairPoints[c] = U32(p + at.pointsAt + 4 * c);
+    t.level = U32(p + at.levelAt);
+    if (at.heartFlagAt >= 0) t.heartFiveBroken = p[at.heartFlagAt] != 0;
+    const int counts = at.heartPerChair ? 4 : 1;
+    for (int c = 0; c < counts; ++c) {
+        if (at.firstAt >= 0) t.first[c] = U32(p + at.firstAt + 4 * c);
+        if (at.secondAt >= 0) t.second[c] = U32(p + at.secondAt + 4 * c);
     }
     out = t;
     return true;
@@ -275,59 +280,52 @@ bool ReadTurnScore(const void* data, std::size_t size, const MessageShape& shape
 
 bool ReadGrabBottomScore(const void* data, std::size_t size, const MessageShape& shape, int chairCount,
                          GrabBottomScore& out) {
-    if (!data || size < GrabBottomScoreSize(shape)) return false;
+    const GrabLayout& at = shape.grab;
+    if (!data || size < GrabBottomScoreSize(shape) || shape.dealChairs > kMaxChairs ||
+        shape.dealStride > kMaxHand || shape.bottomField > 9)
+        return false;
     const auto* p = static_cast<const uint8_t*>(data);
     GrabBottomScore g;
     g.bankerPoints = U32(p + 1);
     g.playerPoints = U32(p + 5);
-    const bool two = shape.throwPermissions;
-    if (!two) g.grabScore = U32(p + 9);
-    g.grabber = I32(p + (two ? 13 : 17));
+    if (at.grabScoreAt >= 0) g.grabScore = U32(p + at.grabScoreAt);
+    g.grabber = I32(p + at.grabberAt);
     if (!Chair(g.grabber, chairCount)) return false;
-    const uint8_t* counts = p + (two ? 17 : 22);
-    const uint8_t* cards = p + (two ? 21 : 25);
-    const int chairs = two ? 4 : 3, stride = two ? 33 : 52;
+    const int chairs = shape.dealChairs, stride = shape.dealStride;
+    const uint8_t* counts = p + at.countsAt;
+    const uint8_t* cards = counts + chairs;
     for (int c = 0; c < chairs; ++c) {
         g.counts[c] = c < chairCount ? counts[c] : 0;
         if (g.counts[c] > stride) return false;
         for (int i = 0; i < g.counts[c]; ++i)
             g.cards[c][i] = CardOrEmpty(cards[c * stride + i]);
     }
-    const uint8_t* bottom = p + (two ? 153 : 181);
-    for (int i = 0; i < (two ? 9 : 6); ++i)
+    const uint8_t* bottom = cards + chairs * stride;
+    for (int i = 0; i < shape.bottomField; ++i)
         g.bottom[i] = CardOrEmpty(bottom[i]);
     out = g;
     return true;
 }
 
 bool ReadBalance(const void* data, std::size_t size, const MessageShape& shape, Balance& out) {
-    if (!data || size < BalanceSize(shape)) return false;
+    const BalanceLayout& at = shape.balance;
+    if (!data || size < BalanceSize(shape) || size < 21 || shape.dealChairs > kMaxChairs) return false;
     const auto* p = static_cast<const uint8_t*>(data);
     Balance b;
+    if (at.capitulationAt >= 0) b.capitulation = p[at.capitulationAt] != 0;
     b.bankerPoints = I32(p + 1);
     b.playerPoints = I32(p + 5);
+    if (at.outcomeAt >= 0) b.outcome = I32(p + at.outcomeAt);
+    if (at.resultAt >= 0) b.result = U32(p + at.resultAt);
     b.baseScore = I32(p + 17);
-    if (shape.throwPermissions) {
-        b.capitulation = p[0] != 0;
-        b.outcome = I32(p + 9);
-        b.bid = U32(p + 21);
-        for (int c = 0; c < 4; ++c) {
-            b.totals[c] = I64(p + 33 + 8 * c);
-            b.cardAmounts[c] = I64(p + 65 + 8 * c);
-            b.heartFiveAmounts[c] = I64(p + 97 + 8 * c);
-            b.bankrupt[c] = p[129 + c];
-            b.runningTotals[c] = I64(p + 133 + 8 * c);
-        }
-    } else {
-        b.result = U32(p + 13);
-        for (int c = 0; c < 3; ++c) {
-            b.totals[c] = I64(p + 29 + 8 * c);
-            b.throwFailAmounts[c] = I64(p + 53 + 8 * c);
-            b.cardAmounts[c] = I64(p + 77 + 8 * c);
-            b.heartFiveAmounts[c] = I64(p + 101 + 8 * c);
-            b.bankrupt[c] = p[125 + c];
-            b.runningTotals[c] = I64(p + 128 + 8 * c);
-        }
+    if (at.bidAt >= 0) b.bid = U32(p + at.bidAt);
+    for (int c = 0; c < shape.dealChairs; ++c) {
+        b.totals[c] = I64(p + at.totalsAt + 8 * c);
+        if (at.throwFailAt >= 0) b.throwFailAmounts[c] = I64(p + at.throwFailAt + 8 * c);
+        b.cardAmounts[c] = I64(p + at.cardAt + 8 * c);
+        if (at.heartAt >= 0) b.heartFiveAmounts[c] = I64(p + at.heartAt + 8 * c);
+        b.bankrupt[c] = p[at.bankruptAt + c];
+        b.runningTotals[c] = I64(p + at.runningAt + 8 * c);
     }
     out = b;
     return true;
@@ -335,43 +333,38 @@ bool ReadBalance(const void* data, std::size_t size, const MessageShape& shape, 
 
 bool ReadSnapshot(const void* data, std::size_t size, const MessageShape& shape, int chairCount, int handSize,
                   int bottomSize, Snapshot& out) {
-    if (!data || size < SnapshotSize(shape)) return false;
+    const SnapshotLayout& at = shape.snapshot;
+    if (!data || size < at.size || shape.dealChairs > kMaxChairs || shape.dealStride > kMaxHand ||
+        shape.bottomField > 9 || at.scoreField > 36)
+        return false;
     const auto* p = static_cast<const uint8_t*>(data);
-    const bool two = shape.throwPermissions;
-    const int chairs = two ? 4 : 3, stride = two ? 33 : 52, bottomField = two ? 9 : 6;
+    const int chairs = shape.dealChairs, stride = shape.dealStride;
+    auto i32 = [p](int offset) { return offset >= 0 ? I32(p + offset) : 0; };
+    auto u32 = [p](int offset) { return offset >= 0 ? U32(p + offset) : 0u; };
+    auto u8 = [p](int offset) { return offset >= 0 ? p[offset] : uint8_t{0}; };
     Snapshot s;
     s.phase = I32(p);
-    // Offsets of the fields the two records share, in their order.
-    struct At {
-        int count, callSeconds, bids, latest, lowest, highest, callChair, plusSeconds, banker, bottom,
-            bottomCount, swapSeconds, trump, outSeconds, current, tableCounts, scoreCards, scoreCount,
-            chairPoints, trustee, running;
-    };
-    const At at =
-        two ? At{42, 43, 47, 63, 67, 71, 75, 79, 83, 87, 96, 97, 101, 106, 110, 130, 402, 426, 428, 492, 496}
-            : At{61,  91, 62,  74,  78,  82,  86,  95,  103, 107, 113,
-                 114, 99, 513, 118, 138, 456, 492, 493, 530, 533};
     s.ownCount = p[at.count];
     if (s.ownCount > handSize || s.ownCount > stride) return false;
     for (int i = 0; i < s.ownCount; ++i)
         s.ownHand[i] = CardOrEmpty(p[9 + i]);
-    s.callSeconds = I32(p + at.callSeconds);
+    s.callSeconds = i32(at.callSeconds);
     for (int c = 0; c < chairs; ++c)
         s.bids[c] = I32(p + at.bids + 4 * c);
-    s.latestBid = I32(p + at.latest);
-    s.lowest = I32(p + at.lowest);
-    s.highest = I32(p + at.highest);
-    s.callChair = I32(p + at.callChair);
-    if (!two) s.noPass = p[90];
-    s.plusSeconds = I32(p + at.plusSeconds);
-    s.banker = I32(p + at.banker);
-    for (int i = 0; i < bottomField; ++i)
+    s.latestBid = i32(at.latest);
+    s.lowest = i32(at.lowest);
+    s.highest = i32(at.highest);
+    s.callChair = i32(at.callChair);
+    s.noPass = u8(at.noPass);
+    s.plusSeconds = i32(at.plusSeconds);
+    s.banker = i32(at.banker);
+    for (int i = 0; i < shape.bottomField; ++i)
         s.bottom[i] = CardOrEmpty(p[at.bottom + i]);
     s.bottomCount = p[at.bottomCount];
-    s.swapSeconds = I32(p + at.swapSeconds);
-    s.trump = I32(p + at.trump);
-    if (two) s.surrender = p[105] != 0;
-    s.outSeconds = I32(p + at.outSeconds);
+    s.swapSeconds = i32(at.swapSeconds);
+    s.trump = i32(at.trump);
+    s.surrender = u8(at.surrender) != 0;
+    s.outSeconds = i32(at.outSeconds);
     s.current = I32(p + at.current);
     s.leader = I32(p + at.current + 4);
     s.largest = I32(p + at.current + 8);
@@ -388,38 +381,35 @@ bool ReadSnapshot(const void* data, std::size_t size, const MessageShape& shape,
             s.lastCards[c][i] = CardOrEmpty(lastCounts[chairs + c * stride + i]);
     }
     s.scoreCount = p[at.scoreCount];
-    const int scoreField = two ? 24 : 36;
-    if (s.scoreCount > scoreField) return false;
+    if (s.scoreCount > at.scoreField) return false;
     for (int i = 0; i < s.scoreCount; ++i)
         s.scoreCards[i] = CardOrEmpty(p[at.scoreCards + i]);
     for (int c = 0; c < chairs; ++c)
         s.chairPoints[c] = U32(p + at.chairPoints + 4 * c);
     s.bankerPoints = U32(p + at.chairPoints + 4 * chairs);
     s.playerPoints = U32(p + at.chairPoints + 4 * chairs + 4);
-    if (two) {
-        s.leadType = p[427];
-        for (int c = 0; c < 4; ++c) {
-            s.first[c] = U32(p + 452 + 4 * c);
-            s.second[c] = U32(p + 468 + 4 * c);
-        }
-        std::memcpy(s.permissions, p + 484, 6);
-        s.throwAK = p[490] != 0;
-        s.throwTractorAK = p[491] != 0;
-    } else {
-        s.first[0] = U32(p + 517);
-        s.second[0] = U32(p + 521);
-        s.grabScore = U32(p + 525);
-        s.grabbed = p[529] != 0;
+    s.leadType = u8(at.leadType);
+    const int heartCounts = shape.turnScore.heartPerChair ? 4 : 1;
+    for (int c = 0; c < heartCounts; ++c) {
+        if (at.first >= 0) s.first[c] = U32(p + at.first + 4 * c);
+        if (at.second >= 0) s.second[c] = U32(p + at.second + 4 * c);
     }
+    if (at.permissions >= 0) std::memcpy(s.permissions, p + at.permissions, 6);
+    s.throwAK = u8(at.throwAK) != 0;
+    s.throwTractorAK = u8(at.throwTractorAK) != 0;
+    s.grabScore = u32(at.grabScore);
+    s.grabbed = u8(at.grabbed) != 0;
     for (int c = 0; c < chairs; ++c) {
         s.trustee[c] = p[at.trustee + c];
         s.runningTotals[c] = I64(p + at.running + 8 * c);
     }
-    // What the phase indexes with.
+    // What the phase indexes with. Where the bottom is exchanged first, the trump is chosen in phase 5 and
+    // known only from the play on.
+    const bool trumpKnown = s.phase == 6 || (s.phase == 5 && !shape.swapBeforeTrump);
     if (s.phase == 3 && !Chair(s.callChair, chairCount)) return false;
     if (s.phase >= 4 && s.phase <= 7 && !Chair(s.banker, chairCount)) return false;
     if ((s.phase == 4 || s.phase == 5) && s.bottomCount > bottomSize) return false;
-    if ((s.phase == 5 || s.phase == 6) && (s.trump < 0 || s.trump > 3)) return false;
+    if (trumpKnown && (s.trump < 0 || s.trump > 3)) return false;
     if (s.phase == 6 && (!ChairOrNone(s.current, chairCount) || !ChairOrNone(s.leader, chairCount) ||
                          !ChairOrNone(s.largest, chairCount) || !ChairOrNone(s.lastWinner, chairCount) ||
                          !LogicColour(s.leadColour)))
@@ -440,15 +430,17 @@ bool ReadSetTrustee(const void* data, std::size_t size, int chairCount, SetTrust
     return true;
 }
 
-bool ReadRevolution(const void* data, std::size_t size, Revolution& out) {
-    if (!data || size < kRevolutionSize) return false;
+bool ReadRevolution(const void* data, std::size_t size, const MessageShape& shape, Revolution& out) {
+    if (!data || size < RevolutionSize(shape) || shape.dealChairs > kMaxChairs || shape.dealStride > kMaxHand)
+        return false;
     const auto* p = static_cast<const uint8_t*>(data);
+    const int chairs = shape.dealChairs, stride = shape.dealStride;
     Revolution r;
-    for (int c = 0; c < 3; ++c) {
-        r.counts[c] = p[156 + c];
-        if (r.counts[c] > kMaxHand) return false;
+    for (int c = 0; c < chairs; ++c) {
+        r.counts[c] = p[chairs * stride + c];
+        if (r.counts[c] > stride) return false;
         for (int i = 0; i < r.counts[c]; ++i)
-            r.cards[c][i] = CardOrEmpty(p[c * kMaxHand + i]);
+            r.cards[c][i] = CardOrEmpty(p[c * stride + i]);
     }
     out = r;
     return true;

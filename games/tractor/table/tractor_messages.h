@@ -44,23 +44,73 @@ enum ClientSub : uint16_t {
     SUB_C_CHOOSE_PLUS = 30,
     SUB_C_OUT_CARD = 40,
     SUB_C_CANCEL_TRUSTEE = 50,
+    SUB_C_CUSTOM_RULE = 200,
     SUB_C_XIANSHANG = 666,
 };
 
 // Indexes of the six clocks, in the order of the mode configuration.
 enum ClockKind : int { CLOCK_READY, CLOCK_CALL, CLOCK_SWAP, CLOCK_PLUS, CLOCK_OUT, CLOCK_BALANCE };
 
-// What differs between the games' records.
+// What differs between the games' records: the slots per chair, the hand and bottom fields, and where
+// each record keeps the fields it carries (an offset of -1: the record has no such field). The tables of
+// every game are in tractor_wire_layouts.h.
+struct SwapNoticeLayout { // sub 104
+    std::size_t size;
+    int bankerAt, scoreAt, trumpAt, surrenderAt, bottomAt, countAt;
+};
+struct PlusNoticeLayout { // sub 107
+    std::size_t size;
+    int scoreAt, bottomAt, countAt;
+};
+struct BeginOutLayout { // sub 108
+    std::size_t size;
+    int leaderAt, secondsAt, trumpAt, permissionsAt;
+};
+struct OutCardLayout { // sub 109: the header fields are common, the cards follow at cardsAt
+    std::size_t cardsAt;
+    int heartFiveAt;
+    bool exactSize; // the record is refused unless it is exactly cardsAt + its count long
+};
+struct TurnScoreLayout { // sub 111
+    std::size_t size;
+    int quietAt, pointsAt, pointChairs, levelAt, heartFlagAt, firstAt, secondAt;
+    bool heartPerChair; // first and second hold one count per chair, else one per side at index 0
+};
+struct GrabLayout { // sub 113: counts, then the cards of each chair, then the bottom
+    int grabScoreAt, grabberAt, countsAt;
+};
+struct BalanceLayout { // sub 114: totals and the other per-chair arrays run over dealChairs
+    int capitulationAt, outcomeAt, resultAt, bidAt, totalsAt, throwFailAt, cardAt, heartAt, bankruptAt, runningAt;
+};
+struct SnapshotLayout { // main 100 sub 101, the hand at 9
+    std::size_t size;
+    int count, callSeconds, bids, latest, lowest, highest, callChair, noPass, plusSeconds, banker, bottom,
+        bottomCount, surrender, swapSeconds, trump, outSeconds, current, tableCounts, scoreCards, scoreField,
+        scoreCount, chairPoints, leadType, first, second, permissions, throwAK, throwTractorAK, grabScore,
+        grabbed, trustee, running;
+};
+
 struct MessageShape {
-    int dealChairs;             // hands carried by the deal record
-    int dealStride;             // bytes per hand in the deal record and the banker's cards
+    int dealChairs;             // chair slots of the records
+    int dealStride;             // bytes of one chair's card slot
     std::size_t callNotifySize; // 16, or 17 with the no-pass byte
     int bottomField;            // bytes of a bottom in the records
     // The two-deck game gives the banker the bottom with the trump choice (107); the three-deck game
     // with the exchange (104), which also names the banker there.
     bool bottomWithChoice;
-    // The two-deck game names the throws the leader may make (108, 112); its 108 leads with the seconds.
+    // The two-deck game names the throws the leader may make (108, 112).
     bool throwPermissions;
+    // The bottom is exchanged (104, naming the banker) before the trump choice (107), and the trump comes
+    // with the first lead (108); a snapshot of the trump choice carries no trump yet.
+    bool swapBeforeTrump;
+    SwapNoticeLayout swap;
+    PlusNoticeLayout plus;
+    BeginOutLayout begin;
+    OutCardLayout out;
+    TurnScoreLayout turnScore;
+    GrabLayout grab;
+    BalanceLayout balance;
+    SnapshotLayout snapshot;
 };
 
 constexpr std::size_t kModeConfigSize = 24;
@@ -69,13 +119,8 @@ constexpr std::size_t kCallScoreInfoSize = 8;
 constexpr std::size_t DispatchSize(const MessageShape& s) {
     return 13 + static_cast<std::size_t>(s.dealChairs) * (static_cast<std::size_t>(s.dealStride) + 1);
 }
-
-constexpr std::size_t ChoosePlusSize(const MessageShape& s) {
-    return s.bottomWithChoice ? 13 + static_cast<std::size_t>(s.bottomField) : 12;
-}
-constexpr std::size_t SwapBottomSize(const MessageShape& s) {
-    return s.bottomWithChoice ? 9 : 13 + static_cast<std::size_t>(s.bottomField);
-}
+constexpr std::size_t ChoosePlusSize(const MessageShape& s) { return s.plus.size; }
+constexpr std::size_t SwapBottomSize(const MessageShape& s) { return s.swap.size; }
 constexpr std::size_t BankerCardsSize(const MessageShape& s) {
     return static_cast<std::size_t>(s.dealStride) + static_cast<std::size_t>(s.bottomField);
 }
@@ -83,20 +128,32 @@ constexpr std::size_t BankerCardsSize(const MessageShape& s) {
 constexpr std::size_t SwapBottomRequestSize(const MessageShape& s) {
     return static_cast<std::size_t>(s.bottomField) + 1;
 }
-
-constexpr std::size_t BeginOutCardSize(const MessageShape& s) { return s.throwPermissions ? 14 : 8; }
+constexpr std::size_t BeginOutCardSize(const MessageShape& s) { return s.begin.size; }
 constexpr std::size_t kOutCardHeader = 27;
-constexpr std::size_t kThrowFailedSize = 126;
+constexpr std::size_t OutCardHeader(const MessageShape& s) { return s.out.cardsAt; }
+// Thrower, next, -, seconds, colour, then the attempt and the cards played instead, each a slot and a count.
+constexpr std::size_t ThrowFailedSize(const MessageShape& s) {
+    return 22 + 2 * static_cast<std::size_t>(s.dealStride);
+}
 constexpr std::size_t LastTurnSize(const MessageShape& s) {
     return 12 + static_cast<std::size_t>(s.dealChairs) * (static_cast<std::size_t>(s.dealStride) + 1) +
            (s.throwPermissions ? 6 : 0);
 }
-constexpr std::size_t TurnScoreSize(const MessageShape& s) { return s.throwPermissions ? 70 : 42; }
-constexpr std::size_t GrabBottomScoreSize(const MessageShape& s) { return s.throwPermissions ? 162 : 187; }
-constexpr std::size_t BalanceSize(const MessageShape& s) { return s.throwPermissions ? 165 : 152; }
-constexpr std::size_t SnapshotSize(const MessageShape& s) { return s.throwPermissions ? 528 : 557; }
+constexpr std::size_t TurnScoreSize(const MessageShape& s) { return s.turnScore.size; }
+constexpr std::size_t GrabBottomScoreSize(const MessageShape& s) {
+    return static_cast<std::size_t>(s.grab.countsAt) +
+           static_cast<std::size_t>(s.dealChairs) * (static_cast<std::size_t>(s.dealStride) + 1) +
+           static_cast<std::size_t>(s.bottomField);
+}
+constexpr std::size_t BalanceSize(const MessageShape& s) {
+    return static_cast<std::size_t>(s.balance.runningAt) + 8 * static_cast<std::size_t>(s.dealChairs);
+}
+constexpr std::size_t SnapshotSize(const MessageShape& s) { return s.snapshot.size; }
 constexpr std::size_t kSetTrusteeSize = 5;
-constexpr std::size_t kRevolutionSize = 159;
+// The hands of every chair, then one count per chair.
+constexpr std::size_t RevolutionSize(const MessageShape& s) {
+    return static_cast<std::size_t>(s.dealChairs) * (static_cast<std::size_t>(s.dealStride) + 1);
+}
 
 // Sub 100.
 struct ModeConfig {
@@ -131,7 +188,7 @@ struct CallScoreInfo {
 struct ChoosePlusColor {
     int32_t seconds = 0;
     int32_t banker = -1;
-    int32_t score = 0;
+    int32_t score = 0;      // 0 where the record carries none
     uint8_t bottom[9] = {}; // the two-deck game only
     uint8_t bottomCount = 0;
 };
@@ -139,10 +196,11 @@ struct ChoosePlusColor {
 // Sub 104.
 struct SwapBottomCard {
     int32_t seconds = 0;
-    int32_t banker = -1; // the three-deck game only
-    int32_t trump = -1;
-    bool surrender = false; // the two-deck game only
-    uint8_t bottom[9] = {}; // the three-deck game only
+    int32_t banker = -1; // where the record names the banker
+    int32_t score = 0;   // the winning bid, where the record carries it
+    int32_t trump = -1;  // -1 where the trump is chosen later
+    bool surrender = false;
+    uint8_t bottom[9] = {};
     uint8_t bottomCount = 0;
 };
 
@@ -156,6 +214,7 @@ struct BankerCards {
 struct BeginOutCard {
     uint32_t seconds = 0;
     int32_t leader = -1;
+    int32_t trump = -1; // where the trump comes with the first lead
     uint8_t permissions[6] = {};
 };
 
@@ -168,10 +227,11 @@ struct OutCardInfo {
     int32_t seconds = 0;
     uint8_t count = 0;
     bool plusKill = false;
+    bool heartFive = false; // the play broke a heart five (where the record says so)
     uint8_t cards[kMaxHand] = {};
 };
 
-// Sub 110 (three-deck game).
+// Sub 110.
 struct ThrowFailed {
     int32_t thrower = -1;
     int32_t current = -1;
@@ -193,7 +253,7 @@ struct LastTurn {
     uint8_t permissions[6] = {};
 };
 
-// Sub 111. The three-deck record carries one heart-five count of each kind, kept at index 0.
+// Sub 111. A record with one heart-five count per side keeps them at index 0 (the banker's in first).
 struct TurnScore {
     int32_t scorer = -1;
     uint32_t bankerPoints = 0;
@@ -211,7 +271,7 @@ struct TurnScore {
 struct GrabBottomScore {
     uint32_t bankerPoints = 0;
     uint32_t playerPoints = 0;
-    uint32_t grabScore = 0; // three-deck game only
+    uint32_t grabScore = 0; // where the record carries it
     int32_t grabber = -1;
     uint8_t counts[kMaxChairs] = {};
     uint8_t cards[kMaxChairs][kMaxHand] = {};
@@ -223,20 +283,20 @@ struct Balance {
     bool capitulation = false;
     int32_t bankerPoints = 0;
     int32_t playerPoints = 0;
-    int32_t outcome = 0; // two-deck game
-    uint32_t result = 0; // three-deck game
+    int32_t outcome = 0; // the result side
+    uint32_t result = 0; // the result code
     int32_t baseScore = 0;
-    uint32_t bid = 0; // two-deck game
+    uint32_t bid = 0;
     int64_t totals[kMaxChairs] = {};
     int64_t cardAmounts[kMaxChairs] = {};
     int64_t heartFiveAmounts[kMaxChairs] = {};
-    int64_t throwFailAmounts[kMaxChairs] = {}; // three-deck game
+    int64_t throwFailAmounts[kMaxChairs] = {};
     uint8_t bankrupt[kMaxChairs] = {};
     int64_t runningTotals[kMaxChairs] = {};
 };
 
-// The scene snapshot (main 100 sub 101) of a playing table. The three-deck record carries one heart-five
-// count per side, kept at index 0 (the banker's in first, the players' in second).
+// The scene snapshot (main 100 sub 101) of a playing table. A record with one heart-five count per side
+// keeps them at index 0 (the banker's in first, the players' in second).
 struct Snapshot {
     int32_t phase = 0;
     uint8_t ownHand[kMaxHand] = {};
@@ -288,10 +348,10 @@ struct SetTrustee {
     int32_t chair = -1;
 };
 
-// Sub 116 (three-deck game).
+// Sub 116.
 struct Revolution {
-    uint8_t counts[3] = {};
-    uint8_t cards[3][kMaxHand] = {};
+    uint8_t counts[kMaxChairs] = {};
+    uint8_t cards[kMaxChairs][kMaxHand] = {};
 };
 
 bool ReadModeConfig(const void* data, std::size_t size, ModeConfig& out);
@@ -312,7 +372,8 @@ bool ReadBeginOutCard(const void* data, std::size_t size, const MessageShape& sh
                       BeginOutCard& out);
 bool ReadOutCard(const void* data, std::size_t size, const MessageShape& shape, int chairCount,
                  OutCardInfo& out);
-bool ReadThrowFailed(const void* data, std::size_t size, int chairCount, ThrowFailed& out);
+bool ReadThrowFailed(const void* data, std::size_t size, const MessageShape& shape, int chairCount,
+                     ThrowFailed& out);
 bool ReadLastTurn(const void* data, std::size_t size, const MessageShape& shape, int chairCount,
                   LastTurn& out);
 bool ReadTurnScore(const void* data, std::size_t size, const MessageShape& shape, int chairCount,
@@ -325,7 +386,7 @@ bool ReadBalance(const void* data, std::size_t size, const MessageShape& shape, 
 bool ReadSnapshot(const void* data, std::size_t size, const MessageShape& shape, int chairCount, int handSize,
                   int bottomSize, Snapshot& out);
 bool ReadSetTrustee(const void* data, std::size_t size, int chairCount, SetTrustee& out);
-bool ReadRevolution(const void* data, std::size_t size, Revolution& out);
+bool ReadRevolution(const void* data, std::size_t size, const MessageShape& shape, Revolution& out);
 
 // Client records.
 std::vector<uint8_t> CallScore(int32_t score);

@@ -21,7 +21,6 @@ namespace {
 constexpr const char* kPileKey = "tractor_pile";
 constexpr const char* kHandKey = "tractor_hand";
 constexpr float kHandStepSeconds = 0.1f;
-constexpr float kPileMoveSeconds = 0.025f;
 
 CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
@@ -50,6 +49,7 @@ TractorTableScene::TractorTableScene(const TableSettings& settings)
     const bool four = m_nChairCount == 4;
     m_nHandSize = four ? m_Settings.handSize4 : m_Settings.handSize3;
     m_nBottomSize = four ? m_Settings.bottomSize4 : m_Settings.bottomSize3;
+    m_nClockSetting[msg::CLOCK_PLUS] = m_Settings.defaultPlusSeconds;
     ResetData();
 }
 
@@ -344,7 +344,7 @@ bool TractorTableScene::OnSubModeConfig(const void* data, uint16_t size) {
         m_nClockSetting[c] = static_cast<int>(std::min<uint32_t>(config.seconds[c], 0x7FFFFFFF));
     m_nClockLeft[msg::CLOCK_READY] = m_nClockSetting[msg::CLOCK_READY];
     m_nClockLeft[msg::CLOCK_BALANCE] = m_nClockSetting[msg::CLOCK_BALANCE];
-    if (IsFriendRoom())
+    if (IsFriendRoom() && m_Settings.privateInfoBoard)
         SetText(Seek(Seek("board_privateinfo"), "numTimeOutCard"),
                 std::to_string(m_nClockSetting[msg::CLOCK_OUT]));
     else
@@ -356,9 +356,15 @@ bool TractorTableScene::OnSubModeConfig(const void* data, uint16_t size) {
 bool TractorTableScene::OnSubDispatchCard(const void* data, uint16_t size) {
     msg::DispatchCard deal;
     if (!msg::ReadDispatchCard(data, size, m_Settings.shape, m_nChairCount, m_nHandSize, deal)) return false;
+    // A looker still watching the last balance gets a clean table for the new hand.
+    if (m_Settings.lookerResetBeforeDeal && IsLookon() && m_bBalanceReceived) {
+        CloseBalanceClock();
+        ResetUI();
+        ResetData();
+    }
 
     auto showFriendPanel = [this] {
-        if (!IsFriendRoom()) return;
+        if (!IsFriendRoom() || !m_Settings.privateInfoBoard) return;
         gx::Node* panel = Seek("board_privateinfo");
         if (panel && !panel->isVisible()) panel->setVisible(true);
     };
@@ -422,6 +428,8 @@ void TractorTableScene::PileStep() {
     --m_nPileLeft;
     const int view = ViewOf(m_nDealChair);
     if (view < 0) return;
+    if (m_Settings.dealSound && m_nPileStep % 2 == 1)
+        Global().PlayGameSound(Sound("Common/dispathCard.mp3").c_str());
     gx::ui::Layout* pile = m_PileRow.GetPanel();
     if (!pile) return;
     if (m_nPhase != PHASE_DEAL) {
@@ -434,7 +442,8 @@ void TractorTableScene::PileStep() {
     gx::Node* card = pile->getChildByTag(m_nPileStep - 1);
     gx::Node* target = Seek(pile, Format("toPos%d", view).c_str());
     if (card && target) {
-        auto* move = gx::MoveTo::create(kPileMoveSeconds, target->getPosition());
+        const float seconds = m_nChairCount == 4 ? m_Settings.pileMove4 : m_Settings.pileMove3;
+        auto* move = gx::MoveTo::create(seconds, target->getPosition());
         if (m_nPileStep == m_nFaceUpIndex + 1)
             card->runAction(move);
         else

@@ -117,6 +117,14 @@ public:
     void OnShowScoreCardsBtnClick();
     void PlayBreakHeart5Ani(int chair, uint32_t first, uint32_t second);
     void UpdateHeart5Break(const uint32_t* first, const uint32_t* second);
+    // Friend rooms: the rule block goes to the game once the room exists; the rule reply gives the hand
+    // counter. Tables without the friend-room board keep the frame's defaults.
+    void EventCreateFriendRoomSuccess(const uint32_t* model) override;
+    void UpdateFriendRoomCustomRule(const CMD_GF_CustomRuleResult* result) override;
+    void SendPrivateCustomRule(const uint32_t* model);
+    void SetCustomRuleUI();
+    int GetPlayedRounds() const { return m_nPlayedRounds; }
+    int GetTotalRounds() const { return m_nTotalRounds; }
     void CloseBalanceClock();
     void OnContinueBtnClick();
     void OnChangeSitBtnClick();
@@ -146,13 +154,16 @@ public:
     void OnCancelTrusteeClick();
     void OnCallBtnsClick(int tag);
     void OnChangeScoreBtnClick(int tag);
-    void PlayCallScoreEffect(int score, bool male);
+    virtual void PlayCallScoreEffect(int score, bool male);
 
     // Trump choice and bottom exchange.
     void InsertBottomCards(int trump);
     // The banker's just-selected hand cards (indexes into the hand row) go into the exchange board.
     void InsertToBottomBoard(const int* indexes, int count);
     void OnPopUpBottomCard(int slot);
+    // The other players' view of the exchange: the bottom face up in the slots (a count above 0) or
+    // only the waiting hint.
+    void ShowWaitingForSwap(const uint8_t* bottom, uint8_t count);
     void OnSwapBottomCardClick();
     void OnCapitulationClick();
     void OnColorCardClick(int colour);
@@ -173,6 +184,9 @@ public:
     int GetPileCount() const { return m_Settings.decks * 54 - m_nBottomSize; }
     uint8_t GetSceneStatus() const { return m_cbSceneStatus; }
     int GetPhase() const { return m_nPhase; }
+    // The phases of the trump choice and the bottom exchange, in the order the game has them.
+    int PlusPhase() const { return m_Settings.shape.swapBeforeTrump ? PHASE_SWAP : PHASE_PLUS; }
+    int SwapPhase() const { return m_Settings.shape.swapBeforeTrump ? PHASE_PLUS : PHASE_SWAP; }
     const uint8_t* GetHandCards() const { return m_cbHandCard; }
     uint8_t GetHandCount(int chair) const {
         return chair >= 0 && chair < kMaxViews ? m_cbHandCount[chair] : 0;
@@ -263,8 +277,13 @@ protected:
     gx::Sprite* FrameSprite(const std::string& plistStem, const std::string& pictureStem, float delay,
                             gx::FiniteTimeAction** animate) const;
     void ShowHeartMark(gx::Node* mark, const std::string& picture, float after);
-    void PlayOutCardEffect(int chair, int type, const uint8_t* cards, uint8_t count, bool larger,
-                           bool plusKill);
+    // The voice of a play; a play that broke a heart five says so where the game voices it.
+    virtual void PlayOutCardEffect(int chair, int type, const uint8_t* cards, uint8_t count, bool larger,
+                                   bool plusKill, bool heartFive);
+    // The result picture (and voice) of a balance on the panel.
+    virtual void ShowBalanceResult(const msg::Balance& balance, gx::Node* panel);
+    // The title of a balance whose own total is zero.
+    virtual const char* EvenTitle() const { return "icon_nowinlose.png"; }
     // Takes played cards out of the own hand and redraws it.
     void RemoveOwnCards(const uint8_t* cards, uint8_t count);
     // Shows a play in a seat's table row, sorted with the trump and marked.
@@ -373,6 +392,7 @@ protected:
     int m_nPileLeft = 0;
     bool m_bLookon = false;
     bool m_bAllowLookon = false;
+    bool m_bBalanceReceived = false;
 
     uint32_t m_dwBankerPoints = 0;
     uint32_t m_dwPlayerPoints = 0;
@@ -385,6 +405,9 @@ protected:
     bool m_bThrowAK = false;
     bool m_bThrowTractorAK = false;
     gx::Vec2 m_ptDragStart;
+
+    int m_nPlayedRounds = 0;
+    int m_nTotalRounds = 0;
 
     int m_nClockSetting[msg::kClockCount] = {15, 15, 60, 60, 15, 15};
     int m_nClockLeft[msg::kClockCount] = {15, -1, -1, -1, -1, 15};

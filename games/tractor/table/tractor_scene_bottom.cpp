@@ -91,7 +91,12 @@ void TractorTableScene::ResetPlusChoicePanel() {
 }
 
 void TractorTableScene::ShowHandWithPlus(uint8_t* cards, int count) {
-    rules::SortCardListByColorWithPlus(*m_Settings.rules, cards, static_cast<uint8_t>(count), m_nTrumpColor);
+    // Before the trump is known (the bottom exchanged first) the hand sorts by suits alone.
+    if (m_nTrumpColor == kNoTrumpColor && m_Settings.shape.swapBeforeTrump)
+        rules::SortCardListByColorNoPlus(*m_Settings.rules, cards, static_cast<uint8_t>(count));
+    else
+        rules::SortCardListByColorWithPlus(*m_Settings.rules, cards, static_cast<uint8_t>(count),
+                                           m_nTrumpColor);
     if (LookerWithoutCards()) {
         m_HandRow.Clear();
         m_HandRow.SetCardBack(static_cast<uint8_t>(count));
@@ -105,15 +110,25 @@ bool TractorTableScene::OnSubChoosePlusColor(const void* data, uint16_t size) {
     msg::ChoosePlusColor choice;
     if (!msg::ReadChoosePlusColor(data, size, m_Settings.shape, m_nChairCount, m_nBottomSize, choice))
         return true;
-    CloseCallScoreClock();
-    if (m_nPhase <= PHASE_CALL) m_nPhase = PHASE_PLUS;
+    const bool swapFirst = m_Settings.shape.swapBeforeTrump;
+    if (swapFirst) {
+        // The bottom is buried; the bidding was closed by the exchange.
+        CloseSwapBottomClock();
+        Show(Seek(m_pSwapBottom, "hint_waitswap"), false);
+        Show(m_pSwapBoard, false);
+    } else {
+        CloseCallScoreClock();
+    }
+    if (m_nPhase < PlusPhase()) m_nPhase = PlusPhase();
     m_nClockLeft[msg::CLOCK_PLUS] = choice.seconds;
-    ResetCallScorePanel();
-    SetText(Seek(Seek(m_pPlayers, "board_gambleInfo"), "num_callscore"), std::to_string(choice.score));
     gx::Node* board = Seek(m_pPlusChoice, "board_choice");
     Show(board, false);
     m_nBankerChair = choice.banker;
-    Show(SeatPart(ViewOf(m_nBankerChair), "icon_banker"), true);
+    if (!swapFirst) {
+        ResetCallScorePanel();
+        SetText(Seek(Seek(m_pPlayers, "board_gambleInfo"), "num_callscore"), std::to_string(choice.score));
+        Show(SeatPart(ViewOf(m_nBankerChair), "icon_banker"), true);
+    }
     if (IsMyChair(m_nBankerChair)) {
         Show(board, true);
         Show(Seek(m_pPlusChoice, "hint_waitChoice"), false);
@@ -162,7 +177,7 @@ void TractorTableScene::InsertBottomCards(int trump) {
         taken = m_HandRow.GetCardTags(tags, m_nHandSize);
     }
     const TractorRules& r = *m_Settings.rules;
-    if (m_Settings.shape.bottomWithChoice && trump == kNoTrumpColor)
+    if (trump == kNoTrumpColor)
         rules::SortCardListByColorNoPlus(r, m_cbWorkArea, static_cast<uint8_t>(count));
     else
         rules::SortCardListByColorWithPlus(r, m_cbWorkArea, static_cast<uint8_t>(count), m_nTrumpColor);
@@ -177,10 +192,11 @@ void TractorTableScene::InsertBottomCards(int trump) {
     scheduleOnce(
         [this](float) {
             m_HandRow.UnShotAllCard();
+            // Only now may the banker pick cards.
             if (m_Settings.shape.bottomWithChoice) {
                 if (m_nPhase <= PHASE_CALL) m_nPhase = PHASE_PLUS;
-            } else if (m_nPhase <= PHASE_PLUS) {
-                m_nPhase = PHASE_SWAP;
+            } else if (m_nPhase < SwapPhase()) {
+                m_nPhase = SwapPhase();
                 m_HandRow.m_bBuryMode = true;
             }
         },
@@ -192,22 +208,34 @@ bool TractorTableScene::OnSubSwapBottomCard(const void* data, uint16_t size) {
     if (!msg::ReadSwapBottomCard(data, size, m_Settings.shape, m_nChairCount, m_nBottomSize, swap))
         return true;
     const bool twoDecks = m_Settings.shape.bottomWithChoice;
-    CloseChoosePlusClock();
-    if (twoDecks && m_nPhase <= PHASE_PLUS) m_nPhase = PHASE_SWAP;
-    Show(Seek(m_pPlusChoice, "board_choice"), false);
-    Show(Seek(m_pPlusChoice, "hint_waitChoice"), false);
-    m_nTrumpColor = swap.trump;
-    if (!twoDecks) m_nBankerChair = swap.banker;
+    // Where the bottom comes first the exchange ends the bidding and names the banker; the trump follows.
+    const bool swapFirst = m_Settings.shape.swapBeforeTrump;
+    if (swapFirst) {
+        CloseCallScoreClock();
+        ResetCallScorePanel();
+        m_nBankerChair = swap.banker;
+        Show(SeatPart(ViewOf(m_nBankerChair), "icon_banker"), true);
+        SetText(Seek(Seek(m_pPlayers, "board_gambleInfo"), "num_callscore"), std::to_string(swap.score));
+    } else {
+        CloseChoosePlusClock();
+        if (twoDecks && m_nPhase <= PHASE_PLUS) m_nPhase = PHASE_SWAP;
+        Show(Seek(m_pPlusChoice, "board_choice"), false);
+        Show(Seek(m_pPlusChoice, "hint_waitChoice"), false);
+        m_nTrumpColor = swap.trump;
+        if (!twoDecks) m_nBankerChair = swap.banker;
+    }
     m_nClockLeft[msg::CLOCK_SWAP] = swap.seconds;
 
-    if (const tagUserInfo* banker = TableUser(m_nBankerChair))
-        Global().PlayGameSound(
-            (VoiceFolder(banker->cbGender != 0) + Format("callplus%d.mp3", m_nTrumpColor)).c_str());
-    const std::string picture = Picture(Format("banker_plus%d.png", m_nTrumpColor).c_str());
-    for (gx::Node* mark : {SeatPart(ViewOf(m_nBankerChair), "plus_color"),
-                           Seek(Seek(m_pPlayers, "board_gambleInfo"), "img_pluscolor")}) {
-        if (auto* image = dynamic_cast<gx::ui::ImageView*>(mark)) image->loadTexture(picture);
-        Show(mark, true);
+    if (!swapFirst) {
+        if (const tagUserInfo* banker = TableUser(m_nBankerChair))
+            Global().PlayGameSound(
+                (VoiceFolder(banker->cbGender != 0) + Format("callplus%d.mp3", m_nTrumpColor)).c_str());
+        const std::string picture = Picture(Format("banker_plus%d.png", m_nTrumpColor).c_str());
+        for (gx::Node* mark : {SeatPart(ViewOf(m_nBankerChair), "plus_color"),
+                               Seek(Seek(m_pPlayers, "board_gambleInfo"), "img_pluscolor")}) {
+            if (auto* image = dynamic_cast<gx::ui::ImageView*>(mark)) image->loadTexture(picture);
+            Show(mark, true);
+        }
     }
 
     const bool banker = IsMyChair(m_nBankerChair);
@@ -220,12 +248,12 @@ bool TractorTableScene::OnSubSwapBottomCard(const void* data, uint16_t size) {
     if (banker) {
         if (twoDecks)
             ShowHandWithPlus(m_cbWorkArea, WorkCount());
-        else
+        else if (!swapFirst)
             ShowHandWithPlus(m_cbHandCard, ownCount);
         Show(cover, true);
         Show(wait, false);
         SetEnabled(swapButton, false);
-        Show(Seek(m_pSwapBoard, "btn_capitulation"), twoDecks && swap.surrender && !looker);
+        Show(Seek(m_pSwapBoard, "btn_capitulation"), (twoDecks || swapFirst) && swap.surrender && !looker);
         Show(swapButton, !looker);
         Show(m_pSwapBoard, !looker);
         for (int i = 0; i < m_nBottomSize; ++i)
@@ -236,41 +264,48 @@ bool TractorTableScene::OnSubSwapBottomCard(const void* data, uint16_t size) {
             InsertBottomCards(m_nTrumpColor);
         }
     } else {
-        ShowHandWithPlus(m_cbHandCard, ownCount);
+        if (!swapFirst) ShowHandWithPlus(m_cbHandCard, ownCount);
         Show(cover, false);
-        if (!twoDecks && m_nPhase <= PHASE_PLUS) {
-            m_nPhase = PHASE_SWAP;
+        if (!twoDecks && m_nPhase < SwapPhase()) {
+            m_nPhase = SwapPhase();
             m_HandRow.m_bBuryMode = true;
         }
-        const float half = m_pSwapBottom ? m_pSwapBottom->getContentSize().height / 2 : 0.f;
-        if (!twoDecks && swap.bottomCount != 0 && m_pSwapBoard && wait) {
-            Show(swapButton, false);
-            for (int i = 0; i < m_nBottomSize; ++i) {
-                gx::Node* slot = Slot(i);
-                if (!slot) continue;
-                SetTouchable(slot, false);
-                slot->removeAllChildren();
-                if (i >= swap.bottomCount) continue;
-                if (TractorPoker* card = TractorPoker::CreateCard(swap.bottom[i], false)) {
-                    card->setAnchorPoint(gx::Vec2(0.f, 0.f));
-                    card->setPosition(0.f, 0.f);
-                    slot->addChild(card, 1);
-                }
-            }
-            wait->setAnchorPoint(gx::Vec2(0.5f, 0.f));
-            wait->setPositionY(m_pSwapBoard->getPositionY());
-            Show(m_pSwapBoard, true);
-        } else {
-            if (wait) {
-                wait->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
-                wait->setPositionY(half);
-            }
-            Show(m_pSwapBoard, false);
-        }
-        Show(wait, true);
+        ShowWaitingForSwap(twoDecks ? nullptr : swap.bottom, twoDecks ? 0 : swap.bottomCount);
     }
     SetSwapBottomClock();
     return true;
+}
+
+void TractorTableScene::ShowWaitingForSwap(const uint8_t* bottom, uint8_t count) {
+    gx::Node* wait = Seek(m_pSwapBottom, "hint_waitswap");
+    const float half = m_pSwapBottom ? m_pSwapBottom->getContentSize().height / 2 : 0.f;
+    if (bottom && count != 0 && m_pSwapBoard && wait) {
+        // The bottom shown face up to the other players, the hint above it.
+        Show(Seek(m_pSwapBoard, "btn_capitulation"), false);
+        Show(Seek(m_pSwapBoard, "btn_swap"), false);
+        for (int i = 0; i < m_nBottomSize; ++i) {
+            gx::Node* slot = Slot(i);
+            if (!slot) continue;
+            SetTouchable(slot, false);
+            slot->removeAllChildren();
+            if (i >= count) continue;
+            if (TractorPoker* card = TractorPoker::CreateCard(bottom[i], false)) {
+                card->setAnchorPoint(gx::Vec2(0.f, 0.f));
+                card->setPosition(0.f, 0.f);
+                slot->addChild(card, 1);
+            }
+        }
+        wait->setAnchorPoint(gx::Vec2(0.5f, 0.f));
+        wait->setPositionY(m_pSwapBoard->getPositionY());
+        Show(m_pSwapBoard, true);
+    } else {
+        if (wait) {
+            wait->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
+            wait->setPositionY(half);
+        }
+        Show(m_pSwapBoard, false);
+    }
+    Show(wait, true);
 }
 
 void TractorTableScene::InsertToBottomBoard(const int* indexes, int count) {
@@ -357,7 +392,12 @@ bool TractorTableScene::TakeBankerCards(const void* data, uint16_t size, bool re
     Show(m_pSwapBoard, false);
     if (!IsMyChair(m_nBankerChair)) return true;
     const bool twoDecks = m_Settings.shape.bottomWithChoice;
-    if (m_nPhase <= (twoDecks ? PHASE_PLUS : PHASE_CALL)) m_nPhase = PHASE_PLAY;
+    if (m_Settings.shape.swapBeforeTrump) {
+        // The trump choice follows.
+        if (m_nPhase <= PHASE_PLUS) m_nPhase = PHASE_SWAP;
+    } else if (m_nPhase <= (twoDecks ? PHASE_PLUS : PHASE_CALL)) {
+        m_nPhase = PHASE_PLAY;
+    }
     std::memcpy(m_cbHandCard, cards.hand, static_cast<size_t>(m_nHandSize));
     std::memcpy(m_cbBottomCard, cards.bottom, static_cast<size_t>(m_nBottomSize));
     if (redraw) ShowHandWithPlus(m_cbHandCard, m_nHandSize);

@@ -46,7 +46,7 @@ int TractorTableScene::HitCard(const gx::Vec2& local) const {
 }
 
 bool TractorTableScene::TouchAllowed() const {
-    return m_nPhase == PHASE_PLAY || (m_nPhase == PHASE_SWAP && IsMyChair(m_nBankerChair));
+    return m_nPhase == PHASE_PLAY || (m_nPhase == SwapPhase() && IsMyChair(m_nBankerChair));
 }
 
 bool TractorTableScene::onTouchBegan(gx::Touch* touch, gx::Event*) {
@@ -97,7 +97,7 @@ void TractorTableScene::onTouchEnded(gx::Touch* touch, gx::Event*) {
         if (TractorPoker* card = m_HandRow.GetSprite(i); card && card->m_bSelect) selected[count++] = i;
     if (count > 0) Global().PlayGameSound(Sound("Common/clickCard.mp3").c_str());
 
-    if (m_nPhase == PHASE_SWAP) {
+    if (m_nPhase == SwapPhase()) {
         InsertToBottomBoard(selected, count);
         m_HandRow.UnSelecteAllCard();
         SetEnabled(Seek(m_pSwapBoard, "btn_swap"), m_cbInsertedCount == m_nBottomSize);

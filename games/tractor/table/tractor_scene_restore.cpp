@@ -36,7 +36,7 @@ bool TractorTableScene::OnSocketSubGameScene(uint8_t status, bool looker, void* 
         Show(Seek(balance, "btn_share"), true);
         Show(Seek(balance, "btn_changetable"), false);
         Show(Seek(balance, "count_down"), false);
-        if (m_Settings.twoDeckPlay) {
+        if (m_Settings.privateSum == PrivateSum::OnEntry) {
             Show(Seek(balance, "word_sum"), true);
             for (int v = 0; v < m_nChairCount; ++v)
                 Show(Seek(Seek(balance, Format("player%d", v).c_str()), "num_privateSum"), true);
@@ -71,7 +71,7 @@ bool TractorTableScene::OnSocketSubGameScene(uint8_t status, bool looker, void* 
         if (LookerWithoutCards()) {
             m_HandRow.Clear();
             m_HandRow.SetCardBack(snap.ownCount);
-        } else if (m_nPhase <= PHASE_PLUS) {
+        } else if (m_nPhase <= PHASE_PLUS || m_Settings.shape.swapBeforeTrump) {
             rules::SortCardListByColorNoPlus(*m_Settings.rules, m_cbHandCard, snap.ownCount);
             m_HandRow.SetCardDate(m_cbHandCard, snap.ownCount, POKER_HAND);
             m_HandRow.AppendPlusSymbol(kNoTrumpColor);
@@ -82,8 +82,8 @@ bool TractorTableScene::OnSocketSubGameScene(uint8_t status, bool looker, void* 
             const long long total = snap.runningTotals[c];
             SetText(SeatPart(ViewOf(c), "num_coin"), (total >= 0 ? "+" : "") + TransformToWan(total));
         }
-        Show(Seek(m_pPlayers, "board_privateinfo"), true);
-        if (!m_Settings.twoDeckPlay) {
+        if (m_Settings.privateInfoBoard) Show(Seek(m_pPlayers, "board_privateinfo"), true);
+        if (m_Settings.privateSum == PrivateSum::WithCoins) {
             for (int v = 0; v < m_nChairCount; ++v)
                 Show(Seek(Seek(balance, Format("player%d", v).c_str()), "num_privateSum"), true);
             Show(Seek(balance, "word_sum"), true);
@@ -100,17 +100,21 @@ bool TractorTableScene::OnSocketSubGameScene(uint8_t status, bool looker, void* 
 
 void TractorTableScene::RestorePhase(const msg::Snapshot& snap) {
     const bool two = m_Settings.twoDeckPlay;
+    // One heart-five count per chair (shown after the trick rebuild) or one per side (before it).
+    const bool perChair = m_Settings.shape.turnScore.heartPerChair;
     const bool looker = IsLookon();
+    if (m_nPhase == PlusPhase()) {
+        OnReconnectHandle_ChoosePlus(snap);
+        return;
+    }
+    if (m_nPhase == SwapPhase()) {
+        if (!m_Settings.shape.swapBeforeTrump) m_nTrumpColor = snap.trump;
+        OnReconnectHandle_SwapBottom(snap);
+        return;
+    }
     switch (m_nPhase) {
     case PHASE_CALL:
         OnReconnectHandle_CallScore(snap);
-        break;
-    case PHASE_PLUS:
-        OnReconnectHandle_ChoosePlus(snap);
-        break;
-    case PHASE_SWAP:
-        m_nTrumpColor = snap.trump;
-        OnReconnectHandle_SwapBottom(snap);
         break;
     case PHASE_PLAY: {
         if (two) m_cbLeadType = snap.leadType;
@@ -118,7 +122,7 @@ void TractorTableScene::RestorePhase(const msg::Snapshot& snap) {
         if (snap.scoreCount > 0) InsertScoreCards(snap.scoreCards, snap.scoreCount);
         m_nTrumpColor = snap.trump;
         m_nBankerChair = snap.banker;
-        if (!two) UpdateHeart5Break(snap.first, snap.second);
+        if (!perChair) UpdateHeart5Break(snap.first, snap.second);
         const int me = GetMeChairID();
         const int ownCount = OwnHandCount();
         if (ownCount > 0 && !LookerWithoutCards()) ShowHandWithPlus(m_cbHandCard, ownCount);
@@ -147,11 +151,11 @@ void TractorTableScene::RestorePhase(const msg::Snapshot& snap) {
             m_bThrowTractorAK = snap.throwTractorAK;
         }
         OnReconnectHandle_OutCards(snap, ownTable);
-        if (two) UpdateHeart5Break(snap.first, snap.second);
+        if (perChair) UpdateHeart5Break(snap.first, snap.second);
         break;
     }
     case PHASE_GRAB:
-        if (two)
+        if (perChair)
             UpdateHeart5Break(snap.second, snap.first);
         else
             UpdateHeart5Break(snap.first, snap.second);
@@ -212,7 +216,10 @@ void TractorTableScene::OnReconnectHandle_ChoosePlus(const msg::Snapshot& snap) 
         Show(Seek(m_pPlusChoice, "hint_waitChoice"), false);
         m_cbBottomCount = snap.bottomCount;
         std::memcpy(m_cbBottomCard, snap.bottom, sizeof m_cbBottomCard);
-        InsertBottomCards(kNoTrumpColor);
+        if (m_Settings.choiceShowsBottomBoard)
+            SetNewBottomCards();
+        else
+            InsertBottomCards(kNoTrumpColor);
     } else {
         Show(board, false);
         Show(Seek(m_pPlusChoice, "hint_waitChoice"), true);
@@ -233,14 +240,18 @@ void TractorTableScene::ShowBankerMarks() {
 void TractorTableScene::OnReconnectHandle_SwapBottom(const msg::Snapshot& snap) {
     m_nBankerChair = snap.banker;
     SetText(Seek(Seek(m_pPlayers, "board_gambleInfo"), "num_callscore"), std::to_string(snap.latestBid));
-    ShowBankerMarks();
+    if (m_Settings.shape.swapBeforeTrump)
+        Show(SeatPart(ViewOf(m_nBankerChair), "icon_banker"), true);
+    else
+        ShowBankerMarks();
     m_nClockLeft[msg::CLOCK_SWAP] = snap.swapSeconds;
     const bool looker = IsLookon();
     const bool two = m_Settings.twoDeckPlay;
     gx::Node* wait = Seek(m_pSwapBottom, "hint_waitswap");
     if (IsMyChair(m_nBankerChair)) {
         Show(wait, false);
-        Show(Seek(m_pSwapBoard, "btn_capitulation"), two && snap.surrender && !looker);
+        Show(Seek(m_pSwapBoard, "btn_capitulation"),
+             (two || m_Settings.shape.swapBeforeTrump) && snap.surrender && !looker);
         SetEnabled(Seek(m_pSwapBoard, "btn_swap"), false);
         Show(m_pSwapBoard, !looker || !two);
         for (int i = 0; i < m_nBottomSize; ++i)
@@ -248,6 +259,9 @@ void TractorTableScene::OnReconnectHandle_SwapBottom(const msg::Snapshot& snap) 
         m_cbBottomCount = snap.bottomCount;
         std::memcpy(m_cbBottomCard, snap.bottom, sizeof m_cbBottomCard);
         InsertBottomCards(m_nTrumpColor);
+    } else if (m_Settings.shape.swapBeforeTrump) {
+        // No trump yet: the hand stays as the snapshot laid it out.
+        ShowWaitingForSwap(snap.bottom, snap.bottomCount);
     } else {
         const int count = OwnHandCount();
         rules::SortCardListByColorWithPlus(*m_Settings.rules, m_cbHandCard, static_cast<uint8_t>(count),
@@ -256,12 +270,7 @@ void TractorTableScene::OnReconnectHandle_SwapBottom(const msg::Snapshot& snap) 
             m_HandRow.SetCardDate(m_cbHandCard, static_cast<uint8_t>(count), POKER_HAND);
             m_HandRow.AppendPlusSymbol(m_nTrumpColor);
         }
-        Show(m_pSwapBoard, false);
-        if (wait && m_pSwapBottom) {
-            wait->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
-            wait->setPositionY(m_pSwapBottom->getContentSize().height / 2);
-        }
-        Show(wait, true);
+        ShowWaitingForSwap(nullptr, 0);
     }
     SetSwapBottomClock();
 }
@@ -298,13 +307,15 @@ void TractorTableScene::OnReconnectHandle_GrabBottom(const msg::Snapshot& snap) 
     m_nBankerChair = snap.banker;
     std::memcpy(m_cbBottomCard, snap.bottom, sizeof m_cbBottomCard);
     SetNewBottomCards();
-    if (!m_Settings.twoDeckPlay) {
+    if (m_Settings.grabScoreNode) {
         gx::Node* grab = Seek(m_pPlayers, "node_grabbottom");
-        Show(Seek(grab, "word_grabbottom"), snap.grabbed);
-        Show(Seek(grab, "word_holdbottom"), !snap.grabbed);
+        if (m_Settings.grabWords) {
+            Show(Seek(grab, "word_grabbottom"), snap.grabbed);
+            Show(Seek(grab, "word_holdbottom"), !snap.grabbed);
+            Show(Seek(grab, "word_grabscore"), true);
+        }
         SetText(Seek(grab, "num_grabscore"), std::to_string(snap.grabScore));
         Show(Seek(grab, "num_grabscore"), true);
-        Show(Seek(grab, "word_grabscore"), true);
         Show(grab, true);
     }
     Show(Seek(m_pPlayers, "board_bottom"), true);

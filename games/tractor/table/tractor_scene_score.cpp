@@ -100,7 +100,7 @@ bool TractorTableScene::OnSubTurnScore(const void* data, uint16_t size) {
     }
     if (score.heartFiveBroken) {
         breakVoice();
-        if (m_Settings.twoDeckPlay) {
+        if (m_Settings.shape.turnScore.heartPerChair) {
             for (int c = 0; c < m_nChairCount; ++c) {
                 if (c == m_nBankerChair) continue;
                 if (score.first[c] != 0) PlayBreakHeart5Ani(c, score.first[c], 0);
@@ -263,7 +263,7 @@ void TractorTableScene::PlayBreakHeart5Ani(int chair, uint32_t first, uint32_t s
     gx::FiniteTimeAction* animate = nullptr;
     gx::Sprite* sprite = nullptr;
     float scale = 0.3f, wait = 0.2f;
-    if (m_Settings.twoDeckPlay) {
+    if (m_Settings.shape.turnScore.heartPerChair) {
         if (!(first == 1 || first == 2 || second == 1 || second == 2)) return;
         gx::Node* seat = Seat(ViewOf(chair));
         gx::Node* marks[2] = {Seek(seat, "breakHeart5_0"), Seek(seat, "breakHeart5_1")};
@@ -329,7 +329,7 @@ void TractorTableScene::PlayBreakHeart5Ani(int chair, uint32_t first, uint32_t s
 }
 
 void TractorTableScene::UpdateHeart5Break(const uint32_t* first, const uint32_t* second) {
-    if (!m_Settings.twoDeckPlay) {
+    if (!m_Settings.shape.turnScore.heartPerChair) {
         gx::Node* gamble = Seek(m_pPlayers, "board_gambleInfo");
         auto side = [&](const char* stem, uint32_t k) {
             if (k == 1 || k == 2) Show(Seek(gamble, (std::string(stem) + "0").c_str()), true);
@@ -360,7 +360,8 @@ void TractorTableScene::UpdateHeart5Break(const uint32_t* first, const uint32_t*
 bool TractorTableScene::OnSubGrabBottomScore(const void* data, uint16_t size) {
     msg::GrabBottomScore grab;
     if (!msg::ReadGrabBottomScore(data, size, m_Settings.shape, m_nChairCount, grab)) return false;
-    const bool two = m_Settings.twoDeckPlay;
+    // Without the grab-bottom node the points are written at once and the last trick is not shown.
+    const bool two = !m_Settings.grabScoreNode;
     Show(Seek(m_pPlayers, "board_outscorecards"), false);
     m_nPhase = PHASE_GRAB;
     for (const char* name : {"board_lastturn", "btn_lastturn", "btn_bottom"})
@@ -370,26 +371,25 @@ bool TractorTableScene::OnSubGrabBottomScore(const void* data, uint16_t size) {
         Global().PlayGameSound(
             (VoiceFolder(user->cbGender != 0) + (held ? "holdbottom.mp3" : "fetchbottom.mp3")).c_str());
     gx::Node* grabNode = Seek(m_pPlayers, "node_grabbottom");
-    if (!two) {
+    if (m_Settings.grabWords) {
         Show(Seek(grabNode, "word_holdbottom"), held);
         Show(Seek(grabNode, "word_grabbottom"), !held);
+        Show(Seek(grabNode, "word_grabscore"), true);
+    }
+    if (!two) {
         SetText(Seek(grabNode, "num_grabscore"), std::to_string(grab.grabScore));
         Show(Seek(grabNode, "num_grabscore"), true);
-        Show(Seek(grabNode, "word_grabscore"), true);
     }
     m_dwBankerPoints = grab.bankerPoints;
     m_dwPlayerPoints = grab.playerPoints;
     m_HandRow.Clear();
-    if (two) {
-        if (!IsMyChair(m_nBankerChair))
-            std::memcpy(m_cbBottomCard, grab.bottom, static_cast<size_t>(m_nBottomSize));
-    } else {
+    if (!two)
         for (int c = 0; c < m_nChairCount; ++c) {
             const int v = ViewOf(c);
             if (v >= 0) m_TableRows[v].SetCardDate(grab.cards[c], grab.counts[c], POKER_TABLE);
         }
+    if (!m_Settings.grabKeepsBankerBottom || !IsMyChair(m_nBankerChair))
         std::memcpy(m_cbBottomCard, grab.bottom, static_cast<size_t>(m_nBottomSize));
-    }
     SetNewBottomCards(true);
     Show(Seek("Panel_Trustee"), false);
     m_nCurrentPlayer = m_nBankerChair;
@@ -485,44 +485,9 @@ void TractorTableScene::ResetBalancePanel() {
     Show(Seek(panel, "hint_bankrupt"), false);
 }
 
-bool TractorTableScene::OnSubBalance(const void* data, uint16_t size) {
-    msg::Balance balance;
-    if (!msg::ReadBalance(data, size, m_Settings.shape, balance)) return false;
+void TractorTableScene::ShowBalanceResult(const msg::Balance& balance, gx::Node* panel) {
     const bool two = m_Settings.twoDeckPlay;
-    if (two || m_nPhase == PHASE_SWAP) {
-        CloseSwapBottomClock();
-        Show(Seek(m_pSwapBottom, "hint_waitswap"), false);
-        Show(m_pSwapBoard, false);
-        if (!two) Show(Seek(m_pPlayers, "btn_xianshang"), false);
-    }
-    m_cbSceneStatus = kStatusFree;
-    Show(Seek(m_pPlayers, "board_bottom"), false);
-    if (!two) Show(Seek(m_pPlayers, "node_grabbottom"), false);
-    gx::Node* panel = Seek("Panel_Balance");
-    Show(panel, true);
-    m_nPhase = PHASE_BALANCE;
-    m_HandRow.m_bBuryMode = false;
-
-    if (two) SetText(Seek(panel, "num_callscore"), std::to_string(balance.bid));
-    if (auto* atlas = dynamic_cast<gx::ui::TextAtlas*>(Seek(panel, "num_bankerscore")))
-        atlas->setProperty(std::to_string(balance.bankerPoints), Picture("balance_scorebanker.png"), 20, 26,
-                           "+");
-    if (auto* atlas = dynamic_cast<gx::ui::TextAtlas*>(Seek(panel, "num_plyerscore")))
-        atlas->setProperty(std::to_string(balance.playerPoints), Picture("balance_scoreplyer.png"), 20, 26,
-                           "+");
-    gx::Node* base = Seek(panel, "num_basescore");
-    SetText(base, std::to_string(balance.baseScore));
-    if (!two) Show(base, !IsFriendRoom());
-
     const int me = GetMeChairID();
-    const long long own = me >= 0 && me < m_nChairCount ? balance.totals[me] : 0;
-    const char* title = own > 0 ? "icon_win.png" : own < 0 ? "icon_lose.png" : "icon_nowinlose.png";
-    if (auto* image = dynamic_cast<gx::ui::ImageView*>(Seek(panel, "titile_winlose")))
-        image->loadTexture(Picture(title));
-    Show(Seek(panel, "titile_winlose"), true);
-    if (own != 0)
-        Global().PlayGameSound(Sound(own > 0 ? "Common/gamewin.mp3" : "Common/gamelose.mp3").c_str());
-
     gx::Node* mark = Seek(panel, "hint_guang");
     auto showMark = [&](const char* picture) {
         if (auto* image = dynamic_cast<gx::ui::ImageView*>(mark)) image->loadTexture(Picture(picture));
@@ -558,6 +523,47 @@ bool TractorTableScene::OnSubBalance(const void* data, uint16_t size) {
         Show(number, true);
         Show(Seek(panel, "unit_winlose"), true);
     }
+}
+
+bool TractorTableScene::OnSubBalance(const void* data, uint16_t size) {
+    msg::Balance balance;
+    if (!msg::ReadBalance(data, size, m_Settings.shape, balance)) return false;
+    const bool two = m_Settings.twoDeckPlay;
+    if (two || m_Settings.shape.swapBeforeTrump || m_nPhase == SwapPhase()) {
+        CloseSwapBottomClock();
+        Show(Seek(m_pSwapBottom, "hint_waitswap"), false);
+        Show(m_pSwapBoard, false);
+        if (!two) Show(Seek(m_pPlayers, "btn_xianshang"), false);
+    }
+    m_cbSceneStatus = kStatusFree;
+    m_bBalanceReceived = true;
+    Show(Seek(m_pPlayers, "board_bottom"), false);
+    if (m_Settings.grabScoreNode) Show(Seek(m_pPlayers, "node_grabbottom"), false);
+    gx::Node* panel = Seek("Panel_Balance");
+    Show(panel, true);
+    m_nPhase = PHASE_BALANCE;
+    m_HandRow.m_bBuryMode = false;
+
+    if (two) SetText(Seek(panel, "num_callscore"), std::to_string(balance.bid));
+    if (auto* atlas = dynamic_cast<gx::ui::TextAtlas*>(Seek(panel, "num_bankerscore")))
+        atlas->setProperty(std::to_string(balance.bankerPoints), Picture("balance_scorebanker.png"), 20, 26,
+                           "+");
+    if (auto* atlas = dynamic_cast<gx::ui::TextAtlas*>(Seek(panel, "num_plyerscore")))
+        atlas->setProperty(std::to_string(balance.playerPoints), Picture("balance_scoreplyer.png"), 20, 26,
+                           "+");
+    gx::Node* base = Seek(panel, "num_basescore");
+    SetText(base, std::to_string(balance.baseScore));
+    if (!two) Show(base, !IsFriendRoom());
+
+    const int me = GetMeChairID();
+    const long long own = me >= 0 && me < m_nChairCount ? balance.totals[me] : 0;
+    const char* title = own > 0 ? "icon_win.png" : own < 0 ? "icon_lose.png" : EvenTitle();
+    if (auto* image = dynamic_cast<gx::ui::ImageView*>(Seek(panel, "titile_winlose")); image && title)
+        image->loadTexture(Picture(title));
+    Show(Seek(panel, "titile_winlose"), title != nullptr);
+    if (own != 0)
+        Global().PlayGameSound(Sound(own > 0 ? "Common/gamewin.mp3" : "Common/gamelose.mp3").c_str());
+    ShowBalanceResult(balance, panel);
 
     for (int c = 0; c < m_nChairCount; ++c) {
         const tagUserInfo* user = TableUser(c);

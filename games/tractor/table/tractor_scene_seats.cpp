@@ -1,4 +1,5 @@
 // Seats, users, look-on, the table buttons and the ring-and-number clocks.
+#include <algorithm>
 #include <cstdio>
 
 #include "core/state/global_units.h"
@@ -273,7 +274,7 @@ void TractorTableScene::updateLookonState(bool allowed) {
     for (int i = 1; i <= 3; ++i)
         SetTouchable(Seek(gamble, Format("btn_showscorecards%d", i).c_str()), allowed);
     SetTouchable(Seek(m_pPlayers, "btn_showscorecards"), allowed);
-    if (!m_Settings.twoDeckPlay && m_nPhase == PHASE_PLAY) {
+    if (m_Settings.allowedLookerSeesBoards && m_nPhase == PHASE_PLAY) {
         Show(Seek(m_pPlayers, "btn_lastturn"), allowed);
         Show(Seek(m_pPlayers, "btn_bottom"), allowed && IsMyChair(m_nBankerChair));
     }
@@ -422,6 +423,58 @@ void TractorTableScene::CloseAllClock() {
     CloseClock(msg::CLOCK_PLUS);
     CloseOutCardClock();
     unschedule(ClockKey(msg::CLOCK_BALANCE));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Friend rooms
+
+void TractorTableScene::EventCreateFriendRoomSuccess(const uint32_t* model) {
+    if (m_Settings.privateInfoBoard) SendPrivateCustomRule(model);
+}
+
+void TractorTableScene::SendPrivateCustomRule(const uint32_t* model) {
+    if (!model || !m_pFrame || !IsFriendRoom()) return;
+    uint8_t words[8];
+    for (int w = 0; w < 2; ++w)
+        for (int b = 0; b < 4; ++b)
+            words[w * 4 + b] = static_cast<uint8_t>(model[w] >> (8 * b));
+    m_pFrame->SendData(msg::kMainGame, msg::SUB_C_CUSTOM_RULE, words, sizeof words);
+}
+
+void TractorTableScene::UpdateFriendRoomCustomRule(const CMD_GF_CustomRuleResult* result) {
+    if (!result || !m_Settings.privateInfoBoard) return;
+    m_nPlayedRounds = result->nPlayedRounds;
+    m_nTotalRounds = result->nTotalRounds;
+    SetCustomRuleUI();
+}
+
+void TractorTableScene::SetCustomRuleUI() {
+    gx::Node* info = Seek(m_pPlayers, "board_privateinfo");
+    const int32_t played = m_nPlayedRounds, total = m_nTotalRounds;
+    if (total == -1) {
+        SetText(Seek(info, "numRoundCur2"), std::to_string(played + 1));
+        Show(Seek(info, "numRoundCur2"), true);
+        Show(Seek(info, "wordRound2"), true);
+        for (const char* name : {"numRoundTotal", "numRoundCur"}) {
+            SetText(Seek(info, name), "");
+            Show(Seek(info, name), false);
+        }
+        Show(Seek(info, "wordRound1"), false);
+        Show(Seek(info, "symbolDivide"), false);
+    } else {
+        SetText(Seek(info, "numRoundTotal"), std::to_string(total));
+        Show(Seek(info, "numRoundTotal"), true);
+        Show(Seek(info, "wordRound1"), true);
+        Show(Seek(info, "symbolDivide"), true);
+        // Compared unsigned, as the server's counts are.
+        const uint32_t current = std::min(static_cast<uint32_t>(played) + 1u, static_cast<uint32_t>(total));
+        SetText(Seek(info, "numRoundCur"), std::to_string(current));
+        Show(Seek(info, "numRoundCur"), true);
+        SetText(Seek(info, "numRoundCur2"), "");
+        Show(Seek(info, "numRoundCur2"), false);
+        Show(Seek(info, "wordRound2"), false);
+    }
+    if (played != 0 && info && !info->isVisible()) info->setVisible(true);
 }
 
 } // namespace tractor

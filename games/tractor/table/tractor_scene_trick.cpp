@@ -75,12 +75,27 @@ void TractorTableScene::RemoveOwnCards(const uint8_t* cards, uint8_t count) {
 bool TractorTableScene::OnSubBeginOutCard(const void* data, uint16_t size) {
     msg::BeginOutCard begin;
     if (!msg::ReadBeginOutCard(data, size, m_Settings.shape, m_nChairCount, begin)) return false;
-    CloseSwapBottomClock();
-    Show(Seek(m_pSwapBottom, "hint_waitswap"), false);
-    Show(m_pSwapBoard, false);
+    if (m_Settings.shape.swapBeforeTrump) {
+        CloseChoosePlusClock();
+        Show(Seek(m_pPlusChoice, "hint_waitChoice"), false);
+        Show(Seek(m_pPlusChoice, "board_choice"), false);
+    } else {
+        CloseSwapBottomClock();
+        Show(Seek(m_pSwapBottom, "hint_waitswap"), false);
+        Show(m_pSwapBoard, false);
+    }
     m_nPhase = PHASE_PLAY;
     m_nCurrentPlayer = m_nTrickLeader = begin.leader;
     m_nClockLeft[msg::CLOCK_OUT] = static_cast<int>(std::min<uint32_t>(begin.seconds, 0x7FFFFFFF));
+    if (begin.trump >= 0) {
+        // The trump comes with the first lead: the banker names it and every hand sorts by it.
+        m_nTrumpColor = begin.trump;
+        if (const tagUserInfo* banker = TableUser(m_nBankerChair))
+            Global().PlayGameSound(
+                (VoiceFolder(banker->cbGender != 0) + Format("callplus%d.mp3", m_nTrumpColor)).c_str());
+        ShowBankerMarks();
+        if (OwnHandCount() > 0) ShowHandWithPlus(m_cbHandCard, OwnHandCount());
+    }
     gx::Node* out = Seek(m_pPlayers, "btn_out");
     const bool looker = IsLookon();
     if (IsMyChair(begin.leader)) {
@@ -117,7 +132,8 @@ bool TractorTableScene::OnSubOutCard(const void* data, uint16_t size) {
     const bool leader = play.player == m_nTrickLeader;
     if (leader && m_Settings.twoDeckPlay) m_cbLeadType = static_cast<uint8_t>(type);
     if (leader) NoteLeadPlay(play.cards, play.count, type);
-    PlayOutCardEffect(play.player, type, play.cards, play.count, play.player == play.winner, play.plusKill);
+    PlayOutCardEffect(play.player, type, play.cards, play.count, play.player == play.winner, play.plusKill,
+                      play.heartFive);
 
     const int view = ViewOf(play.player);
     ShowPlay(view, play.cards, play.count);
@@ -125,8 +141,8 @@ bool TractorTableScene::OnSubOutCard(const void* data, uint16_t size) {
         number->setVisible(play.count >= 4);
         if (play.count >= 4) SetText(Seek(number, "data_num"), std::to_string(play.count));
     }
-    const int tractorType = m_Settings.twoDeckPlay ? TRACTOR_TYPE_TRACTOR : 4;
-    const int throwType = m_Settings.twoDeckPlay ? TRACTOR_TYPE_THROW : 6;
+    const int tractorType = m_Settings.decks == 2 ? TRACTOR_TYPE_TRACTOR : 4;
+    const int throwType = m_Settings.decks == 2 ? TRACTOR_TYPE_THROW : 6;
     if (type == tractorType) PlayTractorAni(play.player);
     if (type == throwType && leader) PlayThrowCardsAni(play.player);
     if (play.plusKill) PlayPlusKillAni(play.player);
@@ -156,7 +172,7 @@ bool TractorTableScene::OnSubOutCard(const void* data, uint16_t size) {
 
 bool TractorTableScene::OnSubThrowFailed(const void* data, uint16_t size) {
     msg::ThrowFailed failed;
-    if (!msg::ReadThrowFailed(data, size, m_nChairCount, failed)) return true;
+    if (!msg::ReadThrowFailed(data, size, m_Settings.shape, m_nChairCount, failed)) return true;
     CloseOutCardClock();
     m_nClockLeft[msg::CLOCK_OUT] = failed.seconds;
     m_nCurrentPlayer = failed.current < 0 ? kNoChair : failed.current;
@@ -255,7 +271,7 @@ void TractorTableScene::InsertLastTurnCards(int chair, const uint8_t* cards, uin
     const int n = count;
     float firstX = 0.f, y = 0.f;
     gx::Vec2 anchor;
-    const bool leftSeat = view == 3 || (view == 2 && m_nChairCount == 3 && m_Settings.twoDeckPlay);
+    const bool leftSeat = view == 3 || (view == 2 && m_nChairCount == 3 && m_Settings.decks == 2);
     if (leftSeat) {
         firstX = w - n * kLastTurnStep;
         anchor = gx::Vec2(1.f, 0.5f);
@@ -316,12 +332,12 @@ bool TractorTableScene::OnSubSetTrustee(const void* data, uint16_t size) {
 
 bool TractorTableScene::OnSubRevolution(const void* data, uint16_t size) {
     msg::Revolution revolution;
-    if (!msg::ReadRevolution(data, size, revolution)) return true;
+    if (!msg::ReadRevolution(data, size, m_Settings.shape, revolution)) return true;
     // Without a deal there is no face-up card, and tag -1 would name the pile's target nodes.
     if (gx::ui::Layout* pile = m_PileRow.GetPanel(); pile && m_nFaceUpIndex >= 0)
         pile->removeChildByTag(m_nFaceUpIndex);
     m_HandRow.Clear();
-    for (int c = 0; c < 3 && c < m_nChairCount; ++c) {
+    for (int c = 0; c < m_nChairCount; ++c) {
         const int view = ViewOf(c);
         if (view >= 0)
             m_RevolutionRows[view].SetCardDate(revolution.cards[c], revolution.counts[c], POKER_REVOLUTION);
@@ -333,7 +349,7 @@ bool TractorTableScene::OnSubRevolution(const void* data, uint16_t size) {
 // Voices and animations
 
 void TractorTableScene::PlayOutCardEffect(int chair, int type, const uint8_t* cards, uint8_t count,
-                                          bool larger, bool plusKill) {
+                                          bool larger, bool plusKill, bool) {
     const tagUserInfo* user = TableUser(chair);
     if (!user || count == 0) return;
     const std::string voice = VoiceFolder(user->cbGender != 0);

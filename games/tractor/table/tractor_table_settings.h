@@ -10,6 +10,9 @@
 
 namespace tractor {
 
+// Where a friend room's balance rows show their running sums.
+enum class PrivateSum : uint8_t { Never, OnEntry, WithCoins };
+
 struct TableSettings {
     uint16_t kind;
     const TractorRules* rules;
@@ -46,6 +49,24 @@ struct TableSettings {
     const char* heartPlistStem;
     const char* heartPictureStem;
     const char* gambleKey; // settings key: a balance was seen on this device
+    PrivateSum privateSum;
+    // The table has the friend-room board (hand counter and clock seconds).
+    bool privateInfoBoard = true;
+    // The grab-bottom node carries the bottom's points (and the table shows the last trick while they are
+    // counted); its words say whether the bottom was kept or grabbed.
+    bool grabScoreNode = false;
+    bool grabWords = false;
+    // The banker's client keeps its own buried cards for the bottom board at the end.
+    bool grabKeepsBankerBottom = true;
+    int defaultPlusSeconds = 60;
+    // A banker back at the trump choice sees the bottom on the bottom board rather than in the hand.
+    bool choiceShowsBottomBoard = false;
+    // Seconds a pile card takes to its seat.
+    float pileMove3 = 0.025f, pileMove4 = 0.025f;
+    // Every other pile card sounds "Common/dispathCard.mp3".
+    bool dealSound = false;
+    // A looker's table is cleared before a deal that follows a balance.
+    bool lookerResetBeforeDeal = false;
 };
 
 } // namespace tractor

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "games/tractor/table/tractor_messages.h"
+#include "games/tractor/table/tractor_wire_layouts.h"
 #include "tests/support/tractor_records.h"
 
 namespace {
@@ -14,8 +15,8 @@ namespace srv = qmtest::tractor;
 namespace msg = tractor::msg;
 using Bytes = std::vector<uint8_t>;
 
-constexpr msg::MessageShape kTwo{4, 33, 16, 9, true, true};
-constexpr msg::MessageShape kThree{3, 52, 17, 6, false, false};
+constexpr const msg::MessageShape& kTwo = msg::kRazevUrudHWShape;
+constexpr const msg::MessageShape& kThree = msg::kRiriDiHWShape;
 
 Bytes Cut(Bytes b, size_t size) {
     b.resize(size);
@@ -142,7 +143,7 @@ TEST(TractorRecords, LaterRecordsAtTheirSizeBoundaries) {
         {"rejected throw", 126,
          [](const Bytes& b, size_t n) {
              msg::ThrowFailed c;
-             return msg::ReadThrowFailed(b.data(), n, 3, c);
+             return msg::ReadThrowFailed(b.data(), n, kThree, 3, c);
          },
          none},
         {"two-deck trick points", 70,
@@ -202,7 +203,7 @@ TEST(TractorRecords, LaterRecordsAtTheirSizeBoundaries) {
         {"revolution", 159,
          [](const Bytes& b, size_t n) {
              msg::Revolution c;
-             return msg::ReadRevolution(b.data(), n, c);
+             return msg::ReadRevolution(b.data(), n, kThree, c);
          },
          none},
         {"two-deck snapshot", 528,
