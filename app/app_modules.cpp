@@ -19,8 +19,12 @@
 #include "games/partner/rirodaz_duzar/rirodaz_duzar_register.h"
 #include "games/partner/riviviro_vov/riviviro_vov_register.h"
 #include "games/shisanshui/shisanshui_register.h"
+#include "games/tractor/doru/doru_register.h"
 #include "games/tractor/razevurud_hw/razevurud_hw_register.h"
+#include "games/tractor/redizovu_dodeda/redizovu_dodeda_register.h"
+#include "games/tractor/rezav/rezav_register.h"
 #include "games/tractor/riridi_hw/riridi_hw_register.h"
+#include "games/tractor/vaded/vaded_register.h"
 #include "games/wildcard/raduzov_mj/raduzov_mj_scene.h"
 #include "games/wildcard/reredo_mj/reredo_mj_scene.h"
 #include "games/wildcard/reredo_wh/reredo_wh_scene.h"
@@ -68,4 +72,8 @@ void registerAppModules() {
     wildcard::registerRaduzovMJGameKinds();
     wildcard::registerReredoWHGameKinds();
     wildcard::registerReredoMJGameKinds();
+    tractor::registerREZAVGameKinds();
+    tractor::registerDORUGameKinds();
+    tractor::registerVADEDGameKinds();
+    tractor::registerRediZovuDodeDaGameKinds();
 }

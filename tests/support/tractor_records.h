@@ -66,3 +66,100 @@ struct Snapshot {
 Bytes snapshot(const Shape& shape, const Snapshot& s);
 
 } // namespace qmtest::tractor
+
+namespace qmtest::tractor::first {
+
+// The first group's records (REZAV, DORU, VADED, RediZovu DodeDa), every offset as the record tables
+// give it for that game. H is the hand slot, B the bottom field.
+struct Game {
+    const char* name;
+    int hand, bottom;
+    bool swapFirst; // the bottom is exchanged before the trump choice (REZAV, DORU)
+    // Sub 104: count at; size.
+    int swapCountAt, swapSize;
+    // Sub 111: quiet flag, points per chair, break count; heart-five flag and side counts (-1: none).
+    int quietAt, pointsAt, levelAt, heartFlagAt, heartBankerAt, heartPlayerAt, turnScoreSize;
+    // Sub 114: heart-five column, bankrupt flags, coins (-1: none); size.
+    int balanceHeartAt, bankruptAt, coinsAt, balanceSize;
+    // Sub 109: where the cards start; the heart-five flag (-1: none).
+    int outCardsAt, outHeartAt;
+    // The snapshot.
+    struct {
+        int count, bids, latest, lowest, highest, caller, mustCall, callClock, banker, bottom, bottomCount,
+            surrender, swapClock, plusClock, trump, current, tableCounts, tableCards, lastCounts, lastCards,
+            scoreCards, scoreCount, points, bankerSide, playerSide, outClock, heartBanker, heartPlayer,
+            bottomPoints, grabFlag, trustee, running, size;
+    } snap;
+};
+extern const Game kREZAV, kDORU, kVADED, kRediZovuDodeDa;
+
+// Sub 101: the hands of chairs 0..3 (a chair's count is its hand's size).
+Bytes deal(const Game& g, uint32_t faceUpIndex, uint32_t startChair, uint8_t faceUpCard,
+           const std::vector<Bytes>& hands);
+// Sub 104: swap first: score and surrender; trump first: the trump colour.
+Bytes swapNotice(const Game& g, int32_t seconds, int32_t banker, int32_t scoreOrTrump, uint8_t surrender,
+                 const Bytes& bottom);
+// Sub 107: swap first 8 bytes, trump first with the winning score.
+Bytes plusNotice(const Game& g, int32_t seconds, int32_t banker, int32_t score);
+// Subs 105 and 106.
+Bytes bankerCards(const Game& g, const Bytes& hand, const Bytes& bottom);
+// Sub 108: swap first with the trump colour.
+Bytes beginOut(const Game& g, int32_t leader, int32_t seconds, uint8_t trump);
+// Sub 109.
+Bytes outCard(const Game& g, int32_t next, int32_t player, int32_t leadColour, int32_t largest, int32_t seconds,
+              const Bytes& cards, uint8_t plusKill = 0, uint8_t heartFive = 0);
+// Sub 110.
+Bytes throwFailed(const Game& g, int32_t thrower, int32_t next, int32_t seconds, int32_t colour,
+                  const Bytes& tried, const Bytes& played);
+// Sub 111.
+struct TurnScore {
+    int32_t winner = 0;
+    uint32_t bankerSide = 0, playerSide = 0, points = 0;
+    uint8_t quiet = 0;
+    std::vector<uint32_t> perChair{0, 0, 0, 0};
+    uint32_t breaks = 0;
+    uint8_t heartFive = 0;
+    uint32_t heartBanker = 0, heartPlayer = 0;
+};
+Bytes turnScore(const Game& g, const TurnScore& t);
+// Sub 112: cards[c] is chair c's play.
+Bytes lastTurn(const Game& g, int32_t nextLeader, int32_t winner, int32_t seconds, const std::vector<Bytes>& cards);
+// Sub 113.
+Bytes grabBottom(const Game& g, uint32_t bankerSide, uint32_t playerSide, uint32_t grabbed, int32_t winner,
+                 const std::vector<Bytes>& last, const Bytes& bottom);
+// Sub 114.
+struct Balance {
+    uint8_t surrender = 0;
+    int32_t bankerSide = 0, playerSide = 0, side = 0, code = 0, base = 0;
+    std::vector<int64_t> totals{0, 0, 0, 0}, throwFail{0, 0, 0, 0}, card{0, 0, 0, 0}, heart{0, 0, 0, 0};
+    Bytes bankrupt = Bytes(4, 0);
+    std::vector<int64_t> coins{0, 0, 0, 0};
+};
+Bytes balance(const Game& g, const Balance& b);
+// Sub 116.
+Bytes revolution(const Game& g, const std::vector<Bytes>& hands);
+// The scene snapshot of a playing table; arrays by server chair.
+struct Snapshot {
+    int32_t phase = 2;
+    Bytes hand;
+    std::vector<int32_t> bids{-1, -1, -1, -1};
+    int32_t called = 0, lowest = 0, highest = 0, caller = -1;
+    uint8_t mustCall = 0;
+    int32_t callClock = 0, banker = -1;
+    Bytes bottom;
+    uint8_t surrender = 0;
+    int32_t swapClock = 0, plusClock = 0, trump = -1, current = -1, leader = -1, largest = -1, lastValue = -1,
+            leadColour = -1;
+    std::vector<Bytes> table{{}, {}, {}, {}}, last{{}, {}, {}, {}};
+    Bytes scoreCards;
+    std::vector<uint32_t> points{0, 0, 0, 0};
+    uint32_t bankerSide = 0, playerSide = 0;
+    int32_t outClock = 0;
+    uint32_t heartBanker = 0, heartPlayer = 0, bottomPoints = 0;
+    uint8_t grabbed = 0;
+    Bytes trustee = Bytes(4, 0);
+    std::vector<int64_t> coins{0, 0, 0, 0};
+};
+Bytes snapshot(const Game& g, const Snapshot& s);
+
+} // namespace qmtest::tractor::first
