@@ -22,6 +22,10 @@
 #include "games/tractor/razevurud_hw/razevurud_hw_scene.h"
 #include "games/tractor/riridi_hw/riridi_hw_register.h"
 #include "games/tractor/riridi_hw/riridi_hw_scene.h"
+#include "games/tractor/doru/doru_register.h"
+#include "games/tractor/redizovu_dodeda/redizovu_dodeda_register.h"
+#include "games/tractor/rezav/rezav_register.h"
+#include "games/tractor/vaded/vaded_register.h"
 #include "games/tractor/table/tractor_poker.h"
 #include "tests/support/input.h"
 #include "tests/support/recording_frame_ui.h"
@@ -42,6 +46,11 @@ struct Game {
 constexpr Game kRazev4{68, 4, "RazevUrud4"};
 constexpr Game kRazev3{68, 3, "RazevUrud3"};
 constexpr Game kRiriDi{150, 3, "RiriDi"};
+constexpr Game kREZAV{42, 4, "REZAV"};
+constexpr Game kDORU4{59, 4, "DORU4"};
+constexpr Game kDORU3{59, 3, "DORU3"};
+constexpr Game kVADED{66, 4, "VADED"};
+constexpr Game kRDD{81, 4, "RediZovuDodeDa"};
 
 inline srv::Shape ShapeOf(const Game& g) { return g.kind == 150 ? srv::kThreeDecks : srv::kTwoDecks; }
 
@@ -66,7 +75,8 @@ protected:
     void Build(const Game& game, uint16_t me = 0, uint32_t serverRule = 0, bool seatAll = true) {
         game_ = game;
         gx::Audio::instance().reset();
-        for (const char* key : {"RAZEVURUDHW_GambleCount", "RiriDiHW_GambleCount"})
+        for (const char* key : {"RAZEVURUDHW_GambleCount", "RiriDiHW_GambleCount", "Rezav_GambleCount",
+                                "DORU_GambleCount", "VADED_GambleCount", "DEZO_GambleCount"})
             gx::Settings::instance().removeKey(key);
         srv::addTablePictures();
         CGlobalUnits& g = *CGlobalUnits::getInstance();
@@ -89,6 +99,10 @@ protected:
         me_ = me;
         tractor::registerRazevUrudHWGameKinds();
         tractor::registerRiriDiHWGameKinds();
+        tractor::registerREZAVGameKinds();
+        tractor::registerDORUGameKinds();
+        tractor::registerVADEDGameKinds();
+        tractor::registerRediZovuDodeDaGameKinds();
         IGameFrameUISink* sink = nullptr;
         GameManager::getInstance()->startupGame(game.kind, stage.scene(), &sink, &frame);
         scene = dynamic_cast<TractorTableScene*>(sink);
