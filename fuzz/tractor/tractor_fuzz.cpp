@@ -1,9 +1,10 @@
-// A stream of tractor messages, snapshots and the banker's and bidder's own actions into the two-deck and
-// the three-deck tables: every record is refused or taken whole, never an access outside the tables'
-// arrays, whatever the order and the bytes.
+// A stream of tractor messages, snapshots and the banker's and bidder's own actions into the tractor
+// tables (RazevUrud HW, RiriDi HW and the first group's REZAV, DORU at four and three chairs, VADED and
+// RediZovu DodeDa): every record is refused or taken whole, never an access outside the tables' arrays,
+// whatever the order and the bytes.
 //
-// Input: records of [kind][sub or status][size][size bytes]; kind bit 0 set means a snapshot, bit 1 the
-// three-deck table, bits 2 to 4 the player's own actions after the record.
+// Input: records of [kind][sub or status][size][size bytes]; kind bit 0 set means a snapshot, bits 2 to 5
+// the player's own actions after the record and the time step, bit 1 with bits 6 and 7 the table.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -13,21 +14,32 @@
 #include "games/tractor/razevurud_hw/razevurud_hw_scene.h"
 #include "games/tractor/riridi_hw/riridi_hw_register.h"
 #include "games/tractor/riridi_hw/riridi_hw_scene.h"
+#include "games/tractor/doru/doru_register.h"
+#include "games/tractor/redizovu_dodeda/redizovu_dodeda_register.h"
+#include "games/tractor/rezav/rezav_register.h"
+#include "games/tractor/vaded/vaded_register.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     qmfuzz::tableProcess("tractor", [] {
         tractor::registerRazevUrudHWGameKinds();
         tractor::registerRiriDiHWGameKinds();
+        tractor::registerREZAVGameKinds();
+        tractor::registerDORUGameKinds();
+        tractor::registerVADEDGameKinds();
+        tractor::registerRediZovuDodeDaGameKinds();
     });
     qmfuzz::FreshTable world(4, 100);
     // Each table is started when the records first reach it.
-    qmfuzz::LazyTables<tractor::TractorTableScene, 2> tables(world);
-    const uint16_t kinds[2] = {tractor::RazevUrudHWScene::kKindID, tractor::RiriDiHWScene::kKindID};
+    // RazevUrud HW, RiriDi HW, REZAV, DORU at four chairs, VADED, RediZovu DodeDa, DORU at three.
+    constexpr size_t kTables = 7;
+    qmfuzz::LazyTables<tractor::TractorTableScene, kTables> tables(world);
+    const uint16_t kinds[kTables] = {68, 150, 42, 59, 66, 81, 59};
+    const uint16_t chairs[kTables] = {4, 4, 4, 4, 4, 4, 3};
     size_t at = 0;
     qmfuzz::Record r;
     while (qmfuzz::nextRecord(data, size, at, r)) {
-        const size_t which = (r.kind & 2) ? 1 : 0;
-        tractor::TractorTableScene* table = tables.get(which, kinds[which], 4);
+        const size_t which = ((r.kind >> 1 & 1u) | (r.kind >> 6 & 3u) << 1) % kTables;
+        tractor::TractorTableScene* table = tables.get(which, kinds[which], chairs[which]);
         if (!table) return 0;
         std::vector<uint8_t>& record = r.bytes;
         if (r.kind & 1) {
