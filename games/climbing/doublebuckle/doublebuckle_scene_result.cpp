@@ -391,6 +391,8 @@ bool DoubleBuckleScene::OnSubBalance(const void* data, uint16_t size) {
     m_nSceneStatus = kStatusFree;
     Show(m_pTrustee, false);
     m_nGameState = kStateBalance;
+    // A clock still running would lose its ring to the reset of the round and stay on the head.
+    CloseOutCardClock();
 
     for (int k = 0; k < kPlayers; ++k) {
         const int view = ViewOf(b.order[k]);

@@ -277,6 +277,15 @@ TEST_F(DBTable, TheBalanceClockLeavesTheTableAndContinueReadiesTheNextRound) {
     EXPECT_TRUE(frame.exits.empty()) << "the clock was closed";
 }
 
+TEST_F(DBTable, TheBalanceClosesARunningOutCardClock) {
+    Build(kRaroRuz);
+    DealAndLead(Hand({}), 2);
+    ASSERT_TRUE(Visible(Player(2, "bg_timer")));
+    ASSERT_TRUE(Feed(108, sksrv::balance(sksrv::Balance{})));
+    EXPECT_FALSE(Visible(Player(2, "bg_timer")));
+    EXPECT_EQ(TLSeekNodeByName(Player(2, "img_head"), "db_out_clock"), nullptr);
+}
+
 TEST_F(DBTable, ChangingTablesResetsAndSitsDownAnywhere) {
     Build(kRaroRuz);
     DealAndLead(Hand({}), 0);
