@@ -1,0 +1,218 @@
+// A stream of DoubleBuckle messages, scene records, user events, button presses and taps into a fresh
+// table of the region the input names: every record is refused or taken whole, never an access outside
+// the table's arrays, whatever the order and the bytes.
+//
+// Input: byte 0 picks the region; then records of [kind][sub or status][size][size bytes]. Kind bit 0
+// set means a scene record, bit 1 pads the record to its full size, bit 2 presses a play button, bit 3
+// a sort, no-bomb, result or table button, bit 5 a user event, bit 6 taps or drags on the hand; bit 4
+// lets 1.5 s pass.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fuzz/support/table_fuzz.h"
+#include "games/climbing/doublebuckle/doublebuckle_register.h"
+#include "games/climbing/doublebuckle/doublebuckle_scene.h"
+#include "host/bridge.h"
+#include "engine/input.h"
+#include "engine/stage.h"
+
+namespace {
+
+namespace db = doublebuckle;
+
+// A host that answers only the channel id, which picks the table's region.
+class RegionHost : public host::Bridge {
+public:
+    bool has(host::Call call) const override { return call == host::Call::GetChannelID; }
+    std::string doGetChannelID() override { return std::to_string(channel); }
+    int channel = 0;
+};
+
+constexpr int kChannels[] = {15, 13, 10, 14, 20};
+
+constexpr uint16_t kSubs[] = {100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 115, 116};
+
+size_t FullSize(uint16_t sub) {
+    switch (sub) {
+    case db::SUB_S_DISPATCH_CARD:
+        return db::kSizeDispatchCard;
+    case db::SUB_S_SWAP_ROOM_SCORE:
+    case db::SUB_S_OUT_CARD:
+        return sub == db::SUB_S_OUT_CARD ? db::kSizeOutCard : sk::kSizeSwapRoomScore;
+    case db::SUB_S_BEGIN_OUT_CARD:
+        return sk::kSizeBeginOutCard;
+    case db::SUB_S_PASS_CARD:
+        return sk::kSizePassCard;
+    case db::SUB_S_SET_TRUSTEE:
+        return sk::kSizeSetTrustee;
+    case db::SUB_S_FRIEND_CARDS:
+        return sk::kSizeFriendCards;
+    case db::SUB_S_LEFT_CARDS:
+        return sk::kSizeLeftCards;
+    case db::SUB_S_BALANCE:
+        return sk::kSizeBalance;
+    case db::SUB_S_USER_SCORE:
+        return sk::kSizeUserScore;
+    case db::SUB_S_MODE_CONFIG:
+        return db::kSizeModeConfig;
+    case db::SUB_S_BOMB_BONUS:
+        return sk::kSizeBombBonus;
+    case db::SUB_S_BOMB_SCORE:
+        return sk::kSizeBombScore;
+    case db::SUB_S_OUT_BONUS_BOMB:
+        return db::kSizeOutBonusBomb;
+    default:
+        return 4;
+    }
+}
+
+void Press(DoubleBuckleScene& t, uint8_t which) {
+    switch (which % 12) {
+    case 0:
+        t.OnSortBtnClick(DoubleBuckleScene::kTagSortCount);
+        break;
+    case 1:
+        t.OnSortBtnClick(DoubleBuckleScene::kTagSortValue);
+        break;
+    case 2:
+        t.OnNoBombOk();
+        break;
+    case 3:
+        t.OnNoBombCancel();
+        break;
+    case 4:
+        t.OnContinueBtnClick();
+        break;
+    case 5:
+        t.OnChangeSitBtnClick();
+        break;
+    case 6:
+        t.OnReadyBtnClick();
+        break;
+    case 7:
+        t.OnButtonInvite(which >> 4);
+        break;
+    case 8:
+        t.OnCancelTrusteeClick();
+        break;
+    case 9:
+        t.ShowRecorder();
+        break;
+    case 10:
+        t.HideRecorder();
+        break;
+    default: {
+        const uint32_t model[10] = {which, 1u};
+        t.EventCreateFriendRoomSuccess(model);
+        break;
+    }
+    }
+}
+
+void UserEvent(DoubleBuckleScene& t, uint8_t which, const std::vector<uint8_t>& bytes) {
+    const int chair = static_cast<int>(which >> 3) - 2; // -2 to 29: chairs off the table too
+    switch (which % 8) {
+    case 0:
+        t.EventUserEnter(chair);
+        break;
+    case 1:
+        t.EventUserLeave(chair);
+        break;
+    case 2:
+        t.EventUserReady(chair, true);
+        break;
+    case 3:
+        t.EventUpdateUserScore(chair);
+        break;
+    case 4:
+        t.EventSwitchUserChair(chair % 5, (chair + 1) % 5);
+        break;
+    case 5:
+        t.updateLookonState((which & 8) != 0);
+        break;
+    case 6: {
+        CMD_GF_CustomRuleResult r = {};
+        r.nPlayedRounds = bytes.size() > 0 ? static_cast<int8_t>(bytes[0]) : 0;
+        r.nTotalRounds = bytes.size() > 1 ? static_cast<int8_t>(bytes[1]) : -1;
+        t.UpdateFriendRoomCustomRule(&r);
+        break;
+    }
+    default:
+        t.RefreshPlayerView();
+        break;
+    }
+}
+
+// A tap or a drag across the hand panel, by the record's first bytes.
+void Touch(DoubleBuckleScene& t, uint8_t which, const std::vector<uint8_t>& bytes) {
+    gx::Node* panel = t.Hand().m_pCardLayout;
+    if (!panel) return;
+    const gx::Size size = panel->getContentSize();
+    auto at = [&](size_t i) {
+        const float fx = i < bytes.size() ? bytes[i] / 255.f : 0.5f;
+        const float fy = i + 1 < bytes.size() ? bytes[i + 1] / 255.f : 0.5f;
+        return panel->convertToWorldSpace(gx::Vec2(fx * size.width, fy * size.height));
+    };
+    gx::InputDispatcher& input = gx::Stage::instance().input();
+    input.touchDown(0, at(0));
+    if (which & 1)
+        for (int i = 1; i <= 4; ++i)
+            input.touchMove(0, at(0) + (at(2) - at(0)) * (i / 4.f));
+    input.touchUp(0, which & 1 ? at(2) : at(0));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static RegionHost regionHost;
+    qmfuzz::tableProcess("climbing_doublebuckle", [] { doublebuckle::registerGameKinds(); });
+    if (size == 0) return 0;
+    host::setBridge(&regionHost);
+    regionHost.channel = kChannels[data[0] % 5];
+    qmfuzz::FreshTable world(4, 100);
+    if (data[0] & 0x80) CGlobalUnits::getInstance()->m_ServerConfig.dwServerRule = SERVER_RULE_FRIEND;
+    DoubleBuckleScene* table = world.start<DoubleBuckleScene>(doublebuckle::kKindID, 4);
+    if (!table) return 0;
+    for (int c = 0; c < 4; ++c)
+        table->EventUserEnter(c);
+    size_t at = 1;
+    qmfuzz::Record r;
+    while (qmfuzz::nextRecord(data, size, at, r)) {
+        const uint8_t kind = r.kind, which = r.which;
+        std::vector<uint8_t>& record = r.bytes;
+        if (kind & 1) {
+            static const uint8_t kStatus[] = {0, 101, 102, 102};
+            const uint8_t status = kStatus[which % 4];
+            if (status == db::kStatusPlay && (kind & 2) && record.size() < db::kSizeStatusPlay)
+                record.resize(db::kSizeStatusPlay, 0);
+            table->OnSocketSubGameScene(status, (which & 4) != 0, record.empty() ? nullptr : record.data(),
+                                        static_cast<uint16_t>(record.size()));
+        } else if (kind & 32) {
+            UserEvent(*table, which, record);
+        } else {
+            const uint16_t sub = kSubs[which % (sizeof kSubs / sizeof kSubs[0])];
+            if ((kind & 2) && record.size() < FullSize(sub)) record.resize(FullSize(sub), 0);
+            table->OnSocketRead(200, sub, record.empty() ? nullptr : record.data(),
+                                static_cast<uint16_t>(record.size()));
+        }
+        if (kind & 4) {
+            switch (which % 3) {
+            case 0:
+                table->OnOutBtnClick();
+                break;
+            case 1:
+                table->OnPassBtnClick();
+                break;
+            default:
+                table->OnHintBtnClick();
+                break;
+            }
+        }
+        if (kind & 8) Press(*table, which);
+        if (kind & 64) Touch(*table, which, record);
+        world.step(kind & 16 ? 1.5f : 1.f / 60);
+    }
+    return 0;
+}
