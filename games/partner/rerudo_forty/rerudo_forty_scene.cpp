@@ -1,5 +1,14 @@
 #include "games/partner/rerudo_forty/rerudo_forty_scene.h"
 
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+
+#include "core/state/global_units.h"
+#include "core/state/records.h"
+#include "engine/widgets/widget.h"
+#include "games/partner/table/partner_messages.h"
+
 using partner::PartnerRulesOf;
 
 const partner::TableSettings& RerUdo_FortyTableSettings() {
@@ -31,4 +40,100 @@ const partner::TableSettings& RerUdo_FortyTableSettings() {
         .inlineCommands = false,
     };
     return kSettings;
+}
+
+namespace {
+
+constexpr uint16_t kSubPrivateRule = 300;
+
+// The language table's round counters take one or two numbers for their "%d"s; any other conversion in
+// a text stays as written.
+std::string WithNumbers(const char* format, std::initializer_list<long long> numbers) {
+    std::string text = format;
+    size_t from = 0;
+    for (long long n : numbers) {
+        const size_t at = text.find("%d", from);
+        if (at == std::string::npos) break;
+        const std::string digits = std::to_string(n);
+        text.replace(at, 2, digits);
+        from = at + digits.size();
+    }
+    return text;
+}
+
+bool FriendRoom() {
+    return (CGlobalUnits::getInstance()->m_ServerConfig.dwServerRule & SERVER_RULE_FRIEND) != 0;
+}
+
+} // namespace
+
+void RerUdo_FortyScene::EventCreateFriendRoomSuccess(const uint32_t* model) {
+    SendPrivateCustomRule(model);
+    SetCustomRuleUI();
+}
+
+void RerUdo_FortyScene::SendPrivateCustomRule(const uint32_t* model) {
+    if (!FriendRoom() || !model) return;
+    uint8_t record[8];
+    for (int i = 0; i < 8; ++i)
+        record[i] = static_cast<uint8_t>(model[i / 4] >> (8 * (i % 4)));
+    if (m_pGameFrameUI) m_pGameFrameUI->SendData(partner::msg::kMainGame, kSubPrivateRule, record, sizeof record);
+    static const uint32_t kSeconds[] = {15, 30, 60, 120};
+    m_nOutCardTime = model[0] < 4 ? kSeconds[model[0]] : 15;
+}
+
+void RerUdo_FortyScene::UpdateFriendRoomCustomRule(const CMD_GF_CustomRuleResult* reply) {
+    if (!reply) return;
+    m_nPlayedRounds = reply->nPlayedRounds;
+    m_nTotalRounds = reply->nTotalRounds;
+    SetCustomRuleUI();
+}
+
+bool RerUdo_FortyScene::OnGameMessage(uint16_t sub, const void* data, uint16_t size) {
+    if (sub == kSubPrivateRule) return OnSubPrivateRule(data, size);
+    return true;
+}
+
+bool RerUdo_FortyScene::OnSubPrivateRule(const void* data, uint16_t size) {
+    if (!data || size < 4) return false;
+    m_nOutCardTime = partner::msg::Le32(static_cast<const uint8_t*>(data));
+    return true;
+}
+
+void RerUdo_FortyScene::SetCustomRuleUI() {
+    if (!FriendRoom()) return;
+    gx::Node* bk = Seek("Panel_bk");
+    if (gx::Node* rounds = Seek(bk, "Text_JuShu")) {
+        CGlobalUnits* global = CGlobalUnits::getInstance();
+        if (m_nTotalRounds == -1) {
+            if (const char* format = global->language("PrivateRoomGameNo"))
+                SetText(rounds, WithNumbers(format, {static_cast<long long>(m_nPlayedRounds) + 1}));
+        } else if (const char* format = global->language("PrivateRoomGameNo2")) {
+            // Compared as unsigned, as the counter always was.
+            const uint32_t next = static_cast<uint32_t>(m_nPlayedRounds) + 1;
+            const uint32_t shown = std::min(next, static_cast<uint32_t>(m_nTotalRounds));
+            SetText(rounds, WithNumbers(format, {static_cast<int32_t>(shown), m_nTotalRounds}));
+        }
+    }
+    gx::Node* time = Seek(bk, "Text_OutCardTime");
+    gx::Node* title = Seek(bk, "Text_OutCardTitle");
+    if (time && title) {
+        Show(time, true);
+        Show(title, true);
+        SetText(time, std::to_string(m_nOutCardTime) + "s");
+    }
+}
+
+void RerUdo_FortyScene::ShowLevelPictures(uint8_t red, uint8_t black) {
+    gx::Node* banker = Seek("Image_Z_Da");
+    gx::Node* other = Seek("Image_X_Da");
+    const std::string redPicture = GameLogic().GetCardValuePng(red, true);
+    const std::string blackPicture = GameLogic().GetCardValuePng(black, false);
+    if (auto* image = dynamic_cast<gx::ui::ImageView*>(banker); image && !redPicture.empty())
+        image->loadTexture(redPicture);
+    if (auto* image = dynamic_cast<gx::ui::ImageView*>(other); image && !blackPicture.empty())
+        image->loadTexture(blackPicture);
+    if (other) other->setOpacity(150);
+    Show(banker, true);
+    Show(other, true);
 }

@@ -1,5 +1,7 @@
 #pragma once
-// The RerUdo Vivuz table (game kind 18) on the shared partner table.
+// The RerUdo Vivuz table (game kind 18) on the shared partner table, with its friend-room rules: the
+// creator sends the out-card time choice (sub 300), and the table shows the round counter and the
+// out-card time.
 #include "games/partner/rerudo_forty/rerudo_forty_game_logic.h"
 #include "games/partner/table/partner_card_contrl.h"
 #include "games/partner/table/partner_game_scene.h"
@@ -15,7 +17,23 @@ public:
     static constexpr uint16_t kKindID = 18;
     RerUdo_FortyScene() : PartnerGameScene(RerUdo_FortyTableSettings()) {}
 
+    void EventCreateFriendRoomSuccess(const uint32_t* model) override;
+    void UpdateFriendRoomCustomRule(const CMD_GF_CustomRuleResult* reply) override;
+    // In a friend room: sends model words 0 and 1 and takes the out-card time of word 0's choice.
+    void SendPrivateCustomRule(const uint32_t* model);
+    // In a friend room: the round counter and the out-card time on the table.
+    void SetCustomRuleUI();
+    bool OnSubPrivateRule(const void* data, uint16_t size);
+    int32_t GetPlayedRounds() const { return m_nPlayedRounds; }
+    int32_t GetTotalRounds() const { return m_nTotalRounds; }
+
 protected:
     // The rule logic reads the call rank from its static holder.
     void OnCallRank(uint8_t rank) override { SingleZhuPai::m_bCurrentCallCard = rank; }
+    bool OnGameMessage(uint16_t sub, const void* data, uint16_t size) override;
+    void ShowLevelPictures(uint8_t red, uint8_t black) override;
+
+private:
+    int32_t m_nPlayedRounds = 0;
+    int32_t m_nTotalRounds = 0;
 };

@@ -423,6 +423,7 @@ void PartnerTableScene::ResetGameUI() {
     if (m_Settings.game == Game::RerUdoForty) {
         SetCallRank(255);
         m_bSkipCallDraw = false;
+        m_bCallCardChair = kNoChairByte;
     }
     m_bChooseColorMode = false;
     m_bFindSelect = kNoChairByte;
@@ -538,6 +539,8 @@ bool PartnerTableScene::OnSocketRead(uint16_t main, uint16_t sub, void* data, ui
             return OnSubGameBegin(data, size);
         if (m_Settings.game == Game::RirOdazDuZar) return OnSubUserInAgain(data, size);
         return OnSubViewQiaoPai(data, size);
+    case msg::SUB_S_PRIVATE_RULE:
+        return OnGameMessage(sub, data, size);
     case msg::SUB_S_SELECT_DOG:
         if (m_Settings.game == Game::RiviViroVOV) return OnSubSelectDogCard(data, size);
         return true;

@@ -229,6 +229,12 @@ public:
     bool GetChooseColorMode() const { return m_bChooseColorMode; }
     PartnerCardContrl& ViewBottomRow() { return m_ViewBottomContrl; }
 
+    // RerUdo Vivuz's view state: the two sides' rank pictures, their points and the trump picture.
+    void UpdateViewState();
+    uint32_t GetOutCardTime() const { return m_nOutCardTime; }
+    const uint8_t* GetTeamLevel() const { return m_bTeamLevel.data(); }
+    uint8_t GetCallCardChair() const { return m_bCallCardChair; }
+
     // RirOdaz DuZar's partner card.
     uint8_t GetFindCard(uint8_t choice) const;
     void PlayFindParent(bool male, const std::string& name);
@@ -316,6 +322,10 @@ protected:
     virtual void OnGameCommand(int) {}
     // Where a game keeps its call rank besides the table (RerUdo Vivuz's rule logic reads a static).
     virtual void OnCallRank(uint8_t) {}
+    // The messages only one game reads (RerUdo Vivuz's 300); the base takes them without reading.
+    virtual bool OnGameMessage(uint16_t, const void*, uint16_t) { return true; }
+    // RerUdo Vivuz's rank pictures: the banker side's in red, the other side's in black.
+    virtual void ShowLevelPictures(uint8_t, uint8_t) {}
     bool OnSubOutCard(const void* data, uint16_t size);
 
     void OnOutCard(const msg::OutCard& play);
@@ -413,6 +423,9 @@ protected:
     uint8_t m_bDogCard = 0;
     uint8_t m_bTrumpSeat = kNoChairByte;
     uint8_t m_bAloneAnimation = 0;
+    uint32_t m_nOutCardTime = 15;
+    std::array<uint8_t, 2> m_bTeamLevel{};
+    uint8_t m_bCallCardChair = kNoChairByte;
     std::vector<PartnerPoker*> m_vecKouDiCards;
     uint8_t m_bFindSelect = kNoChairByte;
     int m_nChooseCounter = 0;

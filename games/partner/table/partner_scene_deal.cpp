@@ -195,9 +195,16 @@ bool PartnerTableScene::OnSubGameStart(const void* data, uint16_t size) {
                 std::snprintf(name, sizeof name, "scard/%d_%d.png", c, rank);
                 button->loadTextures(name, name, name);
             }
-        if (start->levelFlag == 0) {
+        // The record names the ranks by side; the table keeps them by the pair of seats holding them.
+        const bool oddBanker = start->banker == 1 || start->banker == 3;
+        m_bTeamLevel = oddBanker ? std::array<uint8_t, 2>{start->levelOther, start->levelBanker}
+                                 : std::array<uint8_t, 2>{start->levelBanker, start->levelOther};
+        if (start->levelFlag != 0) {
+            ShowLevelPictures(start->levelBanker, start->levelOther);
+        } else {
             m_bBankerChair = start->banker;
             if (start->banker != kNoChairByte) ShowSeatFlags(start->banker);
+            UpdateViewState();
         }
     }
     if (game == Game::RiviViroVOV) {
@@ -232,6 +239,8 @@ bool PartnerTableScene::OnSubGameStart(const void* data, uint16_t size) {
     const float seconds = m_fDealSeconds > 0.f ? m_fDealSeconds : 0.f;
     StartDeal(seconds / static_cast<float>(m_Settings.handCount), false);
     Show(Seek("FirstUserText"), false);
+    if (game == Game::RerUdoForty && start->banker == kNoChairByte && start->levelFlag == 1)
+        Show(Seek("FirstUserText"), true);
     ShowFirstUser(start->firstSeat, m_strResFolder + "/plist/config.plist");
     m_bSurrender = false;
     const tagUserInfo* me = Global().GetMyUserInfo();
@@ -464,6 +473,7 @@ bool PartnerTableScene::OnSubSelectMainCard(const void* data, uint16_t size) {
 
     const uint16_t bankerView = ViewOf(select->banker);
     if (bankerView == kNoChair) return true;
+    if (game == Game::RerUdoForty) m_bCallCardChair = select->showSeat;
     const uint16_t spriteView = game == Game::RerUdoForty ? ViewOf(select->showSeat) : bankerView;
     if (spriteView != kNoChair) {
         if (m_pMasterCardSprite) m_pMasterCardSprite->removeFromParent();
@@ -500,6 +510,7 @@ bool PartnerTableScene::OnSubSelectMainCard(const void* data, uint16_t size) {
             Show(find->getParent(), true);
         }
     }
+    if (game == Game::RerUdoForty) UpdateViewState();
     for (int i = 0; i < 3; ++i) {
         SetText(Seek(Format("AtlasLabel_Z_Score_%d", i).c_str()), "0");
         SetText(Seek(Format("AtlasLabel_X_Score_%d", i).c_str()), "0");

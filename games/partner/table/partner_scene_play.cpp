@@ -66,6 +66,10 @@ bool PartnerTableScene::OnSubOutCard(const void* data, uint16_t size) {
             Show(Seek(name), false);
         m_bGameStatus = game == Game::RerUdoForty ? 4 : 8;
         m_bLastPlayIndex = play->index;
+        if (game == Game::RerUdoForty) {
+            UpdateViewState();
+            m_nOutCardTime = play->seconds;
+        }
         if (game == Game::RiviViroVOV) {
             OnBtnCmdViewBaseCard2(false);
             Show(Seek("Image_BanBk"), true);

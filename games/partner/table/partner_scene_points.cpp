@@ -103,6 +103,28 @@ void PartnerTableScene::ShowSideDigits(int banker, int others) {
     }
 }
 
+void PartnerTableScene::UpdateViewState() {
+    const bool evenBanker = m_bBankerChair == 0 || m_bBankerChair == 2;
+    ShowLevelPictures(evenBanker ? m_bTeamLevel[0] : m_bTeamLevel[1], evenBanker ? m_bTeamLevel[1] : m_bTeamLevel[0]);
+    int banker = 0;
+    int others = 0;
+    SidePoints(banker, others);
+    ShowSideDigits(banker, others);
+    if (m_bCallCardChair == kNoChairByte) return;
+    const uint16_t view = ViewOf(m_bCallCardChair);
+    const uint8_t colour = m_bMasterCard >> 4;
+    if (view == kNoChair || colour > 3) return;
+    static const char* const kPictures[] = {"/res/fangkuai.png", "/res/meihua.png", "/res/hongtao.png",
+                                            "/res/heitao.png"};
+    gx::Node* find = Seek("Image_Find_Zhu");
+    gx::Node* zhu = SeatPart(view, "Image_Zhu");
+    for (gx::Node* n : {find, zhu}) {
+        if (auto* image = dynamic_cast<gx::ui::ImageView*>(n)) image->loadTexture(Path(kPictures[colour]));
+        Show(n, true);
+    }
+    if (find) Show(find->getParent(), true);
+}
+
 bool PartnerTableScene::OnSubGetScore(const void* data, uint16_t size) {
     const auto take = msg::ReadGetScore(m_Settings, data, size);
     if (!take) return false;

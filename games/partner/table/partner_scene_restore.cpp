@@ -86,6 +86,7 @@ bool PartnerTableScene::RestoreFree(const uint8_t* p, uint16_t size) {
     const size_t totals = game == Game::RerUdoForty || game == Game::RiviViroVOV ? 4 : 7;
     m_bEndClockSeconds = seconds;
     m_lCellScore = static_cast<int32_t>(msg::Le32(p));
+    if (game == Game::RerUdoForty) m_nOutCardTime = msg::Le32(p + 23);
     const tagUserInfo* me = Global().GetMyUserInfo();
     if (me && me->cbUserStatus != US_READY && !IsPangGuan()) {
         Show(Seek("Ready_button"), true);
@@ -157,6 +158,9 @@ bool PartnerTableScene::RestorePlay(const uint8_t* p, uint16_t size) {
         RefreshThrowFailText();
         Show(m_pRoot->getChildByName("Panel_BaseCard"), false);
         SetCallRank(p[993]);
+        m_nOutCardTime = msg::Le32(p + 1004);
+        m_bCallCardChair = p[998];
+        m_bTeamLevel = {p[991], p[992]};
     }
 
     int onTable = 0;
@@ -321,10 +325,9 @@ bool PartnerTableScene::RestorePlay(const uint8_t* p, uint16_t size) {
                 if (ViewOf(c) == kNoChair) return true;
             ShowSeatFlags(banker);
         }
+        UpdateViewState();
         std::copy(p + L.bottom, p + L.bottom + bottomCount, m_bBackCards.begin());
-        int bank = 0, opp = 0;
-        SidePoints(bank, opp);
-        ShowSideDigits(bank, opp);
+        if (msg::Le32(p + 994) != 0) UpdateViewState();
         for (const char* name : {"Panel_Choose", "Panel_KouDiCard"})
             Show(Seek(name), false);
         switch (m_bGameStatus) {
