@@ -156,7 +156,9 @@ public:
     uint8_t m_bLookonSeeCards = 0;
     uint8_t m_bTrustee[kChairs] = {};
     int64_t m_lCellScore = 0;
-    int32_t m_lFriendScore[kChairs] = {};
+    // The running friend-room score: the low 32 bits of each hand's score, summed in 64 bits so that no run
+    // of server values wraps.
+    int64_t m_lFriendScore[kChairs] = {};
     tagUserInfo* m_pMeUserInfo = nullptr;
     FlowerGameEnd m_GameEnd;  // flower cards
     TileGameEnd m_MJGameEnd; // mahjong

@@ -72,6 +72,23 @@ TEST_F(WildTableTest, TheFlowerCardEndPanel) {
     ASSERT_TRUE(gxtest::tapNode(Path("Panel_End/ButtonShare")));
 }
 
+TEST_F(WildTableTest, TheFriendRoomScoreSumsWithoutWrapping) {
+    Build(Game::RaduzovMJ, 0, 4, SERVER_RULE_FRIEND);
+    srv::TileEnd e;
+    e.endKind = 2;
+    e.winner = 1;
+    e.score[1] = 0x7FFFFFFF;
+    e.score[2] = 0x1FFFFFFFFLL; // only its low 32 bits count: -1
+    for (int hand = 0; hand < 2; ++hand) {
+        StartHand(0);
+        ASSERT_TRUE(Feed(104, srv::tileEnd(Game::RaduzovMJ, e)));
+        stage.advance(0.6);
+    }
+    EXPECT_EQ(scene->m_lFriendScore[1], 2LL * 0x7FFFFFFF);
+    EXPECT_EQ(scene->m_lFriendScore[2], -2);
+    EXPECT_EQ(TextOf(Path("PanelUser/User1/userScore2")), TransformToWan(2LL * 0x7FFFFFFF));
+}
+
 TEST_F(WildTableTest, AHandWithNoResultBringsTheStartBack) {
     Build(Game::ReredoMJ, 0);
     StartHand(0);
