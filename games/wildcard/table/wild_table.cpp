@@ -3,6 +3,7 @@
 #include "games/wildcard/table/wild_table.h"
 
 #include <cstring>
+#include <vector>
 
 #include "core/net/wire.h"
 #include "core/state/global_units.h"
@@ -28,7 +29,6 @@ CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 constexpr const char* kClockKey = "wild_seat_clock";
 constexpr const char* kClockNormal = "majiang/timer_normal.png";
 constexpr const char* kClockWarn = "majiang/timer_warn.png";
-constexpr const char* kButtonSound = "sound/common/buttonEffect.mp3";
 
 } // namespace
 
@@ -493,6 +493,28 @@ void WildTable::InitData() {
     Show(m_btnShare, IsFriendRoom());
 }
 
+void WildTable::ResetTable() {
+    unschedule(kClockKey);
+    if (m_pRootNode) {
+        m_pRootNode->stopActionByTag(TAG_START);
+        m_pRootNode->stopActionByTag(TAG_DEAL);
+    }
+    for (Seat& s : m_seat) {
+        if (s.operate) {
+            s.operate->stopAllActions();
+            s.operate->setScale(1.f);
+        }
+        // The effect words and animations go; the Reredo flower cards' card frame stays.
+        if (s.effect)
+            for (gx::Node* child : std::vector<gx::Node*>(s.effect->getChildren().begin(), s.effect->getChildren().end()))
+                if (child->getName() != "Card") child->removeFromParent();
+        if (s.trustee) s.trustee->stopAllActions();
+    }
+    RemoveDragCard();
+    static_cast<WildTableState&>(*this) = WildTableState{};
+    InitData();
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Frame calls
 
@@ -817,7 +839,7 @@ void WildTable::SendFlowerOperate(const FlowerAnswer& a) {
 
 void WildTable::GamePlayButton(gx::Node* sender, int tag) {
     if (!sender || tag == 1) return;
-    Global().PlayGameSound(kButtonSound);
+    Global().PlayGameSound("sound/common/buttonEffect.mp3");
     const std::string name = sender->getName();
     gx::Node* parent = sender->getParent();
     const uint16_t me = GetMeChairID();

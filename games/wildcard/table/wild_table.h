@@ -91,67 +91,9 @@ enum ClockKind : int32_t { CLOCK_NONE = 0, CLOCK_READY = 201, CLOCK_OUT = 202, C
 // Actions on the layout root, found again by tag.
 enum ActionTag : int { TAG_START = 9998, TAG_DEAL = 9999 };
 
-class WildTable : public BaseLayer, public CNotifyMonitor, public IGameFrameUISink {
-public:
-    static constexpr int kSeats = 4;
-    static constexpr int kOutPlaces = 20;
-
-    WildTable(const WildTableSettings& settings, uint16_t players);
-    ~WildTable() override;
-
-    // BaseLayer
-    bool InitUI() override;
-    void onButtonCmd(int) override;
-    void onExit() override;
-    void update(float dt) override;
-    // CNotifyMonitor
-    void Notify(CNotification*) override {}
-
-    // IGameFrameUISink
-    void setGameFrameUISink(IGameFrameUI* frame) override { m_pGameFrame = frame; }
-    void ClearGame() override;
-    void EventUserEnter(int chair) override;
-    void EventUserLeave(int chair) override;
-    void EventUserReady(int chair, bool ready) override;
-    void EventUpdateUserScore(int) override {}
-    void EventSwitchUserChair(int, int) override {}
-    bool OnSocketRead(uint16_t main, uint16_t sub, void* data, uint16_t size) override;
-    bool OnSocketSubGameScene(uint8_t status, bool lookon, void* data, uint16_t size) override;
-    void GetUserPositionInGame(uint16_t chair, float& x, float& y) override;
-    bool GetBubblePosition(uint16_t chair, gx::Vec2& position) override;
-    gx::Vec2 GetChatBtnPos() override { return {1280.f, 220.f}; }
-    gx::Vec2 GetVoiceBtnPos() override { return {1240.f, 150.f}; }
-    gx::Vec2 GetLuckyBtnPos() override { return {1069.f, 705.f}; }
-    void updateRoomNumber(std::string) override {}
-    void updateFriendMessageCount(int) override {}
-    void updateLookonState(bool allow) override;
-
-    virtual void UpdateUserUI() {}
-    void InitData();
-
-    // Chairs and seats.
-    uint16_t GetMeChairID() const;
-    uint16_t SwitchViewChairID(uint16_t chair, bool raw = false) const;
-    uint16_t SwitchViewIDToChairID(uint16_t view, bool raw = false) const;
-
-    // Seat clocks (0.01 s tick, hundredths).
-    void SetTimeClock(uint16_t chair, int32_t kind, int seconds);
-    void CloseTimeClock(uint16_t chair);
-    void TimeUpdate(float dt);
-
-    const WildTableSettings& Settings() const { return m_settings; }
-    gx::Node* GetLayout() const { return m_pRootNode; }
-    bool IsFlower() const { return m_settings.cards == CardKind::Flower; }
-    // Chairs the table walks: four for the flower cards, the room's count for mahjong.
-    uint16_t SeatLoop() const { return IsFlower() ? uint16_t(kChairs) : m_wPlayerCount; }
-    // A radial clock of a seat view, for tests.
-    gx::ProgressTimer* Clock(uint16_t view) const { return view < kSeats ? m_pClock[view] : nullptr; }
-
-    // --- The table state (Part of every handler; read by the views and by tests) ----------------------
-    uint16_t m_wPlayerCount = 4;
-    IGameFrameUI* m_pGameFrame = nullptr;
-    gx::Node* m_pRootNode = nullptr;
-    gx::ProgressTimer* m_pClock[kSeats] = {};
+// The state of a table's hand and seats, as the handlers keep it: by server chair unless a member says
+// otherwise. A fresh table starts from these values (InitUI, and ResetTable).
+struct WildTableState {
     uint8_t m_cbGameStatus = GS_WILD_FREE;
     uint8_t m_bLookonSeeCards = 0;
     uint8_t m_bTrustee[kChairs] = {};
@@ -207,9 +149,75 @@ public:
     bool m_bNewSelect = false;
     bool m_bDragOut = false;
     gx::Vec2 m_ptOutCardStart;
+    uint8_t m_cbSnapshotStatus = 0;
+};
+
+class WildTable : public BaseLayer, public CNotifyMonitor, public IGameFrameUISink, public WildTableState {
+public:
+    static constexpr int kSeats = 4;
+    static constexpr int kOutPlaces = 20;
+
+    WildTable(const WildTableSettings& settings, uint16_t players);
+    ~WildTable() override;
+
+    // BaseLayer
+    bool InitUI() override;
+    void onButtonCmd(int) override;
+    void onExit() override;
+    void update(float dt) override;
+    // CNotifyMonitor
+    void Notify(CNotification*) override {}
+
+    // IGameFrameUISink
+    void setGameFrameUISink(IGameFrameUI* frame) override { m_pGameFrame = frame; }
+    void ClearGame() override;
+    void EventUserEnter(int chair) override;
+    void EventUserLeave(int chair) override;
+    void EventUserReady(int chair, bool ready) override;
+    void EventUpdateUserScore(int) override {}
+    void EventSwitchUserChair(int, int) override {}
+    bool OnSocketRead(uint16_t main, uint16_t sub, void* data, uint16_t size) override;
+    bool OnSocketSubGameScene(uint8_t status, bool lookon, void* data, uint16_t size) override;
+    void GetUserPositionInGame(uint16_t chair, float& x, float& y) override;
+    bool GetBubblePosition(uint16_t chair, gx::Vec2& position) override;
+    gx::Vec2 GetChatBtnPos() override { return {1280.f, 220.f}; }
+    gx::Vec2 GetVoiceBtnPos() override { return {1240.f, 150.f}; }
+    gx::Vec2 GetLuckyBtnPos() override { return {1069.f, 705.f}; }
+    void updateRoomNumber(std::string) override {}
+    void updateFriendMessageCount(int) override {}
+    void updateLookonState(bool allow) override;
+
+    virtual void UpdateUserUI() {}
+    void InitData();
+    // Puts the table back as InitUI leaves it: every action and clock stopped, the state fresh, the idle
+    // table shown (a fuzz run starts each input from here rather than from a new layout).
+    void ResetTable();
+
+    // Chairs and seats.
+    uint16_t GetMeChairID() const;
+    uint16_t SwitchViewChairID(uint16_t chair, bool raw = false) const;
+    uint16_t SwitchViewIDToChairID(uint16_t view, bool raw = false) const;
+
+    // Seat clocks (0.01 s tick, hundredths).
+    void SetTimeClock(uint16_t chair, int32_t kind, int seconds);
+    void CloseTimeClock(uint16_t chair);
+    void TimeUpdate(float dt);
+
+    const WildTableSettings& Settings() const { return m_settings; }
+    gx::Node* GetLayout() const { return m_pRootNode; }
+    bool IsFlower() const { return m_settings.cards == CardKind::Flower; }
+    // Chairs the table walks: four for the flower cards, the room's count for mahjong.
+    uint16_t SeatLoop() const { return IsFlower() ? uint16_t(kChairs) : m_wPlayerCount; }
+    // A radial clock of a seat view, for tests.
+    gx::ProgressTimer* Clock(uint16_t view) const { return view < kSeats ? m_pClock[view] : nullptr; }
+
+    // --- The table's construction: its seats, its frame and the layout's nodes and positions ----------
+    uint16_t m_wPlayerCount = 4;
+    IGameFrameUI* m_pGameFrame = nullptr;
+    gx::Node* m_pRootNode = nullptr;
+    gx::ProgressTimer* m_pClock[kSeats] = {};
     gx::Vec2 m_ptHandSlot[kMaxHandSlots];
     gx::Vec2 m_ptOperateCard[kSeats];
-    uint8_t m_cbSnapshotStatus = 0;
 
 protected:
     // --- What the card-kind module answers from the game's rules --------------------------------------
@@ -280,9 +288,11 @@ protected:
     void WriteFriendHandCounter();
 
     // --- Own play ------------------------------------------------------------------------------------
-    bool onTouchBegan(gx::Touch* touch, gx::Event* event);
-    void onTouchMoved(gx::Touch* touch, gx::Event* event);
-    void onTouchEnded(gx::Touch* touch, gx::Event* event);
+    // The hand's touch handlers, called by the listener on "Panel_Touch" (the layer's own touch handler
+    // stays off).
+    bool onTouchBegan(gx::Touch* touch, gx::Event* event) override;
+    void onTouchMoved(gx::Touch* touch, gx::Event* event) override;
+    void onTouchEnded(gx::Touch* touch, gx::Event* event) override;
     void Chupai(uint8_t card);
     bool CheckCanOutCard(uint8_t) const { return true; }
     void AutoOutCard(uint16_t chair);

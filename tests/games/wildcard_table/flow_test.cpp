@@ -357,3 +357,37 @@ TEST_F(WildTableTest, TheDiscardVoiceFollowsTheGender) {
 
 } // namespace
 } // namespace wildtest
+
+namespace wildtest {
+namespace {
+
+TEST_F(WildTableTest, AResetTableIsTheIdleTableOfANewOne) {
+    for (Game g : {Game::ReredoWH, Game::ReredoMJ}) {
+        SCOPED_TRACE(NameOf(g));
+        Build(g, 0);
+        StartHand(0);
+        ASSERT_TRUE(Feed(121, srv::tellOut(0)));
+        ASSERT_TRUE(Feed(122, srv::chairCard(2, Flower() ? 5 : 0x05, 1)));
+        ASSERT_TRUE(Feed(125, srv::tellOp(g, {1, 0, 0, 0})));
+        ASSERT_TRUE(Feed(110, srv::trustee(0, true)));
+        scene->ResetTable();
+        EXPECT_EQ(scene->m_cbGameStatus, wildcard::GS_WILD_FREE);
+        EXPECT_EQ(scene->m_wCurrentChair, wildcard::kNoChair);
+        EXPECT_EQ(scene->m_cbHandCardCount[0], 0);
+        EXPECT_EQ(scene->m_cbUserAction[0], 0);
+        EXPECT_EQ(scene->m_nOperateTime, 15);
+        EXPECT_EQ(scene->m_nClockLeft[0], -1);
+        for (const char* hidden : {"Panel_Caozuo", "PanelOperateCard", "Panel_Tuoguan", "Panel_LeftCardCnt",
+                                   "Panel_Hand0", "Panel_OutCard2"})
+            EXPECT_FALSE(Shown(Path(hidden))) << hidden;
+        EXPECT_TRUE(Shown(Path("Image_6")));
+        // Nothing scheduled by the hand runs on: no clock acts later.
+        frame.sent.clear();
+        stage.advance(20.0);
+        EXPECT_TRUE(frame.sent.empty());
+        EXPECT_TRUE(frame.exits.empty());
+    }
+}
+
+} // namespace
+} // namespace wildtest
