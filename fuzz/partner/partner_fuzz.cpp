@@ -3,13 +3,19 @@
 // the bytes.
 //
 // Input: records of [kind][sub or status][size][size bytes]; kind bit 0 set means a snapshot, bits 1 and
-// 2 pick the table, bit 3 runs the own player's actions after the record, bit 4 lets 0.5 s pass.
+// 2 pick the table, bit 3 runs the own player's actions after the record, bit 4 lets 0.5 s pass, bit 5
+// pads a snapshot with zeros to 600 + 4 x its size (the playing snapshots are 703 to 1304 bytes), bit 6
+// taps along the hand and the bottom viewer, bit 7 hands the record to the friend-room events (in a
+// friend room when bit 1 of the sub is set).
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "core/state/game_manager.h"
 #include "core/state/global_units.h"
+#include "core/state/records.h"
 #include "engine/stage.h"
 #include "fuzz/support/table_fuzz.h"
 #include "games/partner/rereza_dodeda/rereza_dodeda_register.h"
@@ -44,6 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         partner::PartnerTableScene* table = tables.get(which, kKinds[which], 5);
         if (!table) return 0;
         std::vector<uint8_t>& record = r.bytes;
+        if ((r.kind & 1) && (r.kind & 32)) record.resize(600 + 4 * record.size(), 0);
         if (r.kind & 1) {
             table->OnSocketSubGameScene(r.which % 10, false, record.data(), static_cast<uint16_t>(record.size()));
         } else {
@@ -59,6 +66,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             table->OnBtnCmdMeOutCard();
             table->onButtonUserScore(r.which % 6);
             table->OnBtnCmdLastCard();
+            auto& viewer = table->ViewBottomRow();
+            for (size_t i = 0; i < record.size(); i += 2)
+                if (auto* card = viewer.GetCard(record[i] % 9)) card->shot(!card->m_bShoot);
+            table->VerdictQiaoCard();
+            table->VerdictFindDog();
+            if (r.which & 1) table->OnTouchGameEnd();
+        }
+        if (r.kind & 64) {
+            // A tap on the hand, then one on the bottom viewer.
+            for (const gx::Vec2 p : {gx::Vec2(200.f + 30.f * (r.which % 30), 100.f),
+                                     gx::Vec2(300.f + 25.f * (r.which % 30), 420.f)}) {
+                gx::Stage::instance().input().touchDown(0, p);
+                gx::Stage::instance().input().touchUp(0, p);
+            }
+        }
+        if (r.kind & 128) {
+            if (r.which & 2) CGlobalUnits::getInstance()->m_ServerConfig.dwServerRule |= SERVER_RULE_FRIEND;
+            uint32_t words[10] = {};
+            std::memcpy(words, record.data(), std::min(record.size(), sizeof words));
+            table->EventCreateFriendRoomSuccess(words);
+            CMD_GF_CustomRuleResult reply = {};
+            std::memcpy(&reply, record.data(), std::min(record.size(), sizeof reply));
+            table->UpdateFriendRoomCustomRule(&reply);
         }
         if (r.kind & 16)
             for (int i = 0; i < 30; ++i)
