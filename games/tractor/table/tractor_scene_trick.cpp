@@ -447,9 +447,11 @@ void TractorTableScene::PlayAnimation(int chair, const char* name, gx::Vec2 anch
     if (view < 0) return;
     gx::ui::Layout* row = m_TableRows[view].GetPanel();
     if (!row) return;
+    const bool throwing = std::string(name) == "throw";
+    const std::string folder = throwing ? m_Settings.throwAnimationFolder : name;
     const std::string base =
         std::string(m_Settings.folder) +
-        (m_Settings.animationsInFolders ? std::string("animations/") + name + "/" : std::string());
+        (m_Settings.animationsInFolders ? std::string("animations/") + folder + "/" : std::string());
     const std::string plist =
         std::string(name) == "throw" ? "throw_cards.plist" : std::string(name) + ".plist";
     const gx::ValueMap info = gx::getValueMapFromFile(base + plist);

@@ -63,6 +63,8 @@ struct TableSettings {
     bool choiceShowsBottomBoard = false;
     // Seconds a pile card takes to its seat.
     float pileMove3 = 0.025f, pileMove4 = 0.025f;
+    // The folder of the throw animation below "animations/", where animations have folders.
+    const char* throwAnimationFolder = "throw";
     // Every other pile card sounds "Common/dispathCard.mp3".
     bool dealSound = false;
     // A looker's table is cleared before a deal that follows a balance.

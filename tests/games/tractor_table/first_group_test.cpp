@@ -4,6 +4,10 @@
 // the snapshot of every phase and the friend-room rules.
 #include "tests/games/tractor_table/table_fixture.h"
 
+#include <cstring>
+
+#include "core/state/game_kinds.h"
+#include "games/climbing/rule_panels/climbing_private_layer.h"
 #include "games/tractor/table/tractor_first_group.h"
 #include "tests/support/layout_check.h"
 #include "tests/support/recording_host.h"
@@ -579,6 +583,147 @@ TEST_F(FirstGroupTable, FriendRoomsSendTheRuleAndCountTheHands) {
     result.nTotalRounds = 8;
     scene->UpdateFriendRoomCustomRule(&result);
     EXPECT_EQ(scene->GetPlayedRounds(), 0) << "RediZovu DodeDa keeps the frame's defaults";
+}
+
+TEST_F(FirstGroupTable, RediZovuDodeDaSoundsEveryOtherPileCardAndDropsItsCardsIn) {
+    Build(kRDD, 0);
+    ClearSounds();
+    std::vector<Bytes> hands{MakeHand(25), MakeHand(25, 3), MakeHand(25, 6), MakeHand(25, 9)};
+    ASSERT_TRUE(Feed(101, first::deal(first::kRediZovuDodeDa, 50, 0, 0x21, hands)));
+    EXPECT_TRUE(Played("Game/RediZovu_DodeDa/sound/Male/begin_dispatch.mp3"));
+    // The first card fell at once and lies above the row until it drops.
+    auto* card = scene->HandRow().GetSprite(0);
+    ASSERT_NE(card, nullptr);
+    EXPECT_FLOAT_EQ(card->getPositionY(), 100.f);
+    stage.advance(0.03);
+    EXPECT_FLOAT_EQ(card->getPositionY(), 100.f) << "it waits before dropping";
+    stage.advance(3.0);
+    for (int i = 0; i < scene->HandRow().GetCardCount(); ++i)
+        EXPECT_FLOAT_EQ(scene->HandRow().GetSprite(i)->getPositionY(), 0.f) << i;
+    EXPECT_EQ(PlayedCount("Game/RediZovu_DodeDa/sound/Common/dispathCard.mp3"), 50) << "100 pile cards";
+    // The other games deal quietly and place the card at once.
+    Build(kVADED, 0);
+    ClearSounds();
+    ASSERT_TRUE(Feed(101, first::deal(first::kVADED, 50, 0, 0x21, hands)));
+    EXPECT_FLOAT_EQ(scene->HandRow().GetSprite(0)->getPositionY(), 0.f);
+    stage.advance(3.0);
+    EXPECT_EQ(PlayedCount("Game/DadAr_VADED/Common/dispathCard.mp3"), 0);
+}
+
+TEST_F(FirstGroupTable, TensTrumpDealsATenAmongTheTrumpsBehindTheTensAlreadyHeld) {
+    Build(kREZAV, 0);
+    auto& row = scene->HandRow();
+    for (uint8_t card : {0x4F, 0x3A, 0x21, 0x0A})
+        row.DispatchHandCard(card);
+    EXPECT_EQ(HandRow(), (Bytes{0x4F, 0x3A, 0x0A, 0x21}));
+}
+
+TEST_F(FirstGroupTable, ADoruLookerGetsACleanTableBeforeTheNextDeal) {
+    for (const Game& g : {kDORU4, kREZAV}) {
+        SCOPED_TRACE(g.name);
+        frame.lookon = true;
+        Build(g, 1);
+        ASSERT_TRUE(Feed(114, first::balance(RecordsOf(g), first::Balance{})));
+        ASSERT_TRUE(Shown("Panel_Balance"));
+        ASSERT_TRUE(Feed(101, first::deal(RecordsOf(g), 0, 0, 0x21, {MakeHand(25), MakeHand(25), {}, {}})));
+        EXPECT_EQ(scene->GetPhase(), 2);
+        EXPECT_EQ(Shown("Panel_Balance"), g.kind != 59) << "only DORU clears the looker's table";
+        scene->removeFromParent();
+        frame.lookon = false;
+    }
+}
+
+TEST_F(FirstGroupTable, TheBottomPointsShowTheLastTrickThenRaiseThePointCards) {
+    for (const char* name : {"scard/0_5.png", "scard/1_10.png", "scard/2_13.png", "scard/4_14.png", "scard/0_2.png",
+                             "scard/0_3.png", "scard/0_4.png", "scard/0_6.png", "scard/1_1.png", "scard/1_2.png",
+                             "scard/1_3.png", "scard/1_4.png", "scard/1_5.png", "scard/1_6.png", "scard/1_7.png",
+                             "scard/1_8.png"})
+        gx::TextureCache::instance().addPicture(name, gx::Size(60, 80));
+    for (const Game& g : {kVADED, kREZAV}) {
+        SCOPED_TRACE(g.name);
+        for (bool banker : {true, false}) {
+            Build(g, banker ? 0 : 1);
+            ASSERT_TRUE(Feed(RecordsOf(g).swapFirst ? 104 : 107,
+                             RecordsOf(g).swapFirst ? first::swapNotice(RecordsOf(g), 20, 0, 90, 0, {})
+                                                    : first::plusNotice(RecordsOf(g), 20, 0, 90)));
+            // The banker's client keeps the cards it buried itself.
+            const Bytes own{0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18};
+            std::memcpy(const_cast<uint8_t*>(scene->GetBottomCards()), own.data(), own.size());
+            const Bytes bottom{0x05, 0x1A, 0x2D, 0x4E, 0x02, 0x03, 0x04, 0x06};
+            ASSERT_TRUE(Feed(113, first::grabBottom(RecordsOf(g), 40, 80, 30, 2, {{0x31}, {0x32}, {0x33}, {0x34}},
+                                                    bottom)));
+            EXPECT_EQ(scene->GetPhase(), 7);
+            EXPECT_EQ(Bytes(scene->GetBottomCards(), scene->GetBottomCards() + 8), banker ? own : bottom);
+            EXPECT_EQ(scene->TableRow(0).GetCardCount(), 1) << "the last trick on the table";
+            EXPECT_EQ(TextOf(Find("node_grabbottom", "num_grabscore")), "30");
+            EXPECT_EQ(Shown("node_grabbottom", "word_grabbottom"), g.kind == 66) << "chair 2 grabbed";
+            EXPECT_FALSE(Shown("node_grabbottom", "word_holdbottom"));
+            stage.advance(1.05);
+            EXPECT_TRUE(Shown("node_grabbottom"));
+            EXPECT_EQ(scene->TableRow(0).GetCardCount(), 0);
+            if (!banker) {
+                gx::Node* board = Find("Panel_Players", "board_bottom");
+                const float before[2] = {board->getChildByTag(0)->getPositionY(), board->getChildByTag(3)->getPositionY()};
+                stage.advance(1.6);
+                EXPECT_FLOAT_EQ(board->getChildByTag(0)->getPositionY(), before[0] + 20.f) << "the five rises";
+                EXPECT_FLOAT_EQ(board->getChildByTag(3)->getPositionY(), before[1]) << "the joker stays";
+                EXPECT_EQ(TextOf(Find("board_gambleInfo", "num_plyerscore1")), "8");
+            }
+            scene->removeFromParent();
+        }
+    }
+}
+
+TEST(TractorFirstGroupPanels, ThePanelsSaveTheHandsTheTimeAndDorusPlayers) {
+    gxtest::TestStage stage;
+    gxtest::RecordingHost host;
+    game_kinds::clearRegistrations();
+    tractor::registerREZAVGameKinds();
+    tractor::registerDORUGameKinds();
+    tractor::registerVADEDGameKinds();
+    tractor::registerRediZovuDodeDaGameKinds();
+    struct Case {
+        uint16_t kind;
+        const char* channel;
+        const char* folder;
+    };
+    for (const Case& c : {Case{42, "20003", "Game/RerUdo_SCY/"}, Case{42, "300007", "Game/ZidAzo_SCY/"},
+                          Case{59, "20003", "Game/RaduZov_DZ/"}, Case{66, "20003", "Game/DadAr_VADED/"}}) {
+        SCOPED_TRACE(std::to_string(c.kind) + " " + c.channel);
+        host.scriptString(host::Call::GetChannelID, c.channel);
+        IFriendRoomModel* model = nullptr;
+        gx::Layer* layer = GameManager::getInstance()->startupFriendRoomModel(c.kind, &model);
+        auto* panel = dynamic_cast<climbing_rule_panels::ClimbingPrivateLayer*>(layer);
+        ASSERT_NE(panel, nullptr);
+        stage.scene()->addChild(layer);
+        stage.step();
+        EXPECT_EQ(panel->folder(), c.folder);
+        CGlobalUnits* g = CGlobalUnits::getInstance();
+        // Untouched: time button 3 as a bit, word 1 is 1, no limit on the hands.
+        model->SeveFriendRoomModel();
+        EXPECT_EQ(g->m_FriendRoomModel[0], 8u);
+        EXPECT_EQ(g->m_FriendRoomModel[1], 1u);
+        int32_t rounds = 0;
+        std::memcpy(&rounds, g->m_FriendRoomCustomRule, sizeof rounds);
+        EXPECT_EQ(rounds, -1);
+        EXPECT_EQ(model->GetPlayerCount(), 4);
+        ASSERT_TRUE(gxtest::tapNode(TLSeekNodeByName(panel->layout(), "game_jushu_3")));
+        ASSERT_TRUE(gxtest::tapNode(TLSeekNodeByName(panel->layout(), "time_0")));
+        if (c.kind == 59) {
+            ASSERT_TRUE(gxtest::tapNode(TLSeekNodeByName(panel->layout(), "players_1")));
+        }
+        model->SeveFriendRoomModel();
+        EXPECT_EQ(g->m_FriendRoomModel[0], 1u);
+        EXPECT_EQ(g->m_FriendRoomModel[1], 1u);
+        std::memcpy(&rounds, g->m_FriendRoomCustomRule, sizeof rounds);
+        EXPECT_EQ(rounds, 16);
+        EXPECT_EQ(model->GetPlayerCount(), c.kind == 59 ? 3 : 4);
+        layer->removeFromParent();
+    }
+    IFriendRoomModel* none = nullptr;
+    EXPECT_EQ(GameManager::getInstance()->startupFriendRoomModel(81, &none), nullptr)
+        << "RediZovu DodeDa has no rule panel";
+    game_kinds::clearRegistrations();
 }
 
 } // namespace
