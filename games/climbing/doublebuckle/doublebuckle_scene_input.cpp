@@ -243,6 +243,9 @@ void DoubleBuckleScene::ChangeSortCardBtn() {
 
 void DoubleBuckleScene::SetReadyWaitClock() {
     if ((m_pFrame && m_pFrame->IsLookonUser()) || m_pReadyRing) return;
+    // A clock closed earlier (its countdown at 0) starts over, rather than taking the player off the
+    // table at its first tick.
+    if (m_nReadyCountdown < 1) m_nReadyCountdown = m_nReadySeconds > 0 ? m_nReadySeconds : kDefaultSeconds;
     gx::Node* head = Seek(m_pPlayer[0], "img_head");
     if (head) {
         m_pReadyRing = PutClockRing(head, kReadyClock, m_nReadyCountdown, m_nReadySeconds, false);

@@ -33,6 +33,18 @@ TEST_F(DBTable, AFreeTableStartsTheReadyClockUnlessIAmReady) {
     EXPECT_FALSE(Visible(Player(0, "bg_timer")));
 }
 
+TEST_F(DBTable, AReadyClockClosedEarlierStartsOverInsteadOfLeavingAtOnce) {
+    Build(kRaroRuz, 0, US_SIT);
+    ASSERT_TRUE(Restore(0, {}));
+    scene->EventUserReady(0, true); // closes the clock, its countdown at 0
+    ASSERT_EQ(scene->GetReadyCountdown(), 0);
+    CGlobalUnits::getInstance()->m_RoomUserMap[1000].cbUserStatus = US_SIT;
+    ASSERT_TRUE(Restore(0, {}));
+    EXPECT_EQ(TextOf(Player(0, "num_timer")), "15");
+    stage.advance(3.0);
+    EXPECT_TRUE(frame.exits.empty());
+}
+
 TEST_F(DBTable, ARecordInAPhaseOtherThanDealingOrPlayingLeavesTheTableFree) {
     for (uint32_t phase : {0u, 1u, 4u}) {
         Build(kRaroRuz);
