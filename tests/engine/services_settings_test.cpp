@@ -137,4 +137,22 @@ TEST_F(SettingsTest, WritesLeaveNoTemporaryFilesAndRemoveKeyPersists) {
     EXPECT_EQ(files[0].name, "settings.json");
 }
 
+// An address given for one run comes before the stored one, outlives a restart of the store and is
+// never written, so the stored value is what the next run finds.
+TEST_F(SettingsTest, RunValuesAreReadFirstAndNeverWritten) {
+    Settings::instance().setStringForKey("REMOTE_CONFIG_HOST", "http://stored/");
+    Settings::setRunStringForKey("REMOTE_CONFIG_HOST", "http://127.0.0.1:4321/");
+    Settings::setRunStringForKey("AGREEMENT_HOST", "http://127.0.0.1:4321");
+    EXPECT_EQ(Settings::instance().getStringForKey("REMOTE_CONFIG_HOST"), "http://127.0.0.1:4321/");
+    Settings::instance().setIntegerForKey("SOUNDVOLUME", 30); // any write rewrites the file
+    Settings::resetInstance();
+    EXPECT_EQ(Settings::instance().getStringForKey("AGREEMENT_HOST", "none"), "http://127.0.0.1:4321");
+    const std::string raw = rawFile();
+    EXPECT_NE(raw.find("http://stored/"), std::string::npos) << raw;
+    EXPECT_EQ(raw.find("4321"), std::string::npos) << raw;
+    Settings::clearRunValues();
+    EXPECT_EQ(Settings::instance().getStringForKey("REMOTE_CONFIG_HOST"), "http://stored/");
+    EXPECT_EQ(Settings::instance().getStringForKey("AGREEMENT_HOST", "none"), "none");
+}
+
 } // namespace
