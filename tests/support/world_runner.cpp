@@ -194,13 +194,15 @@ std::vector<std::unique_ptr<TranscriptHandler>>& transcriptHandlers() {
 std::string prepareDataDir(const std::string& given, bool& made, std::string& error) {
     made = false;
     if (given.empty()) {
-        char pattern[] = "/tmp/qm_visit_XXXXXX";
-        if (!mkdtemp(pattern)) {
-            error = std::string("cannot make a temporary folder for the client's data: ") + std::strerror(errno);
+        const char* tmp = std::getenv("TMPDIR");
+        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/qm_visit_XXXXXX";
+        if (!mkdtemp(pattern.data())) {
+            error = "cannot make a temporary folder for the client's data in " + pattern.substr(0, pattern.rfind('/')) +
+                    ": " + std::strerror(errno);
             return {};
         }
         made = true;
-        return std::string(pattern) + "/";
+        return pattern + "/";
     }
     const std::string named = "--data \"" + given + "\": ";
     std::error_code ec;

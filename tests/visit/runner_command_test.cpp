@@ -29,8 +29,8 @@ std::string quoted(const std::string& arg) {
     return out + "'";
 }
 
-Finished runRunner(const std::vector<std::string>& args) {
-    std::string command = quoted(QM_WORLD_RUNNER);
+Finished runRunner(const std::vector<std::string>& args, const std::string& tmpdir) {
+    std::string command = (tmpdir.empty() ? "" : "TMPDIR=" + quoted(tmpdir) + " ") + quoted(QM_WORLD_RUNNER);
     for (const std::string& arg : args)
         command += " " + quoted(arg);
     command += " 2>&1";
@@ -71,6 +71,8 @@ struct RunnerCase {
     int runs = 1;
     // Checks the folder after the runs.
     std::function<void(const std::string& dir)> after = {};
+    // The temporary folder the runner is given (TMPDIR); empty: the system's.
+    std::string tmpdir = {};
 };
 
 void PrintTo(const RunnerCase& c, std::ostream* os) { *os << c.name; }
@@ -103,7 +105,7 @@ TEST_P(RunnerCommand, ExitsWithItsCodeAndSaysWhy) {
         args.push_back(fill(a, m_dir));
     for (int i = 0; i < c.runs; ++i) {
         SCOPED_TRACE("run " + std::to_string(i + 1));
-        const Finished run = runRunner(args);
+        const Finished run = runRunner(args, fill(c.tmpdir, m_dir));
         EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
         for (const std::string& m : c.messages)
             EXPECT_NE(run.output.find(fill(m, m_dir)), std::string::npos) << fill(m, m_dir) << "\n" << run.output;
@@ -135,6 +137,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Nobody may write there, root included.
         RunnerCase{"DataThatCannotBeWritten", {"--data", "/proc/self"}, 2,
                    {"--data \"/proc/self\": the folder cannot be written to"}},
+        // Without a temporary folder of its own the runner stops; it never takes another in its place.
+        RunnerCase{"NoTemporaryFolder", {"--no-progress"}, 2,
+                   {"world_runner: cannot make a temporary folder for the client's data in {dir}plain: Not a directory"},
+                   [](const std::string& dir) { writeFile(dir + "plain", "x"); }, 1,
+                   [](const std::string& dir) { EXPECT_EQ(contents(dir + "plain"), "x"); }, "{dir}plain"},
         RunnerCase{"RemoteConfigurationThatCannotBeFetched",
                    {"--config", "http://127.0.0.1:1/", "--time-limit", "3", "--no-progress"}, 1,
                    {"visit FAILED", "the remote configuration could not be fetched: ",
