@@ -186,6 +186,8 @@ public:
     // Connection and server data.
     bool m_bTestFlag = false;
     bool m_bAllGames = true;
+    // The task feature of the mahjong tables (task panel, medal, the longer wait before the result).
+    uint8_t m_cbTaskSwitch = 1;
     std::string m_strLogonIP;
     int m_nLogonPort = 0;
     std::string m_strFriendServiceIP;

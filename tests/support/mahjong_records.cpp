@@ -199,4 +199,118 @@ Bytes replaceCard(uint16_t chair, uint8_t flower, uint8_t replacement, bool voic
     return b;
 }
 
+Bytes statusFree(bool showBaseScore, bool showRoundWind) {
+    return Bytes{static_cast<uint8_t>(showBaseScore), static_cast<uint8_t>(showRoundWind)};
+}
+
+Bytes statusDice(const Snapshot& s) {
+    Bytes b;
+    put8(b, s.showBaseScore);
+    put8(b, s.showRoundWind);
+    put16(b, s.banker);
+    for (uint8_t d : s.dice)
+        put8(b, d);
+    put8(b, s.task);
+    put8(b, 0);
+    put8(b, s.roundWind);
+    put8(b, s.roundWindCounter);
+    put8(b, s.acknowledged);
+    for (uint8_t t : s.trustee)
+        put8(b, t);
+    return b;
+}
+
+Bytes statusDeal(const Snapshot& s) {
+    Bytes b;
+    put8(b, s.showBaseScore);
+    put8(b, s.showRoundWind);
+    put16(b, s.banker);
+    for (uint8_t d : s.dice)
+        put8(b, d);
+    put8(b, s.task);
+    put8(b, 0);
+    put8(b, s.roundWind);
+    put8(b, s.roundWindCounter);
+    put8(b, s.acknowledged);
+    put8(b, static_cast<uint8_t>(s.ownHand.size()));
+    putTiles(b, s.ownHand, 14);
+    for (uint8_t t : s.trustee)
+        put8(b, t);
+    return b;
+}
+
+Bytes statusFlower(const Snapshot& s) {
+    Bytes b;
+    put8(b, s.showBaseScore);
+    put8(b, s.showRoundWind);
+    put16(b, s.banker);
+    put16(b, s.flowerChair);
+    for (uint8_t d : s.dice)
+        put8(b, d);
+    put8(b, 0);
+    put8(b, s.task);
+    put8(b, s.roundWind);
+    put8(b, s.roundWindCounter);
+    put8(b, s.leftCount);
+    put8(b, static_cast<uint8_t>(s.ownHand.size()));
+    putTiles(b, s.ownHand, 14);
+    for (const auto& f : s.flowers)
+        put8(b, static_cast<uint8_t>(f.size()));
+    for (const auto& f : s.flowers)
+        putTiles(b, f, 8);
+    return b;
+}
+
+Bytes statusPlay(const Snapshot& s) {
+    Bytes b;
+    put8(b, s.showBaseScore);
+    put8(b, s.showRoundWind);
+    for (uint8_t d : s.dice)
+        put8(b, d);
+    put16(b, s.banker);
+    put16(b, s.current);
+    put16(b, s.flowerChair);
+    put8(b, 0);
+    put8(b, s.task);
+    put8(b, s.leftCount);
+    put8(b, s.roundWind);
+    put8(b, s.roundWindCounter);
+    put8(b, s.enterBao);
+    put8(b, s.ownTurnAnswer);
+    put8(b, s.offerTile);
+    put8(b, s.offerMask);
+    put16(b, s.tai);
+    put16(b, s.outChair);
+    put8(b, s.outTile);
+    for (const auto& d : s.discards)
+        put8(b, static_cast<uint8_t>(d.size()));
+    for (const auto& d : s.discards)
+        putTiles(b, d, 64);
+    put8(b, s.enjoinCode);
+    put8(b, s.enjoinTile);
+    for (uint8_t n : s.handCount)
+        put8(b, n);
+    putTiles(b, s.ownHand, 14);
+    put8(b, 0);
+    for (const auto& f : s.flowers)
+        put8(b, static_cast<uint8_t>(f.size()));
+    for (const auto& f : s.flowers)
+        putTiles(b, f, 8);
+    for (const auto& w : s.weaves)
+        put8(b, static_cast<uint8_t>(w.size()));
+    for (const auto& chair : s.weaves)
+        for (std::size_t i = 0; i < 4; ++i) {
+            const Snapshot::Weave w = i < chair.size() ? chair[i] : Snapshot::Weave{0, 0, 0, 0};
+            put8(b, w.kind);
+            put8(b, w.centre);
+            put8(b, w.exposed);
+            put8(b, 0);
+            put16(b, w.provider);
+        }
+    put32(b, s.elapsedMs);
+    for (uint8_t t : s.trustee)
+        put8(b, t);
+    return b;
+}
+
 } // namespace qmtest::mj

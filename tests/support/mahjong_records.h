@@ -64,4 +64,39 @@ Bytes historyScore(std::array<int64_t, 4> kept, std::array<int64_t, 4> shown);
 // Sub 120.
 Bytes replaceCard(uint16_t chair, uint8_t flower, uint8_t replacement, bool voice);
 
+// Table snapshots (main 100 sub 101), by game status.
+Bytes statusFree(bool showBaseScore, bool showRoundWind);
+struct Snapshot {
+    bool showBaseScore = false, showRoundWind = false;
+    uint16_t banker = 0;
+    std::array<uint8_t, 4> dice{};
+    uint8_t task = 255, roundWind = 0, roundWindCounter = 0;
+    bool acknowledged = false;                  // dice or deal done (statuses 101, 102)
+    std::array<uint8_t, 4> trustee{};           // 101, 102, 104
+    std::vector<uint8_t> ownHand;               // 102, 103, 104
+    uint16_t flowerChair = kNone;               // 103, 104
+    uint8_t leftCount = 0;                      // 103, 104
+    std::array<std::vector<uint8_t>, 4> flowers; // 103, 104
+    // 104 only.
+    uint16_t current = kNone;
+    bool enterBao = false, ownTurnAnswer = false;
+    uint8_t offerTile = 0, offerMask = 0;
+    uint16_t tai = 0;
+    uint16_t outChair = kNone;
+    uint8_t outTile = 0;
+    std::array<std::vector<uint8_t>, 4> discards;
+    uint8_t enjoinCode = 0, enjoinTile = 0;
+    std::array<uint8_t, 4> handCount{};
+    struct Weave {
+        uint8_t kind = 0, centre = 0, exposed = 1;
+        uint16_t provider = 0;
+    };
+    std::array<std::vector<Weave>, 4> weaves;
+    uint32_t elapsedMs = 0;
+};
+Bytes statusDice(const Snapshot& s);
+Bytes statusDeal(const Snapshot& s);
+Bytes statusFlower(const Snapshot& s);
+Bytes statusPlay(const Snapshot& s);
+
 } // namespace qmtest::mj

@@ -76,6 +76,12 @@ void MJTableBase::ResetGameData() {
     m_leftCount = 0;
     m_ownTrustee = 0;
     std::memset(m_trustee, 0, sizeof m_trustee);
+    m_touchInProgress = false;
+    m_beganSlot = -1;
+    m_selectedSlot = -1;
+    m_tapCount = 0;
+    m_handAnimating = false;
+    m_dealStep = 0;
     SetTouchCardEnable(false);
 }
 
@@ -84,8 +90,13 @@ bool MJTableBase::InitUI() {
     m_gameStatus = FreeStatus();
     m_lookonMaySee = 0;
     const bool loaded = LoadgameUI();
+    // The own hand's touches reach the scene behind the table's buttons, which keep theirs.
+    setTouchEnabled(true);
+    setSwallowsTouches(false);
+    LoadSoundConfig();
     ResetGameUI();
     UpdateUserUI();
+    PlayBackgroundMusic();
     return loaded;
 }
 
@@ -165,8 +176,10 @@ void MJTableBase::UpdateTouchForTurn() {
     SetTouchCardEnable(IsMyselfChair(m_currentChair));
 }
 
-void MJTableBase::OnSetOutCard(uint8_t card, uint8_t /*slot*/) {
+void MJTableBase::OnSetOutCard(uint8_t card, uint8_t slot) {
     const uint8_t own = m_handCount[m_myChair];
+    m_handAnimating = true;
+    const uint8_t last = own > 0 ? m_ownHand[own - 1] : 0;
     LogicSortCard(m_ownHand, own);
     mahjong::tiles::RemoveCard(m_ownHand, own, card);
     m_handCount[m_myChair] = static_cast<uint8_t>(own - 1);
@@ -174,7 +187,11 @@ void MJTableBase::OnSetOutCard(uint8_t card, uint8_t /*slot*/) {
     RecountOwnHand();
     LogicOutCardRecord(card);
     m_selectedSlot = -1;
-    SetMeHandCardUI(m_ownHand, m_handCount[m_myChair]);
+    ResetHandCardUI();
+    if (gx::Node* played = slot < m_settings.handSlots ? m_handSlot[0][slot] : nullptr) played->setVisible(false);
+    if (m_handCardMove) m_handCardMove->setVisible(false);
+    PlayOutCardUI(slot, card, last);
+    SetUserPlayingCard(m_myChair, card, slot);
 }
 
 void MJTableBase::MoveOutCardToDiscards(uint16_t chair, uint8_t card) {
@@ -184,11 +201,20 @@ void MJTableBase::MoveOutCardToDiscards(uint16_t chair, uint8_t card) {
     m_outCardChair = kNoChair;
     m_outCard = 0;
     if (chair >= kChairs) return;
+    // The newest tile stays hidden until the played tile lands on it, under the marker.
     SetDiscardCardUI(chair, m_discards[chair], m_discardCount[chair], true);
-    // No flight is drawn yet: the newest tile lands at once, under the marker.
-    ShowDiscardCard(chair, m_discardCount[chair], true);
+    PlayPlayingCardToDiscardCard(chair, m_discardCount[chair]);
     for (uint16_t c = 0; c < m_playerCount; ++c)
         if (c != chair) ShowDiscardCard(c, m_discardCount[c], false);
+}
+
+void MJTableBase::DrawHands() {
+    for (uint16_t c = 0; c < m_playerCount; ++c) {
+        if (IsMyselfChair(c))
+            SetMeHandCardUI(m_ownHand, m_handCount[c]);
+        else
+            SetOtherHandCardUI(c, m_handCount[c]);
+    }
 }
 
 void MJTableBase::SetWeaveCard(uint16_t chair, uint8_t index, uint8_t code, uint8_t card, uint16_t provider,

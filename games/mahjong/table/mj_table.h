@@ -16,6 +16,7 @@
 
 #include "core/state/base_layer.h"
 #include "core/state/notification.h"
+#include "engine/input.h"
 #include "engine/types.h"
 #include "frame/game_frame_interfaces.h"
 #include "games/mahjong/common/mj_records.h"
@@ -48,6 +49,11 @@ enum Command {
     CMD_CANCEL_TRUSTEE = 50015,
 };
 
+// Voice tables of the template sound scheme, per gender.
+inline constexpr int kTileVoices = 42;
+inline constexpr int kOperateVoices = 5; // chi, peng, gang, gang_an, buhua
+inline constexpr int kHuVoices = 2;      // hu, zimo
+
 class MJTableBase : public BaseLayer, public CNotifyMonitor, public IGameFrameUISink {
 public:
     static constexpr int kSeats = mjcore::kSeats;
@@ -61,6 +67,11 @@ public:
     void onButtonCmd(int command) override;
     bool InitUI() override;
     void onExit() override;
+    // The own hand's touches (the listener does not swallow: the buttons above keep theirs).
+    bool onTouchBegan(gx::Touch* touch, gx::Event* event) override;
+    void onTouchMoved(gx::Touch* touch, gx::Event* event) override;
+    void onTouchEnded(gx::Touch* touch, gx::Event* event) override;
+    void onTouchCancelled(gx::Touch* touch, gx::Event* event) override;
     // CNotifyMonitor
     void Notify(CNotification*) override {}
 
@@ -206,7 +217,49 @@ protected:
     void SetWeaveCard(uint16_t chair, uint8_t index, uint8_t code, uint8_t card, uint16_t provider,
                       bool exposed, bool isNew);
     void SetUserTrustee(uint16_t chair, bool on);
-    void SetTouchCardEnable(bool on) { m_touchEnabled = on; }
+    // Discarding by touch. Changing it drops the raised tile and the highlight.
+    void SetTouchCardEnable(bool on);
+    void OnTouchCardBegan(gx::Vec2 world);
+    void OnTouchCardMoved(gx::Vec2 world);
+    void OnTouchCardEnded(gx::Vec2 world);
+    // Sends the discard of an own hand slot (0 based, in handSlots) unless the game refuses the tile.
+    void OutCard(uint8_t slot);
+    // The chair that fed this chair three weaves (0xFFFF none).
+    uint16_t GetChengBaoUser(uint16_t chair) const;
+    // The own discard of `card` is refused by the game's guard.
+    virtual bool IsEnjoinOutCard(uint8_t card, CMD_EnjoinOutItem item) const;
+
+    // Dice, deal and movement.
+    void PlayDiceSequence(bool twoThrows);
+    void PlaySaiZiAction(uint8_t value0, uint8_t value1, bool first);
+    void StartDealAnimation();
+    void StopDealTimer();
+    void PlaySendCardAction();
+    void TimerSendCardNew();
+    void PlaySendCardMoveAction(int n);
+    void PlaySendCardEnd();
+    void PlayOwnDrawBob();
+    void PlayOutCardUI(int slot, uint8_t played, uint8_t last);
+    void PlayOutHandCardUI(int slot, int target);
+    void PlaySortCardUI(int target);
+    void EndOwnDiscardAnimation();
+    void PlaceOwnPlayedTileAtSlot(int slot);
+    void PlaceOwnPlayedTileAt(gx::Vec2 world);
+    void SetUserPlayingCard(uint16_t chair, uint8_t card, uint8_t slot);
+    void PlayPlayingCardToDiscardCard(uint16_t chair, uint8_t count);
+    void HidePlayedTile(uint16_t chair);
+    void PlayBuhuaUI(uint16_t chair, bool voice);
+
+    // Sounds and effects.
+    void LoadSoundConfig();
+    void PlayCardSound(uint16_t chair, uint8_t card);
+    void PlayOperateAnimation(uint16_t chair, uint8_t code, bool exposed);
+    void PlayHuSound(uint16_t chair, uint16_t provider);
+    void PlayBuhuaSound(uint16_t chair);
+    void PlayFangPaoAni(uint16_t chair, int winners);
+    void PlayBackgroundMusic();
+    // Draws every chair's standing hand from the state.
+    void DrawHands();
     void SetGameClock(uint16_t chair, int id, int seconds);
     void CloseAllClock();
     void MoveOutCardToDiscards(uint16_t chair, uint8_t card);
@@ -233,8 +286,28 @@ protected:
     void SetTrusteeMark(uint16_t seat, bool on);
     void OnFaceTouched(uint16_t seat);
     void OnInviteTouched(uint16_t seat);
-    // The result countdown is drawn with the result panel.
-    void StopResultCountdown() {}
+    // The hand's task panel (shown to a player while the task feature is on and the hand has a task).
+    void SetTaskUI();
+    void ClearTaskAni();
+    bool TaskShown() const;
+    std::string TaskPlist() const;
+    // The test panel: its button follows the server's test switch; the panel is the scene's child.
+    static constexpr int kTestPanelTag = 200;
+    void UpdateTestSatus();
+    void OnBtnTestControl();
+    bool ForwardTestReturn(const void* data, uint16_t size);
+    void RemoveTestPanel();
+    // The friend-room running scores on the seats.
+    void SetHistoryScoreUI();
+    // The discard in play in its seat's display, without animation (a restored table).
+    void SetCurrentOutCardUI(uint16_t chair, uint8_t card);
+    // The result panel: shown after a wait, counted down from the result time, rows slid in.
+    void BindResultPanel();
+    void ShowResultPanelAfter(float delay);
+    void ShowResultPanel(bool show);
+    void OnEndClock();
+    void StopResultCountdown();
+    void SlideResultRow(int row, bool fromRight, float delay);
     void HideOperateMenu() { ShowOperateNotify(0, 0, 0); }
 
 public:
@@ -389,6 +462,43 @@ protected:
     gx::Node* m_clockView = nullptr;
     OperateAnswer m_operateChoices[kMaxChoices] = {};
     gx::Node* m_btnHuAction = nullptr;
+
+    // The result panel's rows (banker first) with their layout positions, and its countdown.
+    gx::Node* m_resultRow[kChairs] = {};
+    gx::Vec2 m_resultRowPos[kChairs];
+    gx::Node* m_endTime = nullptr;
+
+    // Touch state of the own hand.
+    bool m_touchInProgress = false;
+    int m_beganSlot = -1;
+    int m_tapCount = 0;
+    bool m_handAnimating = false;
+    float m_handCardMoveScale = 1.f;
+
+    // The deal: the step counter and the four tiles that fly in.
+    uint8_t m_dealStep = 0;
+    gx::Node* m_sendCardPanel = nullptr;
+    float m_sendCardScale = 1.f;
+    gx::Node* m_sendCard[4] = {};
+    gx::Vec2 m_sendCardPos[4];
+    gx::Node* m_outLayer = nullptr;
+
+    // Voice variant counts by gender (0 woman, 1 man).
+    uint8_t m_tileVoices[2][kTileVoices] = {};
+    uint8_t m_operateVoices[2][kOperateVoices] = {};
+    uint8_t m_huVoices[2][kHuVoices] = {};
+
+private:
+    uint8_t OwnTileAtSlot(int slot) const;
+    int HitSlot(gx::Vec2 world, bool extendedOnSelected, bool* onlyExtended) const;
+    bool InSelectedExtended(gx::Vec2 world) const;
+    void RaiseSlot(int slot, gx::Vec2 world);
+    bool TouchRefused() const;
+    void ShowDealtSlots(uint16_t seat, int shown);
+    void UpdateDealCounter(int left);
+    int GenderOf(uint16_t chair) const;
+    std::string SoundFolder() const;
+    std::string VoiceFile(int gender, const char* key, int variant) const;
 };
 
 // A group's table bound to a game's tile logic. `Base` is the group layer (MJTableBase or a class

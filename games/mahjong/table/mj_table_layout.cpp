@@ -68,6 +68,7 @@ bool MJTableBase::LoadgameUI() {
     Show(m_shengzhang, false);
     m_btnTest = seek("btn_test");
     Show(m_btnTest, false);
+    OnTouchEnd(m_btnTest, [this] { OnBtnTestControl(); });
 
     gx::Node* result4 = seek("ResultPanel");
     gx::Node* result2 = seek("ResultPanel_2");
@@ -75,6 +76,7 @@ bool MJTableBase::LoadgameUI() {
     Show(result2, false);
     m_resultPanel = m_playerCount == 2 ? result2 : result4;
     if (m_resultPanel) m_resultPanel->setLocalZOrder(101);
+    BindResultPanel();
 
     m_trusteePanel = seek("TrusteePanel");
     if (m_trusteePanel) m_trusteePanel->setLocalZOrder(101);

@@ -68,6 +68,17 @@ void MJTableBase::CardToSprite() {
     auto seek = [this](const std::string& name) { return TLSeekNodeByName(m_layout, name.c_str()); };
     m_outFlag = seek("OutFlag");
     m_handCardMove = seek("HandCardMove");
+    if (m_handCardMove) m_handCardMoveScale = m_handCardMove->getScale();
+    m_outLayer = seek("PanelOutLayer");
+    m_sendCardPanel = seek("PanelSendCard");
+    if (m_sendCardPanel) {
+        m_sendCardScale = m_sendCardPanel->getScale();
+        m_sendCardPanel->setVisible(false);
+        for (int i = 0; i < 4; ++i) {
+            m_sendCard[i] = Seek(m_sendCardPanel, Format("SendCard%d", i));
+            if (m_sendCard[i]) m_sendCardPos[i] = m_sendCard[i]->getPosition();
+        }
+    }
     for (uint16_t v = 0; v < kSeats; ++v) {
         m_discardPanel[v] = seek(Format("PanelOut%d", v));
         m_discardPanel2[v] = seek(Format("PanelOut%d_2", v));

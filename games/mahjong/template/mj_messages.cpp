@@ -24,6 +24,17 @@ bool Tiles(const uint8_t* cards, int count) {
     return true;
 }
 
+// Counts of the present chairs within `capacity`, their first tiles real tiles.
+bool Rows(const uint8_t* counts, const uint8_t* rows, int stride, int capacity, uint16_t players) {
+    for (int c = 0; c < kChairs && c < players; ++c) {
+        if (counts[c] > capacity) return false;
+        if (!Tiles(rows + c * stride, counts[c])) return false;
+    }
+    return true;
+}
+
+bool OwnHand(uint8_t count, const uint8_t* tiles) { return count <= kMaxHand && Tiles(tiles, count); }
+
 bool Hands(const uint8_t counts[kChairs], const uint8_t hands[kChairs][kMaxHand], uint16_t players) {
     for (int c = 0; c < kChairs && c < players; ++c) {
         if (counts[c] > kMaxHand) return false;
@@ -34,6 +45,11 @@ bool Hands(const uint8_t counts[kChairs], const uint8_t hands[kChairs][kMaxHand]
 }
 
 } // namespace
+
+bool IsSingleWeaveKind(uint8_t code) {
+    const uint8_t weave = code & 0x1F;
+    return (weave & (weave - 1)) == 0;
+}
 
 bool IsTileByte(uint8_t card, bool allowNone) {
     if (card == 0) return allowNone;
@@ -102,9 +118,10 @@ bool ReadOperateResult(const void* data, uint16_t size, uint16_t players, MJ_CMD
     MJ_CMD_S_OperateResult r;
     if (!Copy(data, size, r) || !Chair(r.operateChair, players, false)) return false;
     // "Nobody operated" may come without a provider; a weave needs a real one and a real tile.
+    // Two weave kinds at once make no weave.
+    if (!IsSingleWeaveKind(r.operateCode)) return false;
     if ((r.operateCode & 0x1F) != 0) {
         if (!Chair(r.provideChair, players, false) || !IsTileByte(r.operateCard, false)) return false;
-        if (r.weaveIndex >= kMaxWeaves) return false;
     }
     out = r;
     return true;
@@ -118,11 +135,10 @@ bool ReadHuResult(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_Hu
     return true;
 }
 
-bool ReadGameEnd(const void* data, uint16_t size, MJ_CMD_S_GameEnd& out) {
+bool ReadGameEnd(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_GameEnd& out) {
     MJ_CMD_S_GameEnd r;
-    if (!Copy(data, size, r)) return false;
-    for (int c = 0; c < kChairs; ++c)
-        if (r.handCount[c] > kMaxHand) return false;
+    if (!Copy(data, size, r) || !Chair(r.provideChair, players, true)) return false;
+    if (!Hands(r.handCount, r.hands, players)) return false;
     out = r;
     return true;
 }
@@ -152,6 +168,60 @@ bool ReadReplaceCard(const void* data, uint16_t size, uint16_t players, MJ_CMD_S
     if (!Copy(data, size, r) || !Chair(r.chair, players, false) || !IsTileByte(r.flower, false) ||
         !IsTileByte(r.replacement, true))
         return false;
+    out = r;
+    return true;
+}
+
+bool ReadStatusFree(const void* data, uint16_t size, MJ_CMD_S_StatusFree& out) {
+    return Copy(data, size, out);
+}
+
+bool ReadStatusDice(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_StatusDice& out) {
+    MJ_CMD_S_StatusDice r;
+    if (!Copy(data, size, r) || !Chair(r.bankerChair, players, false)) return false;
+    out = r;
+    return true;
+}
+
+bool ReadStatusDeal(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_StatusDeal& out) {
+    MJ_CMD_S_StatusDeal r;
+    if (!Copy(data, size, r) || !Chair(r.bankerChair, players, false)) return false;
+    if (!OwnHand(r.ownCount, r.ownHand)) return false;
+    out = r;
+    return true;
+}
+
+bool ReadStatusFlower(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_StatusFlower& out) {
+    MJ_CMD_S_StatusFlower r;
+    if (!Copy(data, size, r) || !Chair(r.bankerChair, players, false) || !Chair(r.flowerChair, players, true))
+        return false;
+    if (!OwnHand(r.ownCount, r.ownHand)) return false;
+    if (!Rows(r.flowerCount, &r.flowers[0][0], kMaxFlowers, kMaxFlowers, players)) return false;
+    out = r;
+    return true;
+}
+
+bool ReadStatusPlay(const void* data, uint16_t size, uint16_t players, uint16_t own, MJ_CMD_S_StatusPlay& out) {
+    MJ_CMD_S_StatusPlay r;
+    if (!Copy(data, size, r)) return false;
+    if (!Chair(r.bankerChair, players, false) || !Chair(r.currentChair, players, true) ||
+        !Chair(r.flowerChair, players, true) || !Chair(r.outCardChair, players, true))
+        return false;
+    if (!IsTileByte(r.outCard, true) || !IsTileByte(r.offerCard, true) || !IsTileByte(r.enjoin.card, true))
+        return false;
+    if (!Rows(r.discardCount, &r.discards[0][0], kMaxSnapshotDiscards, kMaxSnapshotDiscards, players) ||
+        !Rows(r.flowerCount, &r.flowers[0][0], kMaxFlowers, kMaxFlowers, players))
+        return false;
+    for (int c = 0; c < kChairs && c < players; ++c) {
+        if (r.handCount[c] > kMaxHand || r.weaveCount[c] > kMaxWeaves) return false;
+        for (int j = 0; j < r.weaveCount[c]; ++j) {
+            const mahjong::WeaveItemNamed& w = r.weaves[c][j];
+            if ((w.weaveKind & 0x1F) == 0 || !IsSingleWeaveKind(w.weaveKind) || !IsTileByte(w.centreCard, false) ||
+                !Chair(w.provideUser, players, false))
+                return false;
+        }
+    }
+    if (own < players && own < kChairs && !OwnHand(r.handCount[own], r.ownHand)) return false;
     out = r;
     return true;
 }

@@ -6,9 +6,16 @@
 // own folders); the layouts are one.
 #include <cstdint>
 
+#include "games/mahjong/common/mj_records.h"
+#include "games/mahjong/table/mj_table_records.h"
+
 #include "games/mahjong/table/mj_table_records.h"
 
 namespace mjt {
+
+// The answer to an offer and the enjoined-discard item are the core's records.
+using MJ_CMD_C_OperateCard = mjcore::OperateAnswer;
+using mjcore::CMD_EnjoinOutItem;
 
 inline constexpr uint16_t kMain = 200;
 inline constexpr uint16_t kNoChair = 0xFFFF;
@@ -17,6 +24,7 @@ inline constexpr int kMaxHand = 14;
 inline constexpr int kMaxFlowers = 8;
 inline constexpr int kMaxWeaves = 4;
 inline constexpr int kHuItems = 25;
+inline constexpr int kMaxSnapshotDiscards = 64;
 
 // Server subs.
 enum ServerSub : uint16_t {
@@ -173,6 +181,85 @@ struct MJ_CMD_C_Trustee {
 struct MJ_CMD_C_TimeOut {
     uint8_t kind;
 };
+// Table snapshots, by game status.
+struct MJ_CMD_S_StatusFree {
+    uint8_t showBaseScore;
+    uint8_t showRoundWind;
+};
+struct MJ_CMD_S_StatusDice {
+    uint8_t showBaseScore;
+    uint8_t showRoundWind;
+    uint16_t bankerChair;
+    uint8_t dice[4];
+    uint8_t taskNumber;
+    uint8_t reserved;
+    uint8_t roundWind;
+    uint8_t roundWindCounter;
+    uint8_t diceDone;
+    uint8_t trustee[kChairs];
+};
+struct MJ_CMD_S_StatusDeal {
+    uint8_t showBaseScore;
+    uint8_t showRoundWind;
+    uint16_t bankerChair;
+    uint8_t dice[4];
+    uint8_t taskNumber;
+    uint8_t reserved;
+    uint8_t roundWind;
+    uint8_t roundWindCounter;
+    uint8_t dealDone;
+    uint8_t ownCount;
+    uint8_t ownHand[kMaxHand];
+    uint8_t trustee[kChairs];
+};
+struct MJ_CMD_S_StatusFlower {
+    uint8_t showBaseScore;
+    uint8_t showRoundWind;
+    uint16_t bankerChair;
+    uint16_t flowerChair;
+    uint8_t dice[4];
+    uint8_t reserved;
+    uint8_t taskNumber;
+    uint8_t roundWind;
+    uint8_t roundWindCounter;
+    uint8_t leftCount;
+    uint8_t ownCount;
+    uint8_t ownHand[kMaxHand];
+    uint8_t flowerCount[kChairs];
+    uint8_t flowers[kChairs][kMaxFlowers];
+};
+struct MJ_CMD_S_StatusPlay {
+    uint8_t showBaseScore;
+    uint8_t showRoundWind;
+    uint8_t dice[4];
+    uint16_t bankerChair;
+    uint16_t currentChair;
+    uint16_t flowerChair;
+    uint8_t reserved0;
+    uint8_t taskNumber;
+    uint8_t leftCount;
+    uint8_t roundWind;
+    uint8_t roundWindCounter;
+    uint8_t enterBao;
+    uint8_t ownTurnAnswer;
+    uint8_t offerCard;
+    uint8_t offerMask;
+    uint16_t offerTai;
+    uint16_t outCardChair;
+    uint8_t outCard;
+    uint8_t discardCount[kChairs];
+    uint8_t discards[kChairs][kMaxSnapshotDiscards];
+    CMD_EnjoinOutItem enjoin;
+    uint8_t handCount[kChairs];
+    uint8_t ownHand[kMaxHand];
+    uint8_t reserved1;
+    uint8_t flowerCount[kChairs];
+    uint8_t flowers[kChairs][kMaxFlowers];
+    uint8_t weaveCount[kChairs];
+    mahjong::WeaveItemNamed weaves[kChairs][kMaxWeaves];
+    uint32_t elapsedMs;
+    uint8_t trustee[kChairs];
+};
 #pragma pack(pop)
 
 static_assert(sizeof(MJ_CMD_S_GameConfig) == 16);
@@ -208,12 +295,24 @@ bool ReadSendCard(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_Se
 bool ReadOperateNotify(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_OperateNotify& out);
 bool ReadOperateResult(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_OperateResult& out);
 bool ReadHuResult(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_HuResult& out);
-bool ReadGameEnd(const void* data, uint16_t size, MJ_CMD_S_GameEnd& out);
+// Entries of absent chairs are not read.
+bool ReadGameEnd(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_GameEnd& out);
 bool ReadTrustee(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_Trustee& out);
 bool ReadOperateCancel(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_OperateCancel& out);
 bool ReadHistoryScore(const void* data, uint16_t size, MJ_CMD_S_HistoryScore& out);
 bool ReadLeftCount(const void* data, uint16_t size, uint8_t& out);
 bool ReadReplaceCard(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_ReplaceCard& out);
+
+// Snapshots: the same checks, the weaves' kinds, centres and providers too; `own` is the own chair,
+// whose hand's tiles are checked as well.
+bool ReadStatusFree(const void* data, uint16_t size, MJ_CMD_S_StatusFree& out);
+bool ReadStatusDice(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_StatusDice& out);
+bool ReadStatusDeal(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_StatusDeal& out);
+bool ReadStatusFlower(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_StatusFlower& out);
+bool ReadStatusPlay(const void* data, uint16_t size, uint16_t players, uint16_t own, MJ_CMD_S_StatusPlay& out);
+
+// An operation code that holds at most one weave kind (chi left, centre or right, peng, gang).
+bool IsSingleWeaveKind(uint8_t code);
 
 // A tile byte of the full deck (flowers included), or 0 when `allowNone`.
 bool IsTileByte(uint8_t card, bool allowNone);

@@ -19,7 +19,6 @@ void ASSERT_MJ(bool) {}
 constexpr uint8_t kWeaveMask = 0x1F;
 constexpr uint8_t kGang = 0x10;
 constexpr uint8_t kPeng = 0x08;
-constexpr uint32_t kHuRobGang = 0x08;
 
 } // namespace
 
@@ -68,14 +67,12 @@ bool MJSceneBase::OnSocketRead(uint16_t main, uint16_t sub, void* data, uint16_t
     case SUB_S_REPLACE_CARD:
         return OnSubReplaceCard(data, size);
     case SUB_S_TEST_CONTROL:
-        return true;
+        return ForwardTestReturn(data, size);
     default:
         ASSERT_MJ(false);
         return true;
     }
 }
-
-bool MJSceneBase::OnSocketSubGameScene(uint8_t, bool, void*, uint16_t) { return true; }
 
 // ---------------------------------------------------------------------------------------------------
 // Play messages
@@ -110,20 +107,14 @@ bool MJSceneBase::OnSubGameStart(const void* data, uint16_t size) {
     std::memcpy(m_dice, r.dice, sizeof m_dice);
     m_roundWind = r.roundWind;
     m_roundWindCounter = r.roundWindCounter;
-    m_showRoundWind = m_settings.roundWind ? 1 : 0;
 
-    stopActionByTag(TAG_DICE);
-    auto diceDone = gx::CallFunc::create([this] {
-        if (!IsLookon()) SendData(SUB_C_DICE_DONE);
-    });
-    gx::Action* dice = r.twoThrows ? static_cast<gx::Action*>(gx::Sequence::create(
-                                         gx::DelayTime::create(2.5f), gx::DelayTime::create(2.5f), diceDone))
-                                   : gx::Sequence::create(gx::DelayTime::create(2.5f), diceDone);
-    dice->setTag(TAG_DICE);
-    runAction(dice);
+    PlayDiceSequence(r.twoThrows != 0);
     SetUserBankerFlag();
     SetBaseScoreUI();
+    SetTaskUI();
+    // Whether the round wind shows is the snapshot's word; the start only brings its value.
     SetQuanfengUI(m_showRoundWind != 0);
+    UpdateTestSatus();
     return true;
 }
 
@@ -143,14 +134,7 @@ bool MJSceneBase::OnSubStartSend(const void* data, uint16_t size) {
     std::memset(m_dealtHand, 0, sizeof m_dealtHand);
     std::memcpy(m_dealtHand, r.cards, sizeof r.cards);
     m_leftCount = static_cast<uint8_t>(143 - 13 * m_playerCount);
-
-    stopActionByTag(TAG_DEAL);
-    // The deal animation is not drawn yet: its end (the server waits for it) follows the fade step.
-    auto deal = gx::Sequence::create(gx::DelayTime::create(0.5f), gx::CallFunc::create([this] {
-                                         if (!IsLookon()) SendData(SUB_C_DEAL_DONE);
-                                     }));
-    deal->setTag(TAG_DEAL);
-    runAction(deal);
+    StartDealAnimation();
     return true;
 }
 
@@ -172,6 +156,7 @@ bool MJSceneBase::OnSubReplaceCard(const void* data, uint16_t size) {
     m_flowers[r.chair][m_flowerCount[r.chair]++] = r.flower;
     if (IsMyselfChair(r.chair)) SetMeHandCardUI(m_ownHand, m_handCount[r.chair]);
     SetFlowerCardUI(r.chair, m_flowers[r.chair], m_flowerCount[r.chair], true);
+    PlayBuhuaUI(r.chair, r.voice != 0);
     if (m_leftCount > 0) --m_leftCount;
     UpdateLeftCardCount();
     return true;
@@ -182,6 +167,7 @@ bool MJSceneBase::OnSubStartOut(const void* data, uint16_t size) {
     if (!ReadStartOut(data, size, m_playerCount, r)) return false;
     m_gameStatus = GS_MJ_PLAY;
     stopActionByTag(TAG_DEAL);
+    StopDealTimer();
     SetMagicCardUI(0, false);
     ASSERT_MJ(r.currentChair == m_bankerChair);
     m_currentChair = r.currentChair;
@@ -212,6 +198,7 @@ bool MJSceneBase::OnSubOutCard(const void* data, uint16_t size) {
     if (!ReadOutCard(data, size, m_playerCount, r)) return false;
     // A chair with no standing tile cannot discard: the hand counts would wrap.
     if (m_handCount[r.chair] == 0) return false;
+    const uint16_t previous = m_outCardChair;
     m_currentChair = kNoChair;
     CloseAllClock();
     m_outCardChair = r.chair;
@@ -222,11 +209,14 @@ bool MJSceneBase::OnSubOutCard(const void* data, uint16_t size) {
         --m_handCount[r.chair];
         SetOtherHandCardUI(r.chair, m_handCount[r.chair]);
         LogicOutCardRecord(r.card);
+        SetUserPlayingCard(r.chair, r.card, slot);
         return true;
     }
     m_enjoinItem = {};
     SetTouchCardEnable(false);
     HideOperateMenu();
+    // A discard the own touch did not send (the server played for the player) flies from its slot.
+    if (previous == kNoChair || m_ownTrustee) PlaceOwnPlayedTileAtSlot(slot);
     OnSetOutCard(r.card, slot);
     return true;
 }
@@ -246,6 +236,7 @@ bool MJSceneBase::OnSubSendCard(const void* data, uint16_t size) {
     if (flower) {
         m_flowers[r.flowerChair][m_flowerCount[r.flowerChair]++] = r.card;
         SetFlowerCardUI(r.flowerChair, m_flowers[r.flowerChair], m_flowerCount[r.flowerChair], true);
+        PlayBuhuaUI(r.flowerChair, true);
         SetTouchCardEnable(false);
         return true;
     }
@@ -257,14 +248,7 @@ bool MJSceneBase::OnSubSendCard(const void* data, uint16_t size) {
     }
     if (IsMyselfChair(r.currentChair)) {
         SetMeHandCardUI(m_ownHand, m_handCount[r.currentChair]);
-        gx::Node* drawn = m_handSlot[0][kMaxHand - 1];
-        if (r.card != 0 && drawn && !IsLookon()) {
-            const gx::Vec2 at = m_ownSlotPos[kMaxHand - 1];
-            drawn->stopAllActions();
-            drawn->runAction(gx::Sequence::create(gx::MoveTo::create(0.1f, {at.x, at.y - 5.f}),
-                                                  gx::MoveTo::create(0.1f, {at.x, at.y + 20.f}),
-                                                  gx::MoveTo::create(0.1f, at)));
-        }
+        if (r.card != 0) PlayOwnDrawBob();
     } else {
         SetOtherHandCardUI(r.currentChair, m_handCount[r.currentChair]);
     }
@@ -290,86 +274,39 @@ bool MJSceneBase::OnSubOperateNotify(const void* data, uint16_t size) {
 bool MJSceneBase::OnSubOperateResult(const void* data, uint16_t size) {
     MJ_CMD_S_OperateResult r;
     if (!ReadOperateResult(data, size, m_playerCount, r)) return false;
+    CloseAllClock();
     const uint16_t op = r.operateChair;
-    if ((r.operateCode & kWeaveMask) != 0) {
-        ASSERT_MJ(r.weaveIndex <= m_weaveCount[op]);
-        // A weave slot past the next free one would leave a hole of unset weaves; refused.
-        if (r.weaveIndex > m_weaveCount[op]) return false;
+    const uint8_t kind = r.operateCode & kWeaveMask;
+    if (kind != 0) {
+        const bool gang = kind == kGang;
+        m_currentChair = gang ? kNoChair : op;
+        // A weave slot past the next free one, beyond the chair's weaves, or an upgrade of anything but
+        // a peng of the same tile is reported; the weave is left out and the rest of the result stands.
+        bool fits = r.weaveIndex <= m_weaveCount[op] && r.weaveIndex < m_settings.weaveSlots;
+        ASSERT_MJ(fits);
         bool isNew = true;
         uint16_t provider = r.provideChair;
-        bool exposed = true;
-        if (r.operateCode & kGang) {
-            if (r.weaveIndex < m_weaveCount[op]) {
-                const WeaveItem& old = m_weaves[op][r.weaveIndex];
-                ASSERT_MJ(old.weaveKind == kPeng && old.centreCard == r.operateCard);
-                // Only a peng of the same tile can take a fourth; anything else would corrupt the weave.
-                if (old.weaveKind != kPeng || old.centreCard != r.operateCard) return false;
-                provider = old.provideUser;
-                isNew = false;
-            }
-            exposed = op != r.provideChair;
-        } else if (r.weaveIndex >= kMaxWeaves) {
-            return false;
+        if (fits && gang && r.weaveIndex < m_weaveCount[op]) {
+            const WeaveItem& old = m_weaves[op][r.weaveIndex];
+            fits = old.weaveKind == kPeng && old.centreCard == r.operateCard;
+            ASSERT_MJ(fits);
+            provider = old.provideUser;
+            isNew = false;
         }
-        if (op != r.provideChair && IsMyselfChair(op)) m_enjoinItem = {r.operateCode, r.operateCard};
-        m_currentChair = (r.operateCode & kGang) ? kNoChair : op;
-        SetWeaveCard(op, r.weaveIndex, (r.operateCode & kGang) ? kGang : r.operateCode, r.operateCard,
-                     provider, exposed, isNew);
+        if (fits) {
+            if (op != r.provideChair && IsMyselfChair(op)) m_enjoinItem = {r.operateCode, r.operateCard};
+            const bool exposed = !gang || op != r.provideChair;
+            SetWeaveCard(op, r.weaveIndex, kind, r.operateCard, provider, exposed, isNew);
+            PlayOperateAnimation(op, kind, exposed);
+        }
     }
-    CloseAllClock();
     m_outCardChair = kNoChair;
     m_outCard = 0;
     m_offerMask = m_offerCard = 0;
     HideOperateMenu();
+    if (r.operateCode != 0 && r.provideChair != op) HidePlayedTile(r.provideChair);
     UpdateTouchForTurn();
     if (m_currentChair != kNoChair) SetGameClock(m_currentChair, CLOCK_TURN, m_discardTime);
-    return true;
-}
-
-bool MJSceneBase::OnSubHuResult(const void* data, uint16_t size) {
-    MJ_CMD_S_HuResult r;
-    if (!ReadHuResult(data, size, m_playerCount, r)) return false;
-    ASSERT_MJ(size == sizeof r && r.provideChair != kNoChair && r.huCard != 0);
-    std::memcpy(m_huFlags, r.huFlags, sizeof m_huFlags);
-    m_outCardChair = kNoChair;
-    m_outCard = 0;
-    m_offerMask = m_offerCard = 0;
-    HideOperateMenu();
-    CloseAllClock();
-    const uint16_t p = r.provideChair;
-    bool robbed = false;
-    for (uint16_t c = 0; c < m_playerCount; ++c) {
-        if (m_huFlags[c] == 0 || robbed || !(m_huFlags[c] & kHuRobGang) || p >= m_playerCount) continue;
-        for (uint8_t i = 0; i < m_weaveCount[p]; ++i) {
-            WeaveItem& w = m_weaves[p][i];
-            if (w.weaveKind == kGang && w.centreCard == r.huCard) {
-                w.weaveKind = kPeng;
-                robbed = true;
-                SetUserWeaveCardTemp(p);
-                break;
-            }
-        }
-    }
-    for (uint16_t c = 0; c < m_playerCount; ++c) {
-        if (m_huFlags[c] == 0)
-            SetUserShowCard(c, r.hands[c], r.handCount[c]);
-        else
-            SetWinnerShowCard(c, r.hands[c], r.handCount[c], r.huCard);
-    }
-    return true;
-}
-
-bool MJSceneBase::OnSubGameEnd(const void* data, uint16_t size) {
-    MJ_CMD_S_GameEnd r;
-    if (!ReadGameEnd(data, size, r)) return false;
-    ASSERT_MJ(size == sizeof r);
-    m_gameStatus = GS_MJ_FREE;
-    LogicOutCardRecord(0);
-    stopAllActions();
-    HideOperateMenu();
-    CloseAllClock();
-    SetTouchCardEnable(false);
-    if (m_frame) m_frame->updateGameEnd();
     return true;
 }
 
@@ -399,6 +336,7 @@ bool MJSceneBase::OnSubHistoryScore(const void* data, uint16_t size) {
         m_historyScoreKept[c] = r.kept[c];
         m_historyScoreShown[c] = r.shown[c];
     }
+    SetHistoryScoreUI();
     return true;
 }
 

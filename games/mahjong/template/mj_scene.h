@@ -9,6 +9,7 @@
 // (0xFFFF none); seats on screen are views (0 own at the bottom, 1 right, 2 top, 3 left; two players face
 // each other at 0 and 2, a third player sits at 3).
 #include <cstdint>
+#include <string>
 
 #include "games/mahjong/table/mj_table.h"
 #include "games/mahjong/template/mj_messages.h"
@@ -65,6 +66,23 @@ protected:
     bool OnSubLeftCount(const void* data, uint16_t size);
     bool OnSubGameEnterBao(const void* data, uint16_t size);
     bool OnSubReplaceCard(const void* data, uint16_t size);
+
+    // The result rows: the badge of a chair (empty: none) and one row filled and slid in.
+    std::string ResultBadge(uint16_t chair, const MJ_CMD_S_GameEnd& r) const;
+    void FillResultRow(int row, uint16_t chair, const MJ_CMD_S_GameEnd& r, float delay);
+
+    // Snapshots, by status.
+    bool RestoreFree(const void* data, uint16_t size, bool lookon);
+    bool RestoreDice(const void* data, uint16_t size, bool lookon);
+    bool RestoreDeal(const void* data, uint16_t size, bool lookon);
+    bool RestoreFlower(const void* data, uint16_t size);
+    bool RestorePlay(const void* data, uint16_t size);
+    void BeginRestore(uint8_t status, uint16_t banker);
+    void RestoreTrustee(const uint8_t trustee[kChairs]);
+    void DrawRestoredTable(bool counter);
+    // Hand counts as dealt: 14 for the banker, 13 for the others, `own` for the own chair.
+    void DealtCounts(uint8_t own);
+    void CopyOwnHand(const uint8_t* tiles, uint8_t count);
 
     MJ_CMD_S_GameConfig m_config = {};
 };

@@ -94,7 +94,7 @@ TEST_F(MJLoop, AHandFromTheSeatToTheNextReady) {
     m_stage.advance(2.6);
     ASSERT_TRUE(await(200, 3)) << Describe(m_transcript);
     ASSERT_TRUE(serve({{102, srv::startSend(kHand)}}, [&] { return t->GameStatus() == mjt::GS_MJ_DEAL; }));
-    m_stage.advance(0.6);
+    m_stage.advance(4.5);
     ASSERT_TRUE(await(200, 4)) << Describe(m_transcript);
     Bytes sorted = kHand;
     std::sort(sorted.begin(), sorted.end());

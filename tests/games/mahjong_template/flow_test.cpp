@@ -1,5 +1,6 @@
 // A XiangShan table built by the factory follows a hand from the server's messages: dice, deal, flower
 // replacement, turns, discards, weaves, the win and the end, and answers what the frame asks.
+#include "core/util/node_search.h"
 #include "tests/games/mahjong_template/table_fixture.h"
 
 namespace mjtest {
@@ -256,14 +257,39 @@ TEST_F(MJTable, WeavesTakeTheirTilesOutOfTheHand) {
     EXPECT_EQ(scene->CurrentChair(), 1);
 }
 
-TEST_F(MJTable, WeavesTheTableCannotHoldAreRefused) {
+TEST_F(MJTable, WeavesTheTableCannotHoldAreLeftOutAndTheResultStands) {
     Build(0);
     StartHand(1, kDeal13);
+    // A slot beyond the next free one, beyond the table's four, and an upgrade of a weave that is no peng
+    // of that tile: no weave is recorded, but the offer, the menu and the discard in play end and the
+    // clock goes to the chair that goes on.
+    struct Case {
+        const char* name;
+        Bytes result;
+        uint16_t next;
+    } cases[] = {
+        {"slot past the next free one", srv::operateResult(0, 1, 0x08, 0x15, 2), 0},
+        {"slot beyond the table", srv::operateResult(0, 1, 0x08, 0x15, 7), 0},
+        {"upgrade of no peng", srv::operateResult(0, 0, 0x10, 0x13, 0), mjt::kNoChair},
+    };
     ASSERT_TRUE(Feed(104, srv::outCard(1, 0x15, 13)));
-    // A slot beyond the next free one, and an upgrade of a weave that is no peng of that tile.
-    EXPECT_FALSE(Feed(107, srv::operateResult(0, 1, 0x08, 0x15, 2)));
+    ASSERT_TRUE(Feed(106, srv::operateNotify(0xFFFF, 0x08, 0x15, 0)));
+    ASSERT_TRUE(Feed(107, cases[0].result)) << cases[0].name;
+    EXPECT_EQ(scene->WeaveCount(0), 0);
+    EXPECT_EQ(scene->OfferMask(), 0);
+    EXPECT_EQ(scene->OutCardChair(), mjt::kNoChair);
+    EXPECT_FALSE(TLSeekNodeByName(scene->GetLayout(), "PanelOperateNotify")->isVisible());
+    EXPECT_EQ(scene->ClockChair(), 0);
     ASSERT_TRUE(Feed(107, srv::operateResult(0, 1, 0x01, 0x13, 0)));
-    EXPECT_FALSE(Feed(107, srv::operateResult(0, 0, 0x10, 0x13, 0)));
+    for (const Case& c : {cases[1], cases[2]}) {
+        ASSERT_TRUE(Feed(104, srv::outCard(1, 0x15, 13)));
+        ASSERT_TRUE(Feed(107, c.result)) << c.name;
+        EXPECT_EQ(scene->WeaveCount(0), 1) << c.name;
+        EXPECT_EQ(scene->OutCardChair(), mjt::kNoChair) << c.name;
+        EXPECT_EQ(scene->CurrentChair(), c.next) << c.name;
+    }
+    // Two weave kinds at once make no weave: refused whole.
+    EXPECT_FALSE(Feed(107, srv::operateResult(0, 1, 0x18, 0x15, 1)));
     EXPECT_EQ(scene->WeaveCount(0), 1);
     EXPECT_EQ(scene->Weaves(0)[0].weaveKind, 0x01);
     // A weave whose tiles the own hand does not hold takes none of the others.

@@ -60,7 +60,7 @@ TEST(MJMessages, RecordsHaveTheirSizesAndOneByteShortIsRefused) {
         {"result", srv::operateResult(1, 2, 0x08, 0x21, 0), 7,
          WithPlayers<MJ_CMD_S_OperateResult>(ReadOperateResult)},
         {"hu", srv::huResult(hu), 91, WithPlayers<MJ_CMD_S_HuResult>(ReadHuResult)},
-        {"end", srv::gameEnd({}), 399, With<MJ_CMD_S_GameEnd>(ReadGameEnd)},
+        {"end", srv::gameEnd({}), 399, WithPlayers<MJ_CMD_S_GameEnd>(ReadGameEnd)},
         {"trustee", srv::trustee(2, true), 3, WithPlayers<MJ_CMD_S_Trustee>(ReadTrustee)},
         {"cancel", srv::operateCancel(2, 0x13, 0), 4, WithPlayers<MJ_CMD_S_OperateCancel>(ReadOperateCancel)},
         {"history", srv::historyScore({1, 2, 3, 4}, {5, 6, 7, 8}), 64,
@@ -117,7 +117,7 @@ TEST(MJMessages, FieldsAreReadAtTheirOffsets) {
     e.baoChair = 1;
     const Bytes eb = srv::gameEnd(e);
     MJ_CMD_S_GameEnd end{};
-    ASSERT_TRUE(ReadGameEnd(eb.data(), 399, end));
+    ASSERT_TRUE(ReadGameEnd(eb.data(), 399, 4, end));
     EXPECT_EQ(end.endKind, 1);
     EXPECT_EQ(+end.provideChair, 2);
     EXPECT_EQ(+end.huFlags[3], 0x2000u);
@@ -168,6 +168,11 @@ TEST(MJMessages, ValuesOutOfRangeAreRefused) {
     send16[0] = 15;
     Bytes flowers9 = srv::startOut(0, {14, 13, 13, 13}, {}, {});
     flowers9[20] = 9;
+    Bytes endLong = srv::gameEnd({});
+    endLong[265 + 3] = 15; // hand count of chair 3
+    srv::GameEnd far;
+    far.provider = 2;
+    const Bytes endChair = srv::gameEnd(far);
     const RangeCase cases[] = {
         {"start banker beyond the table", srv::gameStart(1, false, 4, 1, {}, 0, 0), 4,
          Ranged<MJ_CMD_S_GameStart>(ReadGameStart)},
@@ -185,8 +190,12 @@ TEST(MJMessages, ValuesOutOfRangeAreRefused) {
          Ranged<MJ_CMD_S_SendCard>(ReadSendCard)},
         {"draw to a hand of 15", srv::sendCard(0, srv::kNone, 0x11, 15, false), 4,
          Ranged<MJ_CMD_S_SendCard>(ReadSendCard)},
-        {"weave past the fourth", srv::operateResult(0, 1, 0x08, 0x11, 4), 4,
+        {"peng and gang at once", srv::operateResult(0, 1, 0x18, 0x11, 0), 4,
          Ranged<MJ_CMD_S_OperateResult>(ReadOperateResult)},
+        {"two chi forms at once", srv::operateResult(0, 1, 0x03, 0x11, 0), 4,
+         Ranged<MJ_CMD_S_OperateResult>(ReadOperateResult)},
+        {"end with a present chair's hand of 15", endLong, 4, Ranged<MJ_CMD_S_GameEnd>(ReadGameEnd)},
+        {"end with a provider beyond the table", endChair, 2, Ranged<MJ_CMD_S_GameEnd>(ReadGameEnd)},
         {"weave without provider", srv::operateResult(0, srv::kNone, 0x08, 0x11, 0), 4,
          Ranged<MJ_CMD_S_OperateResult>(ReadOperateResult)},
         {"weave of no tile", srv::operateResult(0, 1, 0x01, 0x00, 0), 4,
@@ -227,6 +236,16 @@ TEST(MJMessages, ValuesOutOfRangeAreRefused) {
     MJ_CMD_S_StartSend deal{};
     const Bytes shortDeal = Cut(srv::startSend(Bytes(13, 0x11)), 10);
     EXPECT_FALSE(ReadStartSend(shortDeal.data(), 10, deal));
+    // A weave slot beyond the table is the handler's to report; the record itself is whole.
+    const Bytes farWeave = srv::operateResult(0, 1, 0x08, 0x11, 4);
+    EXPECT_TRUE(ReadOperateResult(farWeave.data(), 7, 4, none));
+    // The entries of absent chairs are not read: a two-player hand ends whatever chairs 2 and 3 hold.
+    Bytes twoPlayers = srv::gameEnd({});
+    twoPlayers[265 + 2] = 200;
+    twoPlayers[265 + 3] = 15;
+    MJ_CMD_S_GameEnd end{};
+    EXPECT_TRUE(ReadGameEnd(twoPlayers.data(), 399, 2, end));
+    EXPECT_FALSE(ReadGameEnd(twoPlayers.data(), 399, 3, end));
 }
 
 } // namespace

@@ -157,6 +157,11 @@ TEST_F(MJLayout, TheBankerWindsRoundWindAndEnterBaoMarkerFollowTheHand) {
     ASSERT_TRUE(Feed(119, {}));
     EXPECT_TRUE(Shown(Find("shengzhang")));
     // Banker chair 3 sits at seat 2 for the player at chair 1.
+    // The round wind shows only when the table's snapshot says so.
+    ASSERT_TRUE(Feed(101, srv::gameStart(5, false, 3, 255, {1, 2, 3, 4}, 1, 2)));
+    EXPECT_FALSE(Shown(Find("fengquanPanel")));
+    Bytes free = {0, 1};
+    ASSERT_TRUE(scene->OnSocketSubGameScene(0, false, free.data(), 2));
     ASSERT_TRUE(Feed(101, srv::gameStart(5, false, 3, 255, {1, 2, 3, 4}, 1, 2)));
     EXPECT_FALSE(Shown(Find("shengzhang")));
     const char* expected[] = {"majiang/face_dir20.png", "majiang/face_dir10.png", "majiang/face_dir00.png",

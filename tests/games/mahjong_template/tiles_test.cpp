@@ -36,6 +36,8 @@ protected:
         }
         ASSERT_TRUE(Feed(104, srv::outCard(chair, tile, 0)));
         ASSERT_TRUE(Feed(116, srv::operateCancel(chair, tile, 0)));
+        // The played tile waits 0.5 s and flies 0.3 s into the pile.
+        stage.advance(0.85);
     }
     static bool Yellow(gx::Node* n) {
         return n && n->getColor().r == 255 && n->getColor().g == 255 && n->getColor().b == 0;

@@ -16,7 +16,11 @@ TEST_F(MJTable, AWholeHandFromReadyToTheNextReady) {
     stage.advance(5.1);
     const Bytes own = {0x11, 0x12, 0x13, 0x21, 0x22, 0x23, 0x31, 0x31, 0x05, 0x05, 0x07, 0x08, 0x41};
     ASSERT_TRUE(Feed(102, srv::startSend(own)));
-    stage.advance(0.6);
+    // The deal runs 0.5 s of pause, four rounds of 0.8 s and the last tile's flight.
+    stage.advance(3.5);
+    EXPECT_TRUE(frame.of(4).empty()) << "the deal is acknowledged when its animation ends";
+    stage.advance(1.0);
+    EXPECT_EQ(frame.of(4).size(), 1u);
     // The own flower is replaced before play starts.
     ASSERT_TRUE(Feed(120, srv::replaceCard(0, 0x41, 0x09, true)));
     Bytes hand(scene->OwnHand(), scene->OwnHand() + 13);

@@ -1,0 +1,108 @@
+// The small panels around the table every group shows alike: the hand's task, the hidden test panel,
+// the friend-room running scores on the seats, the discard in play shown on a restored table.
+#include <cstdio>
+#include <string>
+
+#include "core/state/global_units.h"
+#include "core/util/node_search.h"
+#include "core/util/text_util.h"
+#include "core/util/ui_actions.h"
+#include "engine/sprite.h"
+#include "engine/widgets/widget.h"
+#include "frame/mj_test_layer.h"
+#include "games/mahjong/common/mj_tiles.h"
+#include "games/mahjong/table/mj_table.h"
+
+namespace mjcore {
+namespace {
+
+CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
+
+void Show(gx::Node* node, bool visible) {
+    if (node) node->setVisible(visible);
+}
+
+void SetText(gx::Node* node, const std::string& text) {
+    if (auto* label = dynamic_cast<gx::ui::Text*>(node)) label->setString(text);
+}
+
+void SetPicture(gx::Node* node, const std::string& file) {
+    if (auto* image = dynamic_cast<gx::ui::ImageView*>(node)) image->loadTexture(file);
+}
+
+constexpr const char* kTaskAni = "taskAni";
+
+} // namespace
+
+std::string MJTableBase::TaskPlist() const { return std::string(m_settings.folder) + "config/task.plist"; }
+
+bool MJTableBase::TaskShown() const {
+    return !IsLookon() && Global().m_cbTaskSwitch != 0 && m_taskNumber != 255;
+}
+
+void MJTableBase::SetTaskUI() {
+    if (!TaskShown() || !m_taskPanel) return;
+    char key[32];
+    std::snprintf(key, sizeof key, "TaskType%d", m_taskNumber + 1);
+    SetText(TLSeekNodeByName(m_taskPanel, "TaskText"), GetPlistText(key, TaskPlist()));
+    std::snprintf(key, sizeof key, "TaskMedal%d", m_taskNumber + 1);
+    // The plist texts are stored in the display encoding already: the medal text is shown as it is.
+    SetText(TLSeekNodeByName(m_taskPanel, "QuanText"), GetPlistText(key, TaskPlist()).substr(0, 63));
+    m_taskPanel->setVisible(true);
+    m_taskPanel->removeChildByName(kTaskAni);
+    const gx::Size size = m_taskPanel->getContentSize();
+    if (gx::Sprite* ani = RunAtionIn(m_taskPanel, "majiang/Animations/TaskAni", {size.width / 2, size.height / 2},
+                                     1.f, 0.f, 0.2f, true, {-1, -1}))
+        ani->setName(kTaskAni);
+}
+
+void MJTableBase::ClearTaskAni() {
+    if (!TaskShown() || !m_taskPanel) return;
+    m_taskPanel->removeChildByName(kTaskAni);
+}
+
+void MJTableBase::UpdateTestSatus() { Show(m_btnTest, m_testSwitch != 0); }
+
+void MJTableBase::OnBtnTestControl() {
+    if (getChildByTag(kTestPanelTag)) {
+        removeChildByTag(kTestPanelTag);
+        return;
+    }
+    auto* panel = new MJTestLayer(m_frame, m_settings.flowerVariant);
+    if (!panel->init()) {
+        delete panel;
+        return;
+    }
+    panel->autorelease();
+    addChild(panel, 100, kTestPanelTag);
+}
+
+bool MJTableBase::ForwardTestReturn(const void* data, uint16_t size) {
+    auto* panel = dynamic_cast<MJTestLayer*>(getChildByTag(kTestPanelTag));
+    return panel ? panel->OnSubTestReturn(data, size) : true;
+}
+
+void MJTableBase::RemoveTestPanel() {
+    if (getChildByTag(kTestPanelTag)) removeChildByTag(kTestPanelTag);
+}
+
+void MJTableBase::SetHistoryScoreUI() {
+    if (!IsFriendRoom()) return;
+    for (uint16_t c = 0; c < m_playerCount; ++c) {
+        const uint16_t seat = SwitchViewChairID(c);
+        if (seat == kNoChair || !m_score[seat]) continue;
+        char text[32];
+        std::snprintf(text, sizeof text, "%+lld", static_cast<long long>(m_historyScoreShown[c]));
+        SetText(m_score[seat], text);
+        m_score[seat]->setVisible(true);
+    }
+}
+
+void MJTableBase::SetCurrentOutCardUI(uint16_t chair, uint8_t card) {
+    const uint16_t seat = SwitchViewChairID(chair);
+    if (seat == kNoChair || !mahjong::tiles::IsValidCard(card) || !m_operateShow[seat]) return;
+    SetPicture(TLSeekNodeByName(m_operateShow[seat], "Card"), CardPicture(card));
+    m_operateShow[seat]->setVisible(true);
+}
+
+} // namespace mjcore

@@ -1,0 +1,189 @@
+// Voices in the player's gender for tiles, operations, wins and flowers, picked among numbered variants
+// counted in a sound plist per gender; the table's music; the operation words with their particles and
+// the banner of a discard that gives two or three winners. Every sound goes through the platform's
+// sound service, which plays nothing while sound is off; the animations run regardless.
+#include <cstdio>
+#include <string>
+
+#include "core/state/global_units.h"
+#include "core/state/records.h"
+#include "core/util/ui_actions.h"
+#include "engine/actions.h"
+#include "engine/plist.h"
+#include "engine/random.h"
+#include "engine/sprite.h"
+#include "games/mahjong/common/mj_tiles.h"
+#include "games/mahjong/table/mj_table.h"
+
+namespace mjcore {
+namespace {
+
+CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
+
+const char* const kGenderFolder[2] = {"woman", "man"};
+const char* const kOperateKeys[kOperateVoices] = {"chi", "peng", "gang", "gang_an", "buhua"};
+const char* const kHuKeys[kHuVoices] = {"hu", "zimo"};
+constexpr char kTileLetters[] = "wstzh";
+
+uint8_t CountOf(const gx::ValueMap& dict, const std::string& key) {
+    const auto it = dict.find(key);
+    if (it == dict.end()) return 0;
+    const int n = it->second.asInt();
+    return static_cast<uint8_t>(n < 0 ? 0 : n > 255 ? 255 : n);
+}
+
+// Variant 0 (the plain file) for fewer than two files, else one of the n at random.
+int Pick(uint8_t n) { return n < 2 ? 0 : static_cast<int>(gx::lrand48() % n); }
+
+} // namespace
+
+std::string MJTableBase::SoundFolder() const { return std::string(m_settings.folder) + "sound/"; }
+
+void MJTableBase::LoadSoundConfig() {
+    for (int g = 0; g < 2; ++g) {
+        const gx::ValueMap dict = gx::getValueMapFromFile(SoundFolder() + kGenderFolder[g] + "/sound.plist");
+        for (int i = 0; i < kTileVoices; ++i) {
+            char key[8];
+            std::snprintf(key, sizeof key, "%c%u", kTileLetters[i / 9], static_cast<unsigned>(i % 9 + 1));
+            m_tileVoices[g][i] = CountOf(dict, key);
+        }
+        for (int i = 0; i < kOperateVoices; ++i)
+            m_operateVoices[g][i] = CountOf(dict, kOperateKeys[i]);
+        for (int i = 0; i < kHuVoices; ++i)
+            m_huVoices[g][i] = CountOf(dict, kHuKeys[i]);
+    }
+}
+
+int MJTableBase::GenderOf(uint16_t chair) const {
+    const tagUserInfo* user = TableUser(chair);
+    if (!user || user->cbGender > 1) return -1;
+    return user->cbGender;
+}
+
+std::string MJTableBase::VoiceFile(int gender, const char* key, int variant) const {
+    char file[160];
+    if (variant != 0)
+        std::snprintf(file, sizeof file, "%s%s/%s_%d.mp3", SoundFolder().c_str(), kGenderFolder[gender], key, variant);
+    else
+        std::snprintf(file, sizeof file, "%s%s/%s.mp3", SoundFolder().c_str(), kGenderFolder[gender], key);
+    return file;
+}
+
+void MJTableBase::PlayCardSound(uint16_t chair, uint8_t card) {
+    const int gender = GenderOf(chair);
+    const uint8_t index = mahjong::tiles::SwitchToCardIndex(card);
+    if (gender < 0 || index >= kTileVoices) return;
+    char key[8];
+    std::snprintf(key, sizeof key, "%c%u", kTileLetters[index / 9], static_cast<unsigned>(index % 9 + 1));
+    Global().PlayGameSound(VoiceFile(gender, key, Pick(m_tileVoices[gender][index])).c_str());
+}
+
+void MJTableBase::PlayHuSound(uint16_t chair, uint16_t provider) {
+    if (chair >= m_playerCount) return;
+    const int gender = GenderOf(chair);
+    if (gender < 0) return;
+    const int k = chair == provider ? 1 : 0;
+    const uint8_t n = m_huVoices[gender][k];
+    // Every variant drawn but the plain one plays the first numbered file.
+    const int variant = n >= 2 && gx::lrand48() % n != 0 ? 1 : 0;
+    Global().PlayGameSound(VoiceFile(gender, kHuKeys[k], variant).c_str());
+}
+
+void MJTableBase::PlayBuhuaSound(uint16_t chair) {
+    const int gender = GenderOf(chair);
+    if (gender < 0) return;
+    Global().PlayGameSound(VoiceFile(gender, "buhua", Pick(m_operateVoices[gender][4])).c_str());
+}
+
+void MJTableBase::PlayBackgroundMusic() {
+    Global().StopBGMusic();
+    Global().PlayBGMusic((SoundFolder() + "bg_music.mp3").c_str(), true);
+}
+
+void MJTableBase::PlayOperateAnimation(uint16_t chair, uint8_t code, bool exposed) {
+    if (chair >= m_playerCount || code == 0) return;
+    const uint16_t seat = SwitchViewChairID(chair);
+    if (seat == kNoChair) return;
+    const char* word = nullptr;
+    int entry = -1;
+    if (code & 0x07) {
+        word = "chi";
+        entry = 0;
+    } else if (code & 0x08) {
+        word = "peng";
+        entry = 1;
+    } else if (code & 0x10) {
+        word = "gang";
+        entry = exposed ? 2 : 3;
+    } else if (code & 0x80) {
+        word = "hu";
+    } else {
+        return;
+    }
+    const gx::Vec2 at = m_operateShowPos[seat];
+    char file[64];
+    std::snprintf(file, sizeof file, "majiang/ani_%s.png", word);
+    gx::Sprite* picture = gx::Sprite::create(file);
+    const bool hu = entry < 0;
+    auto tail = [] {
+        return gx::Sequence::create(gx::DelayTime::create(0.3f), gx::ScaleTo::create(0.1f, 1.5f),
+                                    gx::Spawn::create(gx::FadeOut::create(0.1f), gx::ScaleTo::create(0.1f, 0.1f)),
+                                    gx::RemoveSelf::create());
+    };
+    if (picture && m_aniPanel) {
+        picture->setPosition({at.x, at.y + 100.f});
+        picture->setScale(0.1f);
+        picture->setOpacity(0);
+        m_aniPanel->addChild(picture, 2);
+        auto* in = gx::Spawn::create(gx::MoveBy::create(0.2f, {0.f, -100.f}), gx::FadeIn::create(0.2f),
+                                     gx::ScaleTo::create(0.2f, 1.f));
+        if (hu)
+            picture->runAction(gx::Sequence::create(in, gx::CallFunc::create([this, at] {
+                                                        UIplayParticle(m_aniPanel, "majiang/Particle/mjaction2.plist", at,
+                                                                       1.f, 1.f);
+                                                    }),
+                                                    tail()));
+        else
+            picture->runAction(gx::Sequence::create(in, tail()));
+    }
+    if (hu) {
+        Global().PlayGameSound((SoundFolder() + "op_hu.mp3").c_str());
+        return;
+    }
+    UIplayParticle(m_aniPanel, "majiang/Particle/mjaction.plist", at, 1.f, 1.f);
+    const int gender = GenderOf(chair);
+    if (gender < 0) return;
+    const uint8_t n = m_operateVoices[gender][entry];
+    if (n == 0) return;
+    const int variant = static_cast<int>(gx::lrand48() % n);
+    Global().PlayGameSound(VoiceFile(gender, kOperateKeys[entry], variant).c_str());
+    Global().PlayGameSound("majiang/sound/op.mp3");
+}
+
+void MJTableBase::PlayFangPaoAni(uint16_t chair, int winners) {
+    if (winners != 2 && winners != 3) return;
+    const uint16_t seat = SwitchViewChairID(chair);
+    if (seat == kNoChair || !m_aniPanel) return;
+    const bool two = winners == 2;
+    gx::Sprite* banner = gx::Sprite::create(two ? "majiang/pao_er.png" : "majiang/pao_san.png");
+    if (!banner) return;
+    banner->setName("mj_multi_win");
+    banner->setPosition(m_operateShowPos[seat]);
+    banner->setScale(0.5f);
+    m_aniPanel->addChild(banner, 100);
+    static const gx::Vec2 kTwo[] = {{154, 66}, {256, 44}};
+    static const gx::Vec2 kThree[] = {{121, 73}, {240, 30}, {345, 60}};
+    for (int i = 0; i < winners; ++i) {
+        gx::Sprite* mark = gx::Sprite::create(two ? "majiang/pao_er_s.png" : "majiang/pao_san_s.png");
+        if (!mark) continue;
+        mark->setPosition(two ? kTwo[i] : kThree[i]);
+        mark->setVisible(false);
+        banner->addChild(mark, i == 0 ? 101 : 102);
+        mark->runAction(gx::Sequence::create(gx::DelayTime::create(0.2f * (i + 1)), gx::Show::create(),
+                                             gx::CallFunc::create([] { Global().PlayGameSound("majiang/sound/pao.mp3"); })));
+    }
+    banner->runAction(gx::Sequence::create(gx::ScaleTo::create(0.1f, 1.f), gx::DelayTime::create(two ? 0.6f : 0.9f),
+                                           gx::ScaleTo::create(0.1f, 0.5f), gx::RemoveSelf::create()));
+}
+
+} // namespace mjcore

@@ -1,0 +1,209 @@
+// Restoring a template-group table from the server's snapshot on entry, on return after a lost
+// connection and when looking on: the state is rebuilt from the record of the status, every view is
+// drawn from it, and the acknowledgement the server still waits for is sent.
+#include <cstring>
+
+#include "core/state/global_units.h"
+#include "core/state/records.h"
+#include "games/mahjong/common/mj_tiles.h"
+#include "games/mahjong/template/mj_scene.h"
+
+namespace mjt {
+namespace {
+
+void ASSERT_MJ(bool) {}
+
+} // namespace
+
+bool MJSceneBase::OnSocketSubGameScene(uint8_t status, bool looker, void* data, uint16_t size) {
+    m_gameStatus = status;
+    const bool lookon = looker || IsLookon();
+    switch (status) {
+    case GS_MJ_FREE:
+        return RestoreFree(data, size, lookon);
+    case GS_MJ_DICE:
+        return RestoreDice(data, size, lookon);
+    case GS_MJ_DEAL:
+        return RestoreDeal(data, size, lookon);
+    case GS_MJ_FLOWER:
+        return RestoreFlower(data, size);
+    case GS_MJ_PLAY:
+        return RestorePlay(data, size);
+    default:
+        ASSERT_MJ(false);
+        return true;
+    }
+}
+
+void MJSceneBase::BeginRestore(uint8_t status, uint16_t banker) {
+    // A snapshot replaces whatever the table showed: a hand the client followed before the drop is
+    // told again in full.
+    stopActionByTag(TAG_DICE);
+    stopActionByTag(TAG_DEAL);
+    StopDealTimer();
+    CloseAllClock();
+    ResetGameData();
+    ResetGameUI();
+    m_gameStatus = status;
+    m_bankerChair = banker;
+    m_bankerViewChair = SwitchViewChairID(banker);
+    m_currentChair = kNoChair;
+}
+
+void MJSceneBase::RestoreTrustee(const uint8_t trustee[kChairs]) {
+    for (uint16_t c = 0; c < m_playerCount && c < kChairs; ++c)
+        if (trustee[c]) SetUserTrustee(c, true);
+}
+
+void MJSceneBase::DrawRestoredTable(bool counter) {
+    DrawTiles();
+    if (counter) SetMagicCardUI(0, false);
+    SetUserBankerFlag();
+    SetBaseScoreUI();
+    SetTaskUI();
+    SetQuanfengUI(m_showRoundWind != 0);
+    UpdateLeftCardCount();
+}
+
+void MJSceneBase::DealtCounts(uint8_t own) {
+    for (uint16_t c = 0; c < m_playerCount; ++c)
+        m_handCount[c] = c == m_bankerChair ? 14 : 13;
+    if (m_myChair < kChairs) m_handCount[m_myChair] = own;
+}
+
+void MJSceneBase::CopyOwnHand(const uint8_t* tiles, uint8_t count) {
+    std::memset(m_ownHand, 0, sizeof m_ownHand);
+    std::memcpy(m_ownHand, tiles, count <= kMaxHand ? count : kMaxHand);
+    RecountOwnHand();
+}
+
+bool MJSceneBase::RestoreFree(const void* data, uint16_t size, bool lookon) {
+    MJ_CMD_S_StatusFree r;
+    if (!ReadStatusFree(data, size, r)) return false;
+    m_showBaseScore = r.showBaseScore;
+    m_showRoundWind = r.showRoundWind;
+    SetBaseScoreUI();
+    UpdateTestSatus();
+    const tagUserInfo* me = CGlobalUnits::getInstance()->GetMyUserInfo();
+    if (!lookon && !(me && me->cbUserStatus == US_READY)) {
+        if (m_btnReady) m_btnReady->setVisible(true);
+        SetGameClock(m_myChair, CLOCK_READY, m_readyTime);
+    }
+    return true;
+}
+
+bool MJSceneBase::RestoreDice(const void* data, uint16_t size, bool lookon) {
+    MJ_CMD_S_StatusDice r;
+    if (!ReadStatusDice(data, size, m_playerCount, r)) return false;
+    BeginRestore(GS_MJ_DICE, r.bankerChair);
+    m_showBaseScore = r.showBaseScore;
+    m_taskNumber = r.taskNumber;
+    std::memcpy(m_dice, r.dice, sizeof m_dice);
+    m_showRoundWind = r.showRoundWind;
+    m_roundWind = r.roundWind;
+    m_roundWindCounter = r.roundWindCounter;
+    if (!lookon && r.diceDone == 0) SendData(SUB_C_DICE_DONE);
+    SetUserBankerFlag();
+    SetBaseScoreUI();
+    SetTaskUI();
+    SetQuanfengUI(m_showRoundWind != 0);
+    RestoreTrustee(r.trustee);
+    UpdateTestSatus();
+    return true;
+}
+
+bool MJSceneBase::RestoreDeal(const void* data, uint16_t size, bool lookon) {
+    MJ_CMD_S_StatusDeal r;
+    if (!ReadStatusDeal(data, size, m_playerCount, r)) return false;
+    BeginRestore(GS_MJ_DEAL, r.bankerChair);
+    m_showBaseScore = r.showBaseScore;
+    m_taskNumber = r.taskNumber;
+    m_leftCount = static_cast<uint8_t>(143 - 13 * m_playerCount);
+    UpdateLeftCardCount();
+    std::memcpy(m_dice, r.dice, sizeof m_dice);
+    m_showRoundWind = r.showRoundWind;
+    m_roundWind = r.roundWind;
+    m_roundWindCounter = r.roundWindCounter;
+    if (!lookon && r.dealDone == 0) SendData(SUB_C_DEAL_DONE);
+    DealtCounts(r.ownCount);
+    CopyOwnHand(r.ownHand, r.ownCount);
+    DrawRestoredTable(true);
+    RestoreTrustee(r.trustee);
+    UpdateTestSatus();
+    return true;
+}
+
+bool MJSceneBase::RestoreFlower(const void* data, uint16_t size) {
+    MJ_CMD_S_StatusFlower r;
+    if (!ReadStatusFlower(data, size, m_playerCount, r)) return false;
+    BeginRestore(GS_MJ_FLOWER, r.bankerChair);
+    m_flowerChair = r.flowerChair;
+    m_showBaseScore = r.showBaseScore;
+    m_taskNumber = r.taskNumber;
+    m_leftCount = r.leftCount;
+    std::memcpy(m_dice, r.dice, sizeof m_dice);
+    m_showRoundWind = r.showRoundWind;
+    m_roundWind = r.roundWind;
+    m_roundWindCounter = r.roundWindCounter;
+    DealtCounts(r.ownCount);
+    CopyOwnHand(r.ownHand, r.ownCount);
+    for (uint16_t c = 0; c < m_playerCount; ++c) {
+        m_flowerCount[c] = r.flowerCount[c];
+        std::memcpy(m_flowers[c], r.flowers[c], r.flowerCount[c]);
+    }
+    DrawRestoredTable(true);
+    UpdateTestSatus();
+    return true;
+}
+
+bool MJSceneBase::RestorePlay(const void* data, uint16_t size) {
+    MJ_CMD_S_StatusPlay r;
+    if (!ReadStatusPlay(data, size, m_playerCount, m_myChair, r)) return false;
+    BeginRestore(GS_MJ_PLAY, r.bankerChair);
+    m_currentChair = r.currentChair;
+    m_flowerChair = r.flowerChair;
+    m_showBaseScore = r.showBaseScore;
+    m_taskNumber = r.taskNumber;
+    SetShengZhangUI(r.enterBao != 0);
+    m_leftCount = r.leftCount;
+    std::memcpy(m_dice, r.dice, sizeof m_dice);
+    m_showRoundWind = r.showRoundWind;
+    m_roundWind = r.roundWind;
+    m_roundWindCounter = r.roundWindCounter;
+    m_outCardChair = r.outCard != 0 ? r.outCardChair : kNoChair;
+    m_outCard = m_outCardChair != kNoChair ? r.outCard : 0;
+    m_offerMask = r.offerMask;
+    m_offerCard = r.offerCard;
+    m_offerTai = r.offerTai;
+    m_ownTurnAnswer = r.ownTurnAnswer;
+    m_enjoinItem = r.enjoin;
+    for (uint16_t c = 0; c < m_playerCount; ++c)
+        m_handCount[c] = r.handCount[c];
+    CopyOwnHand(r.ownHand, m_myChair < kChairs ? m_handCount[m_myChair] : 0);
+    for (uint16_t c = 0; c < m_playerCount; ++c) {
+        m_flowerCount[c] = r.flowerCount[c];
+        std::memcpy(m_flowers[c], r.flowers[c], r.flowerCount[c]);
+        m_discardCount[c] = r.discardCount[c];
+        std::memcpy(m_discards[c], r.discards[c], r.discardCount[c]);
+        m_weaveCount[c] = r.weaveCount[c];
+        for (int j = 0; j < r.weaveCount[c]; ++j)
+            m_weaves[c][j] = mjcore::FromRecord(r.weaves[c][j]);
+    }
+    SetTouchCardEnable(IsMyselfChair(m_currentChair));
+    if (m_offerMask != 0) ShowOperateNotify(m_offerMask, m_offerCard, m_offerTai);
+    const int elapsed = static_cast<int>(r.elapsedMs / 1000);
+    if (m_currentChair == kNoChair) {
+        const bool offerShown = m_operatePanel && m_operatePanel->isVisible();
+        if (offerShown && m_operateTime - elapsed > 0)
+            SetGameClock(m_myChair, CLOCK_TURN, m_operateTime - elapsed);
+    } else if (m_flowerChair == kNoChair && m_discardTime - elapsed > 0) {
+        SetGameClock(m_currentChair, CLOCK_TURN, m_discardTime - elapsed);
+    }
+    DrawRestoredTable(true);
+    if (m_outCardChair != kNoChair && m_outCard != 0) SetCurrentOutCardUI(m_outCardChair, m_outCard);
+    RestoreTrustee(r.trustee);
+    UpdateTestSatus();
+    return true;
+}
+
+} // namespace mjt
