@@ -172,6 +172,13 @@ bool ReadReplaceCard(const void* data, uint16_t size, uint16_t players, MJ_CMD_S
     return true;
 }
 
+mahjong::WeaveItemNamed WeaveAt(const MJ_CMD_S_StatusPlay& r, int chair, int index) {
+    mahjong::WeaveItemNamed w{};
+    if (chair >= 0 && chair < kChairs && index >= 0 && index < kMaxWeaves)
+        std::memcpy(&w, r.weaves[chair][index], sizeof w);
+    return w;
+}
+
 bool ReadStatusFree(const void* data, uint16_t size, MJ_CMD_S_StatusFree& out) {
     return Copy(data, size, out);
 }
@@ -215,7 +222,7 @@ bool ReadStatusPlay(const void* data, uint16_t size, uint16_t players, uint16_t 
     for (int c = 0; c < kChairs && c < players; ++c) {
         if (r.handCount[c] > kMaxHand || r.weaveCount[c] > kMaxWeaves) return false;
         for (int j = 0; j < r.weaveCount[c]; ++j) {
-            const mahjong::WeaveItemNamed& w = r.weaves[c][j];
+            const mahjong::WeaveItemNamed w = WeaveAt(r, c, j);
             if ((w.weaveKind & 0x1F) == 0 || !IsSingleWeaveKind(w.weaveKind) || !IsTileByte(w.centreCard, false) ||
                 !Chair(w.provideUser, players, false))
                 return false;

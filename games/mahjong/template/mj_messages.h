@@ -256,7 +256,8 @@ struct MJ_CMD_S_StatusPlay {
     uint8_t flowerCount[kChairs];
     uint8_t flowers[kChairs][kMaxFlowers];
     uint8_t weaveCount[kChairs];
-    mahjong::WeaveItemNamed weaves[kChairs][kMaxWeaves];
+    // 6-byte weave records at odd offsets: read them through WeaveAt.
+    uint8_t weaves[kChairs][kMaxWeaves][sizeof(mahjong::WeaveItemNamed)];
     uint32_t elapsedMs;
     uint8_t trustee[kChairs];
 };
@@ -310,6 +311,9 @@ bool ReadStatusDice(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_
 bool ReadStatusDeal(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_StatusDeal& out);
 bool ReadStatusFlower(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_StatusFlower& out);
 bool ReadStatusPlay(const void* data, uint16_t size, uint16_t players, uint16_t own, MJ_CMD_S_StatusPlay& out);
+
+// A weave of a play snapshot.
+mahjong::WeaveItemNamed WeaveAt(const MJ_CMD_S_StatusPlay& r, int chair, int index);
 
 // An operation code that holds at most one weave kind (chi left, centre or right, peng, gang).
 bool IsSingleWeaveKind(uint8_t code);

@@ -170,7 +170,8 @@ bool MJSceneBase::RestorePlay(const void* data, uint16_t size) {
     m_showRoundWind = r.showRoundWind;
     m_roundWind = r.roundWind;
     m_roundWindCounter = r.roundWindCounter;
-    m_outCardChair = r.outCard != 0 ? r.outCardChair : kNoChair;
+    const uint16_t outChair = r.outCardChair;
+    m_outCardChair = r.outCard != 0 ? outChair : kNoChair;
     m_outCard = m_outCardChair != kNoChair ? r.outCard : 0;
     m_offerMask = r.offerMask;
     m_offerCard = r.offerCard;
@@ -187,7 +188,7 @@ bool MJSceneBase::RestorePlay(const void* data, uint16_t size) {
         std::memcpy(m_discards[c], r.discards[c], r.discardCount[c]);
         m_weaveCount[c] = r.weaveCount[c];
         for (int j = 0; j < r.weaveCount[c]; ++j)
-            m_weaves[c][j] = mjcore::FromRecord(r.weaves[c][j]);
+            m_weaves[c][j] = mjcore::FromRecord(WeaveAt(r, c, j));
     }
     SetTouchCardEnable(IsMyselfChair(m_currentChair));
     if (m_offerMask != 0) ShowOperateNotify(m_offerMask, m_offerCard, m_offerTai);
