@@ -1,6 +1,7 @@
 #pragma once
 // The XiangShan mahjong table (game kind 51): the template table with XiangShan's tile logic, folder and
-// layout, the round wind and the enter-bao marker.
+// layout, the round wind, the enter-bao marker, and the tile just taken from another chair refused as
+// a discard unless the player has a chengbao user.
 #include "games/mahjong/template/mj_scene.h"
 #include "games/mahjong/xiangshan/xiangshan_mj_game_logic.h"
 
@@ -34,6 +35,7 @@ inline constexpr mjt::MJSceneSettings kXiangShanSceneSettings{
     .configPlist = "Game/XiangShan_MJ/config/config.plist",
     .roundWind = true,
     .enterBao = true,
+    .discardGuard = mjcore::DiscardGuard::EnjoinUnlessChengbao,
 };
 
 class CXiangShanMJScene : public mjt::MJScene<CXiangShanMJGameLogic> {
