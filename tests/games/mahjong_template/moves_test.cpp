@@ -4,8 +4,10 @@
 #include "engine/audio.h"
 #include "engine/files.h"
 #include "engine/random.h"
+#include "engine/sprite.h"
 #include "engine/widgets/widget.h"
 #include "tests/games/mahjong_template/table_fixture.h"
+#include "tests/support/input.h"
 
 namespace mjtest {
 namespace {
@@ -27,7 +29,7 @@ class MJMoves : public MJTable {
 protected:
     void TearDown() override {
         gx::setRandomSource(nullptr);
-        gx::FileUtils::getInstance()->clearOverlay();
+        gx::FileUtils::instance().clearOverlay();
     }
     gx::Node* Find(const char* name) { return TLSeekNodeByName(scene->GetLayout(), name); }
     static bool Shown(gx::Node* n) { return n && n->isVisible(); }
@@ -46,7 +48,7 @@ protected:
         const std::string plist = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>" +
                                   entries + "</dict></plist>";
         for (const char* g : {"woman", "man"})
-            gx::FileUtils::getInstance()->addOverlayFile(std::string("Game/XiangShan_MJ/sound/") + g + "/sound.plist",
+            gx::FileUtils::instance().addOverlayFile(std::string("Game/XiangShan_MJ/sound/") + g + "/sound.plist",
                                                         plist);
     }
     const Bytes kHand = {0x11, 0x12, 0x13, 0x15, 0x15, 0x21, 0x22, 0x23, 0x31, 0x31, 0x05, 0x06, 0x07};
@@ -63,6 +65,7 @@ TEST_F(MJMoves, TheDiceThrowOnceOrTwiceAndTheirDoneMessageFollows) {
         Build(0);
         gx::Audio::instance().clearJournal();
         ASSERT_TRUE(Feed(101, srv::gameStart(5, c.twoThrows, 1, 255, {1, 2, 3, 4}, 0, 1)));
+        stage.step();
         stage.step();
         gx::Node* die0 = Find("Sprite_sz0");
         EXPECT_TRUE(Shown(die0)) << c.name;
@@ -139,17 +142,17 @@ TEST_F(MJMoves, TheOwnDiscardSlidesTheDrawnTileIntoItsPlaceAndKeepsTouchesOffMea
     ASSERT_TRUE(Feed(104, srv::outCard(0, 0x29, 13)));
     EXPECT_EQ(scene->HandCount(0), 13);
     ASSERT_TRUE(Feed(104, srv::outCard(1, 0x27, 0)));
-    // The drawn 0x08 sorts in after 0x07: slot 3 is played, the slots up to its place shift left, then it
+    // The drawn 0x22 sorts into slot 9 once slot 3 is played: slots 4 to 9 shift one step left, then it
     // jumps 150 + 30 high.
-    ASSERT_TRUE(Feed(105, srv::sendCard(0, srv::kNone, 0x08, 14, false)));
+    ASSERT_TRUE(Feed(105, srv::sendCard(0, srv::kNone, 0x22, 14, false)));
     stage.advance(0.4);
     const gx::Vec2 slot4 = scene->HandSlot(0, 4)->getPosition();
     const gx::Vec2 slot3 = scene->HandSlot(0, 3)->getPosition();
     ASSERT_TRUE(Feed(104, srv::outCard(0, scene->OwnHand()[3], 3)));
-    scene->OnTouchCardBegan(scene->HandSlot(0, 5)->convertToWorldSpace({20, 28}));
+    const gx::Vec2 five = scene->HandSlot(0, 5)->convertToWorldSpace({20, 28});
+    gxtest::tap(five);
     EXPECT_EQ(scene->SelectedSlot(), -1) << "no touch while the hand moves";
-    scene->OnTouchCardEnded({0, 0});
-    stage.advance(0.11);
+    stage.advance(0.15);
     EXPECT_NEAR(scene->HandSlot(0, 4)->getPosition().x, slot3.x, 0.5);
     float high = 0;
     for (int i = 0; i < 20; ++i) {
@@ -159,7 +162,7 @@ TEST_F(MJMoves, TheOwnDiscardSlidesTheDrawnTileIntoItsPlaceAndKeepsTouchesOffMea
     EXPECT_GT(high, 150.f);
     stage.advance(0.6);
     EXPECT_EQ(scene->HandCount(0), 13);
-    scene->OnTouchCardBegan(scene->HandSlot(0, 5)->convertToWorldSpace({20, 28}));
+    gxtest::tap(scene->HandSlot(0, 5)->convertToWorldSpace({20, 28}));
     EXPECT_EQ(scene->SelectedSlot(), 5) << "touches again once the tile has landed";
 }
 
@@ -170,6 +173,7 @@ TEST_F(MJMoves, APlayedTileFliesToItsPileAndTheTwentyFifthLandsInTheLastSlot) {
     for (int i = 0; i < 25; ++i) {
         ASSERT_TRUE(Feed(105, srv::sendCard(1, srv::kNone, 0, 14, false)));
         ASSERT_TRUE(Feed(104, srv::outCard(1, 0x12, 4)));
+        stage.step();
         EXPECT_TRUE(Shown(display));
         ASSERT_TRUE(Feed(116, srv::operateCancel(1, 0x12, 0)));
         stage.advance(0.4);
@@ -189,27 +193,27 @@ TEST_F(MJMoves, APlayedTileFliesToItsPileAndTheTwentyFifthLandsInTheLastSlot) {
 TEST_F(MJMoves, VoicesFollowTheGenderAndTheirVariantCounts) {
     Voices("<key>w1</key><integer>3</integer><key>hu</key><integer>3</integer><key>gang_an</key>"
            "<integer>1</integer><key>peng</key><integer>2</integer>");
-    ScriptedRandom random({2, 1, 2, 1, 1});
+    ScriptedRandom random({2, 1, 1, 0});
     gx::setRandomSource(&random);
     Build(0);
     StartHand(1, {0x11, 0x11, 0x11, 0x12, 0x15, 0x21, 0x22, 0x23, 0x31, 0x31, 0x05, 0x06, 0x07});
     gx::Audio::instance().clearJournal();
-    // A woman (chair 0) plays tile index 0 with variant 2; a man (chair 1) the plain file (no count).
+    // A woman (chair 0) plays tile index 0 with variant 2, a man (chair 1) with variant 1.
     ASSERT_TRUE(Feed(105, srv::sendCard(0, srv::kNone, 0x01, 14, false)));
     ASSERT_TRUE(Feed(104, srv::outCard(0, 0x01, 13)));
     ASSERT_TRUE(Feed(104, srv::outCard(1, 0x01, 0)));
     EXPECT_EQ(Played("Game/XiangShan_MJ/sound/"),
-              (std::vector<std::string>{"Game/XiangShan_MJ/sound/woman/w1_2.mp3", "Game/XiangShan_MJ/sound/man/w1.mp3"}));
+              (std::vector<std::string>{"Game/XiangShan_MJ/sound/woman/w1_2.mp3", "Game/XiangShan_MJ/sound/man/w1_1.mp3"}));
     EXPECT_EQ(Played("majiang/sound/m_DaPai.mp3").size(), 2u);
-    // A peng of the man's (variant 1 of 2), then the own concealed gang: the "gang" word, the "gang_an"
-    // voice.
+    // A tile without a count plays its plain file; a peng of the man's (variant 1 of 2), then the own
+    // concealed gang: the "gang" word, the "gang_an" voice.
     gx::Audio::instance().clearJournal();
     ASSERT_TRUE(Feed(104, srv::outCard(0, 0x31, 3)));
     ASSERT_TRUE(Feed(107, srv::operateResult(1, 0, 0x08, 0x31, 0)));
     ASSERT_TRUE(Feed(105, srv::sendCard(0, srv::kNone, 0x11, 14, false)));
     ASSERT_TRUE(Feed(107, srv::operateResult(0, 0, 0x10, 0x11, 0)));
     EXPECT_EQ(Played("Game/XiangShan_MJ/sound/"),
-              (std::vector<std::string>{"Game/XiangShan_MJ/sound/man/peng_1.mp3",
+              (std::vector<std::string>{"Game/XiangShan_MJ/sound/woman/z1.mp3", "Game/XiangShan_MJ/sound/man/peng_1.mp3",
                                         "Game/XiangShan_MJ/sound/woman/gang_an.mp3"}));
     EXPECT_EQ(Played("majiang/sound/op.mp3").size(), 2u);
     int words = 0;
