@@ -391,3 +391,47 @@ TEST_F(WildTableTest, AResetTableIsTheIdleTableOfANewOne) {
 
 } // namespace
 } // namespace wildtest
+
+namespace wildtest {
+namespace {
+
+TEST_F(WildTableTest, TheExtrasOfTheReredoGames) {
+    // Reredo mahjong: the caishen shows under the wall counter once the deal ends, with its mark on the
+    // own tiles equal to it; sub 130 shows the remaining-tiles notice for 2.5 s.
+    Build(Game::ReredoMJ, 0);
+    Bytes hand = OwnHand();
+    hand[0] = 0x21;
+    ASSERT_TRUE(Feed(101, srv::gameStart(Game::ReredoMJ, 1, 1, {0, 0, 0, 0}, hand, true, 0x21)));
+    EXPECT_FALSE(Shown(Path("Panel_LeftCardCnt/Caishen")));
+    ASSERT_TRUE(Feed(119, {}));
+    EXPECT_TRUE(Shown(Path("Panel_LeftCardCnt/Caishen")));
+    EXPECT_EQ(Picture(Path("Panel_LeftCardCnt/Caishen/Card")), "card_mj/mjcard/19.png");
+    EXPECT_EQ(Picture(Path("Panel_End/Caishen/Card")), "card_mj/mjcard/19.png");
+    int marked = 0;
+    for (int i = 1; i <= 17; ++i)
+        marked += Shown(Path("Panel_Hand0/H" + std::to_string(i))) &&
+                  Shown(Path("Panel_Hand0/H" + std::to_string(i) + "/Card/Card_Caishen"));
+    EXPECT_EQ(marked, 2); // the two 0x21 of the hand
+    ASSERT_TRUE(Feed(130, {}));
+    EXPECT_TRUE(Shown(Path("Image_Shengpai")));
+    stage.advance(2.6);
+    EXPECT_FALSE(Shown(Path("Image_Shengpai")));
+
+    // Reredo flower cards: the last-five card shows, and the hu offer looks for it in the hand.
+    Build(Game::ReredoWH, 0);
+    StartHand(1);
+    ASSERT_TRUE(Feed(129, srv::last5Card(2, 7)));
+    EXPECT_TRUE(Shown(Path("Panel_Last5Card")));
+    EXPECT_EQ(Picture(Path("Panel_Last5Card/Y1_0/card")), "Game/Reredo_WH/res/whcard/card7.png");
+    EXPECT_EQ(scene->m_wLast5CardChair, 2);
+    ASSERT_TRUE(Feed(125, srv::tellOp(Game::ReredoWH, {0x10, 0, 0, 0})));
+    EXPECT_TRUE(Shown(Path("Panel_Caozuo/Panel_Hu")));
+    // A new hand forgets it.
+    StartHand(1);
+    EXPECT_FALSE(Shown(Path("Panel_Last5Card")));
+    EXPECT_EQ(scene->m_bLast5Card, 0);
+    EXPECT_EQ(scene->m_wLast5CardChair, wildcard::kNoChair);
+}
+
+} // namespace
+} // namespace wildtest
