@@ -345,6 +345,14 @@ Bytes rerezaFree(uint32_t cellScore, uint8_t seconds, const int32_t totals[4]) {
     return b;
 }
 
+Bytes rerudoFree(uint32_t cellScore, uint8_t seconds, uint32_t outCardTime) {
+    Bytes b(27, 0);
+    at32(b, 0, cellScore);
+    b[22] = seconds;
+    at32(b, 23, outCardTime);
+    return b;
+}
+
 Bytes vovFree(uint32_t cellScore, uint8_t seconds, const int32_t totals[5]) {
     Bytes b(27, 0);
     at32(b, 0, cellScore);

@@ -119,6 +119,9 @@ struct OtherPlay : RerezaPlay {
     uint8_t partnerCard = 0xFF, siping = 0, callRank = 0, throwLimit = 0;
 };
 Bytes otherPlay(Game game, const OtherPlay& s);
+// RerUdo Vivuz's free snapshot (27 bytes): cell score, the four friend-room totals, the seconds and the
+// out-card time.
+Bytes rerudoFree(uint32_t cellScore, uint8_t seconds, uint32_t outCardTime);
 // RiviViro VOV's free snapshot (27 bytes): cell score, the five friend-room totals, the seconds.
 Bytes vovFree(uint32_t cellScore, uint8_t seconds, const int32_t totals[5]);
 // RiviViro VOV's snapshots of statuses 1 to 7, each in its own layout; seat is the status's seat (the
