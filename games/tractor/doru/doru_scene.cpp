@@ -55,6 +55,7 @@ const TableSettings& DORUTableSettings() {
         .choiceShowsBottomBoard = true,
         .pileMove3 = 1.f / 30.f,
         .pileMove4 = 0.025f,
+        .configPlist = "config.plist",
         .dealSound = false,
         .lookerResetBeforeDeal = true,
     };

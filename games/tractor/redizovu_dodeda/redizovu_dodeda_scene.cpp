@@ -55,6 +55,7 @@ const TableSettings& RediZovuDodeDaTableSettings() {
         .choiceShowsBottomBoard = true,
         .pileMove3 = 0.05f,
         .pileMove4 = 0.05f,
+        .configPlist = "config.plist",
         .throwAnimationFolder = "throw_cards",
         .dealSound = true,
         .lookerResetBeforeDeal = false,

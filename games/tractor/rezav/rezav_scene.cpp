@@ -61,6 +61,7 @@ const TableSettings& RerUdoSettings() {
         .choiceShowsBottomBoard = true,
         .pileMove3 = 0.05f,
         .pileMove4 = 0.05f,
+        .configPlist = "config.plist",
         .dealSound = false,
         .lookerResetBeforeDeal = false,
     };
@@ -118,6 +119,7 @@ const TableSettings& ZidAzoSettings() {
         .choiceShowsBottomBoard = true,
         .pileMove3 = 0.05f,
         .pileMove4 = 0.05f,
+        .configPlist = "config.plist",
         .dealSound = false,
         .lookerResetBeforeDeal = false,
     };

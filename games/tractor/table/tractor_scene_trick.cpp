@@ -199,7 +199,7 @@ bool TractorTableScene::OnSubThrowFailed(const void* data, uint16_t size) {
         PlayThrowCardsAni(failed.thrower);
         if (gx::ui::Layout* panel = row.GetPanel()) {
             const std::string text =
-                GetPlistText("throw_failed", std::string(m_Settings.folder) + "config/config.plist");
+                GetPlistText("throw_failed", std::string(m_Settings.folder) + m_Settings.configPlist);
             if (gx::Label* label = gx::Label::createWithSystemFont(text, "", 40)) {
                 label->setAnchorPoint(gx::Vec2(0.5f, 0.f));
                 label->setPosition(panel->getContentSize().width / 2, 121.2f);

@@ -63,6 +63,8 @@ struct TableSettings {
     bool choiceShowsBottomBoard = false;
     // Seconds a pile card takes to its seat.
     float pileMove3 = 0.025f, pileMove4 = 0.025f;
+    // The game's texts below the folder (the failed throw's words).
+    const char* configPlist = "config/config.plist";
     // The folder of the throw animation below "animations/", where animations have folders.
     const char* throwAnimationFolder = "throw";
     // Every other pile card sounds "Common/dispathCard.mp3".

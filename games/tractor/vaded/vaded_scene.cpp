@@ -55,6 +55,7 @@ const TableSettings& VADEDTableSettings() {
         .choiceShowsBottomBoard = true,
         .pileMove3 = 0.05f,
         .pileMove4 = 0.05f,
+        .configPlist = "config.plist",
         .dealSound = false,
         .lookerResetBeforeDeal = false,
     };

@@ -726,5 +726,31 @@ TEST(TractorFirstGroupPanels, ThePanelsSaveTheHandsTheTimeAndDorusPlayers) {
     game_kinds::clearRegistrations();
 }
 
+TEST_F(FirstGroupTable, AFailedThrowShowsTheAttemptThenTheCardsPlayedInstead) {
+    for (const Game& g : {kREZAV, kDORU3}) {
+        SCOPED_TRACE(g.name);
+        DealAndBid(g, 0);
+        stage.advance(4.0);
+        ASSERT_TRUE(Feed(104, first::swapNotice(Records(), 40, 1, 100, 0, {})));
+        ASSERT_TRUE(Feed(107, first::plusNotice(Records(), 20, 1, 0)));
+        ASSERT_TRUE(Feed(108, first::beginOut(Records(), 0, 15, 1)));
+        const Bytes hand(scene->GetHandCards(), scene->GetHandCards() + scene->GetHandSize());
+        const Bytes tried{hand[0], hand[1], hand[2]}, played{hand[2]};
+        const Bytes record = first::throwFailed(Records(), 0, 1, 12, 3, tried, played);
+        ASSERT_EQ(record.size(), g.chairs == 3 ? 88u : 72u);
+        EXPECT_TRUE(Feed(110, Cut(record, record.size() - 1)));
+        EXPECT_EQ(scene->HandRow().GetCardCount(), scene->GetHandSize()) << "a short record changes nothing";
+        ASSERT_TRUE(Feed(110, record));
+        EXPECT_EQ(scene->TableRow(0).GetCardCount(), 3);
+        EXPECT_EQ(scene->HandRow().GetCardCount(), scene->GetHandSize() - 1) << "only the card played leaves";
+        EXPECT_EQ(scene->GetLeadCount(), 1);
+        EXPECT_TRUE(scene->ClockRunning(4));
+        stage.advance(2.45);
+        ASSERT_EQ(scene->TableRow(0).GetCardCount(), 1);
+        EXPECT_EQ(scene->TableRow(0).GetCards()[0], hand[2]);
+        scene->removeFromParent();
+    }
+}
+
 } // namespace
 } // namespace tractortest
