@@ -156,7 +156,8 @@ void HttpClient::workerLoop() {
             response.error = overCap(job.request.maxBodyBytes);
             response.body.clear();
         }
-        if (!response.ok) log("http: %s failed: %s", job.request.tag.c_str(), response.error.c_str());
+        // A transfer given up at shutdown is no failure worth a line.
+        if (!response.ok && !cancelled_) log("http: %s failed: %s", job.request.tag.c_str(), response.error.c_str());
         std::lock_guard<std::mutex> lock(mutex_);
         --inFlight_;
         if (stopping_) return;

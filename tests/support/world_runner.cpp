@@ -999,6 +999,9 @@ std::string Visit::whyStopped() const {
         return "the remote configuration could not be fetched: " + m_configFailure;
     if (beforeLogin && !m_baseConfigFailure.empty())
         return "the base configuration could not be fetched: " + m_baseConfigFailure;
+    if (beforeLogin && CHTTPRequest::getInstance()->m_strHomeUrl.empty())
+        return "the remote configuration did not answer within " +
+               std::to_string(static_cast<int>(m_options.timeLimit)) + " s";
     return "no result within " + std::to_string(static_cast<int>(m_options.timeLimit)) + " s";
 }
 

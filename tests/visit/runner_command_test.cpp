@@ -3,7 +3,11 @@
 // Each case runs the program in a process of its own, as one visit per process needs.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -53,12 +57,39 @@ std::string contents(const std::string& path) {
     return out.str();
 }
 
-// {dir} in an argument or a message stands for the case's scratch folder.
-std::string fill(std::string text, const std::string& dir) {
+// {dir} in an argument or a message stands for the case's scratch folder, {silent} for the port of a
+// server that takes connections and never answers.
+std::string fill(std::string text, const std::string& dir, int silentPort = 0) {
     for (size_t at; (at = text.find("{dir}")) != std::string::npos;)
         text.replace(at, 5, dir);
+    for (size_t at; (at = text.find("{silent}")) != std::string::npos;)
+        text.replace(at, 8, std::to_string(silentPort));
     return text;
 }
+
+// A listening socket nobody accepts on: the kernel completes the connections, no reply ever comes.
+class SilentServer {
+public:
+    SilentServer() {
+        m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (m_fd < 0 || ::bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(m_fd, 16) != 0 ||
+            ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+            return;
+        m_port = ntohs(a.sin_port);
+    }
+    ~SilentServer() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    int port() const { return m_port; }
+
+private:
+    int m_fd = -1;
+    int m_port = 0;
+};
 
 struct RunnerCase {
     const char* name;
@@ -95,6 +126,7 @@ protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(qmtest::openScratchFolder("runner", m_dir)); }
     void TearDown() override { qmtest::closeScratchFolder(m_dir); }
     std::string m_dir;
+    SilentServer m_silent;
 };
 
 TEST_P(RunnerCommand, ExitsWithItsCodeAndSaysWhy) {
@@ -102,7 +134,7 @@ TEST_P(RunnerCommand, ExitsWithItsCodeAndSaysWhy) {
     if (c.before) c.before(m_dir);
     std::vector<std::string> args;
     for (const std::string& a : c.args)
-        args.push_back(fill(a, m_dir));
+        args.push_back(fill(a, m_dir, m_silent.port()));
     for (int i = 0; i < c.runs; ++i) {
         SCOPED_TRACE("run " + std::to_string(i + 1));
         const Finished run = runRunner(args, fill(c.tmpdir, m_dir));
@@ -146,6 +178,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--config", "http://127.0.0.1:1/", "--time-limit", "3", "--no-progress"}, 1,
                    {"visit FAILED", "the remote configuration could not be fetched: ",
                     "the visit stopped at: logging in"}},
+        // A transfer stuck on a server that never answers is given up when the visit ends.
+        RunnerCase{"RemoteConfigurationThatNeverAnswers",
+                   {"--config", "http://127.0.0.1:{silent}/", "--time-limit", "3", "--no-progress"}, 1,
+                   {"visit FAILED", "the remote configuration did not answer within 3 s"}},
         // The local world's addresses are never stored: the second visit finds no world that has gone.
         RunnerCase{"DataUsedTwice", quickVisit({"--data", "{dir}client"}), 0,
                    {"client data in {dir}client/", "visit complete"}, {}, 2,
