@@ -752,5 +752,38 @@ TEST_F(FirstGroupTable, AFailedThrowShowsTheAttemptThenTheCardsPlayedInstead) {
     }
 }
 
+TEST_F(FirstGroupTable, TheLastTrickBoardMarksTensAsTrumpsAndLaysThreeSeatsOut) {
+    for (const Game& g : {kDORU3, kDORU4}) {
+        SCOPED_TRACE(g.name);
+        Build(g, 0);
+        ASSERT_TRUE(Feed(104, first::swapNotice(first::kDORU, 20, 1, 90, 0, {})));
+        ASSERT_TRUE(Feed(108, first::beginOut(first::kDORU, 1, 15, 3)));
+        // Chair 2 won with a side ten (a trump under the tens rule) beside a side four.
+        const Bytes last = first::lastTurn(first::kDORU, 2, 2, 15, {{0x11}, {0x12}, {0x04, 0x0A}, {0x13}});
+        ASSERT_EQ(last.size(), 148u);
+        ASSERT_TRUE(Feed(112, last));
+        gx::Node* board = Find("board_lastturn");
+        gx::Node* cards = TLSeekNodeByName(board, "cards2");
+        ASSERT_EQ(cards->getChildrenCount(), 2u);
+        // View 2 is chair 2; with three seats it sits where view 3 does, laid out from the right.
+        const gx::Vec2 anchor = cards->getChildren()[0]->getAnchorPoint();
+        EXPECT_EQ(anchor, g.chairs == 3 ? gx::Vec2(1.f, 0.5f) : gx::Vec2(0.5f, 1.f));
+        auto marked = [&](gx::Node* card, const char* picture) {
+            for (gx::Node* child : card->getChildren())
+                if (auto* sprite = dynamic_cast<gx::Sprite*>(child);
+                    sprite && sprite->getTexturePath() == std::string("Game/RaduZov_DZ/") + picture)
+                    return true;
+            return false;
+        };
+        // Sorted with the trump: the ten first, the four last with the winner's mark.
+        gx::Node* ten = cards->getChildren()[0];
+        gx::Node* four = cards->getChildren()[1];
+        EXPECT_TRUE(marked(ten, "icon_pluscard.png"));
+        EXPECT_FALSE(marked(four, "icon_pluscard.png"));
+        EXPECT_TRUE(marked(four, "icon_outLager.png"));
+        scene->removeFromParent();
+    }
+}
+
 } // namespace
 } // namespace tractortest
