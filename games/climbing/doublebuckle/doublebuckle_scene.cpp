@@ -175,10 +175,10 @@ void DoubleBuckleScene::InitCardsPanel() {
         else
             HideRecorder();
         for (const char* name : {"btns_up", "btn_recorderup1", "btn_recorderup2"})
-            OnTouchEnd(Seek(m_pRecorderBoard, name), [this] { HideRecorder(); });
+            OnTouchEnd(Seek(m_pRecorderBoard, name), [this] { OnHideRecorder(); });
         gx::Node* down = Seek(m_pRecorderLayer, "btns_down");
         for (gx::Node* n : {down, Seek(down, "btns_board"), Seek(down, "btn_down1"), Seek(down, "btn_down2")})
-            OnTouchEnd(n, [this] { ShowRecorder(); });
+            OnTouchEnd(n, [this] { OnShowRecorder(); });
         SetSwallow(down, false);
     }
 }

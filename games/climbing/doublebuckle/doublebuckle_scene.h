@@ -123,9 +123,15 @@ public:
     void FillRecorderCardCount(const uint8_t* cards, uint8_t count);
     void ShowRecorder();
     void HideRecorder();
+    void OnShowRecorder() { ShowRecorder(); }
+    void OnHideRecorder() { HideRecorder(); }
 
     // Scores, bonuses and the no-bomb question.
     void UpdatePlayerScoreGet(int seat, const uint32_t (&counts)[3]);
+    // The shown counters of a left seat close up towards the fives' slot, of a right seat towards the
+    // kings'; `shown` is how many counts are not 0.
+    void Set510kPosL(int seat, uint8_t shown, const uint32_t (&counts)[3]);
+    void Set510kPosR(int seat, uint8_t shown, const uint32_t (&counts)[3]);
     void UpdateFirstScore();
     void PlayBombBonusAni(int seat, int64_t bonus);
     void PlayBombAni(int chair);
@@ -202,6 +208,7 @@ private:
     bool OnSubUserScore(const void* data, uint16_t size);
     bool OnSubTurnScore(const void* data, uint16_t size);
     bool OnSubModeConfig(const void* data, uint16_t size);
+    bool OnSubBombBonus(const void*, uint16_t) { return true; } // not shown at this table
     bool OnSubNobombNotify(const void* data, uint16_t size);
     bool OnSubNobombCancel();
     bool OnSubBombScore(const void* data, uint16_t size);

@@ -43,6 +43,8 @@ bool DoubleBuckleScene::OnSocketRead(uint16_t wMainCmd, uint16_t wSubCmd, void* 
         return OnSubTurnScore(pData, wSize);
     case SUB_S_MODE_CONFIG:
         return OnSubModeConfig(pData, wSize);
+    case SUB_S_BOMB_BONUS:
+        return OnSubBombBonus(pData, wSize);
     case SUB_S_NOBOMB_NOTIFY:
         return OnSubNobombNotify(pData, wSize);
     case SUB_S_NOBOMB_CANCEL:
@@ -51,7 +53,7 @@ bool DoubleBuckleScene::OnSocketRead(uint16_t wMainCmd, uint16_t wSubCmd, void* 
         return OnSubBombScore(pData, wSize);
     case SUB_S_OUT_BONUS_BOMB:
         return OnSubOutBonusBomb(pData, wSize);
-    default: // 112, the bomb bonus, is not shown at this table
+    default:
         return true;
     }
 }

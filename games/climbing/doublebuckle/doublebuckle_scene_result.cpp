@@ -50,9 +50,22 @@ void DoubleBuckleScene::UpdatePlayerScoreGet(int seat, const uint32_t (&counts)[
     gx::Node* pack = Seek(p, "node_510k");
     if (!pack) return;
     HideCounters(seat, true);
+    const uint8_t shown = static_cast<uint8_t>((counts[0] != 0) + (counts[1] != 0) + (counts[2] != 0));
+    if (seat < 2)
+        Set510kPosL(seat, shown, counts);
+    else
+        Set510kPosR(seat, shown, counts);
+    if (shown > 0) Show(pack, true);
+}
+
+void DoubleBuckleScene::Set510kPosL(int seat, uint8_t, const uint32_t (&counts)[3]) {
     const int64_t wide[3] = {counts[0], counts[1], counts[2]};
     PackCounters(seat, wide, true);
-    if (counts[0] || counts[1] || counts[2]) Show(pack, true);
+}
+
+void DoubleBuckleScene::Set510kPosR(int seat, uint8_t, const uint32_t (&counts)[3]) {
+    const int64_t wide[3] = {counts[0], counts[1], counts[2]};
+    PackCounters(seat, wide, true);
 }
 
 void DoubleBuckleScene::UpdateFirstScore() {
