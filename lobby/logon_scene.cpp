@@ -20,6 +20,7 @@
 #include "core/util/file_cleanup.h"
 #include "core/util/node_search.h"
 #include "core/util/qm_log.h"
+#include "core/util/safe_math.h"
 #include "core/util/text_convert.h"
 #include "core/util/text_cut.h"
 #include "core/util/text_format.h"
@@ -488,7 +489,7 @@ void LogonScene::afterUpdate(__BtnSelect select, void*) {
 void LogonScene::update(float) {
     const float percent = CAndroidFunc::getDownloadProgress();
     if (m_pDownloadRing) m_pDownloadRing->setPercentage(percent);
-    if (m_pDownloadLabel) m_pDownloadLabel->setString(formatText("%d/", static_cast<int>(percent)));
+    if (m_pDownloadLabel) m_pDownloadLabel->setString(formatText("%d/", qm::truncateTo<int>(percent)));
 }
 
 void LogonScene::onKeyReleased(gx::KeyCode key, gx::Event*) {

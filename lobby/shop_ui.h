@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/util/node_search.h"
+#include "core/util/safe_math.h"
 #include "core/util/text_cut.h"
 #include "engine/json.h"
 #include "engine/node.h"
@@ -53,11 +54,7 @@ template <size_t N> void textInto(char (&field)[N], const gx::JsonValue& v, std:
 }
 
 // A server amount added to a 64-bit total, stopping at the type's limits instead of wrapping.
-inline int64_t addSaturated(int64_t total, int64_t amount) {
-    if (amount > 0 && total > INT64_MAX - amount) return INT64_MAX;
-    if (amount < 0 && total < INT64_MIN - amount) return INT64_MIN;
-    return total + amount;
-}
+inline int64_t addSaturated(int64_t total, int64_t amount) { return qm::addSaturated(total, amount); }
 
 // Every web reply's status: 0 success, a missing key counts as a failure.
 inline bool succeeded(const gx::JsonValue& v) { return v.getInt("ErrorCode", -1) == 0; }

@@ -18,6 +18,7 @@
 #include "core/util/md5.h"
 #include "core/util/platform_hooks.h"
 #include "core/util/qm_log.h"
+#include "core/util/safe_math.h"
 #include "core/util/text_convert.h"
 #include "core/util/text_cut.h"
 #include "core/util/text_format.h"
@@ -467,9 +468,11 @@ int CGlobalUnits::GetVipCount() {
 }
 
 void CGlobalUnits::updateGameChickCount(unsigned int kind) {
-    ++m_GameChickCount[kind];
+    // The stored count may already sit at the top of its range.
+    int64_t& count = m_GameChickCount[kind];
+    count = qm::incrementSaturated(count);
     for (tagMainGameConfig& game : m_GameList)
-        if (game.KindID == kind) ++game.clicks;
+        if (game.KindID == kind) game.clicks = qm::incrementSaturated(game.clicks);
 }
 
 void CGlobalUnits::sortGameIcon(std::list<tagMainGameConfig>& games) {

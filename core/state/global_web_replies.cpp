@@ -16,6 +16,7 @@
 #include "core/state/room_data.h"
 #include "core/state/scene_switch.h"
 #include "core/util/qm_log.h"
+#include "core/util/safe_math.h"
 #include "core/util/text_cut.h"
 #include "core/util/text_format.h"
 #include "engine/clock.h"
@@ -96,7 +97,7 @@ int64_t now() { return gx::clock().unixTime(); }
 
 // A reward added to the score; a sum beyond 64 bits stops at the limit rather than wrapping.
 void addToScore(int64_t& score, int64_t amount) {
-    if (__builtin_add_overflow(score, amount, &score)) score = amount > 0 ? INT64_MAX : INT64_MIN;
+    score = qm::addSaturated(score, amount);
 }
 
 } // namespace
@@ -211,7 +212,7 @@ void readBaseConfig(CGlobalUnits& g, const gx::JsonValue& root) {
             game.url = e.getString("url");
             game.RoomTp = readInt32(e, "RoomTp");
             const int64_t clicks = g.m_GameChickCount[game.KindID];
-            game.clicks = clicks > INT32_MAX ? INT32_MAX : static_cast<int32_t>(clicks);
+            game.clicks = qm::clampTo<int32_t>(clicks);
             if (g.m_bAllGames || game.Use != 0) g.m_GameList.push_back(game);
         }
     }

@@ -164,7 +164,7 @@ public:
     uint8_t GetHandCount(int view) const { return m_cbHandCount[view]; }
     const uint8_t* GetShowCard(int chair) const { return m_cbShowCard[chair]; }
     const uint8_t* GetPlayStatus() const { return m_cbPlayStatus; }
-    int GetDunTotal(int view) const { return m_nDunTotal[view]; }
+    int64_t GetDunTotal(int view) const { return m_nDunTotal[view]; }
     bool IsSpecialChosen() const { return m_bSpecialChosen; }
     bool HasSpecial() const { return m_bHaveSpecial; }
     uint8_t GetCompareMode() const { return m_cbCompareMode; }
@@ -279,7 +279,7 @@ public:
     shisanshui::tagAnalyseType m_AnalyseType = {};
     int m_nCompareDun = 0;
     shisanshui::CMD_S_SSS_CompareCard m_CompareRecord;
-    int m_nDunTotal[kViews] = {};
+    int64_t m_nDunTotal[kViews] = {}; // a running sum of 32-bit server scores
     std::map<uint8_t, std::string> m_mapCardTypeName;
     gx::ui::Text* m_pTextCardType[kViews] = {};
     gx::ui::Text* m_pTextSpecialType[kViews] = {};

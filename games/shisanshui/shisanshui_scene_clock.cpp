@@ -5,6 +5,7 @@
 
 #include "core/state/global_units.h"
 #include "core/util/node_search.h"
+#include "core/util/safe_math.h"
 #include "core/util/text_util.h"
 #include "engine/actions.h"
 #include "engine/progress_timer.h"
@@ -32,7 +33,7 @@ std::string TwoDigits(int n) {
 
 void ShowDigits(gx::Node* node, float seconds, const char* charMap) {
     if (auto* atlas = dynamic_cast<gx::ui::TextAtlas*>(node))
-        atlas->setProperty(std::to_string(static_cast<int>(seconds)), charMap, 50, 69, "0");
+        atlas->setProperty(std::to_string(qm::truncateTo<int>(seconds)), charMap, 50, 69, "0");
 }
 
 } // namespace

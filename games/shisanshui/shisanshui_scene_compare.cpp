@@ -8,6 +8,7 @@
 
 #include "core/state/global_units.h"
 #include "core/util/node_search.h"
+#include "core/util/safe_math.h"
 #include "core/util/text_util.h"
 #include "core/util/ui_actions.h"
 #include "engine/actions.h"
@@ -240,7 +241,7 @@ void ShisanshuiScene::showDao(int view, int score, float delay) {
         gx::DelayTime::create(delay), gx::Show::create(),
         gx::CallFunc::create([] { Global().PlayGameSound(kLandSound); }),
         gx::MoveBy::create(0.5f, gx::Vec2(0.f, -200.f)), gx::CallFunc::create([this, view, score] {
-            m_nDunTotal[view] += score;
+            m_nDunTotal[view] = qm::addSaturated<int64_t>(m_nDunTotal[view], score);
             gx::ui::TextAtlas* label = m_pAtlasDao[view];
             if (!label) return;
             label->setString(Signed(m_nDunTotal[view], false));

@@ -4,6 +4,7 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 
@@ -105,6 +106,18 @@ TEST_F(StoresTest, ClickCountsRoundTripThroughTheDatabase) {
     RestartedState again;
     const std::map<uint32_t, int64_t> expected = {{104, 3}, {200, 9000000000LL}, {4294967295u, 1}};
     EXPECT_EQ(again.m_GameChickCount, expected);
+}
+
+TEST_F(StoresTest, AClickCountAtTheTopOfItsRangeStaysThere) {
+    CGlobalUnits* g = state();
+    tagMainGameConfig landlord;
+    landlord.KindID = 104;
+    landlord.clicks = INT32_MAX;
+    g->m_GameList.push_back(landlord);
+    g->m_GameChickCount[104] = INT64_MAX; // as a stored file may hold it
+    g->updateGameChickCount(104);
+    EXPECT_EQ(g->m_GameChickCount[104], INT64_MAX);
+    EXPECT_EQ(g->m_GameList.front().clicks, INT32_MAX);
 }
 
 TEST_F(StoresTest, UnreadableDatabaseLeavesNoCounts) {

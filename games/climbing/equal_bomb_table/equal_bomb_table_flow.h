@@ -478,7 +478,7 @@ template <class Game> bool EqualBombTable<Game>::OnSubBalance(const void* data, 
     const int me = GetMeChairId();
     gx::Node* result2 = Seek("Panel_Result2");
     if (me >= 0 && me < kChairs) {
-        int ours = 0, others = 0;
+        int64_t ours = 0, others = 0; // sums of 32-bit server counts
         for (int k = 0; k < kChairs; ++k)
             (k % 2 == 0 ? ours : others) += result.points[(me + k) % kChairs];
         SetText(Seek(result2, "num_oursscore"), Format("%d", ours));

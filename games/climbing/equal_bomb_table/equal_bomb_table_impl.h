@@ -672,7 +672,7 @@ template <class Game> void EqualBombTable<Game>::Set510kPosR(int view, int, cons
 template <class Game> void EqualBombTable<Game>::UpdateFirstScore() {
     const int v = ViewOf(m_nFirstFinisher);
     if (v < 0) return;
-    int total = 0;
+    int64_t total = 0; // a sum of 32-bit server counts
     for (int k = 0; k < kChairs; k += 2)
         total += m_nSeatPoints[(v + k) % kChairs];
     SetText(Seek("num_firstscore2"), Format("%d", (total / 100) % 100));

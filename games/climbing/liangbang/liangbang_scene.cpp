@@ -340,7 +340,8 @@ void LiangBangScene::UpdateFriendRoomCustomRule(const CMD_GF_CustomRuleResult* p
 
 void LiangBangScene::SetCustomRuleUI() {
     gx::Node* info = Seek("board_privateinfo");
-    const int32_t p = m_nRoundsPlayed, t = m_nRoundsTotal;
+    // The server's count may sit at the top of its range; the next round's number needs 64 bits.
+    const int64_t p = m_nRoundsPlayed, t = m_nRoundsTotal;
     if (t == -1) {
         SetText(Seek(info, "numRoundCur2"), std::to_string(p + 1));
         Show(Seek(info, "numRoundCur2"), true);

@@ -178,7 +178,7 @@ bool YK510KScene::OnSubBalance(const void* data, uint16_t size) {
         Show(Seek(panel, b.gambleType == 2 ? "hint_lightplay" : "hint_darkplay"), true);
         gamblePicture(b.order[0] == b.banker || b.order[3] == b.banker ? "gamble_doublehold.png"
                                                                        : "gamble_normal.png");
-        int32_t others = 0;
+        int64_t others = 0; // a sum of 32-bit server counts
         int r = 1;
         fillRow(filled, 0, b.banker, true);
         for (int32_t chair = 0; chair < k510::kPlayers; ++chair) {
@@ -195,7 +195,7 @@ bool YK510KScene::OnSubBalance(const void* data, uint16_t size) {
         filled = Seek(panel, "boardBalance2VS2");
         const int32_t dogleg = m_wDogleg != kNoChair && m_wDogleg != b.banker ? m_wDogleg : kNoChair;
         auto inBankerGroup = [&](int32_t chair) { return chair == b.banker || chair == dogleg; };
-        int32_t bankerGroup = 0, playerGroup = 0;
+        int64_t bankerGroup = 0, playerGroup = 0; // sums of 32-bit server counts
         for (int32_t chair = 0; chair < k510::kPlayers; ++chair)
             (inBankerGroup(chair) ? bankerGroup : playerGroup) += b.collected[chair];
         const bool firstTwoBanker = b.order[0] != kNoChair && b.order[1] != kNoChair &&

@@ -600,9 +600,9 @@ void YK510KScene::UpdateFirstScore() {
     if (m_wFirstOut == kNoChair) return;
     auto collected = [this](int32_t chair) {
         const int view = ViewOf(chair);
-        return view >= 0 ? m_nCollected[view] : 0;
+        return view >= 0 ? int64_t{m_nCollected[view]} : 0;
     };
-    int32_t score = 0;
+    int64_t score = 0; // a sum of 32-bit server counts
     if (m_cbLightCard != 0 && m_wLightHolder == kNoChair) {
         score = collected(m_wFirstOut);
     } else if (m_wFirstOut == m_wBanker || m_wFirstOut == m_wDogleg) {

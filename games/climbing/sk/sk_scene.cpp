@@ -755,10 +755,11 @@ void SKScene::SetCustomRuleUI() {
     if (gx::Node* rounds = text("Text_JuShu")) {
         const char* pattern =
             Global().language(m_nRoundsTotal == -1 ? "PrivateRoomGameNo" : "PrivateRoomGameNo2");
+        const int64_t next = int64_t{m_nRoundsPlayed} + 1; // the server's count may be at its top
         const std::string line =
             m_nRoundsTotal == -1
-                ? FillPattern(pattern, {std::to_string(m_nRoundsPlayed + 1)})
-                : FillPattern(pattern, {std::to_string(std::min(m_nRoundsTotal, m_nRoundsPlayed + 1)),
+                ? FillPattern(pattern, {std::to_string(next)})
+                : FillPattern(pattern, {std::to_string(std::min<int64_t>(m_nRoundsTotal, next)),
                                         std::to_string(m_nRoundsTotal)});
         SetText(rounds, line);
         Show(rounds, true);

@@ -97,8 +97,9 @@ bool SKScene::OnSubBalance(const void* data, uint16_t size) {
 
     const int rows[4] = {me, me >= 0 ? (me + 2) % 4 : -1, me >= 0 ? (me + 1) % 4 : -1,
                          me >= 0 ? (me + 3) % 4 : -1};
-    const int32_t ours = rows[0] >= 0 ? b.points[rows[0]] + b.points[rows[1]] : 0;
-    const int32_t theirs = rows[2] >= 0 ? b.points[rows[2]] + b.points[rows[3]] : 0;
+    // Two 32-bit server counts: their sum needs 64 bits.
+    const int64_t ours = rows[0] >= 0 ? int64_t{b.points[rows[0]]} + b.points[rows[1]] : 0;
+    const int64_t theirs = rows[2] >= 0 ? int64_t{b.points[rows[2]]} + b.points[rows[3]] : 0;
     if (gx::Node* w = Seek(r2, "word_oursscore")) Show(w, true);
     if (gx::Node* n = Seek(r2, "num_oursscore")) {
         SetText(n, std::to_string(ours));
@@ -309,7 +310,7 @@ void SKScene::Set510kPosR(int seat, int, const uint32_t (&counts)[3]) {
 void SKScene::UpdateFirstScore() {
     const int seat = SeatOf(m_nFirstChair);
     if (m_nFirstChair < 0 || seat < 0) return;
-    const unsigned s = static_cast<unsigned>(m_nPoints[seat] + m_nPoints[(seat + 2) % 4]);
+    const unsigned s = static_cast<unsigned>(int64_t{m_nPoints[seat]} + m_nPoints[(seat + 2) % 4]);
     if (m_pTown->firstScoreBoard) Show(m_pFirstScore, true);
     SetText(Seek(m_pFirstScore, "num_firstscore2"), std::to_string((s / 100) % 100));
     SetText(Seek(m_pFirstScore, "num_firstscore1"), std::to_string((s / 10) % 10));

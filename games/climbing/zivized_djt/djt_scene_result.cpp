@@ -184,7 +184,7 @@ bool WLDJTScene::OnSubBalance(const void* data, uint16_t size) {
         }
     } else if (me != kNoChair) {
         board = Seek(result, "boardBalanceNormal");
-        int ours = 0, others = 0;
+        int64_t ours = 0, others = 0; // sums of 32-bit server scores
         for (int k = 0; k < n; k += 2) {
             ours += m.score[(me + k) % n];
             others += m.score[(me + k + 1) % n];

@@ -395,7 +395,7 @@ void WLDJTScene::UpdateFirstScore() {
     const int view = ViewOf(m_wFirstFinisher);
     if (view < 0) return;
     const int n = m_Shape.players;
-    int b = m_nPoints[view] + m_nPoints[(view + 2) % n];
+    int64_t b = int64_t{m_nPoints[view]} + m_nPoints[(view + 2) % n]; // 32-bit server counts
     if (n == 6) b += m_nPoints[(view + 4) % n];
     gx::Node* board = Seek("board_firstscore");
     SetText(Seek(board, "num_firstscore2"), std::to_string(b / 100 % 100));

@@ -350,7 +350,7 @@ protected:
     void RefreshThrowFailText();
     void ShowSeatFlags(uint8_t banker);
     void ShowFirstUser(uint8_t seat, const std::string& plist);
-    void ShowSideDigits(int banker, int others);
+    void ShowSideDigits(int64_t banker, int64_t others);
     gx::Node* ColourButton(uint8_t colour) const;
 
     gx::Node* Seek(const char* name) const;

@@ -171,7 +171,7 @@ void PartnerTableScene::ShowEndWinLostScore() {
         return InBankerSide(chair);
     };
     int64_t sBank = 0, sOpp = 0;
-    int pBank = 0, pOpp = 0;
+    int64_t pBank = 0, pOpp = 0; // sums of 32-bit server values
     for (uint16_t chair = 0; chair < seats; ++chair) {
         (inBank(chair) ? sBank : sOpp) += m_lEndScore[chair];
         (inBank(chair) ? pBank : pOpp) += m_lEndSidePoints[chair];
@@ -208,7 +208,7 @@ void PartnerTableScene::ShowEndWinLostScore() {
         } else {
             const uint16_t own = me->wChairID < seats ? me->wChairID : 0;
             const int32_t cell = m_lCellScore != 0 ? m_lCellScore : 1;
-            const int q = (m_lEndCardScore[own] + m_lEndOutError[own]) / cell;
+            const int64_t q = (int64_t{m_lEndCardScore[own]} + m_lEndOutError[own]) / cell;
             LoadPicture(flag, Path(q >= 0 ? "/res/gamewin.png" : "/res/gamelost.png"));
             LoadPicture(dao, Path(q >= 0 ? "/res/daowin.png" : "/res/daolost.png"));
             if (num)

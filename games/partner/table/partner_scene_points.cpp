@@ -95,7 +95,7 @@ void PartnerTableScene::ShowDefenAnima(bool fly, int points) {
         gx::RemoveSelf::create(), nullptr));
 }
 
-void PartnerTableScene::ShowSideDigits(int banker, int others) {
+void PartnerTableScene::ShowSideDigits(int64_t banker, int64_t others) {
     static const int kPlace[] = {100, 10, 1};
     for (int i = 0; i < 3; ++i) {
         SetText(Seek(Format("AtlasLabel_Z_Score_%d", i).c_str()), std::to_string(banker / kPlace[i] % 10));

@@ -248,7 +248,7 @@ bool PartnerTableScene::RestorePlay(const uint8_t* p, uint16_t size) {
         if (gx::Node* n = Seek("Text_Score")) Show(n->getParent(), true);
         if (gx::Node* n = Seek("Text_Ban_Name")) Show(n->getParent(), true);
         if (p[10] != 0) {
-            int others = 0;
+            int64_t others = 0;
             for (uint16_t c = 0; c < seats; ++c)
                 if (c != banker && c != partner) others += SeatPoints(c);
             SetText(Seek("Text_Score"), std::to_string(others));
@@ -392,9 +392,10 @@ bool PartnerTableScene::RestorePlay(const uint8_t* p, uint16_t size) {
     }
     std::copy(p + L.bottom, p + L.bottom + bottomCount, m_bBackCards.begin());
     if (p[10] != 0) {
-        int bank = 0, opp = 0, z = 0, x = 0;
+        int64_t bank = 0, opp = 0; // sums of 32-bit server values
+        int z = 0, x = 0;
         for (uint16_t c = 0; c < seats; ++c) {
-            const int points = static_cast<int32_t>(msg::Le32(p + 202 + 4 * c));
+            const int32_t points = static_cast<int32_t>(msg::Le32(p + 202 + 4 * c));
             const bool side = c == banker || (partner != kNoChairByte && c == partner);
             (side ? bank : opp) += points;
             const uint8_t mark = p[1194 + c];
@@ -474,9 +475,10 @@ bool PartnerTableScene::OnSubUserInAgain(const void* data, uint16_t size) {
             return static_cast<int32_t>(msg::Le32(p + 16 + 4 * c));
         }
     };
-    int bank = 0, opp = 0, z = 0, x = 0;
+    int64_t bank = 0, opp = 0; // sums of 32-bit server values
+    int z = 0, x = 0;
     for (uint16_t c = 0; c < seats; ++c) {
-        (InBankerSide(c) ? bank : opp) += static_cast<int>(points(c));
+        (InBankerSide(c) ? bank : opp) += points(c);
         if (game == Game::RereZaDodeDa) {
             const int32_t mark = static_cast<int32_t>(msg::Le32(p + 16 + 4 * c));
             if (mark >= 10) (InBankerSide(c) ? z : x) += mark / 10;

@@ -440,9 +440,10 @@ void PYSFTScene::ShowResult(const CMD_S_GameConclude& r) {
     const std::uint16_t me = GetMeChairID();
     if (me < sft::kChairs) {
         auto chair = [me](int step) { return static_cast<std::uint16_t>((me + step) % sft::kChairs); };
-        SetText(Seek(panel, "num_oursscore"), std::to_string(r.lGameScore[me] + r.lGameScore[chair(2)]));
-        SetText(Seek(panel, "num_othersscore"),
-                std::to_string(r.lGameScore[chair(1)] + r.lGameScore[chair(3)]));
+        // Two 32-bit server scores: their sum needs 64 bits.
+        auto team = [&](int a, int b) { return std::int64_t{r.lGameScore[chair(a)]} + r.lGameScore[chair(b)]; };
+        SetText(Seek(panel, "num_oursscore"), std::to_string(team(0, 2)));
+        SetText(Seek(panel, "num_othersscore"), std::to_string(team(1, 3)));
         const int steps[] = {0, 2, 1, 3};
         for (int row = 0; row < sft::kChairs; ++row) {
             const std::uint16_t c = chair(steps[row]);

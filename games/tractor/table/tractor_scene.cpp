@@ -444,7 +444,8 @@ void TractorTableScene::PileStep() {
     if (card && target) {
         const float seconds = m_nChairCount == 4 ? m_Settings.pileMove4 : m_Settings.pileMove3;
         auto* move = gx::MoveTo::create(seconds, target->getPosition());
-        if (m_nPileStep == m_nFaceUpIndex + 1)
+        // The step counts from 1; the server's index may sit at the top of the int range.
+        if (m_nPileStep - 1 == m_nFaceUpIndex)
             card->runAction(move);
         else
             card->runAction(gx::Sequence::create(move, gx::RemoveSelf::create(), nullptr));

@@ -3,6 +3,7 @@
 
 #include "core/state/global_units.h"
 #include "core/state/records.h"
+#include "core/util/safe_math.h"
 #include "engine/random.h"
 #include "engine/widgets/widget.h"
 #include "games/tractor/table/tractor_scene.h"
@@ -122,9 +123,9 @@ void TractorTableScene::OnCallBtnsClick(int tag) {
 void TractorTableScene::OnChangeScoreBtnClick(int tag) {
     Global().PlayGameSound(kButtonSound);
     if (tag == TAG_ADD && m_nCurScore < m_nHighestScore)
-        m_nCurScore += m_Settings.bidStep;
+        m_nCurScore = qm::addSaturated(m_nCurScore, m_Settings.bidStep); // the bounds are the server's
     else if (tag == TAG_REDUCE && m_nCurScore > m_nLowestScore)
-        m_nCurScore -= m_Settings.bidStep;
+        m_nCurScore = qm::addSaturated(m_nCurScore, -m_Settings.bidStep);
     SetText(Seek(Seek(m_pCallScore, "board_callscore"), "num_score"), std::to_string(m_nCurScore));
 }
 

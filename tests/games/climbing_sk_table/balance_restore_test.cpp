@@ -73,6 +73,19 @@ TEST_F(SKBalance, TheResultShowsRowsFromMyChairAndRunsTheClock) {
     EXPECT_EQ(frame.exits.size(), 1u);
 }
 
+TEST_F(SKBalance, TeamSumsOfTheLargestPointsDoNotOverflow) {
+    Build(kLiShui, 1);
+    DealAndLead(Hand27(kPairs), 0);
+    srv::Balance b = Result(30);
+    b.points[Chair(0)] = b.points[Chair(2)] = INT32_MAX;
+    b.points[Chair(1)] = b.points[Chair(3)] = INT32_MIN;
+    ASSERT_TRUE(Feed(108, srv::balance(b)));
+    stage.advance(1.6);
+    gx::Node* r2 = Find("Panel_Result2");
+    EXPECT_EQ(TextOf(TLSeekNodeByName(r2, "num_oursscore")), "4294967294");
+    EXPECT_EQ(TextOf(TLSeekNodeByName(r2, "num_othersscore")), "-4294967296");
+}
+
 TEST_F(SKBalance, ALossAndADrawPickTheirAnimations) {
     for (auto [total, word, sound] :
          {std::tuple{-10, "word_lose.png", true}, std::tuple{0, "word_nowin.png", false}}) {
