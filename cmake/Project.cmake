@@ -2,6 +2,13 @@
 # calls qm_test(); a benchmark folder's qm_bench(); fuzz/ uses qm_fuzzer().
 
 set(QM_WARNINGS -Wall -Wextra)
+# g++ 12 at -O2 reports overlaps, overflows and out-of-bounds reads inside libstdc++'s inlined string and
+# vector code (a string put in front of another, a push_back after a reserve, a sort of a short array)
+# that cannot happen (GCC bugs 105329, 105651, 106199, 107852); the sanitizer builds check the real thing.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND QM_WARNINGS -Wno-restrict -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+endif()
 
 if(QM_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
