@@ -184,6 +184,8 @@ TEST_F(ShopTest, ChooserPaysOnReleaseAndClosesOnTouch) {
 
     ASSERT_TRUE(gxtest::tapNode(TLSeekNodeByName(chooser, "Button_weixin")));
     dropPaymentOverlay();
+    // The two orders go out on separate workers: the second is sent once the first has been seen.
+    ASSERT_TRUE(m_http.waitForRequests("/api/CreateOrder?", 1));
     ASSERT_TRUE(gxtest::tapNode(TLSeekNodeByName(chooser, "Button_zhifubao")));
     dropPaymentOverlay();
     EXPECT_EQ(orders(), (std::vector<std::string>{"101/1", "101/2"}));

@@ -237,6 +237,8 @@ TEST_F(PayTest, ASecondPurchaseTakesOverTheRemainingPolls) {
     orderCreated(1001);
     pay->payCallBack(0);
     m_stage.advance(6); // polls at 0.1 and 5.1
+    // Each poll goes out on its own worker: the first order's are seen before the second order polls.
+    ASSERT_TRUE(m_http.waitForRequests("QueryOrderResult", 2));
     orderCreated(1002);
     pay->payCallBack(0);
     m_stage.advance(40);

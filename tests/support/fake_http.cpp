@@ -34,6 +34,7 @@ public:
         ++s_->active;
         s_->recorded.push_back(
             {request.method, request.url, request.body, request.tag, options.connectTimeoutSeconds});
+        s_->cv.notify_all(); // for waitForRequests
         s_->cv.wait(lock, [this] { return !s_->held; });
         gx::HttpResponse r;
         r.tag = request.tag;
@@ -114,6 +115,16 @@ std::vector<RecordedRequest> FakeHttp::requests() const {
 size_t FakeHttp::requestCount() const {
     std::lock_guard<std::mutex> lock(state_->mutex);
     return state_->recorded.size();
+}
+
+bool FakeHttp::waitForRequests(const std::string& urlPart, size_t count, double limitSeconds) const {
+    std::unique_lock<std::mutex> lock(state_->mutex);
+    return state_->cv.wait_for(lock, std::chrono::duration<double>(limitSeconds), [&] {
+        size_t seen = 0;
+        for (const RecordedRequest& r : state_->recorded)
+            seen += r.url.find(urlPart) != std::string::npos;
+        return seen >= count;
+    });
 }
 
 bool pumpUntil(const std::function<bool()>& pred, double limitSeconds) {

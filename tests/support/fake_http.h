@@ -44,8 +44,13 @@ public:
     void hold();
     void release();
 
+    // Requests in the order the transport saw them: with several workers, transfers sent one right after
+    // another may reach it in either order, so a test that checks an order waits for each in turn.
     std::vector<RecordedRequest> requests() const;
     size_t requestCount() const;
+    // Waits (without running the main queue) until `count` requests whose address contains `urlPart` have
+    // been recorded or `limitSeconds` of real time pass; returns whether they were.
+    bool waitForRequests(const std::string& urlPart, size_t count, double limitSeconds = 5.0) const;
 
 private:
     struct State;

@@ -15,6 +15,7 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +25,10 @@ namespace gxtest {
 namespace {
 
 std::string fixtureDir() {
+    // The tests run with the source folder in the environment; a build through ccache with a base folder
+    // turns __FILE__ into a path relative to the build folder, which names nothing from the test's own.
+    if (const char* source = std::getenv("QM_SOURCE_DIR"))
+        return std::string(source) + "/tests/support/fixtures/web/";
     return (std::filesystem::path(__FILE__).parent_path() / "fixtures" / "web").string() + "/";
 }
 
