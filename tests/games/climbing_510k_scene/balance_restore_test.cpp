@@ -37,6 +37,8 @@ TEST_F(K510End, TwoAgainstTwoFillsItsBoardAndTheGambleType) {
         {{1, 3, 0, 2}, {10, 100, 0, 90}, "gamble_doublehold.png"},
         {{0, 1, 2, 3}, {50, 60, 40, 50}, "gamble_normal.png"},
         {{0, 1, 2, 3}, {0, 150, 0, 50}, "gamble_zero.png"},
+        // Group sums of the largest counts do not overflow.
+        {{0, 2, 1, 3}, {INT32_MAX, INT32_MIN, INT32_MAX, INT32_MIN}, "gamble_doublehold.png"},
     };
     for (const auto& c : cases) {
         Build();
@@ -62,8 +64,8 @@ TEST_F(K510End, TwoAgainstTwoFillsItsBoardAndTheGambleType) {
         EXPECT_EQ(TextOf(Row("boardBalance2VS2", 1, "text_nick")), "player2");
         EXPECT_EQ(TextOf(Row("boardBalance2VS2", 2, "text_nick")), "player1");
         EXPECT_EQ(TextOf(Row("boardBalance2VS2", 3, "text_nick")), "player3");
-        EXPECT_EQ(BalanceText("num_bankergroupscore"), std::to_string(c.collected[0] + c.collected[2]));
-        EXPECT_EQ(BalanceText("num_plyergroupscore"), std::to_string(c.collected[1] + c.collected[3]));
+        EXPECT_EQ(BalanceText("num_bankergroupscore"), std::to_string(int64_t{c.collected[0]} + c.collected[2]));
+        EXPECT_EQ(BalanceText("num_plyergroupscore"), std::to_string(int64_t{c.collected[1]} + c.collected[3]));
         EXPECT_EQ(BalanceText("num_basicscore"), "3");
         EXPECT_EQ(BalanceText("num_multiple"), "4");
         EXPECT_EQ(BalanceText("num_basescore"), "250");

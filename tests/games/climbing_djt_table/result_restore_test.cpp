@@ -108,6 +108,19 @@ TEST_F(DJTResult, TheTeamBoardListsMatesThenRivalsWithTheirPlaces) {
     }
 }
 
+TEST_F(DJTResult, TeamSumsOfTheLargestScoresDoNotOverflow) {
+    Build(6, 1);
+    BeginPlay({}, 1);
+    srv::Balance b;
+    for (int c = 0; c < 6; ++c) {
+        b.score[c] = c % 2 == 1 ? INT32_MAX : INT32_MIN; // the own chair 1 and its mates 3 and 5
+        b.order[c] = c;
+    }
+    ASSERT_TRUE(Feed(111, srv::balance(b)));
+    EXPECT_EQ(TextOf(Result("num_oursscore")), "6442450941");
+    EXPECT_EQ(TextOf(Result("num_othersscore")), "-6442450944");
+}
+
 TEST_F(DJTResult, TheResultClockSendsAPlayerAwayAndResetsALookersTable) {
     Build();
     ASSERT_TRUE(Feed(100, srv::modeConfig(15, 15, 3)));

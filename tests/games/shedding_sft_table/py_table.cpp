@@ -440,6 +440,18 @@ TEST_F(PyTable, TheResultShowsTeamsPlacesAndSignedAmounts) {
     EXPECT_EQ(frame.exits.size(), 1u);
 }
 
+TEST_F(PyTable, TeamSumsOfTheLargestScoresDoNotOverflow) {
+    BuildPy(1);
+    Deal(kFeiHand, 1);
+    py::Conclude end;
+    end.kind = 1;
+    end.order = {3, 1, 0, 2};
+    end.score = {INT32_MIN, INT32_MAX, INT32_MIN, INT32_MAX};
+    Feed(103, py::conclude(end));
+    EXPECT_EQ(TextOf("Panel_Result2", "num_oursscore"), "4294967294");    // chairs 1 and 3
+    EXPECT_EQ(TextOf("Panel_Result2", "num_othersscore"), "-4294967296"); // chairs 2 and 0
+}
+
 TEST_F(PyTable, AShortResultStopsTheGameWithoutThePanel) {
     BuildPy();
     Deal(kFeiHand, 0);

@@ -51,6 +51,15 @@ TEST_F(SszClock, TheReadyClockCountsDownWarnsSixTimesAndLeavesOneSecondAfterZero
     EXPECT_EQ(PlayedCount(kWarn), 6);
 }
 
+TEST_F(SszClock, AReadyClockBeyondTheIntRangeShowsItsTopWithoutOverflow) {
+    Build(0);
+    ASSERT_TRUE(Feed(114, srv::config(30, 0x80000000u, 0, 0, 0))); // 2^31 seconds, exact as a float
+    ASSERT_TRUE(Scene(0, {}));
+    EXPECT_EQ(Digits(0), "2147483647");
+    stage.advance(1.05);
+    EXPECT_EQ(Digits(0), "2147483647"); // 2^31 - 1 is not a float: the next one down is 2^31 - 128
+}
+
 TEST_F(SszClock, OnlyTheExpiredClocksIdDecidesWhetherTheGameIsLeft) {
     Build(0);
     scene->SetGameTimer(1, 7, 2.f, 4.f);

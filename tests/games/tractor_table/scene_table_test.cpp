@@ -256,6 +256,16 @@ TEST_F(TractorTable, TheDealFliesThePileAndFillsTheSortedHand) {
     }
 }
 
+TEST_F(TractorTable, AFaceUpIndexBeyondThePileLeavesNoCardBehind) {
+    Build(kRazev4, 0);
+    ASSERT_TRUE(Feed(101, srv::dispatchCard(Shape(), 0xFFFFFFFFu, 0, 0x21, Hands(25))));
+    stage.advance(0.1 * 25 + 100 * 0.025);
+    gx::Node* pile = scene->PileRow().GetPanel();
+    for (int tag = 0; tag < scene->GetPileCount(); ++tag)
+        EXPECT_EQ(pile->getChildByTag(tag), nullptr) << tag;
+    EXPECT_EQ(scene->HandRow().GetCardCount(), 25);
+}
+
 TEST_F(TractorTable, ABiddingTurnDuringTheDealEndsItAtOnce) {
     Build(kRazev4, 0);
     ASSERT_TRUE(Feed(101, srv::dispatchCard(Shape(), 7, 0, 0x21, Hands(25))));
