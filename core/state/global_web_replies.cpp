@@ -96,9 +96,7 @@ std::vector<std::string> splitRewards(const std::string& text) {
 int64_t now() { return gx::clock().unixTime(); }
 
 // A reward added to the score; a sum beyond 64 bits stops at the limit rather than wrapping.
-void addToScore(int64_t& score, int64_t amount) {
-    score = qm::addSaturated(score, amount);
-}
+void addToScore(int64_t& score, int64_t amount) { score = qm::addSaturated(score, amount); }
 
 } // namespace
 

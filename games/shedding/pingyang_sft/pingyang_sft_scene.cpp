@@ -441,7 +441,9 @@ void PYSFTScene::ShowResult(const CMD_S_GameConclude& r) {
     if (me < sft::kChairs) {
         auto chair = [me](int step) { return static_cast<std::uint16_t>((me + step) % sft::kChairs); };
         // Two 32-bit server scores: their sum needs 64 bits.
-        auto team = [&](int a, int b) { return std::int64_t{r.lGameScore[chair(a)]} + r.lGameScore[chair(b)]; };
+        auto team = [&](int a, int b) {
+            return std::int64_t{r.lGameScore[chair(a)]} + r.lGameScore[chair(b)];
+        };
         SetText(Seek(panel, "num_oursscore"), std::to_string(team(0, 2)));
         SetText(Seek(panel, "num_othersscore"), std::to_string(team(1, 3)));
         const int steps[] = {0, 2, 1, 3};

@@ -64,8 +64,10 @@ TEST_F(K510End, TwoAgainstTwoFillsItsBoardAndTheGambleType) {
         EXPECT_EQ(TextOf(Row("boardBalance2VS2", 1, "text_nick")), "player2");
         EXPECT_EQ(TextOf(Row("boardBalance2VS2", 2, "text_nick")), "player1");
         EXPECT_EQ(TextOf(Row("boardBalance2VS2", 3, "text_nick")), "player3");
-        EXPECT_EQ(BalanceText("num_bankergroupscore"), std::to_string(int64_t{c.collected[0]} + c.collected[2]));
-        EXPECT_EQ(BalanceText("num_plyergroupscore"), std::to_string(int64_t{c.collected[1]} + c.collected[3]));
+        EXPECT_EQ(BalanceText("num_bankergroupscore"),
+                  std::to_string(int64_t{c.collected[0]} + c.collected[2]));
+        EXPECT_EQ(BalanceText("num_plyergroupscore"),
+                  std::to_string(int64_t{c.collected[1]} + c.collected[3]));
         EXPECT_EQ(BalanceText("num_basicscore"), "3");
         EXPECT_EQ(BalanceText("num_multiple"), "4");
         EXPECT_EQ(BalanceText("num_basescore"), "250");
