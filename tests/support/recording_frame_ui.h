@@ -16,7 +16,7 @@ struct SentMessage {
     bool operator==(const SentMessage&) const = default;
 };
 
-class RecordingFrameUI : public IGameFrameUI {
+class RecordingFrameUI final : public IGameFrameUI {
 public:
     gx::Node* CreateCommUI(gx::Node* parent, int z, gx::Node* anchor) override {
         commParent = parent;
