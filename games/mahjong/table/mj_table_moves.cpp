@@ -266,6 +266,9 @@ void MJTableBase::UpdateDealCounter(int left) {
 void MJTableBase::PlayOwnDrawBob() {
     gx::Node* drawn = m_handSlot[0][m_settings.handSlots - 1];
     if (!drawn || IsLookon()) return;
+    // A draw that comes before the last discard's tile has landed ends that animation here: stopping
+    // the tile's jump would leave the hand refusing touches.
+    if (m_handAnimating) EndOwnDiscardAnimation();
     const gx::Vec2 at = m_ownSlotPos[m_settings.handSlots - 1];
     drawn->stopAllActions();
     drawn->runAction(gx::Sequence::create(gx::MoveTo::create(0.1f, {at.x, at.y - 5.f}),

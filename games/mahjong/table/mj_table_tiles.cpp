@@ -213,6 +213,8 @@ void MJTableBase::ResetTileViews() {
         m_outFlag->setVisible(false);
     }
     m_selectedSlot = -1;
+    // The slots' animations were stopped with them: nothing is left moving in the hand.
+    m_handAnimating = false;
 }
 
 void MJTableBase::SetMeHandCardUI(const uint8_t* cards, uint8_t count) {
