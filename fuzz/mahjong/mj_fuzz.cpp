@@ -1,22 +1,28 @@
-// A stream of mahjong messages, snapshots, user events and buttons into one XiangShan table: every
-// record is refused or taken whole, never an access outside the table's arrays, whatever the order and
-// the bytes.
+// A stream of mahjong messages, snapshots, user events, buttons, taps and drags on the own hand and the
+// result panel's buttons into one XiangShan table: every record is refused or taken whole, never an
+// access outside the table's arrays, whatever the order and the bytes, with the dice, the deal, the
+// flights, the clocks and the result countdown running in between.
 //
-// Input: records of [kind][sub or status][size][size bytes]. Kind bit 0: a snapshot; bit 1: the record
-// is padded with zeros to its full length (the hand's end is longer than a size byte reaches); bit 2: a
-// button; bit 3: a user leaves and comes back; bit 4: a long step of time.
+// Input: records of [kind][sub or status][size][size bytes]. Kind bit 0: a snapshot (bit 5 then as a
+// looker); bit 1: the record is padded with zeros to its full length (the hand's end is longer than a
+// size byte reaches); bit 2: a button command; bit 3: a user leaves and comes back; bit 4: a long step of
+// time; bit 5 of a message: a tap or, with the second byte's top bit, a drag on an own hand slot; bit 6:
+// a tap on one of the table's widgets (menu, choice rows, result panel, test button, trustee cover).
+//
+// Every input starts from a new table in a fresh world (the layout is parsed once per process).
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-#include "core/state/game_manager.h"
-#include "core/state/global_units.h"
+#include "core/util/node_search.h"
+#include "engine/input.h"
 #include "engine/stage.h"
 #include "fuzz/support/table_fuzz.h"
 #include "games/mahjong/xiangshan/xiangshan_mj_scene.h"
-#include "tests/support/recording_frame_ui.h"
 
 namespace {
+
+using mahjong::CXiangShanMJScene;
 
 uint16_t SubOf(uint8_t which) {
     const int n = which % 22;
@@ -44,36 +50,84 @@ size_t FullSize(uint16_t sub) {
     }
 }
 
+size_t SnapshotSize(uint8_t status) {
+    switch (status) {
+    case 101:
+        return 17;
+    case 102:
+        return 32;
+    case 103:
+        return 66;
+    case 104:
+        return 451;
+    default:
+        return 2;
+    }
+}
+
+const char* const kWidgets[] = {"BtnChi",        "BtnPeng",           "BtnGang",          "BtnHu",
+                                "BtnNull",       "ButtonEat",         "BtnCancelOperate", "ButtonConuite",
+                                "ButtonGoBack",  "ButtonChangeTable", "btn_test",         "TrusteePanel",
+                                "BtnReady",      "face",              "invite"};
+
+gx::Vec2 Centre(gx::Node* n) {
+    const gx::Size s = n->getContentSize();
+    return n->convertToWorldSpace({s.width / 2.f, s.height / 2.f});
+}
+
+void Touch(const gx::Vec2& from, const gx::Vec2& to) {
+    gx::InputDispatcher& input = gx::Stage::instance().input();
+    input.touchDown(0, from);
+    input.touchMove(0, to);
+    input.touchUp(0, to);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     qmfuzz::tableProcess("mahjong", [] { mahjong::registerXiangShanGameKinds(); });
     qmfuzz::FreshTable world(4, 100);
-    auto* table = world.start<mahjong::CXiangShanMJScene>(mahjong::kXiangShanKind, 4);
+    auto* table = world.start<CXiangShanMJScene>(mahjong::kXiangShanKind, 4);
     if (!table) return 0;
     for (int c = 0; c < 4; ++c)
         table->EventUserEnter(c);
     size_t at = 0;
     qmfuzz::Record r;
-    static const int kCommands[] = {mjt::CMD_READY, mjt::CMD_CHANGE_TABLE, mjt::CMD_CANCEL_TRUSTEE, 50008};
+    static const int kCommands[] = {mjt::CMD_READY, mjt::CMD_CHANGE_TABLE, mjt::CMD_CANCEL_TRUSTEE, mjt::CMD_GO_BACK,
+                                    50008};
     while (qmfuzz::nextRecord(data, size, at, r)) {
         const uint8_t kind = r.kind, which = r.which;
         std::vector<uint8_t>& record = r.bytes;
         if (kind & 1) {
-            static const uint8_t kStatus[] = {0, 101, 102, 103, 104};
-            table->OnSocketSubGameScene(kStatus[which % 5], false, record.data(),
-                                        static_cast<uint16_t>(record.size()));
+            static const uint8_t kStatus[] = {0, 101, 102, 103, 104, 105};
+            const uint8_t status = kStatus[which % 6];
+            if ((kind & 2) && record.size() < SnapshotSize(status)) record.resize(SnapshotSize(status), 0);
+            table->OnSocketSubGameScene(status, (kind & 32) != 0, record.data(), static_cast<uint16_t>(record.size()));
         } else {
             const uint16_t sub = SubOf(which);
             if ((kind & 2) && record.size() < FullSize(sub)) record.resize(FullSize(sub), 0);
             table->OnSocketRead(200, sub, record.data(), static_cast<uint16_t>(record.size()));
+            if (kind & 32) {
+                if (gx::Node* slot = table->HandSlot(0, which % 14)) {
+                    const gx::Vec2 p = Centre(slot);
+                    Touch(p, which & 0x80 ? gx::Vec2{p.x, p.y + 250.f} : p);
+                }
+            }
         }
-        if (kind & 4) table->onButtonCmd(kCommands[which % 4]);
+        if (kind & 4) table->onButtonCmd(kCommands[which % 5]);
         if (kind & 8) {
             table->EventUserLeave(which % 5);
             table->EventUserEnter(which % 5);
             table->EventUserReady(which % 5, which & 1);
             table->EventUpdateUserScore(which % 5);
+            table->updateLookonState(which & 2);
+        }
+        if (kind & 64) {
+            gx::Node* widget = TLSeekNodeByName(table->GetLayout(), kWidgets[which % 15]);
+            if (widget && widget->isVisible()) {
+                const gx::Vec2 p = Centre(widget);
+                Touch(p, p);
+            }
         }
         world.step(kind & 16 ? 2.6f : 1.f / 60);
     }
