@@ -12,8 +12,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
+#include <tuple>
+#include <utility>
 
 namespace gx {
 namespace {
@@ -131,28 +137,48 @@ std::string replaceAll(std::string s, const std::string& from, const std::string
     return s;
 }
 
-struct Loader {
-    std::vector<std::string> embedStack; // files being loaded, for cycles
-    int nodes = 0;
-    // Embedded timelines start only once the whole tree has loaded: a running action keeps its node
-    // alive, and a tree that fails half-way must go entirely.
+LayoutTimeline* parseTimeline(const json& t);
+
+// What a layout node is, as far as its parent and its own keys care.
+enum : unsigned {
+    kIsWidget = 1,
+    kIsLayout = 2,
+    kIsScrollView = 4,
+    kIsListView = 8,
+    kIsPageView = 16,
+};
+
+// One making of a layout. Embedded timelines start only once the whole tree is made: a running action
+// keeps its node alive.
+struct Making {
     std::vector<std::pair<RefPtr<Node>, RefPtr<LayoutTimeline>>> timelines;
-    std::optional<json> embeddedTimeline; // of the file loadFile read last
 
     Node* finish(Node* root) {
         for (auto& [node, timeline] : timelines)
             node->runAction(timeline.get());
         return root;
     }
-
-    Node* build(const json& j, int depth);
-    void buildChildren(Node* n, const json& j, int depth);
-    std::vector<json> expand(const json& j);
-    Node* embedded(const json& j, int depth);
-    Node* loadFile(const std::string& name, int depth);
 };
 
-std::vector<json> Loader::expand(const json& j) {
+using Step = std::function<void(Node*, Making&)>;
+
+// A node of a read layout file with everything below it: every key checked and converted once, so the
+// tree can be made again and again without reading the file. Making cannot fail.
+struct Blueprint {
+    std::function<Node*(Making&)> create; // the node with its kind's own keys (an embedded file: its tree)
+    std::vector<Step> steps;              // then these, in the order the keys are applied
+    unsigned type = 0;
+
+    Node* make(Making& m) const {
+        Node* n = create(m);
+        for (const Step& s : steps)
+            s(n, m);
+        return n;
+    }
+};
+using BlueprintPtr = std::shared_ptr<const Blueprint>;
+
+std::vector<json> expand(const json& j) {
     const json* r = member(j, "repeat");
     if (!r) return {j};
     if (!r->is_object()) fail("\"repeat\" must be an object");
@@ -180,179 +206,280 @@ std::vector<json> Loader::expand(const json& j) {
     return out;
 }
 
-void applyCommon(Node* n, const json& j) {
+// A key that, when absent, leaves what the node already has.
+template <class T> using Maybe = std::optional<T>;
+
+void common(std::vector<Step>& steps, const json& j, unsigned type) {
+    auto add = [&](auto fn) { steps.push_back([fn](Node* n, Making&) { fn(n); }); };
     if (const json* v = member(j, "name")) {
         if (!v->is_string()) fail("\"name\" must be a string");
-        n->setName(v->get<std::string>());
+        add([name = v->get<std::string>()](Node* n) { n->setName(name); });
     }
-    if (member(j, "tag")) n->setTag(intOr(j, "tag", 0));
+    if (member(j, "tag")) add([tag = intOr(j, "tag", 0)](Node* n) { n->setTag(tag); });
     Vec2 v;
-    if (vec2Of(j, "anchor", &v)) n->setAnchorPoint(v);
-    if (vec2Of(j, "position", &v)) n->setPosition(v);
+    if (vec2Of(j, "anchor", &v)) add([v](Node* n) { n->setAnchorPoint(v); });
+    if (vec2Of(j, "position", &v)) add([v](Node* n) { n->setPosition(v); });
     if (const json* s = member(j, "scale")) {
         if (s->is_number()) {
-            n->setScale(number(*s, "scale"));
+            add([s = number(*s, "scale")](Node* n) { n->setScale(s); });
         } else {
             auto xy = numbers(*s, "scale", 2, 2);
-            n->setScaleX(xy[0]);
-            n->setScaleY(xy[1]);
+            add([x = xy[0], y = xy[1]](Node* n) {
+                n->setScaleX(x);
+                n->setScaleY(y);
+            });
         }
     }
-    n->setRotation(numberOr(j, "rotation", n->getRotation()));
-    if (vec2Of(j, "skew", &v)) {
+    Maybe<float> rotation;
+    if (member(j, "rotation")) rotation = numberOr(j, "rotation", 0);
+    add([rotation](Node* n) { n->setRotation(rotation ? *rotation : n->getRotation()); });
+    if (vec2Of(j, "skew", &v)) add([v](Node* n) {
         n->setSkewX(v.x);
         n->setSkewY(v.y);
-    }
-    n->setFlippedX(boolOr(j, "flip_x", n->isFlippedX()));
-    n->setFlippedY(boolOr(j, "flip_y", n->isFlippedY()));
-    if (member(j, "z")) n->setLocalZOrder(intOr(j, "z", 0));
-    n->setVisible(boolOr(j, "visible", n->isVisible()));
-    if (member(j, "opacity")) n->setOpacity(byteOf(numberOr(j, "opacity", 255), "opacity"));
+    });
+    Maybe<bool> flipX, flipY, visible;
+    if (member(j, "flip_x")) flipX = boolOr(j, "flip_x", false);
+    if (member(j, "flip_y")) flipY = boolOr(j, "flip_y", false);
+    add([flipX, flipY](Node* n) {
+        n->setFlippedX(flipX ? *flipX : n->isFlippedX());
+        n->setFlippedY(flipY ? *flipY : n->isFlippedY());
+    });
+    if (member(j, "z")) add([z = intOr(j, "z", 0)](Node* n) { n->setLocalZOrder(z); });
+    if (member(j, "visible")) visible = boolOr(j, "visible", true);
+    add([visible](Node* n) { n->setVisible(visible ? *visible : n->isVisible()); });
+    if (member(j, "opacity"))
+        add([o = byteOf(numberOr(j, "opacity", 255), "opacity")](Node* n) { n->setOpacity(o); });
     Color4B c;
-    if (colorOf(j, "color", &c)) n->setColor(rgb(c));
-    if (auto* w = dynamic_cast<ui::Widget*>(n)) {
-        if (member(j, "touch")) w->setTouchEnabled(boolOr(j, "touch", false));
-        if (member(j, "swallow")) w->setSwallowTouches(boolOr(j, "swallow", true));
-        if (member(j, "enabled")) w->setEnabled(boolOr(j, "enabled", true));
+    if (colorOf(j, "color", &c)) add([c = rgb(c)](Node* n) { n->setColor(c); });
+    if (type & kIsWidget) {
+        Maybe<bool> touch, swallow, enabled;
+        if (member(j, "touch")) touch = boolOr(j, "touch", false);
+        if (member(j, "swallow")) swallow = boolOr(j, "swallow", true);
+        if (member(j, "enabled")) enabled = boolOr(j, "enabled", true);
+        if (touch || swallow || enabled)
+            add([touch, swallow, enabled](Node* n) {
+                auto* w = static_cast<ui::Widget*>(n);
+                if (touch) w->setTouchEnabled(*touch);
+                if (swallow) w->setSwallowTouches(*swallow);
+                if (enabled) w->setEnabled(*enabled);
+            });
     }
     Size s;
-    if (sizeOf(j, "size", &s)) {
-        if (auto* w = dynamic_cast<ui::Widget*>(n)) w->ignoreContentAdaptWithSize(false);
+    if (sizeOf(j, "size", &s)) add([s, widget = (type & kIsWidget) != 0](Node* n) {
+        if (widget) static_cast<ui::Widget*>(n)->ignoreContentAdaptWithSize(false);
         n->setContentSize(s);
+    });
+}
+
+struct ScrollKeys {
+    ui::ScrollView::Direction direction = ui::ScrollView::Direction::VERTICAL;
+    bool bounce = false, scrollBar = true, clipping = true;
+
+    static ScrollKeys of(const json& j) {
+        ScrollKeys k;
+        const std::string dir = strOr(j, "direction", "vertical");
+        if (dir == "vertical")
+            k.direction = ui::ScrollView::Direction::VERTICAL;
+        else if (dir == "horizontal")
+            k.direction = ui::ScrollView::Direction::HORIZONTAL;
+        else if (dir == "both")
+            k.direction = ui::ScrollView::Direction::BOTH;
+        else
+            fail("\"direction\" must be vertical, horizontal or both");
+        k.bounce = boolOr(j, "bounce", false);
+        k.scrollBar = boolOr(j, "scroll_bar", true);
+        k.clipping = boolOr(j, "clipping", true);
+        return k;
     }
-}
-
-void applyScrollKeys(ui::ScrollView* sv, const json& j) {
-    const std::string dir = strOr(j, "direction", "vertical");
-    if (dir == "vertical")
-        sv->setDirection(ui::ScrollView::Direction::VERTICAL);
-    else if (dir == "horizontal")
-        sv->setDirection(ui::ScrollView::Direction::HORIZONTAL);
-    else if (dir == "both")
-        sv->setDirection(ui::ScrollView::Direction::BOTH);
-    else
-        fail("\"direction\" must be vertical, horizontal or both");
-    sv->setBounceEnabled(boolOr(j, "bounce", false));
-    sv->setScrollBarEnabled(boolOr(j, "scroll_bar", true));
-    sv->setClippingEnabled(boolOr(j, "clipping", true));
-}
-
-LayoutTimeline* parseTimeline(const json& t);
-
-Node* Loader::embedded(const json& j, int depth) {
-    const std::string file = strOr(j, "file");
-    if (file.empty()) fail("a layout_file node needs \"file\"");
-    Node* root = loadFile(file, depth);
-    applyCommon(root, j);
-    // The embedded file's own timeline runs on its root, tagged like the node, until someone plays it.
-    if (embeddedTimeline) {
-        LayoutTimeline* t = parseTimeline(*embeddedTimeline);
-        t->setTag(root->getTag());
-        timelines.emplace_back(root, t);
+    void apply(ui::ScrollView* sv) const {
+        sv->setDirection(direction);
+        sv->setBounceEnabled(bounce);
+        sv->setScrollBarEnabled(scrollBar);
+        sv->setClippingEnabled(clipping);
     }
-    embeddedTimeline.reset();
-    return root;
-}
+};
 
-Node* makeKind(const std::string& kind, const json& j) {
+// The node of a kind with that kind's own keys, and what it is.
+std::pair<std::function<Node*(Making&)>, unsigned> kindOf(const std::string& kind, const json& j) {
     using namespace ui;
-    if (kind == "node") return Node::create();
+    using Create = std::function<Node*(Making&)>;
+    auto made = [](auto fn, unsigned type) { return std::make_pair(Create([fn](Making&) -> Node* { return fn(); }), type); };
+    if (kind == "node") return made([] { return Node::create(); }, 0);
     if (kind == "panel") {
-        Layout* p = Layout::create();
+        Maybe<Color3B> background;
         Color4B c;
-        if (colorOf(j, "background_color", &c)) {
-            p->setBackGroundColorType(Layout::BackGroundColorType::SOLID);
-            p->setBackGroundColor(rgb(c));
-        }
+        if (colorOf(j, "background_color", &c)) background = rgb(c);
+        Maybe<uint8_t> backgroundOpacity;
         if (member(j, "background_opacity"))
-            p->setBackGroundColorOpacity(
-                byteOf(numberOr(j, "background_opacity", 255), "background_opacity"));
-        if (member(j, "background_image"))
-            p->setBackGroundImage(strOr(j, "background_image"), textureType(j));
-        p->setClippingEnabled(boolOr(j, "clipping", false));
-        return p;
+            backgroundOpacity = byteOf(numberOr(j, "background_opacity", 255), "background_opacity");
+        Maybe<std::pair<std::string, TextureResType>> backgroundImage;
+        if (member(j, "background_image")) backgroundImage = std::make_pair(strOr(j, "background_image"), textureType(j));
+        const bool clipping = boolOr(j, "clipping", false);
+        return made(
+            [=] {
+                Layout* p = Layout::create();
+                if (background) {
+                    p->setBackGroundColorType(Layout::BackGroundColorType::SOLID);
+                    p->setBackGroundColor(*background);
+                }
+                if (backgroundOpacity) p->setBackGroundColorOpacity(*backgroundOpacity);
+                if (backgroundImage) p->setBackGroundImage(backgroundImage->first, backgroundImage->second);
+                p->setClippingEnabled(clipping);
+                return p;
+            },
+            kIsWidget | kIsLayout);
     }
     if (kind == "image") {
-        ImageView* v = ImageView::create();
-        if (boolOr(j, "scale9", false)) v->setScale9Enabled(true);
+        const bool scale9 = boolOr(j, "scale9", false);
+        Maybe<Rect> insets;
         Rect r;
-        if (rectOf(j, "cap_insets", &r)) v->setCapInsets(r);
-        v->loadTexture(strOr(j, "picture"), textureType(j));
-        return v;
+        if (rectOf(j, "cap_insets", &r)) insets = r;
+        const std::string picture = strOr(j, "picture");
+        const TextureResType type = textureType(j);
+        return made(
+            [=] {
+                ImageView* v = ImageView::create();
+                if (scale9) v->setScale9Enabled(true);
+                if (insets) v->setCapInsets(*insets);
+                v->loadTexture(picture, type);
+                return v;
+            },
+            kIsWidget);
     }
     if (kind == "button") {
-        Button* b = Button::create();
-        if (boolOr(j, "scale9", false)) b->setScale9Enabled(true);
+        const bool scale9 = boolOr(j, "scale9", false);
+        Maybe<Rect> insets;
         Rect r;
-        if (rectOf(j, "cap_insets", &r)) b->setCapInsets(r);
-        b->loadTextures(strOr(j, "normal"), strOr(j, "pressed"), strOr(j, "disabled"), textureType(j));
-        b->setTitleText(strOr(j, "title"));
-        b->setTitleFontSize(numberOr(j, "title_font_size", b->getTitleFontSize()));
-        b->setTitleFontName(strOr(j, "title_font"));
+        if (rectOf(j, "cap_insets", &r)) insets = r;
+        const std::string normal = strOr(j, "normal"), pressed = strOr(j, "pressed"),
+                          disabled = strOr(j, "disabled");
+        const TextureResType type = textureType(j);
+        const std::string title = strOr(j, "title");
+        Maybe<float> titleSize;
+        if (member(j, "title_font_size")) titleSize = numberOr(j, "title_font_size", 0);
+        const std::string titleFont = strOr(j, "title_font");
+        Maybe<Color3B> titleColor;
         Color4B c;
-        if (colorOf(j, "title_color", &c)) b->setTitleColor(rgb(c));
-        b->setPressedActionEnabled(boolOr(j, "zoom_on_press", false));
-        b->setZoomScale(numberOr(j, "zoom_scale", b->getZoomScale()));
-        return b;
+        if (colorOf(j, "title_color", &c)) titleColor = rgb(c);
+        const bool zoomOnPress = boolOr(j, "zoom_on_press", false);
+        Maybe<float> zoom;
+        if (member(j, "zoom_scale")) zoom = numberOr(j, "zoom_scale", 0);
+        return made(
+            [=] {
+                Button* b = Button::create();
+                if (scale9) b->setScale9Enabled(true);
+                if (insets) b->setCapInsets(*insets);
+                b->loadTextures(normal, pressed, disabled, type);
+                b->setTitleText(title);
+                b->setTitleFontSize(titleSize ? *titleSize : b->getTitleFontSize());
+                b->setTitleFontName(titleFont);
+                if (titleColor) b->setTitleColor(*titleColor);
+                b->setPressedActionEnabled(zoomOnPress);
+                b->setZoomScale(zoom ? *zoom : b->getZoomScale());
+                return b;
+            },
+            kIsWidget);
     }
     if (kind == "text") {
-        Text* t = Text::create();
-        t->setFontName(strOr(j, "font_file"));
-        t->setFontSize(numberOr(j, "font_size", t->getFontSize()));
+        const std::string font = strOr(j, "font_file");
+        Maybe<float> fontSize;
+        if (member(j, "font_size")) fontSize = numberOr(j, "font_size", 0);
+        Maybe<Color4B> color;
         Color4B c;
-        if (colorOf(j, "text_color", &c)) t->setTextColor(c);
-        Size area;
-        if (sizeOf(j, "area", &area)) t->setTextAreaSize(area);
+        if (colorOf(j, "text_color", &c)) color = c;
+        Maybe<Size> area;
+        Size a;
+        if (sizeOf(j, "area", &a)) area = a;
         const std::string h = strOr(j, "h_align", "left");
+        TextHAlign align = TextHAlign::LEFT;
         if (h == "left")
-            t->setTextHorizontalAlignment(TextHAlign::LEFT);
+            align = TextHAlign::LEFT;
         else if (h == "center")
-            t->setTextHorizontalAlignment(TextHAlign::CENTER);
+            align = TextHAlign::CENTER;
         else if (h == "right")
-            t->setTextHorizontalAlignment(TextHAlign::RIGHT);
+            align = TextHAlign::RIGHT;
         else
             fail("\"h_align\" must be left, center or right");
-        t->setString(strOr(j, "text"));
-        return t;
+        const std::string text = strOr(j, "text");
+        return made(
+            [=] {
+                Text* t = Text::create();
+                t->setFontName(font);
+                t->setFontSize(fontSize ? *fontSize : t->getFontSize());
+                if (color) t->setTextColor(*color);
+                if (area) t->setTextAreaSize(*area);
+                t->setTextHorizontalAlignment(align);
+                t->setString(text);
+                return t;
+            },
+            kIsWidget);
     }
     if (kind == "atlas") {
         const int w = intOr(j, "item_width", 0), h = intOr(j, "item_height", 0);
         if (w < 0 || h < 0) fail("atlas cells must not be negative");
-        return TextAtlas::create(strOr(j, "text"), strOr(j, "char_map"), w, h, strOr(j, "start_char", "0"));
+        const std::string text = strOr(j, "text"), map = strOr(j, "char_map"), start = strOr(j, "start_char", "0");
+        return made([=] { return TextAtlas::create(text, map, w, h, start); }, kIsWidget);
     }
     if (kind == "checkbox") {
-        CheckBox* c = CheckBox::create();
-        c->loadTextures(strOr(j, "background"), strOr(j, "background_selected"), strOr(j, "cross"),
-                        strOr(j, "background_disabled"), strOr(j, "cross_disabled"), textureType(j));
-        c->setSelected(boolOr(j, "selected", false));
-        return c;
+        const std::string bg = strOr(j, "background"), bgSelected = strOr(j, "background_selected"),
+                          cross = strOr(j, "cross"), bgDisabled = strOr(j, "background_disabled"),
+                          crossDisabled = strOr(j, "cross_disabled");
+        const TextureResType type = textureType(j);
+        const bool selected = boolOr(j, "selected", false);
+        return made(
+            [=] {
+                CheckBox* c = CheckBox::create();
+                c->loadTextures(bg, bgSelected, cross, bgDisabled, crossDisabled, type);
+                c->setSelected(selected);
+                return c;
+            },
+            kIsWidget);
     }
     if (kind == "slider") {
-        Slider* s = Slider::create();
-        s->loadBarTexture(strOr(j, "bar"));
-        s->loadProgressBarTexture(strOr(j, "progress_bar"));
-        s->loadSlidBallTextures(strOr(j, "ball"), strOr(j, "ball_pressed"), strOr(j, "ball_disabled"));
-        s->setPercent(intOr(j, "percent", 0));
-        return s;
+        const std::string bar = strOr(j, "bar"), progress = strOr(j, "progress_bar"), ball = strOr(j, "ball"),
+                          ballPressed = strOr(j, "ball_pressed"), ballDisabled = strOr(j, "ball_disabled");
+        const int percent = intOr(j, "percent", 0);
+        return made(
+            [=] {
+                Slider* s = Slider::create();
+                s->loadBarTexture(bar);
+                s->loadProgressBarTexture(progress);
+                s->loadSlidBallTextures(ball, ballPressed, ballDisabled);
+                s->setPercent(percent);
+                return s;
+            },
+            kIsWidget);
     }
     if (kind == "loading_bar") {
-        LoadingBar* b = LoadingBar::create();
-        b->loadTexture(strOr(j, "picture"), textureType(j));
-        b->setPercent(numberOr(j, "percent", 0));
+        const std::string picture = strOr(j, "picture");
+        const TextureResType type = textureType(j);
+        const float percent = numberOr(j, "percent", 0);
         const std::string d = strOr(j, "direction", "left");
         if (d != "left" && d != "right") fail("\"direction\" must be left or right");
-        b->setDirection(d == "left" ? LoadingBar::Direction::LEFT : LoadingBar::Direction::RIGHT);
-        return b;
+        const auto direction = d == "left" ? LoadingBar::Direction::LEFT : LoadingBar::Direction::RIGHT;
+        return made(
+            [=] {
+                LoadingBar* b = LoadingBar::create();
+                b->loadTexture(picture, type);
+                b->setPercent(percent);
+                b->setDirection(direction);
+                return b;
+            },
+            kIsWidget);
     }
     if (kind == "scroll_view") {
-        ScrollView* sv = ScrollView::create();
-        applyScrollKeys(sv, j);
-        return sv;
+        const ScrollKeys keys = ScrollKeys::of(j);
+        return made(
+            [=] {
+                ScrollView* sv = ScrollView::create();
+                keys.apply(sv);
+                return sv;
+            },
+            kIsWidget | kIsLayout | kIsScrollView);
     }
     if (kind == "list_view") {
-        ListView* lv = ListView::create();
-        applyScrollKeys(lv, j);
-        lv->setItemsMargin(numberOr(j, "items_margin", 0));
+        const ScrollKeys keys = ScrollKeys::of(j);
+        const float margin = numberOr(j, "items_margin", 0);
         const std::string g = strOr(j, "gravity", "left");
         static const std::pair<const char*, ListView::Gravity> gravities[] = {
             {"left", ListView::Gravity::LEFT},
@@ -364,84 +491,159 @@ Node* makeKind(const std::string& kind, const json& j) {
         auto it =
             std::find_if(std::begin(gravities), std::end(gravities), [&](auto& p) { return g == p.first; });
         if (it == std::end(gravities)) fail("unknown \"gravity\"");
-        lv->setGravity(it->second);
-        return lv;
+        const ListView::Gravity gravity = it->second;
+        return made(
+            [=] {
+                ListView* lv = ListView::create();
+                keys.apply(lv);
+                lv->setItemsMargin(margin);
+                lv->setGravity(gravity);
+                return lv;
+            },
+            kIsWidget | kIsLayout | kIsScrollView | kIsListView);
     }
-    if (kind == "page_view") return PageView::create();
+    if (kind == "page_view") return made([] { return PageView::create(); }, kIsWidget | kIsLayout | kIsPageView);
     if (kind == "sprite") {
         // The picture's name is kept even when it is not shipped, so the node is always there to bind.
-        Sprite* s = Sprite::create();
-        if (member(j, "frame")) {
-            s->setSpriteFrame(strOr(j, "frame"));
-        } else {
-            s->setTexture(strOr(j, "picture"));
-        }
-        return s;
+        if (member(j, "frame"))
+            return made(
+                [frame = strOr(j, "frame")] {
+                    Sprite* s = Sprite::create();
+                    s->setSpriteFrame(frame);
+                    return s;
+                },
+                0);
+        return made(
+            [picture = strOr(j, "picture")] {
+                Sprite* s = Sprite::create();
+                s->setTexture(picture);
+                return s;
+            },
+            0);
     }
     if (kind == "particle") {
-        const std::string file = strOr(j, "file");
-        if (ParticleSystemQuad* p = ParticleSystemQuad::create(file)) return p;
-        return Node::create(); // a missing effect shows nothing, but its place stays bindable
+        return made(
+            [file = strOr(j, "file")]() -> Node* {
+                if (ParticleSystemQuad* p = ParticleSystemQuad::create(file)) return p;
+                return Node::create(); // a missing effect shows nothing, but its place stays bindable
+            },
+            0);
     }
     fail("unknown kind \"" + kind + "\"");
 }
 
-Node* Loader::build(const json& j, int depth) {
+// Reads layout text into blueprints, checking it whole as it goes; the files it read, with their text,
+// are kept so a kept blueprint can tell whether it still stands for them.
+struct Reader {
+    std::vector<std::string> embedStack; // files being read, for cycles
+    int nodes = 0;
+    std::optional<json> embeddedTimeline; // of the file readFile read last
+    std::vector<std::pair<std::string, std::string>> files;
+
+    BlueprintPtr node(const json& j, int depth);
+    void children(Blueprint& b, const json& j, int depth);
+    std::shared_ptr<Blueprint> embedded(const json& j, int depth);
+    BlueprintPtr readFile(const std::string& name, int depth);
+};
+
+std::shared_ptr<Blueprint> Reader::embedded(const json& j, int depth) {
+    const std::string file = strOr(j, "file");
+    if (file.empty()) fail("a layout_file node needs \"file\"");
+    BlueprintPtr root = readFile(file, depth);
+    auto b = std::make_shared<Blueprint>();
+    b->type = root->type;
+    b->create = [root](Making& m) { return root->make(m); };
+    common(b->steps, j, b->type);
+    // The embedded file's own timeline runs on its root, tagged like the node, until someone plays it.
+    if (embeddedTimeline) {
+        RefPtr<LayoutTimeline> timeline(parseTimeline(*embeddedTimeline));
+        b->steps.push_back([timeline](Node* n, Making& m) {
+            LayoutTimeline* t = timeline->clone();
+            t->setTag(n->getTag());
+            m.timelines.emplace_back(n, t);
+        });
+    }
+    embeddedTimeline.reset();
+    return b;
+}
+
+BlueprintPtr Reader::node(const json& j, int depth) {
     if (!j.is_object()) fail("a node must be an object");
     if (depth > kMaxTreeDepth) fail("nodes nest too deeply");
     if (++nodes > LayoutLoader::kMaxNodes) fail("too many nodes");
     const std::string kind = strOr(j, "kind", "node");
-    Node* n = kind == "layout_file" ? embedded(j, depth) : makeKind(kind, j);
-    if (kind != "layout_file") applyCommon(n, j);
+    std::shared_ptr<Blueprint> b;
+    if (kind == "layout_file") {
+        b = embedded(j, depth);
+    } else {
+        b = std::make_shared<Blueprint>();
+        std::tie(b->create, b->type) = kindOf(kind, j);
+        common(b->steps, j, b->type);
+    }
     // What a layout makes passes opacity and colour on to what it holds.
-    n->setCascadeOpacityEnabled(true);
-    n->setCascadeColorEnabled(true);
+    b->steps.push_back([](Node* n, Making&) {
+        n->setCascadeOpacityEnabled(true);
+        n->setCascadeColorEnabled(true);
+    });
 
     Size inner;
-    if (auto* sv = dynamic_cast<ui::ScrollView*>(n); sv && sizeOf(j, "inner_size", &inner)) {
-        sv->setInnerContainerSize(inner);
-        sv->jumpToTop();
-    }
+    if ((b->type & kIsScrollView) && sizeOf(j, "inner_size", &inner))
+        b->steps.push_back([inner](Node* n, Making&) {
+            auto* sv = static_cast<ui::ScrollView*>(n);
+            sv->setInnerContainerSize(inner);
+            sv->jumpToTop();
+        });
     if (kind == "list_view") {
-        auto* lv = static_cast<ui::ListView*>(n);
         if (const json* m = member(j, "item_model")) {
-            auto* model = dynamic_cast<ui::Widget*>(build(*m, depth + 1));
-            if (!model) fail("\"item_model\" must be a widget");
-            lv->setItemModel(model);
+            BlueprintPtr model = node(*m, depth + 1);
+            if (!(model->type & kIsWidget)) fail("\"item_model\" must be a widget");
+            b->steps.push_back([model](Node* n, Making& making) {
+                static_cast<ui::ListView*>(n)->setItemModel(static_cast<ui::Widget*>(model->make(making)));
+            });
         }
     }
-    buildChildren(n, j, depth);
+    children(*b, j, depth);
     if (kind == "page_view") {
-        auto* pv = static_cast<ui::PageView*>(n);
-        if (member(j, "threshold")) pv->setCustomScrollThreshold(numberOr(j, "threshold", 0));
-        pv->setCurrentPageIndex(intOr(j, "current", 0));
+        Maybe<float> threshold;
+        if (member(j, "threshold")) threshold = numberOr(j, "threshold", 0);
+        const int current = intOr(j, "current", 0);
+        b->steps.push_back([threshold, current](Node* n, Making&) {
+            auto* pv = static_cast<ui::PageView*>(n);
+            if (threshold) pv->setCustomScrollThreshold(*threshold);
+            pv->setCurrentPageIndex(current);
+        });
     }
-    return n;
+    return b;
 }
 
-void Loader::buildChildren(Node* n, const json& j, int depth) {
-    const json* children = member(j, "children");
-    if (!children) return;
-    if (!children->is_array()) fail("\"children\" must be a list");
-    for (const json& c : *children) {
+void Reader::children(Blueprint& b, const json& j, int depth) {
+    const json* list = member(j, "children");
+    if (!list) return;
+    if (!list->is_array()) fail("\"children\" must be a list");
+    for (const json& c : *list) {
         for (const json& one : expand(c)) {
-            Node* child = build(one, depth + 1);
-            if (auto* lv = dynamic_cast<ui::ListView*>(n)) {
-                auto* item = dynamic_cast<ui::Widget*>(child);
-                if (!item) fail("list items must be widgets");
-                lv->pushBackCustomItem(item);
-            } else if (auto* pv = dynamic_cast<ui::PageView*>(n)) {
-                auto* page = dynamic_cast<ui::Layout*>(child);
-                if (!page) fail("pages must be panels");
-                pv->addPage(page);
+            BlueprintPtr child = node(one, depth + 1);
+            if (b.type & kIsListView) {
+                if (!(child->type & kIsWidget)) fail("list items must be widgets");
+                b.steps.push_back([child](Node* n, Making& m) {
+                    static_cast<ui::ListView*>(n)->pushBackCustomItem(static_cast<ui::Widget*>(child->make(m)));
+                });
+            } else if (b.type & kIsPageView) {
+                if (!(child->type & kIsLayout)) fail("pages must be panels");
+                b.steps.push_back([child](Node* n, Making& m) {
+                    static_cast<ui::PageView*>(n)->addPage(static_cast<ui::Layout*>(child->make(m)));
+                });
             } else {
-                n->addChild(child, child->getLocalZOrder());
+                b.steps.push_back([child](Node* n, Making& m) {
+                    Node* made = child->make(m);
+                    n->addChild(made, made->getLocalZOrder());
+                });
             }
         }
     }
 }
 
-Node* Loader::loadFile(const std::string& name, int depth) {
+BlueprintPtr Reader::readFile(const std::string& name, int depth) {
     const std::string path = LayoutLoader::resolveName(name);
     if (std::find(embedStack.begin(), embedStack.end(), path) != embedStack.end())
         fail("\"" + path + "\" embeds itself");
@@ -454,13 +656,54 @@ Node* Loader::loadFile(const std::string& name, int depth) {
     if (doc.is_discarded() || !doc.is_object()) fail("\"" + path + "\" is not a layout file");
     const json* root = member(doc, "root");
     if (!root) fail("\"" + path + "\" has no root");
+    files.emplace_back(path, std::move(*text));
     embedStack.push_back(path);
-    Node* n = build(*root, depth + 1);
+    BlueprintPtr n = node(*root, depth + 1);
     embedStack.pop_back();
     embeddedTimeline.reset();
     if (const json* t = member(doc, "timeline")) embeddedTimeline = *t;
     return n;
 }
+
+// Layout files already read, by the name asked for; one stands as long as every file it was read from
+// still holds the same text (so a changed file or search path is read again).
+class Blueprints {
+public:
+    static Blueprints& instance() {
+        static Blueprints* kept = new Blueprints(); // never destroyed: layouts may be made at exit
+        return *kept;
+    }
+
+    BlueprintPtr find(const std::string& name) {
+        std::vector<std::pair<std::string, std::string>> files;
+        BlueprintPtr root;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            auto it = m_kept.find(name);
+            if (it == m_kept.end()) return nullptr;
+            files = it->second.files;
+            root = it->second.root;
+        }
+        for (const auto& [path, text] : files) {
+            auto now = FileUtils::instance().getContents(path);
+            if (!now || *now != text) return nullptr;
+        }
+        return root;
+    }
+
+    void keep(const std::string& name, BlueprintPtr root, std::vector<std::pair<std::string, std::string>> files) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_kept[name] = Kept{std::move(root), std::move(files)};
+    }
+
+private:
+    struct Kept {
+        BlueprintPtr root;
+        std::vector<std::pair<std::string, std::string>> files;
+    };
+    std::mutex m_mutex;
+    std::map<std::string, Kept> m_kept;
+};
 
 LayoutTimeline* parseTimeline(const json& t) {
     if (!t.is_object()) fail("\"timeline\" must be an object");
@@ -649,9 +892,16 @@ std::string LayoutLoader::resolveName(const std::string& name) {
 }
 
 Node* LayoutLoader::createNode(const std::string& name) {
-    Loader l;
     try {
-        return l.finish(l.loadFile(name, 0));
+        const std::string path = resolveName(name);
+        BlueprintPtr root = Blueprints::instance().find(path);
+        if (!root) {
+            Reader r;
+            root = r.readFile(name, 0);
+            Blueprints::instance().keep(path, root, std::move(r.files));
+        }
+        Making m;
+        return m.finish(root->make(m));
     } catch (const std::exception& e) {
         log("layout: cannot load %s: %s", name.c_str(), e.what());
         return nullptr;
@@ -659,14 +909,16 @@ Node* LayoutLoader::createNode(const std::string& name) {
 }
 
 Node* LayoutLoader::createNodeFromText(std::string_view text, const std::string& nameForLog) {
-    Loader l;
     try {
         if (!jsonWithinDepth(text, 2 * kMaxTreeDepth + 8)) fail("the text nests too deeply");
         json doc = json::parse(text.begin(), text.end(), nullptr, false);
         if (doc.is_discarded() || !doc.is_object()) fail("not a layout file");
         const json* root = member(doc, "root");
         if (!root) fail("no root");
-        return l.finish(l.build(*root, 0));
+        Reader r;
+        BlueprintPtr b = r.node(*root, 0);
+        Making m;
+        return m.finish(b->make(m));
     } catch (const std::exception& e) {
         log("layout: cannot load %s: %s", nameForLog.c_str(), e.what());
         return nullptr;

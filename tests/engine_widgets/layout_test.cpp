@@ -195,6 +195,49 @@ TEST_F(LayoutTest, EmbeddedFilesTakeTheNodesKeysAndBringTheirTimeline) {
     EXPECT_FLOAT_EQ(node->getChildByName("Dice")->getRotation(), 360.f);
 }
 
+// A file is read once and its tree made again for every call: each tree is new and whole, with the
+// embedded file's timeline of its own, and a file whose text changed (or that went) is read again.
+TEST_F(LayoutTest, AFileReadOnceIsMadeAnewForEveryCallUntilItChanges) {
+    file("T/Dice.csb", R"({"root": {"name": "DiceRoot", "children": [{"kind": "sprite", "name": "Dice"}]},
+      "timeline": {"duration": 30, "tracks": [{"node": "Dice", "property": "rotation",
+                    "keys": [{"frame": 0, "value": 0}, {"frame": 30, "value": 360}]}]}})");
+    file("T/Kept.csb", R"({"root": {"name": "Root", "children": [
+      {"kind": "text", "name": "Text_a%d", "text": "v%d", "repeat": {"count": 3, "step": [10, 0]}},
+      {"kind": "layout_file", "file": "T/Dice.csb", "name": "FileNode_1", "tag": 5}]}})");
+    RefPtr<Node> first(LayoutLoader::createNode("T/Kept.csb"));
+    RefPtr<Node> second(LayoutLoader::createNode("T/Kept.csb"));
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(second);
+    EXPECT_NE(first.get(), second.get());
+    for (Node* root : {first.get(), second.get()}) {
+        ASSERT_EQ(root->getChildrenCount(), 4u);
+        auto* text = dynamic_cast<Text*>(root->getChildByName("Text_a2"));
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->getString(), "v2");
+        EXPECT_EQ(text->getPosition(), Vec2(20, 0));
+        Node* embedded = root->getChildByName("FileNode_1");
+        ASSERT_NE(embedded, nullptr);
+        EXPECT_NE(dynamic_cast<LayoutTimeline*>(embedded->getActionByTag(5)), nullptr);
+    }
+    // What one tree goes through leaves the other as made.
+    first->getChildByName("Text_a0")->setVisible(false);
+    dynamic_cast<Text*>(first->getChildByName("Text_a1"))->setString("changed");
+    EXPECT_TRUE(second->getChildByName("Text_a0")->isVisible());
+    EXPECT_EQ(dynamic_cast<Text*>(second->getChildByName("Text_a1"))->getString(), "v1");
+    EXPECT_NE(first->getChildByName("FileNode_1")->getActionByTag(5),
+              second->getChildByName("FileNode_1")->getActionByTag(5));
+
+    file("T/Dice.csb", R"({"root": {"name": "DiceRoot", "children": [{"kind": "node", "name": "Other"}]}})");
+    RefPtr<Node> changed(LayoutLoader::createNode("T/Kept.csb"));
+    ASSERT_TRUE(changed);
+    EXPECT_NE(changed->getChildByPath("FileNode_1/Other"), nullptr);
+    EXPECT_EQ(changed->getChildByName("FileNode_1")->getActionByTag(5), nullptr);
+
+    FileUtils::instance().removeOverlayFile("T/Kept.layout.json");
+    EXPECT_EQ(LayoutLoader::createNode("T/Kept.csb"), nullptr);
+    EXPECT_TRUE(logged("is missing"));
+}
+
 TEST_F(LayoutTest, TimelinesPlayFromAFrameOnceOrLooped) {
     file("T/Anim.csb", R"({"root": {"name": "Root", "children": [{"kind": "node", "name": "A"}]},
       "timeline": {"duration": 60, "animations": [{"name": "half", "start": 30, "end": 60}],
