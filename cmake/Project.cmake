@@ -92,10 +92,30 @@ function(qm_bench)
   add_dependencies(benchmarks ${exe})
 endfunction()
 
-# qm_fuzzer(NAME <name> SOURCE <file> LIBS <libs>): a libFuzzer program fuzz_<name>; its seed corpus is
-# fuzz/corpus/<name>/.
+# qm_fuzzer(NAME <name> SOURCE <file> LIBS <libs> [RESOURCES]): a libFuzzer program fuzz_<name>; its seed
+# corpus is fuzz/corpus/<name>/. RESOURCES marks a target that reads the resource tree (a table's layout):
+# the test build replays its seeds and regression inputs with the resources missing
+# (test fuzz_<name>_without_resources), where it must not fail either.
 function(qm_fuzzer)
-  cmake_parse_arguments(A "" "NAME;SOURCE" "LIBS" ${ARGN})
+  cmake_parse_arguments(A "RESOURCES" "NAME;SOURCE" "LIBS" ${ARGN})
+  if(NOT QM_FUZZ)
+    if(A_RESOURCES)
+      set(exe replay_${A_NAME})
+      add_executable(${exe} ${A_SOURCE} ${CMAKE_SOURCE_DIR}/fuzz/support/replay_main.cpp)
+      target_link_libraries(${exe} PRIVATE ${A_LIBS})
+      target_compile_options(${exe} PRIVATE ${QM_WARNINGS})
+      target_compile_definitions(${exe} PRIVATE QM_FUZZ_RESOURCE_DIR="${CMAKE_SOURCE_DIR}/resources/")
+      set(inputs)
+      foreach(d corpus regressions)
+        if(EXISTS ${CMAKE_SOURCE_DIR}/fuzz/${d}/${A_NAME})
+          list(APPEND inputs ${CMAKE_SOURCE_DIR}/fuzz/${d}/${A_NAME})
+        endif()
+      endforeach()
+      add_test(NAME fuzz_${A_NAME}_without_resources COMMAND ${exe} ${inputs})
+      set_tests_properties(fuzz_${A_NAME}_without_resources PROPERTIES ENVIRONMENT "QM_FUZZ_NO_RESOURCES=1")
+    endif()
+    return()
+  endif()
   set(exe fuzz_${A_NAME})
   add_executable(${exe} ${A_SOURCE})
   target_link_libraries(${exe} PRIVATE ${A_LIBS})

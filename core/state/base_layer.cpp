@@ -5,8 +5,9 @@
 #include "engine/ref.h"
 
 bool BaseLayer::init() {
+    m_uiReady = false;
     if (!initEngineLayer()) return false;
-    InitUI();
+    m_uiReady = InitUI();
     return true;
 }
 

@@ -17,11 +17,14 @@
 class BaseLayer : public gx::Layer {
 public:
     // The engine layer's initialisation, then InitUI() when it succeeded. The result is the engine
-    // layer's, whatever InitUI() answered.
+    // layer's, whatever InitUI() answered; isUIReady() keeps that answer.
     bool init() override;
+    // What InitUI() answered the last time init() ran it: false when the layer could not build its
+    // content (its layout file missing or unreadable). The game factory makes no game of such a scene.
+    bool isUIReady() const { return m_uiReady; }
 
     virtual void onButtonCmd(int command) = 0;
-    // Builds the layer's content; the answer is not used by init().
+    // Builds the layer's content; false when it could not.
     virtual bool InitUI() = 0;
 
     // Finds the widget called `name` under root (under this layer when root is null; the root itself
@@ -37,4 +40,7 @@ public:
 protected:
     // The engine layer's own initialisation, kept apart so init() can be tested when it fails.
     virtual bool initEngineLayer();
+
+private:
+    bool m_uiReady = false;
 };

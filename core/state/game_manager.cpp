@@ -45,7 +45,9 @@ void GameManager::startupGame(unsigned short kind, gx::Node* panel, IGameFrameUI
     if (sink) *sink = side;
     // The game knows its frame before it builds any of its UI.
     maker->attachFrame(scene, frame);
-    if (!scene->init()) {
+    // A scene that could not build its table (its layout missing) would meet the first message with
+    // none of its nodes: no game is better than one that cannot show anything.
+    if (!scene->init() || !scene->isUIReady()) {
         scene->release();
         if (sink) *sink = nullptr;
         return;

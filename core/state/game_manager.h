@@ -27,8 +27,8 @@ public:
 
     // Builds the scene of `kind`, gives it the frame, initialises it and adds it under `panel` (the
     // frame's game panel, which owns it from then on). *sink is the scene as the frame sees it, or null
-    // when the kind has no game, nothing is registered for it, or its initialisation failed (the scene
-    // is then destroyed and nothing is added).
+    // when the kind has no game, nothing is registered for it, or its initialisation failed or could
+    // not build its UI (the scene is then destroyed and nothing is added).
     void startupGame(unsigned short kind, gx::Node* panel, IGameFrameUISink** sink, IGameFrameUI* frame);
 
     // The rule panel of `kind`, initialised and autoreleased, for the caller to add to its screen;

@@ -149,11 +149,18 @@ TEST_F(BaseLayerTest, InitRunsInitUiOnlyAfterTheEngineLayerSucceeded) {
     ProbeScreen* refused = makeScreen<ProbeScreen>(false);
     EXPECT_TRUE(refused->init()) << "InitUI's answer is not init's";
     EXPECT_EQ(refused->initUiCalls, 1);
+    EXPECT_FALSE(refused->isUIReady());
     refused->release();
+
+    ProbeScreen* built = makeScreen<ProbeScreen>(true);
+    EXPECT_TRUE(built->init());
+    EXPECT_TRUE(built->isUIReady());
+    built->release();
 
     FailingScreen* failing = makeScreen<FailingScreen>();
     EXPECT_FALSE(failing->init());
     EXPECT_EQ(failing->initUiCalls, 0);
+    EXPECT_FALSE(failing->isUIReady());
     EXPECT_EQ(failing->getChildrenCount(), 0u);
     failing->release();
 }

@@ -23,6 +23,7 @@ struct ProbeLog {
     int destroyed = 0;
     bool frameBeforeUi = false;
     bool failInit = false;
+    bool failUI = false;
 };
 ProbeLog g_log;
 
@@ -35,7 +36,7 @@ public:
     bool init() override { return !g_log.failInit && BaseLayer::init(); }
     bool InitUI() override {
         g_log.frameBeforeUi = m_frame != nullptr;
-        return true;
+        return !g_log.failUI;
     }
     void onButtonCmd(int) override {}
     void Notify(CNotification*) override {}
@@ -165,13 +166,20 @@ TEST_F(FactoryTest, KindsOutsideTheTableHaveNoGameAndClearTheOutParameter) {
     EXPECT_EQ(m_panel->getChildrenCount(), 0u);
 }
 
-TEST_F(FactoryTest, SceneWhoseInitFailsIsDestroyedAndNothingIsAdded) {
+// Whether the layer itself fails or the scene cannot build its table (its layout missing), no game is
+// made: the scene goes and the frame is left without one.
+TEST_F(FactoryTest, SceneWhoseInitOrUIFailsIsDestroyedAndNothingIsAdded) {
     ASSERT_TRUE(game_kinds::registerScene<ProbeGame>(104));
-    g_log.failInit = true;
-    EXPECT_EQ(start(104), nullptr);
-    EXPECT_EQ(m_panel->getChildrenCount(), 0u);
-    EXPECT_EQ(g_log.made, 1);
-    EXPECT_EQ(g_log.destroyed, 1);
+    for (const bool failInit : {true, false}) {
+        SCOPED_TRACE(failInit ? "init fails" : "InitUI fails");
+        g_log = ProbeLog{};
+        g_log.failInit = failInit;
+        g_log.failUI = !failInit;
+        EXPECT_EQ(start(104), nullptr);
+        EXPECT_EQ(m_panel->getChildrenCount(), 0u);
+        EXPECT_EQ(g_log.made, 1);
+        EXPECT_EQ(g_log.destroyed, 1);
+    }
 }
 
 TEST_F(FactoryTest, RulePanelsForTheirKindsOnly) {

@@ -145,13 +145,15 @@ TEST_F(TractorTable, TheFactoryBuildsEachTableForItsKind) {
     }
 }
 
-TEST_F(TractorTable, ARoomOfAnotherChairCountGetsNoSeats) {
-    Build({68, 5, "five"});
-    EXPECT_EQ(scene->GetChairCount(), 0);
-    EXPECT_EQ(scene->GetRoot(), nullptr);
-    EXPECT_FALSE(Feed(101, srv::dispatchCard(srv::kTwoDecks, 0, 0, 0x21, Hands(25))));
-    EXPECT_TRUE(Feed(102, srv::callScoreNotify(srv::kTwoDecks, 15, 0, 80, 150)));
-    EXPECT_EQ(scene->GetPhase(), 0);
+// No layout fits a room of five: the factory makes no game of it, and the frame is left without one.
+TEST_F(TractorTable, ARoomOfAnotherChairCountGetsNoGame) {
+    CGlobalUnits::getInstance()->m_ServerConfig.wChairCount = 5;
+    tractor::registerRazevUrudHWGameKinds();
+    IGameFrameUISink* sink = reinterpret_cast<IGameFrameUISink*>(&frame);
+    const size_t before = stage.scene()->getChildrenCount();
+    GameManager::getInstance()->startupGame(68, stage.scene(), &sink, &frame);
+    EXPECT_EQ(sink, nullptr);
+    EXPECT_EQ(stage.scene()->getChildrenCount(), before);
 }
 
 TEST_F(TractorTable, SubsWithoutAHandlerAreTakenAndChangeNothing) {
