@@ -19,7 +19,9 @@ if(QM_TSAN)
   add_link_options(-fsanitize=thread)
 endif()
 if(QM_FUZZ)
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  # Optimised as fuzzers usually are: at -O0 every inlined library call is a real, instrumented call,
+  # which makes the table targets several times slower.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -O1)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
