@@ -746,7 +746,7 @@ template <class T> void NNTableScene<T>::OnScenePlay(const NNPlayScene& s) {
             OnViewCOM_NiuNiuAction(view, type, true);
         } else {
             uint8_t backs[5] = {};
-            m_SeatRows[view].SetCardDate(backs, 5, false, 0, false);
+            LaySeatRow(view, backs, 5, 0, false);
         }
     }
     const bool meOpened = meChair < N && s.opened[meChair];
@@ -1138,7 +1138,7 @@ template <class T> void NNTableScene<T>::DealPlace() {
         } else {
             uint8_t backs[5] = {};
             show(m_SeatRows[view].m_pLayout, true);
-            m_SeatRows[view].SetCardDate(backs, count, false, 0, false);
+            LaySeatRow(view, backs, count, 0, false);
         }
     }
     if (m_wDealChair != NN_NO_CHAIR) m_wDealChair = NextDealChair(m_wDealChair);
@@ -1196,7 +1196,7 @@ template <class T> void NNTableScene<T>::DealByChair() {
                         playSound("sound/sendcard.mp3");
                         uint8_t backs[5] = {};
                         show(m_SeatRows[view].m_pLayout, true);
-                        m_SeatRows[view].SetCardDate(backs, 5, false, 0, false);
+                        LaySeatRow(view, backs, 5, 0, false);
                     })));
             }
             m_nDealt[view] = j + 1;
@@ -1232,8 +1232,12 @@ template <class T> void NNTableScene<T>::ArrangeFourOfAKind(uint8_t* cards) {
 template <class T> void NNTableScene<T>::ShowSeatCards(int view, uint8_t* cards, uint8_t type, bool slide) {
     if (view < 0 || view >= N) return;
     show(m_SeatRows[view].m_pLayout, true);
-    m_SeatRows[view].SetCardDate(cards, 5, false, type, slide);
-    // The kept type pictures were children of the row and went with its old cards.
+    LaySeatRow(view, cards, 5, type, slide);
+}
+
+template <class T>
+void NNTableScene<T>::LaySeatRow(int view, uint8_t* cards, uint8_t count, uint8_t type, bool slide) {
+    m_SeatRows[view].SetCardDate(cards, count, false, type, slide);
     m_pTypeBg[view] = m_pTypeLabel[view] = nullptr;
 }
 
@@ -1541,7 +1545,7 @@ template <class T> bool NNTableScene<T>::OnSubGameEndOK() {
         if (view == NN_NO_CHAIR) continue;
         show(m_SeatRows[view].m_pLayout, false);
         if (!m_bPlayStatus[c] || !TableUser(c)) continue;
-        m_SeatRows[view].SetCardDate(nullptr, 0, false, 0, false);
+        LaySeatRow(view, nullptr, 0, 0, false);
         show(m_pUserFlag[view], false);
         if (m_pAddScore[view]) {
             m_pAddScore[view]->setString("");

@@ -183,6 +183,8 @@ protected:
     uint16_t NextDealChair(uint16_t chair) const;
     void GameOverSendCard();
     void ShowSeatCards(int view, uint8_t* cards, uint8_t type, bool slide);
+    // Redraws a seat's row; the kept type pictures were children of the row and go with its old cards.
+    void LaySeatRow(int view, uint8_t* cards, uint8_t count, uint8_t type, bool slide);
     void OnViewCOM_NiuNiuAction(int view, uint8_t type, bool animate);
     void AddTypePictures(int view, uint8_t type, bool keep, bool animate, bool middleAnchor);
     void ArrangeFourOfAKind(uint8_t* cards);

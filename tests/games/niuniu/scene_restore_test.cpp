@@ -148,6 +148,32 @@ TYPED_TEST(NiuNiuRestore, PlaySnapshotRestoresOpenedSeatsAndTheUnopenedOwnHand) 
     EXPECT_EQ(this->table->typeLabel(1), nullptr);
 }
 
+// A seat's row redrawn by a later snapshot or by the deal takes the kept type pictures with its old
+// cards: the table must not keep their handles, which the hand's close would remove a second time.
+TYPED_TEST(NiuNiuRestore, RedrawnSeatRowDropsItsKeptTypePictures) {
+    using R = typename TestFixture::R;
+    constexpr int N = TestFixture::N;
+    std::vector<typename R::Seat> opened(N);
+    opened[1] = {{0x09, 0x13, 0x17, 0x1D, 0x26}, true, 5, {0x1D, 0x17, 0x13, 0x09, 0x26}};
+    const std::vector<typename R::Seat> closed(N);
+    for (const bool byDeal : {false, true}) {
+        SCOPED_TRACE(byDeal ? "deal" : "snapshot");
+        this->table->ClearGame();
+        ASSERT_TRUE(this->scene(102, R::playScene(1, 20, std::vector<int64_t>(N, 20), opened)));
+        ASSERT_NE(this->table->typeLabel(1), nullptr);
+        if (byDeal) {
+            ASSERT_TRUE(this->feed(1003, R::ownCards(10, {0x01, 0x02, 0x03, 0x04, 0x05})));
+            this->seconds(6);
+            ASSERT_EQ(this->table->seatRow(1).m_cbCardCount, 5);
+        } else {
+            ASSERT_TRUE(this->scene(102, R::playScene(1, 20, std::vector<int64_t>(N, 20), closed)));
+        }
+        EXPECT_EQ(this->table->typeLabel(1), nullptr);
+        ASSERT_TRUE(this->feed(1013, Bytes(0)));
+        EXPECT_EQ(this->table->typeLabel(1), nullptr);
+    }
+}
+
 TYPED_TEST(NiuNiuRestore, PlaySnapshotAfterTheOwnOpening) {
     using R = typename TestFixture::R;
     constexpr int N = TestFixture::N;
