@@ -547,12 +547,14 @@ void LandScene::ShowResultScores(const land::CMD_S_GameConclude& result) {
         if (gx::Node* old =
                 label->getParent() ? label->getParent()->getChildByName(Format("pochan%d", view)) : nullptr)
             old->removeFromParent();
-        if (score < 0 && -score > m_lScoreBefore[c] && label->getParent()) {
-            auto* broke = gx::ui::ImageView::create("Game/Arvelle/res/pochan.png");
-            broke->setName(Format("pochan%d", view));
-            broke->setScale(0.5f);
-            broke->setPosition(label->getPosition() - gx::Vec2(0.f, 50.f));
-            label->getParent()->addChild(broke);
+        // Lost more than the player had; a loss of INT64_MIN cannot be negated, so the score before is.
+        const bool broke = score < 0 && (m_lScoreBefore[c] < 0 || score < -m_lScoreBefore[c]);
+        if (broke && label->getParent()) {
+            auto* mark = gx::ui::ImageView::create("Game/Arvelle/res/pochan.png");
+            mark->setName(Format("pochan%d", view));
+            mark->setScale(0.5f);
+            mark->setPosition(label->getPosition() - gx::Vec2(0.f, 50.f));
+            label->getParent()->addChild(mark);
         }
     }
     const uint16_t me = MyChair();

@@ -310,6 +310,19 @@ TEST_F(LandTable, ResultPanelDelaysAndCountsDownToLeaving) {
     }
 }
 
+// A loss of INT64_MIN is more than anyone holds; it must mark the player broke without negating it.
+TEST_F(LandTable, LossBeyondWhatCanBeNegatedMarksThePlayerBroke) {
+    Build();
+    DealAndBank(kHand, 0);
+    srv::Conclude end;
+    end.score[0] = INT64_MAX;
+    end.score[1] = -20;
+    end.score[2] = INT64_MIN;
+    ASSERT_TRUE(Feed(105, srv::gameConclude(end)));
+    EXPECT_NE(Find("EndPanel2", "pochan2"), nullptr);
+    EXPECT_EQ(Find("EndPanel2", "pochan1"), nullptr);
+}
+
 TEST_F(LandTable, ContinueEndsTheResultAndGetsReady) {
     Build();
     CGlobalUnits::getInstance()->m_ServerConfig.dwServerRule = SERVER_RULE_AUTO_SEAT;
