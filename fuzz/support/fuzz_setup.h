@@ -55,18 +55,20 @@ private:
     gx::Rand48 m_gen;
 };
 
-// For one input: a virtual clock at 0, the random source unseeded, no sounds played yet and the message
-// boxes answering from the first button, whatever earlier inputs did; the process's own clock and
-// random source come back at the end.
+// For one input: a virtual clock at 0, the random source unseeded, no sounds played yet, no settings
+// and the message boxes answering from the first button, whatever earlier inputs did; the process's own
+// clock and random source come back at the end, and the settings the input made go.
 class FreshTime {
 public:
     FreshTime() {
         gx::setClock(&m_clock);
         gx::setRandomSource(&m_random);
         gx::Audio::instance().reset();
+        freshSettings();
         resetDialogAnswers();
     }
     ~FreshTime() {
+        freshSettings();
         gx::Audio::instance().reset();
         gx::setRandomSource(nullptr);
         gx::setClock(nullptr);

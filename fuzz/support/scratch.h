@@ -17,6 +17,7 @@
 #include <system_error>
 
 #include "engine/files.h"
+#include "engine/settings.h"
 
 namespace qmfuzz {
 
@@ -72,6 +73,14 @@ inline const std::string& scratchFolder(const std::string& name) {
     }();
     (void)made;
     return detail::scratchPath();
+}
+
+// An empty settings store with no file behind it, as on a first start; what an input set goes with it.
+inline void freshSettings() {
+    gx::Settings::resetInstance();
+    if (detail::scratchPath().empty()) return;
+    std::error_code ec;
+    std::filesystem::remove(detail::scratchPath() + "settings.json", ec);
 }
 
 // The checkout's resource tree, unless $QM_RESOURCE_DIR or $QM_SOURCE_DIR names one; with
