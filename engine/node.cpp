@@ -265,7 +265,11 @@ void Node::setOpacity(uint8_t opacity) {
 }
 
 void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
-    displayedOpacity_ = static_cast<uint8_t>(opacity_ * parentOpacity / 255);
+    const auto shown = static_cast<uint8_t>(opacity_ * parentOpacity / 255);
+    // Unchanged, the children already show what follows from it: a tree added under a cascading parent
+    // is not walked again at every level.
+    if (shown == displayedOpacity_) return;
+    displayedOpacity_ = shown;
     if (cascadeOpacity_)
         for (Node* c : children_)
             c->updateDisplayedOpacity(displayedOpacity_);
@@ -279,9 +283,10 @@ void Node::setColor(const Color3B& c) {
 }
 
 void Node::updateDisplayedColor(const Color3B& p) {
-    displayedColor_ =
-        Color3B(static_cast<uint8_t>(color_.r * p.r / 255), static_cast<uint8_t>(color_.g * p.g / 255),
-                static_cast<uint8_t>(color_.b * p.b / 255));
+    const Color3B shown(static_cast<uint8_t>(color_.r * p.r / 255), static_cast<uint8_t>(color_.g * p.g / 255),
+                        static_cast<uint8_t>(color_.b * p.b / 255));
+    if (shown == displayedColor_) return;
+    displayedColor_ = shown;
     if (cascadeColor_)
         for (Node* c : children_)
             c->updateDisplayedColor(displayedColor_);

@@ -123,6 +123,40 @@ TEST(NodeLook, OpacityAndColourCascadeOnlyWhenEnabled) {
     EXPECT_FALSE(c->isVisibleInTree());
 }
 
+// A tree built on its own and then added under a tinted parent takes the tint at every depth, and a later
+// change of the parent's tint reaches the grandchildren through children whose own look did not change.
+TEST(NodeLook, TintsReachEveryDepthOfATreeAddedOrChangedLater) {
+    gxtest::TestStage stage;
+    gx::Node* top = gx::Node::create();
+    gx::Node* middle = gx::Node::create();
+    gx::Node* leaf = gx::Node::create();
+    for (gx::Node* n : {top, middle}) {
+        n->setCascadeOpacityEnabled(true);
+        n->setCascadeColorEnabled(true);
+    }
+    leaf->setOpacity(200);
+    leaf->setColor(gx::Color3B(100, 200, 255));
+    middle->addChild(leaf);
+    top->setOpacity(128);
+    top->setColor(gx::Color3B(255, 0, 128));
+    top->addChild(middle);
+    EXPECT_EQ(middle->getDisplayedOpacity(), 128);
+    EXPECT_EQ(leaf->getDisplayedOpacity(), 200 * 128 / 255);
+    EXPECT_EQ(leaf->getDisplayedColor(), gx::Color3B(100, 0, 128));
+    top->setOpacity(255);
+    top->setColor(gx::Color3B::WHITE);
+    EXPECT_EQ(leaf->getDisplayedOpacity(), 200);
+    EXPECT_EQ(leaf->getDisplayedColor(), gx::Color3B(100, 200, 255));
+    // Moved from a tinted parent to an untinted one, the tree shows its own look again.
+    top->setColor(gx::Color3B(0, 0, 0));
+    EXPECT_EQ(leaf->getDisplayedColor(), gx::Color3B(0, 0, 0));
+    middle->removeFromParent();
+    gx::Node* other = gx::Node::create();
+    other->setCascadeColorEnabled(true);
+    other->addChild(middle);
+    EXPECT_EQ(leaf->getDisplayedColor(), gx::Color3B(100, 200, 255));
+}
+
 class HookNode : public gx::Node {
 public:
     static HookNode* create(const std::string& name, std::vector<std::string>* log) {
