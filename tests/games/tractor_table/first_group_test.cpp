@@ -160,11 +160,8 @@ TEST_F(FirstGroupTable, TheFactoryBuildsEachGameWithItsFolderLayoutAndSizes) {
         EXPECT_EQ(scene->GetChatBtnPos(), gx::Vec2(1279.5f, 343.f));
         scene->removeFromParent();
     }
-    // DORU in a room of another size has no layout: the table gets no seats and takes no record.
-    Build({59, 5, "DORU5"});
-    EXPECT_EQ(scene->GetChairCount(), 0);
-    EXPECT_EQ(scene->GetRoot(), nullptr);
-    EXPECT_FALSE(Feed(101, first::deal(first::kDORU, 0, 0, 0x21, {})));
+    // DORU in a room of another size has no layout: the factory makes no game of it.
+    EXPECT_FALSE(FactoryMakes(59, 5));
 }
 
 TEST_F(FirstGroupTable, SubsOutsideTheTableAreTakenAndChangeNothing) {

@@ -147,13 +147,9 @@ TEST_F(TractorTable, TheFactoryBuildsEachTableForItsKind) {
 
 // No layout fits a room of five: the factory makes no game of it, and the frame is left without one.
 TEST_F(TractorTable, ARoomOfAnotherChairCountGetsNoGame) {
-    CGlobalUnits::getInstance()->m_ServerConfig.wChairCount = 5;
-    tractor::registerRazevUrudHWGameKinds();
-    IGameFrameUISink* sink = reinterpret_cast<IGameFrameUISink*>(&frame);
-    const size_t before = stage.scene()->getChildrenCount();
-    GameManager::getInstance()->startupGame(68, stage.scene(), &sink, &frame);
-    EXPECT_EQ(sink, nullptr);
-    EXPECT_EQ(stage.scene()->getChildrenCount(), before);
+    Build(kRazev4);
+    EXPECT_TRUE(FactoryMakes(68, 4));
+    EXPECT_FALSE(FactoryMakes(68, 5));
 }
 
 TEST_F(TractorTable, SubsWithoutAHandlerAreTakenAndChangeNothing) {

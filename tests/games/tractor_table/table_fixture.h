@@ -110,6 +110,19 @@ protected:
         stage.step();
     }
 
+    // Whether the factory makes a game of `kind` in a room of `chairs` (the families registered by an
+    // earlier Build); a made game is removed again.
+    bool FactoryMakes(uint16_t kind, uint16_t chairs) {
+        CGlobalUnits::getInstance()->m_ServerConfig.wChairCount = chairs;
+        IGameFrameUISink* sink = reinterpret_cast<IGameFrameUISink*>(&frame); // any stale value
+        const size_t before = stage.scene()->getChildrenCount();
+        GameManager::getInstance()->startupGame(kind, stage.scene(), &sink, &frame);
+        const bool made = sink != nullptr;
+        EXPECT_EQ(stage.scene()->getChildrenCount(), before + (made ? 1 : 0));
+        if (auto* node = dynamic_cast<gx::Node*>(sink)) node->removeFromParent();
+        return made;
+    }
+
     srv::Shape Shape() const { return ShapeOf(game_); }
 
     bool Feed(uint16_t sub, const Bytes& data) {
