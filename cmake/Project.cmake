@@ -9,9 +9,12 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_G
    AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   list(APPEND QM_WARNINGS -Wno-restrict -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
 endif()
+if(QM_WERROR)
+  list(APPEND QM_WARNINGS -Werror)
+endif()
 
 if(QM_SANITIZE)
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=address,undefined)
 endif()
 if(QM_TSAN)
@@ -20,8 +23,9 @@ if(QM_TSAN)
 endif()
 if(QM_FUZZ)
   # Optimised as fuzzers usually are: at -O0 every inlined library call is a real, instrumented call,
-  # which makes the table targets several times slower.
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -O1)
+  # which makes the table targets several times slower. A fuzz run stops at the first report, whatever
+  # UBSAN_OPTIONS says: a report that only prints would let a run pass that found a fault.
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -O1 -fno-sanitize-recover=all)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
@@ -120,6 +124,7 @@ function(qm_fuzzer)
   endif()
   set(exe fuzz_${A_NAME})
   add_executable(${exe} ${A_SOURCE})
+  target_compile_options(${exe} PRIVATE ${QM_WARNINGS})
   target_link_libraries(${exe} PRIVATE ${A_LIBS})
   target_link_options(${exe} PRIVATE -fsanitize=fuzzer)
   # The checkout's resources, whatever folder the target is started from.

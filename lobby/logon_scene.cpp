@@ -45,7 +45,6 @@ constexpr float kDownloadPollSeconds = 0.2f;
 constexpr const char* kEnterGameKey = "LogonScene::EnterGame";
 constexpr const char* kDownloadKey = "LogonScene::update";
 constexpr const char* kRetryKey = "LogonScene::retryBaseConfig";
-constexpr const char* kButtonSound = "sound/common/buttonEffect.mp3";
 constexpr const char* kDownloadRingPicture = "vekui_new/logon-2.png";
 constexpr const char* kSkipPicture = "vekui_new/tiaoguo.png";
 constexpr const char* kCountdownPicture = "vekui_new/tiaoguo-time.png";

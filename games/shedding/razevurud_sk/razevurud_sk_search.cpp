@@ -13,7 +13,6 @@ using detail::kCards;
 namespace {
 
 constexpr std::uint8_t kValueAce = 14;
-constexpr std::uint8_t kValueTwo = 15;
 constexpr int kMaxPerValue = 8;
 constexpr int kMinBombLinkCards = 12;
 constexpr int kTotal = 5; // the face total in a tagDistributingSK row
