@@ -13,6 +13,7 @@
 #include "games/mahjong/xiangshan/xiangshan_mj_scene.h"
 #include "games/niuniu/nn_scenes.h"
 #include "games/shedding/pingyang_sft/pingyang_sft_register.h"
+#include "games/shedding/razevurud_sk/razevurud_sk_register.h"
 #include "games/shedding/redizovu_sft/redizovu_sft_register.h"
 #include "games/partner/rereza_dodeda/rereza_dodeda_register.h"
 #include "games/partner/rerudo_forty/rerudo_forty_register.h"
@@ -53,6 +54,7 @@ void registerAppModules() {
     niuniu::registerGameKinds();
     DYSFT::registerGameKinds();
     PYSFT::registerGameKinds();
+    CSSK::registerGameKinds();
     riviviro_510k::registerGameKinds();
     climbing_sk::registerGameKinds();
     doublebuckle::registerGameKinds();

@@ -24,9 +24,10 @@ constexpr const char* kCountLabel = "same_count";
 std::uint8_t Face(std::uint8_t card) { return card & 0x0F; }
 bool IsJokerFace(std::uint8_t face) { return face == kFaceSmall || face == kFaceBig; }
 
-bool Hidden(std::uint8_t card, bool show4A) {
+bool Hidden(std::uint8_t card, const RowRules& rules) {
+    if (card == 0x5E && rules.show5E) return false;
     if (card == 0 || card > 0x4F) return true;
-    if (card >= 0x3E && card <= 0x4D) return !(show4A && card == 0x4A);
+    if (card >= 0x3E && card <= 0x4D) return !(rules.show4A && card == 0x4A);
     return false;
 }
 
@@ -102,7 +103,7 @@ void CardRow::SetCardDate(const std::uint8_t* pCards, std::uint8_t cbCount, int 
         CardSprite* card = CardSprite::CreateCard(m_cbCardData[i], false);
         if (!card) continue;
         card->m_nIndex = i;
-        card->setVisible(!Hidden(m_cbCardData[i], m_Rules.show4A));
+        card->setVisible(!Hidden(m_cbCardData[i], m_Rules));
         m_pCardLayout->addChild(card);
         card->setScale(shape.scale);
         card->setPosition(gx::Vec2(firstX + i * step, 0.f));
@@ -127,13 +128,13 @@ void CardRow::AddBadge(float firstX, float step, int, int line) {
         m_pCardLayout->addChild(number, 0, kBadgeTag);
         return;
     }
-    if (count <= 3) return;
+    if (count <= m_Rules.lineBadgeAbove || (m_Rules.lineBadgeNeedsLine && line == 0)) return;
     const float centre = firstX + (count + 1) * step / 2.f;
     const float d = line < 9 ? 15.f : 18.f;
     auto place = [&](gx::Node* node, const char* name, float x) {
         if (!node) return;
         node->setName(name);
-        node->setScale(0.6f);
+        node->setScale(m_Rules.lineBadgeScale);
         node->setPosition(gx::Vec2(x, 30.f));
         m_pCardLayout->addChild(node, 0, kBadgeTag);
     };
@@ -191,7 +192,7 @@ void CardRow::DispatchHandCard(std::uint8_t cbCard, float, float) {
     ++m_cbCardCount;
     if (CardSprite* card = CardSprite::CreateCard(cbCard, false)) {
         card->setScale(0.8f);
-        card->setVisible(!Hidden(cbCard, m_Rules.show4A));
+        card->setVisible(!Hidden(cbCard, m_Rules));
         m_pCardLayout->addChild(card, at + 1, tag);
         m_pCards[at] = card;
     }

@@ -30,6 +30,12 @@ struct RowRules {
     bool jokersOneRun = false;
     // A play of four or more cards in an out row gets a card-count badge instead of a bomb-line badge.
     bool countBadge = false;
+    // 0x5E (a second small joker byte) is drawn.
+    bool show5E = false;
+    // A bomb-line badge needs more cards than this and, when asked, a line other than 0.
+    int lineBadgeAbove = 3;
+    bool lineBadgeNeedsLine = false;
+    float lineBadgeScale = 0.6f;
     // Resource folder of the badge pictures, ending in '/'.
     const char* folder = "";
 };

@@ -116,7 +116,7 @@ std::uint8_t TableScene::GenderOf(std::uint16_t chair) const {
 }
 
 bool TableScene::CardsSound(const std::uint8_t* cards, std::size_t n) const {
-    return sft::CardsSound(cards, n, m_Settings.cardValue);
+    return sft::CardsSound(cards, n, m_Settings.cardValue, m_Settings.decks);
 }
 
 void TableScene::Send(std::uint16_t sub, const void* data, std::uint16_t size) {
@@ -168,12 +168,12 @@ bool TableScene::InitUI() {
     SetCMDToButtonByName("btn_exit", CMD_EXIT, m_pLayout);
     SetCMDToButtonByName("btn_setting", CMD_SETTING, m_pLayout);
     SetCMDToButtonByName("btn_chat", CMD_CHAT, m_pLayout);
-    gx::Node* result = Seek("Panel_Result2");
+    gx::Node* result = Seek(m_Settings.resultPanel);
     SetCMDToButtonByName("btn_continue", CMD_CONTINUE, result);
     SetCMDToButtonByName("btn_quit", CMD_QUIT, result);
 
     for (const char* hidden : {"btn_ready", "nodeTurnScore", "Btns_CardSort", "Btns_CardShot",
-                               "Panel_Result2", "Panel_Trustee", "board_dispatch", "layer_firstscore"})
+                               m_Settings.resultPanel, "Panel_Trustee", "board_dispatch", "layer_firstscore"})
         Show(Seek(hidden), false);
     if (result) result->setLocalZOrder(2);
     if (auto* panel = dynamic_cast<gx::ui::Widget*>(result)) panel->setSwallowTouches(false);
@@ -445,10 +445,16 @@ void TableScene::ResumeTurn(bool mayPass, bool looker) {
 bool TableScene::BeginDeal(std::uint16_t current, const std::uint8_t (&counts)[kChairs],
                            const std::uint8_t (&hands)[kChairs][kMaxCards]) {
     const std::uint16_t me = GetMeChairID();
-    const std::uint8_t own = me < kChairs ? counts[me] : 0;
-    if (me < kChairs && !CardsSound(hands[me], own)) return false;
+    return BeginDeal(current, counts, me < kChairs ? hands[me] : nullptr);
+}
+
+bool TableScene::BeginDeal(std::uint16_t current, const std::uint8_t (&counts)[kChairs],
+                           const std::uint8_t* ownHand) {
+    const std::uint16_t me = GetMeChairID();
+    const std::uint8_t own = me < kChairs && ownHand ? counts[me] : 0;
+    if (own > 0 && !CardsSound(ownHand, own)) return false;
     if (IsLookon() && m_bGameEnded) {
-        Show(Seek("Panel_Result2"), false);
+        Show(Seek(m_Settings.resultPanel), false);
         ResetGameUI();
         ResetGameDate();
     }
@@ -463,7 +469,7 @@ bool TableScene::BeginDeal(std::uint16_t current, const std::uint8_t (&counts)[k
         Show(SeatPart(v, "icon_ready"), false);
     std::memset(m_cbHandCards, 0, sizeof m_cbHandCards);
     m_cbHandCount = own;
-    if (own > 0) std::memcpy(m_cbHandCards, hands[me], own);
+    if (own > 0) std::memcpy(m_cbHandCards, ownHand, own);
     Show(Seek("Btns_CardShot"), false);
     RemoveDrawnCards();
     ClearOutRows();
@@ -653,7 +659,7 @@ void TableScene::DoSort(int mode) {
 void TableScene::DoContinue() {
     ResetGameUI();
     ResetGameDate();
-    Show(Seek("Panel_Result2"), false);
+    Show(Seek(m_Settings.resultPanel), false);
     OnResultClosed();
     if (m_pFrame && !IsLookon()) m_pFrame->SendReady();
 }
@@ -890,7 +896,7 @@ void TableScene::StartHandDealing() {
 void TableScene::DealHandTick() {
     if (m_nLocalPhase != kPhaseDealing) {
         unschedule(kDealKey);
-        DrawOwnHand(2);
+        DrawOwnHand(DealtHandSort());
         return;
     }
     if (m_nDealtCards < m_cbHandCount) m_Hand.DispatchHandCard(m_cbHandCards[m_nDealtCards++]);
@@ -899,7 +905,7 @@ void TableScene::DealHandTick() {
 
 void TableScene::FinishHandDealing() {
     unschedule(kDealKey);
-    DrawOwnHand(2);
+    DrawOwnHand(DealtHandSort());
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -1025,7 +1031,7 @@ void TableScene::OpenResultClock() {
 
 void TableScene::ResultTick() {
     if (m_nResultCountdown >= 0) {
-        SetText(Seek(Seek("Panel_Result2"), "count_down"), std::to_string(m_nResultCountdown));
+        SetText(Seek(Seek(m_Settings.resultPanel), "count_down"), std::to_string(m_nResultCountdown));
         --m_nResultCountdown;
         return;
     }
@@ -1071,7 +1077,7 @@ void TableScene::ResetGameUI() {
     SetEnabled(Seek(Seek("Btns_CardShot"), "btn_out"), false);
     Show(Seek("Btns_CardSort"), false);
     m_Friend.SetCardDate(nullptr, 0, CardRow::kOther);
-    gx::Node* result = Seek("Panel_Result2");
+    gx::Node* result = Seek(m_Settings.resultPanel);
     SetText(Seek(result, "count_down"), "15");
     Show(Seek(result, "hint_bankrupt"), false);
     for (int i = 0; i < kViews; ++i)

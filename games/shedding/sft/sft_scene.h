@@ -33,6 +33,8 @@ struct TableSettings {
     const char* layout = "";     // the table layout, "Game/<game>/<game>.csb"
     ValueFn cardValue = nullptr; // logic value of a card of the game's deck, 0 outside it
     RowRules rows;
+    const char* resultPanel = "Panel_Result2"; // the result panel's node in the layout
+    int decks = kDecks;                         // how often one card byte may appear in a hand
 };
 
 // Local phases of the table.
@@ -177,6 +179,8 @@ protected:
     virtual float HandStepSeconds() const = 0;
     // The result panel's buttons beyond continue and quit.
     virtual void OnResultClosed() {}
+    // How the own hand lies once it is dealt (1 by value, 2 by count).
+    virtual int DealtHandSort() const { return 2; }
 
     // ---- Pieces shared by both games.
     static std::string Numbered(const char* pattern, int n);
@@ -263,6 +267,8 @@ protected:
     // looker's ended game is cleared, and the turn, counts, signs and rows start afresh.
     bool BeginDeal(std::uint16_t current, const std::uint8_t (&counts)[kChairs],
                    const std::uint8_t (&hands)[kChairs][kMaxCards]);
+    // The same with the own hand alone (null when the own user has no chair).
+    bool BeginDeal(std::uint16_t current, const std::uint8_t (&counts)[kChairs], const std::uint8_t* ownHand);
     // The deal is over: the rows clear and the play buttons take no touch until the own hand is laid.
     void PrepareTrickPlay();
     // The first play is awaited: the own hand is laid by count, the turn clock runs.
@@ -343,8 +349,9 @@ protected:
     bool m_bSliding = false;
     gx::Vec2 m_ptSlideStart;
 
-private:
     void SetShotTouchable(bool touchable);
+
+private:
     void ClockTick();
     void ReadyTick();
     void ResultTick();

@@ -2,12 +2,12 @@
 
 namespace sft {
 
-bool CardsSound(const std::uint8_t* cards, std::size_t n, ValueFn value) {
+bool CardsSound(const std::uint8_t* cards, std::size_t n, ValueFn value, int decks) {
     if (n > static_cast<std::size_t>(kMaxCards) || (n > 0 && !cards)) return false;
     std::uint8_t seen[256] = {};
     for (std::size_t i = 0; i < n; ++i) {
         if (value(cards[i]) == 0) return false;
-        if (++seen[cards[i]] > kDecks) return false;
+        if (++seen[cards[i]] > decks) return false;
     }
     return true;
 }

@@ -28,7 +28,7 @@ inline bool ChairOk(std::uint16_t chair, bool allowNone) {
 }
 
 // The first n bytes are cards of the deck, no byte more often than the four decks hold it.
-bool CardsSound(const std::uint8_t* cards, std::size_t n, ValueFn value);
+bool CardsSound(const std::uint8_t* cards, std::size_t n, ValueFn value, int decks = kDecks);
 
 // A record is handed over only once it has been read whole and found sound, so a refused one leaves the
 // caller's copy as it was.
