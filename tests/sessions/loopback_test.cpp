@@ -213,8 +213,9 @@ TEST_F(Loopback, RelogonWhileConnectedMakesAFreshConnection) {
     ASSERT_TRUE(waitForSession());
     settle(1.5);
     EXPECT_EQ(service.server().sessionCount(), 2u);
-    EXPECT_EQ(service.liveSessions(), 1u);
+    // The server's reader marks the old session closed when it next runs, however late that is.
     EXPECT_TRUE(service.server().session(0).waitPeerClosed());
+    EXPECT_EQ(service.liveSessions(), 1u);
 }
 
 TEST_F(Loopback, LostFriendServiceIsReconnectedOnceWhileLoggedOn) {
@@ -229,6 +230,8 @@ TEST_F(Loopback, LostFriendServiceIsReconnectedOnceWhileLoggedOn) {
     ASSERT_TRUE(waitForSession());
     settle(2.5);
     EXPECT_EQ(service.server().sessionCount(), 2u);
+    // The server's reader marks the session it closed as closed when it next runs, however late that is.
+    EXPECT_TRUE(service.server().session(0).waitPeerClosed());
     EXPECT_EQ(service.liveSessions(), 1u);
     // Logged on, a lost link is mended, not reported.
     EXPECT_EQ(count(2, 2), 0u);

@@ -82,9 +82,14 @@ protected:
         connect(script);
     }
 
+    // Real seconds a step waits for the client: a loaded machine running the sanitizers may take many
+    // times the usual, and a step that gets what it waits for returns at once.
+    static constexpr double kWaitSeconds = 30.0;
+
     Scene* table() const { return game<Scene>(); }
     Scene* awaitTable(int count) {
-        const bool ok = m_stage.runUntil([&] { return scenesHeard() >= count && table() != nullptr; }, 5.0);
+        const bool ok =
+            m_stage.runUntil([&] { return scenesHeard() >= count && table() != nullptr; }, kWaitSeconds);
         return ok ? table() : nullptr;
     }
     // Tables name their top node differently.
@@ -105,7 +110,7 @@ protected:
     bool serve(const Records& records, const std::function<bool()>& done) {
         for (const auto& [sub, bytes] : records)
             m_server.sendToClient(200, sub, bytes);
-        return m_stage.runUntil(done, 5.0);
+        return m_stage.runUntil(done, kWaitSeconds);
     }
     void status(uint16_t chair, uint8_t st) {
         m_server.sendToClient(3, 102, gsmsg::userStatus(idOf(chair), m_table, chair, st));
