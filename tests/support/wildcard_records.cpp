@@ -219,4 +219,121 @@ Bytes tileEnd(Game g, const TileEnd& e) {
     return b;
 }
 
+namespace {
+
+size_t HeaderSize(Game g) { return g == Game::ReredoMJ ? 47 : 46; }
+
+void sceneHeader(Game g, Bytes& b, const Scene& s) {
+    const size_t shift = g == Game::ReredoMJ ? 1 : 0;
+    poke(b, 0, s.cellScore);
+    if (shift) b[8] = s.caishen;
+    poke(b, 8 + shift, s.banker);
+    for (int i = 0; i < 4; ++i) {
+        poke(b, 10 + shift + 4 * i, s.dice[i]);
+        b[26 + shift + i] = s.trustee[i];
+        poke(b, 30 + shift + 4 * i, s.friendScore[i]);
+    }
+}
+
+void hands(Game g, Bytes& b, size_t at, size_t countsAt, const Scene& s) {
+    const size_t h = static_cast<size_t>(HandSlots(g));
+    for (int c = 0; c < 4; ++c) {
+        for (size_t i = 0; i < s.hands[c].size() && i < h; ++i)
+            b[at + c * h + i] = s.hands[c][i];
+        b[countsAt + c] = s.handCounts[c];
+    }
+}
+
+} // namespace
+
+Bytes sceneFree(int64_t cellScore) {
+    Bytes b(8);
+    poke(b, 0, cellScore);
+    return b;
+}
+
+Bytes sceneStart(Game g, const Scene& s) {
+    const size_t hdr = HeaderSize(g), h = static_cast<size_t>(HandSlots(g));
+    Bytes b(hdr + 4 * h + 4, 0);
+    sceneHeader(g, b, s);
+    hands(g, b, hdr, hdr + 4 * h, s);
+    return b;
+}
+
+Bytes scenePlay(Game g, const Scene& s) {
+    struct At {
+        size_t size, hands, counts, outChair, outCard, discards, discardSlots, discardCounts, zuhe, zuheSlots,
+            zuheCounts, masks, second, last, hu, wall, back, buhua, done, outTimes, last5, flowers, flowerSlots;
+    };
+    constexpr size_t no = 0;
+    const At flower = {1604, 2, 86, 90, 92, 93, 136, 637, 689, 10, 1489, 1505, no, 1509, no, 1525, no, 1529, 1545,
+                       1546, no, no, 0};
+    At at = flower;
+    if (g == Game::ReredoWH) {
+        at.size = 1608;
+        at.last5 = 1550;
+    } else if (g == Game::RaduzovMJ) {
+        at = {1263, 2, 58, 62, 64, 65, 144, 641, 657, 4, 1009, 1025, 1029, 1033, 1049, 1065, 1069, no, no, no, no,
+              1081, 8};
+    } else if (g == Game::ReredoMJ) {
+        at = {1396, 2, 70, 74, 76, 77, 136, 621, 637, 5, 1077, 1093, 1097, 1101, 1117, 1133, 1137, no, no, no, no,
+              1149, 12};
+    }
+    const size_t hdr = HeaderSize(g);
+    Bytes b(at.size, 0);
+    sceneHeader(g, b, s);
+    const size_t o = hdr;
+    poke(b, o, s.current);
+    hands(g, b, o + at.hands, o + at.counts, s);
+    poke(b, o + at.outChair, s.outChair);
+    b[o + at.outCard] = s.outCard;
+    for (int c = 0; c < 4; ++c) {
+        for (size_t i = 0; i < s.discards[c].size(); ++i)
+            b[o + at.discards + c * at.discardSlots + i] = s.discards[c][i];
+        poke(b, o + at.discardCounts + 4 * c, static_cast<int32_t>(s.discards[c].size()));
+        const size_t width = IsFlowerGame(g) ? 20 : 22;
+        for (size_t j = 0; j < s.combos[c].size(); ++j) {
+            const Scene::Combo& z = s.combos[c][j];
+            const size_t zat = o + at.zuhe + (c * at.zuheSlots + j) * width;
+            if (IsFlowerGame(g)) {
+                poke(b, zat, z.logic);
+                for (size_t k = 0; k < z.cards.size(); ++k)
+                    b[zat + 4 + k] = z.cards[k];
+                poke(b, zat + 8, static_cast<int32_t>(z.cards.size()));
+            } else {
+                poke(b, zat, z.provider);
+                for (size_t k = 0; k < z.cards.size(); ++k)
+                    b[zat + 2 + k] = z.cards[k];
+                poke(b, zat + 6, static_cast<int32_t>(z.cards.size()));
+                poke(b, zat + 10, z.kind);
+            }
+        }
+        poke(b, o + at.zuheCounts + 4 * c, static_cast<int32_t>(s.combos[c].size()));
+        b[o + at.masks + c] = s.masks[c];
+        poke(b, o + at.last + 4 * c, s.lastActions[c]);
+        if (IsFlowerGame(g)) {
+            poke(b, o + at.buhua + 4 * c, s.buhuaCounts[c]);
+        } else {
+            b[o + at.second + c] = s.chiKinds[c];
+            poke(b, o + at.hu + 4 * c, s.huShu[c]);
+            for (size_t j = 0; j < s.flowers[c].size(); ++j)
+                poke(b, o + at.flowers + (c * at.flowerSlots + j) * 4, s.flowers[c][j]);
+        }
+    }
+    poke(b, o + at.wall, s.wallTaken);
+    if (IsFlowerGame(g)) {
+        b[o + at.done] = s.buhuaDone;
+        poke(b, o + at.outTimes, s.outTimes);
+    } else {
+        poke(b, o + at.back, s.wallBack);
+    }
+    if (at.last5) {
+        b[o + at.last5] = s.last5;
+        poke(b, o + at.last5 + 1, s.last5Chair);
+        b[o + at.last5 + 3] = s.last5Card;
+    }
+    poke(b, at.size - 4, s.seconds);
+    return b;
+}
+
 } // namespace qmtest::wild

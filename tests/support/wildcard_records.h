@@ -94,4 +94,40 @@ struct TileEnd {
 };
 Bytes tileEnd(Game g, const TileEnd& e);
 
+// The snapshot (main 100 sub 101) of each status, laid out from the record tables at their byte offsets.
+struct Scene {
+    int64_t cellScore = 0;
+    uint8_t caishen = 0; // Reredo mahjong
+    uint16_t banker = 0;
+    std::array<int32_t, 4> dice = {};
+    std::array<uint8_t, 4> trustee = {};
+    std::array<int32_t, 4> friendScore = {};
+    Bytes hands[4];                       // each written to the game's slots
+    std::array<uint8_t, 4> handCounts = {};
+    uint16_t current = 0xFFFF;
+    uint16_t outChair = 0xFFFF;
+    uint8_t outCard = 0;
+    Bytes discards[4]; // the counts are the sizes
+    struct Combo {
+        int32_t logic = 0;         // flower cards
+        uint16_t provider = 0xFFFF; // mahjong
+        Bytes cards;
+        int32_t kind = 0; // mahjong
+    };
+    std::vector<Combo> combos[4];
+    std::array<uint8_t, 4> masks = {}, chiKinds = {};
+    std::array<int32_t, 4> lastActions = {}, huShu = {}, buhuaCounts = {};
+    int32_t wallTaken = 0, wallBack = 0;
+    uint8_t buhuaDone = 0;
+    int32_t outTimes = 0;
+    uint8_t last5 = 0; // Reredo flower cards
+    uint16_t last5Chair = 0xFFFF;
+    uint8_t last5Card = 0;
+    std::vector<int32_t> flowers[4]; // mahjong
+    int32_t seconds = 0;
+};
+Bytes sceneFree(int64_t cellScore);
+Bytes sceneStart(Game g, const Scene& s);  // 134, 106 or 119 bytes
+Bytes scenePlay(Game g, const Scene& s);   // 1604, 1608, 1263 or 1396 bytes
+
 } // namespace qmtest::wild

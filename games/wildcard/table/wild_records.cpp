@@ -1,5 +1,7 @@
 #include "games/wildcard/table/wild_records.h"
 
+#include <memory>
+
 #include "core/net/wire.h"
 
 namespace wildcard {
@@ -264,6 +266,140 @@ bool ReadTileGameEnd(const void* data, uint16_t size, bool reredo, TileGameEnd& 
         if (!CountIn(e.handCount[c], 0, handSlots) || !Cards(CardKind::Tile, e.hand[c], e.handCount[c], true))
             return false;
     out = e;
+    return true;
+}
+
+uint16_t SnapshotHeaderSize(const RecordShape& s) { return s.caishen ? 47 : 46; }
+
+uint16_t SnapshotStartSize(const RecordShape& s) {
+    return static_cast<uint16_t>(SnapshotHeaderSize(s) + kChairs * s.handSlots + kChairs);
+}
+
+uint16_t SnapshotPlayBlockSize(const RecordShape& s) {
+    const int hands = 2 + kChairs * s.handSlots + kChairs + 2 + 1;
+    const int discards = kChairs * s.discardSlots + kChairs * 4;
+    if (s.kind == CardKind::Flower)
+        return static_cast<uint16_t>(hands + discards + WAHUA_LOGIC_COUNT + kChairs * s.zuheSlots * 20 + 16 + 4 +
+                                     16 + 4 + 16 + 1 + 4 + (s.last5Card ? 4 : 0));
+    return static_cast<uint16_t>(hands + discards + kChairs * s.zuheSlots * 22 + 16 + 4 + 4 + 16 + 16 + 16 +
+                                 kChairs * s.flowerSlots * 4);
+}
+
+uint16_t SnapshotPlaySize(const RecordShape& s) {
+    return static_cast<uint16_t>(SnapshotHeaderSize(s) + SnapshotPlayBlockSize(s) + 8);
+}
+
+namespace {
+
+bool ReadSnapshotHeader(wire::Reader& r, const RecordShape& s, Snapshot& o) {
+    if (!r.i64(o.cellScore)) return false;
+    if (s.caishen && !r.u8(o.caishen)) return false;
+    if (!r.u16(o.banker) || !r.array(o.dice, 4) || !r.bytes(o.trustee, 4) || !r.array(o.friendScore, 4))
+        return false;
+    if (o.banker >= s.chairs || !IsTileByte(o.caishen, true)) return false;
+    for (int32_t d : o.dice)
+        if (d < 0 || d > 5) return false;
+    return true;
+}
+
+bool ReadSnapshotHands(wire::Reader& r, const RecordShape& s, Snapshot& o) {
+    for (auto& hand : o.hands)
+        if (!r.bytes(hand, s.handSlots) || !Cards(s.kind, hand, s.handSlots, true)) return false;
+    if (!r.bytes(o.handCounts, kChairs)) return false;
+    for (uint8_t n : o.handCounts)
+        if (n > s.handSlots) return false;
+    return true;
+}
+
+} // namespace
+
+bool ReadSnapshotFree(const void* data, uint16_t size, int64_t& cellScore) {
+    wire::Reader r(data, size);
+    return r.i64(cellScore);
+}
+
+bool ReadSnapshotStart(const void* data, uint16_t size, const RecordShape& s, Snapshot& out) {
+    if (size < SnapshotStartSize(s)) return false;
+    wire::Reader r(data, size);
+    auto o = std::make_unique<Snapshot>();
+    if (!ReadSnapshotHeader(r, s, *o) || !ReadSnapshotHands(r, s, *o)) return false;
+    out = *o;
+    return true;
+}
+
+bool ReadSnapshotPlay(const void* data, uint16_t size, const RecordShape& s, uint16_t deck, Snapshot& out) {
+    if (size < SnapshotPlaySize(s)) return false;
+    wire::Reader r(data, size);
+    auto p = std::make_unique<Snapshot>();
+    Snapshot& o = *p;
+    const bool flower = s.kind == CardKind::Flower;
+    if (!ReadSnapshotHeader(r, s, o) || !r.chair(o.current, s.chairs) || !ReadSnapshotHands(r, s, o) ||
+        !r.chair(o.outChair, s.chairs) || !r.u8(o.outCard) || !IsCard(s.kind, o.outCard, true))
+        return false;
+    for (auto& row : o.discards)
+        if (!r.bytes(row, s.discardSlots) || !Cards(s.kind, row, s.discardSlots, true)) return false;
+    if (!r.array(o.discardCounts, kChairs)) return false;
+    for (int32_t n : o.discardCounts)
+        if (!CountIn(n, 0, s.discardSlots)) return false;
+    if (flower) {
+        if (!r.bytes(o.valueDiscarded, WAHUA_LOGIC_COUNT)) return false;
+        for (auto& chair : o.zuhe)
+            for (int j = 0; j < s.zuheSlots; ++j) {
+                tagWahuaZuheLayout& z = chair[j];
+                if (!r.i32(z.nLogicValue) || !r.bytes(z.cbCardData, 4) || !r.i32(z.nCardCount) ||
+                    !r.bytes(z.cbReserved, 8))
+                    return false;
+            }
+    } else {
+        for (auto& chair : o.mjZuhe)
+            for (int j = 0; j < s.zuheSlots; ++j) {
+                tagWildMJZuheLayout& z = chair[j];
+                uint16_t provider = 0;
+                int32_t count = 0, kind = 0, extra = 0, concealed = 0;
+                if (!r.u16(provider) || !r.bytes(z.cbCardData, 4) || !r.i32(count) || !r.i32(kind) || !r.i32(extra) ||
+                    !r.i32(concealed))
+                    return false;
+                z.wProvideUser = provider;
+                z.nCardCount = count;
+                z.nKind = kind;
+                z.nExtra = extra;
+                z.nConcealed = concealed;
+            }
+    }
+    if (!r.array(o.zuheCounts, kChairs)) return false;
+    for (int c = 0; c < kChairs; ++c) {
+        if (!CountIn(o.zuheCounts[c], 0, s.zuheSlots)) return false;
+        for (int j = 0; j < o.zuheCounts[c]; ++j) {
+            const int32_t cards = flower ? o.zuhe[c][j].nCardCount : int32_t{o.mjZuhe[c][j].nCardCount};
+            const uint8_t* bytes = flower ? o.zuhe[c][j].cbCardData : o.mjZuhe[c][j].cbCardData;
+            if (!CountIn(cards, 0, flower ? 3 : 4) || !Cards(s.kind, bytes, cards, true)) return false;
+            if (!flower && o.mjZuhe[c][j].wProvideUser != kNoChair && o.mjZuhe[c][j].wProvideUser >= s.chairs)
+                return false;
+        }
+    }
+    if (!r.bytes(o.actions, kChairs)) return false;
+    if (!flower && !r.bytes(o.chiKinds, kChairs)) return false;
+    if (!r.array(o.lastActions, kChairs)) return false;
+    if (flower) {
+        if (!r.i32(o.wallTaken) || !r.array(o.buhuaCounts, kChairs) || !r.u8(o.buhuaDone) || !r.i32(o.outTimes))
+            return false;
+        if (s.last5Card && (!r.u8(o.last5) || !r.chair(o.last5Chair, s.chairs) || !r.u8(o.last5Card) ||
+                            !IsCard(s.kind, o.last5Card, true)))
+            return false;
+    } else {
+        if (!r.array(o.huShu, kChairs) || !r.i32(o.wallTaken) || !r.i32(o.wallBack) || !r.i32(o.kongBack) ||
+            !r.i32(o.flowerBack))
+            return false;
+        for (auto& row : o.flowers) {
+            if (!r.array(row, s.flowerSlots)) return false;
+            for (int j = 0; j < s.flowerSlots; ++j)
+                if (row[j] < 0 || row[j] > 0xFF || !IsTileByte(static_cast<uint8_t>(row[j]), true)) return false;
+        }
+    }
+    // The wall counter shows what is left of the deck.
+    if (!CountIn(o.wallTaken, 0, deck) || !CountIn(o.wallBack, 0, deck - o.wallTaken)) return false;
+    if (!r.skip(4) || !r.i32(o.seconds)) return false;
+    out = o;
     return true;
 }
 

@@ -6,6 +6,9 @@
 // it fills, and then leaves its output untouched: a refused record changes nothing.
 #include <cstdint>
 
+#include "games/wildcard/common/wahua_game_logic.h"
+#include "games/wildcard/common/wildcard_mj_game_logic.h"
+
 namespace wildcard {
 
 inline constexpr uint16_t kNoChair = 0xFFFF;
@@ -76,6 +79,9 @@ struct RecordShape {
     bool caishen = false;    // Reredo mahjong: the start record carries the caishen
     uint16_t startSize = kFlowerStartSize;
     uint16_t buhuaSize = kFlowerBuhuaSize;
+    uint16_t discardSlots = 136; // discards per chair in the snapshot
+    uint8_t zuheSlots = 10;      // combinations per chair in the snapshot
+    bool last5Card = false;      // Reredo flower cards: the playing snapshot ends with the last-five state
 };
 
 struct GameStart {
@@ -210,5 +216,57 @@ struct TileGameEnd {
 };
 // `reredo` picks the 945-byte layout.
 bool ReadTileGameEnd(const void* data, uint16_t size, bool reredo, TileGameEnd& out);
+
+// The table's state as the server sends it on entry and reconnection (main 100 sub 101). The start and
+// playing snapshots share a header (46 bytes; Reredo mahjong 47 with the caishen); the playing one adds
+// the game's playing block and the seconds of the clocks it starts. Sizes follow from the shape.
+uint16_t SnapshotHeaderSize(const RecordShape& s);
+uint16_t SnapshotStartSize(const RecordShape& s);
+uint16_t SnapshotPlayBlockSize(const RecordShape& s);
+uint16_t SnapshotPlaySize(const RecordShape& s);
+
+struct Snapshot {
+    int64_t cellScore = 0;
+    uint8_t caishen = 0;
+    uint16_t banker = 0;
+    int32_t dice[4] = {};
+    uint8_t trustee[4] = {};
+    int32_t friendScore[4] = {};
+    // The start snapshot and the playing block.
+    uint8_t hands[kChairs][kMaxHandSlots] = {};
+    uint8_t handCounts[kChairs] = {};
+    // The playing block.
+    uint16_t current = kNoChair;
+    uint16_t outChair = kNoChair;
+    uint8_t outCard = 0;
+    uint8_t discards[kChairs][kMaxDiscards] = {};
+    int32_t discardCounts[kChairs] = {};
+    uint8_t valueDiscarded[WAHUA_LOGIC_COUNT] = {}; // flower cards
+    tagWahuaZuheLayout zuhe[kChairs][WAHUA_ZUHE_SLOTS] = {}; // flower cards
+    tagWildMJZuheLayout mjZuhe[kChairs][5] = {};             // mahjong
+    int32_t zuheCounts[kChairs] = {};
+    uint8_t actions[kChairs] = {};
+    uint8_t chiKinds[kChairs] = {}; // mahjong: the second operation byte
+    int32_t lastActions[kChairs] = {};
+    int32_t huShu[kChairs] = {}; // mahjong
+    int32_t wallTaken = 0;
+    int32_t wallBack = 0;    // mahjong
+    int32_t kongBack = 0;    // mahjong
+    int32_t flowerBack = 0;  // mahjong
+    int32_t buhuaCounts[kChairs] = {}; // flower cards
+    uint8_t buhuaDone = 0;             // flower cards
+    int32_t outTimes = 0;              // flower cards
+    uint8_t last5 = 0;                 // Reredo flower cards
+    uint16_t last5Chair = kNoChair;
+    uint8_t last5Card = 0;
+    int32_t flowers[kChairs][kMaxFlowerSlots] = {}; // mahjong
+    int32_t seconds = 0;
+};
+// Status 0: the base score of the first 8 bytes.
+bool ReadSnapshotFree(const void* data, uint16_t size, int64_t& cellScore);
+// Status 101.
+bool ReadSnapshotStart(const void* data, uint16_t size, const RecordShape& s, Snapshot& out);
+// Statuses 103, 104, 105. `deck` bounds the wall counters.
+bool ReadSnapshotPlay(const void* data, uint16_t size, const RecordShape& s, uint16_t deck, Snapshot& out);
 
 } // namespace wildcard

@@ -92,6 +92,9 @@ RecordShape WildTable::Shape() const {
     s.caishen = m_settings.caishen;
     s.startSize = m_settings.startSize;
     s.buhuaSize = m_settings.buhuaSize;
+    s.discardSlots = m_settings.discardSlots;
+    s.zuheSlots = m_settings.zuheSlots;
+    s.last5Card = m_settings.last5Card;
     return s;
 }
 
@@ -571,15 +574,6 @@ bool WildTable::OnSocketRead(uint16_t main, uint16_t sub, void* data, uint16_t s
         // 150 (peek-and-pick), 200 (the flower cards' test reply) and unlisted subs.
         return true;
     }
-}
-
-bool WildTable::OnSocketSubGameScene(uint8_t status, bool lookon, void*, uint16_t) {
-    // The hand in progress is not drawn from the snapshot yet: the table stays idle, and a free table
-    // offers the start to a player.
-    m_cbSnapshotStatus = status;
-    InitData();
-    if (status == GS_WILD_FREE && !lookon) ShowStart(true);
-    return true;
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -149,7 +149,6 @@ struct WildTableState {
     bool m_bNewSelect = false;
     bool m_bDragOut = false;
     gx::Vec2 m_ptOutCardStart;
-    uint8_t m_cbSnapshotStatus = 0;
 };
 
 class WildTable : public BaseLayer, public CNotifyMonitor, public IGameFrameUISink, public WildTableState {
@@ -249,6 +248,13 @@ protected:
     bool OnSubGameQiangGanghu(const void* data, uint16_t size);
     bool OnSubSendLast5Card(const void* data, uint16_t size);
     bool OnSubShengpaijieduan();
+
+    // --- Restore from the snapshot -------------------------------------------------------------------
+    void RestoreFree(int64_t cellScore);
+    void RestoreHeader(const Snapshot& s);
+    void RestoreStart(const Snapshot& s);
+    void RestorePlay(const Snapshot& s);
+    void SetGamePlayingBaseInfo(const Snapshot& s);
 
     // --- Views ---------------------------------------------------------------------------------------
     void ShowPlayerHandCard(uint16_t chair, const uint8_t* cards, int count, bool withDrawn, int mode);
