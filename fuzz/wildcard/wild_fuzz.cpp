@@ -4,7 +4,8 @@
 // and the bytes, with the seat clocks running out and playing for the player in between.
 //
 // Input: records of [kind][sub or status][size][size bytes]. Kind bits 0-1: the game; bit 2: a snapshot
-// (the status from the second byte, bit 3 then as a looker); bit 3 of a message: padded with zeros to the
+// (the status from the second byte, its bit 7 padding the record with zeros to its full size; bit 3 then
+// as a looker); bit 3 of a message: padded with zeros to the
 // record's full size (the game ends are longer than a size byte reaches); bit 4: a tap on one of the
 // table's buttons; bit 5: a tap or a drag on the own hand; bit 6: a user leaves, comes back or gets
 // ready; bit 7: a long step of time.
@@ -12,6 +13,7 @@
 // The four tables are built once (their layouts are large) and put back to the state a new table has
 // before every input (WildTable::ResetTable), with the clock, the random source, the sounds, the users
 // and the frames' records fresh too.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -60,6 +62,12 @@ size_t FullSize(int game, uint16_t sub) {
     default:
         return 4;
     }
+}
+
+// The snapshots of a hand are longer than a size byte reaches.
+size_t SceneSize(int game, uint8_t status) {
+    constexpr size_t start[4] = {134, 134, 106, 119}, play[4] = {1604, 1608, 1263, 1396};
+    return status == 0 ? 8 : status == 101 ? start[game] : play[game];
 }
 
 const char* const kButtons[] = {
@@ -175,8 +183,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!table) continue;
         std::vector<uint8_t>& record = r.bytes;
         if (r.kind & 4) {
-            table->OnSocketSubGameScene(kStatuses[r.which % std::size(kStatuses)], (r.kind & 8) != 0,
-                                        record.data(), static_cast<uint16_t>(record.size()));
+            const uint8_t status = kStatuses[r.which % std::size(kStatuses)];
+            if (r.which & 0x80) record.resize(std::max(record.size(), SceneSize(game, status)), 0);
+            table->OnSocketSubGameScene(status, (r.kind & 8) != 0, record.data(), static_cast<uint16_t>(record.size()));
         } else {
             const uint16_t sub = kSubs[r.which % std::size(kSubs)];
             if (r.kind & 8) record.resize(std::max(record.size(), FullSize(game, sub)), 0);

@@ -2,8 +2,10 @@
 // player sits down, the frame loads the table of the kind, the player gets ready by the start button, the
 // dice and the deal run until the server's end of the deal, the player discards by tapping a card twice,
 // answers an offered operation on the panel, discards again, sees the result and gets ready for the next
-// hand by the continue button.
+// hand by the continue button. Then the link drops in each status and the table comes back as it stood.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "games/wildcard/raduzov_mj/raduzov_mj_scene.h"
 #include "games/wildcard/reredo_mj/reredo_mj_scene.h"
@@ -80,6 +82,7 @@ protected:
 };
 
 TEST_P(WildLoop, AHandFromTheSeatToTheNextReady) {
+    setScene(0, srv::sceneFree(5));
     enterRoom();
     net_room::sendSitDown(kTable, kMyChair, nullptr);
     ASSERT_TRUE(m_server.waitForSitDown());
@@ -172,6 +175,97 @@ TEST_P(WildLoop, AHandFromTheSeatToTheNextReady) {
     for (const auto& r : gameRequests())
         game.push_back(r.sub);
     EXPECT_EQ(game, (std::vector<uint16_t>{308, 309, 308})) << Describe(m_transcript);
+}
+
+TEST_P(WildLoop, ALostLinkInEachStatusComesBackAsItStood) {
+    // The player at chair 1 holds his hand, chair 3 discarded last; chair 2 holds one combination.
+    auto scene = [&](uint8_t status) {
+        srv::Scene s;
+        s.cellScore = 6;
+        s.banker = 0;
+        s.caishen = 0x37;
+        s.dice = {1, 2, 3, 4};
+        const int slots = srv::HandSlots(g());
+        const Bytes hand = ownHand();
+        const int own = flower() ? 20 : slots - 1;
+        s.hands[kMyChair] = Bytes(hand.begin(), hand.begin() + own);
+        for (uint16_t c = 0; c < 4; ++c)
+            s.handCounts[c] = static_cast<uint8_t>(flower() ? 20 : c == 0 ? slots : slots - 1);
+        if (status >= 103) {
+            s.handCounts[2] = static_cast<uint8_t>(s.handCounts[2] - 3);
+            srv::Scene::Combo z;
+            z.provider = 3;
+            z.kind = 2;
+            z.cards = flower() ? Bytes{36, 37, 38} : Bytes{0x33, 0x33, 0x33};
+            s.combos[2].push_back(z);
+            s.discards[3] = flower() ? Bytes{7} : Bytes{0x07};
+            s.outChair = 3;
+            s.outCard = s.discards[3].back();
+            s.wallTaken = flower() ? 84 : 60;
+            s.outTimes = 6;
+            s.seconds = 30;
+            s.current = status == 104 ? kMyChair : uint16_t{3};
+            if (status == 104) {
+                s.hands[kMyChair].push_back(flower() ? 39 : 0x29);
+                s.handCounts[kMyChair] = static_cast<uint8_t>(own + 1);
+                s.lastActions[kMyChair] = 3;
+            }
+            if (status == 105) s.masks = {0, static_cast<uint8_t>(flower() ? 0x01 : 0x02), 0, 0};
+        }
+        return status == 101 ? srv::sceneStart(g(), s) : srv::scenePlay(g(), s);
+    };
+    wildcard::WildTable* t = nullptr;
+    const auto ownSlot = [&](int i) { return visible(at("Panel_Hand0/H" + std::to_string(i))); };
+    const auto seat = [&](const char* panel, uint16_t chair, const char* node) {
+        return visible(at(panel + std::to_string(t->SwitchViewChairID(chair)) + node));
+    };
+    struct Stop {
+        uint8_t status;
+        std::function<bool()> back;
+    };
+    const std::vector<Stop> stops = {
+        {101,
+         [&] {
+             return t->m_cbGameStatus == wildcard::GS_WILD_STARTED && ownSlot(1) && t->m_wBankerChair == 0 &&
+                    visible(at("Panel_LeftCardCnt")) && (!flower() || visible(at("Panel_Taohua")));
+         }},
+        {103,
+         [&] {
+             return t->m_cbGameStatus == wildcard::GS_WILD_PLAYING && ownSlot(1) && seat("Panel_OutCard", 3, "/O1") &&
+                    seat("Panel_Eat", 2, "/E1") && t->m_nClockID[kMyChair] == wildcard::CLOCK_NONE;
+         }},
+        {104,
+         [&] {
+             return t->m_cbGameStatus == wildcard::GS_WILD_WAIT_OUT && t->m_nClockID[kMyChair] == wildcard::CLOCK_OUT &&
+                    ownSlot(srv::HandSlots(g())) && seat("Panel_OutCard", 3, "/O1");
+         }},
+        {105,
+         [&] {
+             return t->m_cbGameStatus == wildcard::GS_WILD_WAIT_OP &&
+                    t->m_nClockID[kMyChair] == wildcard::CLOCK_OPERATE && visible(at("Panel_Caozuo")) &&
+                    seat("PanelOperateCard/UserOperate", 3, "");
+         }},
+        {0,
+         [&] {
+             return t->m_cbGameStatus == wildcard::GS_WILD_FREE && visible(at("Panel_Start")) && !ownSlot(1) &&
+                    t->m_nClockID[kMyChair] == wildcard::CLOCK_READY;
+         }},
+    };
+    setScene(stops[0].status, scene(stops[0].status));
+    enterRoom(US_PLAYING);
+    t = awaitTable(1);
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(m_stage.runUntil(stops[0].back, 5.0));
+    for (size_t i = 1; i < stops.size(); ++i) {
+        SCOPED_TRACE("status " + std::to_string(stops[i].status));
+        setScene(stops[i].status, stops[i].status ? scene(stops[i].status) : srv::sceneFree(6));
+        m_server.server().session().close();
+        ASSERT_TRUE(m_stage.runUntil([&] { return m_server.logons().size() == i + 1; }, 5.0));
+        t = awaitTable(static_cast<int>(i) + 1);
+        ASSERT_NE(t, nullptr);
+        ASSERT_TRUE(m_stage.runUntil(stops[i].back, 5.0));
+    }
+    EXPECT_TRUE(gameRequests().empty()) << Describe(m_transcript);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, WildLoop, ::testing::ValuesIn(kGames),
