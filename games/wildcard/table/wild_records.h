@@ -46,6 +46,10 @@ enum ClientSub : uint16_t {
     SUB_C_TAOHUA = 307,
     SUB_C_OUT_CARD = 308,
     SUB_C_OPERATE = 309,
+    SUB_C_ZUOBI_PICK = 310,   // mahjong: the tile of a face of the peek-and-pick sheet
+    SUB_C_ZUOBI_BUTTON = 311, // mahjong: the sheet's button
+    SUB_C_FRIEND_RULE_FLOWER = 310, // flower cards: the friend-room model
+    SUB_C_FRIEND_RULE_TILE = 312,   // mahjong: the friend-room model
 };
 
 // Record sizes that do not differ between the games.

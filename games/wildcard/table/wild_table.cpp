@@ -2,6 +2,7 @@
 // the second-template table.
 #include "games/wildcard/table/wild_table.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -329,9 +330,7 @@ void WildTable::BindLayout() {
             button(Child(m_gangChoice[i], "Button"));
         }
         // The peek-and-pick panel waits for the server to enable it.
-        m_zuobi = Child(root, "Panel_Zuobi");
-        Show(m_zuobi, false);
-        Show(Child(m_zuobi, "Panel_6"), false);
+        BindZuobi(root);
     }
     m_startPanel = Child(root, "Panel_Start");
     button(Child(m_startPanel, "Button_Start"));
@@ -348,9 +347,8 @@ void WildTable::BindLayout() {
         for (int j = 1; j <= 4; ++j)
             Show(ChildN(m_endRow[r], "Text_FriendJifen%d", j), false);
     }
-    static const char* const kSummaries[2][2] = {{"Text_3", "Text_4"}, {"Text_4", "Text_5"}};
-    for (const char* summary : kSummaries[IsFlower() ? 0 : 1])
-        Show(Child(m_endPanel, summary), false);
+    Show(FriendSummary(0), false);
+    Show(FriendSummary(1), false);
     if (m_settings.friendInfoLines) {
         m_friendInfo = Child(root, "Panel_FriendRoomInfo");
         Show(m_friendInfo, false);
@@ -514,6 +512,7 @@ void WildTable::ResetTable() {
         if (s.trustee) s.trustee->stopAllActions();
     }
     RemoveDragCard();
+    HideZuobi();
     static_cast<WildTableState&>(*this) = WildTableState{};
     InitData();
 }
@@ -564,14 +563,17 @@ bool WildTable::OnSocketRead(uint16_t main, uint16_t sub, void* data, uint16_t s
     case SUB_S_OP_CARD:
         return OnSubGameOpCard(data, size);
     case SUB_S_128:
-        // The flower cards' friend-room information is not drawn yet.
-        return flower ? true : OnSubGameQiangGanghu(data, size);
+        return flower ? OnSubFriendRoomInfo(data, size) : OnSubGameQiangGanghu(data, size);
     case SUB_S_129:
-        return m_settings.last5Card ? OnSubSendLast5Card(data, size) : true;
+        if (m_settings.last5Card) return OnSubSendLast5Card(data, size);
+        return flower ? true : OnSubFriendRoomInfo(data, size);
     case SUB_S_SHENGPAI:
         return m_settings.caishen ? OnSubShengpaijieduan() : true;
+    case SUB_S_ZUOBI:
+        if (!flower) OnSubZuobi(data, size);
+        return true;
     default:
-        // 150 (peek-and-pick), 200 (the flower cards' test reply) and unlisted subs.
+        // 200 (the flower cards' test reply) and unlisted subs.
         return true;
     }
 }
@@ -710,6 +712,9 @@ void WildTable::HideStart() { Show(m_startPanel, false); }
 
 void WildTable::SetTimeClock(uint16_t chair, int32_t kind, int seconds) {
     if (chair >= kChairs) return;
+    // The seconds come from the server (the snapshot, the friend-room rules): kept to a day so that the
+    // hundredths stay in range.
+    seconds = std::clamp(seconds, 0, kMaxClockSeconds);
     m_nClockID[chair] = kind;
     m_nClockLeft[chair] = m_nClockTotal[chair] = seconds * 100;
     unschedule(kClockKey);

@@ -137,6 +137,12 @@ struct WildTableState {
     uint8_t m_cbLast5Card = 0;
     uint16_t m_wLast5CardChair = kNoChair;
     uint8_t m_cbChiKind[kChairs] = {};
+    // Mahjong: the peek-and-pick panel of the last sub 150 (0 until the server enables it; kept across
+    // hands).
+    uint8_t m_bZuobiEnabled = 0;
+    // The friend room's progress record (mahjong and Reredo flower cards); no limit until one comes.
+    int32_t m_nPlayedRounds = 0;
+    int32_t m_nTotalRounds = -1;
     int32_t m_nHuShu[kChairs] = {};
     // The flower-card answers the operation panel prepared (309, 8 bytes: code, cards[3], count).
     struct FlowerAnswer {
@@ -185,6 +191,9 @@ public:
     void updateRoomNumber(std::string) override {}
     void updateFriendMessageCount(int) override {}
     void updateLookonState(bool allow) override;
+    void EventCreateFriendRoomSuccess(const uint32_t* model) override;
+    void UpdateFriendRoomCustomRule(const CMD_GF_CustomRuleResult* result) override;
+    void SendPrivateCustomRule(const uint32_t* model);
 
     virtual void UpdateUserUI() {}
     void InitData();
@@ -248,6 +257,7 @@ protected:
     bool OnSubGameQiangGanghu(const void* data, uint16_t size);
     bool OnSubSendLast5Card(const void* data, uint16_t size);
     bool OnSubShengpaijieduan();
+    bool OnSubFriendRoomInfo(const void* data, uint16_t size);
 
     // --- Restore from the snapshot -------------------------------------------------------------------
     void RestoreFree(int64_t cellScore);
@@ -255,6 +265,13 @@ protected:
     void RestoreStart(const Snapshot& s);
     void RestorePlay(const Snapshot& s);
     void SetGamePlayingBaseInfo(const Snapshot& s);
+
+    // --- The peek-and-pick panel (mahjong) ---------------------------------------------------------
+    static constexpr int kZuobiFaces = 42, kZuobiPlaces = 5;
+    void BindZuobi(gx::Node* root);
+    void OnSubZuobi(const void* data, uint16_t size);
+    void qltZuobi(gx::Node* sender, gx::ui::TouchEventType event, int type);
+    void HideZuobi();
 
     // --- Views ---------------------------------------------------------------------------------------
     void ShowPlayerHandCard(uint16_t chair, const uint8_t* cards, int count, bool withDrawn, int mode);
@@ -292,6 +309,9 @@ protected:
     void ShowTileGameEnd();
     void HideGameEndInfo();
     void WriteFriendHandCounter();
+    gx::Node* FriendSummary(int which) const;
+    static constexpr int kFriendModelWords = 10;
+    static constexpr int kMaxClockSeconds = 86400;
 
     // --- Own play ------------------------------------------------------------------------------------
     // The hand's touch handlers, called by the listener on "Panel_Touch" (the layer's own touch handler
@@ -423,6 +443,8 @@ private:
     gx::Node* m_btnTuichu = nullptr;
     gx::Node* m_btnShare = nullptr;
     gx::Node* m_zuobi = nullptr;
+    gx::Node* m_zuobiSheet = nullptr;
+    gx::Node* m_zuobiPlace[kZuobiPlaces] = {};
     std::map<std::string, gx::RefPtr<gx::Animation>> m_animations;
 };
 

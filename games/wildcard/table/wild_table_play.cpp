@@ -93,12 +93,6 @@ bool WildTable::OnSubGameStart(const void* data, uint16_t size) {
     return true;
 }
 
-void WildTable::WriteFriendHandCounter() {
-    // The hands played come with the friend-room rule reply, which this table does not keep yet: the
-    // counter starts at the first hand.
-    SetText(Child(m_friendInfo, "Text_1_0"), Format("%d", 1));
-}
-
 void WildTable::PlayStartAction(bool twoThrows) {
     Show(m_dicePanel, true);
     auto throwDice = [this](int a, int b) { return gx::CallFunc::create([this, a, b] { Yaoshaizi(a, b); }); };

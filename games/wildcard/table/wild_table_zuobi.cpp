@@ -1,0 +1,95 @@
+// The mahjong tables' peek-and-pick panel: off until the server switches it on for the account (sub 150),
+// then a button opening a sheet of every tile face; a face sends its tile (310), the sheet's button 311.
+// The panel keeps the state of the last 150 across hands.
+#include "core/net/wire.h"
+#include "engine/widgets/widget.h"
+#include "games/wildcard/table/wild_table.h"
+#include "games/wildcard/table/wild_table_util.h"
+
+namespace wildcard {
+
+using namespace view;
+
+namespace {
+
+// Face k (1..42) of the sheet: the suits 1-9, the honours, then the flowers.
+uint8_t FaceTile(int k) {
+    if (k <= 27) return static_cast<uint8_t>(((k - 1) / 9) << 4 | ((k - 1) % 9 + 1));
+    if (k <= 34) return static_cast<uint8_t>(0x31 + (k - 28));
+    return static_cast<uint8_t>(0x41 + (k - 35));
+}
+
+} // namespace
+
+void WildTable::BindZuobi(gx::Node* root) {
+    m_zuobi = Child(root, "Panel_Zuobi");
+    m_zuobiSheet = Child(m_zuobi, "Panel_6");
+    Show(m_zuobi, false);
+    Show(m_zuobiSheet, false);
+    auto bind = [this](gx::Node* node, int type) {
+        auto* widget = dynamic_cast<gx::ui::Widget*>(node);
+        if (!widget) return;
+        widget->setTouchEnabled(true);
+        widget->addTouchEventListener(
+            [this, node, type](gx::Ref*, gx::ui::TouchEventType event) { qltZuobi(node, event, type); });
+    };
+    bind(Child(m_zuobi, "Button_1"), 0);
+    bind(Child(m_zuobiSheet, "Button"), 1);
+    for (int k = 1; k <= kZuobiFaces; ++k) {
+        gx::Node* face = ChildN(m_zuobiSheet, "C%d", k);
+        if (!face) continue;
+        const uint8_t tile = FaceTile(k);
+        SetPicture(face, CardPicture(tile));
+        face->setUserData(reinterpret_cast<void*>(static_cast<uintptr_t>(tile)));
+        bind(face, 2);
+    }
+    for (int i = 0; i < kZuobiPlaces; ++i)
+        m_zuobiPlace[i] = ChildN(m_zuobiSheet, "F%d", i + 1);
+}
+
+void WildTable::OnSubZuobi(const void* data, uint16_t size) {
+    wire::Reader r(data, size);
+    uint8_t enabled = 0, tiles[kZuobiPlaces] = {};
+    if (!r.u8(enabled) || !r.bytes(tiles, kZuobiPlaces)) return;
+    for (uint8_t tile : tiles)
+        if (!IsTileByte(tile, true)) return;
+    m_bZuobiEnabled = enabled;
+    Show(m_zuobi, enabled != 0);
+    for (int i = 0; i < kZuobiPlaces; ++i) {
+        Show(m_zuobiPlace[i], false);
+        if (tiles[i] != 0) {
+            Show(m_zuobiPlace[i], true);
+            SetCardValueImageData(m_zuobiPlace[i], nullptr, tiles[i]);
+        }
+    }
+}
+
+void WildTable::qltZuobi(gx::Node* sender, gx::ui::TouchEventType event, int type) {
+    if (!m_bZuobiEnabled || event != gx::ui::TouchEventType::ENDED || !sender) return;
+    switch (type) {
+    case 0:
+        Show(m_zuobiSheet, !Shown(m_zuobiSheet));
+        break;
+    case 1: {
+        const uint8_t zero = 0;
+        SendGame(SUB_C_ZUOBI_BUTTON, &zero, 1);
+        break;
+    }
+    case 2: {
+        const auto tile = static_cast<uint8_t>(reinterpret_cast<uintptr_t>(sender->getUserData()));
+        SendGame(SUB_C_ZUOBI_PICK, &tile, 1);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void WildTable::HideZuobi() {
+    Show(m_zuobi, false);
+    Show(m_zuobiSheet, false);
+    for (gx::Node* place : m_zuobiPlace)
+        Show(place, false);
+}
+
+} // namespace wildcard
