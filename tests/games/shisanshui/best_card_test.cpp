@@ -180,6 +180,41 @@ TEST(ShisanshuiBestCard, RandomHandsComeOutWholeAndInOrder) {
     EXPECT_GT(fourHands, 0);
 }
 
+// Pins every suggestion over seeded hands, so that work on the search's speed cannot change what it
+// suggests. Half the hands come from decks of a few ranks, rich in triples, fours and full houses.
+TEST(ShisanshuiBestCard, SuggestionsOverSeededHandsAreUnchanged) {
+    const ShisanShuiGameLogic logic;
+    gx::Rand48 rng(4813);
+    std::uint64_t digest = 1469598103934665603ull;
+    auto mix = [&digest](const std::uint8_t* p, int n) {
+        for (int i = 0; i < n; ++i)
+            digest = (digest ^ p[i]) * 1099511628211ull;
+    };
+    for (int n = 0; n < 2000; ++n) {
+        Cards deck;
+        if (n % 2 == 0) {
+            deck.assign(ShisanShuiGameLogic::m_bCardListData, ShisanShuiGameLogic::m_bCardListData + 52);
+        } else {
+            // Five ranks, every suit: 20 cards.
+            Cards ranks;
+            for (int r = 0; r < 13; ++r)
+                ranks.push_back(static_cast<std::uint8_t>(r));
+            for (int i = 12; i > 0; --i)
+                std::swap(ranks[i], ranks[rng.lrand48() % (i + 1)]);
+            for (int r = 0; r < 5; ++r)
+                for (int suit = 0; suit < 4; ++suit)
+                    deck.push_back(ShisanShuiGameLogic::m_bCardListData[suit * 13 + ranks[r]]);
+        }
+        for (size_t i = deck.size() - 1; i > 0; --i)
+            std::swap(deck[i], deck[rng.lrand48() % (i + 1)]);
+        const Arrangement a = arrange(logic, Cards(deck.begin(), deck.begin() + 13));
+        mix(a.front, 3);
+        mix(a.middle, 5);
+        mix(a.back, 5);
+    }
+    EXPECT_EQ(digest, 1208462676256495197ull);
+}
+
 TEST(ShisanshuiBestCard, WeighingTwoArrangements) {
     const ShisanShuiGameLogic logic;
     Cards f = sss_test::cards("0A 1K 2Q"), m = sss_test::cards("09 19 2K 35 02"),
