@@ -1,0 +1,21 @@
+#include "games/tractor/razevurud_hw/razevurud_hw_private_layer.h"
+
+namespace tractor {
+
+const climbing_rule_panels::PanelRules& RazevUrudHWPanelRules() {
+    static const climbing_rule_panels::PanelRules kRules = [] {
+        climbing_rule_panels::PanelRules r;
+        r.folders = {};
+        r.otherFolder = "Game/RazevUrud_HW/";
+        r.rounds = {"game_jushu_%d", 4, 0};
+        r.time = {"time_%d", 4, 3};
+        r.players = {"players_%d", 2, 0};
+        r.playerCounts = {4, 3};
+        r.timeAsBit = true;
+        r.fixedWord1 = 1;
+        return r;
+    }();
+    return kRules;
+}
+
+} // namespace tractor
