@@ -19,6 +19,7 @@
 #include "games/partner/rerudo_forty/rerudo_forty_register.h"
 #include "games/partner/rirodaz_duzar/rirodaz_duzar_register.h"
 #include "games/partner/riviviro_vov/riviviro_vov_register.h"
+#include "games/partner/zaveriv/zaveriv_register.h"
 #include "games/shisanshui/shisanshui_register.h"
 #include "games/tractor/doru/doru_register.h"
 #include "games/tractor/razevurud_hw/razevurud_hw_register.h"
@@ -67,6 +68,7 @@ void registerAppModules() {
     partner::registerRereZaDodeDaGameKinds();
     partner::registerRirOdazDuZarGameKinds();
     partner::registerRiviViroVOVGameKinds();
+    kq_zaveriv::registerZaverivGameKinds();
     partner::registerRerUdoFortyGameKinds();
     tractor::registerRazevUrudHWGameKinds();
     tractor::registerRiriDiHWGameKinds();

@@ -21,7 +21,8 @@ void put32(Bytes& b, uint32_t v) {
 void addTablePictures() {
     auto& cache = gx::TextureCache::instance();
     for (const char* folder : {"Game/RazevUrud_HW/", "Game/RiriDi_HW/res/", "Game/RerUdo_SCY/", "Game/ZidAzo_SCY/",
-                               "Game/RaduZov_DZ/", "Game/DadAr_VADED/", "Game/RediZovu_DodeDa/res/"})
+                               "Game/RaduZov_DZ/", "Game/DadAr_VADED/", "Game/RediZovu_DodeDa/res/",
+                               "Game/RaroRuz_Zaveriv/res/"})
         for (const char* name :
              {"board_timer1.png", "board_timer2.png", "num_timer1.png", "num_timer2.png", "icon_pluscard.png",
               "icon_outLager.png", "img_head.png", "num_getScore.png"})

@@ -188,11 +188,13 @@ bool ReadOutCard(const void* data, std::size_t size, const MessageShape& shape, 
     OutCardInfo o;
     o.current = I32(p);
     o.player = I32(p + 4);
+    const OutCardLayout& at = shape.out;
     o.leadColour = I32(p + 12);
-    o.winner = I32(p + 16);
-    o.seconds = I32(p + 20);
-    o.count = p[25];
-    o.plusKill = p[26] != 0;
+    if (at.leadTypeAt >= 0) o.leadType = I32(p + at.leadTypeAt);
+    o.winner = I32(p + at.winnerAt);
+    o.seconds = I32(p + at.secondsAt);
+    o.count = p[at.countAt];
+    o.plusKill = p[at.killAt] != 0;
     if (shape.out.heartFiveAt >= 0) o.heartFive = p[shape.out.heartFiveAt] != 0;
     if (o.count == 0 || o.count > shape.dealStride || size < header + o.count) return false;
     if (shape.out.exactSize && size != header + o.count) return false;
@@ -243,6 +245,7 @@ bool ReadLastTurn(const void* data, std::size_t size, const MessageShape& shape,
         if (!Cards(cards + c * shape.dealStride, l.counts[c], l.cards[c])) return false;
     }
     if (shape.throwPermissions) std::memcpy(l.permissions, cards + shape.dealChairs * shape.dealStride, 6);
+    if (shape.lastTurnXianShang) l.xianShang = cards[shape.dealChairs * shape.dealStride] != 0;
     out = l;
     return true;
 }
@@ -267,7 +270,7 @@ bool ReadTurnScore(const void* data, std::size_t size, const MessageShape& shape
     if (!Chair(t.scorer, chairCount)) return false;
     for (int c = 0; c < at.pointChairs; ++c)
         t.chairPoints[c] = U32(p + at.pointsAt + 4 * c);
-    t.level = U32(p + at.levelAt);
+    t.level = at.levelByte ? p[at.levelAt] : U32(p + at.levelAt);
     if (at.heartFlagAt >= 0) t.heartFiveBroken = p[at.heartFlagAt] != 0;
     const int counts = at.heartPerChair ? 4 : 1;
     for (int c = 0; c < counts; ++c) {
@@ -313,11 +316,17 @@ bool ReadBalance(const void* data, std::size_t size, const MessageShape& shape, 
     const auto* p = static_cast<const uint8_t*>(data);
     Balance b;
     if (at.capitulationAt >= 0) b.capitulation = p[at.capitulationAt] != 0;
-    b.bankerPoints = I32(p + 1);
-    b.playerPoints = I32(p + 5);
+    if (at.specialAt >= 0) {
+        b.special = I32(p + at.specialAt);
+        b.capitulation = b.special != 0 && b.special != 1 && b.special != 2;
+    }
+    if (at.gradeAt >= 0) b.grade = I32(p + at.gradeAt);
+    if (at.subGradeAt >= 0) b.subGrade = I32(p + at.subGradeAt);
+    b.bankerPoints = I32(p + at.bankerAt);
+    b.playerPoints = I32(p + at.playerAt);
     if (at.outcomeAt >= 0) b.outcome = I32(p + at.outcomeAt);
     if (at.resultAt >= 0) b.result = U32(p + at.resultAt);
-    b.baseScore = I32(p + 17);
+    b.baseScore = I32(p + at.baseAt);
     if (at.bidAt >= 0) b.bid = U32(p + at.bidAt);
     for (int c = 0; c < shape.dealChairs; ++c) {
         b.totals[c] = I64(p + at.totalsAt + 8 * c);
@@ -399,6 +408,7 @@ bool ReadSnapshot(const void* data, std::size_t size, const MessageShape& shape,
     s.throwTractorAK = u8(at.throwTractorAK) != 0;
     s.grabScore = u32(at.grabScore);
     s.grabbed = u8(at.grabbed) != 0;
+    s.xianShang = u8(at.xianShang) != 0;
     for (int c = 0; c < chairs; ++c) {
         s.trustee[c] = p[at.trustee + c];
         s.runningTotals[c] = I64(p + at.running + 8 * c);

@@ -70,17 +70,24 @@ struct OutCardLayout { // sub 109: the header fields are common, the cards follo
     std::size_t cardsAt;
     int heartFiveAt;
     bool exactSize; // the record is refused unless it is exactly cardsAt + its count long
+    // Where a record that also names the lead's card type moves the fields after the lead colour.
+    int leadTypeAt = -1;
+    int winnerAt = 16, secondsAt = 20, countAt = 25, killAt = 26;
 };
 struct TurnScoreLayout { // sub 111
     std::size_t size;
     int quietAt, pointsAt, pointChairs, levelAt, heartFlagAt, firstAt, secondAt;
     bool heartPerChair; // first and second hold one count per chair, else one per side at index 0
+    bool levelByte = false; // the break level is one byte
 };
 struct GrabLayout { // sub 113: counts, then the cards of each chair, then the bottom
     int grabScoreAt, grabberAt, countsAt;
 };
 struct BalanceLayout { // sub 114: totals and the other per-chair arrays run over dealChairs
     int capitulationAt, outcomeAt, resultAt, bidAt, totalsAt, throwFailAt, cardAt, heartAt, bankruptAt, runningAt;
+    int bankerAt = 1, playerAt = 5, baseAt = 17;
+    // A special end (a 32-bit code in place of the capitulation flag) and the grade pictures' numbers.
+    int specialAt = -1, gradeAt = -1, subGradeAt = -1;
 };
 struct SnapshotLayout { // main 100 sub 101, the hand at 9
     std::size_t size;
@@ -88,6 +95,7 @@ struct SnapshotLayout { // main 100 sub 101, the hand at 9
         bottomCount, surrender, swapSeconds, trump, outSeconds, current, tableCounts, scoreCards, scoreField,
         scoreCount, chairPoints, leadType, first, second, permissions, throwAK, throwTractorAK, grabScore,
         grabbed, trustee, running;
+    int xianShang = -1; // the XianShang button was shown
 };
 
 struct MessageShape {
@@ -111,13 +119,19 @@ struct MessageShape {
     GrabLayout grab;
     BalanceLayout balance;
     SnapshotLayout snapshot;
+    // A deal record longer than its hands and counts; 0: exactly those.
+    std::size_t dealSize = 0;
+    // The trick-closed record ends with a byte offering XianShang to the next leader.
+    bool lastTurnXianShang = false;
 };
 
 constexpr std::size_t kModeConfigSize = 24;
 constexpr std::size_t kCallScoreInfoSize = 8;
 // 4 + 4 + 4 + 1, then the hands, then one count per chair.
 constexpr std::size_t DispatchSize(const MessageShape& s) {
-    return 13 + static_cast<std::size_t>(s.dealChairs) * (static_cast<std::size_t>(s.dealStride) + 1);
+    const std::size_t packed =
+        13 + static_cast<std::size_t>(s.dealChairs) * (static_cast<std::size_t>(s.dealStride) + 1);
+    return s.dealSize > packed ? s.dealSize : packed;
 }
 constexpr std::size_t ChoosePlusSize(const MessageShape& s) { return s.plus.size; }
 constexpr std::size_t SwapBottomSize(const MessageShape& s) { return s.swap.size; }
@@ -137,7 +151,7 @@ constexpr std::size_t ThrowFailedSize(const MessageShape& s) {
 }
 constexpr std::size_t LastTurnSize(const MessageShape& s) {
     return 12 + static_cast<std::size_t>(s.dealChairs) * (static_cast<std::size_t>(s.dealStride) + 1) +
-           (s.throwPermissions ? 6 : 0);
+           (s.throwPermissions ? 6 : 0) + (s.lastTurnXianShang ? 1 : 0);
 }
 constexpr std::size_t TurnScoreSize(const MessageShape& s) { return s.turnScore.size; }
 constexpr std::size_t GrabBottomScoreSize(const MessageShape& s) {
@@ -223,6 +237,7 @@ struct OutCardInfo {
     int32_t current = -1; // negative: nobody plays next in this trick
     int32_t player = -1;
     int32_t leadColour = -1;
+    int32_t leadType = -1; // where the record names it
     int32_t winner = -1; // negative: none
     int32_t seconds = 0;
     uint8_t count = 0;
@@ -251,6 +266,7 @@ struct LastTurn {
     uint8_t counts[kMaxChairs] = {};
     uint8_t cards[kMaxChairs][kMaxHand] = {};
     uint8_t permissions[6] = {};
+    bool xianShang = false; // where the record offers it
 };
 
 // Sub 111. A record with one heart-five count per side keeps them at index 0 (the banker's in first).
@@ -281,6 +297,9 @@ struct GrabBottomScore {
 // Sub 114.
 struct Balance {
     bool capitulation = false;
+    int32_t special = 0; // 0 none, 1 automatic win, 2 XianShang, else capitulation (where carried)
+    int32_t grade = 0;
+    int32_t subGrade = 0;
     int32_t bankerPoints = 0;
     int32_t playerPoints = 0;
     int32_t outcome = 0; // the result side
@@ -339,6 +358,7 @@ struct Snapshot {
     uint8_t trustee[kMaxChairs] = {};
     uint32_t grabScore = 0;
     bool grabbed = false;
+    bool xianShang = false;
     int64_t runningTotals[kMaxChairs] = {};
 };
 

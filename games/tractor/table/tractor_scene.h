@@ -126,8 +126,8 @@ public:
     int GetPlayedRounds() const { return m_nPlayedRounds; }
     int GetTotalRounds() const { return m_nTotalRounds; }
     void CloseBalanceClock();
-    void OnContinueBtnClick();
-    void OnChangeSitBtnClick();
+    virtual void OnContinueBtnClick();
+    virtual void OnChangeSitBtnClick();
     void ViewXianShang();
     void OnXianShangBtnClick();
 
@@ -235,6 +235,11 @@ protected:
     virtual bool LeadWantsPairs() const { return false; }
     // A leader's play of card type `type` was made: notes what the follow checks need of it.
     virtual void NoteLeadPlay(const uint8_t*, uint8_t, int) {}
+    // A follower's play of the lead's count that a game judges by its own rule: 1 allowed, 0 refused,
+    // -1 the shared colour rule decides.
+    virtual int FollowVerdict(const uint8_t*, uint8_t) const { return -1; }
+    // Whether the lead's arrival greys and raises the followers' cards.
+    virtual bool LeadLimitsFollowers() const { return true; }
 
     int OwnHandCount() const;
     int CountInLeadColour(const uint8_t* cards, int count) const;

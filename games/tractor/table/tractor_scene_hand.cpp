@@ -62,7 +62,8 @@ bool TractorTableScene::onTouchBegan(gx::Touch* touch, gx::Event*) {
     }
     TractorPoker* card = m_HandRow.GetSprite(hit);
     // A tap on a squeezed colour of a long hand only spreads it.
-    if (m_Settings.row.colourGroups && m_HandRow.SetCardSpace(card->m_cbColorGroup)) return false;
+    if (m_Settings.row.colourGroups && m_HandRow.SetCardSpace(card->m_cbColorGroup) && m_Settings.spreadTakesTap)
+        return false;
     card->selecte(true);
     m_ptDragStart = local;
     return true;
@@ -134,6 +135,7 @@ bool TractorTableScene::VerdictOutCard() {
     if (n == 0) return false;
     if (m_nCurrentPlayer == m_nTrickLeader) return CheckLeadPlay(cards, n);
     if (n != m_cbLeadCount) return false;
+    if (const int own = FollowVerdict(cards, n); own >= 0) return own == 1;
     const TractorRules& r = *m_Settings.rules;
     const int inHand = CountInLeadColour(m_cbHandCard, OwnHandCount());
     const int inPlay = CountInLeadColour(cards, n);

@@ -117,7 +117,8 @@ void TractorTableScene::RestorePhase(const msg::Snapshot& snap) {
         OnReconnectHandle_CallScore(snap);
         break;
     case PHASE_PLAY: {
-        if (two) m_cbLeadType = snap.leadType;
+        if (two || m_Settings.shape.snapshot.leadType >= 0) m_cbLeadType = snap.leadType;
+        if (m_Settings.shape.snapshot.xianShang >= 0) Show(Seek(m_pPlayers, "btn_xianshang"), snap.xianShang);
         m_cbLeadCount = snap.leader >= 0 ? snap.tableCounts[snap.leader] : 0;
         if (snap.scoreCount > 0) InsertScoreCards(snap.scoreCards, snap.scoreCount);
         m_nTrumpColor = snap.trump;
@@ -286,7 +287,7 @@ void TractorTableScene::OnReconnectHandle_OutCards(const msg::Snapshot& snap, ui
     m_nClockLeft[msg::CLOCK_OUT] = snap.outSeconds;
     m_nCurrentPlayer = snap.current < 0 ? kNoChair : snap.current;
     m_nTrickLeader = snap.leader < 0 ? kNoChair : snap.leader;
-    if (m_nTrickLeader != kNoChair && ownTableCount == 0 && !IsMyChair(m_nTrickLeader))
+    if (m_nTrickLeader != kNoChair && ownTableCount == 0 && !IsMyChair(m_nTrickLeader) && LeadLimitsFollowers())
         SetDisTouchableCards();
     if (IsMyChair(m_nCurrentPlayer)) {
         if (two && IsMyChair(m_nTrickLeader)) std::memcpy(m_cbThrowPermissions, snap.permissions, 6);

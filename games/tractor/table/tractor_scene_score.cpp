@@ -597,7 +597,7 @@ bool TractorTableScene::OnSubBalance(const void* data, uint16_t size) {
 
     gx::Settings::instance().setIntegerForKey(m_Settings.gambleKey, 1);
     if (m_pFrame) m_pFrame->updateGameEnd();
-    if (!IsFriendRoom()) {
+    if (!IsFriendRoom() || m_Settings.balanceClockLeavesAlways) {
         unschedule(kBalanceKey);
         schedule([this](float) { OnBalanceClock(); }, 1.f, kBalanceKey);
     }
@@ -606,6 +606,16 @@ bool TractorTableScene::OnSubBalance(const void* data, uint16_t size) {
 
 void TractorTableScene::OnBalanceClock() {
     int& left = m_nClockLeft[msg::CLOCK_BALANCE];
+    if (m_Settings.balanceClockLeavesAlways) {
+        if (left >= 0) {
+            SetText(Seek(Seek("Panel_Balance"), "count_down"), std::to_string(left));
+            --left;
+            return;
+        }
+        CloseBalanceClock();
+        if (m_pFrame) m_pFrame->ExitGame(false);
+        return;
+    }
     if (left >= 1) {
         SetText(Seek(Seek("Panel_Balance"), "count_down"), std::to_string(left));
         --left;
@@ -651,7 +661,7 @@ void TractorTableScene::ViewXianShang() {
 }
 
 void TractorTableScene::OnXianShangBtnClick() {
-    if (m_pFrame) m_pFrame->SendData(msg::kMainGame, msg::SUB_C_XIANSHANG, nullptr, 0);
+    if (m_pFrame) m_pFrame->SendData(msg::kMainGame, m_Settings.xianShangSub, nullptr, 0);
 }
 
 } // namespace tractor

@@ -131,6 +131,8 @@ bool TractorTableScene::OnSubOutCard(const void* data, uint16_t size) {
     const int type = PlayCardType(play.cards, play.count);
     const bool leader = play.player == m_nTrickLeader;
     if (leader && m_Settings.twoDeckPlay) m_cbLeadType = static_cast<uint8_t>(type);
+    // Where the server names the lead's card type, the client keeps its word rather than its own.
+    if (m_Settings.shape.out.leadTypeAt >= 0) m_cbLeadType = static_cast<uint8_t>(play.leadType);
     if (leader) NoteLeadPlay(play.cards, play.count, type);
     PlayOutCardEffect(play.player, type, play.cards, play.count, play.player == play.winner, play.plusKill,
                       play.heartFive);
@@ -157,10 +159,11 @@ bool TractorTableScene::OnSubOutCard(const void* data, uint16_t size) {
         }
     if (IsMyChair(play.player)) {
         Show(Seek(m_pPlayers, "btn_out"), false);
+        if (m_Settings.shape.lastTurnXianShang) Show(Seek(m_pPlayers, "btn_xianshang"), false);
         RemoveOwnCards(play.cards, play.count);
     }
     if (play.current < 0 || play.leadColour < 0 || play.seconds <= 0) return false;
-    if (leader && !IsMyChair(play.player)) SetDisTouchableCards();
+    if (leader && !IsMyChair(play.player) && LeadLimitsFollowers()) SetDisTouchableCards();
     if (IsMyChair(m_nCurrentPlayer)) {
         gx::Node* out = Seek(m_pPlayers, "btn_out");
         Show(out, !IsLookon());
@@ -247,6 +250,7 @@ bool TractorTableScene::OnSubLastTurn(const void* data, uint16_t size) {
     if (me < 0 || me >= m_nChairCount) return false;
     const bool looker = IsLookon();
     if (IsMyChair(last.nextLeader)) {
+        if (m_Settings.shape.lastTurnXianShang) Show(Seek(m_pPlayers, "btn_xianshang"), last.xianShang);
         std::memcpy(m_cbThrowPermissions, last.permissions, sizeof m_cbThrowPermissions);
         gx::Node* out = Seek(m_pPlayers, "btn_out");
         Show(out, !looker);

@@ -71,6 +71,14 @@ struct TableSettings {
     bool dealSound = false;
     // A looker's table is cleared before a deal that follows a balance.
     bool lookerResetBeforeDeal = false;
+    // The sub the XianShang button sends.
+    uint16_t xianShangSub = msg::SUB_C_XIANSHANG;
+    // The balance clock runs in friend rooms too, counts down to 0 and then leaves the table, a looker
+    // as well.
+    bool balanceClockLeavesAlways = false;
+    // A tap that spreads a squeezed colour group of the hand does nothing else; otherwise it also picks
+    // the card.
+    bool spreadTakesTap = true;
 };
 
 } // namespace tractor

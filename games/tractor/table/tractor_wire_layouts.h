@@ -1,6 +1,6 @@
 #pragma once
-// The record layouts of the six tractor games, side by side: RazevUrud HW (68) and RiriDi HW (150), then
-// REZAV (42), DORU (59), VADED (66) and RediZovu DodeDa (81). DORU's records keep 33-card slots and a
+// The record layouts of the tractor games, side by side: RazevUrud HW (68) and RiriDi HW (150), then
+// REZAV (42), DORU (59), VADED (66) and RediZovu DodeDa (81), and RaroRuz Zaveriv (46). DORU's records keep 33-card slots and a
 // 9-card bottom field at both three and four chairs. An offset of -1: the record has no such field.
 #include "games/tractor/table/tractor_messages.h"
 
@@ -164,6 +164,31 @@ inline constexpr MessageShape kRediZovuDodeDaShape = [] {
     MessageShape s =
         first_group::TrumpFirst(first_group::Shape({.hand = 25, .bottom = 8, .swapBeforeTrump = false}));
     s.out = {.cardsAt = 28, .heartFiveAt = 27, .exactSize = false};
+    return s;
+}();
+
+// RaroRuz Zaveriv: three chairs of 33 cards and a bottom of 9, exchanged before the trump choice as in the
+// first group, but its play records name the lead's card type, the trick-closed record offers XianShang,
+// and the balance carries a special end and a grade in place of the capitulation flag.
+inline constexpr MessageShape kZaverivShape = [] {
+    MessageShape s = first_group::Shape({.hand = 33, .bottom = 9, .swapBeforeTrump = true});
+    s.dealChairs = 3;
+    s.dealSize = 120;
+    s.out = {.cardsAt = 31, .heartFiveAt = -1, .exactSize = true, .leadTypeAt = 16, .winnerAt = 20,
+             .secondsAt = 24, .countAt = 29, .killAt = 30};
+    s.turnScore = {.size = 30, .quietAt = 17, .pointsAt = 18, .pointChairs = 3, .levelAt = 16, .heartFlagAt = -1,
+                   .firstAt = -1, .secondAt = -1, .heartPerChair = false, .levelByte = true};
+    s.lastTurnXianShang = true;
+    s.balance = {.capitulationAt = -1, .outcomeAt = -1, .resultAt = -1, .bidAt = -1, .totalsAt = 32,
+                 .throwFailAt = 56, .cardAt = 80, .heartAt = -1, .bankruptAt = 104, .runningAt = 107,
+                 .bankerAt = 4, .playerAt = 8, .baseAt = 20, .specialAt = 0, .gradeAt = 16, .subGradeAt = 12};
+    s.snapshot = {.size = 412, .count = 42, .callSeconds = 72, .bids = 43, .latest = 55, .lowest = 59,
+                  .highest = 63, .callChair = 67, .noPass = 71, .plusSeconds = 95, .banker = 76, .bottom = 80,
+                  .bottomCount = 89, .surrender = 90, .swapSeconds = 91, .trump = 99, .outSeconds = 376,
+                  .current = 103, .tableCounts = 127, .scoreCards = 331, .scoreField = 24, .scoreCount = 355,
+                  .chairPoints = 356, .leadType = 123, .first = -1, .second = -1, .permissions = -1,
+                  .throwAK = -1, .throwTractorAK = -1, .grabScore = 381, .grabbed = -1, .trustee = 385,
+                  .running = 388, .xianShang = 380};
     return s;
 }();
 

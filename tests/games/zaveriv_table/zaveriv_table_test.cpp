@@ -1,0 +1,403 @@
+// The RaroRuz Zaveriv table (kind 46) in the recording frame: its layout, its records refused when short,
+// a hand from the deal through bidding, the bottom exchange, the trump choice and the tricks to the balance
+// by taps, its voices and follow rule, and the snapshot of every phase.
+#include "tests/games/tractor_table/table_fixture.h"
+
+#include "games/partner/zaveriv/zaveriv_register.h"
+#include "games/partner/zaveriv/zaveriv_scene.h"
+#include "tests/support/layout_check.h"
+#include "tests/support/zaveriv_records.h"
+
+namespace tractortest {
+namespace {
+
+namespace zv = qmtest::zaveriv;
+constexpr Game kZaveriv{46, 3, "Zaveriv"};
+const std::string kF = "Game/RaroRuz_Zaveriv/";
+
+class ZaverivTable : public TractorTable {
+protected:
+    void Open(uint16_t me = 0, uint32_t rule = 0) {
+        kq_zaveriv::registerZaverivGameKinds();
+        gx::Settings::instance().removeKey("LHZaveriv_GambleCount");
+        Build(kZaveriv, me, rule);
+    }
+    std::vector<Bytes> Deal() { return {MakeHand(33), MakeHand(33, 11), MakeHand(33, 22)}; }
+    // The first copy of the card in the hand row that is raised (or lowered) as asked.
+    int IndexOf(uint8_t card, bool raised = false) {
+        for (int i = 0; i < scene->HandRow().GetCardCount(); ++i)
+            if (scene->HandRow().GetCards()[i] == card && scene->HandRow().GetSprite(i)->m_bShoot == raised)
+                return i;
+        return -1;
+    }
+    void TapCard(uint8_t card, bool raised = false) {
+        const int i = IndexOf(card, raised);
+        ASSERT_GE(i, 0) << int(card);
+        tractor::TractorPoker* sprite = scene->HandRow().GetSprite(i);
+        gxtest::tap(scene->HandRow().GetPanel()->convertToWorldSpace(sprite->getPosition() + gx::Vec2(5.f, 100.f)));
+    }
+    // Dealt, bid by the own chair and made banker, the bottom exchanged and the trump chosen: trick play.
+    void ToTrickPlay(const Bytes& hand, int leader, uint8_t trump = 1) {
+        Open(0);
+        std::vector<Bytes> hands = Deal();
+        hands[0] = hand;
+        ASSERT_TRUE(Feed(101, zv::deal(0, hands)));
+        stage.advance(25.0);
+        ASSERT_TRUE(Feed(104, zv::swapNotice(60, 0, 80, 0, {})));
+        ASSERT_TRUE(Feed(106, zv::bankerCards(hand, Bytes(9, 0x3D))));
+        ASSERT_TRUE(Feed(107, zv::plusNotice(60, 0)));
+        ASSERT_TRUE(Feed(108, zv::beginOut(leader, 15, trump)));
+    }
+};
+
+TEST(ZaverivLayout, EveryNameTheTableLooksUpIsThere) {
+    gxtest::TestStage stage;
+    std::vector<gxtest::NameLookup> names;
+    for (const char* n :
+         {"Panel_bg/btn_voice", "Panel_Trustee", "Panel_CardBoards/board_dispatch", "Panel_CardBoards/board_hand",
+          "Panel_Players/btn_ready", "Panel_Players/btn_out", "Panel_Players/btn_xianshang",
+          "Panel_Players/btn_bottom", "Panel_Players/btn_lastturn", "Panel_Players/board_hintscorecards",
+          "board_gambleInfo/num_callscore", "board_gambleInfo/img_pluscolor", "Panel_Players/btn_showscorecards",
+          "Panel_Players/board_lastturn", "Panel_CallScore/hint_waitcall", "call_btns/btn_nocall",
+          "call_btns/btn_call", "board_callscore/num_score", "board_callscore/btn_add",
+          "board_callscore/btn_reduce", "Panel_SwapBottom/hint_waitswap", "Panel_SwapBottom/board_bottom",
+          "Panel_SwapBottom/board_bottom/btn_swap", "Panel_SwapBottom/board_bottom/btn_capitulation",
+          "Panel_SwapBottom/board_bottom/card8", "Panel_Players/board_bottom/cardpos8", "hint_cover/num_inserted",
+          "Panel_PlusChoice/hint_waitChoice", "board_choice/card_color3", "board_choice/btn_choose",
+          "node_grabbottom/num_grabscore", "Panel_Balance/count_down", "Panel_Balance/btn_quit",
+          "Panel_Balance/btn_changetable", "Panel_Balance/btn_continue", "Panel_Balance/titile_winlose",
+          "Panel_Balance/num_bankerscore", "Panel_Balance/num_plyerscore", "Panel_Balance/num_basescore",
+          "Panel_Balance/hint_guang", "Panel_Balance/hint_bankrupt", "board_outnum0/data_num"})
+        names.push_back(gxtest::seek(n));
+    for (int v = 0; v < 3; ++v) {
+        const std::string seat = "Panel_Players/player" + std::to_string(v) + "/";
+        for (const char* n : {"img_head/bg_timer/num_timer", "btn_head", "nick", "num_coin", "get_score",
+                              "plus_color", "icon_banker", "icon_ready", "board_trustee"})
+            names.push_back(gxtest::seek(seat + n));
+        const std::string row = "Panel_Balance/player" + std::to_string(v) + "/";
+        for (const char* n : {"icon_banker", "nick", "num_cardTai", "num_ThrowFailTai", "num_TotalTail",
+                              "icon_bankrupt"})
+            names.push_back(gxtest::seek(row + n));
+        const std::string v_ = std::to_string(v);
+        for (const std::string& n : {"board_out" + v_, "board_outnum" + v_, "board_dispatch/toPos" + v_,
+                                     "hint_callscore" + v_ + "/num_score", "hint_nocall" + v_})
+            names.push_back(gxtest::seek(n));
+    }
+    EXPECT_TRUE(gxtest::layoutHasNames(kF + "ZaverivScene.csb", names));
+}
+
+TEST_F(ZaverivTable, RegisteredForKind46WithThreeChairsOf33AndABottomOf9) {
+    Open(0);
+    EXPECT_NE(dynamic_cast<kq_zaveriv::ZaverivScene*>(scene), nullptr);
+    EXPECT_EQ(scene->GetChairCount(), 3);
+    EXPECT_EQ(scene->GetHandSize(), 33);
+    EXPECT_EQ(scene->GetBottomSize(), 9);
+    const int seconds[6] = {15, 15, 60, 60, 15, 15};
+    for (int clock = 0; clock < 6; ++clock)
+        EXPECT_EQ(scene->GetClockSetting(clock), seconds[clock]);
+    EXPECT_TRUE(Feed(100, Bytes(24, 9))) << "no mode configuration";
+    EXPECT_EQ(scene->GetClockSetting(0), 15);
+}
+
+TEST_F(ZaverivTable, ShortRecordsChangeNothing) {
+    struct Case {
+        uint16_t sub;
+        Bytes record;
+    };
+    const std::vector<Bytes> cards{{0x21}, {0x22}, {0x23}};
+    const std::vector<Case> cases{
+        {101, zv::deal(0, Deal())},
+        {102, zv::callNotify(15, 0, 80, 200, 0)},
+        {103, zv::callInfo(1, 85)},
+        {104, zv::swapNotice(60, 0, 80, 1, Bytes(9, 0x21))},
+        {105, zv::bankerCards(MakeHand(33), Bytes(9, 0x21))},
+        {106, zv::bankerCards(MakeHand(33), Bytes(9, 0x21))},
+        {107, zv::plusNotice(60, 0)},
+        {108, zv::beginOut(1, 15, 2)},
+        {111, zv::turnScore({.scorer = 1, .points = 10})},
+        {112, zv::lastTurn(1, 1, 15, cards, 1)},
+        {113, zv::grabBottom(40, 60, 20, 1, cards, Bytes(9, 0x25))},
+        {114, zv::balance({.special = 2})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sub);
+        Open(0);
+        const int phase = scene->GetPhase();
+        EXPECT_FALSE(Feed(c.sub, Cut(c.record, c.record.size() - 1)));
+        EXPECT_EQ(scene->GetPhase(), phase);
+        EXPECT_EQ(scene->HandRow().GetCardCount(), 0);
+        EXPECT_FALSE(Shown("Panel_Balance"));
+        EXPECT_EQ(scene->GetBankerChair(), -1);
+        scene->removeFromParent();
+    }
+    // A play whose size is not its count + 31 is refused, and so is a snapshot under 412 bytes.
+    ToTrickPlay(MakeHand(33), 1);
+    Bytes play = zv::outCard(2, 1, 0, 1, 1, 15, {0x21});
+    play.push_back(0);
+    EXPECT_FALSE(Feed(109, play));
+    EXPECT_EQ(scene->TableRow(1).GetCardCount(), 0);
+    scene->removeFromParent();
+    Open(0);
+    zv::Snapshot s;
+    s.phase = 3;
+    const Bytes snap = zv::snapshot(s);
+    EXPECT_FALSE(scene->OnSocketSubGameScene(102, false, Cut(snap, 411).data(), 411));
+    EXPECT_EQ(scene->GetSceneStatus(), 102) << "only the status is kept";
+    EXPECT_EQ(scene->GetPhase(), 0);
+}
+
+TEST_F(ZaverivTable, AHandFromTheDealToTheBalanceByTaps) {
+    Open(0);
+    ClearSounds();
+    const std::vector<Bytes> hands = Deal();
+    ASSERT_TRUE(Feed(101, zv::deal(0, hands)));
+    EXPECT_EQ(scene->GetPhase(), 2);
+    EXPECT_TRUE(Played(kF + "Male/begin_dispatch.mp3"));
+    ASSERT_TRUE(Feed(102, zv::callNotify(15, 0, 80, 200, 0)));
+    stage.advance(25.0);
+    EXPECT_EQ(scene->HandRow().GetCardCount(), 33);
+    EXPECT_TRUE(Played(kF + "Common/dispathCard.mp3"));
+
+    // Bidding: the own turn, the bid sent, the voice of 80.
+    EXPECT_TRUE(Enabled(Find("call_btns", "btn_nocall")));
+    frame.sent.clear();
+    ASSERT_TRUE(gxtest::tapNode(Find("call_btns", "btn_call")));
+    ASSERT_EQ(frame.of(10).size(), 1u);
+    EXPECT_EQ(frame.of(10)[0].data, (Bytes{80, 0, 0, 0}));
+    ClearSounds();
+    ASSERT_TRUE(Feed(103, zv::callInfo(0, 80)));
+    EXPECT_TRUE(Played(kF + "Male/callscore80.mp3"));
+
+    // The bottom comes to the own banker: 42 cards sorted without a trump, nine buried by taps.
+    const Bytes bottom{0x31, 0x32, 0x33, 0x34, 0x35, 0x36, 0x37, 0x38, 0x39};
+    ASSERT_TRUE(Feed(104, zv::swapNotice(60, 0, 80, 0, bottom)));
+    EXPECT_EQ(scene->GetPhase(), 3) << "the banker picks once the bottom has been shown";
+    EXPECT_EQ(scene->HandRow().GetCardCount(), 42);
+    EXPECT_TRUE(Shown("Panel_SwapBottom", "board_bottom"));
+    EXPECT_FALSE(Enabled(Find("board_bottom", "btn_swap")));
+    stage.advance(2.1);
+    EXPECT_EQ(scene->GetPhase(), 4);
+    for (uint8_t card : bottom) {
+        TapCard(card);
+    }
+    EXPECT_EQ(scene->GetInsertedCount(), 9);
+    frame.sent.clear();
+    ASSERT_TRUE(gxtest::tapNode(Find("Panel_SwapBottom", "btn_swap")));
+    ASSERT_EQ(frame.of(20).size(), 1u);
+    EXPECT_EQ(frame.of(20)[0].data.size(), 10u);
+    EXPECT_EQ(frame.of(20)[0].data[9], 9);
+    ASSERT_TRUE(Feed(106, zv::bankerCards(hands[0], bottom)));
+    EXPECT_EQ(scene->GetPhase(), 5);
+
+    // The trump choice, then the first lead with the trump colour.
+    ASSERT_TRUE(Feed(107, zv::plusNotice(60, 0)));
+    EXPECT_TRUE(Shown("Panel_PlusChoice", "board_choice"));
+    ASSERT_TRUE(gxtest::tapNode(Find("board_choice", "card_color1")));
+    frame.sent.clear();
+    ASSERT_TRUE(gxtest::tapNode(Find("board_choice", "btn_choose")));
+    ASSERT_EQ(frame.of(30).size(), 1u);
+    EXPECT_EQ(frame.of(30)[0].data, (Bytes{1}));
+    ClearSounds();
+    ASSERT_TRUE(Feed(108, zv::beginOut(0, 15, 1)));
+    EXPECT_EQ(scene->GetPhase(), 6);
+    EXPECT_EQ(scene->GetTrumpColor(), 1);
+    EXPECT_TRUE(Played(kF + "Male/callplus1.mp3"));
+    EXPECT_TRUE(Shown("Panel_Players", "btn_out"));
+    EXPECT_FALSE(Enabled(Out()));
+
+    // The own lead by taps, the others follow, the trick closes offering XianShang.
+    const uint8_t lead = hands[0][0];
+    TapCard(lead);
+    EXPECT_TRUE(Enabled(Out()));
+    frame.sent.clear();
+    ASSERT_TRUE(gxtest::tapNode(Out()));
+    ASSERT_EQ(frame.of(40).size(), 1u);
+    EXPECT_EQ(frame.of(40)[0].data, (Bytes{1, lead}));
+    ASSERT_TRUE(Feed(109, zv::outCard(1, 0, 0, 1, 0, 15, {lead})));
+    EXPECT_EQ(scene->HandRow().GetCardCount(), 32);
+    EXPECT_EQ(scene->GetLeadType(), 1);
+    ASSERT_TRUE(Feed(109, zv::outCard(2, 1, 0, 1, 0, 15, {hands[1][0]})));
+    EXPECT_FALSE(Feed(109, zv::outCard(-1, 2, 0, 1, 0, 15, {hands[2][0]}))) << "nobody plays next";
+    ASSERT_TRUE(Feed(112, zv::lastTurn(0, 0, 15, {{lead}, {hands[1][0]}, {hands[2][0]}}, 1)));
+    EXPECT_TRUE(Shown("Panel_Players", "btn_xianshang"));
+    EXPECT_EQ(scene->GetLeadCount(), 0);
+    frame.sent.clear();
+    ASSERT_TRUE(gxtest::tapNode(Find("Panel_Players", "btn_xianshang")));
+    ASSERT_EQ(frame.of(60).size(), 1u);
+    EXPECT_TRUE(frame.of(60)[0].data.empty());
+
+    // Points, the bottom, and a balance ended by XianShang.
+    ASSERT_TRUE(Feed(111, zv::turnScore({.scorer = 0, .bankerSide = 10, .points = 10, .chairPoints = {10, 0, 0}})));
+    EXPECT_EQ(TextOf(Seat(0, "get_score")), "10");
+    ASSERT_TRUE(Feed(113, zv::grabBottom(10, 0, 0, 0, {{}, {}, {}}, bottom)));
+    EXPECT_EQ(scene->GetPhase(), 7);
+    EXPECT_EQ(TextOf(Find("node_grabbottom", "num_grabscore")), "0");
+    zv::Balance b{.special = 2, .bankerSide = 10, .baseScore = 5};
+    b.totals[0] = 30, b.totals[1] = -15, b.totals[2] = -15;
+    ClearSounds();
+    ASSERT_TRUE(Feed(114, zv::balance(b)));
+    EXPECT_TRUE(Shown("Panel_Balance"));
+    EXPECT_TRUE(Shown("Panel_Balance", "hint_guang"));
+    EXPECT_TRUE(Played(kF + "Common/gamewin.mp3"));
+    EXPECT_EQ(TextOf(Find("player1", "num_TotalTail")), TextOf(Find("player2", "num_TotalTail")));
+    EXPECT_EQ(gx::Settings::instance().getIntegerForKey("LHZaveriv_GambleCount", 0), 1);
+    // Continue: the next ready.
+    const int readies = frame.readies;
+    scene->onButtonCmd(kq_zaveriv::ZaverivScene::CMD_CONTINUE);
+    EXPECT_EQ(frame.readies, readies + 1);
+    EXPECT_FALSE(Shown("Panel_Balance"));
+}
+
+TEST_F(ZaverivTable, TheBalanceClockCountsToZeroThenLeavesInEveryRoom) {
+    for (uint32_t rule : {0u, static_cast<uint32_t>(SERVER_RULE_FRIEND)}) {
+        SCOPED_TRACE(rule);
+        Open(0, rule);
+        frame.exits.clear();
+        ASSERT_TRUE(Feed(114, zv::balance({.subGrade = 1, .grade = 3})));
+        EXPECT_TRUE(Shown("Panel_Balance", "hint_guang"));
+        EXPECT_FALSE(Shown("Panel_Balance", "titile_winlose")) << "an even hand shows no title";
+        stage.advance(15.5);
+        EXPECT_EQ(TextOf(Find("Panel_Balance", "count_down")), "1");
+        stage.advance(1.0);
+        EXPECT_EQ(TextOf(Find("Panel_Balance", "count_down")), "0");
+        EXPECT_TRUE(frame.exits.empty());
+        stage.advance(1.0);
+        EXPECT_EQ(frame.exits.size(), 1u);
+        scene->removeFromParent();
+    }
+    struct Grade {
+        int32_t special, grade, sub;
+        bool shown;
+    };
+    for (const Grade& g : {Grade{0, 2, 0, true}, Grade{0, 2, 1, false}, Grade{0, 5, 0, false}, Grade{1, 0, 0, true},
+                           Grade{7, 0, 0, true}}) {
+        Open(0);
+        ASSERT_TRUE(Feed(104, zv::swapNotice(60, 0, 80, 0, {})));
+        ClearSounds();
+        ASSERT_TRUE(Feed(114, zv::balance({.special = g.special, .subGrade = g.sub, .grade = g.grade})));
+        EXPECT_EQ(Shown("Panel_Balance", "hint_guang"), g.shown) << g.special << " " << g.grade << " " << g.sub;
+        EXPECT_EQ(Played(kF + "Male/bankerCapitulate0.mp3") || Played(kF + "Female/bankerCapitulate0.mp3"),
+                  g.special == 7);
+        scene->removeFromParent();
+    }
+}
+
+TEST_F(ZaverivTable, BidVoicesAndTheChangeOfTable) {
+    struct Voice {
+        int32_t bid;
+        const char* file; // null: no voice
+    };
+    Open(0);
+    for (const Voice& v : {Voice{0, "callscore0_0.mp3"}, Voice{80, "callscore80.mp3"}, Voice{72, nullptr},
+                           Voice{175, nullptr}, Voice{200, "callscore200.mp3"}}) {
+        SCOPED_TRACE(v.bid);
+        ClearSounds();
+        ASSERT_TRUE(Feed(103, zv::callInfo(0, v.bid)));
+        std::vector<std::string> voices;
+        for (const std::string& e : Effects())
+            if (e.find("/Male/") != std::string::npos) voices.push_back(e);
+        if (v.file) {
+            EXPECT_EQ(voices, std::vector<std::string>{kF + "Male/" + v.file});
+        } else {
+            EXPECT_TRUE(voices.empty());
+        }
+    }
+    frame.sitDowns.clear();
+    const int readies = frame.readies;
+    scene->onButtonCmd(kq_zaveriv::ZaverivScene::CMD_CHANGE_TABLE);
+    ASSERT_EQ(frame.sitDowns.size(), 1u);
+    EXPECT_EQ(frame.sitDowns[0], (std::pair<uint16_t, uint16_t>{0xFFFF, 0xFFFF}));
+    EXPECT_EQ(frame.readies, readies + 1);
+    frame.lookon = true;
+    scene->onButtonCmd(kq_zaveriv::ZaverivScene::CMD_CHANGE_TABLE);
+    EXPECT_EQ(frame.sitDowns.size(), 1u) << "a looker only closes the balance";
+}
+
+TEST_F(ZaverivTable, EightOfAKindLimitsNothingOnArrivalAndAsksForEveryColourGroup) {
+    // Two hearts (colour 2) in the own hand; the trump colour is 1.
+    Bytes hand{0x22, 0x23};
+    for (int i = 0; i < 31; ++i)
+        hand.push_back(static_cast<uint8_t>(i % 2 == 0 ? 0x03 : 0x34));
+    ToTrickPlay(hand, 2);
+    ASSERT_TRUE(Feed(109, zv::outCard(0, 2, 0, 5, 2, 15, Bytes(8, 0x07))));
+    EXPECT_EQ(scene->GetLeadType(), 5);
+    for (int i = 0; i < scene->HandRow().GetCardCount(); ++i) {
+        EXPECT_FALSE(scene->HandRow().GetSprite(i)->IsDisabled());
+        EXPECT_FALSE(scene->HandRow().GetSprite(i)->m_bShoot);
+    }
+    // Eight cards without both hearts are refused; with both hearts and two of each other group, allowed.
+    for (uint8_t c : {0x03, 0x03, 0x03, 0x03, 0x34, 0x34, 0x34, 0x22})
+        TapCard(c);
+    EXPECT_FALSE(Enabled(Out())) << "one heart of two";
+    TapCard(0x03, true);
+    TapCard(0x23);
+    EXPECT_TRUE(Enabled(Out())) << "both hearts, three of each other colour";
+    TapCard(0x34, true);
+    TapCard(0x03);
+    EXPECT_TRUE(Enabled(Out())) << "two of a colour is enough";
+    TapCard(0x34, true);
+    TapCard(0x03);
+    EXPECT_FALSE(Enabled(Out())) << "one spade of fifteen";
+}
+
+TEST_F(ZaverivTable, ASnapshotOfEveryPhaseComesBackAsItStood) {
+    const Bytes hand = MakeHand(33);
+    struct Case {
+        int32_t phase;
+        uint16_t me;
+        const char* shown;
+    };
+    for (const Case& c : {Case{3, 0, "call_btns"}, Case{4, 0, "board_swap"}, Case{4, 1, "hint_waitswap"},
+                          Case{5, 0, "board_choice"}, Case{5, 1, "hint_waitChoice"}, Case{6, 1, "btn_xianshang"},
+                          Case{7, 1, "node_grabbottom"}}) {
+        SCOPED_TRACE(std::to_string(c.phase) + " as " + std::to_string(c.me));
+        Open(c.me);
+        zv::Snapshot s;
+        s.phase = c.phase;
+        s.hand = hand;
+        s.latest = 85;
+        s.lowest = 90;
+        s.highest = 200;
+        s.caller = 0;
+        s.callClock = 10;
+        s.banker = 0;
+        s.bottom = Bytes(9, 0x21);
+        s.bottomCount = c.phase == 4 ? 9 : 0;
+        s.swapClock = 40;
+        s.plusClock = 30;
+        s.trump = 2;
+        s.current = 1;
+        s.leader = 0;
+        s.largest = 0;
+        s.leadColour = 3;
+        s.leadType = 5;
+        s.table[0] = Bytes(8, 0x07);
+        s.outClock = 12;
+        s.xianShang = 1;
+        s.grabScore = 35;
+        const Bytes snap = zv::snapshot(s);
+        ASSERT_TRUE(scene->OnSocketSubGameScene(102, false, const_cast<uint8_t*>(snap.data()),
+                                                static_cast<uint16_t>(snap.size())));
+        EXPECT_EQ(scene->GetPhase(), c.phase);
+        EXPECT_TRUE(std::string(c.shown) == "board_swap" ? Shown("Panel_SwapBottom", "board_bottom") : Shown(c.shown))
+            << c.shown;
+        EXPECT_EQ(TextOf(Find("board_gambleInfo", "num_callscore")), "85");
+        if (c.phase == 6) {
+            EXPECT_EQ(scene->GetTrumpColor(), 2);
+            EXPECT_EQ(scene->GetLeadType(), 5);
+            EXPECT_EQ(scene->GetLeadCount(), 8);
+            EXPECT_EQ(scene->TableRow(scene->ViewOf(0)).GetCardCount(), 8);
+            for (int i = 0; i < scene->HandRow().GetCardCount(); ++i)
+                EXPECT_FALSE(scene->HandRow().GetSprite(i)->IsDisabled()) << "eight of a kind greys nothing";
+            EXPECT_TRUE(scene->ClockRunning(4));
+        }
+        if (c.phase == 7) {
+            EXPECT_EQ(TextOf(Find("node_grabbottom", "num_grabscore")), "35");
+            EXPECT_EQ(scene->HandRow().GetCardCount(), 0);
+        }
+        scene->removeFromParent();
+    }
+}
+
+} // namespace
+} // namespace tractortest
