@@ -1,4 +1,4 @@
-// The record layouts of the six tractor games in one table: every record's size, and the first group's
+// The record layouts of the tractor games in one table: every record's size, and the first group's
 // records written byte by byte at the offsets of their record tables (tests/support/tractor_records)
 // and read back by the table's decoders, field by field, with one byte short refused.
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ namespace msg = tractor::msg;
 namespace first = qmtest::tractor::first;
 using Bytes = std::vector<uint8_t>;
 
-TEST(TractorWireLayouts, OneTableOfRecordSizesAcrossTheSixGames) {
+TEST(TractorWireLayouts, OneTableOfRecordSizesAcrossTheGames) {
     struct Row {
         const char* game;
         const msg::MessageShape& shape;
@@ -31,6 +31,7 @@ TEST(TractorWireLayouts, OneTableOfRecordSizesAcrossTheSixGames) {
         {"VADED", msg::kVADEDShape, 117, 17, 21, 33, 12, 8, 27, 72, 46, 116, 134, 193, 104, 427, 9},
         {"RediZovu DodeDa", msg::kRediZovuDodeDaShape, 117, 17, 21, 33, 12, 8, 28, 72, 37, 116, 134, 193, 104,
          418, 9},
+        {"RaroRuz Zaveriv", msg::kZaverivShape, 120, 17, 23, 42, 8, 9, 31, 88, 30, 115, 133, 131, 102, 412, 10},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.game);
