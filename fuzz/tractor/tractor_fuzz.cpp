@@ -1,6 +1,6 @@
 // A stream of tractor messages, snapshots and the banker's and bidder's own actions into the tractor
-// tables (RazevUrud HW, RiriDi HW and the first group's REZAV, DORU at four and three chairs, VADED and
-// RediZovu DodeDa): every record is refused or taken whole, never an access outside the tables' arrays,
+// tables (RazevUrud HW, RiriDi HW, the first group's REZAV, DORU at four and three chairs, VADED and
+// RediZovu DodeDa, and RaroRuz Zaveriv): every record is refused or taken whole, never an access outside the tables' arrays,
 // whatever the order and the bytes.
 //
 // Input: records of [kind][sub or status][size][size bytes]; kind bit 0 set means a snapshot, bits 2 to 5
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fuzz/support/table_fuzz.h"
+#include "games/partner/zaveriv/zaveriv_register.h"
 #include "games/tractor/razevurud_hw/razevurud_hw_register.h"
 #include "games/tractor/razevurud_hw/razevurud_hw_scene.h"
 #include "games/tractor/riridi_hw/riridi_hw_register.h"
@@ -27,14 +28,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         tractor::registerDORUGameKinds();
         tractor::registerVADEDGameKinds();
         tractor::registerRediZovuDodeDaGameKinds();
+        kq_zaveriv::registerZaverivGameKinds();
     });
     qmfuzz::FreshTable world(4, 100);
     // Each table is started when the records first reach it.
-    // RazevUrud HW, RiriDi HW, REZAV, DORU at four chairs, VADED, RediZovu DodeDa, DORU at three.
-    constexpr size_t kTables = 7;
+    // RazevUrud HW, RiriDi HW, REZAV, DORU at four chairs, VADED, RediZovu DodeDa, DORU at three, Zaveriv.
+    constexpr size_t kTables = 8;
     qmfuzz::LazyTables<tractor::TractorTableScene, kTables> tables(world);
-    const uint16_t kinds[kTables] = {68, 150, 42, 59, 66, 81, 59};
-    const uint16_t chairs[kTables] = {4, 4, 4, 4, 4, 4, 3};
+    const uint16_t kinds[kTables] = {68, 150, 42, 59, 66, 81, 59, 46};
+    const uint16_t chairs[kTables] = {4, 4, 4, 4, 4, 4, 3, 3};
     size_t at = 0;
     qmfuzz::Record r;
     while (qmfuzz::nextRecord(data, size, at, r)) {
@@ -66,6 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             table->OnChangeScoreBtnClick(tractor::TractorTableScene::TAG_ADD);
             table->OnCallBtnsClick(tractor::TractorTableScene::TAG_CALL);
             table->OnOutBtnClick();
+            // The table commands of the buttons bound through BaseLayer (bid, XianShang, the balance's).
+            table->onButtonCmd(40100 + r.which % 8);
         }
         world.step(r.kind & 32 ? 2.5f : 1.f / 60);
     }
