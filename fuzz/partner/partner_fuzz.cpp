@@ -83,11 +83,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         if (r.kind & 128) {
             if (r.which & 2) CGlobalUnits::getInstance()->m_ServerConfig.dwServerRule |= SERVER_RULE_FRIEND;
+            // An empty record has no buffer at all, and memcpy must not be given a null source.
             uint32_t words[10] = {};
-            std::memcpy(words, record.data(), std::min(record.size(), sizeof words));
-            table->EventCreateFriendRoomSuccess(words);
             CMD_GF_CustomRuleResult reply = {};
-            std::memcpy(&reply, record.data(), std::min(record.size(), sizeof reply));
+            if (!record.empty()) {
+                std::memcpy(words, record.data(), std::min(record.size(), sizeof words));
+                std::memcpy(&reply, record.data(), std::min(record.size(), sizeof reply));
+            }
+            table->EventCreateFriendRoomSuccess(words);
             table->UpdateFriendRoomCustomRule(&reply);
         }
         if (r.kind & 16)

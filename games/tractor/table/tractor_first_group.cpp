@@ -231,7 +231,7 @@ void FirstGroupTableScene::ShowBalanceResult(const msg::Balance& balance, gx::No
     if (m_Game == FirstGroupGame::REZAV && IsFriendRoom()) {
         gx::Node* info = Seek(m_pPlayers, "board_privateinfo");
         for (const char* name : {"numRoundCur", "numRoundCur2"})
-            SetText(Seek(info, name), std::to_string(m_nPlayedRounds + 1));
+            SetText(Seek(info, name), std::to_string(int64_t{m_nPlayedRounds} + 1));
     }
 }
 

@@ -452,7 +452,7 @@ void TractorTableScene::SetCustomRuleUI() {
     gx::Node* info = Seek(m_pPlayers, "board_privateinfo");
     const int32_t played = m_nPlayedRounds, total = m_nTotalRounds;
     if (total == -1) {
-        SetText(Seek(info, "numRoundCur2"), std::to_string(played + 1));
+        SetText(Seek(info, "numRoundCur2"), std::to_string(int64_t{played} + 1)); // the count may be at its top
         Show(Seek(info, "numRoundCur2"), true);
         Show(Seek(info, "wordRound2"), true);
         for (const char* name : {"numRoundTotal", "numRoundCur"}) {

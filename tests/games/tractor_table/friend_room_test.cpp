@@ -95,7 +95,9 @@ TEST_F(RazevUrudHWFriendRoom, ThePanelsChoicesReachTheTableAsSub200AndTheCounter
         const char* of;
     };
     for (const Case& c : {Case{0, 8, "1", "", "8"}, Case{3, 8, "4", "", "8"}, Case{15, 16, "16", "", "16"},
-                          Case{16, 16, "16", "", "16"}, Case{5, -1, "", "6", ""}}) {
+                          Case{16, 16, "16", "", "16"}, Case{5, -1, "", "6", ""},
+                          // The server's count at its top still shows the next round, without overflow.
+                          Case{INT32_MAX, -1, "", "2147483648", ""}}) {
         SCOPED_TRACE(std::to_string(c.played) + "/" + std::to_string(c.total));
         CMD_GF_CustomRuleResult result{};
         result.nPlayedRounds = c.played;
