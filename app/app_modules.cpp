@@ -1,6 +1,7 @@
 #include "app/app_modules.h"
 
 #include "frame/game_frame_scene.h"
+#include "games/climbing/datong/datong_register.h"
 #include "games/climbing/doublebuckle/doublebuckle_register.h"
 #include "games/climbing/liangbang/liangbang_register.h"
 #include "games/climbing/rereza_lbf/xjlbf_register.h"
@@ -59,6 +60,7 @@ void registerAppModules() {
     riviviro_510k::registerGameKinds();
     climbing_sk::registerGameKinds();
     doublebuckle::registerGameKinds();
+    datong::registerGameKinds();
     zivized_djt::registerGameKinds();
     xjsbf::registerGameKinds();
     xjlbf::registerGameKinds();

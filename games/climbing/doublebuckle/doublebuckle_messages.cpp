@@ -14,23 +14,9 @@ using climbing_table::Chair;
 using climbing_table::IsDeckCard;
 using climbing_table::ReadChair;
 using climbing_table::ReadCounts;
-
-bool PlayedSound(const uint8_t* cards, size_t n) { return std::all_of(cards, cards + n, IsDeckCard); }
-
-bool SlotsSound(const uint8_t* cards, size_t n) {
-    return std::all_of(cards, cards + n, [](uint8_t c) { return c == 0 || IsDeckCard(c); });
-}
-
-// A record is handed over only once it has been read whole and found sound.
-template <typename Record, typename Fill>
-bool ReadRecord(const void* data, size_t size, size_t least, Record& out, Fill fill) {
-    if (!data || size < least) return false;
-    wire::Reader r(data, size);
-    Record v{};
-    if (!fill(r, v) || !r.ok()) return false;
-    out = std::move(v);
-    return true;
-}
+using climbing_table::PlayedSound;
+using climbing_table::ReadRecord;
+using climbing_table::SlotsSound;
 
 // Clock lengths come as unsigned words; one beyond a signed int is no length.
 bool ReadSeconds(wire::Reader& r, int32_t& out) {

@@ -489,16 +489,7 @@ void DoubleBuckleScene::OnChangeSitBtnClick() {
     if (m_pFrame) m_pFrame->SendSitDown(0xFFFF, 0xFFFF, nullptr);
 }
 
-void DoubleBuckleScene::OnButtonInvite(int seat) {
-    PlaySound(BaseLayer::kButtonSound);
-    const int32_t chair = ChairOf(seat);
-    if (chair == kNoChair || !m_pFrame) return;
-    if (TableUser(chair)) {
-        m_pFrame->ShowGameUserInfo(static_cast<uint16_t>(chair));
-    } else if (const tagUserInfo* me = Global().GetMyUserInfo()) {
-        m_pFrame->Invitation(me->wTableID, static_cast<uint16_t>(chair));
-    }
-}
+void DoubleBuckleScene::OnButtonInvite(int seat) { InviteOrShow(seat); }
 
 void DoubleBuckleScene::OnCancelTrusteeClick() { Send(SUB_C_TRUSTEE, WriteByte(0)); }
 
@@ -521,34 +512,7 @@ void DoubleBuckleScene::UpdateFriendRoomCustomRule(const CMD_GF_CustomRuleResult
     SetCustomRuleUI();
 }
 
-void DoubleBuckleScene::SetCustomRuleUI() {
-    gx::Node* board = m_pPrivateInfo;
-    const int64_t next = static_cast<int64_t>(m_nRoundsPlayed) + 1;
-    if (m_nRoundsTotal == -1) {
-        SetText(Seek(board, "numRoundCur2"), std::to_string(next));
-        Show(Seek(board, "numRoundCur2"), true);
-        Show(Seek(board, "wordRound2"), true);
-        for (const char* name : {"numRoundTotal", "numRoundCur"}) {
-            SetText(Seek(board, name), "");
-            Show(Seek(board, name), false);
-        }
-        Show(Seek(board, "wordRound1"), false);
-        Show(Seek(board, "symbolDivide"), false);
-    } else {
-        SetText(Seek(board, "numRoundTotal"), std::to_string(m_nRoundsTotal));
-        Show(Seek(board, "numRoundTotal"), true);
-        Show(Seek(board, "wordRound1"), true);
-        Show(Seek(board, "symbolDivide"), true);
-        // Compared unsigned, as the rounds are counted.
-        const uint32_t shown = std::min(static_cast<uint32_t>(next), static_cast<uint32_t>(m_nRoundsTotal));
-        SetText(Seek(board, "numRoundCur"), std::to_string(shown));
-        Show(Seek(board, "numRoundCur"), true);
-        SetText(Seek(board, "numRoundCur2"), "");
-        Show(Seek(board, "numRoundCur2"), false);
-        Show(Seek(board, "wordRound2"), false);
-    }
-    if (m_nRoundsPlayed != 0 && board && !board->isVisible()) Show(board, true);
-}
+void DoubleBuckleScene::SetCustomRuleUI() { ShowRoundBoard(m_pPrivateInfo, m_nRoundsPlayed, m_nRoundsTotal); }
 
 bool DoubleBuckleScene::OnSubSwapRoomScore(const void* data, uint16_t size) {
     const bool friendRoom = FriendRoom();

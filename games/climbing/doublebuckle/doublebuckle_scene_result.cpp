@@ -22,11 +22,6 @@ using Logic = DoubleBuckleGameLogic;
 
 std::string Signed(int64_t v) { return (v > 0 ? "+" : "") + std::to_string(v); }
 
-// Three times a bonus, held at the ends of the range rather than wrapping.
-int64_t Triple(int64_t v) {
-    constexpr int64_t kMax = std::numeric_limits<int64_t>::max() / 3;
-    return std::clamp(v, -kMax, kMax) * 3;
-}
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -99,40 +94,11 @@ bool DoubleBuckleScene::OnSubOutBonusBomb(const void* data, uint16_t size) {
     return true;
 }
 
-void DoubleBuckleScene::PlayBombBonusAni(int seat, int64_t bonus) {
-    for (int v = 0; v < kViews; ++v) {
-        auto* text = dynamic_cast<gx::ui::Text*>(Seek(m_pPlayer[v], "bomb_bonus"));
-        if (!text) return;
-        text->stopAllActions();
-        if (v == seat) {
-            text->setString("+" + std::to_string(Triple(bonus)));
-            text->setTextColor(gx::Color4B(234, 77, 62, 255));
-        } else {
-            text->setString("-" + std::to_string(bonus));
-            text->setTextColor(gx::Color4B(23, 192, 159, 255));
-        }
-        text->setVisible(true);
-        text->runAction(gx::Sequence::create(gx::Show::create(), gx::ScaleTo::create(0.2f, 3.f),
-                                             gx::DelayTime::create(0.3f), gx::ScaleTo::create(0.8f, 1.f),
-                                             gx::Hide::create()));
-    }
-}
+void DoubleBuckleScene::PlayBombBonusAni(int seat, int64_t bonus) { FlashBombBonus(seat, bonus); }
 
 void DoubleBuckleScene::PlayBombAni(int chair) {
     const int view = ViewOf(chair);
-    gx::Node* area = view >= 0 ? m_pOutCards[view] : nullptr;
-    if (!area) return;
-    int frames = 0;
-    gx::Animation* animation = LoadFrames("bombAni.plist", "bombAni", &frames);
-    gx::Sprite* sprite = gx::Sprite::create(m_strFolder + "bombAni1.png");
-    if (!sprite) return;
-    sprite->setAnchorPoint(gx::Vec2(0.5f, 0.2f));
-    sprite->setPosition(area->getContentSize().width / 2, 0.f);
-    sprite->setVisible(false);
-    area->addChild(sprite, 2);
-    sprite->runAction(gx::Sequence::create(gx::DelayTime::create(0.5f), gx::Show::create(),
-                                           frames > 0 ? gx::Animate::create(animation) : nullptr,
-                                           gx::RemoveSelf::create()));
+    PlayBombAniIn(view >= 0 ? m_pOutCards[view] : nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -512,42 +478,6 @@ void DoubleBuckleScene::OnContinueBtnClick() {
     if (!IsLooker() && m_pFrame) m_pFrame->SendReady();
 }
 
-namespace {
-// A sprite of the result board, centred on the panel, that grows and goes.
-void Grow(gx::Node* panel, const std::string& picture, int z) {
-    gx::Sprite* sprite = gx::Sprite::create(picture);
-    if (!sprite) return;
-    sprite->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
-    sprite->setPosition(panel->getContentSize().width / 2, panel->getContentSize().height / 2);
-    panel->addChild(sprite, z);
-    sprite->runAction(gx::Sequence::create(gx::ScaleTo::create(0.5f, 1.2f), gx::DelayTime::create(1.f),
-                                           gx::RemoveSelf::create()));
-}
+void DoubleBuckleScene::PlayWinAni() { PlayWinAniOn(m_pResult[0]); }
 
-gx::Sprite* Ray(gx::Node* panel, const std::string& picture) {
-    gx::Sprite* sprite = gx::Sprite::create(picture);
-    if (!sprite) return nullptr;
-    sprite->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
-    sprite->setPosition(panel->getContentSize().width / 2, panel->getContentSize().height / 2);
-    panel->addChild(sprite, 1);
-    return sprite;
-}
-} // namespace
-
-void DoubleBuckleScene::PlayWinAni() {
-    gx::Node* panel = m_pResult[0];
-    if (!panel) return;
-    Grow(panel, m_strFolder + "board_win.png", 2);
-    Grow(panel, m_strFolder + "word_win.png", 3);
-    if (gx::Sprite* ray = Ray(panel, m_strFolder + "rayrotate_win.png"))
-        ray->runAction(gx::Sequence::create(gx::RotateBy::create(0.8f, 360.f), gx::FadeOut::create(0.7f)));
-}
-
-void DoubleBuckleScene::PlayLoseAni(bool lose) {
-    gx::Node* panel = m_pResult[0];
-    if (!panel) return;
-    Grow(panel, m_strFolder + "board_nowin.png", 2);
-    Grow(panel, m_strFolder + (lose ? "word_lose.png" : "word_nowin.png"), 3);
-    if (gx::Sprite* ray = Ray(panel, m_strFolder + "ray_nowin.png"))
-        ray->runAction(gx::Sequence::create(gx::DelayTime::create(0.8f), gx::FadeOut::create(0.7f)));
-}
+void DoubleBuckleScene::PlayLoseAni(bool lose) { PlayLoseAniOn(m_pResult[0], lose); }

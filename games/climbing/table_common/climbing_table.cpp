@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "core/state/global_units.h"
 #include "core/util/node_search.h"
@@ -21,7 +22,83 @@ CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 const char* const kCounterNames[6] = {"icon_5", "num_5", "icon_10", "num_10", "icon_k", "num_k"};
 
+// Three times a bonus, held at the ends of the range rather than wrapping.
+int64_t Triple(int64_t v) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max() / 3;
+    return std::clamp(v, -kMax, kMax) * 3;
+}
+
+// A sprite of the result board, centred on the panel, that grows and goes.
+void Grow(gx::Node* panel, const std::string& picture, int z) {
+    gx::Sprite* sprite = gx::Sprite::create(picture);
+    if (!sprite) return;
+    sprite->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
+    sprite->setPosition(panel->getContentSize().width / 2, panel->getContentSize().height / 2);
+    panel->addChild(sprite, z);
+    sprite->runAction(gx::Sequence::create(gx::ScaleTo::create(0.5f, 1.2f), gx::DelayTime::create(1.f),
+                                           gx::RemoveSelf::create()));
+}
+
+gx::Sprite* Ray(gx::Node* panel, const std::string& picture) {
+    gx::Sprite* sprite = gx::Sprite::create(picture);
+    if (!sprite) return nullptr;
+    sprite->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
+    sprite->setPosition(panel->getContentSize().width / 2, panel->getContentSize().height / 2);
+    panel->addChild(sprite, 1);
+    return sprite;
+}
+
 } // namespace
+
+void ClimbingTable::PlayBombAniIn(gx::Node* area) const {
+    if (!area) return;
+    int frames = 0;
+    gx::Animation* animation = LoadFrames("bombAni.plist", "bombAni", &frames);
+    gx::Sprite* sprite = gx::Sprite::create(m_strFolder + "bombAni1.png");
+    if (!sprite) return;
+    sprite->setAnchorPoint(gx::Vec2(0.5f, 0.2f));
+    sprite->setPosition(area->getContentSize().width / 2, 0.f);
+    sprite->setVisible(false);
+    area->addChild(sprite, 2);
+    sprite->runAction(gx::Sequence::create(gx::DelayTime::create(0.5f), gx::Show::create(),
+                                           frames > 0 ? gx::Animate::create(animation) : nullptr,
+                                           gx::RemoveSelf::create()));
+}
+
+void ClimbingTable::FlashBombBonus(int view, int64_t bonus) const {
+    for (int v = 0; v < kViews; ++v) {
+        auto* text = dynamic_cast<gx::ui::Text*>(Seek(m_pPlayer[v], "bomb_bonus"));
+        if (!text) return;
+        text->stopAllActions();
+        if (v == view) {
+            text->setString("+" + std::to_string(Triple(bonus)));
+            text->setTextColor(gx::Color4B(234, 77, 62, 255));
+        } else {
+            text->setString("-" + std::to_string(bonus));
+            text->setTextColor(gx::Color4B(23, 192, 159, 255));
+        }
+        text->setVisible(true);
+        text->runAction(gx::Sequence::create(gx::Show::create(), gx::ScaleTo::create(0.2f, 3.f),
+                                             gx::DelayTime::create(0.3f), gx::ScaleTo::create(0.8f, 1.f),
+                                             gx::Hide::create()));
+    }
+}
+
+void ClimbingTable::PlayWinAniOn(gx::Node* panel) const {
+    if (!panel) return;
+    Grow(panel, m_strFolder + "board_win.png", 2);
+    Grow(panel, m_strFolder + "word_win.png", 3);
+    if (gx::Sprite* ray = Ray(panel, m_strFolder + "rayrotate_win.png"))
+        ray->runAction(gx::Sequence::create(gx::RotateBy::create(0.8f, 360.f), gx::FadeOut::create(0.7f)));
+}
+
+void ClimbingTable::PlayLoseAniOn(gx::Node* panel, bool lost) const {
+    if (!panel) return;
+    Grow(panel, m_strFolder + "board_nowin.png", 2);
+    Grow(panel, m_strFolder + (lost ? "word_lose.png" : "word_nowin.png"), 3);
+    if (gx::Sprite* ray = Ray(panel, m_strFolder + "ray_nowin.png"))
+        ray->runAction(gx::Sequence::create(gx::DelayTime::create(0.8f), gx::FadeOut::create(0.7f)));
+}
 
 gx::Node* ClimbingTable::Seek(const char* name) const { return TLSeekNodeByName(m_pLayout, name); }
 gx::Node* ClimbingTable::Seek(gx::Node* root, const char* name) const { return TLSeekNodeByName(root, name); }
@@ -327,4 +404,43 @@ void ClimbingTable::ShowFirstScore(gx::Node* root, int64_t score) const {
     SetText(Seek(root, "num_firstscore2"), std::to_string(score / 100 % 100));
     SetText(Seek(root, "num_firstscore1"), std::to_string(score / 10 % 10));
     SetText(Seek(root, "num_firstscore0"), std::to_string(score % 10));
+}
+
+void ClimbingTable::ShowRoundBoard(gx::Node* board, int played, int total) const {
+    const int64_t next = static_cast<int64_t>(played) + 1;
+    if (total == -1) {
+        SetText(Seek(board, "numRoundCur2"), std::to_string(next));
+        Show(Seek(board, "numRoundCur2"), true);
+        Show(Seek(board, "wordRound2"), true);
+        for (const char* name : {"numRoundTotal", "numRoundCur"}) {
+            SetText(Seek(board, name), "");
+            Show(Seek(board, name), false);
+        }
+        Show(Seek(board, "wordRound1"), false);
+        Show(Seek(board, "symbolDivide"), false);
+    } else {
+        SetText(Seek(board, "numRoundTotal"), std::to_string(total));
+        Show(Seek(board, "numRoundTotal"), true);
+        Show(Seek(board, "wordRound1"), true);
+        Show(Seek(board, "symbolDivide"), true);
+        // Compared unsigned, as the rounds are counted.
+        const uint32_t shown = std::min(static_cast<uint32_t>(next), static_cast<uint32_t>(total));
+        SetText(Seek(board, "numRoundCur"), std::to_string(shown));
+        Show(Seek(board, "numRoundCur"), true);
+        SetText(Seek(board, "numRoundCur2"), "");
+        Show(Seek(board, "numRoundCur2"), false);
+        Show(Seek(board, "wordRound2"), false);
+    }
+    if (played != 0 && board && !board->isVisible()) Show(board, true);
+}
+
+void ClimbingTable::InviteOrShow(int seat) {
+    PlaySound(BaseLayer::kButtonSound);
+    const int32_t chair = ChairOf(seat);
+    if (chair == kNoChair || !m_pFrame) return;
+    if (TableUser(chair)) {
+        m_pFrame->ShowGameUserInfo(static_cast<uint16_t>(chair));
+    } else if (const tagUserInfo* me = Global().GetMyUserInfo()) {
+        m_pFrame->Invitation(me->wTableID, static_cast<uint16_t>(chair));
+    }
 }

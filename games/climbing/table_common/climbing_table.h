@@ -128,6 +128,21 @@ protected:
     // hundreds, then tens and units).
     void ShowFirstScore(gx::Node* root, int64_t score) const;
 
+    // The game folder's bomb animation ("bombAni.plist", "bombAni%d.png") over a played row.
+    void PlayBombAniIn(gx::Node* area) const;
+    // The bomb bonus flashing on every seat's "bomb_bonus": three times the bonus won on the bomber's
+    // seat, the bonus lost on the others.
+    void FlashBombBonus(int view, int64_t bonus) const;
+    // The win and the lose boards over the finishing-order panel.
+    void PlayWinAniOn(gx::Node* panel) const;
+    void PlayLoseAniOn(gx::Node* panel, bool lost) const;
+
+    // A friend room's round board: "numRoundCur2" alone for a room without limit (`total` -1), else
+    // "numRoundCur" of "numRoundTotal"; shown once a round has been played.
+    void ShowRoundBoard(gx::Node* board, int played, int total) const;
+    // A tap on a seat's head: the user's card for a taken chair, an invitation for an empty one.
+    void InviteOrShow(int view);
+
     IGameFrameUI* m_pFrame = nullptr;
     std::string m_strFolder;
     gx::Node* m_pLayout = nullptr;

@@ -1,0 +1,440 @@
+// The skeleton of the DaTong table: building the screen, seats and users, the table buttons, the
+// friend-room rules and the resets between games.
+#include "games/climbing/datong/datong_scene.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/state/global_units.h"
+#include "engine/actions.h"
+#include "engine/input.h"
+#include "engine/layout.h"
+#include "engine/widgets/widget.h"
+
+using namespace datong;
+
+namespace {
+CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
+} // namespace
+
+DaTongScene::DaTongScene() : ClimbingTable("Game/ReRedo_DaTong/") {}
+
+DaTongScene::~DaTongScene() = default;
+
+uint16_t DaTongScene::GetMeChairId() const {
+    const tagUserInfo* me = Global().GetMyUserInfo();
+    return me ? me->wChairID : 0xFFFF;
+}
+
+void DaTongScene::Send(uint16_t sub, const std::vector<uint8_t>& data) {
+    if (!m_pFrame) return;
+    std::vector<uint8_t> copy = data;
+    m_pFrame->SendData(kMainGame, sub, copy.empty() ? nullptr : copy.data(), static_cast<uint16_t>(copy.size()));
+}
+
+uint8_t DaTongScene::SexOf(int32_t chair) const {
+    const tagUserInfo* user = TableUser(chair);
+    return user ? user->cbGender : 0;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Building the table
+
+bool DaTongScene::InitUI() {
+    setKeyboardEnabled(true);
+    m_nGameStatus = kStatusFree;
+    m_pLayout = gx::CSLoader::createNode(m_strFolder + "DaTongScene.csb");
+    if (!m_pLayout) return false;
+    gx::Node* bg = Seek("Panel_Bg");
+    SetSwallow(bg, false);
+    if (m_pFrame) m_pFrame->CreateCommUI(m_pLayout, 1, bg);
+
+    InitCardsPanel();
+    InitPlayersPanel();
+    InitBalancePanel();
+
+    m_pTrustee = Seek("Panel_Trustee");
+    if (m_pTrustee) {
+        SetSwallow(m_pTrustee, true);
+        OnTouchEnd(m_pTrustee, [this] { OnCancelTrusteeClick(); });
+        Show(m_pTrustee, false);
+        m_pTrustee->setLocalZOrder(2);
+    }
+
+    addChild(m_pLayout);
+    if (m_Hand.m_pCardLayout) {
+        gx::TouchListener* listener = gx::TouchListener::create();
+        listener->setSwallowTouches(false);
+        listener->onTouchBegan = [this](gx::Touch* t, gx::Event* e) { return onTouchBegan(t, e); };
+        listener->onTouchMoved = [this](gx::Touch* t, gx::Event* e) { onTouchMoved(t, e); };
+        listener->onTouchEnded = [this](gx::Touch* t, gx::Event* e) { onTouchEnded(t, e); };
+        m_Hand.m_pCardLayout->addTouchListener(listener);
+    }
+    return true;
+}
+
+void DaTongScene::InitCardsPanel() {
+    gx::Node* boards = Seek("Panel_CardBoards");
+    SetSwallow(boards, false);
+    m_pTurnScore = Seek(boards, "nodeTurnScore");
+    Show(m_pTurnScore, false);
+    m_pNumTurnScore = Seek(m_pTurnScore, "num_turnScore");
+    SetAtlas(m_pNumTurnScore, "0", "num_turnscore.png", 18, 29, "+");
+
+    m_pDispatch = Seek(boards, "board_dispatch");
+    Show(m_pDispatch, false);
+    m_Hand.SetCardContrlUI(dynamic_cast<gx::ui::Layout*>(Seek(boards, "HandCards")));
+    m_pFriendArea = Seek(boards, "FriendCards");
+
+    m_pCardShot = Seek(boards, "Btns_CardShot");
+    m_pBtnOut = Seek(m_pCardShot, "btn_out");
+    m_pBtnPass = Seek(m_pCardShot, "btn_pass");
+    m_pBtnHint = Seek(m_pCardShot, "btn_hint");
+    OnTouchEnd(m_pBtnOut, [this] { OnOutBtnClick(); });
+    OnTouchEnd(m_pBtnPass, [this] { OnPassBtnClick(); });
+    OnTouchEnd(m_pBtnHint, [this] { OnHintBtnClick(); });
+    Show(m_pCardShot, false);
+
+    m_pCardSort = Seek(boards, "Btns_CardSort");
+    gx::Node* byCount = Seek(m_pCardSort, "btn_sortcount");
+    gx::Node* byValue = Seek(m_pCardSort, "btn_sortvalue");
+    if (byCount) byCount->setTag(kTagSortCount);
+    if (byValue) byValue->setTag(kTagSortValue);
+    OnTouchEnd(byCount, [this] { OnSortBtnClick(kTagSortCount); });
+    OnTouchEnd(byValue, [this] { OnSortBtnClick(kTagSortValue); });
+    Show(byCount, true);
+    Show(byValue, false);
+    Show(m_pCardSort, false);
+
+    for (int v = 0; v < kViews; ++v) {
+        m_pOutCards[v] = Seek(boards, Format("OutCards%d", v).c_str());
+        m_pLeftCards[v] = Seek(boards, Format("LeftCards%d", v).c_str());
+    }
+}
+
+void DaTongScene::InitPlayersPanel() {
+    gx::Node* players = Seek("Panel_Players");
+    SetSwallow(players, false);
+    m_pBtnReady = Seek(players, "btn_ready");
+    OnTouchEnd(m_pBtnReady, [this] { OnReadyBtnClick(); });
+    Show(m_pBtnReady, false);
+
+    m_pPrivateInfo = Seek(players, "board_privateinfo");
+    SetTouchable(m_pPrivateInfo, false);
+    Show(m_pPrivateInfo, false);
+    for (const char* name : {"numRoundCur", "numRoundCur2", "numRoundTotal"}) {
+        SetText(Seek(m_pPrivateInfo, name), "1");
+        Show(Seek(m_pPrivateInfo, name), false);
+    }
+    for (const char* name : {"symbolDivide", "wordRound1", "wordRound2"})
+        Show(Seek(m_pPrivateInfo, name), false);
+    SetText(Seek(m_pPrivateInfo, "numTimeOutCard"), "15");
+
+    m_pFirstScore = Seek(players, "board_firstscore");
+    Show(m_pFirstScore, false);
+    ShowFirstScore(m_pFirstScore, 0);
+
+    for (int v = 0; v < kViews; ++v) {
+        gx::Node* p = m_pPlayer[v] = Seek(players, Format("Player%d", v).c_str());
+        gx::Node* get = Seek(p, "score_get");
+        SetAtlas(get, "0", "num_getscore.png", 22, 29, "+");
+        Show(get, false);
+        Show(Seek(p, "icon_coin"), false);
+        SetText(Seek(p, "num_coin"), "0");
+        Show(Seek(p, "num_coin"), false);
+        Show(Seek(p, "icon_bonus"), false);
+        SetText(Seek(p, "num_bonusTotal"), "0");
+        Show(Seek(p, "num_bonusTotal"), false);
+        Show(Seek(p, "bomb_bonus"), false);
+        SetText(Seek(p, "nick"), "");
+        Show(Seek(p, "nick"), false);
+        for (const char* name : {"icon_ready", "icon_pass", "hint_order", "board_trustee"})
+            Show(Seek(p, name), false);
+        gx::Node* head = Seek(p, "img_head");
+        SetTouchable(head, false);
+        if (gx::Node* btn = Seek(p, "btn_head")) {
+            btn->setTag(v);
+            SetTouchable(btn, true);
+            OnTouchEnd(btn, [this, v] { OnButtonInvite(v); });
+        }
+        Show(Seek(head, "bg_timer"), false);
+        if (v > 0) {
+            SetAtlas(Seek(p, "num_cardleft"), "0", "num_cardleft.png", 25, 43, "+");
+            Show(Seek(p, "num_cardleft"), false);
+            Show(Seek(p, "cardback"), false);
+        }
+    }
+}
+
+void DaTongScene::InitBalancePanel() {
+    for (int i = 0; i < 3; ++i) {
+        m_pResult[i] = Seek(Format("Panel_Result%d", i + 1).c_str());
+        SetSwallow(m_pResult[i], false);
+        Show(m_pResult[i], false);
+        if (i > 0 && m_pResult[i]) m_pResult[i]->setLocalZOrder(3);
+    }
+    for (gx::Node* panel : {m_pResult[1], m_pResult[2]}) {
+        OnTouchEnd(Seek(panel, "btn_continue"), [this] { OnContinueBtnClick(); });
+        OnTouchEnd(Seek(panel, "btn_quit"), [this] { OnQuitBtnClick(); });
+    }
+    m_pBtnChangeTable = Seek(m_pResult[1], "btn_changetable");
+    OnTouchEnd(m_pBtnChangeTable, [this] { OnChangeSitBtnClick(); });
+    m_pBtnShare = Seek(m_pResult[2], "btn_share");
+    OnTouchEnd(m_pBtnShare, [this] { OnShareBtnClick(); });
+    ResetBalancePanel();
+}
+
+void DaTongScene::onEnter() {
+    BaseLayer::onEnter();
+    Global().PlayBGMusic((m_strFolder + "background.mp3").c_str(), true);
+}
+
+void DaTongScene::onExit() {
+    CloseAllClock();
+    BaseLayer::onExit();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Resets
+
+void DaTongScene::ResetUI() {
+    Show(m_pFirstScore, false);
+    ShowFirstScore(m_pFirstScore, 0);
+    Show(Seek(m_pCardSort, "btn_sortcount"), true);
+    Show(Seek(m_pCardSort, "btn_sortvalue"), false);
+    Show(m_pCardSort, false);
+    Show(m_pTurnScore, false);
+    Show(m_pDispatch, false);
+    Empty(m_pFriendArea);
+    for (int v = 0; v < kViews; ++v) {
+        gx::Node* p = m_pPlayer[v];
+        Empty(m_pOutCards[v]);
+        Empty(m_pLeftCards[v]);
+        Show(Seek(p, "hint_order"), false);
+        Show(Seek(p, "board_trustee"), false);
+        SetAtlas(Seek(p, "score_get"), "0", "num_getscore.png", 22, 29, "+");
+        Show(Seek(p, "score_get"), false);
+        Show(Seek(p, "icon_bonus"), false);
+        SetText(Seek(p, "num_bonusTotal"), "0");
+        Show(Seek(p, "num_bonusTotal"), false);
+        Show(Seek(p, "bomb_bonus"), false);
+        Show(Seek(p, "icon_pass"), false);
+        if (v > 0) {
+            SetAtlas(Seek(p, "num_cardleft"), "0", "num_cardleft.png", 25, 43, "+");
+            Show(Seek(p, "num_cardleft"), false);
+            Show(Seek(p, "cardback"), false);
+        }
+    }
+    m_Hand.SetCardDate(nullptr, 0);
+    Show(m_pCardShot, false);
+    ResetBalancePanel();
+}
+
+void DaTongScene::ResetData() {
+    m_nCurrentChair = m_nFirstChair = kNoChair;
+    m_nSwapSeat[0] = m_nSwapSeat[1] = -1;
+    m_nOutCardSeconds = -1;
+    m_nRevealedIndex = -1;
+    m_nFirstHolder = m_nSecondHolder = kNoChair;
+    m_cbTurnCount = m_cbTurnType = 0;
+    m_nRoundBombs = 0;
+    m_cbFriendCount = 0;
+    m_cbRevealedCard = 0;
+    m_nHintIndex = 0;
+    // The clocks are closed (or ran out) before a reset; their nodes are only forgotten here.
+    m_pReadyRing = m_pOutRing = nullptr;
+    m_pReadyFace = m_pOutFace = nullptr;
+    m_nReadySeconds = m_nReadyTime;
+    m_nResultSeconds = m_nResultTime;
+    m_nGamePhase = kPhaseIdle;
+    m_nSortOrder = 2;
+    std::memset(m_cbHand, 0, sizeof m_cbHand);
+    std::memset(m_cbCardsLeft, 0, sizeof m_cbCardsLeft);
+    std::memset(m_cbTurnCards, 0, sizeof m_cbTurnCards);
+    std::memset(m_nPoints, 0, sizeof m_nPoints);
+    std::memset(m_cbFriendCards, 0, sizeof m_cbFriendCards);
+    m_Hints = {};
+}
+
+void DaTongScene::ResetRound() {
+    for (gx::Node* panel : {m_pResult[0], m_pResult[1]})
+        if (panel) panel->stopAllActions();
+    ResetUI();
+    ResetData();
+}
+
+void DaTongScene::ClearHead() {
+    for (int v = 1; v < kViews; ++v) {
+        gx::Node* p = m_pPlayer[v];
+        Empty(m_pOutCards[v]);
+        SetAtlas(Seek(p, "score_get"), "0", "num_getscore.png", 22, 29, "+");
+        Show(Seek(p, "score_get"), false);
+        Show(Seek(p, "icon_coin"), false);
+        SetText(Seek(p, "num_coin"), "0");
+        Show(Seek(p, "num_coin"), false);
+        SetText(Seek(p, "nick"), "");
+        Show(Seek(p, "nick"), false);
+        Show(Seek(p, "icon_ready"), false);
+        LoadPicture(Seek(p, "img_head"), m_strFolder + "img_head.png");
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Users
+
+void DaTongScene::EventUserEnter(int nChairID) {
+    if (!FillSeat(nChairID)) return;
+    Show(PlayerNode(nChairID, "num_coin"), true);
+    if (SeatEntered(nChairID)) m_nGamePhase = kPhaseReady;
+}
+
+void DaTongScene::EventUserLeave(int nChairID) {
+    const int view = ViewOf(nChairID);
+    if (view < 0) return;
+    SeatLeft(nChairID, {"icon_coin", "nick", "num_coin", "icon_ready", "score_get"});
+    gx::Node* p = m_pPlayer[view];
+    SetAtlas(Seek(p, "score_get"), "0", "num_getscore.png", 22, 29, "+");
+    SetText(Seek(p, "num_coin"), "0");
+    SetText(Seek(p, "nick"), "");
+    if (FriendRoom()) {
+        Show(m_pPrivateInfo, false);
+        SetText(Seek(m_pPrivateInfo, "numRoundCur"), "1");
+        SetText(Seek(m_pPrivateInfo, "numRoundCur2"), "1");
+    }
+}
+
+void DaTongScene::EventUserReady(int nChairID, bool) {
+    if (m_nGameStatus == kStatusPlay) return;
+    if (IsMyChair(nChairID)) {
+        Show(m_pBtnReady, false);
+        m_nGamePhase = kPhaseReady;
+        CloseReadyClock();
+        if (IsLooker() && m_pResult[1] && m_pResult[1]->isVisible()) {
+            CloseBalanceClock();
+            ResetRound();
+        }
+    }
+    if (TableUser(nChairID)) Show(PlayerNode(nChairID, "icon_ready"), true);
+}
+
+void DaTongScene::EventSwitchUserChair(int nSeatA, int nSeatB) {
+    m_nSwapSeat[0] = nSeatA;
+    m_nSwapSeat[1] = nSeatB;
+    gx::Node* a = PlayerPanel(nSeatA);
+    gx::Node* b = PlayerPanel(nSeatB);
+    if (nSeatA == nSeatB || !a || !b) return;
+    m_ptSwap[0] = a->getPosition();
+    m_ptSwap[1] = b->getPosition();
+    a->runAction(gx::Sequence::create(gx::DelayTime::create(0.5f), gx::MoveTo::create(0.5f, m_ptSwap[1])));
+    b->runAction(gx::Sequence::create(gx::DelayTime::create(0.5f), gx::MoveTo::create(0.5f, m_ptSwap[0])));
+    if (!m_pDispatch) return;
+    auto fly = [this](int from, int to) {
+        gx::Node* card = m_pDispatch->getChildByTag(kTagHolderBase + from);
+        gx::Node* target = Seek(m_pDispatch, Format("toPos%d", to).c_str());
+        if (card && target)
+            card->runAction(gx::Sequence::create(gx::DelayTime::create(0.5f),
+                                                 gx::MoveTo::create(0.5f, target->getPosition())));
+    };
+    fly(nSeatA, nSeatB);
+    fly(nSeatB, nSeatA);
+}
+
+void DaTongScene::RefreshPlayerView() {
+    if (m_pDispatch) {
+        if (!CanSeeCards())
+            if (gx::Node* revealed = m_pDispatch->getChildByTag(m_nRevealedIndex)) revealed->removeFromParent();
+        for (int v = 0; v < kViews; ++v)
+            if (gx::Node* mark = m_pDispatch->getChildByTag(kTagHolderBase + v)) mark->removeFromParent();
+    }
+    gx::Node* a = PlayerPanel(m_nSwapSeat[0]);
+    gx::Node* b = PlayerPanel(m_nSwapSeat[1]);
+    if (!a || !b || a == b) return;
+    a->stopAllActions();
+    b->stopAllActions();
+    a->setPosition(m_ptSwap[0]);
+    b->setPosition(m_ptSwap[1]);
+    for (int32_t c = 0; c < kViews; ++c)
+        if (FillSeat(c, m_lRoomScores[c])) Show(PlayerNode(c, "num_coin"), true);
+}
+
+void DaTongScene::updateLookonState(bool bAllowed) {
+    m_bLookonMaySee = bAllowed;
+    const uint8_t n = CardsLeft(MyChair());
+    if (n == 0) return;
+    if (!bAllowed) {
+        m_Hand.SetCardBack(n);
+        return;
+    }
+    if (n > 2)
+        m_Logic.SortCardListCount(m_cbHand, n);
+    else if (n == 2)
+        m_Logic.SortCardListDescend(m_cbHand, n);
+    m_Hand.SetCardDate(m_cbHand, n);
+}
+
+void DaTongScene::SetLookonUserTouchLimits() {
+    for (gx::Node* n : {m_pCardSort, m_pCardShot, m_pBtnReady, m_pBtnShare, m_pBtnChangeTable})
+        Show(n, false);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Table buttons
+
+void DaTongScene::OnReadyBtnClick() {
+    PlaySound(BaseLayer::kButtonSound);
+    if (m_pFrame) m_pFrame->SendReady();
+}
+
+void DaTongScene::OnQuitBtnClick() {
+    PlaySound(BaseLayer::kButtonSound);
+    if (m_pFrame) m_pFrame->ExitGame(false);
+}
+
+void DaTongScene::OnContinueBtnClick() {
+    PlaySound(BaseLayer::kButtonSound);
+    CloseBalanceClock();
+    ResetUI();
+    ResetData();
+    if (!IsLooker() && m_pFrame) m_pFrame->SendReady();
+}
+
+void DaTongScene::OnChangeSitBtnClick() {
+    if (IsLooker()) return;
+    PlaySound(BaseLayer::kButtonSound);
+    CloseBalanceClock();
+    ResetData();
+    ResetUI();
+    ClearHead();
+    if (m_pFrame) m_pFrame->SendSitDown(0xFFFF, 0xFFFF, nullptr);
+}
+
+void DaTongScene::OnShareBtnClick() {
+    if (IsLooker()) return;
+    PlaySound(BaseLayer::kButtonSound);
+    if (m_pFrame) m_pFrame->Share();
+}
+
+void DaTongScene::OnButtonInvite(int seat) { InviteOrShow(seat); }
+
+void DaTongScene::OnCancelTrusteeClick() { Send(SUB_C_TRUSTEE, WriteByte(0)); }
+
+// ---------------------------------------------------------------------------------------------------
+// Friend-room rules
+
+void DaTongScene::EventCreateFriendRoomSuccess(const uint32_t* pFriendRoomModel) {
+    SendPrivateCustomRule(pFriendRoomModel);
+}
+
+void DaTongScene::SendPrivateCustomRule(const uint32_t* model) {
+    if (!FriendRoom() || !model) return;
+    Send(SUB_C_PRIVATE_RULE, WritePrivateRule(model[0], model[1]));
+}
+
+void DaTongScene::UpdateFriendRoomCustomRule(const CMD_GF_CustomRuleResult* pResult) {
+    if (!pResult) return;
+    m_nRoundsPlayed = pResult->nPlayedRounds;
+    m_nRoundsTotal = pResult->nTotalRounds;
+    SetCustomRuleUI();
+}
+
+void DaTongScene::SetCustomRuleUI() { ShowRoundBoard(m_pPrivateInfo, m_nRoundsPlayed, m_nRoundsTotal); }
