@@ -47,9 +47,10 @@ bool ReadDispatchCard(const void* data, size_t size, CMD_S_DispatchCard& out) {
             !ReadChair(r, v.startChair, Chair::Real) || !r.u8(v.revealedCard) ||
             (v.revealedCard != 0 && !IsDeckCard(v.revealedCard)))
             return false;
+        // The server leaves the other chairs' hands empty.
         for (auto& row : v.cards)
-            if (!r.bytes(row, kMaxCards)) return false;
-        return ReadCounts(r, v.counts, kPlayers, kMaxCards) && RowsSound(v.cards, v.counts);
+            if (!r.bytes(row, kMaxCards) || !SlotsSound(row, kMaxCards)) return false;
+        return ReadCounts(r, v.counts, kPlayers, kMaxCards);
     });
 }
 
