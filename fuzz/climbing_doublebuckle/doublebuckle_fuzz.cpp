@@ -11,12 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "fuzz/support/climbing_fuzz.h"
 #include "fuzz/support/table_fuzz.h"
 #include "games/climbing/doublebuckle/doublebuckle_register.h"
 #include "games/climbing/doublebuckle/doublebuckle_scene.h"
 #include "host/bridge.h"
-#include "engine/input.h"
-#include "engine/stage.h"
 
 namespace {
 
@@ -111,58 +110,6 @@ void Press(DoubleBuckleScene& t, uint8_t which) {
     }
 }
 
-void UserEvent(DoubleBuckleScene& t, uint8_t which, const std::vector<uint8_t>& bytes) {
-    const int chair = static_cast<int>(which >> 3) - 2; // -2 to 29: chairs off the table too
-    switch (which % 8) {
-    case 0:
-        t.EventUserEnter(chair);
-        break;
-    case 1:
-        t.EventUserLeave(chair);
-        break;
-    case 2:
-        t.EventUserReady(chair, true);
-        break;
-    case 3:
-        t.EventUpdateUserScore(chair);
-        break;
-    case 4:
-        t.EventSwitchUserChair(chair % 5, (chair + 1) % 5);
-        break;
-    case 5:
-        t.updateLookonState((which & 8) != 0);
-        break;
-    case 6: {
-        CMD_GF_CustomRuleResult r = {};
-        r.nPlayedRounds = bytes.size() > 0 ? static_cast<int8_t>(bytes[0]) : 0;
-        r.nTotalRounds = bytes.size() > 1 ? static_cast<int8_t>(bytes[1]) : -1;
-        t.UpdateFriendRoomCustomRule(&r);
-        break;
-    }
-    default:
-        t.RefreshPlayerView();
-        break;
-    }
-}
-
-// A tap or a drag across the hand panel, by the record's first bytes.
-void Touch(DoubleBuckleScene& t, uint8_t which, const std::vector<uint8_t>& bytes) {
-    gx::Node* panel = t.Hand().m_pCardLayout;
-    if (!panel) return;
-    const gx::Size size = panel->getContentSize();
-    auto at = [&](size_t i) {
-        const float fx = i < bytes.size() ? bytes[i] / 255.f : 0.5f;
-        const float fy = i + 1 < bytes.size() ? bytes[i + 1] / 255.f : 0.5f;
-        return panel->convertToWorldSpace(gx::Vec2(fx * size.width, fy * size.height));
-    };
-    gx::InputDispatcher& input = gx::Stage::instance().input();
-    input.touchDown(0, at(0));
-    if (which & 1)
-        for (int i = 1; i <= 4; ++i)
-            input.touchMove(0, at(0) + (at(2) - at(0)) * (i / 4.f));
-    input.touchUp(0, which & 1 ? at(2) : at(0));
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -190,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             table->OnSocketSubGameScene(status, (which & 4) != 0, record.empty() ? nullptr : record.data(),
                                         static_cast<uint16_t>(record.size()));
         } else if (kind & 32) {
-            UserEvent(*table, which, record);
+            qmfuzz::ClimbingUserEvent(*table, which, record);
         } else {
             const uint16_t sub = kSubs[which % (sizeof kSubs / sizeof kSubs[0])];
             if ((kind & 2) && record.size() < FullSize(sub)) record.resize(FullSize(sub), 0);
@@ -211,7 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
         }
         if (kind & 8) Press(*table, which);
-        if (kind & 64) Touch(*table, which, record);
+        if (kind & 64) qmfuzz::TouchPanel(table->Hand().m_pCardLayout, which, record);
         world.step(kind & 16 ? 1.5f : 1.f / 60);
     }
     return 0;
