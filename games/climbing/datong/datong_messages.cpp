@@ -76,7 +76,7 @@ bool ReadOutCard(const void* data, size_t size, CMD_S_OutCard& out) {
     return ReadRecord(data, size, kSizeOutCardHead, out, [size](wire::Reader& r, CMD_S_OutCard& v) {
         if (!ReadChair(r, v.outChair, Chair::Real) || !ReadChair(r, v.currentChair, Chair::Negative) ||
             !r.i32(v.outCardSeconds) || !r.i32(v.finishRank) || !r.i32(v.turnScore) || !r.u8(v.type) ||
-            !r.u8(v.count) || v.count == 0 || v.count > kMaxCards || size != kSizeOutCardHead + v.count)
+            !r.u8(v.count) || v.count > kMaxCards || size != kSizeOutCardHead + v.count)
             return false;
         return r.bytes(v.cards, v.count) && PlayedSound(v.cards, v.count);
     });
