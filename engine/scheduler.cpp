@@ -22,11 +22,13 @@ Scheduler::Target& Scheduler::targetFor(const void* target, bool paused) {
 void Scheduler::schedule(Callback cb, const void* target, const std::string& key, float interval,
                          unsigned repeat, float delay, bool paused) {
     if (!cb) return;
-    if (interval < 0.f) interval = 0.f;
+    // A NaN interval would make the timer due at every point of every step.
+    if (!(interval >= 0.f)) interval = 0.f;
     Target& tg = targetFor(target, paused);
     for (Timer* t : tg.timers) {
         if (t->key == key) {
             t->interval = interval;
+            requeue(t, tg.paused);
             return;
         }
     }
@@ -41,13 +43,16 @@ void Scheduler::schedule(Callback cb, const void* target, const std::string& key
     timer->base = now_;
     timer->lastRun = now_;
     timer->bornInStep = inUpdate_ ? stepNo_ : 0;
+    timer->seq = nextSeq_++;
     // A paused target's timers age from the moment it resumes.
     if (tg.paused) {
         timer->base = tg.pausedAt;
         timer->lastRun = tg.pausedAt;
     }
     tg.timers.push_back(timer.get());
+    Timer* t = timer.get();
     timers_.push_back(std::move(timer));
+    requeue(t, tg.paused);
 }
 
 void Scheduler::scheduleOnce(Callback cb, const void* target, const std::string& key, float delay) {
@@ -57,6 +62,7 @@ void Scheduler::scheduleOnce(Callback cb, const void* target, const std::string&
 void Scheduler::dropTimer(Timer* t) {
     if (t->dead) return;
     t->dead = true;
+    dequeue(t);
     auto it = targets_.find(t->target);
     if (it != targets_.end()) {
         auto& v = it->second.timers;
@@ -122,6 +128,13 @@ void Scheduler::unscheduleAll() {
     for (auto& u : updates_)
         u->dead = true;
     targets_.clear();
+    for (const Queued& q : queue_)
+        q.timer->heapPos = kNotQueued;
+    queue_.clear();
+    for (const Queued& q : ready_)
+        if (q.timer) q.timer->readyPos = kNotQueued;
+    ready_.clear();
+    readyAt_ = 0;
     if (inUpdate_) {
         needsCompact_ = true;
     } else {
@@ -169,6 +182,8 @@ void Scheduler::pauseTarget(const void* target) {
     if (tg.paused) return;
     tg.paused = true;
     tg.pausedAt = now_;
+    for (Timer* t : tg.timers)
+        dequeue(t);
 }
 
 void Scheduler::resumeTarget(const void* target) {
@@ -180,6 +195,7 @@ void Scheduler::resumeTarget(const void* target) {
     for (Timer* t : tg.timers) {
         t->base += away;
         t->lastRun += away;
+        requeue(t, false);
     }
     maybeForget(target);
 }
@@ -196,24 +212,105 @@ size_t Scheduler::timerCount() const {
     return n;
 }
 
-Scheduler::Timer* Scheduler::nextDue(double end) {
-    Timer* best = nullptr;
-    double bestDue = 0;
-    for (const auto& p : timers_) {
-        Timer* t = p.get();
-        if (t->dead || (t->bornInStep == stepNo_)) continue;
-        // Every-step timers run once per step, not once per zero-length interval.
-        if (!t->useDelay && t->interval <= 0 && t->lastRunStep == stepNo_) continue;
-        double due = t->due();
-        if (due > end + kDueSlack) continue;
-        if (!best || due < bestDue) {
-            auto it = targets_.find(t->target);
-            if (it != targets_.end() && it->second.paused) continue;
-            best = t;
-            bestDue = due;
-        }
+bool Scheduler::waitsForNextStep(const Timer* t) const {
+    if (!inUpdate_) return false;
+    if (t->bornInStep == stepNo_) return true;
+    // Every-step timers run once per step, not once per zero-length interval.
+    return !t->useDelay && t->interval <= 0 && t->lastRunStep == stepNo_;
+}
+
+void Scheduler::siftUp(size_t i) {
+    const Queued q = queue_[i];
+    while (i > 0) {
+        size_t parent = (i - 1) / 2;
+        if (!runsBefore(q, queue_[parent])) break;
+        queue_[i] = queue_[parent];
+        queue_[i].timer->heapPos = i;
+        i = parent;
     }
-    return best;
+    queue_[i] = q;
+    q.timer->heapPos = i;
+}
+
+void Scheduler::siftDown(size_t i) {
+    const Queued q = queue_[i];
+    const size_t n = queue_.size();
+    for (;;) {
+        size_t child = 2 * i + 1;
+        if (child >= n) break;
+        if (child + 1 < n && runsBefore(queue_[child + 1], queue_[child])) ++child;
+        if (!runsBefore(queue_[child], q)) break;
+        queue_[i] = queue_[child];
+        queue_[i].timer->heapPos = i;
+        i = child;
+    }
+    queue_[i] = q;
+    q.timer->heapPos = i;
+}
+
+void Scheduler::dequeue(Timer* t) {
+    if (t->readyPos != kNotQueued) {
+        ready_[t->readyPos].timer = nullptr;
+        t->readyPos = kNotQueued;
+    }
+    const size_t i = t->heapPos;
+    if (i == kNotQueued) return;
+    t->heapPos = kNotQueued;
+    const Queued last = queue_.back();
+    queue_.pop_back();
+    if (last.timer == t) return;
+    queue_[i] = last;
+    last.timer->heapPos = i;
+    if (i > 0 && runsBefore(last, queue_[(i - 1) / 2]))
+        siftUp(i);
+    else
+        siftDown(i);
+}
+
+void Scheduler::requeue(Timer* t, bool targetPaused) {
+    dequeue(t);
+    if (t->dead || targetPaused) return;
+    if (waitsForNextStep(t)) {
+        if (!t->deferred) {
+            t->deferred = true;
+            deferred_.push_back(t);
+        }
+        return;
+    }
+    enqueue(t);
+}
+
+void Scheduler::enqueue(Timer* t) {
+    queue_.push_back({t->due(), t->seq, t});
+    siftUp(queue_.size() - 1);
+}
+
+void Scheduler::queueDeferred() {
+    std::vector<Queued> ready;
+    ready.reserve(ready_.size() - std::min(readyAt_, ready_.size()) + deferred_.size());
+    for (size_t i = readyAt_; i < ready_.size(); ++i)
+        if (ready_[i].timer) ready.push_back(ready_[i]);
+    std::vector<Timer*> waiting;
+    waiting.swap(deferred_);
+    for (Timer* t : waiting) {
+        t->deferred = false;
+        if (t->dead || t->heapPos != kNotQueued || t->readyPos != kNotQueued) continue;
+        auto it = targets_.find(t->target);
+        if (it != targets_.end() && it->second.paused) continue;
+        if (!t->useDelay && t->interval <= 0)
+            ready.push_back({t->due(), t->seq, t});
+        else
+            enqueue(t);
+    }
+    // Every-step timers ran in time order, so only runs of equal times can be out of creation order.
+    if (!std::is_sorted(ready.begin(), ready.end(), runsBefore))
+        std::sort(ready.begin(), ready.end(), runsBefore);
+    for (size_t i = 0; i < ready.size(); ++i)
+        ready[i].timer->readyPos = i;
+    ready_.swap(ready);
+    readyAt_ = 0;
+    waiting.clear();
+    deferred_.swap(waiting);
 }
 
 void Scheduler::compact() {
@@ -227,7 +324,7 @@ void Scheduler::compact() {
 }
 
 void Scheduler::update(float dt) {
-    if (dt < 0.f) dt = 0.f;
+    if (!(dt >= 0.f)) dt = 0.f;
     ++stepNo_;
     inUpdate_ = true;
     const double start = now_;
@@ -249,8 +346,19 @@ void Scheduler::update(float dt) {
         u->cb(dt);
     }
 
-    while (Timer* t = nextDue(end)) {
+    for (;;) {
+        while (readyAt_ < ready_.size() && !ready_[readyAt_].timer)
+            ++readyAt_;
+        const Queued* next = readyAt_ < ready_.size() ? &ready_[readyAt_] : nullptr;
+        if (!queue_.empty() && (!next || runsBefore(queue_.front(), *next))) next = &queue_.front();
+        if (!next || next->due > end + kDueSlack) break;
+        Timer* t = next->timer;
+        dequeue(t);
         double due = t->due();
+        if (waitsForNextStep(t)) {
+            requeue(t, false);
+            continue;
+        }
         if (due > now_) now_ = std::min(due, end);
         if (now_ < start) now_ = start;
         float passed = static_cast<float>(now_ - t->lastRun);
@@ -267,11 +375,15 @@ void Scheduler::update(float dt) {
         if (last) {
             dropTimer(t);
             maybeForget(target);
+        } else {
+            requeue(t, false);
         }
         t->cb(passed);
     }
     now_ = end;
     inUpdate_ = false;
+    // Timers born in this step, and every-step timers that ran in it, wait for the next one.
+    queueDeferred();
     if (needsCompact_) compact();
 }
 

@@ -71,8 +71,13 @@ private:
         double lastRun = 0; // when it last ran (or was scheduled)
         uint64_t bornInStep = 0;
         uint64_t lastRunStep = 0;
+        uint64_t seq = 0;             // creation order: breaks ties between equal due times
+        size_t heapPos = kNotQueued;  // place in the due queue
+        size_t readyPos = kNotQueued; // place in ready_
+        bool deferred = false;        // waits in deferred_ for the end of the step
         double due() const { return base + (useDelay ? delay : interval); }
     };
+    static constexpr size_t kNotQueued = static_cast<size_t>(-1);
     struct Update {
         Callback cb;
         const void* target = nullptr;
@@ -92,11 +97,37 @@ private:
     void dropUpdate(Update* u);
     void maybeForget(const void* target);
     void compact();
-    Timer* nextDue(double end);
+    // Every live timer of an unpaused target that may still run in this step is in the due queue or
+    // in ready_, both ordered by due time, then creation; the timer that runs next is the front of
+    // one of them, found without a scan. Every-step timers, due at the start of each step, wait in
+    // ready_ (already in order after their runs) rather than passing through the queue each step.
+    // Entries carry their keys so that ordering them touches only the queue's own memory.
+    struct Queued {
+        double due;
+        uint64_t seq;
+        Timer* timer;
+    };
+    static bool runsBefore(const Queued& a, const Queued& b) {
+        return a.due < b.due || (a.due == b.due && a.seq < b.seq);
+    }
+    bool waitsForNextStep(const Timer* t) const;
+    void siftUp(size_t i);
+    void siftDown(size_t i);
+    void dequeue(Timer* t);
+    void enqueue(Timer* t);
+    void queueDeferred();
+    // Puts the timer where its current due time and state say (the queue, the deferred list or, for
+    // a paused target, nowhere: resuming queues it again).
+    void requeue(Timer* t, bool targetPaused);
 
     std::vector<std::unique_ptr<Timer>> timers_;
     std::vector<std::unique_ptr<Update>> updates_;
     std::unordered_map<const void*, Target> targets_;
+    std::vector<Queued> queue_;    // binary min-heap, see runsBefore
+    std::vector<Timer*> deferred_; // queued again when the step ends
+    std::vector<Queued> ready_;    // sorted; entries of timers taken out are null
+    size_t readyAt_ = 0;           // ready_ entries before this one have run in this step
+    uint64_t nextSeq_ = 0;
     double now_ = 0;
     uint64_t stepNo_ = 0;
     bool inUpdate_ = false;

@@ -1,9 +1,12 @@
 // One frame step of a busy game table: about 1,000 nodes, a few hundred running actions and timers.
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 #include "engine/actions.h"
 #include "engine/clock.h"
 #include "engine/scene.h"
+#include "engine/scheduler.h"
 #include "engine/stage.h"
 
 namespace {
@@ -58,5 +61,27 @@ void BM_StepBusyTable(benchmark::State& state) {
     gx::setClock(nullptr);
 }
 BENCHMARK(BM_StepBusyTable)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+namespace {
+
+// One step over n timers that all run every frame, each on its own target (one per node of a table
+// whose cards count down). The cost per timer should not grow with the number of timers.
+void BM_StepEveryFrameTimers(benchmark::State& state) {
+    const auto n = static_cast<size_t>(state.range(0));
+    gx::Scheduler scheduler;
+    std::vector<char> targets(n);
+    long fired = 0;
+    for (size_t i = 0; i < n; ++i)
+        scheduler.schedule([&fired](float) { ++fired; }, &targets[i], "tick", 0.f);
+    const float dt = 1.f / 60.f;
+    for (auto _ : state)
+        scheduler.update(dt);
+    benchmark::DoNotOptimize(fired);
+    state.counters["per_timer"] = benchmark::Counter(
+        static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_StepEveryFrameTimers)->Arg(100)->Arg(400)->Arg(1600)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,60 @@ TEST(SchedulerTiming, LargeStepCatchesUpEveryIntervalInTimeOrder) {
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].who, "A");
     EXPECT_DOUBLE_EQ(runs[0].at, 4.0);
+}
+
+// Every-step timers, timers that catch up and timers that change kind or go away in the middle of a
+// step, over several steps: runs come in due order, equal times in the order the timers were made.
+TEST(SchedulerTiming, MixedTimersRunInDueThenCreationOrderAcrossSteps) {
+    gx::Scheduler s;
+    int a = 0, b = 0, c = 0, d = 0;
+    std::vector<std::string> log;
+    int step = 0;
+    auto note = [&](const char* who) {
+        log.push_back(who + std::string("@") + std::to_string(ms(s.now())).substr(0, 4));
+    };
+    s.schedule(
+        [&](float) {
+            note("A");
+            if (step == 3) s.unschedule("d", &d);
+            if (step == 4) s.pauseTarget(&c);
+        },
+        &a, "a", 0.f);
+    s.schedule([&](float) { note("B"); }, &b, "b", 0.1f);
+    s.schedule(
+        [&](float) {
+            note("C");
+            // Turns into a timer of a tenth of a second from this run on.
+            if (step == 2) s.schedule([](float) {}, &c, "c", 0.1f);
+        },
+        &c, "c", 0.f);
+    s.schedule([&](float) { note("D"); }, &d, "d", 0.f, Scheduler::kRepeatForever, 0.05f);
+    const std::vector<std::vector<std::string>> expected = {
+        {"A@0.00", "C@0.00", "D@0.05", "B@0.10", "B@0.20"},
+        {"A@0.25", "C@0.25", "D@0.25", "B@0.30", "B@0.40", "B@0.50"},
+        {"A@0.50", "C@0.50", "D@0.50", "B@0.60", "C@0.60", "B@0.70", "C@0.70"},
+        {"A@0.75", "B@0.80", "C@0.80", "B@0.90", "C@0.90", "B@1.00", "C@1.00"},
+        {"A@1.00", "B@1.10", "B@1.20"},
+        {"A@1.25", "B@1.30", "C@1.35", "B@1.40", "C@1.45", "B@1.50"},
+    };
+    for (step = 0; step < static_cast<int>(expected.size()); ++step) {
+        SCOPED_TRACE(step);
+        log.clear();
+        if (step == 5) s.resumeTarget(&c);
+        s.update(0.25f);
+        EXPECT_EQ(log, expected[static_cast<size_t>(step)]);
+    }
+}
+
+TEST(SchedulerTiming, NotANumberIntervalOrStepCountsAsZero) {
+    gx::Scheduler s;
+    int t = 0;
+    int runs = 0;
+    s.schedule([&](float) { ++runs; }, &t, "k", std::numeric_limits<float>::quiet_NaN());
+    s.update(0.1f);
+    s.update(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(runs, 2);
+    EXPECT_DOUBLE_EQ(s.now(), static_cast<double>(0.1f));
 }
 
 TEST(SchedulerTiming, RepeatCountIsHonouredAcrossCatchUp) {
