@@ -1,7 +1,7 @@
 // A stream of mahjong messages, snapshots, user events, buttons, taps and drags on the own hand and the
-// result panel's buttons into one XiangShan table: every record is refused or taken whole, never an
-// access outside the table's arrays, whatever the order and the bytes, with the dice, the deal, the
-// flights, the clocks and the result countdown running in between.
+// result panel's buttons into one table of the template group: every record is refused or taken whole,
+// never an access outside the table's arrays, whatever the order and the bytes, with the dice, the deal,
+// the flights, the clocks and the result countdown running in between.
 //
 // Input: records of [kind][sub or status][size][size bytes]. Kind bit 0: a snapshot (bit 5 then as a
 // looker); bit 1: the record is padded with zeros to its full length (the hand's end is longer than a
@@ -9,9 +9,14 @@
 // time; bit 5 of a message: a tap or, with the second byte's top bit, a drag on an own hand slot; bit 6:
 // a tap on one of the table's widgets (menu, choice rows, result panel, test button, trustee cover).
 //
+// A first byte with its top bit set picks the game from kGames (its low bits, modulo the table's length)
+// and is not a record; any other first byte plays the first game, XiangShan.
+//
 // Every input starts from a new table in a fresh world (the layout is parsed once per process).
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "core/util/node_search.h"
@@ -22,14 +27,34 @@
 
 namespace {
 
-using mahjong::CXiangShanMJScene;
+// A game of the group as the fuzzer plays it: its kind, the chairs of its room, its registration, and
+// the full lengths of its own records (sub, bytes) and snapshots (status, bytes) where they differ
+// from the template's.
+struct Game {
+    uint16_t kind;
+    uint16_t chairs;
+    void (*registerKinds)();
+    std::initializer_list<std::pair<uint16_t, uint16_t>> subSizes;
+    std::initializer_list<std::pair<uint8_t, uint16_t>> snapshotSizes;
+};
+
+// One line a game; XiangShan stays first so that the seeds without a game byte keep playing it.
+const Game kGames[] = {
+    {mahjong::kXiangShanKind, 4, mahjong::registerXiangShanGameKinds, {}, {}},
+};
+
+template <class K, class Pairs> size_t Override(const Pairs& pairs, K key, size_t otherwise) {
+    for (const auto& p : pairs)
+        if (p.first == key) return p.second;
+    return otherwise;
+}
 
 uint16_t SubOf(uint8_t which) {
     const int n = which % 22;
     return n == 21 ? 211 : static_cast<uint16_t>(100 + n);
 }
 
-size_t FullSize(uint16_t sub) {
+size_t TemplateFullSize(uint16_t sub) {
     switch (sub) {
     case 100:
         return 16;
@@ -50,7 +75,11 @@ size_t FullSize(uint16_t sub) {
     }
 }
 
-size_t SnapshotSize(uint8_t status) {
+size_t FullSize(const Game& game, uint16_t sub) {
+    return Override(game.subSizes, sub, TemplateFullSize(sub));
+}
+
+size_t TemplateSnapshotSize(uint8_t status) {
     switch (status) {
     case 101:
         return 17;
@@ -65,10 +94,14 @@ size_t SnapshotSize(uint8_t status) {
     }
 }
 
-const char* const kWidgets[] = {"BtnChi",        "BtnPeng",           "BtnGang",          "BtnHu",
-                                "BtnNull",       "ButtonEat",         "BtnCancelOperate", "ButtonConuite",
-                                "ButtonGoBack",  "ButtonChangeTable", "btn_test",         "TrusteePanel",
-                                "BtnReady",      "face",              "invite"};
+size_t SnapshotSize(const Game& game, uint8_t status) {
+    return Override(game.snapshotSizes, status, TemplateSnapshotSize(status));
+}
+
+const char* const kWidgets[] = {
+    "BtnChi",    "BtnPeng",          "BtnGang",       "BtnHu",        "BtnNull",
+    "ButtonEat", "BtnCancelOperate", "ButtonConuite", "ButtonGoBack", "ButtonChangeTable",
+    "btn_test",  "TrusteePanel",     "BtnReady",      "face",         "invite"};
 
 gx::Vec2 Centre(gx::Node* n) {
     const gx::Size s = n->getContentSize();
@@ -85,27 +118,37 @@ void Touch(const gx::Vec2& from, const gx::Vec2& to) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    qmfuzz::tableProcess("mahjong", [] { mahjong::registerXiangShanGameKinds(); });
-    qmfuzz::FreshTable world(4, 100);
-    auto* table = world.start<CXiangShanMJScene>(mahjong::kXiangShanKind, 4);
-    if (!table) return 0;
-    for (int c = 0; c < 4; ++c)
-        table->EventUserEnter(c);
+    qmfuzz::tableProcess("mahjong", [] {
+        for (const Game& g : kGames)
+            g.registerKinds();
+    });
     size_t at = 0;
+    const Game* game = &kGames[0];
+    if (size > 0 && (data[0] & 0x80)) {
+        game = &kGames[(data[0] & 0x7F) % (sizeof kGames / sizeof kGames[0])];
+        at = 1;
+    }
+    qmfuzz::FreshTable world(game->chairs, 100);
+    auto* table = world.start<mjt::MJSceneBase>(game->kind, game->chairs);
+    if (!table) return 0;
+    for (int c = 0; c < game->chairs; ++c)
+        table->EventUserEnter(c);
     qmfuzz::Record r;
-    static const int kCommands[] = {mjt::CMD_READY, mjt::CMD_CHANGE_TABLE, mjt::CMD_CANCEL_TRUSTEE, mjt::CMD_GO_BACK,
-                                    50008};
+    static const int kCommands[] = {mjt::CMD_READY, mjt::CMD_CHANGE_TABLE, mjt::CMD_CANCEL_TRUSTEE,
+                                    mjt::CMD_GO_BACK, 50008};
     while (qmfuzz::nextRecord(data, size, at, r)) {
         const uint8_t kind = r.kind, which = r.which;
         std::vector<uint8_t>& record = r.bytes;
         if (kind & 1) {
             static const uint8_t kStatus[] = {0, 101, 102, 103, 104, 105};
             const uint8_t status = kStatus[which % 6];
-            if ((kind & 2) && record.size() < SnapshotSize(status)) record.resize(SnapshotSize(status), 0);
-            table->OnSocketSubGameScene(status, (kind & 32) != 0, record.data(), static_cast<uint16_t>(record.size()));
+            if ((kind & 2) && record.size() < SnapshotSize(*game, status))
+                record.resize(SnapshotSize(*game, status), 0);
+            table->OnSocketSubGameScene(status, (kind & 32) != 0, record.data(),
+                                        static_cast<uint16_t>(record.size()));
         } else {
             const uint16_t sub = SubOf(which);
-            if ((kind & 2) && record.size() < FullSize(sub)) record.resize(FullSize(sub), 0);
+            if ((kind & 2) && record.size() < FullSize(*game, sub)) record.resize(FullSize(*game, sub), 0);
             table->OnSocketRead(200, sub, record.data(), static_cast<uint16_t>(record.size()));
             if (kind & 32) {
                 if (gx::Node* slot = table->HandSlot(0, which % 14)) {
