@@ -23,6 +23,7 @@ PartnerCardContrl::PartnerCardContrl(const RowSettings& settings, const PokerMar
       m_pCards(settings.capacity, nullptr), m_nDealTag(settings.capacity, 0) {}
 
 void PartnerCardContrl::SetCardContrlUI(gx::ui::Layout* panel) {
+    ++m_nLayoutCount;
     m_pPanel = panel;
     if (m_pPanel) m_pPanel->setBackGroundColorOpacity(0);
     std::fill(m_bCardData.begin(), m_bCardData.end(), 0);
@@ -62,6 +63,7 @@ uint32_t PartnerCardContrl::GetTheCardCount(uint8_t index) const {
 
 void PartnerCardContrl::SetCardDate(const uint8_t* cards, uint8_t count, bool leftWhenLong, float spacing) {
     if (m_pPanel) m_pPanel->removeAllChildren();
+    ++m_nLayoutCount;
     std::fill(m_pCards.begin(), m_pCards.end(), nullptr);
     std::fill(m_bCardData.begin(), m_bCardData.end(), 0);
     m_bSpaceColor = kNoSpace;

@@ -68,6 +68,8 @@ public:
     }
     PartnerPoker* FindByKey(uint32_t key) const;
     float PanelWidth() const;
+    // Goes up each time the row's cards are made anew: a card pointer kept from an earlier count is gone.
+    uint32_t LayoutCount() const { return m_nLayoutCount; }
 
 private:
     void MoveCard(PartnerPoker* card, float x);
@@ -83,6 +85,7 @@ private:
     uint8_t m_bSpaceColor = kNoSpace;
     bool m_bKouDiMode = false;
     std::vector<uint32_t> m_nDealTag;
+    uint32_t m_nLayoutCount = 0;
 };
 
 } // namespace partner

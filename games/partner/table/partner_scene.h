@@ -169,7 +169,7 @@ public:
 
     // Hand selection.
     void selectDicard(PartnerPoker* card);
-    const std::vector<PartnerPoker*>& KouDiCards() const { return m_vecKouDiCards; }
+    const std::vector<PartnerPoker*>& KouDiCards() { return BuryChoice(); }
     bool IsBuryStatus() const;
     bool IsPlayStatus() const;
     bool IsDealStatus() const;
@@ -426,7 +426,10 @@ protected:
     uint32_t m_nOutCardTime = 15;
     std::array<uint8_t, 2> m_bTeamLevel{};
     uint8_t m_bCallCardChair = kNoChairByte;
+    // The cards chosen for the bury point into the hand row; they hold only while the row keeps its cards.
+    std::vector<PartnerPoker*>& BuryChoice();
     std::vector<PartnerPoker*> m_vecKouDiCards;
+    uint32_t m_nKouDiLayout = 0;
     uint8_t m_bFindSelect = kNoChairByte;
     int m_nChooseCounter = 0;
     std::array<std::string, kMaxSeats> m_strEndName{};

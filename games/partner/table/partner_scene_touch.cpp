@@ -56,8 +56,17 @@ PartnerPoker* PartnerTableScene::HitCard(PartnerCardContrl& row, const gx::Vec2&
     return nullptr;
 }
 
+std::vector<PartnerPoker*>& PartnerTableScene::BuryChoice() {
+    if (m_nKouDiLayout != m_HandCardContrl.LayoutCount()) {
+        m_vecKouDiCards.clear();
+        m_nKouDiLayout = m_HandCardContrl.LayoutCount();
+    }
+    return m_vecKouDiCards;
+}
+
 void PartnerTableScene::selectDicard(PartnerPoker* card) {
     if (!card) return;
+    BuryChoice();
     auto it = std::find(m_vecKouDiCards.begin(), m_vecKouDiCards.end(), card);
     if (card->m_bShoot) {
         card->selecte(true);
@@ -106,7 +115,7 @@ void PartnerTableScene::onTouchMoved(gx::Touch* touch, gx::Event*) {
 
 void PartnerTableScene::ShowBuryRow() {
     std::vector<uint8_t> chosen;
-    for (const PartnerPoker* card : m_vecKouDiCards)
+    for (const PartnerPoker* card : BuryChoice())
         chosen.push_back(card->GetCardData());
     const float width = m_BottomCardContrl.PanelWidth();
     float spacing = width * 0.125f;
@@ -130,10 +139,11 @@ void PartnerTableScene::onTouchEnded(gx::Touch* touch, gx::Event*) {
     }
     if (IsBuryStatus()) {
         if (PartnerPoker* returned = HitCard(m_BottomCardContrl, touch->getLocation())) {
-            for (auto it = m_vecKouDiCards.begin(); it != m_vecKouDiCards.end(); ++it)
+            auto& chosen = BuryChoice();
+            for (auto it = chosen.begin(); it != chosen.end(); ++it)
                 if ((*it)->GetCardData() == returned->GetCardData()) {
                     (*it)->shot(false);
-                    m_vecKouDiCards.erase(it);
+                    chosen.erase(it);
                     break;
                 }
         }

@@ -116,6 +116,36 @@ TEST_F(Touch, BuryChoiceFillsTheRowAndEnablesTheButtonAtTheBottomCount) {
     EXPECT_FALSE(bury->isEnabled());
 }
 
+// The chosen cards point into the hand row; a hand laid anew (the bury sent again, the next hand) must not
+// leave the choice pointing at freed cards or keep it full so that nothing more can be chosen.
+TEST_F(Touch, ABuryChoiceIsForgottenWhenTheHandIsLaidAnew) {
+    Start(true);
+    std::vector<int> plain;
+    for (int i = 0; i < 45; ++i)
+        if (Card(i)->m_bLogicColor != 5) plain.push_back(i);
+    ASSERT_GE(plain.size(), 6u);
+    for (int k = 0; k < 3; ++k)
+        TapCard(plain[k]);
+    ASSERT_EQ(scene->KouDiCards().size(), 3u);
+    ASSERT_EQ(scene->BottomRow().GetCardCount(), 3);
+
+    ASSERT_TRUE(Feed(109, srv::sendBack(srv::Game::RereZa, 20, Hand(6, 40), Hand(39), 0, 0)));
+    stage.advance(1.8);
+    // A tap on the bury row still showing the old choice: nothing of the old hand is touched.
+    gx::Node* shown = scene->BottomRow().GetCard(0);
+    ASSERT_NE(shown, nullptr);
+    gxtest::tap(shown->getParent()->convertToWorldSpace(shown->getPosition() + gx::Vec2(3, 100)));
+    stage.advance(0.3);
+    EXPECT_TRUE(scene->KouDiCards().empty());
+    EXPECT_EQ(scene->BottomRow().GetCardCount(), 0);
+
+    for (int k = 0; k < 6; ++k)
+        TapCard(plain[k]);
+    EXPECT_EQ(scene->KouDiCards().size(), 6u);
+    EXPECT_EQ(scene->BottomRow().GetCardCount(), 6);
+    EXPECT_TRUE(dynamic_cast<gx::ui::Widget*>(Find("Button_Di"))->isEnabled());
+}
+
 TEST_F(Touch, FirstTouchOnTheOtherGroupOnlyRelaysTheHand) {
     Start(true);
     const int trump = FirstOfGroup(5);
