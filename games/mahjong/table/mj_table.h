@@ -98,8 +98,9 @@ public:
     void ResetGameData();
     bool IsMyselfChair(uint16_t chair) const { return m_myChair != kNoChair && m_myChair == chair; }
     uint16_t GetMeChairID() const;
-    uint16_t SwitchViewChairID(uint16_t chair, bool raw = false) const;
-    uint16_t SwitchViewIDToChairID(uint16_t seat, bool raw = false) const;
+    // Virtual for games that seat a short table at places of their own.
+    virtual uint16_t SwitchViewChairID(uint16_t chair, bool raw = false) const;
+    virtual uint16_t SwitchViewIDToChairID(uint16_t seat, bool raw = false) const;
     bool CanUserSeeCard() const;
     // The phase of the game status, by the group's status table.
     Phase PhaseOf(uint8_t status) const;
@@ -275,11 +276,14 @@ protected:
     // The table layout and the seats.
     bool LoadgameUI();
     void ResetGameUI();
-    void SetUserBankerFlag();
+    virtual void SetUserBankerFlag();
     void SetBaseScoreUI();
     void SetShengZhangUI(bool show);
     void SetQuanfengUI(bool show);
+    // The counter panel, with `card` in "GoldCard" when it is a tile.
     void SetMagicCardUI(uint8_t card, bool);
+    // The hand's magic tile for the counter panel (0: the game has none).
+    virtual uint8_t MagicCard() const { return 0; }
     void UpdateLeftCardCount();
     void SetSeatUser(uint16_t chair);
     void SetSeatScore(uint16_t seat, const tagUserInfo& user, uint16_t chair);

@@ -10,6 +10,7 @@
 #include "engine/actions.h"
 #include "engine/layout.h"
 #include "engine/widgets/widget.h"
+#include "games/mahjong/common/mj_tiles.h"
 #include "games/mahjong/table/mj_table.h"
 
 namespace mjcore {
@@ -212,7 +213,13 @@ void MJTableBase::SetQuanfengUI(bool show) {
     Show(m_fengquanPanel, show);
 }
 
-void MJTableBase::SetMagicCardUI(uint8_t, bool) {
+void MJTableBase::SetMagicCardUI(uint8_t card, bool) {
+    if (mahjong::tiles::IsValidCard(card)) {
+        if (gx::Node* gold = TLSeekNodeByName(m_goldPanel, "GoldCard")) {
+            SetPicture(TLSeekNodeByName(gold, "Card"), CardPicture(card));
+            gold->setVisible(true);
+        }
+    }
     if (m_goldPanel) {
         m_goldPanel->setOpacity(255);
         m_goldPanel->setVisible(true);

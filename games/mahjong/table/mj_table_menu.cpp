@@ -95,7 +95,8 @@ void MJTableBase::BindOperateMenu() {
 }
 
 void MJTableBase::ShowOperateNotify(uint8_t mask, uint8_t card, uint16_t tai) {
-    if (mask == 0 || card == 0) {
+    const bool named = m_settings.menuOpensForCurrentChair && m_currentChair != kNoChair;
+    if (mask == 0 || (card == 0 && !named)) {
         Show(m_operatePanel, false);
         Show(m_selectChi, false);
         Show(m_selectGang, false);
@@ -130,7 +131,7 @@ void MJTableBase::ShowOperateNotify(uint8_t mask, uint8_t card, uint16_t tai) {
         x += size.width;
         if (i == 3) {
             if (gx::Node* text = TLSeekNodeByName(button, "taishu")) {
-                const std::string hu = GetPlistText("RESULT_HU", m_settings.configPlist);
+                const std::string hu = GetPlistText(m_settings.huButtonKey, m_settings.configPlist);
                 char line[64];
                 std::snprintf(line, sizeof line, "%d%s", tai, hu.c_str());
                 if (auto* label = dynamic_cast<gx::ui::Text*>(text)) label->setString(line);
@@ -157,7 +158,8 @@ void MJTableBase::OnBtnOperateAction(gx::Node* button, bool ended) {
         SendOperateResult(kHu, 0, 0xFF);
     } else if (name == "BtnNull") {
         HideOperateMenu();
-        if (m_currentChair == kNoChair || m_ownTurnAnswer) SendOperateResult(0, 0, 0xFF);
+        const bool answer = m_currentChair == kNoChair || (m_ownTurnAnswer && !m_settings.passOnlyOnDiscard);
+        if (answer) SendOperateResult(0, 0, 0xFF);
     } else if (name == "BtnGang") {
         ShowOperateSelectGang(static_cast<uint8_t>(tag), card);
     } else {

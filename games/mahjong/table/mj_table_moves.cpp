@@ -119,7 +119,7 @@ void MJTableBase::PlaySendCardAction() {
     const Phase phase = PhaseOf(m_gameStatus);
     if (phase == Phase::Flower || phase == Phase::Play || phase == Phase::Other) {
         stopActionByTag(TAG_DEAL);
-        SetMagicCardUI(0, false);
+        SetMagicCardUI(MagicCard(), false);
         return;
     }
     const bool see = CanUserSeeCard();
@@ -148,7 +148,7 @@ void MJTableBase::PlaySendCardAction() {
         m_goldPanel->setOpacity(0);
         m_goldPanel->setVisible(true);
         m_goldPanel->runAction(gx::Sequence::create(gx::FadeIn::create(0.5f),
-                                                    gx::CallFunc::create([this] { SetMagicCardUI(0, false); })));
+                                                    gx::CallFunc::create([this] { SetMagicCardUI(MagicCard(), false); })));
     }
     m_dealStep = 0;
     schedule([this](float) { TimerSendCardNew(); }, m_settings.timings.dealTick, kDealTimer);
@@ -249,7 +249,7 @@ void MJTableBase::PlaySendCardEnd() {
         m_sendCardPanel->stopAllActions();
         m_sendCardPanel->setVisible(false);
     }
-    SetMagicCardUI(0, false);
+    SetMagicCardUI(MagicCard(), false);
     if (!IsLookon()) SendData(m_settings.clientSubs.dealDone);
 }
 

@@ -93,6 +93,16 @@ struct MJTableSettings {
     bool wideDiscardsUnlessFour = false; // the wide "_2" piles at every player count but 4 (else only 2)
     float raiseHeight = 60.f;            // a touched own tile rises this far
     MoveTimings timings = {};
+    // The operation menu also opens for an offer without a tile while a current chair is named.
+    bool menuOpensForCurrentChair = false;
+    // The pass button answers only an offer on another chair's discard; on the own turn it only closes.
+    bool passOnlyOnDiscard = false;
+    const char* huButtonKey = "RESULT_HU"; // the word after the count on the hu button
+    // The 4th tile of a concealed gang shows its face at every seat, whatever weaves come before it.
+    bool concealedFourthShown = false;
+    // Weave types from the raw views and the player count (a provider next around a table of n chairs),
+    // not from the four places.
+    bool weaveTypeByPlayers = false;
     // Default clock lengths before the server's configuration arrives (0: none).
     uint8_t defaultReadyTime = 0, defaultResultTime = 0, defaultDiscardTime = 0, defaultOperateTime = 0;
 };

@@ -333,6 +333,14 @@ void MJTableBase::ShowDiscardCard(uint16_t chair, uint8_t count, bool marker) {
 }
 
 int MJTableBase::GetWeaveUIType(uint16_t chair, uint16_t provider) const {
+    if (m_settings.weaveTypeByPlayers && m_playerCount > 0) {
+        const uint16_t n = m_playerCount;
+        const uint16_t o = SwitchViewChairID(chair, true), p = SwitchViewChairID(provider, true);
+        if (p == (o + 1) % n) return 0;
+        if (p == (o + n - 1) % n) return 2;
+        if (p == o) return 3;
+        return 1;
+    }
     const uint16_t o = SwitchViewChairID(chair);
     const uint16_t p = SwitchViewChairID(provider);
     if (p == (o + 1) % 4) return 0;
@@ -417,7 +425,7 @@ void MJTableBase::SetUserWeaveCardTemp(uint16_t chair) {
             const bool sideways = (g == 0 && k == 0) || (g == 2 && k == 2);
             const bool faceDown = g == 3 && k < 3;
             bool faceShown = !faceDown;
-            if (g == 3 && k == 3) faceShown = seat == 0 || j >= f;
+            if (g == 3 && k == 3) faceShown = m_settings.concealedFourthShown || seat == 0 || j >= f;
             const int picture = sideways ? kSideways[col] : faceDown ? kFaceDown[col] : kPlain[col];
             const int rPicture = sideways ? kSideways[1] : faceDown ? kFaceDown[1] : kPlain[1];
             auto draw = [&](gx::Node* node, int pictureNumber, bool showFace, const gx::Vec2& position,

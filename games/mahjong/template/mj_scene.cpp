@@ -133,7 +133,7 @@ bool MJSceneBase::OnSubStartSend(const void* data, uint16_t size) {
     RecountOwnHand();
     std::memset(m_dealtHand, 0, sizeof m_dealtHand);
     std::memcpy(m_dealtHand, r.cards, sizeof r.cards);
-    m_leftCount = static_cast<uint8_t>(143 - 13 * m_playerCount);
+    m_leftCount = static_cast<uint8_t>(m_settings.deckSize - 1 - 13 * m_playerCount);
     StartDealAnimation();
     return true;
 }
@@ -168,7 +168,7 @@ bool MJSceneBase::OnSubStartOut(const void* data, uint16_t size) {
     m_gameStatus = GS_MJ_PLAY;
     stopActionByTag(TAG_DEAL);
     StopDealTimer();
-    SetMagicCardUI(0, false);
+    SetMagicCardUI(MagicCard(), false);
     ASSERT_MJ(r.currentChair == m_bankerChair);
     m_currentChair = r.currentChair;
     std::memcpy(m_handCount, r.handCount, sizeof m_handCount);

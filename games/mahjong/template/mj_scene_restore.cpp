@@ -57,7 +57,7 @@ void MJSceneBase::RestoreTrustee(const uint8_t trustee[kChairs]) {
 
 void MJSceneBase::DrawRestoredTable(bool counter) {
     DrawTiles();
-    if (counter) SetMagicCardUI(0, false);
+    if (counter) SetMagicCardUI(MagicCard(), false);
     SetUserBankerFlag();
     SetBaseScoreUI();
     SetTaskUI();
@@ -118,7 +118,7 @@ bool MJSceneBase::RestoreDeal(const void* data, uint16_t size, bool lookon) {
     BeginRestore(GS_MJ_DEAL, r.bankerChair);
     m_showBaseScore = r.showBaseScore;
     m_taskNumber = r.taskNumber;
-    m_leftCount = static_cast<uint8_t>(143 - 13 * m_playerCount);
+    m_leftCount = static_cast<uint8_t>(m_settings.deckSize - 1 - 13 * m_playerCount);
     UpdateLeftCardCount();
     std::memcpy(m_dice, r.dice, sizeof m_dice);
     m_showRoundWind = r.showRoundWind;
