@@ -1,12 +1,16 @@
-// Time per hand of the logic's own arrangement search, and of an exhaustive reference search over the
-// same hands, with how often the logic's search reaches the highest water of any arrangement in order.
+// Time per hand of the logic's own arrangement search against the search as it was before its analyses
+// were shared (reference_logic.h), and of an exhaustive search over the same hands, with how often the
+// logic's search reaches the highest water of any arrangement in order.
 #include "bench/shisanshui/exhaustive_search.h"
+#include "bench/shisanshui/reference_logic.h"
 #include "engine/random.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -31,7 +35,7 @@ std::vector<Hand> randomHands() {
 }
 
 // Hands with the most candidates: straight flushes beside fours, many straights, many triples, long
-// flushes, full houses with several triples.
+// flushes, and the slowest of all, full houses from two triples beside three to five pairs.
 std::vector<Hand> worstHands() {
     return {
         Hand{0x01, 0x0D, 0x0C, 0x0B, 0x0A, 0x02, 0x12, 0x22, 0x32, 0x03, 0x13, 0x23, 0x33},
@@ -42,6 +46,11 @@ std::vector<Hand> worstHands() {
         Hand{0x07, 0x17, 0x27, 0x06, 0x16, 0x26, 0x05, 0x15, 0x25, 0x04, 0x14, 0x03, 0x13},
         Hand{0x01, 0x12, 0x23, 0x34, 0x05, 0x16, 0x27, 0x38, 0x09, 0x1A, 0x2B, 0x3C, 0x0D},
         Hand{0x0A, 0x1A, 0x2A, 0x09, 0x19, 0x08, 0x18, 0x07, 0x17, 0x06, 0x16, 0x35, 0x24},
+        Hand{0x0A, 0x39, 0x29, 0x09, 0x38, 0x18, 0x37, 0x17, 0x07, 0x16, 0x06, 0x35, 0x05},
+        Hand{0x19, 0x09, 0x08, 0x27, 0x17, 0x36, 0x26, 0x06, 0x35, 0x25, 0x15, 0x24, 0x04},
+        Hand{0x2B, 0x2A, 0x1A, 0x39, 0x29, 0x09, 0x28, 0x37, 0x07, 0x36, 0x06, 0x25, 0x05},
+        Hand{0x3D, 0x0D, 0x3C, 0x2C, 0x0C, 0x2B, 0x0B, 0x3A, 0x0A, 0x39, 0x19, 0x18, 0x08},
+        Hand{0x2D, 0x1D, 0x0D, 0x3B, 0x3A, 0x2A, 0x39, 0x29, 0x09, 0x15, 0x05, 0x23, 0x03},
     };
 }
 
@@ -62,19 +71,75 @@ std::vector<Prepared> prepare(const std::vector<Hand>& hands) {
     return out;
 }
 
-void runBestCard(benchmark::State& state, const std::vector<Hand>& hands) {
-    const ShisanShuiGameLogic logic;
-    const std::vector<Prepared> prepared = prepare(hands);
-    std::size_t i = 0;
-    for (auto _ : state) {
-        const Prepared& p = prepared[i++ % prepared.size()];
-        std::uint8_t f[3], m[5], b[5];
-        logic.TheBestCard(p.analysis, p.sorted.data(), 13, f, m, b);
-        benchmark::DoNotOptimize(f);
-        benchmark::DoNotOptimize(m);
-        benchmark::DoNotOptimize(b);
+struct Arrangement {
+    std::uint8_t f[3] = {}, m[5] = {}, b[5] = {};
+    bool operator==(const Arrangement& o) const {
+        return std::memcmp(f, o.f, 3) == 0 && std::memcmp(m, o.m, 5) == 0 && std::memcmp(b, o.b, 5) == 0;
     }
-    state.SetItemsProcessed(state.iterations());
+};
+
+struct Searches {
+    const ShisanShuiGameLogic logic;
+    const sss_reference::ReferenceLogic reference;
+    Arrangement current(const Prepared& p) const {
+        Arrangement a;
+        logic.TheBestCard(p.analysis, p.sorted.data(), 13, a.f, a.m, a.b);
+        return a;
+    }
+    Arrangement previous(const Prepared& p) const {
+        Arrangement a;
+        reference.TheBestCard(p.analysis, p.sorted.data(), 13, a.f, a.m, a.b);
+        return a;
+    }
+};
+
+double microsecondsOf(const std::chrono::steady_clock::time_point& start) {
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return times.empty() ? 0 : times[times.size() / 2];
+}
+
+// Each iteration arranges one hand with both searches, one after the other, so that the machine's load
+// falls on both alike; a hand's time is the fastest of its calls, and the median and the worst over the
+// set speak of the hands rather than of the load.
+void runBestCard(benchmark::State& state, const std::vector<Hand>& hands) {
+    const Searches s;
+    const std::vector<Prepared> prepared = prepare(hands);
+    for (const Prepared& p : prepared) {
+        if (!(s.current(p) == s.previous(p))) {
+            state.SkipWithError("the search and its reference arrange a hand differently");
+            return;
+        }
+    }
+    std::vector<double> now(prepared.size(), 1e300), before(prepared.size(), 1e300);
+    std::size_t i = 0;
+    auto time = [&](std::vector<double>& fastest, std::size_t k, bool reference) {
+        const auto start = std::chrono::steady_clock::now();
+        Arrangement a = reference ? s.previous(prepared[k]) : s.current(prepared[k]);
+        fastest[k] = std::min(fastest[k], microsecondsOf(start));
+        benchmark::DoNotOptimize(a);
+    };
+    for (auto _ : state) {
+        // Which goes first turns with every round over the set, so that neither always finds the caches
+        // the other left.
+        const std::size_t k = i % prepared.size();
+        const bool referenceFirst = (i++ / prepared.size()) % 2 == 1;
+        time(referenceFirst ? before : now, k, referenceFirst);
+        time(referenceFirst ? now : before, k, !referenceFirst);
+    }
+    if (i < prepared.size()) {
+        state.SkipWithError("too few iterations to arrange every hand (raise --benchmark_min_time)");
+        return;
+    }
+    const double nowMedian = median(now), beforeMedian = median(before);
+    state.counters["median_us"] = nowMedian;
+    state.counters["worst_us"] = *std::max_element(now.begin(), now.end());
+    state.counters["reference_median_us"] = beforeMedian;
+    state.counters["reference_worst_us"] = *std::max_element(before.begin(), before.end());
+    state.counters["speedup_of_median"] = nowMedian > 0 ? beforeMedian / nowMedian : 0;
 }
 
 // The key order must be the rule logic's cross-dun comparison, or the reference measures nothing.
@@ -133,8 +198,9 @@ void BM_TheBestCard_WorstCase(benchmark::State& state) { runBestCard(state, wors
 void BM_Exhaustive_Random(benchmark::State& state) { runExhaustive(state, randomHands()); }
 void BM_Exhaustive_WorstCase(benchmark::State& state) { runExhaustive(state, worstHands()); }
 
-BENCHMARK(BM_TheBestCard_Random)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TheBestCard_WorstCase)->Unit(benchmark::kMicrosecond);
+// At least five calls per hand of the random set.
+BENCHMARK(BM_TheBestCard_Random)->Unit(benchmark::kMicrosecond)->Iterations(5000);
+BENCHMARK(BM_TheBestCard_WorstCase)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 BENCHMARK(BM_Exhaustive_Random)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Exhaustive_WorstCase)->Unit(benchmark::kMicrosecond);
 
