@@ -31,6 +31,117 @@ enum Test : unsigned {
     kOnePair = 64,
 };
 
+// Strength S and estimated wins W of one arrangement, from the analyses of its three duns.
+struct Weight {
+    int s = 0;
+    int w = 0;
+    void add(int ds, int dw) {
+        s += ds;
+        w += dw;
+    }
+};
+
+Weight weigh(const ShisanShuiGameLogic& L, const u8* f, const u8* m, const u8* b, const tagAnalyseType& af,
+             const tagAnalyseType& am, const tagAnalyseType& ab) {
+    Weight r;
+    if (af.bThree)
+        r.add(3, 1);
+    else if (af.bOnePair)
+        r.add(1, 1);
+    else if (L.GetCardLogicValue(f[0]) == 14)
+        r.add(0, 0);
+    else
+        r.add(-1, -1);
+
+    if (am.bStraightFlush)
+        r.add(10, 1);
+    else if (am.bFour)
+        r.add(8, 1);
+    else if (am.bFullHouse)
+        r.add(5, 1);
+    else if (am.bFlush)
+        r.add(4, 1);
+    else if (am.bStraight)
+        r.add(3, 1);
+    else if (am.bThree)
+        r.add(2, 1);
+    else if (am.bTwoPair) {
+        if (L.GetCardLogicValue(at(m, am.cbTwoPair[0])) > 5) r.add(1, 1);
+    } else if (am.bOnePair) {
+        if (L.GetCardLogicValue(at(m, am.cbOnePair[0])) <= 11) r.add(-1, -1);
+    } else {
+        r.add(-2, -1);
+    }
+
+    if (ab.bStraightFlush)
+        r.add(5, 1);
+    else if (ab.bFour)
+        r.add(4, 1);
+    else if (ab.bFullHouse)
+        r.add(3, 1);
+    else if (ab.bFlush) {
+        if (L.GetCardLogicValue(at(b, ab.cbFlush[0])) > 10)
+            r.add(2, 1);
+        else
+            r.add(1, 0);
+    } else if (ab.bStraight) {
+        if (L.GetCardLogicValue(at(b, ab.cbStraight[0])) <= 10) r.add(-1, -1);
+    } else if (ab.bThree)
+        r.add(-2, -1);
+    else if (ab.bTwoPair)
+        r.add(-3, -1);
+    else if (ab.bOnePair)
+        r.add(-4, -1);
+    else
+        r.add(-5, -1);
+    return r;
+}
+
+// The analyses of an arrangement's three duns, worked out once and shared by its water and its weight.
+struct DunAnalyses {
+    tagAnalyseType f, m, b;
+    u8 water = 0;
+    void of(const ShisanShuiGameLogic& L, const u8* front, const u8* middle, const u8* back) {
+        f = L.GetType(front, 3);
+        m = L.GetType(middle, 5);
+        b = L.GetType(back, 5);
+        water = L.ThreeDunAllShuiShu(f, m, b);
+    }
+};
+
+// IsBiggerThanFront over arrangements whose analyses are known.
+bool biggerThanFront(const ShisanShuiGameLogic& L, u8* front1, u8* middle1, u8* back1, const DunAnalyses& a1,
+                     u8* front2, u8* middle2, u8* back2, const DunAnalyses& a2) {
+    const int c1 = a1.water, c2 = a2.water;
+    const tagAnalyseType &f1 = a1.f, &m1 = a1.m, &b1 = a1.b;
+    const tagAnalyseType &f2 = a2.f, &m2 = a2.m, &b2 = a2.b;
+
+    int e = 0;
+    if (!L.IsSameCardData(front1, front2, 3, 3) && !(f1.bThree && f2.bThree))
+        e += L.CompareCard(front1, front2, 3, 3, true) ? 1 : -1;
+    auto fiveCard = [&](u8* d1, u8* d2, const tagAnalyseType& t1, const tagAnalyseType& t2) {
+        if (L.IsSameCardData(d1, d2, 5, 5)) return;
+        if (t1.bThree && t2.bThree) {
+            const int n1 = L.GetCardType(d1, 5, nullptr), n2 = L.GetCardType(d2, 5, nullptr);
+            e += n2 > n1 ? 1 : n2 < n1 ? -1 : 0;
+        } else {
+            e += L.CompareCard(d1, d2, 5, 5, true) ? 1 : -1;
+        }
+    };
+    fiveCard(middle1, middle2, m1, m2);
+    fiveCard(back1, back2, b1, b2);
+
+    const Weight w1 = weigh(L, front1, middle1, back1, f1, m1, b1);
+    const Weight w2 = weigh(L, front2, middle2, back2, f2, m2, b2);
+    if (c1 == c2) {
+        if (w2.w != w1.w) return w2.w > w1.w;
+        return e > 0 || w2.s > w1.s;
+    }
+    if (c2 == c1 + 1) return w1.w - w2.w < 4;
+    if (c1 == c2 + 1) return w2.w - w1.w >= 4;
+    return c2 > c1;
+}
+
 enum Builder { bFullHouse, bFlushMid, bStraightMid, bTripleMid, bTwoPairMid, bPairMid, bHighCards };
 
 class Search {
@@ -90,6 +201,9 @@ private:
 
     tagAnalyseType R{}; // remainder analysis
     tagAnalyseType X{}; // leftover analysis
+
+    DunAnalyses analyses[2];
+    int bestSlot = 0;
 
     bool scoreForm = false;
     bool first = true;
@@ -166,38 +280,39 @@ private:
             if (!setB[i]) put(cB, setB, i, cards[k++]);
     }
 
-    u8 water(const u8* f, const u8* m, const u8* b) const { return L.ThreeDunAllShuiShu(f, m, b); }
-
     bool inOrder() const { return L.CompareCard(cF, cM, 3, 5, false) && L.CompareCard(cM, cB, 5, 5, false); }
+
+    // The candidate's analyses go to the slot that is not the best's, so that a recorded candidate keeps
+    // them without a copy.
+    DunAnalyses& candidateAnalyses() {
+        DunAnalyses& a = analyses[1 - bestSlot];
+        a.of(L, cF, cM, cB);
+        return a;
+    }
 
     void record() {
         std::memcpy(bF, cF, 3);
         std::memcpy(bM, cM, 5);
         std::memcpy(bB, cB, 5);
+        bestSlot = 1 - bestSlot;
         first = false;
         if (trackFound) found = true;
     }
 
     // The acceptance step, in the form the running family uses.
     bool judge() {
+        if (!inOrder()) return false;
+        const DunAnalyses& c = candidateAnalyses();
         if (scoreForm) {
-            if (first) {
-                if (!inOrder()) return false;
+            if (first || c.water > bestScore ||
+                (c.water == bestScore && L.CompareCard(bF, cF, 3, 3, false))) {
                 record();
-                bestScore = water(bF, bM, bB);
-                return true;
-            }
-            const u8 s = water(cF, cM, cB);
-            if (!inOrder()) return false;
-            if (s > bestScore || (s == bestScore && L.CompareCard(bF, cF, 3, 3, false))) {
-                record();
-                bestScore = s;
+                bestScore = c.water;
                 return true;
             }
             return false;
         }
-        if (!inOrder()) return false;
-        if (first || L.IsBiggerThanFront(bF, bM, bB, cF, cM, cB)) {
+        if (first || biggerThanFront(L, bF, bM, bB, analyses[bestSlot], cF, cM, cB, c)) {
             record();
             return true;
         }
@@ -901,72 +1016,6 @@ private:
     }
 };
 
-// Strength S and estimated wins W of one arrangement, from the analyses of its three duns.
-struct Weight {
-    int s = 0;
-    int w = 0;
-    void add(int ds, int dw) {
-        s += ds;
-        w += dw;
-    }
-};
-
-Weight weigh(const ShisanShuiGameLogic& L, const u8* f, const u8* m, const u8* b, const tagAnalyseType& af,
-             const tagAnalyseType& am, const tagAnalyseType& ab) {
-    Weight r;
-    if (af.bThree)
-        r.add(3, 1);
-    else if (af.bOnePair)
-        r.add(1, 1);
-    else if (L.GetCardLogicValue(f[0]) == 14)
-        r.add(0, 0);
-    else
-        r.add(-1, -1);
-
-    if (am.bStraightFlush)
-        r.add(10, 1);
-    else if (am.bFour)
-        r.add(8, 1);
-    else if (am.bFullHouse)
-        r.add(5, 1);
-    else if (am.bFlush)
-        r.add(4, 1);
-    else if (am.bStraight)
-        r.add(3, 1);
-    else if (am.bThree)
-        r.add(2, 1);
-    else if (am.bTwoPair) {
-        if (L.GetCardLogicValue(at(m, am.cbTwoPair[0])) > 5) r.add(1, 1);
-    } else if (am.bOnePair) {
-        if (L.GetCardLogicValue(at(m, am.cbOnePair[0])) <= 11) r.add(-1, -1);
-    } else {
-        r.add(-2, -1);
-    }
-
-    if (ab.bStraightFlush)
-        r.add(5, 1);
-    else if (ab.bFour)
-        r.add(4, 1);
-    else if (ab.bFullHouse)
-        r.add(3, 1);
-    else if (ab.bFlush) {
-        if (L.GetCardLogicValue(at(b, ab.cbFlush[0])) > 10)
-            r.add(2, 1);
-        else
-            r.add(1, 0);
-    } else if (ab.bStraight) {
-        if (L.GetCardLogicValue(at(b, ab.cbStraight[0])) <= 10) r.add(-1, -1);
-    } else if (ab.bThree)
-        r.add(-2, -1);
-    else if (ab.bTwoPair)
-        r.add(-3, -1);
-    else if (ab.bOnePair)
-        r.add(-4, -1);
-    else
-        r.add(-5, -1);
-    return r;
-}
-
 } // namespace
 
 void ShisanShuiGameLogic::TheBestCard(tagAnalyseType analysis, const std::uint8_t cards[], std::uint8_t count,
@@ -984,36 +1033,10 @@ void ShisanShuiGameLogic::TheBestCard(tagAnalyseType analysis, const std::uint8_
 bool ShisanShuiGameLogic::IsBiggerThanFront(std::uint8_t front1[3], std::uint8_t middle1[5],
                                             std::uint8_t back1[5], std::uint8_t front2[3],
                                             std::uint8_t middle2[5], std::uint8_t back2[5]) const {
-    const int c1 = ThreeDunAllShuiShu(front1, middle1, back1);
-    const int c2 = ThreeDunAllShuiShu(front2, middle2, back2);
-    const tagAnalyseType f1 = GetType(front1, 3), m1 = GetType(middle1, 5), b1 = GetType(back1, 5);
-    const tagAnalyseType f2 = GetType(front2, 3), m2 = GetType(middle2, 5), b2 = GetType(back2, 5);
-
-    int e = 0;
-    if (!IsSameCardData(front1, front2, 3, 3) && !(f1.bThree && f2.bThree))
-        e += CompareCard(front1, front2, 3, 3, true) ? 1 : -1;
-    auto fiveCard = [&](std::uint8_t* d1, std::uint8_t* d2, const tagAnalyseType& a1,
-                        const tagAnalyseType& a2) {
-        if (IsSameCardData(d1, d2, 5, 5)) return;
-        if (a1.bThree && a2.bThree) {
-            const int t1 = GetCardType(d1, 5, nullptr), t2 = GetCardType(d2, 5, nullptr);
-            e += t2 > t1 ? 1 : t2 < t1 ? -1 : 0;
-        } else {
-            e += CompareCard(d1, d2, 5, 5, true) ? 1 : -1;
-        }
-    };
-    fiveCard(middle1, middle2, m1, m2);
-    fiveCard(back1, back2, b1, b2);
-
-    const Weight w1 = weigh(*this, front1, middle1, back1, f1, m1, b1);
-    const Weight w2 = weigh(*this, front2, middle2, back2, f2, m2, b2);
-    if (c1 == c2) {
-        if (w2.w != w1.w) return w2.w > w1.w;
-        return e > 0 || w2.s > w1.s;
-    }
-    if (c2 == c1 + 1) return w1.w - w2.w < 4;
-    if (c1 == c2 + 1) return w2.w - w1.w >= 4;
-    return c2 > c1;
+    DunAnalyses a1, a2;
+    a1.of(*this, front1, middle1, back1);
+    a2.of(*this, front2, middle2, back2);
+    return biggerThanFront(*this, front1, middle1, back1, a1, front2, middle2, back2, a2);
 }
 
 } // namespace shisanshui

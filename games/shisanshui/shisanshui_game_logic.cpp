@@ -2,6 +2,7 @@
 
 #include "engine/random.h"
 
+#include <array>
 #include <cstring>
 #include <ctime>
 
@@ -14,46 +15,119 @@ constexpr std::uint8_t kValueMask = 0x0F;
 
 std::uint8_t colourOf(std::uint8_t card) { return static_cast<std::uint8_t>((card & kColourMask) >> 4); }
 
-// Logic value without the deck check; only called on bytes already known to be cards or empty.
-std::uint8_t logicOf(std::uint8_t card) {
-    if (!ShisanShuiGameLogic::IsValidCard(card)) return 0;
-    const std::uint8_t v = card & kValueMask;
-    return v == 1 ? 14 : v;
-}
+// Logic value of every byte, 0 for a byte that is not a card of the deck: the sorts and analyses look a
+// card's value up many times per suggestion, so the deck check is paid once here.
+constexpr auto kLogicValue = [] {
+    std::array<std::uint8_t, 256> t{};
+    for (int b = 0; b < 256; ++b) {
+        const int v = b & kValueMask;
+        if (((b & kColourMask) >> 4) <= 3 && v >= 1 && v <= 13)
+            t[b] = static_cast<std::uint8_t>(v == 1 ? 14 : v);
+    }
+    return t;
+}();
+
+std::uint8_t logicOf(std::uint8_t card) { return kLogicValue[card]; }
 
 bool allCards(const std::uint8_t cards[], std::uint8_t count) {
     for (std::uint8_t i = 0; i < count; ++i) {
-        if (!ShisanShuiGameLogic::IsValidCard(cards[i])) return false;
+        if (!logicOf(cards[i])) return false;
     }
     return true;
 }
 
-// Strict "a goes before b" of each total order; insertion sort keeps the rest allocation-free.
-bool before(std::uint8_t a, std::uint8_t b, std::uint8_t sortType) {
-    const std::uint8_t la = logicOf(a), lb = logicOf(b);
-    switch (sortType) {
-    case enAscending:
-        return la != lb ? la < lb : a < b;
-    case enByColor: {
-        const std::uint8_t ca = colourOf(a), cb = colourOf(b);
-        if (ca != cb) return ca > cb;
-        return la != lb ? la > lb : a > b;
+// Each total order as one number per card, so that a comparison is one comparison of numbers; two cards
+// with the same number are the same byte.
+std::uint32_t sortKey(std::uint8_t card, std::uint8_t sortType) {
+    const std::uint32_t byValue = static_cast<std::uint32_t>(logicOf(card)) << 8 | card;
+    return sortType == enByColor ? static_cast<std::uint32_t>(colourOf(card)) << 16 | byValue : byValue;
+}
+
+// Insertion sort keeps the sorts allocation-free; count is at most SSS_MAX_COUNT.
+void insertionSort(std::uint8_t cards[], std::uint8_t count, std::uint8_t sortType) {
+    std::uint32_t keys[SSS_MAX_COUNT];
+    for (int i = 0; i < count; ++i)
+        keys[i] = sortKey(cards[i], sortType);
+    const bool ascending = sortType == enAscending;
+    for (int i = 1; i < count; ++i) {
+        const std::uint32_t k = keys[i];
+        int j = i - 1;
+        while (j >= 0 && (ascending ? k < keys[j] : k > keys[j])) {
+            keys[j + 1] = keys[j];
+            --j;
+        }
+        keys[j + 1] = k;
     }
-    default:
-        return la != lb ? la > lb : a > b;
+    for (int i = 0; i < count; ++i)
+        cards[i] = static_cast<std::uint8_t>(keys[i]);
+}
+
+// Groups of equal values of cards already sorted with enDescending.
+void analyseSorted(const std::uint8_t s[], std::uint8_t count, tagAnalyseData& result) {
+    std::memset(&result, 0, sizeof(result));
+    if (count == 0 || count > SSS_MAX_COUNT) return;
+    result.bSameColor = 1;
+    for (std::uint8_t i = 1; i < count; ++i) {
+        if (colourOf(s[i]) != colourOf(s[0])) result.bSameColor = 0;
+    }
+    for (std::uint8_t i = 0; i < count;) {
+        std::uint8_t j = static_cast<std::uint8_t>(i + 1);
+        while (j < count && logicOf(s[j]) == logicOf(s[i]))
+            ++j;
+        switch (j - i) {
+        case 1:
+            result.cbSingleIndex[result.cbSingleCount++] = i;
+            break;
+        case 2:
+            result.cbPairIndex[result.cbPairCount++] = i;
+            break;
+        case 3:
+            result.cbThreeIndex[result.cbThreeCount++] = i;
+            break;
+        case 4:
+            result.cbFourIndex[result.cbFourCount++] = i;
+            break;
+        default:
+            break; // only repeated bytes make a longer run; the card total then shows the fault
+        }
+        i = j;
     }
 }
 
-void insertionSort(std::uint8_t cards[], std::uint8_t count, std::uint8_t sortType) {
-    for (int i = 1; i < count; ++i) {
-        const std::uint8_t c = cards[i];
-        int j = i - 1;
-        while (j >= 0 && before(c, cards[j], sortType)) {
-            cards[j + 1] = cards[j];
-            --j;
-        }
-        cards[j + 1] = c;
+std::uint8_t threeCardType(const tagAnalyseData& a) {
+    if (a.cbSingleCount == 3) return SSS_TYPE_HIGH_CARD;
+    if (a.cbPairCount == 1 && a.cbSingleCount == 1) return SSS_TYPE_ONE_PAIR;
+    if (a.cbThreeCount == 1) return SSS_TYPE_THREE;
+    return SSS_TYPE_NONE;
+}
+
+// c: five deck cards sorted with enDescending, a: their groups. rule: the ace-low straight ranks lower.
+std::uint8_t fiveCardType(const std::uint8_t c[5], const tagAnalyseData& a, bool rule) {
+    const bool oneColour = a.bSameColor != 0;
+    bool run = true;
+    for (int i = 1; i < 5; ++i)
+        run = run && logicOf(c[i - 1]) == logicOf(c[i]) + 1;
+    bool lowRun = logicOf(c[0]) == 14 && logicOf(c[4]) == 2;
+    for (int i = 2; i < 5 && lowRun; ++i)
+        lowRun = logicOf(c[i - 1]) == logicOf(c[i]) + 1;
+    if (run && logicOf(c[0]) == 14 && logicOf(c[4]) == 10)
+        return oneColour ? SSS_TYPE_STRAIGHT_FLUSH_ACE_HIGH : SSS_TYPE_STRAIGHT_ACE_HIGH;
+    if (run) {
+        if (oneColour) return rule ? SSS_TYPE_STRAIGHT_FLUSH_HIGH : SSS_TYPE_STRAIGHT_FLUSH_LOW;
+        return rule ? SSS_TYPE_STRAIGHT_HIGH : SSS_TYPE_STRAIGHT_LOW;
     }
+    if (lowRun) {
+        if (oneColour) return rule ? SSS_TYPE_STRAIGHT_FLUSH_LOW : SSS_TYPE_STRAIGHT_FLUSH_HIGH;
+        return rule ? SSS_TYPE_STRAIGHT_LOW : SSS_TYPE_STRAIGHT_HIGH;
+    }
+    if (oneColour) return SSS_TYPE_FLUSH;
+    if (a.cbFourCount == 1 && a.cbSingleCount == 1) return SSS_TYPE_FOUR;
+    if (a.cbThreeCount == 1 && a.cbPairCount == 1) return SSS_TYPE_FULL_HOUSE;
+    if (a.cbThreeCount == 1 && a.cbSingleCount == 2) return SSS_TYPE_THREE;
+    if (a.cbPairCount == 2 && a.cbSingleCount == 1) return SSS_TYPE_TWO_PAIRS;
+    if (a.cbPairCount == 1 && a.cbSingleCount == 3) return SSS_TYPE_ONE_PAIR;
+    if (a.cbSingleCount == 5) return SSS_TYPE_HIGH_CARD;
+    return SSS_TYPE_NONE;
 }
 
 // Appends an entry of width positions to a 100-byte list unless the list is full; the list must never
@@ -85,10 +159,7 @@ const std::uint8_t ShisanShuiGameLogic::m_bCardListData[SSS_FULL_COUNT] = {
 
 ShisanShuiGameLogic::ShisanShuiGameLogic() : m_cbStraightRule(0), m_cbSpecialCardData{} {}
 
-bool ShisanShuiGameLogic::IsValidCard(std::uint8_t card) {
-    const std::uint8_t v = card & kValueMask;
-    return colourOf(card) <= 3 && v >= 1 && v <= 13;
-}
+bool ShisanShuiGameLogic::IsValidCard(std::uint8_t card) { return logicOf(card) != 0; }
 
 std::uint8_t ShisanShuiGameLogic::GetCardLogicValue(std::uint8_t card) const { return logicOf(card); }
 
@@ -185,37 +256,14 @@ void ShisanShuiGameLogic::RandCardList(std::uint8_t out[], std::uint8_t count) c
 
 void ShisanShuiGameLogic::AnalyseCard(const std::uint8_t cards[], std::uint8_t count,
                                       tagAnalyseData& result) const {
-    std::memset(&result, 0, sizeof(result));
-    if (count == 0 || count > SSS_MAX_COUNT) return;
+    if (count == 0 || count > SSS_MAX_COUNT) {
+        std::memset(&result, 0, sizeof(result));
+        return;
+    }
     std::uint8_t s[SSS_MAX_COUNT];
     std::memcpy(s, cards, count);
     SortCardList(s, count, enDescending);
-    result.bSameColor = 1;
-    for (std::uint8_t i = 1; i < count; ++i) {
-        if (colourOf(s[i]) != colourOf(s[0])) result.bSameColor = 0;
-    }
-    for (std::uint8_t i = 0; i < count;) {
-        std::uint8_t j = static_cast<std::uint8_t>(i + 1);
-        while (j < count && logicOf(s[j]) == logicOf(s[i]))
-            ++j;
-        switch (j - i) {
-        case 1:
-            result.cbSingleIndex[result.cbSingleCount++] = i;
-            break;
-        case 2:
-            result.cbPairIndex[result.cbPairCount++] = i;
-            break;
-        case 3:
-            result.cbThreeIndex[result.cbThreeCount++] = i;
-            break;
-        case 4:
-            result.cbFourIndex[result.cbFourCount++] = i;
-            break;
-        default:
-            break; // only repeated bytes make a longer run; the card total then shows the fault
-        }
-        i = j;
-    }
+    analyseSorted(s, count, result);
 }
 
 void ShisanShuiGameLogic::AnalysebCardData(const std::uint8_t cards[], std::uint8_t count,
@@ -318,42 +366,14 @@ std::uint8_t ShisanShuiGameLogic::GetCardType(std::uint8_t cards[], std::uint8_t
     if (count == 13) return GetThirteenCardType(cards, special);
     tagAnalyseData a;
     AnalyseCard(cards, 3, a);
-    if (a.cbSingleCount == 3) return SSS_TYPE_HIGH_CARD;
-    if (a.cbPairCount == 1 && a.cbSingleCount == 1) return SSS_TYPE_ONE_PAIR;
-    if (a.cbThreeCount == 1) return SSS_TYPE_THREE;
-    return SSS_TYPE_NONE;
+    return threeCardType(a);
 }
 
 std::uint8_t ShisanShuiGameLogic::GetFiveCardType(std::uint8_t c[5]) const {
     SortCardList(c, 5, enDescending);
     tagAnalyseData a;
-    AnalyseCard(c, 5, a);
-    const bool oneColour = a.bSameColor != 0;
-    bool run = true;
-    for (int i = 1; i < 5; ++i)
-        run = run && logicOf(c[i - 1]) == logicOf(c[i]) + 1;
-    bool lowRun = logicOf(c[0]) == 14 && logicOf(c[4]) == 2;
-    for (int i = 2; i < 5 && lowRun; ++i)
-        lowRun = logicOf(c[i - 1]) == logicOf(c[i]) + 1;
-    const bool rule = m_cbStraightRule != 0;
-    if (run && logicOf(c[0]) == 14 && logicOf(c[4]) == 10)
-        return oneColour ? SSS_TYPE_STRAIGHT_FLUSH_ACE_HIGH : SSS_TYPE_STRAIGHT_ACE_HIGH;
-    if (run) {
-        if (oneColour) return rule ? SSS_TYPE_STRAIGHT_FLUSH_HIGH : SSS_TYPE_STRAIGHT_FLUSH_LOW;
-        return rule ? SSS_TYPE_STRAIGHT_HIGH : SSS_TYPE_STRAIGHT_LOW;
-    }
-    if (lowRun) {
-        if (oneColour) return rule ? SSS_TYPE_STRAIGHT_FLUSH_LOW : SSS_TYPE_STRAIGHT_FLUSH_HIGH;
-        return rule ? SSS_TYPE_STRAIGHT_LOW : SSS_TYPE_STRAIGHT_HIGH;
-    }
-    if (oneColour) return SSS_TYPE_FLUSH;
-    if (a.cbFourCount == 1 && a.cbSingleCount == 1) return SSS_TYPE_FOUR;
-    if (a.cbThreeCount == 1 && a.cbPairCount == 1) return SSS_TYPE_FULL_HOUSE;
-    if (a.cbThreeCount == 1 && a.cbSingleCount == 2) return SSS_TYPE_THREE;
-    if (a.cbPairCount == 2 && a.cbSingleCount == 1) return SSS_TYPE_TWO_PAIRS;
-    if (a.cbPairCount == 1 && a.cbSingleCount == 3) return SSS_TYPE_ONE_PAIR;
-    if (a.cbSingleCount == 5) return SSS_TYPE_HIGH_CARD;
-    return SSS_TYPE_NONE;
+    analyseSorted(c, 5, a);
+    return fiveCardType(c, a, m_cbStraightRule != 0);
 }
 
 std::uint8_t ShisanShuiGameLogic::GetThirteenCardType(const std::uint8_t cards[13],
@@ -658,20 +678,27 @@ int cardTotal(const tagAnalyseData& a) {
 bool ShisanShuiGameLogic::CompareCard(const std::uint8_t first[], const std::uint8_t next[],
                                       std::uint8_t firstCount, std::uint8_t nextCount, bool bSameDun) const {
     if (firstCount > SSS_MAX_COUNT || nextCount > SSS_MAX_COUNT) return false;
-    Hand h1{}, h2{};
-    std::memcpy(h1.s, first, firstCount);
-    std::memcpy(h2.s, next, nextCount);
-    SortCardList(h1.s, firstCount, enDescending);
-    SortCardList(h2.s, nextCount, enDescending);
-    AnalyseCard(h1.s, firstCount, h1.a);
-    AnalyseCard(h2.s, nextCount, h2.a);
-    if (cardTotal(h1.a) != firstCount || cardTotal(h2.a) != nextCount) return false;
     if (firstCount != nextCount &&
         !((firstCount == 3 && nextCount == 5) || (firstCount == 5 && nextCount == 3)))
         return false;
-    const std::uint8_t t1 = GetCardType(h1.s, firstCount, nullptr);
-    const std::uint8_t t2 = GetCardType(h2.s, nextCount, nullptr);
-    if (t1 == SSS_TYPE_NONE || t2 == SSS_TYPE_NONE) return false;
+    // Each hand is sorted and grouped once; its type is read from those.
+    Hand h1{}, h2{};
+    std::uint8_t t1 = SSS_TYPE_NONE, t2 = SSS_TYPE_NONE;
+    const bool rule = m_cbStraightRule != 0;
+    auto prepare = [&](Hand& h, const std::uint8_t* cards, std::uint8_t count, std::uint8_t& type) {
+        std::memcpy(h.s, cards, count);
+        SortCardList(h.s, count, enDescending);
+        analyseSorted(h.s, count, h.a);
+        if (cardTotal(h.a) != count || !allCards(h.s, count)) return false;
+        if (count == 3)
+            type = threeCardType(h.a);
+        else if (count == 5)
+            type = fiveCardType(h.s, h.a, rule);
+        else if (count == 13)
+            type = GetThirteenCardType(h.s, nullptr);
+        return type != SSS_TYPE_NONE;
+    };
+    if (!prepare(h1, first, firstCount, t1) || !prepare(h2, next, nextCount, t2)) return false;
     if (t1 != t2) return t2 > t1;
     const Row* row = rowFor(bSameDun, firstCount, t1);
     if (!row) return false;
@@ -719,9 +746,11 @@ int ShisanShuiGameLogic::CompareCard1(const std::uint8_t first[], int firstCount
 std::uint8_t ShisanShuiGameLogic::ThreeDunAllShuiShu(const std::uint8_t front[3],
                                                      const std::uint8_t middle[5],
                                                      const std::uint8_t back[5]) const {
-    const tagAnalyseType f = GetType(front, 3);
-    const tagAnalyseType m = GetType(middle, 5);
-    const tagAnalyseType b = GetType(back, 5);
+    return ThreeDunAllShuiShu(GetType(front, 3), GetType(middle, 5), GetType(back, 5));
+}
+
+std::uint8_t ShisanShuiGameLogic::ThreeDunAllShuiShu(const tagAnalyseType& f, const tagAnalyseType& m,
+                                                     const tagAnalyseType& b) const {
     int water = f.bThree ? 3 : 1;
     water += m.bStraightFlush ? 10 : m.bFour ? 8 : m.bFullHouse ? 2 : 1;
     water += b.bStraightFlush ? 5 : b.bFour ? 4 : 1;
