@@ -31,6 +31,76 @@ enum Test : unsigned {
     kOnePair = 64,
 };
 
+// What the water and the weighing read of a dun: GetType's flags for three or five cards and the first
+// position (in the dun sorted with enDescending) of its pair, two-pair, straight and flush entries. The
+// search weighs every candidate in order; worked out this way, a dun costs one sort and one pass.
+struct DunShape {
+    u8 bOnePair = 0, bTwoPair = 0, bThree = 0, bStraight = 0, bFlush = 0, bFullHouse = 0, bFour = 0,
+       bStraightFlush = 0;
+    u8 onePairAt = 0, twoPairAt = 0, straightAt = 0, flushAt = 0;
+};
+
+// count: 3 or 5. A dun with a byte that is not a card has no pattern at all, as GetType has it.
+DunShape shapeOf(const ShisanShuiGameLogic& L, const u8* cards, u8 count) {
+    DunShape r;
+    u8 s[5], v[5];
+    for (int i = 0; i < count; ++i) {
+        if (!ShisanShuiGameLogic::IsValidCard(cards[i])) return r;
+    }
+    std::memcpy(s, cards, count);
+    L.SortCardList(s, count, enDescending);
+    for (int i = 0; i < count; ++i)
+        v[i] = L.GetCardLogicValue(s[i]);
+    // A group of two or more makes a pair entry, of three or more a triple entry.
+    int pairs = 0, groups = 0;
+    for (int i = 0; i < count; ++groups) {
+        int j = i + 1;
+        while (j < count && v[j] == v[i])
+            ++j;
+        const int len = j - i;
+        if (len >= 2 && pairs++ == 0) {
+            r.bOnePair = 1;
+            r.onePairAt = static_cast<u8>(i);
+        }
+        if (len >= 3) r.bThree = 1;
+        if (len == 4) r.bFour = 1;
+        i = j;
+    }
+    if (pairs >= 2) {
+        r.bTwoPair = 1;
+        r.twoPairAt = r.onePairAt;
+        // A triple beside a pair entry of another value.
+        r.bFullHouse = r.bThree;
+    }
+    if (count != 5) return r;
+    if (groups == 5) {
+        bool run = true;
+        for (int i = 1; i < 5; ++i)
+            run = run && v[i - 1] == v[i] + 1;
+        const bool aceLow = v[0] == 14 && v[1] == 5 && v[4] == 2 && v[2] == 4 && v[3] == 3;
+        if (run || aceLow) {
+            r.bStraight = 1;
+            r.straightAt = run ? 0 : 4; // the ace-low entry starts at its two
+        }
+    }
+    bool oneColour = true;
+    for (int i = 1; i < 5; ++i)
+        oneColour = oneColour && (s[i] & 0xF0) == (s[0] & 0xF0);
+    if (oneColour) {
+        r.bFlush = 1;
+        r.bStraightFlush = r.bStraight;
+    }
+    return r;
+}
+
+// Water of an arrangement from its duns.
+u8 waterOf(const DunShape& f, const DunShape& m, const DunShape& b) {
+    int water = f.bThree ? 3 : 1;
+    water += m.bStraightFlush ? 10 : m.bFour ? 8 : m.bFullHouse ? 2 : 1;
+    water += b.bStraightFlush ? 5 : b.bFour ? 4 : 1;
+    return static_cast<u8>(water);
+}
+
 // Strength S and estimated wins W of one arrangement, from the analyses of its three duns.
 struct Weight {
     int s = 0;
@@ -41,8 +111,8 @@ struct Weight {
     }
 };
 
-Weight weigh(const ShisanShuiGameLogic& L, const u8* f, const u8* m, const u8* b, const tagAnalyseType& af,
-             const tagAnalyseType& am, const tagAnalyseType& ab) {
+Weight weigh(const ShisanShuiGameLogic& L, const u8* f, const u8* m, const u8* b, const DunShape& af,
+             const DunShape& am, const DunShape& ab) {
     Weight r;
     if (af.bThree)
         r.add(3, 1);
@@ -66,9 +136,9 @@ Weight weigh(const ShisanShuiGameLogic& L, const u8* f, const u8* m, const u8* b
     else if (am.bThree)
         r.add(2, 1);
     else if (am.bTwoPair) {
-        if (L.GetCardLogicValue(at(m, am.cbTwoPair[0])) > 5) r.add(1, 1);
+        if (L.GetCardLogicValue(at(m, am.twoPairAt)) > 5) r.add(1, 1);
     } else if (am.bOnePair) {
-        if (L.GetCardLogicValue(at(m, am.cbOnePair[0])) <= 11) r.add(-1, -1);
+        if (L.GetCardLogicValue(at(m, am.onePairAt)) <= 11) r.add(-1, -1);
     } else {
         r.add(-2, -1);
     }
@@ -80,12 +150,12 @@ Weight weigh(const ShisanShuiGameLogic& L, const u8* f, const u8* m, const u8* b
     else if (ab.bFullHouse)
         r.add(3, 1);
     else if (ab.bFlush) {
-        if (L.GetCardLogicValue(at(b, ab.cbFlush[0])) > 10)
+        if (L.GetCardLogicValue(at(b, ab.flushAt)) > 10)
             r.add(2, 1);
         else
             r.add(1, 0);
     } else if (ab.bStraight) {
-        if (L.GetCardLogicValue(at(b, ab.cbStraight[0])) <= 10) r.add(-1, -1);
+        if (L.GetCardLogicValue(at(b, ab.straightAt)) <= 10) r.add(-1, -1);
     } else if (ab.bThree)
         r.add(-2, -1);
     else if (ab.bTwoPair)
@@ -97,45 +167,49 @@ Weight weigh(const ShisanShuiGameLogic& L, const u8* f, const u8* m, const u8* b
     return r;
 }
 
-// The analyses of an arrangement's three duns, worked out once and shared by its water and its weight.
-struct DunAnalyses {
-    tagAnalyseType f, m, b;
+// The shapes of an arrangement's three duns, worked out once and shared by its water and its weight.
+struct DunShapes {
+    DunShape f, m, b;
     u8 water = 0;
     void of(const ShisanShuiGameLogic& L, const u8* front, const u8* middle, const u8* back) {
-        f = L.GetType(front, 3);
-        m = L.GetType(middle, 5);
-        b = L.GetType(back, 5);
-        water = L.ThreeDunAllShuiShu(f, m, b);
+        f = shapeOf(L, front, 3);
+        m = shapeOf(L, middle, 5);
+        b = shapeOf(L, back, 5);
+        water = waterOf(f, m, b);
     }
 };
 
-// IsBiggerThanFront over arrangements whose analyses are known.
-bool biggerThanFront(const ShisanShuiGameLogic& L, u8* front1, u8* middle1, u8* back1, const DunAnalyses& a1,
-                     u8* front2, u8* middle2, u8* back2, const DunAnalyses& a2) {
+// IsBiggerThanFront over arrangements whose shapes are known.
+bool biggerThanFront(const ShisanShuiGameLogic& L, u8* front1, u8* middle1, u8* back1, const DunShapes& a1,
+                     u8* front2, u8* middle2, u8* back2, const DunShapes& a2) {
     const int c1 = a1.water, c2 = a2.water;
-    const tagAnalyseType &f1 = a1.f, &m1 = a1.m, &b1 = a1.b;
-    const tagAnalyseType &f2 = a2.f, &m2 = a2.m, &b2 = a2.b;
+    const DunShape &f1 = a1.f, &m1 = a1.m, &b1 = a1.b;
+    const DunShape &f2 = a2.f, &m2 = a2.m, &b2 = a2.b;
 
+    // Five-card duns that both hold a triple are weighed by type number, which sorts both in place; that
+    // happens whatever decides, as the arrangement kept holds its duns in that order. The other duns are
+    // compared only when their balance decides.
     int e = 0;
-    if (!L.IsSameCardData(front1, front2, 3, 3) && !(f1.bThree && f2.bThree))
-        e += L.CompareCard(front1, front2, 3, 3, true) ? 1 : -1;
-    auto fiveCard = [&](u8* d1, u8* d2, const tagAnalyseType& t1, const tagAnalyseType& t2) {
-        if (L.IsSameCardData(d1, d2, 5, 5)) return;
-        if (t1.bThree && t2.bThree) {
-            const int n1 = L.GetCardType(d1, 5, nullptr), n2 = L.GetCardType(d2, 5, nullptr);
-            e += n2 > n1 ? 1 : n2 < n1 ? -1 : 0;
-        } else {
-            e += L.CompareCard(d1, d2, 5, 5, true) ? 1 : -1;
-        }
+    auto typeFirst = [&](u8* d1, u8* d2, const DunShape& t1, const DunShape& t2) {
+        if (L.IsSameCardData(d1, d2, 5, 5)) return false;
+        if (!(t1.bThree && t2.bThree)) return true;
+        const int n1 = L.GetCardType(d1, 5, nullptr), n2 = L.GetCardType(d2, 5, nullptr);
+        e += n2 > n1 ? 1 : n2 < n1 ? -1 : 0;
+        return false;
     };
-    fiveCard(middle1, middle2, m1, m2);
-    fiveCard(back1, back2, b1, b2);
+    const bool compareMiddles = typeFirst(middle1, middle2, m1, m2);
+    const bool compareBacks = typeFirst(back1, back2, b1, b2);
 
     const Weight w1 = weigh(L, front1, middle1, back1, f1, m1, b1);
     const Weight w2 = weigh(L, front2, middle2, back2, f2, m2, b2);
     if (c1 == c2) {
         if (w2.w != w1.w) return w2.w > w1.w;
-        return e > 0 || w2.s > w1.s;
+        if (w2.s > w1.s) return true;
+        if (!L.IsSameCardData(front1, front2, 3, 3) && !(f1.bThree && f2.bThree))
+            e += L.CompareCard(front1, front2, 3, 3, true) ? 1 : -1;
+        if (compareMiddles) e += L.CompareCard(middle1, middle2, 5, 5, true) ? 1 : -1;
+        if (compareBacks) e += L.CompareCard(back1, back2, 5, 5, true) ? 1 : -1;
+        return e > 0;
     }
     if (c2 == c1 + 1) return w1.w - w2.w < 4;
     if (c1 == c2 + 1) return w2.w - w1.w >= 4;
@@ -202,7 +276,7 @@ private:
     tagAnalyseType R{}; // remainder analysis
     tagAnalyseType X{}; // leftover analysis
 
-    DunAnalyses analyses[2];
+    DunShapes shapes[2];
     int bestSlot = 0;
 
     bool scoreForm = false;
@@ -282,10 +356,10 @@ private:
 
     bool inOrder() const { return L.CompareCard(cF, cM, 3, 5, false) && L.CompareCard(cM, cB, 5, 5, false); }
 
-    // The candidate's analyses go to the slot that is not the best's, so that a recorded candidate keeps
+    // The candidate's shapes go to the slot that is not the best's, so that a recorded candidate keeps
     // them without a copy.
-    DunAnalyses& candidateAnalyses() {
-        DunAnalyses& a = analyses[1 - bestSlot];
+    DunShapes& candidateShapes() {
+        DunShapes& a = shapes[1 - bestSlot];
         a.of(L, cF, cM, cB);
         return a;
     }
@@ -302,7 +376,7 @@ private:
     // The acceptance step, in the form the running family uses.
     bool judge() {
         if (!inOrder()) return false;
-        const DunAnalyses& c = candidateAnalyses();
+        const DunShapes& c = candidateShapes();
         if (scoreForm) {
             if (first || c.water > bestScore ||
                 (c.water == bestScore && L.CompareCard(bF, cF, 3, 3, false))) {
@@ -312,7 +386,7 @@ private:
             }
             return false;
         }
-        if (first || biggerThanFront(L, bF, bM, bB, analyses[bestSlot], cF, cM, cB, c)) {
+        if (first || biggerThanFront(L, bF, bM, bB, shapes[bestSlot], cF, cM, cB, c)) {
             record();
             return true;
         }
@@ -1030,10 +1104,16 @@ void ShisanShuiGameLogic::TheBestCard(tagAnalyseType analysis, const std::uint8_
     search.handOut(front, middle, back);
 }
 
+std::uint8_t ShisanShuiGameLogic::ThreeDunAllShuiShu(const std::uint8_t front[3],
+                                                     const std::uint8_t middle[5],
+                                                     const std::uint8_t back[5]) const {
+    return waterOf(shapeOf(*this, front, 3), shapeOf(*this, middle, 5), shapeOf(*this, back, 5));
+}
+
 bool ShisanShuiGameLogic::IsBiggerThanFront(std::uint8_t front1[3], std::uint8_t middle1[5],
                                             std::uint8_t back1[5], std::uint8_t front2[3],
                                             std::uint8_t middle2[5], std::uint8_t back2[5]) const {
-    DunAnalyses a1, a2;
+    DunShapes a1, a2;
     a1.of(*this, front1, middle1, back1);
     a2.of(*this, front2, middle2, back2);
     return biggerThanFront(*this, front1, middle1, back1, a1, front2, middle2, back2, a2);

@@ -36,23 +36,20 @@ bool allCards(const std::uint8_t cards[], std::uint8_t count) {
     return true;
 }
 
-// Each total order as one number per card, so that a comparison is one comparison of numbers; two cards
-// with the same number are the same byte.
-std::uint32_t sortKey(std::uint8_t card, std::uint8_t sortType) {
-    const std::uint32_t byValue = static_cast<std::uint32_t>(logicOf(card)) << 8 | card;
-    return sortType == enByColor ? static_cast<std::uint32_t>(colourOf(card)) << 16 | byValue : byValue;
-}
-
-// Insertion sort keeps the sorts allocation-free; count is at most SSS_MAX_COUNT.
-void insertionSort(std::uint8_t cards[], std::uint8_t count, std::uint8_t sortType) {
+// Each total order as one number per card, worked out once per card: a comparison is then one comparison
+// of numbers, and two cards with the same number are the same byte. Insertion sort keeps the sorts
+// allocation-free; count is at most SSS_MAX_COUNT.
+template <bool Ascending, bool ByColour> void sortByKey(std::uint8_t cards[], std::uint8_t count) {
     std::uint32_t keys[SSS_MAX_COUNT];
-    for (int i = 0; i < count; ++i)
-        keys[i] = sortKey(cards[i], sortType);
-    const bool ascending = sortType == enAscending;
+    for (int i = 0; i < count; ++i) {
+        const std::uint8_t c = cards[i];
+        keys[i] = (ByColour ? static_cast<std::uint32_t>(colourOf(c)) << 16 : 0u) |
+                  static_cast<std::uint32_t>(logicOf(c)) << 8 | c;
+    }
     for (int i = 1; i < count; ++i) {
         const std::uint32_t k = keys[i];
         int j = i - 1;
-        while (j >= 0 && (ascending ? k < keys[j] : k > keys[j])) {
+        while (j >= 0 && (Ascending ? k < keys[j] : k > keys[j])) {
             keys[j + 1] = keys[j];
             --j;
         }
@@ -60,6 +57,17 @@ void insertionSort(std::uint8_t cards[], std::uint8_t count, std::uint8_t sortTy
     }
     for (int i = 0; i < count; ++i)
         cards[i] = static_cast<std::uint8_t>(keys[i]);
+}
+
+void insertionSort(std::uint8_t cards[], std::uint8_t count, std::uint8_t sortType) {
+    switch (sortType) {
+    case enAscending:
+        return sortByKey<true, false>(cards, count);
+    case enByColor:
+        return sortByKey<false, true>(cards, count);
+    default:
+        return sortByKey<false, false>(cards, count);
+    }
 }
 
 // Groups of equal values of cards already sorted with enDescending.
@@ -741,20 +749,6 @@ int ShisanShuiGameLogic::CompareCard1(const std::uint8_t first[], int firstCount
     }
     if (na < nb) return 0;
     return na > nb ? 2 : 1;
-}
-
-std::uint8_t ShisanShuiGameLogic::ThreeDunAllShuiShu(const std::uint8_t front[3],
-                                                     const std::uint8_t middle[5],
-                                                     const std::uint8_t back[5]) const {
-    return ThreeDunAllShuiShu(GetType(front, 3), GetType(middle, 5), GetType(back, 5));
-}
-
-std::uint8_t ShisanShuiGameLogic::ThreeDunAllShuiShu(const tagAnalyseType& f, const tagAnalyseType& m,
-                                                     const tagAnalyseType& b) const {
-    int water = f.bThree ? 3 : 1;
-    water += m.bStraightFlush ? 10 : m.bFour ? 8 : m.bFullHouse ? 2 : 1;
-    water += b.bStraightFlush ? 5 : b.bFour ? 4 : 1;
-    return static_cast<std::uint8_t>(water);
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -188,11 +188,9 @@ public:
     // 0 first smaller, 1 equal, 2 first bigger; colours play no part.
     int CompareCard1(const std::uint8_t first[], int firstCount, const std::uint8_t next[],
                      int nextCount) const;
-    // Water of an arrangement, 3 to 18; the second form from the GetType analyses of its duns.
+    // Water of an arrangement, 3 to 18.
     std::uint8_t ThreeDunAllShuiShu(const std::uint8_t front[3], const std::uint8_t middle[5],
                                     const std::uint8_t back[5]) const;
-    std::uint8_t ThreeDunAllShuiShu(const tagAnalyseType& front, const tagAnalyseType& middle,
-                                    const tagAnalyseType& back) const;
 
     // Every pattern of up to thirteen cards.
     tagAnalyseType GetType(const std::uint8_t cards[], std::uint8_t count) const;
