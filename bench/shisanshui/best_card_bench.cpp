@@ -60,7 +60,7 @@ struct Prepared {
 };
 
 std::vector<Prepared> prepare(const std::vector<Hand>& hands) {
-    const ShisanShuiGameLogic logic;
+    ShisanShuiGameLogic logic;
     std::vector<Prepared> out;
     for (const Hand& h : hands) {
         Prepared p{h, {}};
@@ -79,8 +79,8 @@ struct Arrangement {
 };
 
 struct Searches {
-    const ShisanShuiGameLogic logic;
-    const sss_reference::ReferenceLogic reference;
+    ShisanShuiGameLogic logic;
+    sss_reference::ReferenceLogic reference;
     Arrangement current(const Prepared& p) const {
         Arrangement a;
         logic.TheBestCard(p.analysis, p.sorted.data(), 13, a.f, a.m, a.b);
