@@ -11,6 +11,12 @@
 #include "games/climbing/sk/sk_register.h"
 #include "games/climbing/zivized_djt/djt_register.h"
 #include "games/landlord/land_register.h"
+#include "games/mahjong/duqiao/duqiao_mj_scene.h"
+#include "games/mahjong/lishui/lishui_mj_scene.h"
+#include "games/mahjong/pingyang/pingyang_mj_scene.h"
+#include "games/mahjong/quzhou/quzhou_mj_scene.h"
+#include "games/mahjong/redizovu/redizovu_mj_scene.h"
+#include "games/mahjong/rerudo/lhmj_mj_scene.h"
 #include "games/mahjong/xiangshan/xiangshan_mj_scene.h"
 #include "games/niuniu/nn_scenes.h"
 #include "games/shedding/pingyang_sft/pingyang_sft_register.h"
@@ -53,6 +59,12 @@ void registerAppModules() {
     RegisterSocialScreens();
     landlord::registerGameKinds();
     mahjong::registerXiangShanGameKinds();
+    mahjong::registerQuZhouGameKinds();
+    mahjong::registerRediZovuGameKinds();
+    mahjong::registerDuQiaoGameKinds();
+    mahjong::registerRerUdoGameKinds();
+    mahjong::registerLiShuiGameKinds();
+    mahjong::registerPingYangGameKinds();
     niuniu::registerGameKinds();
     DYSFT::registerGameKinds();
     PYSFT::registerGameKinds();

@@ -1,0 +1,366 @@
+#include "games/mahjong/first/mj_first_records.h"
+
+#include <cstring>
+
+#include "games/mahjong/common/mj_tiles.h"
+
+namespace mjf {
+namespace {
+
+// Little-endian fields of a record whose size has been checked against its layout.
+class Bytes {
+public:
+    Bytes(const void* data, uint16_t size) : m_p(static_cast<const uint8_t*>(data)), m_size(data ? size : 0) {}
+    uint16_t size() const { return m_size; }
+    bool has(int16_t at, int width) const { return at >= 0 && at + width <= m_size; }
+    uint8_t u8(int16_t at, uint8_t none = 0) const { return has(at, 1) ? m_p[at] : none; }
+    uint16_t u16(int16_t at, uint16_t none = 0) const {
+        return has(at, 2) ? static_cast<uint16_t>(m_p[at] | m_p[at + 1] << 8) : none;
+    }
+    uint32_t u32(int16_t at) const {
+        if (!has(at, 4)) return 0;
+        uint32_t v = 0;
+        for (int i = 3; i >= 0; --i)
+            v = v << 8 | m_p[at + i];
+        return v;
+    }
+    int64_t i64(int16_t at) const {
+        if (!has(at, 8)) return 0;
+        uint64_t v = 0;
+        for (int i = 7; i >= 0; --i)
+            v = v << 8 | m_p[at + i];
+        return static_cast<int64_t>(v);
+    }
+    int32_t i32(int16_t at) const { return static_cast<int32_t>(u32(at)); }
+    void copy(int16_t at, uint8_t* out, int n) const {
+        if (has(at, n)) std::memcpy(out, m_p + at, static_cast<size_t>(n));
+    }
+
+private:
+    const uint8_t* m_p;
+    uint16_t m_size;
+};
+
+bool ChairOk(uint16_t chair, const RecordShape& s, bool allowNone) {
+    return chair < s.players || (allowNone && chair == kNoChair);
+}
+
+bool TilesOk(const uint8_t* cards, int n, bool allowNone) {
+    for (int i = 0; i < n; ++i)
+        if (!IsTileByte(cards[i], allowNone)) return false;
+    return true;
+}
+
+} // namespace
+
+bool IsTileByte(uint8_t card, bool allowNone) {
+    if (card == 0) return allowNone;
+    return mahjong::tiles::IsValidCard(card);
+}
+
+uint16_t GameEnd::Total(int chair, uint8_t detailBytes) const {
+    if (chair < 0 || chair >= kChairs) return 0;
+    // RerUdo's ten-byte block holds its total in one byte.
+    if (detailBytes == 10) return detail[chair][0];
+    return static_cast<uint16_t>(detail[chair][0] | detail[chair][1] << 8);
+}
+
+bool ReadGameConfig(const void* data, uint16_t size, GameConfig& out) {
+    const Bytes b(data, size);
+    if (b.size() < 16) return false;
+    out.baseScore = b.i64(0);
+    b.copy(8, out.bytes, 8);
+    return true;
+}
+
+bool ReadGameStart(const void* data, uint16_t size, const RecordShape& s, GameStart& out) {
+    const GameStartLayout& l = s.layouts->gameStart;
+    const Bytes b(data, size);
+    if (b.size() < l.size) return false;
+    GameStart r;
+    r.baseScore = b.i64(0);
+    r.twoThrows = b.u8(l.twoThrows) != 0;
+    r.banker = b.u16(l.banker);
+    r.magic = b.u8(l.magic);
+    r.magic2 = b.u8(l.magic2);
+    r.task = b.u8(l.task, 255);
+    b.copy(l.dice, r.dice, 4);
+    r.roundWind = b.u8(l.roundWind);
+    r.roundWindCounter = b.u8(l.roundWindCounter);
+    if (!ChairOk(r.banker, s, false)) return false;
+    // 255 and 0 both mean "no magic tile" to the tile logic; anything else must be a tile.
+    for (uint8_t m : {r.magic, r.magic2})
+        if (m != 255 && !IsTileByte(m, true)) return false;
+    out = r;
+    return true;
+}
+
+bool ReadStartSend(const void* data, uint16_t size, const RecordShape& s, StartSend& out) {
+    const Bytes b(data, size);
+    if (b.size() < 1) return false;
+    StartSend r;
+    r.count = b.u8(0);
+    if (r.count > s.handLen || b.size() < 1 + r.count) return false;
+    b.copy(1, r.cards, r.count);
+    if (!TilesOk(r.cards, r.count, false)) return false;
+    out = r;
+    return true;
+}
+
+bool ReadStartOut(const void* data, uint16_t size, const RecordShape& s, StartOut& out) {
+    const StartOutLayout& l = s.layouts->startOut;
+    const Bytes b(data, size);
+    if (b.size() < l.size) return false;
+    StartOut r;
+    r.current = b.u16(l.current);
+    r.mask = b.u8(l.mask);
+    b.copy(l.counts, r.counts, kChairs);
+    b.copy(l.hand, r.hand, s.handLen);
+    r.tai = b.u16(l.tai);
+    r.hasFlowers = l.flowers != kAbsent;
+    if (!ChairOk(r.current, s, false)) return false;
+    for (uint16_t c = 0; c < s.players; ++c)
+        if (r.counts[c] > s.handLen) return false;
+    if (r.hasFlowers) {
+        b.copy(l.flowerCounts, r.flowerCount, kChairs);
+        for (int c = 0; c < kChairs; ++c) {
+            b.copy(static_cast<int16_t>(l.flowers + c * s.flowerLen), r.flowers[c], s.flowerLen);
+            if (c < s.players && r.flowerCount[c] > s.flowerLen) return false;
+            if (c < s.players && !TilesOk(r.flowers[c], r.flowerCount[c], false)) return false;
+        }
+    }
+    out = r;
+    return true;
+}
+
+bool ReadOutCard(const void* data, uint16_t size, const RecordShape& s, OutCard& out) {
+    const OutCardLayout& l = s.layouts->outCard;
+    const Bytes b(data, size);
+    if (b.size() < l.size) return false;
+    OutCard r;
+    r.chair = b.u16(0);
+    r.card = b.u8(2);
+    const uint8_t last = static_cast<uint8_t>(s.handLen - 1);
+    r.slot = b.u8(3) > last ? last : b.u8(3);
+    r.piaoCai = b.u8(l.piaoCai);
+    if (!ChairOk(r.chair, s, false) || !IsTileByte(r.card, false)) return false;
+    out = r;
+    return true;
+}
+
+bool ReadSendCard(const void* data, uint16_t size, const RecordShape& s, SendCard& out) {
+    const SendCardLayout& l = s.layouts->sendCard;
+    const Bytes b(data, size);
+    if (b.size() < l.size) return false;
+    SendCard r;
+    r.current = b.u16(l.current);
+    r.flowerChair = l.flowerChair == kAbsent ? kNoChair : b.u16(l.flowerChair);
+    r.card = b.u8(l.card);
+    r.count = b.u8(l.count);
+    r.mask = b.u8(l.mask);
+    r.haidi = b.u8(l.haidi);
+    r.tai = b.u16(l.tai);
+    if (!ChairOk(r.current, s, false) || !ChairOk(r.flowerChair, s, true)) return false;
+    if (!IsTileByte(r.card, true) || r.count > s.handLen) return false;
+    out = r;
+    return true;
+}
+
+bool ReadOperateNotify(const void* data, uint16_t size, const RecordShape& s, OperateNotify& out) {
+    const OperateNotifyLayout& l = s.layouts->operateNotify;
+    const Bytes b(data, size);
+    if (b.size() < l.size) return false;
+    OperateNotify r;
+    r.hasCurrent = l.current != kAbsent;
+    r.current = r.hasCurrent ? b.u16(l.current) : kNoChair;
+    r.mask = b.u8(l.mask);
+    r.card = b.u8(l.card);
+    r.tai = b.u16(l.tai);
+    if (!ChairOk(r.current, s, true) || !IsTileByte(r.card, true)) return false;
+    out = r;
+    return true;
+}
+
+bool ReadOperateResult(const void* data, uint16_t size, const RecordShape& s, OperateResult& out) {
+    const OperateResultLayout& l = s.layouts->operateResult;
+    const Bytes b(data, size);
+    if (b.size() < l.size) return false;
+    OperateResult r;
+    r.op = b.u16(0);
+    r.provider = b.u16(2);
+    r.code = b.u8(4);
+    r.card = b.u8(5);
+    r.weaveIndex = b.u8(6);
+    r.followMask = b.u8(l.followMask);
+    r.anGangState = b.u8(l.anGangState);
+    if (!ChairOk(r.op, s, false) || !ChairOk(r.provider, s, true)) return false;
+    if (!IsTileByte(r.card, true)) return false;
+    out = r;
+    return true;
+}
+
+bool ReadTrustee(const void* data, uint16_t size, const RecordShape& s, Trustee& out) {
+    const Bytes b(data, size);
+    if (b.size() < 3) return false;
+    const Trustee r{b.u16(0), b.u8(2)};
+    if (!ChairOk(r.chair, s, false)) return false;
+    out = r;
+    return true;
+}
+
+bool ReadOperateCancel(const void* data, uint16_t size, const RecordShape& s, OperateCancel& out) {
+    const Bytes b(data, size);
+    if (b.size() < 4) return false;
+    const OperateCancel r{b.u16(0), b.u8(2), b.u8(3)};
+    if (!ChairOk(r.chair, s, false) || !IsTileByte(r.card, true)) return false;
+    out = r;
+    return true;
+}
+
+bool ReadHistoryScore(const void* data, uint16_t size, HistoryScore& out) {
+    const Bytes b(data, size);
+    if (b.size() < 64) return false;
+    for (int c = 0; c < kChairs; ++c) {
+        out.kept[c] = b.i64(static_cast<int16_t>(8 * c));
+        out.shown[c] = b.i64(static_cast<int16_t>(32 + 8 * c));
+    }
+    return true;
+}
+
+bool ReadLeftCount(const void* data, uint16_t size, uint8_t& out) {
+    const Bytes b(data, size);
+    if (b.size() < 1) return false;
+    out = b.u8(0);
+    return true;
+}
+
+bool ReadReplaceCard(const void* data, uint16_t size, const RecordShape& s, ReplaceCard& out) {
+    const Bytes b(data, size);
+    if (b.size() < 5) return false;
+    const ReplaceCard r{b.u16(0), b.u8(2), b.u8(3), b.u8(4)};
+    if (!ChairOk(r.chair, s, false) || !IsTileByte(r.flower, false) || !IsTileByte(r.replacement, true))
+        return false;
+    out = r;
+    return true;
+}
+
+bool ReadHuResult(const void* data, uint16_t size, const RecordShape& s, HuResult& out) {
+    const HuResultLayout& l = s.layouts->huResult;
+    const Bytes b(data, size);
+    if (b.size() < l.size) return false;
+    HuResult r;
+    r.provider = b.u16(0);
+    r.huCard = b.u8(2);
+    r.piaoCai = b.u8(l.piaoCai);
+    r.gangQiao = b.u8(l.gangQiao);
+    if (!ChairOk(r.provider, s, true) || !IsTileByte(r.huCard, true)) return false;
+    for (uint16_t c = 0; c < s.players; ++c) {
+        const auto i = static_cast<int16_t>(c);
+        r.huKind[c] = b.u8(static_cast<int16_t>(l.huKind == kAbsent ? kAbsent : l.huKind + i));
+        r.tai[c] = b.u16(static_cast<int16_t>(l.tai == kAbsent ? kAbsent : l.tai + 2 * i));
+        r.flags[c] = b.u32(static_cast<int16_t>(l.flags + 4 * i));
+        r.counts[c] = b.u8(static_cast<int16_t>(l.counts + i));
+        r.chong[c] = b.u8(static_cast<int16_t>(l.chong == kAbsent ? kAbsent : l.chong + i));
+        if (r.counts[c] > s.handLen) return false;
+        b.copy(static_cast<int16_t>(l.hands + i * s.handLen), r.hands[c], s.handLen);
+        if (!TilesOk(r.hands[c], r.counts[c], false)) return false;
+    }
+    out = r;
+    return true;
+}
+
+bool ReadGameEnd(const void* data, uint16_t size, const RecordShape& s, GameEnd& out) {
+    const GameEndLayout& l = s.layouts->gameEnd;
+    const Bytes b(data, size);
+    if (b.size() < l.size) return false;
+    GameEnd r;
+    r.taskDone = b.u8(0);
+    r.endKind = b.u8(1);
+    r.provider = b.u16(2);
+    r.chengbao = l.chengbao == kAbsent ? kNoChair : b.u16(l.chengbao);
+    r.huCard = b.u8(6);
+    r.baseScore = b.i64(l.baseScore);
+    r.typeCount12 = b.u8(l.typeCount12);
+    r.typeCount4 = b.u8(l.typeCount4);
+    r.followedCount = b.u8(l.followedCount);
+    r.followedCard = b.u8(l.followedCard);
+    if (!ChairOk(r.provider, s, true) || !ChairOk(r.chengbao, s, true)) return false;
+    if (!IsTileByte(r.huCard, true) || !IsTileByte(r.followedCard, true)) return false;
+    auto at = [](int16_t base, int step, uint16_t c) {
+        return base == kAbsent ? kAbsent : static_cast<int16_t>(base + step * c);
+    };
+    for (uint16_t c = 0; c < s.players; ++c) {
+        r.flags[c] = b.u32(at(l.flags, 4, c));
+        r.bankrupt[c] = b.u8(at(l.bankrupt, 1, c));
+        b.copy(at(l.detail, l.detailBytes, c), r.detail[c], l.detailBytes);
+        r.counts[c] = b.u8(at(l.counts, 1, c));
+        if (r.counts[c] > s.handLen) return false;
+        b.copy(at(l.hands, s.handLen, c), r.hands[c], s.handLen);
+        if (!TilesOk(r.hands[c], r.counts[c], false)) return false;
+        r.roundScore[c] = b.i32(at(l.roundScore, 4, c));
+        r.score[c] = b.i64(at(l.score, 8, c));
+        r.chengbaoFlags[c] = b.u8(at(l.chengbaoFlags, 1, c));
+        r.ypyFlags[c] = b.u8(at(l.ypyFlags, 1, c));
+        r.luckyCount[c] = b.u8(at(l.luckyCount, 1, c));
+        b.copy(at(l.gangDetail, 4, c), r.gangDetail[c], 4);
+    }
+    out = r;
+    return true;
+}
+
+bool ReadShowAngang(const void* data, uint16_t size, const RecordShape& s, uint16_t& chair) {
+    const Bytes b(data, size);
+    if (b.size() < 2 || !ChairOk(b.u16(0), s, true)) return false;
+    chair = b.u16(0);
+    return true;
+}
+
+bool ReadFollowedCard(const void* data, uint16_t size, uint8_t& card) {
+    const Bytes b(data, size);
+    if (b.size() < 1 || !IsTileByte(b.u8(0), true)) return false;
+    card = b.u8(0);
+    return true;
+}
+
+bool ReadEnjoinGangCard(const void* data, uint16_t size, EnjoinGangCard& out) {
+    const Bytes b(data, size);
+    if (b.size() < 5) return false;
+    EnjoinGangCard r;
+    r.count = b.u8(0);
+    b.copy(1, r.cards, 4);
+    if (r.count > 4 || !TilesOk(r.cards, r.count, false)) return false;
+    out = r;
+    return true;
+}
+
+bool ReadAnGangNotify(const void* data, uint16_t size, const RecordShape& s, AnGangNotify& out) {
+    const Bytes b(data, size);
+    if (b.size() < 8) return false;
+    AnGangNotify r;
+    r.chair = b.u16(0);
+    r.count = b.u8(2);
+    b.copy(3, r.cards, 5);
+    if (!ChairOk(r.chair, s, false) || r.count > 5 || !TilesOk(r.cards, r.count, false)) return false;
+    out = r;
+    return true;
+}
+
+bool ReadAnGangResult(const void* data, uint16_t size, const RecordShape& s, AnGangResult& out) {
+    const Bytes b(data, size);
+    if (b.size() < 5) return false;
+    const AnGangResult r{b.u16(0), b.u8(2), b.u8(3), b.u8(4)};
+    if (!ChairOk(r.chair, s, false) || !IsTileByte(r.card, true)) return false;
+    out = r;
+    return true;
+}
+
+bool ReadFillCard(const void* data, uint16_t size, const RecordShape& s, FillCard& out) {
+    const Bytes b(data, size);
+    if (b.size() < 3) return false;
+    const FillCard r{b.u16(0), b.u8(2)};
+    if (!ChairOk(r.chair, s, false) || !IsTileByte(r.card, true)) return false;
+    out = r;
+    return true;
+}
+
+} // namespace mjf

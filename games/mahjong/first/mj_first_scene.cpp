@@ -1,0 +1,676 @@
+#include "games/mahjong/first/mj_first_scene.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "core/state/global_units.h"
+#include "core/state/records.h"
+#include "core/util/node_search.h"
+#include "engine/actions.h"
+#include "engine/node.h"
+#include "engine/widgets/widget.h"
+#include "games/mahjong/common/mj_tiles.h"
+
+namespace mjf {
+namespace {
+
+CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
+
+// Reports a broken expectation of the server and carries on.
+void ASSERT_MJ(bool) {}
+
+constexpr uint8_t kWeaveMask = 0x1F;
+constexpr uint8_t kGang = 0x10;
+constexpr uint8_t kPeng = 0x08;
+constexpr uint8_t kHu = 0x80;
+
+void Show(gx::Node* node, bool visible) {
+    if (node) node->setVisible(visible);
+}
+
+void SetPicture(gx::Node* node, const std::string& file) {
+    if (auto* image = dynamic_cast<gx::ui::ImageView*>(node)) image->loadTexture(file);
+}
+
+} // namespace
+
+FirstSceneBase::FirstSceneBase(const FirstSettings& settings) : MJTableBase(settings.table), m_group(settings) {
+    ResetFirstHand(false);
+}
+
+FirstSceneBase::FirstSceneBase(const FirstSettings& settings, uint16_t players)
+    : MJTableBase(settings.table, players), m_group(settings) {
+    ResetFirstHand(false);
+}
+
+RecordShape FirstSceneBase::Shape() const {
+    return {&m_group.records, m_playerCount, m_settings.handSlots, m_settings.flowerSlots};
+}
+
+void FirstSceneBase::ResetFirstHand(bool clearLogic) {
+    m_magic = m_magic2 = 255;
+    m_haidi = 0;
+    m_followedCard = 0;
+    for (uint8_t& s : m_anGangShow)
+        s = 4;
+    m_enjoinGang = {};
+    m_anGangOffer = {};
+    m_enjoinOutCard = 0;
+    // RerUdo's wall is counted down from the whole deck; the others wait for the deal.
+    if (m_group.luckySub) {
+        m_leftCount = 136;
+        if (clearLogic) LogicSetMagic(255, 255);
+    }
+}
+
+bool FirstSceneBase::InitUI() {
+    const bool loaded = MJTableBase::InitUI();
+    if (!m_layout) return loaded;
+    auto seek = [this](const char* name) { return TLSeekNodeByName(m_layout, name); };
+    if (m_group.haidiMarker) {
+        m_haidiNode = seek("haidi");
+        Show(m_haidiNode, false);
+    }
+    m_followedPanel = seek("Panel_FollowedCard");
+    Show(m_followedPanel, false);
+    if (gx::Node* custom = seek("Panel_custom_rule")) custom->setVisible(false);
+    if (m_resultPanel) {
+        if (gx::Node* row = TLSeekNodeByName(m_resultPanel, "EndPanel0"))
+            if (gx::Node* badge = TLSeekNodeByName(row, "chengbao")) m_chengbaoPos = badge->getPosition();
+        if (m_group.shareButton) {
+            m_btnShare = TLSeekNodeByName(m_resultPanel, "ButtonShare");
+            m_btnChangeTable = TLSeekNodeByName(m_resultPanel, "ButtonChangeTable");
+            if (m_btnShare) SetCMDToButtonByName("ButtonShare", CMD_SHARE, m_resultPanel);
+            const bool friendRoom = IsFriendRoom();
+            Show(m_btnChangeTable, !friendRoom);
+            Show(m_btnShare, friendRoom);
+        }
+    }
+    return loaded;
+}
+
+void FirstSceneBase::onButtonCmd(int command) {
+    if (command == CMD_SHARE) {
+        if (m_group.shareButton && !IsLookon() && m_frame) m_frame->Share();
+        return;
+    }
+    if (command == mjcore::CMD_CHANGE_TABLE && !IsLookon()) ResetFirstHand();
+    MJTableBase::onButtonCmd(command);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Dispatch
+
+bool FirstSceneBase::OnSocketRead(uint16_t main, uint16_t sub, void* data, uint16_t size) {
+    if (main != mjcore::kMain) return true;
+    switch (sub) {
+    case SUB_S_GAME_CONFIG:
+        return OnSubGameConfig(data, size);
+    case SUB_S_GAME_START:
+        return OnSubGameStart(data, size);
+    case SUB_S_START_SEND:
+        return OnSubStartSend(data, size);
+    case SUB_S_START_OUT:
+        return OnSubStartOut(data, size);
+    case SUB_S_OUT_CARD:
+        return OnSubOutCard(data, size);
+    case SUB_S_SEND_CARD:
+        return OnSubSendCard(data, size);
+    case SUB_S_OPERATE_NOTIFY:
+        return OnSubOperateNotify(data, size);
+    case SUB_S_OPERATE_RESULT:
+        return OnSubOperateResult(data, size);
+    case SUB_S_HU_RESULT:
+        return OnSubHuResult(data, size);
+    case SUB_S_GAME_END:
+        return OnSubGameEnd(data, size);
+    case SUB_S_LOOKON_DATA:
+        return true;
+    case SUB_S_TRUSTEE:
+        return OnSubTrustee(data, size);
+    case SUB_S_OPERATE_CANCEL:
+        return OnSubOperateCancel(data, size);
+    case SUB_S_HISTORY_SCORE:
+        return OnSubHistoryScore(data, size);
+    case SUB_S_LEFT_COUNT:
+        return OnSubLeftCount(data, size);
+    case SUB_S_ENTER_BAO:
+        return m_group.luckySub ? OnSubStartLucky(data, size) : OnSubGameEnterBao(data, size);
+    case SUB_S_REPLACE_CARD:
+        if (!m_group.replaceCard) break;
+        return OnSubReplaceCard(data, size);
+    case SUB_S_GAME_121:
+        if (m_group.extraSubs == ExtraSubs::RediZovu) return OnSubShowAngang(data, size);
+        if (m_group.extraSubs == ExtraSubs::LiShui) return OnSubFollowedCard(data, size);
+        if (m_group.extraSubs == ExtraSubs::PingYang) return OnSubAnGangNotify(data, size);
+        break;
+    case SUB_S_GAME_122:
+        if (m_group.extraSubs == ExtraSubs::RediZovu) return OnSubFollowedCard(data, size);
+        if (m_group.extraSubs == ExtraSubs::LiShui) return OnSubEnjoinGangCard(data, size);
+        if (m_group.extraSubs == ExtraSubs::PingYang) return OnSubAnGangResult(data, size);
+        break;
+    case SUB_S_GAME_123:
+        if (m_group.extraSubs == ExtraSubs::PingYang) return OnSubFillCard(data, size);
+        break;
+    case SUB_S_TEST_CONTROL:
+        if (!m_group.testPanel) break;
+        return ForwardTestReturn(data, size);
+    default:
+        break;
+    }
+    ASSERT_MJ(false);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The opening of a hand
+
+bool FirstSceneBase::OnSubGameConfig(const void* data, uint16_t size) {
+    GameConfig r;
+    if (!ReadGameConfig(data, size, r)) return false;
+    m_config = r;
+    m_baseScore = r.baseScore;
+    m_readyTime = r.ReadyTime();
+    m_resultTime = r.ResultTime();
+    m_discardTime = r.DiscardTime();
+    m_operateTime = r.OperateTime();
+    m_testSwitch = m_group.testPanel ? r.TestSwitch() : 0;
+    return true;
+}
+
+void FirstSceneBase::SetMarkerUI(bool show) {
+    if (m_group.haidiMarker)
+        Show(m_haidiNode, show);
+    else
+        SetShengZhangUI(show);
+}
+
+bool FirstSceneBase::OnSubGameStart(const void* data, uint16_t size) {
+    GameStart r;
+    if (!ReadGameStart(data, size, Shape(), r)) return false;
+    ResetGameData();
+    ResetFirstHand();
+    ResetGameUI();
+    StopResultCountdown();
+    if (m_group.startHidesMarker) SetMarkerUI(false);
+    m_gameStatus = GS_MJ_DICE;
+    m_currentChair = mjcore::kNoChair;
+    m_bankerChair = r.banker;
+    m_bankerViewChair = SwitchViewChairID(r.banker);
+    m_baseScore = r.baseScore;
+    m_taskNumber = r.task;
+    std::memcpy(m_dice, r.dice, sizeof m_dice);
+    m_roundWind = r.roundWind;
+    m_roundWindCounter = r.roundWindCounter;
+    if (m_group.records.gameStart.magic != kAbsent) {
+        m_magic = r.magic;
+        m_magic2 = m_group.records.gameStart.magic2 != kAbsent ? r.magic2 : 255;
+        LogicSetMagic(m_magic, m_magic2);
+    }
+    PlayDiceSequence(r.twoThrows);
+    SetUserBankerFlag();
+    SetBaseScoreUI();
+    SetTaskUI();
+    if (m_settings.roundWind) SetQuanfengUI(m_showRoundWind != 0);
+    if (m_group.testPanel) UpdateTestSatus();
+    return true;
+}
+
+void FirstSceneBase::DealtCountsAndWall() {
+    const uint8_t dealt = static_cast<uint8_t>(m_settings.handSlots - 1);
+    for (uint16_t c = 0; c < m_playerCount; ++c)
+        if (!IsMyselfChair(c)) m_handCount[c] = static_cast<uint8_t>(c == m_bankerChair ? dealt + 1 : dealt);
+    // The whole wall less one tile for the banker and a hand for every chair, kept in one byte.
+    m_leftCount = static_cast<uint8_t>(m_settings.deckSize - 1 - dealt * m_playerCount);
+}
+
+bool FirstSceneBase::OnSubStartSend(const void* data, uint16_t size) {
+    StartSend r;
+    if (!ReadStartSend(data, size, Shape(), r)) return false;
+    m_gameStatus = GS_MJ_DEAL;
+    stopActionByTag(mjcore::TAG_DICE);
+    SetUserBankerFlag();
+    std::memset(m_ownHand, 0, sizeof m_ownHand);
+    std::memcpy(m_ownHand, r.cards, r.count);
+    // The banker's extra tile stays last, out of the sort.
+    const uint8_t dealt = static_cast<uint8_t>(m_settings.handSlots - 1);
+    const uint8_t sorted = r.count < dealt ? r.count : dealt;
+    if (m_group.sortByMagic)
+        LogicSortByMagic(m_ownHand, sorted);
+    else
+        LogicSortCard(m_ownHand, sorted);
+    if (m_myChair < mjcore::kChairs) m_handCount[m_myChair] = r.count;
+    DealtCountsAndWall();
+    RecountOwnHand();
+    std::memset(m_dealtHand, 0, sizeof m_dealtHand);
+    std::memcpy(m_dealtHand, r.cards, r.count);
+    StartDealAnimation();
+    return true;
+}
+
+bool FirstSceneBase::OnSubStartOut(const void* data, uint16_t size) {
+    StartOut r;
+    if (!ReadStartOut(data, size, Shape(), r)) return false;
+    m_gameStatus = m_settings.statuses == kRerUdoStatuses ? GS_MJ_FLOWER : GS_MJ_PLAY;
+    stopActionByTag(mjcore::TAG_DEAL);
+    StopDealTimer();
+    m_handAnimating = false;
+    SetFirstMagicCardUI();
+    m_currentChair = r.current;
+    std::memcpy(m_handCount, r.counts, sizeof m_handCount);
+    std::memset(m_ownHand, 0, sizeof m_ownHand);
+    const uint8_t own = m_myChair < mjcore::kChairs ? m_handCount[m_myChair] : 0;
+    std::memcpy(m_ownHand, r.hand, own);
+    if (m_group.luckySub && own > 0) {
+        // RerUdo sorts its hand by magic, keeping the drawn tile last on its own turn.
+        LogicSortByMagic(m_ownHand, IsMyselfChair(r.current) ? static_cast<uint8_t>(own - 1) : own);
+    }
+    RecountOwnHand();
+    if (r.hasFlowers) {
+        std::memcpy(m_flowerCount, r.flowerCount, sizeof m_flowerCount);
+        for (int c = 0; c < mjcore::kChairs; ++c) {
+            std::memset(m_flowers[c], 0, sizeof m_flowers[c]);
+            std::memcpy(m_flowers[c], r.flowers[c], m_settings.flowerSlots);
+        }
+    }
+    for (uint16_t c = 0; c < m_playerCount; ++c) {
+        if (IsMyselfChair(c))
+            SetMeHandCardUI(m_ownHand, m_handCount[c]);
+        else
+            SetOtherHandCardUI(c, m_handCount[c]);
+        if (!m_group.luckySub) SetFlowerCardUI(c, m_flowers[c], m_flowerCount[c], false);
+    }
+    if (IsMyselfChair(m_currentChair) && own > 0) {
+        m_lastDrawnCard = m_ownHand[own - 1];
+        if (m_group.records.startOut.mask != kAbsent && r.mask != 0) {
+            m_offerMask = r.mask;
+            m_offerCard = m_lastDrawnCard;
+            m_offerTai = r.tai;
+            if (!m_ownTrustee) ShowOperateNotify(r.mask, m_lastDrawnCard, r.tai);
+        }
+    }
+    SetGameClock(m_currentChair, CLOCK_TURN, m_discardTime);
+    UpdateTouchForTurn();
+    return true;
+}
+
+bool FirstSceneBase::OnSubTrustee(const void* data, uint16_t size) {
+    mjf::Trustee r;
+    if (!ReadTrustee(data, size, Shape(), r)) return false;
+    SetUserTrustee(r.chair, r.on != 0);
+    return true;
+}
+
+bool FirstSceneBase::OnSubHistoryScore(const void* data, uint16_t size) {
+    HistoryScore r;
+    if (!ReadHistoryScore(data, size, r)) return false;
+    for (uint16_t c = 0; c < m_playerCount; ++c) {
+        m_historyScoreKept[c] = r.kept[c];
+        m_historyScoreShown[c] = r.shown[c];
+    }
+    SetHistoryScoreUI();
+    return true;
+}
+
+bool FirstSceneBase::OnSubLeftCount(const void* data, uint16_t size) {
+    uint8_t left = 0;
+    if (!ReadLeftCount(data, size, left)) return false;
+    m_leftCount = left;
+    UpdateLeftCardCount();
+    if (m_group.goldCardShownWithCount) Show(m_goldPanel, true);
+    return true;
+}
+
+bool FirstSceneBase::OnSubGameEnterBao(const void*, uint16_t) {
+    if (m_group.enterBaoMarker) SetMarkerUI(true);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Draws, discards and operations
+
+void FirstSceneBase::SettleOutCard() {
+    if (m_outCardChair != mjcore::kNoChair && m_outCard != 0) MoveOutCardToDiscards(m_outCardChair, m_outCard);
+}
+
+bool FirstSceneBase::OnSubSendCard(const void* data, uint16_t size) {
+    SendCard r;
+    if (!ReadSendCard(data, size, Shape(), r)) return false;
+    // PingYang honours a flower chair only outside the haidi.
+    const bool flower = r.flowerChair != mjcore::kNoChair && !(m_group.haidiMarker && r.haidi != 0);
+    if (flower && m_flowerCount[r.flowerChair] >= m_settings.flowerSlots) return false;
+    if (!flower && r.count == 0 && IsMyselfChair(r.current) && r.card != 0) return false;
+    m_currentChair = r.current;
+    m_flowerChair = flower ? r.flowerChair : mjcore::kNoChair;
+    m_haidi = r.haidi;
+    SettleOutCard();
+    HideOperateMenu();
+    if (m_leftCount > 0) --m_leftCount;
+    UpdateLeftCardCount();
+    if (m_group.haidiMarker) Show(m_haidiNode, r.haidi != 0);
+    if (flower) {
+        m_flowers[r.flowerChair][m_flowerCount[r.flowerChair]++] = r.card;
+        SetFlowerCardUI(r.flowerChair, m_flowers[r.flowerChair], m_flowerCount[r.flowerChair], true);
+        PlayBuhuaUI(r.flowerChair, true);
+        SetTouchCardEnable(false);
+        return true;
+    }
+    m_handCount[r.current] = r.count;
+    if (IsMyselfChair(r.current)) {
+        if (r.card != 0) {
+            m_ownHand[r.count - 1] = r.card;
+            m_lastDrawnCard = r.card;
+            RecountOwnHand();
+        }
+        SetMeHandCardUI(m_ownHand, r.count);
+        if (r.card != 0) PlayOwnDrawBob();
+        if (!IsLookon()) m_tapCount = 0;
+    } else {
+        SetOtherHandCardUI(r.current, r.count);
+    }
+    if (m_group.records.sendCard.mask != kAbsent && IsMyselfChair(r.current)) {
+        // RerUdo offers the drawer's operations with the draw.
+        m_offerMask = r.mask;
+        m_offerCard = r.card;
+        m_offerTai = r.tai;
+        if (r.mask != 0 && !m_ownTrustee) ShowOperateNotify(r.mask, r.card, r.tai);
+    }
+    const bool haidiRule = m_group.luckySub || m_group.haidiMarker;
+    if (haidiRule && r.haidi != 0) {
+        if (m_group.luckySub && (r.mask & kHu)) SetGameClock(m_currentChair, CLOCK_TURN, m_discardTime);
+        if (m_group.haidiMarker) SetTouchCardEnable(false);
+        return true;
+    }
+    UpdateTouchForTurn();
+    SetGameClock(m_currentChair, CLOCK_TURN, m_discardTime);
+    return true;
+}
+
+bool FirstSceneBase::OnSubReplaceCard(const void* data, uint16_t size) {
+    ReplaceCard r;
+    if (!ReadReplaceCard(data, size, Shape(), r)) return false;
+    if (m_flowerCount[r.chair] >= m_settings.flowerSlots) return false;
+    m_gameStatus = GS_MJ_FLOWER;
+    m_flowerChair = r.chair;
+    m_currentChair = mjcore::kNoChair;
+    if (IsMyselfChair(r.chair)) {
+        const uint8_t own = m_handCount[r.chair];
+        if (own > 0 && mahjong::tiles::RemoveCard(m_ownHand, own, r.flower)) {
+            m_ownHand[own - 1] = r.replacement;
+            RecountOwnHand();
+        }
+        SetMeHandCardUI(m_ownHand, own);
+    }
+    m_flowers[r.chair][m_flowerCount[r.chair]++] = r.flower;
+    SetFlowerCardUI(r.chair, m_flowers[r.chair], m_flowerCount[r.chair], true);
+    PlayBuhuaUI(r.chair, r.flag != 0);
+    if (m_leftCount > 0) --m_leftCount;
+    UpdateLeftCardCount();
+    return true;
+}
+
+bool FirstSceneBase::OnSubOutCard(const void* data, uint16_t size) {
+    mjf::OutCard r;
+    if (!ReadOutCard(data, size, Shape(), r)) return false;
+    // A chair with no standing tile cannot discard: the hand counts would wrap.
+    if (m_handCount[r.chair] == 0) return false;
+    const uint16_t previous = m_outCardChair;
+    m_currentChair = mjcore::kNoChair;
+    CloseAllClock();
+    m_outCardChair = r.chair;
+    m_outCard = r.card;
+    if (m_group.luckySub) m_enjoinOutCard = 0;
+    if (!IsMyselfChair(r.chair)) {
+        --m_handCount[r.chair];
+        SetOtherHandCardUI(r.chair, m_handCount[r.chair]);
+        LogicOutCardRecord(r.card);
+        SetUserPlayingCard(r.chair, r.card, r.slot);
+        return true;
+    }
+    m_enjoinItem = {};
+    SetTouchCardEnable(false);
+    HideOperateMenu();
+    // A discard the own touch did not send (the server played for the player) flies from its slot.
+    if (previous == mjcore::kNoChair || m_ownTrustee) PlaceOwnPlayedTileAtSlot(r.slot);
+    OnSetOutCard(r.card, r.slot);
+    return true;
+}
+
+bool FirstSceneBase::OnSubOperateNotify(const void* data, uint16_t size) {
+    OperateNotify r;
+    if (!ReadOperateNotify(data, size, Shape(), r)) return false;
+    if (r.hasCurrent) m_currentChair = r.current;
+    if (m_ownTrustee || r.mask == 0) return true;
+    m_offerMask = r.mask;
+    m_offerCard = r.card;
+    m_offerTai = r.tai;
+    ShowOperateNotify(r.mask, r.card, r.tai);
+    SetGameClock(m_myChair, CLOCK_TURN, m_operateTime);
+    return true;
+}
+
+bool FirstSceneBase::OnSubOperateResult(const void* data, uint16_t size) {
+    OperateResult r;
+    if (!ReadOperateResult(data, size, Shape(), r)) return false;
+    CloseAllClock();
+    const uint16_t op = r.op;
+    const uint8_t kind = r.code & kWeaveMask;
+    if (kind != 0) {
+        const bool gang = (kind & kGang) != 0;
+        m_currentChair = gang ? mjcore::kNoChair : op;
+        // A weave slot past the next free one, beyond the chair's weaves, or an upgrade of anything but
+        // a peng of the same tile is reported; the weave is left out and the rest of the result stands.
+        bool fits = r.weaveIndex <= m_weaveCount[op] && r.weaveIndex < m_settings.weaveSlots;
+        bool isNew = true;
+        uint16_t provider = r.provider;
+        if (fits && gang && r.weaveIndex < m_weaveCount[op]) {
+            const mjcore::MJWeave& old = m_weaves[op][r.weaveIndex];
+            fits = old.weaveKind == kPeng && old.centreCard == r.card;
+            provider = old.provideUser;
+            isNew = false;
+        }
+        if (fits && gang && isNew && r.weaveIndex != m_weaveCount[op]) fits = false;
+        if (fits && !gang && r.weaveIndex != m_weaveCount[op]) fits = false;
+        ASSERT_MJ(fits);
+        const bool exposed = !gang || op != provider;
+        if (fits) {
+            if (op != r.provider && IsMyselfChair(op)) {
+                m_enjoinItem = {r.code, r.card};
+                if (m_group.luckySub) m_enjoinOutCard = r.card;
+            }
+            SetWeaveCard(op, r.weaveIndex, kind, r.card, provider, exposed, isNew);
+        }
+        PlayOperateAnimation(op, kind, exposed);
+        if (gang && op == r.provider && m_group.records.operateResult.anGangState != kAbsent) {
+            m_anGangShow[op] = r.anGangState;
+            SetUserWeaveCardTemp(op);
+        }
+    }
+    m_outCardChair = mjcore::kNoChair;
+    m_outCard = 0;
+    m_offerMask = m_offerCard = 0;
+    HideOperateMenu();
+    if (r.code != 0 && r.provider != op && r.provider != mjcore::kNoChair) HidePlayedTile(r.provider);
+    UpdateTouchForTurn();
+    if (m_currentChair != mjcore::kNoChair) SetGameClock(m_currentChair, CLOCK_TURN, m_discardTime);
+    // RediZovu offers the gang at once after an own chi or peng when the server says one is there.
+    if (m_group.records.operateResult.followMask != kAbsent && IsMyselfChair(m_currentChair) && !m_ownTrustee &&
+        (r.followMask & kGang)) {
+        m_offerMask = kGang;
+        ShowOperateNotify(kGang, 0, 0);
+    }
+    return true;
+}
+
+bool FirstSceneBase::OnSubOperateCancel(const void* data, uint16_t size) {
+    OperateCancel r;
+    if (!ReadOperateCancel(data, size, Shape(), r)) return false;
+    if (r.flag == 0 && m_outCardChair != mjcore::kNoChair && r.card != 0) {
+        ASSERT_MJ(r.chair == m_outCardChair && r.card == m_outCard);
+        MoveOutCardToDiscards(r.chair, r.card);
+    }
+    return true;
+}
+
+bool FirstSceneBase::OnSubShowAngang(const void* data, uint16_t size) {
+    uint16_t chair = mjcore::kNoChair;
+    if (!ReadShowAngang(data, size, Shape(), chair)) return false;
+    if (chair == mjcore::kNoChair) return true;
+    m_anGangShow[chair] = 4;
+    SetUserWeaveCardTemp(chair);
+    return true;
+}
+
+bool FirstSceneBase::OnSubFollowedCard(const void* data, uint16_t size) {
+    uint8_t card = 0;
+    if (!ReadFollowedCard(data, size, card)) return false;
+    m_followedCard = card;
+    if (m_group.extraSubs == ExtraSubs::LiShui && m_followedPanel) {
+        gx::Node* face = TLSeekNodeByName(m_followedPanel, "Card");
+        if (card != 0) SetPicture(face, CardPicture(card));
+        m_followedPanel->setVisible(card != 0);
+    }
+    return true;
+}
+
+bool FirstSceneBase::OnSubEnjoinGangCard(const void* data, uint16_t size) {
+    EnjoinGangCard r;
+    if (!ReadEnjoinGangCard(data, size, r)) return false;
+    m_enjoinGang = r;
+    return true;
+}
+
+bool FirstSceneBase::OnSubAnGangNotify(const void* data, uint16_t size) {
+    AnGangNotify r;
+    if (!ReadAnGangNotify(data, size, Shape(), r)) return false;
+    m_currentChair = r.chair;
+    m_gameStatus = GS_MJ_FLOWER;
+    if (!m_ownTrustee && IsMyselfChair(r.chair) && r.count != 0) {
+        m_anGangOffer = r;
+        if (r.count == 1) {
+            SendAnGangAnswer(kGang, r.cards[0]);
+        } else {
+            m_offerMask = kGang;
+            m_offerCard = r.cards[0];
+            ShowOperateNotify(kGang, r.cards[0], 0);
+        }
+    }
+    SetGameClock(m_currentChair, CLOCK_OTHER, m_operateTime);
+    return true;
+}
+
+void FirstSceneBase::SendAnGangAnswer(uint8_t code, uint8_t card) {
+    HideOperateMenu();
+    CloseAllClock();
+    if (m_ownTrustee) return;
+    const uint8_t answer[2] = {code, card};
+    SendData(9, answer, sizeof answer);
+}
+
+bool FirstSceneBase::OnSubAnGangResult(const void* data, uint16_t size) {
+    AnGangResult r;
+    if (!ReadAnGangResult(data, size, Shape(), r)) return false;
+    m_gameStatus = GS_MJ_FLOWER;
+    if (r.code == kGang) {
+        const bool fits = r.weaveIndex == m_weaveCount[r.chair] && r.weaveIndex < m_settings.weaveSlots && r.card != 0;
+        ASSERT_MJ(fits);
+        if (fits) SetWeaveCard(r.chair, r.weaveIndex, kGang, r.card, r.chair, false, true);
+        PlayOperateAnimation(r.chair, kGang, false);
+    }
+    CloseAllClock();
+    return true;
+}
+
+bool FirstSceneBase::OnSubFillCard(const void* data, uint16_t size) {
+    FillCard r;
+    if (!ReadFillCard(data, size, Shape(), r)) return false;
+    if (m_handCount[r.chair] >= m_settings.handSlots) return false;
+    HideOperateMenu();
+    if (m_leftCount > 0) --m_leftCount;
+    UpdateLeftCardCount();
+    const uint8_t count = ++m_handCount[r.chair];
+    if (!IsMyselfChair(r.chair)) {
+        SetOtherHandCardUI(r.chair, count);
+        return true;
+    }
+    if (r.card != 0) {
+        m_ownHand[count - 1] = r.card;
+        RecountOwnHand();
+    }
+    SetMeHandCardUI(m_ownHand, count);
+    if (r.card != 0) PlayOwnDrawBob();
+    return true;
+}
+
+void FirstSceneBase::SendOperateAnswer(const mjcore::OperateAnswer& answer) {
+    // PingYang's concealed gangs before play are answered with their own message.
+    if (m_group.extraSubs == ExtraSubs::PingYang && m_anGangOffer.count != 0 && m_gameStatus != GS_MJ_PLAY) {
+        const bool gang = (answer.operateCode & kGang) != 0;
+        m_anGangOffer = {};
+        SendAnGangAnswer(gang ? kGang : 0, gang ? answer.operateCard : 0);
+        return;
+    }
+    MJTableBase::SendOperateAnswer(answer);
+}
+
+bool FirstSceneBase::IsEnjoinOutCard(uint8_t card, mjcore::CMD_EnjoinOutItem item) const {
+    if (m_group.haidiMarker && (m_haidi != 0 || LogicIsMagic(card))) return true;
+    if (m_group.luckySub && m_enjoinOutCard != 0 && card == m_enjoinOutCard) return true;
+    return MJTableBase::IsEnjoinOutCard(card, item);
+}
+
+void FirstSceneBase::SetFirstMagicCardUI() {
+    if (m_goldPanel) {
+        const uint8_t magics[2] = {m_magic, m_magic2};
+        const bool two = m_group.records.gameStart.magic2 != kAbsent;
+        for (int j = 0; j < (two ? 2 : 1); ++j) {
+            char name[16];
+            std::snprintf(name, sizeof name, two ? "GoldCard%d" : "GoldCard", j);
+            gx::Node* gold = TLSeekNodeByName(m_goldPanel, name);
+            if (!gold) break;
+            if (IsTileByte(magics[j], false)) {
+                SetPicture(TLSeekNodeByName(gold, "Card"), CardPicture(magics[j]));
+                gold->setVisible(true);
+            } else if (!two && m_group.records.gameStart.magic != kAbsent && !m_group.luckySub) {
+                gold->setVisible(false);
+            }
+        }
+        m_goldPanel->setOpacity(255);
+        m_goldPanel->setVisible(true);
+    }
+    Show(m_allCard, false);
+}
+
+} // namespace mjf
+
+namespace mjf {
+
+// ---------------------------------------------------------------------------------------------------
+// Entry and reconnection
+
+bool FirstSceneBase::OnSocketSubGameScene(uint8_t status, bool looker, void* data, uint16_t size) {
+    m_gameStatus = status;
+    if (status == GS_MJ_FREE) return RestoreFree(data, size, looker);
+    if (PhaseOf(status) == mjcore::Phase::Other) return true;
+    return RestoreHand(status, data, size, looker);
+}
+
+bool FirstSceneBase::RestoreFree(const void* data, uint16_t size, bool looker) {
+    // RerUdo's free record holds the base-score switch only.
+    const uint16_t need = m_group.luckySub ? 1 : 2;
+    if (!data || size < need) return false;
+    const auto* p = static_cast<const uint8_t*>(data);
+    m_showBaseScore = p[0];
+    if (!m_group.luckySub) m_showRoundWind = p[1];
+    SetBaseScoreUI();
+    if (m_group.testPanel) UpdateTestSatus();
+    const tagUserInfo* me = Global().GetMyUserInfo();
+    if (looker || IsLookon() || !me || me->cbUserStatus == US_READY) return true;
+    if (m_btnReady) m_btnReady->setVisible(true);
+    SetGameClock(me->wChairID, CLOCK_READY, m_readyTime);
+    return true;
+}
+
+bool FirstSceneBase::OnSubStartLucky(const void*, uint16_t) { return true; }
+
+} // namespace mjf

@@ -1,0 +1,205 @@
+#pragma once
+// The first mahjong group's table (QuZhou and the five games told as departures from it: RediZovu,
+// DuQiao, RerUdo, LiShui, PingYang) on the mahjong table core (games/mahjong/table/mj_table.h), which
+// holds the state and draws it. This layer reads the group's main-200 records through the game's record
+// layouts (mj_first_records.h), keeps the group's message flow and hands the core its state and views.
+// A game is one FirstSettings table plus its tile logic: `FirstScene<Logic>`. Main thread only.
+#include <cstdint>
+#include <string>
+#include <type_traits>
+
+#include "games/mahjong/first/mj_first_records.h"
+#include "games/mahjong/table/mj_table.h"
+
+namespace mjf {
+
+using mjcore::CLOCK_OTHER;
+using mjcore::CLOCK_READY;
+using mjcore::CLOCK_TURN;
+
+// Game statuses of the group (RerUdo plays in 103 and shows the hand result in 104).
+enum GameStatus : uint8_t {
+    GS_MJ_FREE = 0,
+    GS_MJ_DICE = 101,
+    GS_MJ_DEAL = 102,
+    GS_MJ_FLOWER = 103,
+    GS_MJ_PLAY = 104,
+};
+inline constexpr mjcore::StatusPhase kRerUdoStatuses[] = {{0, mjcore::Phase::Free},
+                                                          {101, mjcore::Phase::Dice},
+                                                          {102, mjcore::Phase::Deal},
+                                                          {103, mjcore::Phase::Play},
+                                                          {104, mjcore::Phase::HuShown}};
+
+// Server subs.
+enum ServerSub : uint16_t {
+    SUB_S_GAME_CONFIG = 100,
+    SUB_S_GAME_START = 101,
+    SUB_S_START_SEND = 102,
+    SUB_S_START_OUT = 103,
+    SUB_S_OUT_CARD = 104,
+    SUB_S_SEND_CARD = 105,
+    SUB_S_OPERATE_NOTIFY = 106,
+    SUB_S_OPERATE_RESULT = 107,
+    SUB_S_HU_RESULT = 108,
+    SUB_S_GAME_END = 109,
+    SUB_S_LOOKON_DATA = 110,
+    SUB_S_TRUSTEE = 114,
+    SUB_S_OPERATE_CANCEL = 116,
+    SUB_S_HISTORY_SCORE = 117,
+    SUB_S_LEFT_COUNT = 118,
+    SUB_S_ENTER_BAO = 119, // RerUdo: the lucky tiles
+    SUB_S_REPLACE_CARD = 120,
+    SUB_S_GAME_121 = 121, // RediZovu ShowAngang, LiShui FollowedCard, PingYang AnGangNotify
+    SUB_S_GAME_122 = 122, // RediZovu FollowedCard, LiShui EnjoinGangCard, PingYang AnGangResult
+    SUB_S_GAME_123 = 123, // PingYang FillCard
+    SUB_S_TEST_CONTROL = 211,
+};
+
+inline constexpr int CMD_SHARE = 50004;
+
+// What the game's sub 121 to 123 are.
+enum class ExtraSubs : uint8_t { None, RediZovu, LiShui, PingYang };
+
+// The result panel's texts and badges, as each game fills them.
+enum class ResultStyle : uint8_t { QuZhou, RediZovu, DuQiao, RerUdo, LiShui, PingYang };
+
+struct FirstSettings {
+    mjcore::MJTableSettings table;
+    FirstRecordLayouts records;
+    ExtraSubs extraSubs = ExtraSubs::None;
+    ResultStyle resultStyle = ResultStyle::QuZhou;
+    bool replaceCard = true;      // sub 120 exists (not RerUdo)
+    bool luckySub = false;        // RerUdo: sub 119 is the lucky tiles
+    bool testPanel = true;        // sub 211 and the test button
+    bool shareButton = false;     // the friend-room switch of change table and share (QuZhou, LiShui)
+    bool haidiMarker = false;     // PingYang: "haidi" in the place of "shengzhang"
+    bool startHidesMarker = true; // GameStart hides the shengzhang (haidi) marker; not RerUdo
+    bool enterBaoMarker = true;   // GameEnterBao shows it (not PingYang)
+    bool sortByMagic = false;     // the deal is sorted with the magic tiles first (RerUdo, PingYang)
+    bool huShownStatus = false;   // RerUdo: the hand result sets its own status
+    bool friendRounds = false;    // QuZhou, LiShui: rounds, game number and no countdown in friend rooms
+    bool goldCardShownWithCount = false; // LiShui: the wall count shows the gold-card panel
+    float endDelay = 0.1f, endDelayTask = 2.0f; // the result panel opens after these
+};
+
+class FirstSceneBase : public mjcore::MJTableBase {
+public:
+    explicit FirstSceneBase(const FirstSettings& settings);
+    FirstSceneBase(const FirstSettings& settings, uint16_t players);
+
+    bool OnSocketRead(uint16_t main, uint16_t sub, void* data, uint16_t size) override;
+    bool OnSocketSubGameScene(uint8_t status, bool looker, void* data, uint16_t size) override;
+    bool InitUI() override;
+    void onButtonCmd(int command) override;
+
+    const FirstSettings& Group() const { return m_group; }
+    const GameConfig& Config() const { return m_config; }
+    uint8_t MagicCard() const { return m_magic; }
+    uint8_t MagicCard2() const { return m_magic2; }
+    uint8_t HaidiFlag() const { return m_haidi; }
+    uint8_t FollowedCard() const { return m_followedCard; }
+    uint8_t AnGangShowState(uint16_t chair) const { return chair < mjcore::kChairs ? m_anGangShow[chair] : 0; }
+    const EnjoinGangCard& EnjoinGang() const { return m_enjoinGang; }
+    const AnGangNotify& AnGangOffer() const { return m_anGangOffer; }
+    uint8_t EnjoinOutCard() const { return m_enjoinOutCard; }
+
+protected:
+    RecordShape Shape() const;
+    // The group's own hand values; the tile logic's magic tile is cleared too unless constructing.
+    void ResetFirstHand(bool clearLogic = true);
+
+    // Play messages: false (and nothing changed) for a record that is refused.
+    bool OnSubGameConfig(const void* data, uint16_t size);
+    bool OnSubGameStart(const void* data, uint16_t size);
+    bool OnSubStartSend(const void* data, uint16_t size);
+    bool OnSubStartOut(const void* data, uint16_t size);
+    bool OnSubOutCard(const void* data, uint16_t size);
+    bool OnSubSendCard(const void* data, uint16_t size);
+    bool OnSubOperateNotify(const void* data, uint16_t size);
+    bool OnSubOperateResult(const void* data, uint16_t size);
+    bool OnSubHuResult(const void* data, uint16_t size);
+    bool OnSubGameEnd(const void* data, uint16_t size);
+    bool OnSubTrustee(const void* data, uint16_t size);
+    bool OnSubOperateCancel(const void* data, uint16_t size);
+    bool OnSubHistoryScore(const void* data, uint16_t size);
+    bool OnSubLeftCount(const void* data, uint16_t size);
+    bool OnSubGameEnterBao(const void* data, uint16_t size);
+    bool OnSubReplaceCard(const void* data, uint16_t size);
+    bool OnSubShowAngang(const void* data, uint16_t size);
+    bool OnSubFollowedCard(const void* data, uint16_t size);
+    bool OnSubEnjoinGangCard(const void* data, uint16_t size);
+    bool OnSubAnGangNotify(const void* data, uint16_t size);
+    bool OnSubAnGangResult(const void* data, uint16_t size);
+    bool OnSubFillCard(const void* data, uint16_t size);
+    bool OnSubStartLucky(const void* data, uint16_t size);
+
+    // PingYang's answer to a concealed-gang decision (sub 9); pass is {0, 0}.
+    void SendAnGangAnswer(uint8_t code, uint8_t card);
+    void SendOperateAnswer(const mjcore::OperateAnswer& answer) override;
+    // The magic tiles in the gold-card panel, which also holds the wall count.
+    void SetFirstMagicCardUI();
+    // Restore, by status.
+    bool RestoreFree(const void* data, uint16_t size, bool looker);
+    bool RestoreHand(uint8_t status, const void* data, uint16_t size, bool looker);
+
+    // The own discard is refused while PingYang's haidi flag is set, for PingYang's magic tiles and for
+    // RerUdo's enjoined tile.
+    bool IsEnjoinOutCard(uint8_t card, mjcore::CMD_EnjoinOutItem item) const override;
+    void SetMarkerUI(bool show);
+    void SettleOutCard();
+    void DealtCountsAndWall();
+    void PlayDiceAndAck(bool twoThrows);
+
+    // The result panel.
+    void FillResultPanel(const GameEnd& r, float delay);
+    void FillResultRow(int row, uint16_t chair, const GameEnd& r, float delay);
+    std::string ResultBadge(uint16_t chair, const GameEnd& r) const;
+    std::string DetailText(uint16_t chair, const GameEnd& r, std::string& taiText) const;
+    void ShowFirstResultPanel();
+
+    // The tile logic's magic tiles and its magic-first sort, bound by FirstScene<Logic>.
+    virtual void LogicSetMagic(uint8_t first, uint8_t second) = 0;
+    virtual void LogicSortByMagic(uint8_t cards[], uint8_t count) const = 0;
+
+    FirstSettings m_group;
+    GameConfig m_config = {};
+    uint8_t m_magic = 255, m_magic2 = 255;
+    uint8_t m_haidi = 0;
+    uint8_t m_followedCard = 0;
+    uint8_t m_anGangShow[mjcore::kChairs] = {4, 4, 4, 4};
+    EnjoinGangCard m_enjoinGang = {};
+    AnGangNotify m_anGangOffer = {};
+    uint8_t m_enjoinOutCard = 0;
+    int32_t m_roundsPlayed = 0, m_roundsTotal = -1;
+    gx::Node* m_haidiNode = nullptr;
+    gx::Node* m_followedPanel = nullptr;
+    gx::Node* m_btnShare = nullptr;
+    gx::Node* m_btnChangeTable = nullptr;
+    gx::Vec2 m_chengbaoPos;
+};
+
+// A game of the first group: its settings and its tile logic.
+template <class Logic> class FirstScene : public mjcore::MJTable<FirstSceneBase, Logic> {
+public:
+    using mjcore::MJTable<FirstSceneBase, Logic>::MJTable;
+
+protected:
+    void LogicSetMagic(uint8_t first, uint8_t second) override {
+        auto& logic = this->m_logic;
+        if constexpr (requires { logic.SetMagicCard(first, second); })
+            logic.SetMagicCard(first, second);
+        else
+            logic.SetMagicCard(first);
+        (void)second;
+    }
+    void LogicSortByMagic(uint8_t cards[], uint8_t count) const override {
+        const auto& logic = this->m_logic;
+        if constexpr (requires { logic.SortCardByMagic(cards, count); })
+            logic.SortCardByMagic(cards, count);
+        else
+            logic.SortCard(cards, count);
+    }
+};
+
+} // namespace mjf

@@ -1,0 +1,54 @@
+#pragma once
+// The LiShui mahjong (game kind 64): QuZhou's table with its followed tile (sub 121) and the tiles the player may not gang (sub 122), two robbed-gang kinds in the hand result, and the gold-card panel shown with the wall count.
+#include "games/mahjong/first/mj_first_scene.h"
+#include "games/mahjong/lishui/lishui_mj_game_logic.h"
+
+namespace mahjong {
+
+inline constexpr uint16_t kLiShuiKind = 64;
+
+inline constexpr mjf::FirstSettings kLiShuiSettings{
+    .table =
+        {
+        .kind = kLiShuiKind,
+        .folder = "Game/LiShui_MJ/",
+        .layoutFile = "Game/LiShui_MJ/MaJiangLayer_LiShui.csb",
+        .configPlist = "Game/LiShui_MJ/config/config.plist",
+        .roundWind = true,
+        .enterBao = true,
+        .flowerVariant = 1,
+        .deckSize = 136,
+        .timings = {.diceFrame = 0.04f, .diceWait = 1.5f},
+        .defaultReadyTime = 15,
+        .defaultResultTime = 20,
+        .defaultDiscardTime = 15,
+        .defaultOperateTime = 15,
+        },
+    .records =
+        {
+        .gameStart = {19, 8, 9, 11, mjf::kAbsent, 12, 13, 17, 18},
+        .startOut = {20, 0, mjf::kAbsent, 2, 6, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent},
+        .outCard = {5, mjf::kAbsent},
+        .sendCard = {8, 0, 2, 4, 5, mjf::kAbsent, 7, mjf::kAbsent},
+        .operateNotify = {8, 0, 4, 5, 6},
+        .operateResult = {7, mjf::kAbsent, mjf::kAbsent},
+        .huResult = {87, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, 3, 11, 27, 31, mjf::kAbsent, 0x08},
+        .gameEnd = {204, 4, 8, 24, 28, 7, 72, 76, 132, 164, 172, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, 7, 56},
+        },
+    .extraSubs = mjf::ExtraSubs::LiShui,
+    .resultStyle = mjf::ResultStyle::LiShui,
+    .shareButton = true,
+    .friendRounds = true,
+    .goldCardShownWithCount = true,
+};
+
+class CLiShuiMJScene : public mjf::FirstScene<CLiShuiMJGameLogic> {
+public:
+    CLiShuiMJScene() : FirstScene(kLiShuiSettings) {}
+    explicit CLiShuiMJScene(unsigned short players) : FirstScene(kLiShuiSettings, players) {}
+};
+
+// Registers the LiShui table with the game factory.
+void registerLiShuiGameKinds();
+
+} // namespace mahjong

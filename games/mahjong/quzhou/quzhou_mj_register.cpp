@@ -1,0 +1,8 @@
+#include "core/state/game_kinds.h"
+#include "games/mahjong/quzhou/quzhou_mj_scene.h"
+
+namespace mahjong {
+
+void registerQuZhouGameKinds() { game_kinds::registerScene<CQuZhouMJScene>(kQuZhouKind); }
+
+} // namespace mahjong

@@ -1,0 +1,8 @@
+#include "core/state/game_kinds.h"
+#include "games/mahjong/rerudo/lhmj_mj_scene.h"
+
+namespace mahjong {
+
+void registerRerUdoGameKinds() { game_kinds::registerScene<CLhmjScene>(kLhmjKind); }
+
+} // namespace mahjong

@@ -1,0 +1,64 @@
+#pragma once
+// The RerUdo mahjong (game kind 40): plays in status 103 and shows the hand result in 104, offers the drawer's operations with the draw and the banker's with the start of play, refuses the tile just claimed as a discard, and has no flowers, round wind or test panel.
+#include "games/mahjong/first/mj_first_scene.h"
+#include "games/mahjong/rerudo/lhmj_game_logic.h"
+
+namespace mahjong {
+
+inline constexpr uint16_t kLhmjKind = 40;
+
+// The table's view of RerUdo's tile logic: the magic tile is the one the hand was given, tile for tile.
+class CLhmjTableLogic : public CLhmjGameLogic {
+public:
+    bool IsMagicCard(uint8_t card) const { return card != kNoTile && card == m_cbMagicCardData; }
+    bool IsMagicIndex(uint8_t index) const { return index != kNoIndex && index == m_cbMagicCardIndex; }
+};
+
+inline constexpr mjf::FirstSettings kRerUdoSettings{
+    .table =
+        {
+        .kind = kLhmjKind,
+        .folder = "Game/RerUdo_MJ/",
+        .layoutFile = "Game/RerUdo_MJ/MaJiangLayer_lh.csb",
+        .configPlist = "Game/RerUdo_MJ/config/config.plist",
+        .deckSize = 136,
+        .statuses = mjf::kRerUdoStatuses,
+        .statusCount = sizeof mjf::kRerUdoStatuses / sizeof mjf::kRerUdoStatuses[0],
+        .clientSubs = {.timeOut = 10},
+        .seatRule = mjcore::SeatRule::TwoOnly,
+        .wideDiscardsUnlessFour = true,
+        .raiseHeight = 30.f,
+        },
+    .records =
+        {
+        .gameStart = {16, mjf::kAbsent, 8, 10, mjf::kAbsent, 11, 12, mjf::kAbsent, mjf::kAbsent},
+        .startOut = {23, 0, 2, 3, 7, 21, mjf::kAbsent, mjf::kAbsent},
+        .outCard = {5, mjf::kAbsent},
+        .sendCard = {9, 0, mjf::kAbsent, 2, 3, 4, 6, 7},
+        .operateNotify = {6, mjf::kAbsent, 2, 3, 4},
+        .operateResult = {7, mjf::kAbsent, mjf::kAbsent},
+        .huResult = {83, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, 3, 19, 23, 79, 0x08},
+        .gameEnd = {191, 4, 11, 27, 35, 10, 75, 79, 135, 151, 159, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, 7, 31, mjf::kAbsent, mjf::kAbsent},
+        },
+    .resultStyle = mjf::ResultStyle::RerUdo,
+    .replaceCard = false,
+    .luckySub = true,
+    .testPanel = false,
+    .startHidesMarker = false,
+    .enterBaoMarker = false,
+    .sortByMagic = true,
+    .huShownStatus = true,
+    .endDelay = 0.5f,
+    .endDelayTask = 2.5f,
+};
+
+class CLhmjScene : public mjf::FirstScene<CLhmjTableLogic> {
+public:
+    CLhmjScene() : FirstScene(kRerUdoSettings) {}
+    explicit CLhmjScene(unsigned short players) : FirstScene(kRerUdoSettings, players) {}
+};
+
+// Registers the RerUdo table with the game factory.
+void registerRerUdoGameKinds();
+
+} // namespace mahjong
