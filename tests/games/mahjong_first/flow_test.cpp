@@ -1,0 +1,165 @@
+// The course of a hand in each of the six games where their values differ: the wall after the deal,
+// the play status, the hands dealt, the clocks before the configuration, the time-out message, the
+// seats of three players, the wide discard piles, the robbed gang of a win and the end of the hand.
+#include <functional>
+
+#include "core/util/node_search.h"
+#include "tests/games/mahjong_first/first_fixture.h"
+#include "tests/support/layout_check.h"
+
+namespace mjftest {
+namespace {
+
+struct GameValues {
+    Game game;
+    uint8_t wallAfterDeal4, wallAfterDeal2; // four and two players
+    uint8_t playStatus;
+    uint16_t timeOutSub;
+    uint8_t readyClockBeforeConfig;
+    uint16_t threePlayerSeatOfChair0; // own chair 1
+    bool wideDiscardsWithThree;
+    uint32_t robbedGang;
+};
+
+const GameValues kValues[] = {
+    {Game::QuZhou, 83, 109, 104, 8, 15, 3, false, 0x08},
+    {Game::RediZovu, 83, 109, 104, 8, 0, 3, false, 0x40},
+    {Game::DuQiao, 91, 117, 104, 8, 0, 3, false, 0x08},
+    {Game::RerUdo, 83, 109, 103, 10, 0, 2, true, 0x08},
+    {Game::LiShui, 83, 109, 104, 8, 15, 3, false, 0x08},
+    {Game::PingYang, 79, 111, 104, 8, 0, 3, false, 0x10},
+};
+
+TEST_F(FirstTable, TheFactoryBuildsEachGamesSceneFromItsLayout) {
+    const std::vector<std::pair<Game, std::function<bool(mjf::FirstSceneBase*)>>> classes = {
+        {Game::QuZhou, [](auto* s) { return dynamic_cast<mahjong::CQuZhouMJScene*>(s) != nullptr; }},
+        {Game::RediZovu, [](auto* s) { return dynamic_cast<mahjong::CRediZovuMJScene*>(s) != nullptr; }},
+        {Game::DuQiao, [](auto* s) { return dynamic_cast<mahjong::CDuQiaoMJScene*>(s) != nullptr; }},
+        {Game::RerUdo, [](auto* s) { return dynamic_cast<mahjong::CLhmjScene*>(s) != nullptr; }},
+        {Game::LiShui, [](auto* s) { return dynamic_cast<mahjong::CLiShuiMJScene*>(s) != nullptr; }},
+        {Game::PingYang, [](auto* s) { return dynamic_cast<mahjong::CPingYangMJScene*>(s) != nullptr; }},
+    };
+    for (const auto& [g, isClass] : classes) {
+        SCOPED_TRACE(srv::nameOf(g));
+        Build(g, 1);
+        EXPECT_TRUE(isClass(scene));
+        EXPECT_EQ(scene->Settings().kind, srv::kindOf(g));
+        EXPECT_EQ(scene->MyChair(), 1);
+        EXPECT_EQ(scene->Settings().handSlots, srv::handOf(g));
+        ASSERT_NE(scene->GetLayout(), nullptr);
+        EXPECT_NE(scene->HandSlot(0, srv::handOf(g) - 1), nullptr);
+        EXPECT_NE(scene->WeaveSlot(1, scene->Settings().weaveSlots - 1, 3), nullptr);
+        EXPECT_NE(scene->FlowerSlot(2, scene->Settings().flowerSlots - 1), nullptr);
+        EXPECT_NE(scene->ResultPanel(), nullptr);
+    }
+}
+
+TEST_F(FirstTable, TheDealTheWallAndThePlayStatusFollowTheGame) {
+    for (const GameValues& v : kValues) {
+        SCOPED_TRACE(srv::nameOf(v.game));
+        for (uint16_t chairs : {4, 2}) {
+            Build(v.game, 0, chairs);
+            ASSERT_TRUE(Feed(101, srv::gameStart(v.game, {})));
+            EXPECT_EQ(scene->GameStatus(), mjf::GS_MJ_DICE);
+            ASSERT_TRUE(Feed(102, srv::startSend(Deal(true))));
+            EXPECT_EQ(scene->GameStatus(), mjf::GS_MJ_DEAL);
+            EXPECT_EQ(scene->LeftCount(), chairs == 4 ? v.wallAfterDeal4 : v.wallAfterDeal2);
+            EXPECT_EQ(scene->HandCount(0), srv::handOf(v.game));
+            EXPECT_EQ(scene->HandCount(1), srv::handOf(v.game) - 1);
+        }
+        StartHand(0);
+        EXPECT_EQ(scene->GameStatus(), v.playStatus);
+        EXPECT_EQ(scene->CurrentChair(), 0);
+        EXPECT_TRUE(scene->TouchCardEnabled());
+        EXPECT_EQ(scene->ClockId(), mjf::CLOCK_TURN);
+    }
+}
+
+TEST_F(FirstTable, ClocksBeforeTheConfigurationAndTheTimeOutMessage) {
+    for (const GameValues& v : kValues) {
+        SCOPED_TRACE(srv::nameOf(v.game));
+        Build(v.game, 0, 4, US_SIT);
+        Bytes free = srv::statusFree(v.game, true, false);
+        ASSERT_TRUE(scene->OnSocketSubGameScene(0, false, free.data(), static_cast<uint16_t>(free.size())));
+        EXPECT_EQ(scene->ClockId(), mjf::CLOCK_READY);
+        EXPECT_EQ(scene->ClockSeconds(), v.readyClockBeforeConfig);
+        StartHand(0);
+        frame.sent.clear();
+        stage.advance(16);
+        ASSERT_EQ(frame.of(v.timeOutSub).size(), 1u);
+        EXPECT_EQ(frame.of(v.timeOutSub)[0].data, Bytes{1});
+    }
+}
+
+TEST_F(FirstTable, ThreePlayersSitAndDiscardAsTheGameDrawsThem) {
+    for (const GameValues& v : kValues) {
+        SCOPED_TRACE(srv::nameOf(v.game));
+        Build(v.game, 1, 3);
+        EXPECT_EQ(scene->SwitchViewChairID(2), 1);
+        EXPECT_EQ(scene->SwitchViewChairID(0), v.threePlayerSeatOfChair0);
+        EXPECT_EQ(scene->SwitchViewIDToChairID(v.threePlayerSeatOfChair0), 0);
+        EXPECT_EQ(scene->DiscardSlot(0, 45) != nullptr, v.wideDiscardsWithThree);
+        Build(v.game, 0, 2);
+        EXPECT_EQ(scene->SwitchViewChairID(1), 2);
+        EXPECT_NE(scene->DiscardSlot(2, 45), nullptr);
+    }
+}
+
+TEST_F(FirstTable, AWinOnARobbedGangTurnsTheGangBackByTheGamesBit) {
+    for (const GameValues& v : kValues) {
+        SCOPED_TRACE(srv::nameOf(v.game));
+        Build(v.game, 0);
+        StartHand(0);
+        // Chair 2 pengs 0x27 from chair 1 and upgrades it; chair 3 robs the gang.
+        ASSERT_TRUE(Feed(104, srv::outCard(v.game, 0, 0x29, 13)));
+        ASSERT_TRUE(Feed(107, srv::operateResult(v.game, 2, 0, 0x08, 0x27, 0)));
+        ASSERT_TRUE(Feed(107, srv::operateResult(v.game, 2, 2, 0x10, 0x27, 0)));
+        ASSERT_EQ(scene->Weaves(2)[0].weaveKind, 0x10);
+        srv::Hu hu;
+        hu.provider = 2;
+        hu.tile = 0x27;
+        hu.flags[3] = 0x01 | 0x04 | 0x20; // kinds that rob nothing
+        Bytes hand(13, 0x11);
+        hand.push_back(0x27);
+        hu.hands[3] = hand;
+        ASSERT_TRUE(Feed(108, srv::huResult(v.game, hu)));
+        EXPECT_EQ(scene->Weaves(2)[0].weaveKind, 0x10) << "no robbed-gang bit";
+        hu.flags[3] = v.robbedGang;
+        ASSERT_TRUE(Feed(108, srv::huResult(v.game, hu)));
+        EXPECT_EQ(scene->Weaves(2)[0].weaveKind, 0x08);
+        EXPECT_EQ(scene->HuFlags(3), v.robbedGang);
+    }
+}
+
+TEST_F(FirstTable, TheGameEndFreesTheTableAndOpensTheResultPanelAfterTheGamesWait) {
+    struct Case {
+        Game game;
+        double wait;
+    };
+    const Case cases[] = {{Game::QuZhou, 0.1}, {Game::RediZovu, 0.1}, {Game::DuQiao, 0.5},
+                          {Game::RerUdo, 0.5}, {Game::LiShui, 0.1},   {Game::PingYang, 0.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(srv::nameOf(c.game));
+        Build(c.game, 0, 4, US_PLAYING);
+        StartHand(0);
+        srv::End e;
+        e.provider = 1;
+        e.flags[0] = 0x01;
+        e.total[0] = 6;
+        e.score = {60, -60, 0, 0};
+        ASSERT_TRUE(Feed(109, srv::gameEnd(c.game, e)));
+        EXPECT_EQ(scene->GameStatus(), mjf::GS_MJ_FREE);
+        EXPECT_EQ(frame.gameEnds, 1);
+        stage.advance(c.wait - 0.05);
+        EXPECT_FALSE(scene->ResultPanel()->isVisible());
+        stage.advance(0.1);
+        EXPECT_TRUE(scene->ResultPanel()->isVisible());
+        gx::Node* own = TLSeekNodeByName(scene->ResultPanel(), "EndPanel0");
+        ASSERT_NE(own, nullptr);
+        EXPECT_EQ(dynamic_cast<gx::ui::Text*>(TLSeekNodeByName(own, "goldCount"))->getString(), "+60");
+        EXPECT_TRUE(TLSeekNodeByName(own, "R_Panel_Detail")->isVisible());
+    }
+}
+
+} // namespace
+} // namespace mjftest
