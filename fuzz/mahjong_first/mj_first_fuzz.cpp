@@ -1,0 +1,129 @@
+// A stream of first-group mahjong messages, snapshots, user events, buttons and taps on the own hand and
+// the table's widgets into a table of one of the six games (the input's first byte picks it): every
+// record is refused or taken whole, never an access outside the table's arrays, whatever the order and
+// the bytes, with the dice, the deal, the flights, the clocks and the result countdown running between.
+//
+// Input: a game byte, then records of [kind][sub or status][size][size bytes]. Kind bit 0: a snapshot
+// (bit 5 then as a looker); bit 1: the record is padded with zeros to its game's full length; bit 2: a
+// button command; bit 3: a user leaves and comes back; bit 4: a long step of time; bit 5 of a message: a
+// tap or, with the second byte's top bit, a drag on an own hand slot; bit 6: a tap on one of the table's
+// widgets.
+//
+// Every input starts from a new table in a fresh world (the layouts are parsed once per process).
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "core/util/node_search.h"
+#include "engine/input.h"
+#include "engine/stage.h"
+#include "fuzz/support/table_fuzz.h"
+#include "games/mahjong/duqiao/duqiao_mj_scene.h"
+#include "games/mahjong/lishui/lishui_mj_scene.h"
+#include "games/mahjong/pingyang/pingyang_mj_scene.h"
+#include "games/mahjong/quzhou/quzhou_mj_scene.h"
+#include "games/mahjong/redizovu/redizovu_mj_scene.h"
+#include "games/mahjong/rerudo/lhmj_mj_scene.h"
+
+namespace {
+
+constexpr uint16_t kKinds[] = {mahjong::kQuZhouKind, mahjong::kRediZovuKind, mahjong::kDuQiaoKind,
+                               mahjong::kLhmjKind,   mahjong::kLiShuiKind,   mahjong::kPingYangKind};
+
+uint16_t SubOf(uint8_t which) {
+    const int n = which % 25;
+    return n == 24 ? 211 : static_cast<uint16_t>(100 + n);
+}
+
+// The longest record a sub has in any of the six games.
+size_t FullSize(uint16_t sub) {
+    switch (sub) {
+    case 100: return 16;
+    case 101: return 20;
+    case 102: return 18;
+    case 103: return 75;
+    case 108: return 99;
+    case 109: return 346;
+    case 117: return 64;
+    default: return 9;
+    }
+}
+
+const char* const kWidgets[] = {"BtnChi",       "BtnPeng",          "BtnGang",          "BtnHu",
+                                "BtnNull",      "ButtonEat",        "BtnCancelOperate", "ButtonConuite",
+                                "ButtonGoBack", "ButtonChangeTable", "ButtonShare",     "btn_test",
+                                "TrusteePanel", "BtnReady",         "face",             "invite"};
+
+gx::Vec2 Centre(gx::Node* n) {
+    const gx::Size s = n->getContentSize();
+    return n->convertToWorldSpace({s.width / 2.f, s.height / 2.f});
+}
+
+void Touch(const gx::Vec2& from, const gx::Vec2& to) {
+    gx::InputDispatcher& input = gx::Stage::instance().input();
+    input.touchDown(0, from);
+    input.touchMove(0, to);
+    input.touchUp(0, to);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    qmfuzz::tableProcess("mahjong_first", [] {
+        mahjong::registerQuZhouGameKinds();
+        mahjong::registerRediZovuGameKinds();
+        mahjong::registerDuQiaoGameKinds();
+        mahjong::registerRerUdoGameKinds();
+        mahjong::registerLiShuiGameKinds();
+        mahjong::registerPingYangGameKinds();
+    });
+    if (size == 0) return 0;
+    const uint16_t kind = kKinds[data[0] % 6];
+    const uint16_t chairs = static_cast<uint16_t>(2 + (data[0] / 6) % 3);
+    qmfuzz::FreshTable world(chairs, 100);
+    auto* table = world.start<mjf::FirstSceneBase>(kind, chairs);
+    if (!table) return 0;
+    for (int c = 0; c < chairs; ++c)
+        table->EventUserEnter(c);
+    size_t at = 1;
+    qmfuzz::Record r;
+    static const int kCommands[] = {mjcore::CMD_READY, mjcore::CMD_CHANGE_TABLE, mjcore::CMD_CANCEL_TRUSTEE,
+                                    mjcore::CMD_GO_BACK, mjf::CMD_SHARE, 50008};
+    while (qmfuzz::nextRecord(data, size, at, r)) {
+        const uint8_t k = r.kind, which = r.which;
+        std::vector<uint8_t>& record = r.bytes;
+        if (k & 1) {
+            static const uint8_t kStatus[] = {0, 101, 102, 103, 104, 105};
+            const uint8_t status = kStatus[which % 6];
+            if ((k & 2) && record.size() < 495) record.resize(495, 0);
+            table->OnSocketSubGameScene(status, (k & 32) != 0, record.data(), static_cast<uint16_t>(record.size()));
+        } else {
+            const uint16_t sub = SubOf(which);
+            if ((k & 2) && record.size() < FullSize(sub)) record.resize(FullSize(sub), 0);
+            table->OnSocketRead(200, sub, record.data(), static_cast<uint16_t>(record.size()));
+            if (k & 32) {
+                if (gx::Node* slot = table->HandSlot(0, which % 17)) {
+                    const gx::Vec2 p = Centre(slot);
+                    Touch(p, which & 0x80 ? gx::Vec2{p.x, p.y + 250.f} : p);
+                }
+            }
+        }
+        if (k & 4) table->onButtonCmd(kCommands[which % 6]);
+        if (k & 8) {
+            table->EventUserLeave(which % 5);
+            table->EventUserEnter(which % 5);
+            table->EventUserReady(which % 5, which & 1);
+            table->EventUpdateUserScore(which % 5);
+            table->updateLookonState(which & 2);
+        }
+        if (k & 64) {
+            gx::Node* widget = TLSeekNodeByName(table->GetLayout(), kWidgets[which % 16]);
+            if (widget && widget->isVisible()) {
+                const gx::Vec2 p = Centre(widget);
+                Touch(p, p);
+            }
+        }
+        world.step(k & 16 ? 2.6f : 1.f / 60);
+    }
+    return 0;
+}
