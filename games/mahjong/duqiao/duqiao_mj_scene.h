@@ -16,6 +16,7 @@ inline constexpr mjf::FirstSettings kDuQiaoSettings{
         .configPlist = "Game/RerUdo_DuQiao_MJ/config/config.plist",
         .enterBao = true,
         .deckSize = 144,
+        .concealedFourthShown = true,
         },
     .records =
         {

@@ -95,7 +95,7 @@ public:
 
     const FirstSettings& Group() const { return m_group; }
     const GameConfig& Config() const { return m_config; }
-    uint8_t MagicCard() const { return m_magic; }
+    uint8_t MagicCard() const override { return m_magic; }
     uint8_t MagicCard2() const { return m_magic2; }
     uint8_t HaidiFlag() const { return m_haidi; }
     uint8_t FollowedCard() const { return m_followedCard; }

@@ -19,6 +19,8 @@ inline constexpr mjf::FirstSettings kRediZovuSettings{
         .flowerVariant = 1,
         .deckSize = 136,
         .timings = {.diceFrame = 0.04f, .diceWait = 1.5f},
+        .menuOpensForCurrentChair = true,
+        .passOnlyOnDiscard = true,
         },
     .records =
         {

@@ -28,6 +28,9 @@ inline constexpr mjf::FirstSettings kRerUdoSettings{
         .seatRule = mjcore::SeatRule::TwoOnly,
         .wideDiscardsUnlessFour = true,
         .raiseHeight = 30.f,
+        .huButtonKey = "RESULT_TAI",
+        .concealedFourthShown = true,
+        .weaveTypeByPlayers = true,
         },
     .records =
         {
