@@ -17,6 +17,7 @@
 #include "games/mahjong/quzhou/quzhou_mj_scene.h"
 #include "games/mahjong/redizovu/redizovu_mj_scene.h"
 #include "games/mahjong/rerudo/lhmj_mj_scene.h"
+#include "games/mahjong/rirodaz/rirodaz_mj_scene.h"
 #include "games/mahjong/xiangshan/xiangshan_mj_scene.h"
 #include "games/niuniu/nn_scenes.h"
 #include "games/shedding/pingyang_sft/pingyang_sft_register.h"
@@ -65,6 +66,7 @@ void registerAppModules() {
     mahjong::registerRerUdoGameKinds();
     mahjong::registerLiShuiGameKinds();
     mahjong::registerPingYangGameKinds();
+    mahjong::registerRirOdazGameKinds();
     niuniu::registerGameKinds();
     DYSFT::registerGameKinds();
     PYSFT::registerGameKinds();

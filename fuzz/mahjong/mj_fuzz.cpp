@@ -23,6 +23,7 @@
 #include "engine/input.h"
 #include "engine/stage.h"
 #include "fuzz/support/table_fuzz.h"
+#include "games/mahjong/rirodaz/rirodaz_mj_scene.h"
 #include "games/mahjong/xiangshan/xiangshan_mj_scene.h"
 
 namespace {
@@ -38,9 +39,11 @@ struct Game {
     std::initializer_list<std::pair<uint8_t, uint16_t>> snapshotSizes;
 };
 
-// One line a game; XiangShan stays first so that the seeds without a game byte keep playing it.
+// One line a game, new games at the end: a seed's game byte names its game by its place here. XiangShan
+// stays first so that the seeds without a game byte keep playing it.
 const Game kGames[] = {
     {mahjong::kXiangShanKind, 4, mahjong::registerXiangShanGameKinds, {}, {}},
+    {mahjong::kRirOdazKind, 4, mahjong::registerRirOdazGameKinds, {{108, 87}, {109, 243}}, {{104, 415}}},
 };
 
 template <class K, class Pairs> size_t Override(const Pairs& pairs, K key, size_t otherwise) {

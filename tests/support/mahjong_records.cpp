@@ -1,7 +1,6 @@
 #include "tests/support/mahjong_records.h"
 
 namespace qmtest::mj {
-namespace {
 
 void put8(Bytes& b, uint8_t v) { b.push_back(v); }
 void put16(Bytes& b, uint16_t v) {
@@ -21,8 +20,6 @@ void putTiles(Bytes& b, const std::vector<uint8_t>& tiles, std::size_t field) {
     for (std::size_t i = 0; i < field; ++i)
         b.push_back(i < tiles.size() ? tiles[i] : 0);
 }
-
-} // namespace
 
 Bytes gameConfig(int64_t baseScore, uint8_t readyTime, uint8_t resultTime, uint8_t discardTime,
                  uint8_t operateTime, uint8_t testSwitch) {

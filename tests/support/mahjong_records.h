@@ -14,6 +14,14 @@ using Bytes = std::vector<uint8_t>;
 constexpr uint16_t kMain = 200;
 constexpr uint16_t kNone = 0xFFFF;
 
+// Little-endian fields, for the records a game of the group lays out itself.
+void put8(Bytes& b, uint8_t v);
+void put16(Bytes& b, uint16_t v);
+void put32(Bytes& b, uint32_t v);
+void put64(Bytes& b, uint64_t v);
+// A fixed field of `field` bytes holding the tiles, zero-filled.
+void putTiles(Bytes& b, const std::vector<uint8_t>& tiles, std::size_t field);
+
 // Sub 100.
 Bytes gameConfig(int64_t baseScore, uint8_t readyTime, uint8_t resultTime, uint8_t discardTime,
                  uint8_t operateTime, uint8_t testSwitch);

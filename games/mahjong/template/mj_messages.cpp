@@ -46,6 +46,14 @@ bool Hands(const uint8_t counts[kChairs], const uint8_t hands[kChairs][kMaxHand]
 
 } // namespace
 
+bool IsTableChair(uint16_t chair, uint16_t players, bool allowNone) { return Chair(chair, players, allowNone); }
+
+bool AreHands(const uint8_t counts[kChairs], const uint8_t hands[kChairs][kMaxHand], uint16_t players) {
+    return Hands(counts, hands, players);
+}
+
+bool AreTiles(const uint8_t* cards, int count) { return Tiles(cards, count); }
+
 bool IsSingleWeaveKind(uint8_t code) {
     const uint8_t weave = code & 0x1F;
     return (weave & (weave - 1)) == 0;
@@ -129,6 +137,14 @@ bool ReadOperateResult(const void* data, uint16_t size, uint16_t players, MJ_CMD
 
 bool ReadHuResult(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_HuResult& out) {
     MJ_CMD_S_HuResult r;
+    if (!Copy(data, size, r) || !Chair(r.provideChair, players, true)) return false;
+    if (!Hands(r.handCount, r.hands, players)) return false;
+    out = r;
+    return true;
+}
+
+bool ReadHuResultValues(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_HuResultValues& out) {
+    MJ_CMD_S_HuResultValues r;
     if (!Copy(data, size, r) || !Chair(r.provideChair, players, true)) return false;
     if (!Hands(r.handCount, r.hands, players)) return false;
     out = r;

@@ -5,6 +5,7 @@
 // scene changes nothing. The games on the template name the records after themselves (aliases in their
 // own folders); the layouts are one.
 #include <cstdint>
+#include <cstring>
 
 #include "games/mahjong/common/mj_records.h"
 #include "games/mahjong/table/mj_table_records.h"
@@ -123,6 +124,15 @@ struct MJ_CMD_S_HuResult {
     uint8_t huCard;
     uint8_t voiceBytes[kChairs];
     uint16_t voiceWords[kChairs];
+    uint32_t huFlags[kChairs];
+    uint8_t handCount[kChairs];
+    uint8_t hands[kChairs][kMaxHand];
+};
+// The win of the games whose record carries one 16-bit win value a chair and no voice bytes.
+struct MJ_CMD_S_HuResultValues {
+    uint16_t provideChair;
+    uint8_t huCard;
+    uint16_t value[kChairs];
     uint32_t huFlags[kChairs];
     uint8_t handCount[kChairs];
     uint8_t hands[kChairs][kMaxHand];
@@ -272,6 +282,7 @@ static_assert(sizeof(MJ_CMD_S_SendCard) == 8);
 static_assert(sizeof(MJ_CMD_S_OperateNotify) == 8);
 static_assert(sizeof(MJ_CMD_S_OperateResult) == 7);
 static_assert(sizeof(MJ_CMD_S_HuResult) == 91);
+static_assert(sizeof(MJ_CMD_S_HuResultValues) == 87);
 static_assert(sizeof(MJ_ScoreDetail) == 57);
 static_assert(sizeof(MJ_CMD_S_GameEnd) == 399);
 static_assert(sizeof(MJ_CMD_S_Trustee) == 3);
@@ -296,6 +307,7 @@ bool ReadSendCard(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_Se
 bool ReadOperateNotify(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_OperateNotify& out);
 bool ReadOperateResult(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_OperateResult& out);
 bool ReadHuResult(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_HuResult& out);
+bool ReadHuResultValues(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_HuResultValues& out);
 // Entries of absent chairs are not read.
 bool ReadGameEnd(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_GameEnd& out);
 bool ReadTrustee(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_Trustee& out);
@@ -320,5 +332,19 @@ bool IsSingleWeaveKind(uint8_t code);
 
 // A tile byte of the full deck (flowers included), or 0 when `allowNone`.
 bool IsTileByte(uint8_t card, bool allowNone);
+
+// The checks of the readers above, for the records a game of the group lays out itself.
+// A chair of the table (or 0xFFFF when `allowNone`).
+bool IsTableChair(uint16_t chair, uint16_t players, bool allowNone);
+// The present chairs' hands: counts within a hand, tile bytes or 0.
+bool AreHands(const uint8_t counts[kChairs], const uint8_t hands[kChairs][kMaxHand], uint16_t players);
+// `count` real tiles.
+bool AreTiles(const uint8_t* cards, int count);
+// The record's bytes when there are enough of them.
+template <class T> bool CopyRecord(const void* data, uint16_t size, T& out) {
+    if (data == nullptr || size < sizeof(T)) return false;
+    std::memcpy(&out, data, sizeof(T));
+    return true;
+}
 
 } // namespace mjt

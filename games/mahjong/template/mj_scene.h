@@ -38,6 +38,45 @@ enum GameStatus : uint8_t {
 
 using WeaveItem = mjcore::MJWeave;
 
+// A win as the table shows it, whatever record a game's server lays it out in.
+struct HuShown {
+    uint16_t provideChair = kNoChair;
+    uint8_t huCard = 0;
+    uint16_t value[kChairs] = {}; // a game's win value or tai count, for its win voice
+    uint32_t huFlags[kChairs] = {};
+    uint8_t handCount[kChairs] = {};
+    uint8_t hands[kChairs][kMaxHand] = {};
+};
+
+inline HuShown ShownOf(const MJ_CMD_S_HuResultValues& r) {
+    HuShown h;
+    h.provideChair = r.provideChair;
+    h.huCard = r.huCard;
+    for (int c = 0; c < kChairs; ++c) {
+        h.value[c] = r.value[c];
+        h.huFlags[c] = r.huFlags[c];
+        h.handCount[c] = r.handCount[c];
+        for (int i = 0; i < kMaxHand; ++i)
+            h.hands[c][i] = r.hands[c][i];
+    }
+    return h;
+}
+
+// A hand's end as the result panel shows it, whatever record a game's server lays it out in.
+struct EndShown {
+    uint8_t taskDone = 0;
+    bool drawn = false;
+    uint16_t provideChair = kNoChair;
+    uint8_t huCard = 0;
+    bool won[kChairs] = {};
+    uint8_t bankrupt[kChairs] = {};
+    uint8_t handCount[kChairs] = {};
+    uint8_t hands[kChairs][kMaxHand] = {};
+    int32_t score[kChairs] = {};
+    int64_t baseScore = 0;
+    int64_t goldChange[kChairs] = {};
+};
+
 class MJSceneBase : public mjcore::MJTableBase {
 public:
     explicit MJSceneBase(const MJSceneSettings& settings);
@@ -67,9 +106,25 @@ protected:
     bool OnSubGameEnterBao(const void* data, uint16_t size);
     bool OnSubReplaceCard(const void* data, uint16_t size);
 
-    // The result rows: the badge of a chair (empty: none) and one row filled and slid in.
-    std::string ResultBadge(uint16_t chair, const MJ_CMD_S_GameEnd& r) const;
-    void FillResultRow(int row, uint16_t chair, const MJ_CMD_S_GameEnd& r, float delay);
+    // A win and a hand's end on the table, from a game's own records.
+    void ShowHuResult(const HuShown& h);
+    void ShowGameEnd(const EndShown& e);
+    // Where the games of the group tell the win and the end differently (the template's by default).
+    // The win voice of a winner.
+    virtual void PlayWinVoice(uint16_t chair, uint16_t provider, uint32_t flags, uint16_t value);
+    virtual bool MultipleWinBanner() const { return true; }
+    // The game's items of a chair's row ("R_Panel_Detail", and the template's contracting row).
+    virtual void FillResultDetail(gx::Node* row, uint16_t chair, const EndShown& e);
+    // The badge of a chair (empty: none).
+    virtual std::string ResultBadge(uint16_t chair, const EndShown& e) const;
+    // The number of the wind picture of a chair in result row `row`.
+    virtual int ResultWindNumber(uint16_t chair, int row) const;
+    // The win or lose picture of the own player is shown at this table.
+    virtual bool ResultWinLoseShown() const { return m_playerCount == 2; }
+    virtual void PlayEndSound(const EndShown& e);
+    // The end stops the scene's own running actions (a win voice still due among them).
+    virtual bool EndStopsActions() const { return true; }
+    void FillResultRow(int row, uint16_t chair, const EndShown& e, float delay);
 
     // Snapshots, by status.
     bool RestoreFree(const void* data, uint16_t size, bool lookon);
@@ -77,6 +132,8 @@ protected:
     bool RestoreDeal(const void* data, uint16_t size, bool lookon);
     bool RestoreFlower(const void* data, uint16_t size);
     bool RestorePlay(const void* data, uint16_t size);
+    // The playing snapshot in the template's layout (checked as it is read), restored as `status`.
+    bool RestorePlayAs(uint8_t status, const void* data, uint16_t size);
     void BeginRestore(uint8_t status, uint16_t banker);
     void RestoreTrustee(const uint8_t trustee[kChairs]);
     void DrawRestoredTable(bool counter);
@@ -85,6 +142,8 @@ protected:
     void CopyOwnHand(const uint8_t* tiles, uint8_t count);
 
     MJ_CMD_S_GameConfig m_config = {};
+    // The template's last end record, for its rows' items and badges.
+    MJ_CMD_S_GameEnd m_end = {};
 };
 
 // A game of the template group: its settings and its tile logic.

@@ -156,10 +156,12 @@ bool MJSceneBase::RestoreFlower(const void* data, uint16_t size) {
     return true;
 }
 
-bool MJSceneBase::RestorePlay(const void* data, uint16_t size) {
+bool MJSceneBase::RestorePlay(const void* data, uint16_t size) { return RestorePlayAs(GS_MJ_PLAY, data, size); }
+
+bool MJSceneBase::RestorePlayAs(uint8_t status, const void* data, uint16_t size) {
     MJ_CMD_S_StatusPlay r;
     if (!ReadStatusPlay(data, size, m_playerCount, m_myChair, r)) return false;
-    BeginRestore(GS_MJ_PLAY, r.bankerChair);
+    BeginRestore(status, r.bankerChair);
     m_currentChair = r.currentChair;
     m_flowerChair = r.flowerChair;
     m_showBaseScore = r.showBaseScore;

@@ -51,6 +51,26 @@ bool MJSceneBase::OnSubHuResult(const void* data, uint16_t size) {
     MJ_CMD_S_HuResult r;
     if (!ReadHuResult(data, size, m_playerCount, r)) return false;
     ASSERT_MJ(size == sizeof r && r.provideChair != kNoChair && r.huCard != 0);
+    HuShown h;
+    h.provideChair = r.provideChair;
+    h.huCard = r.huCard;
+    std::memcpy(h.value, r.voiceWords, sizeof h.value);
+    std::memcpy(h.huFlags, r.huFlags, sizeof h.huFlags);
+    std::memcpy(h.handCount, r.handCount, sizeof h.handCount);
+    std::memcpy(h.hands, r.hands, sizeof h.hands);
+    ShowHuResult(h);
+    return true;
+}
+
+void MJSceneBase::PlayWinVoice(uint16_t c, uint16_t p, uint32_t, uint16_t) {
+    stopActionByTag(TAG_HU_VOICE + c);
+    gx::Action* voice =
+        gx::Sequence::create(gx::DelayTime::create(0.2f), gx::CallFunc::create([this, c, p] { PlayHuSound(c, p); }));
+    voice->setTag(TAG_HU_VOICE + c);
+    runAction(voice);
+}
+
+void MJSceneBase::ShowHuResult(const HuShown& r) {
     std::memcpy(m_huFlags, r.huFlags, sizeof m_huFlags);
     m_outCardChair = kNoChair;
     m_outCard = 0;
@@ -79,11 +99,7 @@ bool MJSceneBase::OnSubHuResult(const void* data, uint16_t size) {
             }
         }
         SetWinnerShowCard(c, r.hands[c], r.handCount[c], r.huCard);
-        stopActionByTag(TAG_HU_VOICE + c);
-        gx::Action* voice = gx::Sequence::create(gx::DelayTime::create(0.2f),
-                                                 gx::CallFunc::create([this, c, p] { PlayHuSound(c, p); }));
-        voice->setTag(TAG_HU_VOICE + c);
-        runAction(voice);
+        PlayWinVoice(c, p, m_huFlags[c], r.value[c]);
     }
     // The discarder's tile stays where it was played; more than one winner on it gets the banner.
     if (p < m_playerCount && m_huFlags[p] == 0) {
@@ -94,12 +110,12 @@ bool MJSceneBase::OnSubHuResult(const void* data, uint16_t size) {
             m_operateShow[seat]->setPosition(m_operateShowPos[seat]);
             m_operateShow[seat]->setVisible(true);
         }
-        if (winners > 1) PlayFangPaoAni(p, winners);
+        if (winners > 1 && MultipleWinBanner()) PlayFangPaoAni(p, winners);
     }
-    return true;
 }
 
-std::string MJSceneBase::ResultBadge(uint16_t chair, const MJ_CMD_S_GameEnd& r) const {
+std::string MJSceneBase::ResultBadge(uint16_t chair, const EndShown&) const {
+    const MJ_CMD_S_GameEnd& r = m_end;
     const std::string own = std::string(m_settings.folder) + "res/";
     const uint32_t flags = r.huFlags[chair];
     const uint16_t p = r.provideChair;
@@ -116,7 +132,41 @@ std::string MJSceneBase::ResultBadge(uint16_t chair, const MJ_CMD_S_GameEnd& r) 
     return own + (providerWon ? "end_bao_p.png" : "end_bao_np.png");
 }
 
-void MJSceneBase::FillResultRow(int u, uint16_t c, const MJ_CMD_S_GameEnd& r, float delay) {
+int MJSceneBase::ResultWindNumber(uint16_t c, int) const {
+    const uint8_t wind = mahjong::tiles::GetWindPos(c, m_bankerChair, m_playerCount);
+    return wind >= 0x31 ? wind - 0x31 : 0;
+}
+
+void MJSceneBase::FillResultDetail(gx::Node* row, uint16_t c, const EndShown&) {
+    const MJ_CMD_S_GameEnd& r = m_end;
+    auto find = [row](const char* name) { return TLSeekNodeByName(row, name); };
+    const MJ_ScoreDetail& detail = r.detail[c];
+    if (gx::Node* panel = find("R_Panel_Detail")) {
+        panel->setVisible(detail.totalTai != 0);
+        if (detail.totalTai != 0) {
+            std::string items;
+            for (int k = 1; k <= kHuItems; ++k) {
+                const uint16_t n = detail.itemCount[k - 1];
+                if (n == 0) continue;
+                char key[24];
+                std::snprintf(key, sizeof key, "RESULT_HU_%d", k);
+                items += GetPlistText(key, m_settings.configPlist) + std::to_string(n) + " ";
+            }
+            SetText(find("TaiCount"), items);
+            SetText(find("TotalHuCount"),
+                    std::to_string(detail.totalTai) + GetPlistText("RESULT_HU", m_settings.configPlist));
+        }
+    }
+    if (gx::Node* bao = find("R_Panel_ChengBao")) {
+        bao->setVisible(r.chengbao[c] > 0);
+        if (r.chengbao[c] > 0) {
+            SetText(TLSeekNodeByName(bao, "BaoTitle"), GetPlistText("SHENG_YI", m_settings.configPlist));
+            Show(TLSeekNodeByName(bao, "BaoCount"), false);
+        }
+    }
+}
+
+void MJSceneBase::FillResultRow(int u, uint16_t c, const EndShown& r, float delay) {
     gx::Node* row = m_resultRow[u];
     if (!row) return;
     auto find = [row](const char* name) { return TLSeekNodeByName(row, name); };
@@ -124,8 +174,7 @@ void MJSceneBase::FillResultRow(int u, uint16_t c, const MJ_CMD_S_GameEnd& r, fl
     SetText(find("nametext"), user ? user->szNickName : "");
     if (gx::Node* face = find("face2"); face && user)
         Global().loadFaceImage(face, user->dwUserID, user->wFaceID, user->dwCustomFaceVer, false);
-    const uint8_t wind = mahjong::tiles::GetWindPos(c, m_bankerChair, m_playerCount);
-    SetPicture(find("wind"), Format("majiang/face_dir%d0.png", wind >= 0x31 ? wind - 0x31 : 0));
+    SetPicture(find("wind"), Format("majiang/face_dir%d0.png", ResultWindNumber(c, u)));
     Show(find("bankrupt"), r.bankrupt[c] != 0);
     const bool friendRoom = IsFriendRoom();
     if (auto* gold = dynamic_cast<gx::ui::Text*>(find("goldCount"))) {
@@ -148,43 +197,49 @@ void MJSceneBase::FillResultRow(int u, uint16_t c, const MJ_CMD_S_GameEnd& r, fl
         SetText(score, text);
         score->setVisible(friendRoom);
     }
-    const MJ_ScoreDetail& detail = r.detail[c];
-    if (gx::Node* panel = find("R_Panel_Detail")) {
-        panel->setVisible(detail.totalTai != 0);
-        if (detail.totalTai != 0) {
-            std::string items;
-            for (int k = 1; k <= kHuItems; ++k) {
-                const uint16_t n = detail.itemCount[k - 1];
-                if (n == 0) continue;
-                char key[24];
-                std::snprintf(key, sizeof key, "RESULT_HU_%d", k);
-                items += GetPlistText(key, m_settings.configPlist) + std::to_string(n) + " ";
-            }
-            SetText(find("TaiCount"), items);
-            SetText(find("TotalHuCount"),
-                    std::to_string(detail.totalTai) + GetPlistText("RESULT_HU", m_settings.configPlist));
-        }
-    }
+    FillResultDetail(row, c, r);
     Show(find("me1"), IsMyselfChair(c));
-    if (gx::Node* bao = find("R_Panel_ChengBao")) {
-        bao->setVisible(r.chengbao[c] > 0);
-        if (r.chengbao[c] > 0) {
-            SetText(TLSeekNodeByName(bao, "BaoTitle"), GetPlistText("SHENG_YI", m_settings.configPlist));
-            Show(TLSeekNodeByName(bao, "BaoCount"), false);
-        }
-    }
     const std::string badge = ResultBadge(c, r);
     gx::Node* badgeNode = find("chengbao");
     if (!badge.empty()) SetPicture(badgeNode, badge);
     Show(badgeNode, !badge.empty());
-    Show(find("win_bg"), r.huFlags[c] != 0);
-    SlideResultRow(u, r.huFlags[c] != 0, delay);
+    Show(find("win_bg"), r.won[c]);
+    SlideResultRow(u, r.won[c], delay);
 }
 
 bool MJSceneBase::OnSubGameEnd(const void* data, uint16_t size) {
     MJ_CMD_S_GameEnd r;
     if (!ReadGameEnd(data, size, m_playerCount, r)) return false;
     ASSERT_MJ(size == sizeof r);
+    m_end = r;
+    EndShown e;
+    e.taskDone = r.taskDone;
+    e.drawn = r.endKind == 1;
+    e.provideChair = r.provideChair;
+    e.huCard = r.huCard;
+    for (int c = 0; c < kChairs; ++c)
+        e.won[c] = r.huFlags[c] != 0;
+    std::memcpy(e.bankrupt, r.bankrupt, sizeof e.bankrupt);
+    std::memcpy(e.handCount, r.handCount, sizeof e.handCount);
+    std::memcpy(e.hands, r.hands, sizeof e.hands);
+    std::memcpy(e.score, r.score, sizeof e.score);
+    e.baseScore = r.baseScore;
+    std::memcpy(e.goldChange, r.goldChange, sizeof e.goldChange);
+    ShowGameEnd(e);
+    return true;
+}
+
+void MJSceneBase::PlayEndSound(const EndShown& r) {
+    const bool won = m_myChair < kChairs && r.won[m_myChair];
+    if (won)
+        Global().PlayGameSound((std::string(m_settings.folder) + "sound/game_win.mp3").c_str());
+    else if (r.provideChair == kNoChair)
+        Global().PlayGameSound("majiang/sound/m_HuangZhuang.mp3");
+    else
+        Global().PlayGameSound((std::string(m_settings.folder) + "sound/game_lose.mp3").c_str());
+}
+
+void MJSceneBase::ShowGameEnd(const EndShown& r) {
     const float delay = r.taskDone != 0 && Global().m_cbTaskSwitch != 0 ? 2.5f : 0.5f;
     m_gameStatus = GS_MJ_FREE;
     LogicOutCardRecord(0);
@@ -192,7 +247,7 @@ bool MJSceneBase::OnSubGameEnd(const void* data, uint16_t size) {
         m_outFlag->stopAllActions();
         m_outFlag->setVisible(false);
     }
-    stopAllActions();
+    if (EndStopsActions()) stopAllActions();
     HideOperateMenu();
     CloseAllClock();
     SetTouchCardEnable(false);
@@ -201,7 +256,7 @@ bool MJSceneBase::OnSubGameEnd(const void* data, uint16_t size) {
     if (m_resultPanel) {
         auto find = [this](const char* name) { return TLSeekNodeByName(m_resultPanel, name); };
         SetText(find("BaseScoreText"), Format("%lld", static_cast<long long>(m_baseScore)));
-        const bool drawn = r.endKind == 1;
+        const bool drawn = r.drawn;
         if (gx::Node* base = find("ResultBaseScore")) {
             SetText(base, "(" + GetPlistText("RUESULT_BASE_ERROR", m_settings.configPlist) +
                               Format("%lld", static_cast<long long>(r.baseScore)) + ")");
@@ -215,11 +270,11 @@ bool MJSceneBase::OnSubGameEnd(const void* data, uint16_t size) {
             wind->setVisible(m_showRoundWind != 0);
         }
         Show(find("liuju"), drawn);
-        if (m_playerCount == 2) {
+        if (ResultWinLoseShown()) {
             gx::Node* winlose = find("winlose");
             Show(winlose, false);
             if (!drawn && winlose) {
-                const bool won = m_myChair < kChairs && r.huFlags[m_myChair] != 0;
+                const bool won = m_myChair < kChairs && r.won[m_myChair];
                 SetPicture(winlose, won ? "majiang/end_result_win.png" : "majiang/end_result_lose.png");
                 winlose->setVisible(true);
             }
@@ -232,12 +287,12 @@ bool MJSceneBase::OnSubGameEnd(const void* data, uint16_t size) {
     }
     for (uint16_t u = 0; u < m_playerCount; ++u) {
         const auto c = static_cast<uint16_t>((banker - u + m_playerCount) % m_playerCount);
-        if (r.huFlags[c] != 0)
+        if (r.won[c])
             SetWinnerShowCard(c, r.hands[c], r.handCount[c], r.huCard);
         else
             SetUserShowCard(c, r.hands[c], r.handCount[c]);
     }
-    const bool won = m_myChair < kChairs && r.huFlags[m_myChair] != 0;
+    const bool won = m_myChair < kChairs && r.won[m_myChair];
     if (won) {
         if (r.taskDone != 0 && m_quanPanel) {
             char key[24];
@@ -250,15 +305,10 @@ bool MJSceneBase::OnSubGameEnd(const void* data, uint16_t size) {
             steps.push_back(gx::Hide::create());
             m_quanPanel->runAction(gx::Sequence::create(steps));
         }
-        Global().PlayGameSound((std::string(m_settings.folder) + "sound/game_win.mp3").c_str());
-    } else if (r.provideChair == kNoChair) {
-        Global().PlayGameSound("majiang/sound/m_HuangZhuang.mp3");
-    } else {
-        Global().PlayGameSound((std::string(m_settings.folder) + "sound/game_lose.mp3").c_str());
     }
+    PlayEndSound(r);
     ClearTaskAni();
     if (m_frame) m_frame->updateGameEnd();
-    return true;
 }
 
 } // namespace mjt

@@ -1,7 +1,7 @@
 #pragma once
-// A XiangShan table inside a recording frame: the global state holds a table of two to four users with
-// the local player at a chosen chair, and the table is built through the game factory as the frame
-// builds it. Time is the stage's virtual clock.
+// A table of the template group (XiangShan unless a test names another game) inside a recording frame:
+// the global state holds a table of two to four users with the local player at a chosen chair, and the
+// table is built through the game factory as the frame builds it. Time is the stage's virtual clock.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,7 +29,8 @@ inline Bytes Cut(Bytes b, size_t size) {
     return b;
 }
 
-class MJTable : public ::testing::Test {
+// The table of one game of the group: its scene class, its kind and its registration.
+template <class Scene, uint16_t Kind, void (*Register)()> class MJTableOf : public ::testing::Test {
 protected:
     static constexpr uint16_t kTable = 7;
 
@@ -55,10 +56,10 @@ protected:
         if (scene) scene->removeFromParent();
         scene = nullptr;
         frame = qmtest::RecordingFrameUI{};
-        mahjong::registerXiangShanGameKinds();
+        Register();
         IGameFrameUISink* sink = nullptr;
-        GameManager::getInstance()->startupGame(mahjong::kXiangShanKind, stage.scene(), &sink, &frame);
-        scene = dynamic_cast<mahjong::CXiangShanMJScene*>(sink);
+        GameManager::getInstance()->startupGame(Kind, stage.scene(), &sink, &frame);
+        scene = dynamic_cast<Scene*>(sink);
         ASSERT_NE(scene, nullptr);
         for (uint16_t c = 0; c < chairs; ++c)
             scene->EventUserEnter(c);
@@ -94,8 +95,10 @@ protected:
 
     gxtest::TestStage stage;
     qmtest::RecordingFrameUI frame;
-    mahjong::CXiangShanMJScene* scene = nullptr;
+    Scene* scene = nullptr;
     uint16_t me_ = 0;
 };
+
+using MJTable = MJTableOf<mahjong::CXiangShanMJScene, mahjong::kXiangShanKind, &mahjong::registerXiangShanGameKinds>;
 
 } // namespace mjtest

@@ -1,0 +1,30 @@
+#pragma once
+// A game of the template group whose server names one magic tile a hand: the scene keeps the byte for the
+// counter panel ("GoldCard") and hands it to the tile logic, which sorts and tints by it. A byte that is
+// not a tile leaves the hand without a magic tile (and "GoldCard" as it was).
+#include <cstdint>
+
+#include "games/mahjong/common/mj_tiles.h"
+#include "games/mahjong/template/mj_scene.h"
+
+namespace mjt {
+
+template <class Logic> class MJMagicScene : public MJScene<Logic> {
+public:
+    using MJScene<Logic>::MJScene;
+
+    // The byte last named (255: none yet).
+    uint8_t MagicByte() const { return m_magicCard; }
+
+protected:
+    uint8_t MagicCard() const override { return m_magicCard; }
+
+    void SetMagic(uint8_t card) {
+        m_magicCard = card;
+        this->m_logic.SetMagicCard(mahjong::tiles::IsValidCard(card) ? card : 0xFF);
+    }
+
+    uint8_t m_magicCard = 0xFF;
+};
+
+} // namespace mjt
