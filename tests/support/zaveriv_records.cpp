@@ -117,6 +117,20 @@ Bytes turnScore(const TurnScore& t) {
     return b;
 }
 
+Bytes throwFailed(int32_t thrower, int32_t current, int32_t seconds, int32_t leadColour, const Bytes& thrown,
+                  const Bytes& forced) {
+    Bytes b(88, 0);
+    at32(b, 0, static_cast<uint32_t>(thrower));
+    at32(b, 4, static_cast<uint32_t>(current));
+    at32(b, 12, static_cast<uint32_t>(seconds));
+    at32(b, 16, static_cast<uint32_t>(leadColour));
+    cardsAt(b, 20, thrown, 33);
+    b[53] = static_cast<uint8_t>(thrown.size());
+    cardsAt(b, 54, forced, 33);
+    b[87] = static_cast<uint8_t>(forced.size());
+    return b;
+}
+
 Bytes lastTurn(int32_t nextLeader, int32_t winner, int32_t seconds, const std::vector<Bytes>& cards,
                uint8_t xianShang) {
     Bytes b(115, 0);

@@ -25,6 +25,10 @@ Bytes beginOut(int32_t leader, int32_t seconds, uint8_t trump);
 // Sub 109, 31 + count bytes.
 Bytes outCard(int32_t next, int32_t player, int32_t leadColour, int32_t leadType, int32_t winner, int32_t seconds,
               const Bytes& cards, uint8_t trumpKill = 0);
+// Sub 110, 88 bytes: thrower, current player, (not read), seconds, lead colour; the rejected throw (33 at
+// 20, its count at 53) and the forced play (33 at 54, its count at 87).
+Bytes throwFailed(int32_t thrower, int32_t current, int32_t seconds, int32_t leadColour, const Bytes& thrown,
+                  const Bytes& forced);
 // Sub 111, 30 bytes.
 struct TurnScore {
     int32_t scorer = 0;

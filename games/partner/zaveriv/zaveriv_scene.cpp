@@ -65,7 +65,12 @@ const TableSettings& ZaverivTableSettings() {
                 .copies = 2,
                 .largestHand = ZaverivGameLogic::kHandCount,
                 .colourGroups = true,
-                .dropIn = false},
+                .dropIn = false,
+                .spreadAbove = 20,
+                .spreadMinGap = 50.f,
+                .spreadMargin = 127.8f,
+                .keepsExpandedGroup = false,
+                .buryLayout = false},
         .ignoredSubs = 1u << (msg::SUB_S_MODE_CONFIG - 100) | 1u << (msg::SUB_S_REVOLUTION - 100) |
                        1u << (msg::SUB_S_XIANSHANG - 100),
         .bidStep = 5,
@@ -99,6 +104,15 @@ const TableSettings& ZaverivTableSettings() {
         .xianShangSub = 60,
         .balanceClockLeavesAlways = true,
         .spreadTakesTap = false,
+        .endTouchSelects = false,
+        .numberedThrowVoice = false,
+        .handStepSeconds = 0.3f,
+        .dealShowsHandSoFar = true,
+        .lookerHidesBalanceButtons = false,
+        .lookerHidesCapitulation = true,
+        .balanceBoard = "board",
+        .balanceZOrder = 2,
+        .lookerReadyClosesBalance = false,
     };
     return kSettings;
 }
@@ -311,7 +325,7 @@ void ZaverivScene::onButtonCmd(int command) {
         OnXianShangBtnClick();
         return;
     case CMD_QUIT:
-        if (m_pFrame) m_pFrame->ExitGame(false);
+        OnQuitBtnClick();
         return;
     case CMD_CONTINUE:
         OnContinueBtnClick();
@@ -328,13 +342,17 @@ void ZaverivScene::OnContinueBtnClick() {
     CloseBalanceClock();
     if (IsLookon()) {
         if (gx::Node* players = Seek("Panel_Players")) players->setColor(gx::Color3B(255, 255, 255));
-        Show(Seek(Seek("Panel_Balance"), "board"), false);
-        Show(Seek("Panel_Balance"), false);
+        Show(BalanceBoard(), false);
         return;
     }
     ResetUI();
     ResetData();
     if (m_pFrame) m_pFrame->SendReady();
+}
+
+// A looker leaves the table too.
+void ZaverivScene::OnQuitBtnClick() {
+    if (m_pFrame) m_pFrame->ExitGame(false);
 }
 
 void ZaverivScene::OnChangeSitBtnClick() {

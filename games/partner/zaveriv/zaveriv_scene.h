@@ -28,6 +28,7 @@ public:
     void onButtonCmd(int command) override;
     void OnContinueBtnClick() override;
     void OnChangeSitBtnClick() override;
+    void OnQuitBtnClick() override;
 
 protected:
     int PlayCardType(const uint8_t* cards, uint8_t count) const override;

@@ -100,6 +100,7 @@ void TractorCardContrl::Clear() {
 
 void TractorCardContrl::SetCardDate(const uint8_t* cards, uint8_t count, int kind) {
     Clear();
+    if (!m_Settings->keepsExpandedGroup) m_cbExpandedGroup = kNoGroup;
     if (!m_pPanel || !cards || count == 0) return;
     count = std::min<uint8_t>(count, std::min<uint8_t>(m_Settings->capacity, kMaxCards));
     std::memcpy(m_cbCardData, cards, count);
@@ -355,13 +356,13 @@ void TractorCardContrl::MoveCard(int index, float x) const {
 
 bool TractorCardContrl::SetCardSpace(uint8_t group) {
     const int n = m_cbCardCount;
-    if (n <= 25 || group == m_cbExpandedGroup) return false;
-    if (m_bBuryMode && group != kTrumpGroup) {
+    if (n <= m_Settings->spreadAbove || group == m_cbExpandedGroup) return false;
+    if (m_bBuryMode && m_Settings->buryLayout && group != kTrumpGroup) {
         KouDiCardSpace(group);
         return true;
     }
     const float width = PanelWidth();
-    const float even = std::min(80.f, (width - kSpreadMargin) / (n - 1));
+    const float even = std::min(80.f, (width - m_Settings->spreadMargin) / (n - 1));
     for (int i = 0; i < n; ++i)
         if (m_pSprites[i]) m_pSprites[i]->setPositionX(i * even);
 
@@ -374,12 +375,12 @@ bool TractorCardContrl::SetCardSpace(uint8_t group) {
             ++inGroup;
         }
     }
-    const float spread = std::clamp((width - kSpreadMargin) / (n - 1), 40.f, 80.f);
+    const float spread = std::clamp((width - m_Settings->spreadMargin) / (n - 1), m_Settings->spreadMinGap, 80.f);
     // A group holding all but the row's last card leaves nothing to squeeze: the others stay put.
     auto squeezed = [&](float room, int others) { return others > 0 ? room / others : spread; };
     if (inGroup == 0) return true;
     if (group == kTrumpGroup || first == 0) {
-        const float rest = squeezed(width - kSpreadMargin - inGroup * spread, n - inGroup - 1);
+        const float rest = squeezed(width - m_Settings->spreadMargin - inGroup * spread, n - inGroup - 1);
         int k = 0;
         for (int i = 0; i < n - 1; ++i) {
             if (i >= first && i <= last)
@@ -390,7 +391,7 @@ bool TractorCardContrl::SetCardSpace(uint8_t group) {
         return true;
     }
     if (last == n - 1) {
-        const float rest = squeezed(width - kSpreadMargin - (inGroup - 1) * spread, n - inGroup);
+        const float rest = squeezed(width - m_Settings->spreadMargin - (inGroup - 1) * spread, n - inGroup);
         int k = 0;
         for (int i = 0; i < n; ++i) {
             if (i >= first)
@@ -400,7 +401,7 @@ bool TractorCardContrl::SetCardSpace(uint8_t group) {
         }
         return true;
     }
-    const float rest = squeezed(width - kSpreadMargin - inGroup * spread, n - inGroup - 1);
+    const float rest = squeezed(width - m_Settings->spreadMargin - inGroup * spread, n - inGroup - 1);
     for (int i = 0; i <= first; ++i)
         MoveCard(i, i * rest);
     const float groupX = first * rest;

@@ -29,6 +29,15 @@ struct RowSettings {
     uint8_t largestHand;       // cards a hand is dealt at most
     bool colourGroups;         // the sprites carry their colour group (the three-deck hand spreads by it)
     bool dropIn = false;       // a dealt card drops into the hand from above
+    // A tapped colour group spreads only in rows longer than this, at gaps of at least spreadMinGap.
+    uint8_t spreadAbove = 25;
+    float spreadMinGap = 40.f;
+    // What a spread row keeps free at its right end: one hand card's width.
+    float spreadMargin = 142.f;
+    // A row laid out again remembers the group it last spread, so a tap on that group does not spread it.
+    bool keepsExpandedGroup = true;
+    // While the banker buries, the plain groups spread in the bury layout.
+    bool buryLayout = true;
 };
 
 // Row kinds of SetCardDate.

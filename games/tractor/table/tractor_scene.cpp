@@ -20,7 +20,6 @@ namespace {
 
 constexpr const char* kPileKey = "tractor_pile";
 constexpr const char* kHandKey = "tractor_hand";
-constexpr float kHandStepSeconds = 0.1f;
 
 CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
@@ -419,7 +418,7 @@ bool TractorTableScene::OnSubDispatchCard(const void* data, uint16_t size) {
             else
                 HandStep();
         },
-        kHandStepSeconds, static_cast<unsigned>(ownCount - 1), 0.f, kHandKey);
+        m_Settings.handStepSeconds, static_cast<unsigned>(ownCount - 1), 0.f, kHandKey);
     return true;
 }
 
@@ -456,7 +455,12 @@ void TractorTableScene::PileStep() {
 
 void TractorTableScene::HandStep() {
     if (m_nPhase == PHASE_DEAL) {
-        m_HandRow.DispatchHandCard(m_cbHandCard[m_nHandStep - 1]);
+        if (m_Settings.dealShowsHandSoFar) {
+            m_HandRow.SetCardDate(m_cbHandCard, static_cast<uint8_t>(m_nHandStep), POKER_HAND);
+            m_HandRow.AppendPlusSymbol(m_nTrumpColor);
+        } else {
+            m_HandRow.DispatchHandCard(m_cbHandCard[m_nHandStep - 1]);
+        }
         ++m_nHandStep;
         return;
     }

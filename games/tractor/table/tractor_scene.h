@@ -148,7 +148,7 @@ public:
 
     // Buttons.
     void OnReadyBtnClick();
-    void OnQuitBtnClick();
+    virtual void OnQuitBtnClick();
     void OnShareBtnClick();
     void onButtonInvite(int view);
     void OnCancelTrusteeClick();
@@ -276,6 +276,8 @@ protected:
     void ShowBankerMarks();
     void InitBalancePanel();
     void ResetBalancePanel();
+    // What a balance shows and hides: the board under "Panel_Balance" where the game has one.
+    gx::Node* BalanceBoard();
     void OnBalanceClock();
     void WriteSideDigits(uint32_t bankerPoints, uint32_t playerPoints);
     // A hidden sprite of a frame animation and the action that plays it; null when it is not there.

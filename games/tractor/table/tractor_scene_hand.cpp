@@ -88,9 +88,11 @@ void TractorTableScene::onTouchMoved(gx::Touch* touch, gx::Event*) {
 void TractorTableScene::onTouchEnded(gx::Touch* touch, gx::Event*) {
     if (!TouchAllowed() || !m_HandRow.GetPanel()) return;
     m_ptDragStart = gx::Vec2();
-    const gx::Vec2 local = m_HandRow.GetPanel()->convertToNodeSpace(touch->getLocation());
-    const int hit = HitCard(local);
-    if (hit >= 0) m_HandRow.GetSprite(hit)->selecte(true);
+    if (m_Settings.endTouchSelects) {
+        const gx::Vec2 local = m_HandRow.GetPanel()->convertToNodeSpace(touch->getLocation());
+        const int hit = HitCard(local);
+        if (hit >= 0) m_HandRow.GetSprite(hit)->selecte(true);
+    }
 
     int selected[TractorCardContrl::kMaxCards];
     int count = 0;
@@ -189,6 +191,8 @@ void TractorTableScene::SetLookonUserTouchLimits() {
         std::snprintf(name, sizeof name, "card_color%d", c);
         SetTouchable(Seek(choice, name), false);
     }
+    if (m_Settings.lookerHidesCapitulation) Show(Seek(m_pSwapBoard, "btn_capitulation"), false);
+    if (!m_Settings.lookerHidesBalanceButtons) return;
     gx::Node* balance = Seek("Panel_Balance");
     Show(Seek(balance, "btn_share"), false);
     Show(Seek(balance, "btn_changetable"), false);

@@ -437,7 +437,7 @@ bool TractorTableScene::OnSubGrabBottomScore(const void* data, uint16_t size) {
 void TractorTableScene::InitBalancePanel() {
     gx::Node* panel = Seek("Panel_Balance");
     if (auto* widget = dynamic_cast<gx::ui::Widget*>(panel)) widget->setSwallowTouches(false);
-    if (panel) panel->setLocalZOrder(3);
+    if (panel) panel->setLocalZOrder(m_Settings.balanceZOrder);
     OnTouchEnd(Seek(panel, "btn_continue"), [this] { OnContinueBtnClick(); });
     OnTouchEnd(Seek(panel, "btn_quit"), [this] { OnQuitBtnClick(); });
     OnTouchEnd(Seek(panel, "btn_changetable"), [this] { OnChangeSitBtnClick(); });
@@ -459,9 +459,14 @@ void TractorTableScene::InitBalancePanel() {
     }
 }
 
+gx::Node* TractorTableScene::BalanceBoard() {
+    gx::Node* panel = Seek("Panel_Balance");
+    return m_Settings.balanceBoard ? Seek(panel, m_Settings.balanceBoard) : panel;
+}
+
 void TractorTableScene::ResetBalancePanel() {
     gx::Node* panel = Seek("Panel_Balance");
-    Show(panel, false);
+    Show(BalanceBoard(), false);
     Show(Seek(panel, "titile_winlose"), false);
     if (m_Settings.twoDeckPlay) SetText(Seek(panel, "num_callscore"), "0");
     if (auto* atlas = dynamic_cast<gx::ui::TextAtlas*>(Seek(panel, "num_bankerscore")))
@@ -540,7 +545,7 @@ bool TractorTableScene::OnSubBalance(const void* data, uint16_t size) {
     Show(Seek(m_pPlayers, "board_bottom"), false);
     if (m_Settings.grabScoreNode) Show(Seek(m_pPlayers, "node_grabbottom"), false);
     gx::Node* panel = Seek("Panel_Balance");
-    Show(panel, true);
+    Show(BalanceBoard(), true);
     m_nPhase = PHASE_BALANCE;
     m_HandRow.m_bBuryMode = false;
 

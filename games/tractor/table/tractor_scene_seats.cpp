@@ -235,8 +235,8 @@ void TractorTableScene::EventUserReady(int chair, bool) {
         Show(Seek(m_pPlayers, "btn_ready"), false);
         m_nPhase = PHASE_READY;
         CloseReadyClock();
-        gx::Node* balance = Seek("Panel_Balance");
-        if (IsLookon() && balance && balance->isVisible()) {
+        gx::Node* balance = BalanceBoard();
+        if (m_Settings.lookerReadyClosesBalance && IsLookon() && balance && balance->isVisible()) {
             balance->setVisible(false);
             unschedule(ClockKey(msg::CLOCK_BALANCE));
             ResetUI();

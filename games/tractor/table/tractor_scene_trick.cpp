@@ -192,7 +192,9 @@ bool TractorTableScene::OnSubThrowFailed(const void* data, uint16_t size) {
     Global().PlayGameSound(Sound("Common/throw_effect.mp3").c_str());
     if (const tagUserInfo* user = TableUser(failed.thrower))
         Global().PlayGameSound((VoiceFolder(user->cbGender != 0) +
-                                Format("throwCards%d.mp3", static_cast<int>(gx::lrand48() % 2)))
+                                (m_Settings.numberedThrowVoice
+                                     ? Format("throwCards%d.mp3", static_cast<int>(gx::lrand48() % 2))
+                                     : std::string("throwCards.mp3")))
                                    .c_str());
 
     const int view = ViewOf(failed.thrower);

@@ -79,6 +79,24 @@ struct TableSettings {
     // A tap that spreads a squeezed colour group of the hand does nothing else; otherwise it also picks
     // the card.
     bool spreadTakesTap = true;
+    // The card under the point where a touch ends is picked too. Without it a tap that spread the hand
+    // picks only the card it began on, not the one that moved under the finger.
+    bool endTouchSelects = true;
+    // The failed throw's voice is "throwCards0.mp3" or "throwCards1.mp3"; otherwise "throwCards.mp3".
+    bool numberedThrowVoice = true;
+    // Seconds between two cards of the own hand during the deal.
+    float handStepSeconds = 0.1f;
+    // Each deal step lays out the hand's first cards anew (the row cannot drop a card in).
+    bool dealShowsHandSoFar = false;
+    // What a looker may not touch: the balance's share and change-table buttons; the surrender button.
+    bool lookerHidesBalanceButtons = true;
+    bool lookerHidesCapitulation = false;
+    // The node under "Panel_Balance" that a balance shows; null: the panel itself. With a board the panel
+    // stays up and lets touches through.
+    const char* balanceBoard = nullptr;
+    int balanceZOrder = 3;
+    // A looker's ready while the balance is up closes it and clears the table.
+    bool lookerReadyClosesBalance = true;
 };
 
 } // namespace tractor

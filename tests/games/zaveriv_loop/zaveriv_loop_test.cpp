@@ -152,7 +152,7 @@ TEST_F(ZaverivLoop, AHandFromTheSeatToTheNextReady) {
     zv::Balance result{.special = 2, .bankerSide = 10, .baseScore = 10};
     result.totals[0] = -30, result.totals[1] = 60, result.totals[2] = -30;
     ASSERT_TRUE(serve({{113, zv::grabBottom(10, 0, 0, kMe, last, put)}, {114, zv::balance(result)}},
-                      [&] { return shown("Panel_Balance"); }));
+                      [&] { return shownIn("Panel_Balance", "board"); }));
     EXPECT_EQ(phase(), 8);
     EXPECT_TRUE(shownIn("Panel_Balance", "hint_guang"));
     ASSERT_TRUE(tapIn("Panel_Balance", "btn_continue"));

@@ -66,7 +66,7 @@ TEST(ZaverivLayout, EveryNameTheTableLooksUpIsThere) {
           "Panel_PlusChoice/hint_waitChoice", "board_choice/card_color3", "board_choice/btn_choose",
           "node_grabbottom/num_grabscore", "Panel_Balance/count_down", "Panel_Balance/btn_quit",
           "Panel_Balance/btn_changetable", "Panel_Balance/btn_continue", "Panel_Balance/titile_winlose",
-          "Panel_Balance/num_bankerscore", "Panel_Balance/num_plyerscore", "Panel_Balance/num_basescore",
+          "Panel_Balance/num_bankerscore", "Panel_Balance/num_plyerscore", "Panel_Balance/board", "Panel_Balance/num_basescore",
           "Panel_Balance/hint_guang", "Panel_Balance/hint_bankrupt", "board_outnum0/data_num"})
         names.push_back(gxtest::seek(n));
     for (int v = 0; v < 3; ++v) {
@@ -126,7 +126,7 @@ TEST_F(ZaverivTable, ShortRecordsChangeNothing) {
         EXPECT_FALSE(Feed(c.sub, Cut(c.record, c.record.size() - 1)));
         EXPECT_EQ(scene->GetPhase(), phase);
         EXPECT_EQ(scene->HandRow().GetCardCount(), 0);
-        EXPECT_FALSE(Shown("Panel_Balance"));
+        EXPECT_FALSE(Shown("Panel_Balance", "board"));
         EXPECT_EQ(scene->GetBankerChair(), -1);
         scene->removeFromParent();
     }
@@ -236,7 +236,7 @@ TEST_F(ZaverivTable, AHandFromTheDealToTheBalanceByTaps) {
     b.totals[0] = 30, b.totals[1] = -15, b.totals[2] = -15;
     ClearSounds();
     ASSERT_TRUE(Feed(114, zv::balance(b)));
-    EXPECT_TRUE(Shown("Panel_Balance"));
+    EXPECT_TRUE(Shown("Panel_Balance", "board"));
     EXPECT_TRUE(Shown("Panel_Balance", "hint_guang"));
     EXPECT_TRUE(Played(kF + "Common/gamewin.mp3"));
     EXPECT_EQ(TextOf(Find("player1", "num_TotalTail")), TextOf(Find("player2", "num_TotalTail")));
@@ -245,7 +245,7 @@ TEST_F(ZaverivTable, AHandFromTheDealToTheBalanceByTaps) {
     const int readies = frame.readies;
     scene->onButtonCmd(kq_zaveriv::ZaverivScene::CMD_CONTINUE);
     EXPECT_EQ(frame.readies, readies + 1);
-    EXPECT_FALSE(Shown("Panel_Balance"));
+    EXPECT_FALSE(Shown("Panel_Balance", "board"));
 }
 
 TEST_F(ZaverivTable, TheBalanceClockCountsToZeroThenLeavesInEveryRoom) {
@@ -397,6 +397,142 @@ TEST_F(ZaverivTable, ASnapshotOfEveryPhaseComesBackAsItStood) {
         }
         scene->removeFromParent();
     }
+}
+
+
+namespace rows {
+
+// Colour groups of a row laid out from cards: a copy of the row's own group bytes.
+std::vector<uint8_t> Groups(const tractor::TractorCardContrl& row) {
+    std::vector<uint8_t> out;
+    for (int i = 0; i < row.GetCardCount(); ++i)
+        out.push_back(row.GetSprite(i)->m_cbColorGroup);
+    return out;
+}
+
+} // namespace rows
+
+TEST_F(ZaverivTable, AColourGroupSpreadsInRowsOverTwentyAtGapsOfFiftyToEighty) {
+    struct Case {
+        int cards;
+        bool spreads;
+        float gap; // between two cards of the spread group
+    };
+    Open(0);
+    tractor::TractorCardContrl& row = scene->HandRow();
+    const float width = row.GetPanel()->getContentSize().width;
+    ASSERT_GT(width, 0.f);
+    for (const Case& c : {Case{20, false, 0.f}, Case{21, true, std::clamp((width - 127.8f) / 20, 50.f, 80.f)},
+                          Case{33, true, std::clamp((width - 127.8f) / 32, 50.f, 80.f)}}) {
+        SCOPED_TRACE(c.cards);
+        // Diamonds first, then clubs: the second group is tapped.
+        Bytes cards;
+        for (int i = 0; i < c.cards; ++i)
+            cards.push_back(static_cast<uint8_t>(i < c.cards / 2 ? 0x02 + i % 12 : 0x12 + i % 12));
+        row.SetCardDate(cards.data(), static_cast<uint8_t>(cards.size()), tractor::POKER_HAND);
+        const std::vector<uint8_t> groups = rows::Groups(row);
+        const int first = static_cast<int>(std::find(groups.begin(), groups.end(), groups.back()) - groups.begin());
+        EXPECT_EQ(row.SetCardSpace(groups.back()), c.spreads);
+        stage.advance(0.5);
+        if (!c.spreads) continue;
+        EXPECT_NEAR(row.GetSprite(first + 1)->getPositionX() - row.GetSprite(first)->getPositionX(), c.gap, 0.01f);
+    }
+    // The banker's exchange has no bury layout: a plain group spreads as in play.
+    scene->removeFromParent();
+    Open(0);
+    ASSERT_TRUE(Feed(101, zv::deal(0, Deal())));
+    stage.advance(25.0);
+    ASSERT_TRUE(Feed(104, zv::swapNotice(60, 0, 80, 1, Bytes(9, 0x3D))));
+    stage.advance(2.5);
+    ASSERT_EQ(scene->GetPhase(), 4);
+    ASSERT_EQ(scene->HandRow().GetCardCount(), 42);
+    const std::vector<uint8_t> groups = rows::Groups(scene->HandRow());
+    const uint8_t plain = groups.front() == 5 ? groups.back() : groups.front();
+    const int first = static_cast<int>(std::find(groups.begin(), groups.end(), plain) - groups.begin());
+    EXPECT_TRUE(scene->HandRow().SetCardSpace(plain));
+    stage.advance(0.5);
+    EXPECT_NEAR(scene->HandRow().GetSprite(first + 1)->getPositionX() - scene->HandRow().GetSprite(first)->getPositionX(),
+                50.f, 0.01f);
+}
+
+// The card under the point where a touch ends is not picked: a tap that spread the hand re-lays it under
+// the finger.
+TEST_F(ZaverivTable, ATouchPicksTheCardsItBeganOnAndCrossedNotTheOneItEndsOn) {
+    ToTrickPlay(MakeHand(33), 0);
+    tractor::TractorCardContrl& row = scene->HandRow();
+    auto at = [&](int i) {
+        return row.GetPanel()->convertToWorldSpace(row.GetSprite(i)->getPosition() + gx::Vec2(5.f, 100.f));
+    };
+    stage.advance(0.5);
+    gxtest::touchDown(at(3));
+    gxtest::touchUp(at(20));
+    stage.advance(0.3);
+    std::vector<int> raised;
+    for (int i = 0; i < row.GetCardCount(); ++i)
+        if (row.GetSprite(i)->m_bShoot) raised.push_back(i);
+    EXPECT_EQ(raised, std::vector<int>{3});
+}
+
+TEST_F(ZaverivTable, TheDealLaysTheHandSoFarEveryThirdOfASecond) {
+    Open(0);
+    std::vector<Bytes> hands = Deal();
+    std::reverse(hands[0].begin(), hands[0].end());
+    ASSERT_TRUE(Feed(101, zv::deal(0, hands)));
+    struct Step {
+        double after;
+        int shown;
+    };
+    for (const Step& s : {Step{0.0, 1}, Step{0.29, 1}, Step{0.02, 2}, Step{0.3, 3}, Step{0.9, 6}}) {
+        stage.advance(s.after);
+        ASSERT_EQ(scene->HandRow().GetCardCount(), s.shown) << "after " << s.after;
+        // In the order dealt: the row only sorts at the end.
+        EXPECT_TRUE(std::equal(hands[0].begin(), hands[0].begin() + s.shown, scene->HandRow().GetCards()));
+    }
+    stage.advance(12.0);
+    EXPECT_EQ(scene->HandRow().GetCardCount(), 33);
+}
+
+TEST_F(ZaverivTable, AFailedThrowSpeaksOneVoiceWithoutANumber) {
+    ToTrickPlay(MakeHand(33), 1);
+    ClearSounds();
+    ASSERT_TRUE(Feed(110, zv::throwFailed(1, 2, 15, 0, {0x21, 0x21, 0x2D}, {0x21})));
+    std::vector<std::string> voices;
+    for (const std::string& e : Effects())
+        if (e.find("throwCards") != std::string::npos) voices.push_back(e.substr(e.rfind('/') + 1));
+    EXPECT_EQ(voices, std::vector<std::string>{"throwCards.mp3"});
+}
+
+TEST_F(ZaverivTable, TheBalanceBoardComesAndGoesInAPanelThatStaysUp) {
+    Open(0);
+    gx::Node* panel = Find("Panel_Balance");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->getLocalZOrder(), 2);
+    auto* widget = dynamic_cast<gx::ui::Widget*>(panel);
+    ASSERT_NE(widget, nullptr);
+    EXPECT_FALSE(widget->isSwallowTouches());
+    EXPECT_FALSE(Shown("Panel_Balance", "board"));
+
+    // A looker: the balance's buttons stay, the surrender button goes; its ready leaves the balance up.
+    frame.lookon = true;
+    ASSERT_NE(Find("btn_capitulation"), nullptr);
+    Find("btn_capitulation")->setVisible(true);
+    zv::Snapshot s;
+    s.phase = 4;
+    const Bytes snap = zv::snapshot(s);
+    ASSERT_TRUE(scene->OnSocketSubGameScene(102, true, const_cast<uint8_t*>(snap.data()), static_cast<uint16_t>(snap.size())));
+    EXPECT_FALSE(Shown("btn_capitulation"));
+    EXPECT_TRUE(Shown("Panel_Balance", "btn_changetable"));
+    ASSERT_TRUE(Feed(114, zv::balance({.special = 1})));
+    EXPECT_TRUE(Shown("Panel_Balance", "board"));
+    scene->EventUserReady(0, false);
+    EXPECT_TRUE(Shown("Panel_Balance", "board"));
+    // A looker's continue closes only the board; quit leaves the table, a looker too.
+    scene->onButtonCmd(kq_zaveriv::ZaverivScene::CMD_CONTINUE);
+    EXPECT_FALSE(Shown("Panel_Balance", "board"));
+    EXPECT_TRUE(panel->isVisible());
+    scene->onButtonCmd(kq_zaveriv::ZaverivScene::CMD_QUIT);
+    EXPECT_EQ(frame.exits, std::vector<bool>{false});
 }
 
 } // namespace
