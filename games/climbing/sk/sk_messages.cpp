@@ -4,48 +4,26 @@
 #include <utility>
 
 #include "core/net/wire.h"
-#include "games/climbing/sk/climbing_card_logic.h"
+#include "games/climbing/table_common/climbing_records.h"
 
 namespace sk {
 namespace {
 
-enum class Chair {
-    Real,     // 0 to 3
-    OrNone,   // or -1
-    Negative, // or any negative value, kept as -1
-};
+using climbing_table::Chair;
+using climbing_table::PlayedSound;
+using climbing_table::ReadChair;
+using climbing_table::ReadRecord;
+using climbing_table::SlotsSound;
 
-bool CheckChair(int32_t v, int32_t& out, Chair kind) {
-    if (v >= 0 && v < kPlayers) {
-        out = v;
-        return true;
-    }
-    if ((kind == Chair::OrNone && v == kNoChair) || (kind == Chair::Negative && v < 0)) {
-        out = kNoChair;
-        return true;
-    }
-    return false;
-}
-
-bool ReadChair(wire::Reader& r, int32_t& out, Chair kind) {
-    int32_t v = 0;
-    return r.i32(v) && CheckChair(v, out, kind);
-}
-
-// A played list: n deck cards.
-bool PlayedSound(const uint8_t* cards, size_t n) {
-    return std::all_of(cards, cards + n, [](uint8_t c) { return ClimbingCardLogic::IsValidCard(c); });
-}
-
-// A row of slots that may stand empty.
-bool SlotsSound(const uint8_t* cards, size_t n) {
-    return std::all_of(cards, cards + n,
-                       [](uint8_t c) { return c == 0 || ClimbingCardLogic::IsValidCard(c); });
+// A chair the record carries in a narrower field.
+bool RealChair(uint32_t v, int32_t& out) {
+    if (v >= static_cast<uint32_t>(kPlayers)) return false;
+    out = static_cast<int32_t>(v);
+    return true;
 }
 
 bool ReadCounts(wire::Reader& r, uint8_t* counts, size_t n) {
-    if (!r.bytes(counts, n)) return false;
-    return std::all_of(counts, counts + n, [](uint8_t c) { return c <= kMaxCards; });
+    return climbing_table::ReadCounts(r, counts, n, kMaxCards);
 }
 
 // Four hands of 27 slots and their counts. Shown hands hold count deck cards; a dealt hand may stand
@@ -58,23 +36,12 @@ bool ReadHands(wire::Reader& r, uint8_t (&cards)[kPlayers][kMaxCards], uint8_t (
     return true;
 }
 
-// A record is handed over only once it has been read whole and found sound.
-template <typename Record, typename Fill>
-bool ReadRecord(const void* data, size_t size, size_t least, Record& out, Fill fill) {
-    if (!data || size < least) return false;
-    wire::Reader r(data, size);
-    Record v{};
-    if (!fill(r, v) || !r.ok()) return false;
-    out = std::move(v);
-    return true;
-}
-
 } // namespace
 
 bool ReadDispatchCard(const void* data, size_t size, CMD_S_DispatchCard& out) {
     return ReadRecord(data, size, kSizeDispatchCard, out, [](wire::Reader& r, CMD_S_DispatchCard& v) {
         return r.u8(v.revealedCard) &&
-               (v.revealedCard == 0 || ClimbingCardLogic::IsValidCard(v.revealedCard)) &&
+               (v.revealedCard == 0 || climbing_table::IsDeckCard(v.revealedCard)) &&
                r.i32(v.revealedPosition) && v.revealedPosition >= -1 && v.revealedPosition < kDeckCards &&
                ReadChair(r, v.firstHolder, Chair::Negative) &&
                ReadChair(r, v.secondHolder, Chair::Negative) && ReadChair(r, v.firstChair, Chair::Real) &&
@@ -149,7 +116,7 @@ bool ReadBalance(const void* data, size_t size, CMD_S_Balance& out) {
 bool ReadUserScore(const void* data, size_t size, CMD_S_UserScore& out) {
     return ReadRecord(data, size, kSizeUserScore, out, [](wire::Reader& r, CMD_S_UserScore& v) {
         uint16_t chair = 0;
-        return r.u16(chair) && CheckChair(chair, v.chair, Chair::Real) && r.skip(2) && r.i32(v.points) &&
+        return r.u16(chair) && RealChair(chair, v.chair) && r.skip(2) && r.i32(v.points) &&
                r.array(v.counts, 3);
     });
 }
@@ -187,7 +154,7 @@ bool ReadBombScore(const void* data, size_t size, CMD_S_BombScore& out) {
 bool ReadOutBonusBomb(const void* data, size_t size, CMD_S_OutBonusBomb& out) {
     return ReadRecord(data, size, kSizeOutBonusBomb, out, [](wire::Reader& r, CMD_S_OutBonusBomb& v) {
         uint16_t chair = 0;
-        return r.i64(v.bonus) && r.u16(chair) && CheckChair(chair, v.chair, Chair::Real) && r.skip(2) &&
+        return r.i64(v.bonus) && r.u16(chair) && RealChair(chair, v.chair) && r.skip(2) &&
                r.i32(v.cai);
     });
 }
@@ -195,7 +162,7 @@ bool ReadOutBonusBomb(const void* data, size_t size, CMD_S_OutBonusBomb& out) {
 bool ReadUserCai(const void* data, size_t size, CMD_S_UserCai& out) {
     return ReadRecord(data, size, kSizeUserCai, out, [](wire::Reader& r, CMD_S_UserCai& v) {
         uint32_t chair = 0;
-        return r.u32(chair) && CheckChair(chair & 0xFFFF, v.chair, Chair::Real) && r.u32(v.count);
+        return r.u32(chair) && RealChair(chair & 0xFFFF, v.chair) && r.u32(v.count);
     });
 }
 

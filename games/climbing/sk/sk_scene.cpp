@@ -22,7 +22,6 @@ namespace {
 
 CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
-const char* const k510kNames[6] = {"num_5", "icon_5", "num_10", "icon_10", "num_k", "icon_k"};
 const char* const kRuleTexts[5] = {"Text_JuShu", "Text_OutCardTime", "Text_OutCardTitle", "Text_OutCardRule0",
                                    "Text_OutCardRule1"};
 
@@ -50,10 +49,11 @@ const SKTownSettings& SKScene::TownOf(int channelId) {
     }
 }
 
-SKScene::SKScene() {
-    InitData();
+SKScene::SKScene() : ClimbingTable(TownOf(Global().GetChannelID()).folder) {
     m_pTown = &TownOf(Global().GetChannelID());
-    m_strFolder = m_pTown->folder;
+    m_strPictures = "res/";
+    m_strSounds = "sound/";
+    InitData();
 }
 
 SKScene::~SKScene() = default;
@@ -61,116 +61,12 @@ SKScene::~SKScene() = default;
 // ---------------------------------------------------------------------------------------------------
 // Small helpers
 
-gx::Node* SKScene::Seek(const char* name) const { return TLSeekNodeByName(m_pRoot, name); }
-gx::Node* SKScene::Seek(gx::Node* root, const char* name) { return TLSeekNodeByName(root, name); }
-
-void SKScene::Show(gx::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
-void SKScene::SetText(gx::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<gx::ui::Text*>(node))
-        label->setString(text);
-    else if (auto* atlas = dynamic_cast<gx::ui::TextAtlas*>(node))
-        atlas->setString(text);
-}
-
-void SKScene::SetAtlas(gx::Node* node, const std::string& text, const std::string& picture, int w, int h,
-                       const char* first) {
-    if (auto* atlas = dynamic_cast<gx::ui::TextAtlas*>(node)) atlas->setProperty(text, picture, w, h, first);
-}
-
-void SKScene::SetEnabled(gx::Node* node, bool enabled) {
-    if (auto* widget = dynamic_cast<gx::ui::Widget*>(node)) {
-        widget->setEnabled(enabled);
-        widget->setBright(enabled);
-    }
-}
-
-void SKScene::SetTouchable(gx::Node* node, bool touchable) {
-    if (auto* widget = dynamic_cast<gx::ui::Widget*>(node)) widget->setTouchEnabled(touchable);
-}
-
-void SKScene::SetSwallow(gx::Node* node, bool swallow) {
-    if (auto* widget = dynamic_cast<gx::ui::Widget*>(node)) widget->setSwallowTouches(swallow);
-}
-
-void SKScene::LoadPicture(gx::Node* node, const std::string& picture) {
-    if (auto* image = dynamic_cast<gx::ui::ImageView*>(node)) image->loadTexture(picture);
-}
-
-void SKScene::Empty(gx::Node* node) {
-    if (node) node->removeAllChildren();
-}
-
-void SKScene::OnTouchEnd(gx::Node* node, std::function<void(SKScene*)> action) {
-    auto* widget = dynamic_cast<gx::ui::Widget*>(node);
-    if (!widget) return;
-    widget->setTouchEnabled(true);
-    gx::WeakRef<SKScene> self(this);
-    widget->addTouchEventListener([self, action](gx::Ref*, gx::ui::TouchEventType type) {
-        SKScene* scene = self.get();
-        if (scene && type == gx::ui::TouchEventType::ENDED) action(scene);
-    });
-}
-
-std::string SKScene::FillPattern(const char* pattern, const std::vector<std::string>& args) {
-    // The language table's texts are filled here rather than handed to printf, so a stray conversion in a
-    // text can never read past the arguments.
-    std::string out;
-    size_t next = 0;
-    for (const char* c = pattern ? pattern : ""; *c; ++c) {
-        if (c[0] == '%' && (c[1] == 'd' || c[1] == 's')) {
-            if (next < args.size()) out += args[next++];
-            ++c;
-        } else if (c[0] == '%' && c[1] == '%') {
-            out += '%';
-            ++c;
-        } else {
-            out += *c;
-        }
-    }
-    return out;
-}
-
-std::string SKScene::Fmt(const char* pattern, long long value) {
-    char text[64];
-    std::snprintf(text, sizeof text, pattern, value);
-    return text;
-}
-
-const tagUserInfo* SKScene::TableUser(int chair) const {
-    if (chair < 0 || chair >= sk::kPlayers) return nullptr;
-    return Global().GetTableUser(static_cast<unsigned short>(chair));
-}
-
-int SKScene::MyChair() const {
-    const uint16_t chair = GetMeChairId();
-    return chair < sk::kPlayers ? chair : sk::kNoChair;
-}
-
 uint16_t SKScene::GetMeChairId() const {
     const tagUserInfo* me = Global().GetMyUserInfo();
     return me ? me->wChairID : 0xFFFF;
 }
 
 bool SKScene::IsPangGuan() const { return m_pFrame && m_pFrame->IsLookonUser(); }
-
-bool SKScene::IsPrivateRoom() const {
-    return (Global().m_ServerConfig.dwServerRule & SERVER_RULE_FRIEND) != 0;
-}
-
-int SKScene::SeatOf(int chair) const {
-    if (chair < 0 || chair >= sk::kPlayers) return -1;
-    const unsigned short seat = Global().SwitchToViewChairID(static_cast<unsigned short>(chair));
-    return seat < kSeats ? seat : -1;
-}
-
-int SKScene::ChairOf(int seat) const {
-    if (seat < 0 || seat >= kSeats) return sk::kNoChair;
-    const unsigned short chair = Global().SwichToRealChairID(static_cast<unsigned short>(seat));
-    return chair < sk::kPlayers ? chair : sk::kNoChair;
-}
 
 std::string SKScene::VoiceFolder(uint8_t sex) const {
     return m_strFolder + (sex ? "sound/Male/" : "sound/Female/");
@@ -181,8 +77,6 @@ uint8_t SKScene::SexOf(int chair) const {
     return user ? user->cbGender : 0;
 }
 
-void SKScene::PlaySound(const std::string& path) const { Global().PlayGameSound(path.c_str()); }
-void SKScene::PlayClick() const { PlaySound(BaseLayer::kButtonSound); }
 
 void SKScene::Send(uint16_t sub, const std::vector<uint8_t>& data) {
     if (!m_pFrame) return;
@@ -191,9 +85,6 @@ void SKScene::Send(uint16_t sub, const std::vector<uint8_t>& data) {
                        static_cast<uint16_t>(copy.size()));
 }
 
-bool SKScene::Half() { return (gx::lrand48() & 1) != 0; }
-int SKScene::Tenth() { return static_cast<int>(gx::lrand48() % 10); }
-int SKScene::Take(int n) { return n > 0 ? static_cast<int>(gx::lrand48() % n) : 0; }
 
 // ---------------------------------------------------------------------------------------------------
 // Building the table
@@ -207,8 +98,8 @@ void SKScene::InitData() {
     m_fDealStep = 0.05f;
     m_fHandStep = 0.2f;
     m_fEndDelay = 0.8f;
-    m_bLooker = false;
-    m_bLookonAllowed = false;
+    m_bLookon = false;
+    m_bLookonMaySee = false;
     m_nGameStatus = sk::kStatusFree;
     m_dwMode = 0;
 }
@@ -216,11 +107,11 @@ void SKScene::InitData() {
 bool SKScene::InitUI() {
     setKeyboardEnabled(true);
     m_nGameStatus = sk::kStatusFree;
-    m_pRoot = gx::CSLoader::createNode(m_strFolder + "SKScene.csb");
-    if (!m_pRoot) return false;
+    m_pLayout = gx::CSLoader::createNode(m_strFolder + "SKScene.csb");
+    if (!m_pLayout) return false;
     gx::Node* bg = Seek("Panel_Bg");
     SetSwallow(bg, false);
-    if (m_pFrame) m_pFrame->CreateCommUI(m_pRoot, 1, bg);
+    if (m_pFrame) m_pFrame->CreateCommUI(m_pLayout, 1, bg);
 
     InitCardsPanel();
     InitPlayersPanel();
@@ -230,8 +121,8 @@ bool SKScene::InitUI() {
     if (m_pNoBomb) {
         gx::Node* ok = Seek(m_pNoBomb, "btn_nobomb");
         gx::Node* cancel = Seek(m_pNoBomb, "btn_continue");
-        OnTouchEnd(ok, [](SKScene* s) { s->OnNoBombOk(); });
-        OnTouchEnd(cancel, [](SKScene* s) { s->OnNoBombCancel(); });
+        OnTouchEnd(ok, [this] { OnNoBombOk(); });
+        OnTouchEnd(cancel, [this] { OnNoBombCancel(); });
         Show(ok, false);
         Show(cancel, false);
         SetTouchable(m_pNoBomb, true);
@@ -248,12 +139,12 @@ bool SKScene::InitUI() {
     m_pTrustee = Seek("Panel_Trustee");
     if (m_pTrustee) {
         SetSwallow(m_pTrustee, true);
-        OnTouchEnd(m_pTrustee, [](SKScene* s) { s->OnCancelTrusteeClick(); });
+        OnTouchEnd(m_pTrustee, [this] { OnCancelTrusteeClick(); });
         Show(m_pTrustee, false);
         m_pTrustee->setLocalZOrder(2);
     }
 
-    addChild(m_pRoot);
+    addChild(m_pLayout);
     if (m_Hand.m_pCardLayout) {
         gx::TouchListener* listener = gx::TouchListener::create();
         listener->setSwallowTouches(false);
@@ -285,8 +176,8 @@ void SKScene::InitCardsPanel() {
             if (SKScene* s = self.get()) s->OnOutBtnClick();
         });
     }
-    OnTouchEnd(m_pBtnPass, [](SKScene* s) { s->OnPassBtnClick(); });
-    OnTouchEnd(m_pBtnHint, [](SKScene* s) { s->OnHintBtnClick(); });
+    OnTouchEnd(m_pBtnPass, [this] { OnPassBtnClick(); });
+    OnTouchEnd(m_pBtnHint, [this] { OnHintBtnClick(); });
     Show(m_pCardShot, false);
 
     m_pCardSort = Seek(boards, "Btns_CardSort");
@@ -294,8 +185,8 @@ void SKScene::InitCardsPanel() {
     gx::Node* byValue = Seek(m_pCardSort, "btn_sortvalue");
     if (byCount) byCount->setTag(kTagSortCount);
     if (byValue) byValue->setTag(kTagSortValue);
-    OnTouchEnd(byCount, [](SKScene* s) { s->OnSortBtnClick(kTagSortCount); });
-    OnTouchEnd(byValue, [](SKScene* s) { s->OnSortBtnClick(kTagSortValue); });
+    OnTouchEnd(byCount, [this] { OnSortBtnClick(kTagSortCount); });
+    OnTouchEnd(byValue, [this] { OnSortBtnClick(kTagSortValue); });
     Show(byCount, true);
     Show(byValue, false);
     Show(m_pCardSort, false);
@@ -303,20 +194,20 @@ void SKScene::InitCardsPanel() {
     m_pTurnScore = Seek(boards, "nodeTurnScore");
     if (m_pTurnScore) {
         Show(m_pTurnScore, false);
-        SetAtlas(Seek(m_pTurnScore, "num_turnScore"), "0", m_strFolder + "res/num_turnscore.png", 18, 29,
+        SetAtlas(Seek(m_pTurnScore, "num_turnScore"), "0", "num_turnscore.png", 18, 29,
                  "+");
     }
     for (int s = 0; s < kSeats; ++s) {
-        m_pOutCards[s] = Seek(boards, Fmt("OutCards%d", s));
-        m_pXian[s] = Seek(boards, Fmt("ImgXian%d", s));
+        m_pOutCards[s] = Seek(boards, Format("OutCards%d", s));
+        m_pXian[s] = Seek(boards, Format("ImgXian%d", s));
         Show(m_pXian[s], false);
-        m_pLeftCards[s] = Seek(boards, Fmt("LeftCards%d", s));
+        m_pLeftCards[s] = Seek(boards, Format("LeftCards%d", s));
     }
     if (gx::Node* board = Seek(boards, "board_curscore")) {
         m_pNumWin = Seek(board, "num_win");
         m_pNumLose = Seek(board, "num_lose");
         m_pNumCont = Seek(board, "num_cont");
-        const std::string pic = m_strFolder + "res/num_winlose.png";
+        const char* const pic = "num_winlose.png";
         SetAtlas(m_pNumWin, "1", pic, 16, 26, "+");
         SetAtlas(m_pNumLose, "1", pic, 16, 26, "+");
         SetAtlas(m_pNumCont, "0", pic, 16, 26, "+");
@@ -338,11 +229,11 @@ void SKScene::InitCardsPanel() {
         else
             HideRecorder();
         for (const char* name : {"btns_up", "btn_recorderup1", "btn_recorderup2"})
-            OnTouchEnd(Seek(m_pRecorderLayer, name), [](SKScene* s) { s->HideRecorder(); });
+            OnTouchEnd(Seek(m_pRecorderLayer, name), [this] { HideRecorder(); });
         gx::Node* down = Seek(m_pRecorderLayer, "btns_down");
         SetSwallow(down, false);
         for (gx::Node* n : {down, Seek(down, "btns_board"), Seek(down, "btn_down1"), Seek(down, "btn_down2")})
-            OnTouchEnd(n, [](SKScene* s) { s->ShowRecorder(); });
+            OnTouchEnd(n, [this] { ShowRecorder(); });
         if (LogicTown()) Show(m_pRecorderLayer, false);
     }
 }
@@ -351,13 +242,13 @@ void SKScene::InitPlayersPanel() {
     gx::Node* players = Seek("Panel_Players");
     SetSwallow(players, false);
     m_pBtnReady = Seek(players, "btn_ready");
-    OnTouchEnd(m_pBtnReady, [](SKScene* s) { s->OnReadyBtnClick(); });
+    OnTouchEnd(m_pBtnReady, [this] { OnReadyBtnClick(); });
     Show(m_pBtnReady, true);
     m_pFirstScore = Seek(players, "board_firstscore");
     if (m_pFirstScore) {
         Show(m_pFirstScore, false);
         for (int i = 0; i < 3; ++i)
-            SetText(Seek(m_pFirstScore, Fmt("num_firstscore%d", i)), "0");
+            SetText(Seek(m_pFirstScore, Format("num_firstscore%d", i)), "0");
     }
     if (LogicTown()) {
         gx::Node* cai = Seek(players, "bomb_cai");
@@ -365,9 +256,9 @@ void SKScene::InitPlayersPanel() {
         Show(cai, false);
     }
     for (int s = 0; s < kSeats; ++s) {
-        gx::Node* p = m_pPlayer[s] = Seek(players, Fmt("Player%d", s));
+        gx::Node* p = m_pPlayer[s] = Seek(players, Format("Player%d", s));
         if (gx::Node* get = Seek(p, "score_get")) {
-            SetAtlas(get, "0", m_strFolder + "res/num_getscore.png", 22, 29, "+");
+            SetAtlas(get, "0", "num_getscore.png", 22, 29, "+");
             Show(get, false);
         }
         Show(Seek(p, "img_hua"), false);
@@ -388,22 +279,17 @@ void SKScene::InitPlayersPanel() {
         SetTouchable(head, false);
         if (gx::Node* btn = Seek(p, "btn_head")) {
             btn->setTag(s);
-            OnTouchEnd(btn, [s](SKScene* scene) { scene->OnButtonInvite(s); });
+            OnTouchEnd(btn, [this, s] { OnButtonInvite(s); });
         }
         Show(Seek(head, "bg_timer"), false);
         Show(head, true);
         if (s > 0) {
-            SetAtlas(Seek(p, "num_cardleft"), "0", m_strFolder + "res/num_cardleft.png", 25, 43, "+");
+            SetAtlas(Seek(p, "num_cardleft"), "0", "num_cardleft.png", 25, 43, "+");
             Show(Seek(p, "num_cardleft"), false);
             Show(Seek(p, "cardback"), false);
         }
         if (gx::Node* pack = Seek(p, "node_510k")) {
-            for (int k = 0; k < 6; ++k) {
-                gx::Node* n = Seek(pack, k510kNames[k]);
-                m_f510kX[s][k] = n ? n->getPositionX() : 0.f;
-                if (k % 2 == 0) SetText(n, "0");
-                Show(n, false);
-            }
+            RememberCounters(s);
             Show(pack, false);
         }
     }
@@ -425,13 +311,7 @@ void SKScene::onExit() {
 void SKScene::Reset510k(int seat) {
     gx::Node* pack = SeatNode(seat, "node_510k");
     if (!pack) return;
-    for (int k = 0; k < 6; ++k) {
-        gx::Node* n = Seek(pack, k510kNames[k]);
-        if (!n) continue;
-        if (k % 2 == 0) SetText(n, "0");
-        n->setPositionX(m_f510kX[seat][k]);
-        Show(n, false);
-    }
+    HideCounters(seat, true);
     Show(pack, false);
 }
 
@@ -439,7 +319,7 @@ void SKScene::ResetUI() {
     Show(m_pFirstScore, false);
     if (m_pTurnScore) {
         Show(m_pTurnScore, false);
-        SetAtlas(Seek(m_pTurnScore, "num_turnScore"), "0", m_strFolder + "res/num_turnscore.png", 18, 29,
+        SetAtlas(Seek(m_pTurnScore, "num_turnScore"), "0", "num_turnscore.png", 18, 29,
                  "+");
     }
     Show(Seek(m_pCardSort, "btn_sortcount"), true);
@@ -464,7 +344,7 @@ void SKScene::ResetUI() {
         }
         Show(Seek(p, "icon_pass"), false);
         if (s > 0) {
-            SetAtlas(Seek(p, "num_cardleft"), "0", m_strFolder + "res/num_cardleft.png", 25, 43, "+");
+            SetAtlas(Seek(p, "num_cardleft"), "0", "num_cardleft.png", 25, 43, "+");
             Show(Seek(p, "num_cardleft"), false);
             Show(Seek(p, "cardback"), false);
         }
@@ -509,90 +389,34 @@ void SKScene::ResetData() {
         m_cbRecorder[f] = f >= 1 && f <= 13 ? 8 : (f >= 14 ? 2 : 0);
 }
 
-// ---------------------------------------------------------------------------------------------------
-// The frame's anchors
-
-gx::Vec2 SKScene::GetVoiceBtnPos() {
-    gx::Node* n = Seek(Seek("Panel_Bg"), "btn_voice");
-    return n ? n->getPosition() : gx::Vec2::ZERO;
-}
-
-gx::Vec2 SKScene::GetLuckyBtnPos() {
-    gx::Node* n = Seek(Seek("Panel_Bg"), "btn_lucky");
-    return n ? n->getPosition() : gx::Vec2::ZERO;
-}
-
-void SKScene::GetUserPositionInGame(uint16_t wChairID, float& x, float& y) {
-    gx::Node* head = SeatNode(SeatOf(wChairID), "img_head");
-    if (!head || !head->getParent()) return;
-    const gx::Vec2 world = head->getParent()->convertToWorldSpace(head->getPosition());
-    x = world.x;
-    y = world.y;
-}
-
 bool SKScene::GetBubblePosition(uint16_t wChairID, gx::Vec2& position) {
-    const int seat = SeatOf(wChairID);
-    if (seat < 0) return false;
-    gx::Node* bubble = Seek(Seek("Panel_Bg"), Fmt("chat_msg%d", seat));
-    if (!bubble) return false;
+    gx::Node* bubble = Seek(Seek("Panel_Bg"), Format("chat_msg%d", ViewOf(wChairID)));
+    if (ViewOf(wChairID) < 0 || !bubble) return false;
     position = bubble->getPosition();
-    // Only the seat on the right edge opens its bubble leftwards, into the table.
-    return seat == 1;
+    return ViewOf(wChairID) == 1;
 }
 
 // ---------------------------------------------------------------------------------------------------
 // Users
 
 void SKScene::EventUserEnter(int nChairID) {
+    if (SeatEntered(nChairID)) m_nGamePhase = sk::kPhaseReady;
     const tagUserInfo* user = TableUser(nChairID);
-    const int seat = SeatOf(nChairID);
-    if (!user || seat < 0) return;
-    gx::Node* p = m_pPlayer[seat];
-    Show(p, true);
-    SetText(Seek(p, "nick"), user->szNickName);
-    Show(Seek(p, "nick"), true);
-    SetText(Seek(p, "num_coin"), IsPrivateRoom() ? "+0" : TransformToWan(user->lScore));
-    Show(Seek(p, "num_coin"), true);
-    Show(Seek(p, "icon_coin"), true);
-    Global().loadFaceImage(Seek(p, "img_head"), user->dwUserID, user->wFaceID, user->dwCustomFaceVer, false);
-    if (user->cbUserStatus == US_READY) {
-        Show(Seek(p, "icon_ready"), true);
-        if (IsMyChair(nChairID)) {
-            Show(m_pBtnReady, false);
-            m_nGamePhase = sk::kPhaseReady;
-        }
-    } else if (IsMyChair(nChairID) && !m_bLooker) {
+    if (!user || ViewOf(nChairID) < 0) return;
+    Show(PlayerNode(nChairID, "num_coin"), true);
+    if (user->cbUserStatus != US_READY && IsMyChair(nChairID) && !m_bLookon) {
         SetReadyWaitClock();
         Show(m_pBtnReady, true);
     }
 }
 
-void SKScene::ResetSeat(int seat, bool forLeave) {
-    gx::Node* p = PlayerPanel(seat);
-    Show(m_pXian[seat], false);
-    Empty(m_pOutCards[seat]);
-    SetText(Seek(p, "score_get"), "0");
-    Show(Seek(p, "score_get"), false);
-    Show(Seek(p, "img_hua"), false);
-    SetText(Seek(p, "text_hua"), "");
-    Show(Seek(p, "text_hua"), false);
-    if (!forLeave) return;
-    Show(Seek(p, "icon_coin"), false);
-    SetText(Seek(p, "num_coin"), "0");
-    Show(Seek(p, "num_coin"), false);
-    SetText(Seek(p, "nick"), "");
-    Show(Seek(p, "nick"), false);
-    Show(Seek(p, "icon_ready"), false);
-    LoadPicture(Seek(p, "img_head"), m_strFolder + "res/img_head.png");
-}
-
 void SKScene::EventUserLeave(int nChairID) {
-    const int seat = SeatOf(nChairID);
+    const int seat = ViewOf(nChairID);
     if (seat < 0) return;
-    if (IsPrivateRoom())
-        for (int s = 0; s < kSeats; ++s)
-            SetText(SeatNode(s, "num_coin"), "+0");
-    ResetSeat(seat, true);
+    Show(m_pXian[seat], false);
+    SeatLeft(nChairID, {"score_get", "img_hua", "text_hua", "icon_coin", "num_coin", "nick", "icon_ready"});
+    for (auto [name, text] : {std::pair{"score_get", "0"}, {"text_hua", ""}, {"num_coin", "0"}, {"nick", ""}})
+        SetText(SeatNode(seat, name), text);
 }
 
 void SKScene::EventUserReady(int nChairID, bool bReady) {
@@ -601,7 +425,7 @@ void SKScene::EventUserReady(int nChairID, bool bReady) {
         if (bReady) Show(m_pResult[1], false);
         Show(m_pBtnReady, false);
         m_nGamePhase = sk::kPhaseReady;
-        if (m_bLooker && m_pResult[1] && m_pResult[1]->isVisible()) {
+        if (m_bLookon && m_pResult[1] && m_pResult[1]->isVisible()) {
             for (gx::Node* panel : m_pResult)
                 if (panel) panel->stopAllActions();
             CloseBalanceClock();
@@ -610,16 +434,7 @@ void SKScene::EventUserReady(int nChairID, bool bReady) {
         }
         CloseReadyClock();
     }
-    if (TableUser(nChairID)) Show(SeatNode(SeatOf(nChairID), "icon_ready"), true);
-}
-
-void SKScene::EventUpdateUserScore(int nChairID) {
-    if (IsPrivateRoom()) return;
-    const tagUserInfo* user = TableUser(nChairID);
-    if (!user) return;
-    const long long score = user->lScore;
-    SetText(SeatNode(SeatOf(nChairID), "num_coin"),
-            score < 1000000 ? Fmt("%lld", score) : TransformToWan(score));
+    if (TableUser(nChairID)) Show(SeatNode(ViewOf(nChairID), "icon_ready"), true);
 }
 
 void SKScene::EventSwitchUserChair(int nFirstSeat, int nSecondSeat) {
@@ -638,7 +453,7 @@ void SKScene::EventSwitchUserChair(int nFirstSeat, int nSecondSeat) {
     if (!m_pDispatch) return;
     auto fly = [this](int from, int to) {
         gx::Node* card = m_pDispatch->getChildByTag(kTagHolderBase + from);
-        gx::Node* target = Seek(m_pDispatch, Fmt("toPos%d", to));
+        gx::Node* target = Seek(m_pDispatch, Format("toPos%d", to));
         if (card && target)
             card->runAction(gx::Sequence::create(gx::DelayTime::create(0.5f),
                                                  gx::MoveTo::create(0.5f, target->getPosition())));
@@ -648,7 +463,7 @@ void SKScene::EventSwitchUserChair(int nFirstSeat, int nSecondSeat) {
 }
 
 void SKScene::updateLookonState(bool bAllowed) {
-    m_bLookonAllowed = bAllowed;
+    m_bLookonMaySee = bAllowed;
     const uint8_t count = CardsLeft(MyChair());
     if (count == 0) return;
     if (bAllowed) {
@@ -684,29 +499,21 @@ void SKScene::OnContinueBtnClick() {
     CloseBalanceClock();
     ResetUI();
     ResetData();
-    if (!m_bLooker && m_pFrame) m_pFrame->SendReady();
+    if (!m_bLookon && m_pFrame) m_pFrame->SendReady();
 }
 
 void SKScene::OnChangeBtnClick() {
-    if (m_bLooker) return;
+    if (m_bLookon) return;
     ResetUI();
     ResetData();
     if (!m_pFrame) return;
-    if (IsPrivateRoom())
+    if (FriendRoom())
         m_pFrame->Share();
     else
         m_pFrame->SendSitDown(0xFFFF, 0xFFFF, nullptr);
 }
 
-void SKScene::OnButtonInvite(int seat) {
-    const unsigned short chair = Global().SwichToRealChairID(static_cast<unsigned short>(seat));
-    if (chair >= sk::kPlayers || !m_pFrame) return;
-    if (!TableUser(chair)) {
-        if (const tagUserInfo* me = Global().GetMyUserInfo()) m_pFrame->Invitation(me->wTableID, chair);
-    } else {
-        m_pFrame->ShowGameUserInfo(chair);
-    }
-}
+void SKScene::OnButtonInvite(int seat) { InviteOrShow(seat, false); }
 
 // ---------------------------------------------------------------------------------------------------
 // Friend-room rules
@@ -717,7 +524,7 @@ void SKScene::EventCreateFriendRoomSuccess(const uint32_t* pFriendRoomModel) {
 }
 
 void SKScene::SendPrivateCustomRule(const uint32_t* model) {
-    if (!IsPrivateRoom() || !model) return;
+    if (!FriendRoom() || !model) return;
     Send(sk::SUB_C_PRIVATE_RULE, sk::WritePrivateRule(model[0], model[1]));
     switch (model[0]) {
     case 1:
@@ -744,11 +551,11 @@ void SKScene::UpdateFriendRoomCustomRule(const CMD_GF_CustomRuleResult* pResult)
 }
 
 void SKScene::SetCustomRuleUI() {
-    if (!IsPrivateRoom()) return;
+    if (!FriendRoom()) return;
     gx::Node* boards = Seek("Panel_CardBoards");
     gx::Node* holder = Seek(boards, "board_curscore");
     if (m_pTown->firstScoreBoard && boards) holder = boards;
-    auto text = [holder](const char* name) {
+    auto text = [this, holder](const char* name) {
         return holder ? (holder->getChildByName(name) ? holder->getChildByName(name) : Seek(holder, name))
                       : nullptr;
     };
@@ -769,7 +576,7 @@ void SKScene::SetCustomRuleUI() {
     if (time && title) {
         Show(time, true);
         Show(title, true);
-        SetText(time, Fmt("%ds", m_nOutCardTime));
+        SetText(time, Format("%ds", m_nOutCardTime));
         if (m_nOutCardTime == 0) Show(time, false);
     }
     gx::Node* rule0 = text("Text_OutCardRule0");

@@ -10,8 +10,9 @@
 // a rules object exists the table still shows what the server sends, but offers no hints, completes no
 // swipe and accepts no play of its own.
 //
-// Per-chair data from the server is kept by server chair, everything on screen by seat (0 the own seat).
-// The operations are spread over sk_scene*.cpp: the skeleton, users, buttons and resets; the game
+// On ClimbingTable: seats, users, view mapping and the frame's anchors are the base's; pictures lie in
+// the folder's "res/", sounds in its "sound/". Per-chair data from the server is kept by server chair,
+// everything on screen by seat (0 the own seat). The operations are spread over sk_scene*.cpp: the skeleton, users, buttons and resets; the game
 // messages; the touches, buttons and clocks; the result panel and effects; the scene state. Main thread
 // only.
 #include <cstdint>
@@ -20,12 +21,11 @@
 #include <string>
 #include <vector>
 
-#include "core/state/base_layer.h"
 #include "engine/types.h"
-#include "frame/game_frame_interfaces.h"
 #include "games/climbing/cards/climbing_card_contrl.h"
 #include "games/climbing/sk/sk_joker_logic.h"
 #include "games/climbing/sk/sk_messages.h"
+#include "games/climbing/table_common/climbing_table.h"
 
 namespace gx {
 class Node;
@@ -47,9 +47,9 @@ struct SKTownSettings {
                           // boards
 };
 
-class SKScene : public BaseLayer, public IGameFrameUISink {
+class SKScene : public ClimbingTable {
 public:
-    static constexpr int kSeats = 4;
+    static constexpr int kSeats = kViews;
     static constexpr int kTagSortCount = 10006;
     static constexpr int kTagSortValue = 10007;
     static constexpr int kTagHolderBase = 1001; // cards on the pile that mark the revealed card's holders
@@ -63,28 +63,18 @@ public:
 
     // BaseLayer
     bool InitUI() override;
-    // The table binds its widgets with touch listeners; no command numbers come through here.
-    void onButtonCmd(int) override {}
     void onEnter() override;
     void onExit() override;
     bool onTouchBegan(gx::Touch* touch, gx::Event* event) override;
     void onTouchMoved(gx::Touch* touch, gx::Event* event) override;
     void onTouchEnded(gx::Touch* touch, gx::Event* event) override;
 
-    // IGameFrameUISink
-    gx::Vec2 GetChatBtnPos() override { return {1279.5f, 343.0f}; }
-    gx::Vec2 GetVoiceBtnPos() override;
-    gx::Vec2 GetLuckyBtnPos() override;
-    void setGameFrameUISink(IGameFrameUI* pFrame) override { m_pFrame = pFrame; }
-    void updateRoomNumber(std::string) override {}
-    void GetUserPositionInGame(uint16_t wChairID, float& x, float& y) override;
+    // IGameFrameUISink (the other anchors, score and empty operations are the base's)
+    // Only the seat on the right edge opens its bubble leftwards, into the table.
     bool GetBubblePosition(uint16_t wChairID, gx::Vec2& position) override;
-    void ClearGame() override {}
-    void updateFriendMessageCount(int) override {}
     void EventUserEnter(int nChairID) override;
     void EventUserLeave(int nChairID) override;
     void EventUserReady(int nChairID, bool bReady) override;
-    void EventUpdateUserScore(int nChairID) override;
     void EventSwitchUserChair(int nFirstSeat, int nSecondSeat) override;
     bool OnSocketRead(uint16_t wMainCmd, uint16_t wSubCmd, void* pData, uint16_t wSize) override;
     bool OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, void* pData, uint16_t wSize) override;
@@ -101,7 +91,6 @@ public:
     // Queries.
     uint16_t GetMeChairId() const;
     bool IsPangGuan() const;
-    bool IsPrivateRoom() const;
 
     // Buttons.
     void OnReadyBtnClick();
@@ -151,8 +140,6 @@ public:
     void UpdatePlayerScoreGet(int seat, const uint32_t (&counts)[3], int) {
         UpdatePlayerScoreGet(seat, counts);
     }
-    void Set510kPosL(int seat, int visible, const uint32_t (&counts)[3]);
-    void Set510kPosR(int seat, int visible, const uint32_t (&counts)[3]);
     void UpdateFirstScore();
     void PlayBombAni(int chair);
     void PlayBombBonusAni(int seat, long value);
@@ -203,13 +190,8 @@ public:
     int GetRoundsPlayed() const { return m_nRoundsPlayed; }
     int GetRoundsTotal() const { return m_nRoundsTotal; }
     const int64_t* GetRoomScores() const { return m_lRoomScores; }
-    bool IsLooker() const { return m_bLooker; }
-    gx::Node* GetRoot() const { return m_pRoot; }
+    gx::Node* GetRoot() const { return m_pLayout; }
     CardContrlSK& Hand() { return m_Hand; }
-    // The seat of a server chair, or -1; the chair of a seat, or -1.
-    int SeatOf(int chair) const;
-    int ChairOf(int seat) const;
-    int MyChair() const;
 
 private:
     // Message handlers (sk_scene_flow.cpp).
@@ -255,74 +237,45 @@ private:
     void SetLookonUserTouchLimits();
 
     // Pieces of the table (sk_scene.cpp).
-    gx::Node* Seek(const char* name) const;
-    static gx::Node* Seek(gx::Node* root, const char* name);
-    static gx::Node* Seek(gx::Node* root, const std::string& name) { return Seek(root, name.c_str()); }
-    gx::Node* PlayerPanel(int seat) const { return seat >= 0 && seat < kSeats ? m_pPlayer[seat] : nullptr; }
     gx::Node* SeatNode(int seat, const char* name) const { return Seek(PlayerPanel(seat), name); }
     gx::Node* OutArea(int seat) const { return seat >= 0 && seat < kSeats ? m_pOutCards[seat] : nullptr; }
-    static void Show(gx::Node* node, bool visible);
-    static void SetText(gx::Node* node, const std::string& text);
-    static void SetAtlas(gx::Node* node, const std::string& text, const std::string& picture, int w, int h,
-                         const char* first);
-    static void SetEnabled(gx::Node* node, bool enabled);
-    static void SetTouchable(gx::Node* node, bool touchable);
-    static void SetSwallow(gx::Node* node, bool swallow);
-    static void LoadPicture(gx::Node* node, const std::string& picture);
-    static void Empty(gx::Node* node);
-    void OnTouchEnd(gx::Node* node, std::function<void(SKScene*)> action);
-    const tagUserInfo* TableUser(int chair) const;
-    bool IsMyChair(int chair) const { return chair >= 0 && chair == MyChair(); }
     uint8_t CardsLeft(int chair) const {
         return chair >= 0 && chair < sk::kPlayers ? m_cbCardsLeft[chair] : 0;
     }
-    bool SeesCards() const { return !m_bLooker || m_bLookonAllowed; }
+    bool SeesCards() const { return !m_bLookon || m_bLookonMaySee; }
     bool LogicTown() const { return m_pTown->town >= 1 && m_pTown->town <= 5; }
     std::string VoiceFolder(uint8_t sex) const;
     std::string CommonFolder() const { return m_strFolder + "sound/Common/"; }
     uint8_t SexOf(int chair) const;
-    void PlaySound(const std::string& path) const;
-    void PlayClick() const;
+    void PlayClick() { PlaySound(BaseLayer::kButtonSound); }
     void Send(uint16_t sub, const std::vector<uint8_t>& data);
     void SendPass();
     void ShowPlayButtons(bool shown);
     bool Answering() const { return m_cbTableCount != 0; }
-    static bool Half();
-    static int Tenth();
-    static int Take(int n);
-    static std::string Fmt(const char* pattern, long long value);
-    static std::string FillPattern(const char* pattern, const std::vector<std::string>& args);
     // The voice of a play kind without a value; table is the kind's row of town voices.
     void PlayKindVoice(const void* table, uint8_t sex);
     void InitCardsPanel();
     void InitPlayersPanel();
     void InitBalancePanel();
-    void ResetSeat(int seat, bool forLeave);
+    
     void Reset510k(int seat);
-    void StartClockRing(int seat, int seconds, bool& faceSet);
     void StopClockRing(gx::ProgressTimer*& ring, gx::Node*& face);
-    void UpdateClockFace(gx::ProgressTimer* ring, gx::Node* face, int seconds);
     bool CanHandTouch() const;
     uint8_t RaisedSorted(uint8_t* out);
     int HitCard(gx::Vec2 point, bool narrow) const;
     void SmartRaise(const uint8_t* selected, uint8_t n, const int* indexes);
 
-    IGameFrameUI* m_pFrame = nullptr;
     const SKTownSettings* m_pTown = nullptr;
-    std::string m_strFolder;
     int m_nSortOrder = 2;
     int m_nGamePhase = sk::kPhaseIdle;
     tagSearchCardSK m_Hints = {};
     std::unique_ptr<SKGameLogic> m_pLogic;
     CardContrlSK m_Hand;
-    float m_f510kX[kSeats][6] = {};
     gx::ProgressTimer* m_pReadyRing = nullptr;
     gx::ProgressTimer* m_pOutRing = nullptr;
-    gx::Node* m_pRoot = nullptr;
     gx::Node* m_pCardShot = nullptr;
     gx::Node* m_pCardSort = nullptr;
     gx::Node* m_pTurnScore = nullptr;
-    gx::Node* m_pPlayer[kSeats] = {};
     gx::Node* m_pTrustee = nullptr;
     gx::Node* m_pResult[2] = {};
     gx::Node* m_pReadyFace = nullptr;
@@ -365,8 +318,6 @@ private:
     int m_nFirstChair = sk::kNoChair;
     int m_nSwapSeat[2] = {-1, -1};
     int m_nHolder[2] = {-1, -1};
-    bool m_bLooker = false;
-    bool m_bLookonAllowed = false;
     int m_nGameStatus = sk::kStatusFree;
     int m_nDealt = 1;
     int m_nHandIndex = 1;

@@ -16,15 +16,8 @@
 
 namespace {
 CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
-const char* const k510kNames[6] = {"num_5", "icon_5", "num_10", "icon_10", "num_k", "icon_k"};
 const gx::Color3B kPositive(234, 77, 62);
 const gx::Color3B kNegative(23, 192, 159);
-// A sprite of the picture, made even when the picture is not shipped, so the animation still runs.
-gx::Sprite* Picture(const std::string& file) {
-    auto* sprite = gx::Sprite::create();
-    sprite->setTexture(file);
-    return sprite;
-}
 std::string Signed(long long v) { return (v > 0 ? "+" : "") + std::to_string(v); }
 } // namespace
 
@@ -35,9 +28,9 @@ void SKScene::InitBalancePanel() {
     Show(m_pResult[0], false);
     SetSwallow(m_pResult[1], true);
     Show(m_pResult[1], false);
-    OnTouchEnd(Seek(m_pResult[1], "btn_continue"), [](SKScene* s) { s->OnContinueBtnClick(); });
-    OnTouchEnd(Seek(m_pResult[1], "btn_quit"), [](SKScene* s) { s->OnQuitBtnClick(); });
-    OnTouchEnd(Seek(m_pResult[1], "btn_change"), [](SKScene* s) { s->OnChangeBtnClick(); });
+    OnTouchEnd(Seek(m_pResult[1], "btn_continue"), [this] { OnContinueBtnClick(); });
+    OnTouchEnd(Seek(m_pResult[1], "btn_quit"), [this] { OnQuitBtnClick(); });
+    OnTouchEnd(Seek(m_pResult[1], "btn_change"), [this] { OnChangeBtnClick(); });
     ResetBalancePanel();
 }
 
@@ -55,8 +48,8 @@ void SKScene::ResetBalancePanel() {
     Show(Seek(r2, "num_basescore"), true);
     SetText(Seek(r2, "num_basescore"), "1");
     for (int s = 0; s < kSeats; ++s) {
-        Show(Seek(m_pResult[0], Fmt("order_nocard%d", s)), false);
-        gx::Node* row = Seek(r2, Fmt("player%d", s));
+        Show(Seek(m_pResult[0], Format("order_nocard%d", s)), false);
+        gx::Node* row = Seek(r2, Format("player%d", s));
         Show(Seek(row, "img_order"), false);
         Show(Seek(row, "icon_bankrupt"), false);
         SetText(Seek(row, "text_nick"), "");
@@ -76,9 +69,9 @@ bool SKScene::OnSubBalance(const void* data, uint16_t size) {
     for (int rank = 1; rank <= 4; ++rank) {
         const int chair = b.order[rank - 1];
         if (chair < 0) continue;
-        gx::Node* order = Seek(r1, Fmt("order_nocard%d", SeatOf(chair)));
-        if (SeatOf(chair) < 0) continue;
-        LoadPicture(order, m_strFolder + Fmt("res/hint_rank%d.png", rank));
+        gx::Node* order = Seek(r1, Format("order_nocard%d", ViewOf(chair)));
+        if (ViewOf(chair) < 0) continue;
+        LoadPicture(order, Picture(Format("hint_rank%d.png", rank)));
         Show(order, true);
     }
     Show(r1, true);
@@ -110,22 +103,22 @@ bool SKScene::OnSubBalance(const void* data, uint16_t size) {
         SetText(n, std::to_string(theirs));
         Show(n, true);
     }
-    SetText(Seek(r2, "num_basescore"), Fmt("%lld", b.baseScore));
-    Show(Seek(r2, "word_basescore"), !IsPrivateRoom());
-    Show(Seek(r2, "num_basescore"), !IsPrivateRoom());
+    SetText(Seek(r2, "num_basescore"), std::to_string(b.baseScore));
+    Show(Seek(r2, "word_basescore"), !FriendRoom());
+    Show(Seek(r2, "num_basescore"), !FriendRoom());
 
     const std::string voice = VoiceFolder(SexOf(me));
     const int town = m_pTown->town;
     if (town == kSKTownLiShui || town == kSKTownLongYou) {
         switch (b.kind) {
         case 2:
-            PlaySound(voice + (Half() ? "dankou_1.mp3" : "dankou.mp3"));
+            PlaySound(voice + ((Random(2) != 0) ? "dankou_1.mp3" : "dankou.mp3"));
             break;
         case 1:
-            PlaySound(voice + (Half() ? "pingkou_1.mp3" : "pingkou.mp3"));
+            PlaySound(voice + ((Random(2) != 0) ? "pingkou_1.mp3" : "pingkou.mp3"));
             break;
         case 3:
-            PlaySound(voice + (Half() ? "shuangkou_1.mp3" : "shuangkou.mp3"));
+            PlaySound(voice + ((Random(2) != 0) ? "shuangkou_1.mp3" : "shuangkou.mp3"));
             break;
         case 4:
             break;
@@ -137,14 +130,14 @@ bool SKScene::OnSubBalance(const void* data, uint16_t size) {
         PlaySound(voice + "shuangkou.mp3");
     }
     if (gx::Node* type = Seek(r2, "icon_restype")) {
-        LoadPicture(type, m_strFolder + (myTotal < 0 ? "res/lose_type" : "res/win_type") +
-                              std::to_string(b.kind) + ".png");
+        LoadPicture(type, Picture(std::string(myTotal < 0 ? "lose_type" : "win_type") + std::to_string(b.kind) +
+                                  ".png"));
         Show(type, true);
     }
     for (int row = 0; row < 4; ++row) {
         const int chair = rows[row];
         if (chair < 0) continue;
-        gx::Node* r = Seek(r2, Fmt("player%d", row));
+        gx::Node* r = Seek(r2, Format("player%d", row));
         Show(Seek(r, "icon_bankrupt"), b.bankrupt[chair]);
         if (const tagUserInfo* user = TableUser(chair)) {
             if (auto* nick = dynamic_cast<gx::ui::Text*>(Seek(r, "text_nick"))) {
@@ -159,7 +152,7 @@ bool SKScene::OnSubBalance(const void* data, uint16_t size) {
         SetText(Seek(r, "num_score"),
                 b.score[chair] == 0 ? std::to_string(b.points[chair]) : Signed(b.score[chair]));
         SetText(Seek(r, "num_bonus"),
-                m_pTown->firstScoreBoard ? Fmt("%lld", b.bonus[chair]) : Signed(b.bonus[chair]));
+                m_pTown->firstScoreBoard ? std::to_string(b.bonus[chair]) : Signed(b.bonus[chair]));
         SetText(Seek(r, "num_total"), Signed(b.total[chair]));
     }
     for (int j = 1; j <= 4; ++j) {
@@ -167,24 +160,24 @@ bool SKScene::OnSubBalance(const void* data, uint16_t size) {
         if (chair < 0) continue;
         const int row = static_cast<int>(std::find(rows, rows + 4, chair) - rows);
         if (row >= 4) continue;
-        gx::Node* img = Seek(Seek(r2, Fmt("player%d", row)), "img_order");
-        LoadPicture(img, m_strFolder + Fmt("res/icon_order%d.png", j));
+        gx::Node* img = Seek(Seek(r2, Format("player%d", row)), "img_order");
+        LoadPicture(img, Picture(Format("icon_order%d.png", j)));
         Show(img, true);
     }
-    if (!IsPrivateRoom()) {
+    if (!FriendRoom()) {
         Show(Seek(r2, "leiji_title"), false);
         for (int row = 0; row < 4; ++row)
-            Show(Seek(Seek(r2, Fmt("player%d", row)), "text_leiji"), false);
+            Show(Seek(Seek(r2, Format("player%d", row)), "text_leiji"), false);
     } else {
         for (int chair = 0; chair < sk::kPlayers; ++chair)
             if (TableUser(chair))
-                SetText(SeatNode(SeatOf(chair), "num_coin"),
+                SetText(SeatNode(ViewOf(chair), "num_coin"),
                         (b.roomTotal[chair] >= 0 ? "+" : "") + TransformToWan(b.roomTotal[chair]));
         if (auto* change = dynamic_cast<gx::ui::Button*>(Seek(r2, "btn_change")))
-            change->loadTextureNormal(m_strFolder + "res/xuanyixia.png");
+            change->loadTextureNormal(Picture("xuanyixia.png"));
     }
     if (r2) {
-        if (!IsPrivateRoom() && !m_bLooker) {
+        if (!FriendRoom() && !m_bLookon) {
             gx::WeakRef<SKScene> self(this);
             r2->runAction(gx::Sequence::create(gx::DelayTime::create(1.5f), gx::Show::create(),
                                                gx::CallFunc::create([self] {
@@ -199,46 +192,8 @@ bool SKScene::OnSubBalance(const void* data, uint16_t size) {
     return true;
 }
 
-void SKScene::PlayWinAni() {
-    gx::Node* panel = m_pResult[0];
-    if (!panel) return;
-    const gx::Vec2 centre(panel->getContentSize().width / 2, panel->getContentSize().height / 2);
-    for (auto [picture, z] : {std::pair{"res/board_win.png", 2}, std::pair{"res/word_win.png", 3}}) {
-        gx::Sprite* s = Picture(m_strFolder + picture);
-        s->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
-        s->setPosition(centre);
-        panel->addChild(s, z);
-        s->runAction(gx::Sequence::create(gx::ScaleTo::create(0.5f, 1.2f), gx::DelayTime::create(1.0f),
-                                          gx::RemoveSelf::create()));
-    }
-    if (gx::Sprite* ray = Picture(m_strFolder + "res/rayrotate_win.png")) {
-        ray->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
-        ray->setPosition(centre);
-        panel->addChild(ray, 1);
-        ray->runAction(gx::Sequence::create(gx::RotateBy::create(0.8f, 360.f), gx::FadeOut::create(0.7f)));
-    }
-}
-
-void SKScene::PlayLoseAni(bool lost) {
-    gx::Node* panel = m_pResult[0];
-    if (!panel) return;
-    const gx::Vec2 centre(panel->getContentSize().width / 2, panel->getContentSize().height / 2);
-    for (auto [picture, z] : {std::pair{"res/board_nowin.png", 2},
-                              std::pair{lost ? "res/word_lose.png" : "res/word_nowin.png", 3}}) {
-        gx::Sprite* s = Picture(m_strFolder + picture);
-        s->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
-        s->setPosition(centre);
-        panel->addChild(s, z);
-        s->runAction(gx::Sequence::create(gx::ScaleTo::create(0.5f, 1.2f), gx::DelayTime::create(1.0f),
-                                          gx::RemoveSelf::create()));
-    }
-    if (gx::Sprite* ray = Picture(m_strFolder + "res/ray_nowin.png")) {
-        ray->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
-        ray->setPosition(centre);
-        panel->addChild(ray, 1);
-        ray->runAction(gx::Sequence::create(gx::DelayTime::create(0.8f), gx::FadeOut::create(0.7f)));
-    }
-}
+void SKScene::PlayWinAni() { PlayWinAniOn(m_pResult[0]); }
+void SKScene::PlayLoseAni(bool lost) { PlayLoseAniOn(m_pResult[0], lost); }
 
 // ---------------------------------------------------------------------------------------------------
 // Points and counters
@@ -247,102 +202,30 @@ void SKScene::UpdatePlayerScoreGet(int seat, const uint32_t (&counts)[3]) {
     gx::Node* p = PlayerPanel(seat);
     if (!p) return;
     if (gx::Node* get = Seek(p, "score_get")) {
-        SetAtlas(get, std::to_string(m_nPoints[seat]), m_strFolder + "res/num_getscore.png", 22, 29, "+");
+        SetAtlas(get, std::to_string(m_nPoints[seat]), "num_getscore.png", 22, 29, "+");
         Show(get, true);
     }
     if (m_pTown->firstScoreBoard) return;
     gx::Node* pack = Seek(p, "node_510k");
     if (!pack) return;
-    for (int g = 0; g < 3; ++g)
-        SetText(Seek(pack, k510kNames[g * 2]), std::to_string(counts[g]));
-    for (int k = 0; k < 6; ++k)
-        if (gx::Node* n = Seek(pack, k510kNames[k])) n->setPositionX(m_f510kX[seat][k]);
-    const int visible =
-        static_cast<int>(std::count_if(counts, counts + 3, [](uint32_t c) { return c != 0; }));
-    if (seat <= 1)
-        Set510kPosL(seat, visible, counts);
-    else
-        Set510kPosR(seat, visible, counts);
-    for (int g = 0; g < 3; ++g) {
-        if (counts[g] == 0) continue;
-        Show(pack, true);
-        Show(Seek(pack, k510kNames[g * 2]), true);
-        Show(Seek(pack, k510kNames[g * 2 + 1]), true);
-    }
-}
-
-// Slots are the laid-out positions of the groups 5, 10, K (number and icon each). The visible groups fill
-// the slots from the left; a two-digit count pushes every later visible group 12 to the right.
-void SKScene::Set510kPosL(int seat, int, const uint32_t (&counts)[3]) {
-    gx::Node* pack = SeatNode(seat, "node_510k");
-    if (!pack) return;
-    int slot = 0;
-    float shift = 0.f;
-    for (int g = 0; g < 3; ++g) {
-        if (counts[g] == 0) continue;
-        for (int part = 0; part < 2; ++part)
-            if (gx::Node* n = Seek(pack, k510kNames[g * 2 + part]))
-                n->setPositionX(m_f510kX[seat][slot * 2 + part] + shift);
-        if (counts[g] >= 10) shift += 12.f;
-        ++slot;
-    }
-}
-
-// The mirror image: the visible groups fill the slots from the right; a two-digit count moves its own icon
-// and every visible group to its left 12 to the left.
-void SKScene::Set510kPosR(int seat, int, const uint32_t (&counts)[3]) {
-    gx::Node* pack = SeatNode(seat, "node_510k");
-    if (!pack) return;
-    int slot = 2;
-    float shift = 0.f;
-    for (int g = 2; g >= 0; --g) {
-        if (counts[g] == 0) continue;
-        const bool wide = counts[g] >= 10;
-        if (gx::Node* num = Seek(pack, k510kNames[g * 2]))
-            num->setPositionX(m_f510kX[seat][slot * 2] - shift);
-        if (wide) shift += 12.f;
-        if (gx::Node* icon = Seek(pack, k510kNames[g * 2 + 1]))
-            icon->setPositionX(m_f510kX[seat][slot * 2 + 1] - shift);
-        --slot;
-    }
+    const int64_t shown[3] = {counts[0], counts[1], counts[2]};
+    HideCounters(seat, true);
+    PackCounters(seat, shown, true);
+    if (shown[0] != 0 || shown[1] != 0 || shown[2] != 0) Show(pack, true);
 }
 
 void SKScene::UpdateFirstScore() {
-    const int seat = SeatOf(m_nFirstChair);
+    const int seat = ViewOf(m_nFirstChair);
     if (m_nFirstChair < 0 || seat < 0) return;
     const unsigned s = static_cast<unsigned>(int64_t{m_nPoints[seat]} + m_nPoints[(seat + 2) % 4]);
     if (m_pTown->firstScoreBoard) Show(m_pFirstScore, true);
-    SetText(Seek(m_pFirstScore, "num_firstscore2"), std::to_string((s / 100) % 100));
-    SetText(Seek(m_pFirstScore, "num_firstscore1"), std::to_string((s / 10) % 10));
-    SetText(Seek(m_pFirstScore, "num_firstscore0"), std::to_string(s % 10));
+    ShowFirstScore(m_pFirstScore, s);
 }
 
 // ---------------------------------------------------------------------------------------------------
 // Bombs and bonuses
 
-void SKScene::PlayBombAni(int chair) {
-    gx::Node* area = OutArea(SeatOf(chair));
-    if (!area) return;
-    const std::string folder = m_strFolder + "animations/bombAni/";
-    const gx::ValueMap info = gx::getValueMapFromFile(folder + "bombAni.plist");
-    const auto frames = info.find("Frames");
-    const int count = frames != info.end() ? std::clamp(frames->second.asInt(), 0, 200) : 0;
-    gx::Animation* animation = gx::Animation::create();
-    for (int k = 1; k <= count; ++k)
-        animation->addSpriteFrameWithFile(folder + "bombAni" + std::to_string(k) + ".png");
-    animation->setDelayPerUnit(0.1f);
-    auto* sprite = gx::Sprite::create();
-    sprite->setName("bombAni");
-    if (count > 0) sprite->setTexture(folder + "bombAni1.png");
-    sprite->setAnchorPoint(gx::Vec2(0.5f, 0.2f));
-    sprite->setPosition(gx::Vec2(area->getContentSize().width / 2, 40.f));
-    sprite->setVisible(false);
-    area->addChild(sprite, 2);
-    std::vector<gx::FiniteTimeAction*> actions{gx::DelayTime::create(0.5f), gx::Show::create()};
-    if (!animation->getFrames().empty()) actions.push_back(gx::Animate::create(animation));
-    actions.push_back(gx::RemoveSelf::create());
-    sprite->runAction(gx::Sequence::create(actions));
-}
+void SKScene::PlayBombAni(int chair) { PlayBombAniIn(OutArea(ViewOf(chair)), "animations/bombAni/", 40.f); }
 
 namespace {
 void FlashLabel(gx::Node* node, const std::string& text, const gx::Color3B& colour) {
@@ -359,22 +242,14 @@ void FlashLabel(gx::Node* node, const std::string& text, const gx::Color3B& colo
 } // namespace
 
 void SKScene::PlayBombBonusAni(int seat, long value) {
-    if (!LogicTown()) return;
-    for (int s = 0; s < kSeats; ++s) {
-        gx::Node* label = SeatNode(s, "bomb_bonus");
-        if (!label) break;
-        if (s == seat)
-            FlashLabel(label, "+" + std::to_string(value * 3), kPositive);
-        else
-            FlashLabel(label, "-" + std::to_string(value), kNegative);
-    }
+    if (LogicTown()) FlashBombBonus(seat, value);
 }
 
 void SKScene::PlayBombBonusAni(const int64_t* values, int64_t value, int mode) {
     auto text = [](int64_t v) { return v < 0 ? std::to_string(v) : "+" + std::to_string(v); };
     if (mode == 0 && values && LogicTown()) {
         for (int chair = 0; chair < sk::kPlayers; ++chair)
-            FlashLabel(SeatNode(SeatOf(chair), "bomb_bonus"), text(values[chair]),
+            FlashLabel(SeatNode(ViewOf(chair), "bomb_bonus"), text(values[chair]),
                        values[chair] < 0 ? kNegative : kPositive);
     } else if (mode == 1) {
         gx::Node* boards = Seek("Panel_CardBoards");
@@ -401,31 +276,31 @@ void SKScene::PlayOutCardEffect_Single(int value, uint8_t sex) {
     const int town = m_pTown->town;
     if (town == kSKTownXinChang) {
         if (Answering() && value < 15)
-            PlaySound(CommonFolder() + Numbered("outCard", Take(2)));
+            PlaySound(CommonFolder() + Numbered("outCard", Random(2)));
         else
             PlaySound(v + (value < 15 ? "single.mp3" : Numbered("single", value)));
         return;
     }
-    if (Answering() && Tenth() >= 4) {
-        PlaySound(CommonFolder() + Numbered("outCard", Take(2)));
+    if (Answering() && Random(10) >= 4) {
+        PlaySound(CommonFolder() + Numbered("outCard", Random(2)));
         return;
     }
     if (town == kSKTownLiShui || town == kSKTownLongYou)
-        PlaySound(v + Numbered("single", value, Half() ? "_1.mp3" : ".mp3"));
+        PlaySound(v + Numbered("single", value, (Random(2) != 0) ? "_1.mp3" : ".mp3"));
     else
         PlaySound(v + Numbered("single", value));
 }
 
 void SKScene::PlayOutCardEffect_Couple(int value, uint8_t sex) {
-    if (Answering() && Tenth() >= 4) {
-        PlaySound(CommonFolder() + Numbered("outCard", Take(2)));
+    if (Answering() && Random(10) >= 4) {
+        PlaySound(CommonFolder() + Numbered("outCard", Random(2)));
         return;
     }
     const std::string v = VoiceFolder(sex);
     switch (m_pTown->town) {
     case kSKTownLiShui:
     case kSKTownLongYou:
-        PlaySound(v + Numbered("pair", value, Half() ? "_1.mp3" : ".mp3"));
+        PlaySound(v + Numbered("pair", value, (Random(2) != 0) ? "_1.mp3" : ".mp3"));
         break;
     case kSKTownXinChang:
         PlaySound(v + (value < 15 ? "pair.mp3" : Numbered("pair", value)));
@@ -437,8 +312,8 @@ void SKScene::PlayOutCardEffect_Couple(int value, uint8_t sex) {
 }
 
 void SKScene::PlayOutCardEffect_Triple(int value, uint8_t sex) {
-    if (Answering() && Tenth() >= 4) {
-        PlaySound(CommonFolder() + Numbered("outCard", Take(2)));
+    if (Answering() && Random(10) >= 4) {
+        PlaySound(CommonFolder() + Numbered("outCard", Random(2)));
         return;
     }
     const std::string v = VoiceFolder(sex);
@@ -448,7 +323,7 @@ void SKScene::PlayOutCardEffect_Triple(int value, uint8_t sex) {
         break;
     case kSKTownLiShui:
     case kSKTownLongYou:
-        PlaySound(v + Numbered("triple", value, Half() ? "_1.mp3" : ".mp3"));
+        PlaySound(v + Numbered("triple", value, (Random(2) != 0) ? "_1.mp3" : ".mp3"));
         break;
     default:
         PlaySound(v + "triple.mp3");
@@ -473,8 +348,8 @@ const KindVoice kTripleLink{"link3", "santiaosanlian", "link3", "santiaosanlian"
 
 void SKScene::PlayKindVoice(const void* table, uint8_t sex) {
     const auto& voice = *static_cast<const KindVoice*>(table);
-    if (Answering() && Tenth() >= 4) {
-        PlaySound(CommonFolder() + Numbered("outCard", Take(2)));
+    if (Answering() && Random(10) >= 4) {
+        PlaySound(CommonFolder() + Numbered("outCard", Random(2)));
         return;
     }
     const std::string v = VoiceFolder(sex);
@@ -484,7 +359,7 @@ void SKScene::PlayKindVoice(const void* table, uint8_t sex) {
         break;
     case kSKTownLiShui:
     case kSKTownLongYou:
-        PlaySound(v + voice.liShui + (Half() ? "_1.mp3" : ".mp3"));
+        PlaySound(v + voice.liShui + ((Random(2) != 0) ? "_1.mp3" : ".mp3"));
         break;
     case kSKTownXinChang:
         PlaySound(v + voice.xinChang + ".mp3");
@@ -501,11 +376,11 @@ void SKScene::PlayOutCardEffect_PairLink(uint8_t sex) { PlayKindVoice(&kPairLink
 void SKScene::PlayOutCardEffect_TripleLink(uint8_t sex) { PlayKindVoice(&kTripleLink, sex); }
 
 void SKScene::PlayOutCardEffect_Link(int kind, uint8_t sex) {
-    if (Answering() && Tenth() >= 3) {
-        PlaySound(CommonFolder() + Numbered("outCard", Take(2)));
+    if (Answering() && Random(10) >= 3) {
+        PlaySound(CommonFolder() + Numbered("outCard", Random(2)));
         return;
     }
-    PlaySound(VoiceFolder(sex) + (kind == 2 ? Numbered("link2_", Take(3)) : Numbered("link", kind)));
+    PlaySound(VoiceFolder(sex) + (kind == 2 ? Numbered("link2_", Random(3)) : Numbered("link", kind)));
 }
 
 void SKScene::PlayOutCardEffect_Bomb(uint8_t sex, int count) {
@@ -514,40 +389,40 @@ void SKScene::PlayOutCardEffect_Bomb(uint8_t sex, int count) {
     const bool plain = !Answering() || m_nRoundBombs == 0;
     switch (m_pTown->town) {
     case kSKTownQuZhou:
-        if (plain || Tenth() >= 4) PlaySound(common);
+        if (plain || Random(10) >= 4) PlaySound(common);
         break;
     case kSKTownShengZhou:
-        if (plain || Tenth() < 3)
+        if (plain || Random(10) < 3)
             PlaySound(v + Numbered("bomb", count));
         else
             PlaySound(common);
         break;
     case kSKTownLiShui:
         if (plain) {
-            PlaySound(v + Numbered("bomb", Take(3), Half() ? "_1.mp3" : ".mp3"));
-        } else if (Tenth() >= 3) {
+            PlaySound(v + Numbered("bomb", Random(3), (Random(2) != 0) ? "_1.mp3" : ".mp3"));
+        } else if (Random(10) >= 3) {
             PlaySound(common);
-        } else if (Half()) {
-            PlaySound(v + Numbered("zha", count, Half() ? "_1.mp3" : ".mp3"));
+        } else if ((Random(2) != 0)) {
+            PlaySound(v + Numbered("zha", count, (Random(2) != 0) ? "_1.mp3" : ".mp3"));
         } else {
-            PlaySound(v + Numbered("bomb", Take(3), Half() ? "_1.mp3" : ".mp3"));
+            PlaySound(v + Numbered("bomb", Random(3), (Random(2) != 0) ? "_1.mp3" : ".mp3"));
         }
         break;
     case kSKTownXinChang:
         if (plain)
             PlaySound(common);
-        else if (Tenth() >= 4)
-            PlaySound(v + Numbered("bomb", Take(3)));
+        else if (Random(10) >= 4)
+            PlaySound(v + Numbered("bomb", Random(3)));
         break;
     case kSKTownLongYou:
         if (plain) {
-            PlaySound(v + Numbered("bomb", Take(3), Half() ? "_1.mp3" : ".mp3"));
-        } else if (Tenth() >= 3) {
+            PlaySound(v + Numbered("bomb", Random(3), (Random(2) != 0) ? "_1.mp3" : ".mp3"));
+        } else if (Random(10) >= 3) {
             PlaySound(common);
-        } else if (count == 4 || Half()) {
-            PlaySound(v + Numbered("bomb", Take(3), Half() ? "_1.mp3" : ".mp3"));
+        } else if (count == 4 || (Random(2) != 0)) {
+            PlaySound(v + Numbered("bomb", Random(3), (Random(2) != 0) ? "_1.mp3" : ".mp3"));
         } else {
-            PlaySound(v + Numbered("bomb", count, Half() ? "_1.mp3" : ".mp3"));
+            PlaySound(v + Numbered("bomb", count, (Random(2) != 0) ? "_1.mp3" : ".mp3"));
         }
         break;
     default:
@@ -561,10 +436,10 @@ void SKScene::PlayOutCardEffect_BombLink(uint8_t sex, int, int level) {
         return;
     }
     const std::string v = VoiceFolder(sex);
-    if (Half())
+    if ((Random(2) != 0))
         PlaySound(v + "lianzha.mp3");
     else
-        PlaySound(v + Numbered("zha", level, Half() ? "_1.mp3" : ".mp3"));
+        PlaySound(v + Numbered("zha", level, (Random(2) != 0) ? "_1.mp3" : ".mp3"));
 }
 
 void SKScene::PlayOutCardEffect_BombLink(uint8_t sex) {
@@ -573,10 +448,10 @@ void SKScene::PlayOutCardEffect_BombLink(uint8_t sex) {
         PlaySound(CommonFolder() + "bomb.mp3");
         return;
     }
-    if (Answering() && m_nRoundBombs != 0 && Tenth() >= 4) {
+    if (Answering() && m_nRoundBombs != 0 && Random(10) >= 4) {
         PlaySound(CommonFolder() + "bomb.mp3");
         return;
     }
     const std::string v = VoiceFolder(sex);
-    PlaySound(v + (town == kSKTownLongYou && Half() ? "lianzha_1.mp3" : "lianzha.mp3"));
+    PlaySound(v + (town == kSKTownLongYou && (Random(2) != 0) ? "lianzha_1.mp3" : "lianzha.mp3"));
 }

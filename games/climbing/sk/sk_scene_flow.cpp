@@ -70,22 +70,13 @@ namespace {
 // Lays count cards in a row across an area: the step shrinks to fit and stops at maxStep.
 void LayRow(gx::Node* area, const uint8_t* cards, uint8_t count, float cardWidth, float maxStep,
             float scale) {
-    const float width = area->getContentSize().width;
-    const float step = std::min((width - cardWidth) / count, maxStep);
-    const float first = (width - step * (count - 1)) * area->getAnchorPoint().x - cardWidth / 2.f;
-    for (uint8_t i = 0; i < count; ++i) {
-        SKPoker* card = SKPoker::CreateCard(cards[i], false);
-        if (!card) continue;
-        card->setScale(scale);
-        card->setPosition(gx::Vec2(first + i * step, 0.f));
-        area->addChild(card, 1);
-    }
+    climbing_table::LayCards<SKPoker>(area, cards, count, maxStep, cardWidth, cardWidth / 2.f, scale, false);
 }
 } // namespace
 
 void SKScene::SetOutCard(int chair, const uint8_t* cards, uint8_t count, float scale) {
     if (count == 0 || chair < 0 || chair >= sk::kPlayers) return;
-    const int seat = SeatOf(chair);
+    const int seat = ViewOf(chair);
     if (seat < 0) return;
     Show(m_pXian[seat], false);
     gx::Node* area = m_pOutCards[seat];
@@ -95,7 +86,7 @@ void SKScene::SetOutCard(int chair, const uint8_t* cards, uint8_t count, float s
 }
 
 void SKScene::SetLeftCard(int chair, const uint8_t* cards, uint8_t count) {
-    const int seat = SeatOf(chair);
+    const int seat = ViewOf(chair);
     if (count == 0 || seat < 0) return;
     Empty(m_pOutCards[seat]);
     Show(m_pXian[seat], false);
@@ -137,11 +128,11 @@ void SKScene::RemoveHolderCards() {
 }
 
 void SKScene::ShowCardLeft(int chair) {
-    const int seat = SeatOf(chair);
+    const int seat = ViewOf(chair);
     if (seat <= 0) return;
     gx::Node* p = m_pPlayer[seat];
     const uint8_t n = CardsLeft(chair);
-    SetAtlas(Seek(p, "num_cardleft"), Fmt("%d", n), m_strFolder + "res/num_cardleft.png", 25, 43, "+");
+    SetAtlas(Seek(p, "num_cardleft"), Format("%d", n), "num_cardleft.png", 25, 43, "+");
     Show(Seek(p, "num_cardleft"), n != 0);
     Show(Seek(p, "cardback"), n != 0);
 }
@@ -204,9 +195,9 @@ bool SKScene::OnSubDispatchCard(const void* data, uint16_t size) {
     if (TableUser(me)) {
         const std::string folder = VoiceFolder(SexOf(me));
         if (m_pTown->town == kSKTownLiShui)
-            PlaySound(folder + "begin_dispatch" + std::to_string(Take(2)) + ".mp3");
+            PlaySound(folder + "begin_dispatch" + std::to_string(Random(2)) + ".mp3");
         else if (m_pTown->town == kSKTownLongYou)
-            PlaySound(folder + (Half() ? "begin_dispatch_1.mp3" : "begin_dispatch.mp3"));
+            PlaySound(folder + ((Random(2) != 0) ? "begin_dispatch_1.mp3" : "begin_dispatch.mp3"));
         else
             PlaySound(folder + "begin_dispatch.mp3");
     }
@@ -274,12 +265,12 @@ void SKScene::DealFlightStep() {
         RemoveDispatchCards(sk::kDeckCards);
         return;
     }
-    const int seat = SeatOf(m_nDealingChair);
+    const int seat = ViewOf(m_nDealingChair);
     gx::Node* card = m_pDispatch->getChildByTag(m_nDealt - 1);
     if (seat >= 0 && card) {
         if (m_pTown->dispatch == SKTownSettings::Dispatch::kNoAction)
             card->setTag(kTagHolderBase + m_nDealt % 4);
-        gx::Node* target = Seek(m_pDispatch, Fmt("toPos%d", seat));
+        gx::Node* target = Seek(m_pDispatch, Format("toPos%d", seat));
         const gx::Vec2 to = target ? target->getPosition() : card->getPosition();
         if (m_nDealt - 1 == m_nRevealedPosition)
             card->runAction(gx::MoveTo::create(m_fDealStep, to));
@@ -333,22 +324,22 @@ void SKScene::DealEnd() {
     if (m_pTown->dispatch == SKTownSettings::Dispatch::kNoAction || !m_pDispatch) return;
     const std::string voice =
         VoiceFolder(SexOf(MyChair())) +
-        (m_pTown->town == kSKTownLiShui && Half() ? "meFirstOut1.mp3" : "meFirstOut.mp3");
+        (m_pTown->town == kSKTownLiShui && (Random(2) != 0) ? "meFirstOut1.mp3" : "meFirstOut.mp3");
     if (m_nHolder[0] >= 0 && m_nHolder[0] == m_nHolder[1]) {
         m_pDispatch->removeChildByTag(m_nRevealedPosition);
         const uint8_t pair[2] = {m_cbRevealedCard, m_cbRevealedCard};
         SetOutCard(m_nHolder[0], pair, 2, 0.5f);
         PlaySound(voice);
-    } else if (m_nHolder[0] >= 0 && m_nHolder[1] >= 0 && SeatOf(m_nHolder[0]) >= 0 &&
-               SeatOf(m_nHolder[1]) >= 0) {
+    } else if (m_nHolder[0] >= 0 && m_nHolder[1] >= 0 && ViewOf(m_nHolder[0]) >= 0 &&
+               ViewOf(m_nHolder[1]) >= 0) {
         if (gx::Node* card = m_pDispatch->getChildByTag(m_nRevealedPosition))
-            card->setTag(kTagHolderBase + SeatOf(m_nHolder[0]));
-        const int second = SeatOf(m_nHolder[1]);
+            card->setTag(kTagHolderBase + ViewOf(m_nHolder[0]));
+        const int second = ViewOf(m_nHolder[1]);
         if (SKPoker* twin = SKPoker::CreateCard(m_cbRevealedCard, false)) {
             twin->setScale(0.5f);
             twin->setAnchorPoint(gx::Vec2(0.f, 0.f));
             twin->setTag(kTagHolderBase + second);
-            if (gx::Node* target = Seek(m_pDispatch, Fmt("toPos%d", second)))
+            if (gx::Node* target = Seek(m_pDispatch, Format("toPos%d", second)))
                 twin->setPosition(target->getPosition());
             m_pDispatch->addChild(twin);
         }
@@ -360,7 +351,7 @@ void SKScene::DealEnd() {
 // Play
 
 bool SKScene::OnSubSwapRoomScore(const void* data, uint16_t size) {
-    if (!IsPrivateRoom()) return false;
+    if (!FriendRoom()) return false;
     return sk::ReadSwapRoomScore(data, size, m_lRoomScores);
 }
 
@@ -375,12 +366,12 @@ void SKScene::SeatRefresh() {
     }
     for (int chair = 0; chair < sk::kPlayers; ++chair) {
         const tagUserInfo* user = TableUser(chair);
-        gx::Node* p = PlayerPanel(SeatOf(chair));
+        gx::Node* p = PlayerPanel(ViewOf(chair));
         if (!user || !p) continue;
         SetText(Seek(p, "nick"), user->szNickName);
-        const int64_t score = IsPrivateRoom() ? m_lRoomScores[chair] : user->lScore;
+        const int64_t score = FriendRoom() ? m_lRoomScores[chair] : user->lScore;
         SetText(Seek(p, "num_coin"),
-                IsPrivateRoom() ? (score >= 0 ? "+" : "") + TransformToWan(score) : TransformToWan(score));
+                FriendRoom() ? (score >= 0 ? "+" : "") + TransformToWan(score) : TransformToWan(score));
         Show(Seek(p, "num_coin"), true);
         Global().loadFaceImage(Seek(p, "img_head"), user->dwUserID, user->wFaceID, user->dwCustomFaceVer,
                                false);
@@ -404,11 +395,11 @@ bool SKScene::OnSubBeginOutCard(const void* data, uint16_t size) {
     m_nCurrentChair = b.currentChair;
     m_nOutCardSeconds = b.seconds;
     Show(m_pTurnScore, true);
-    if (!m_bLooker) {
+    if (!m_bLookon) {
         Show(m_pCardSort, true);
         ChangeSortCardBtn();
     }
-    if (IsMyChair(m_nCurrentChair) && !m_bLooker) {
+    if (IsMyChair(m_nCurrentChair) && !m_bLookon) {
         m_cbTableCount = 0;
         SearchHints();
         ShowPlayButtons(true);
@@ -446,13 +437,13 @@ bool SKScene::OnSubOutCard(const void* data, uint16_t size) {
         m_nRoundBombs = 0;
     }
     SetOutCard(o.outChair, o.cards, o.count, 0.5f);
-    const int outSeat = SeatOf(o.outChair);
+    const int outSeat = ViewOf(o.outChair);
     uint8_t type = 0;
     tagBombElemSK elem = {};
     if (m_pLogic) type = m_pLogic->GetCardType(o.cards, o.count, elem);
     if (outSeat >= 0 && m_pXian[outSeat]) {
         if (type >= ClimbingCardLogic::kTypeBomb) {
-            LoadPicture(m_pXian[outSeat], m_strFolder + "res/" + std::to_string(elem.level) + ".png");
+            LoadPicture(m_pXian[outSeat], Picture(std::to_string(elem.level) + ".png"));
             Show(m_pXian[outSeat], true);
         } else {
             Show(m_pXian[outSeat], false);
@@ -497,7 +488,7 @@ bool SKScene::OnSubOutCard(const void* data, uint16_t size) {
                 const std::string base =
                     type == ClimbingCardLogic::kTypeThreeKings ? "bomb3king" : "bomb4king";
                 if (town == kSKTownLiShui || town == kSKTownLongYou)
-                    PlaySound(VoiceFolder(sex) + base + (Half() ? "_1.mp3" : ".mp3"));
+                    PlaySound(VoiceFolder(sex) + base + ((Random(2) != 0) ? "_1.mp3" : ".mp3"));
                 else if (town == kSKTownShengZhou)
                     PlaySound(VoiceFolder(sex) + base + ".mp3");
                 else
@@ -514,13 +505,13 @@ bool SKScene::OnSubOutCard(const void* data, uint16_t size) {
     if (o.rank == 1) {
         m_nFirstChair = o.outChair;
         if (m_pTown->firstScoreBoard) UpdateFirstScore();
-        LoadPicture(SeatNode(outSeat, "hint_order"), m_strFolder + "res/hint_rank1.png");
+        LoadPicture(SeatNode(outSeat, "hint_order"), Picture("hint_rank1.png"));
         Show(SeatNode(outSeat, "hint_order"), true);
         m_cbFirstOutSex = SexOf(o.outChair);
         if (gx::Node* p = PlayerPanel(outSeat)) {
             gx::WeakRef<SKScene> self(this);
             const std::string voice =
-                VoiceFolder(m_cbFirstOutSex) + "first_order" + std::to_string(Take(2)) + ".mp3";
+                VoiceFolder(m_cbFirstOutSex) + "first_order" + std::to_string(Random(2)) + ".mp3";
             p->runAction(
                 gx::Sequence::create(gx::DelayTime::create(1.0f), gx::CallFunc::create([self, voice] {
                                          if (SKScene* s = self.get()) s->PlaySound(voice);
@@ -529,10 +520,10 @@ bool SKScene::OnSubOutCard(const void* data, uint16_t size) {
         const std::string folder = VoiceFolder(m_cbFirstOutSex);
         switch (m_pTown->town) {
         case kSKTownLiShui:
-            PlaySound(folder + (Half() ? "meFirstWin1.mp3" : "meFirstWin.mp3"));
+            PlaySound(folder + ((Random(2) != 0) ? "meFirstWin1.mp3" : "meFirstWin.mp3"));
             break;
         case kSKTownLongYou:
-            PlaySound(folder + (Half() ? "meFirstWin_1.mp3" : "meFirstWin.mp3"));
+            PlaySound(folder + ((Random(2) != 0) ? "meFirstWin_1.mp3" : "meFirstWin.mp3"));
             break;
         case kSKTownShengZhou:
         case kSKTownXinChang:
@@ -543,12 +534,12 @@ bool SKScene::OnSubOutCard(const void* data, uint16_t size) {
         }
     } else if (o.rank == 2 || o.rank == 3) {
         LoadPicture(SeatNode(outSeat, "hint_order"),
-                    m_strFolder + "res/hint_rank" + std::to_string(o.rank) + ".png");
+                    Picture("hint_rank" + std::to_string(o.rank) + ".png"));
         Show(SeatNode(outSeat, "hint_order"), true);
-        if (Tenth() < 3) {
+        if (Random(10) < 3) {
             const std::string folder = VoiceFolder(SexOf(o.outChair));
             if (m_pTown->town == kSKTownXinChang)
-                PlaySound(folder + "da" + std::to_string(Take(2)) + ".mp3");
+                PlaySound(folder + "da" + std::to_string(Random(2)) + ".mp3");
             else if (m_pTown->town == kSKTownShengZhou)
                 PlaySound(folder + "da.mp3");
             else
@@ -603,7 +594,7 @@ bool SKScene::OnSubOutCard(const void* data, uint16_t size) {
     if (CardsLeft(o.outChair) == 0) Show(SeatNode(outSeat, "board_trustee"), false);
 
     if (m_nCurrentChair == o.outChair) {
-        if (IsMyChair(m_nCurrentChair) && !m_bLooker) {
+        if (IsMyChair(m_nCurrentChair) && !m_bLookon) {
             SetEnabled(m_pBtnOut, VerdictOutCard());
             ShowPlayButtons(true);
             SetEnabled(m_pBtnPass, false);
@@ -612,14 +603,14 @@ bool SKScene::OnSubOutCard(const void* data, uint16_t size) {
         m_cbTableCount = 0;
         std::memset(m_cbTableCards, 0, sizeof m_cbTableCards);
     } else {
-        const int current = SeatOf(m_nCurrentChair);
+        const int current = ViewOf(m_nCurrentChair);
         if (current >= 0) {
             Empty(m_pOutCards[current]);
             Show(m_pXian[current], false);
             Show(SeatNode(current, "icon_pass"), false);
         }
         if (IsMyChair(m_nCurrentChair)) {
-            if (!m_bLooker) {
+            if (!m_bLookon) {
                 SearchHints();
                 SetEnabled(m_pBtnOut, VerdictOutCard());
                 ShowPlayButtons(true);
@@ -640,8 +631,8 @@ bool SKScene::OnSubPassCard(const void* data, uint16_t size) {
     ClearHints();
     m_nCurrentChair = p.currentChair;
     m_nOutCardSeconds = p.seconds;
-    const int passSeat = SeatOf(p.passChair);
-    const int current = SeatOf(p.currentChair);
+    const int passSeat = ViewOf(p.passChair);
+    const int current = ViewOf(p.currentChair);
     if (passSeat >= 0) {
         Empty(m_pOutCards[passSeat]);
         Show(m_pXian[passSeat], false);
@@ -665,23 +656,23 @@ bool SKScene::OnSubPassCard(const void* data, uint16_t size) {
 
     if (TableUser(p.passChair)) {
         const std::string folder = VoiceFolder(SexOf(p.passChair));
-        const int r = Tenth();
+        const int r = Random(10);
         switch (m_pTown->town) {
         case kSKTownShengZhou:
             PlaySound(r < 5 ? folder + "passCard.mp3" : CommonFolder() + "card_pass.mp3");
             break;
         case kSKTownLiShui:
-            PlaySound(r < 3 ? folder + "passCard" + std::to_string(Take(3)) + ".mp3"
+            PlaySound(r < 3 ? folder + "passCard" + std::to_string(Random(3)) + ".mp3"
                             : CommonFolder() + "card_pass.mp3");
             break;
         default:
-            PlaySound(r < 5 ? folder + "passCard" + std::to_string(Take(4)) + ".mp3"
+            PlaySound(r < 5 ? folder + "passCard" + std::to_string(Random(4)) + ".mp3"
                             : CommonFolder() + "card_pass.mp3");
             break;
         }
     }
     if (IsMyChair(m_nCurrentChair)) {
-        if (!m_bLooker) {
+        if (!m_bLookon) {
             SearchHints();
             ShowPlayButtons(true);
             SetEnabled(m_pBtnPass, !p.newRound);
@@ -697,8 +688,8 @@ bool SKScene::OnSubPassCard(const void* data, uint16_t size) {
 bool SKScene::OnSubSetTrustee(const void* data, uint16_t size) {
     sk::CMD_S_SetTrustee t;
     if (!sk::ReadSetTrustee(data, size, t)) return false;
-    Show(SeatNode(SeatOf(t.chair), "board_trustee"), t.on);
-    if (!m_bLooker && IsMyChair(t.chair)) Show(m_pTrustee, t.on);
+    Show(SeatNode(ViewOf(t.chair), "board_trustee"), t.on);
+    if (!m_bLookon && IsMyChair(t.chair)) Show(m_pTrustee, t.on);
     return true;
 }
 
@@ -741,7 +732,7 @@ bool SKScene::OnSubLeftCards(const void* data, uint16_t size) {
 bool SKScene::OnSubUserScore(const void* data, uint16_t size) {
     sk::CMD_S_UserScore u;
     if (!sk::ReadUserScore(data, size, u)) return false;
-    const int seat = SeatOf(u.chair);
+    const int seat = ViewOf(u.chair);
     if (seat < 0) return true;
     m_nPoints[seat] = u.points;
     UpdatePlayerScoreGet(seat, u.counts);
@@ -752,7 +743,7 @@ bool SKScene::OnSubUserScore(const void* data, uint16_t size) {
 bool SKScene::OnSubTurnScore(const void* data, uint16_t size) {
     int32_t points = 0;
     if (!sk::ReadInt32(data, size, points)) return false;
-    SetAtlas(Seek(m_pTurnScore, "num_turnScore"), Fmt("%d", points), m_strFolder + "res/num_turnscore.png",
+    SetAtlas(Seek(m_pTurnScore, "num_turnScore"), Format("%d", points), "num_turnscore.png",
              18, 29, "+");
     return true;
 }
@@ -790,7 +781,7 @@ bool SKScene::OnSubNobombNotify(const void* data, uint16_t size) {
     m_nGamePhase = sk::kPhaseNoBomb;
     RemoveHolderCards();
     if (m_pTown->town == kSKTownLiShui) {
-        PlaySound(VoiceFolder(SexOf(MyChair())) + (Half() ? "zaofan1.mp3" : "zaofan.mp3"));
+        PlaySound(VoiceFolder(SexOf(MyChair())) + ((Random(2) != 0) ? "zaofan1.mp3" : "zaofan.mp3"));
         return true;
     }
     m_cbNoBombEntries = 0;
@@ -813,10 +804,10 @@ bool SKScene::OnSubBombScore(const void* data, uint16_t size) {
     sk::CMD_S_BombScore b;
     if (!sk::ReadBombScore(data, size, b)) return false;
     m_nGameStatus = sk::kStatusPlay;
-    const std::string pic = m_strFolder + "res/num_winlose.png";
-    SetAtlas(m_pNumWin, Fmt("%lld", b.win), pic, 16, 26, "+");
-    SetAtlas(m_pNumLose, Fmt("%lld", b.lose), pic, 16, 26, "+");
-    SetAtlas(m_pNumCont, Fmt("%lld", b.cont), pic, 16, 26, "+");
+    const char* const pic = "num_winlose.png";
+    SetAtlas(m_pNumWin, std::to_string(b.win), pic, 16, 26, "+");
+    SetAtlas(m_pNumLose, std::to_string(b.lose), pic, 16, 26, "+");
+    SetAtlas(m_pNumCont, std::to_string(b.cont), pic, 16, 26, "+");
     if ((m_pTown->town == kSKTownShengZhou && b.cont > 0) || m_pTown->town == kSKTownXinChang)
         PlayBombBonusAni(nullptr, b.cont, 1);
     return true;
@@ -829,14 +820,14 @@ bool SKScene::OnSubOutBonusBomb(const void* data, uint16_t size) {
     if (m_pTown->firstScoreBoard)
         PlayBombCaiAni(0, b.cai);
     else
-        PlayBombBonusAni(SeatOf(b.chair), static_cast<long>(b.bonus));
+        PlayBombBonusAni(ViewOf(b.chair), static_cast<long>(b.bonus));
     return true;
 }
 
 bool SKScene::OnSubUserCai(const void* data, uint16_t size) {
     sk::CMD_S_UserCai c;
     if (!sk::ReadUserCai(data, size, c)) return false;
-    const int seat = SeatOf(c.chair);
+    const int seat = ViewOf(c.chair);
     Show(SeatNode(seat, "img_hua"), true);
     gx::Node* text = SeatNode(seat, "text_hua");
     SetText(text, "X" + std::to_string(c.count));

@@ -43,7 +43,7 @@ int SKScene::HitCard(gx::Vec2 point, bool narrow) const {
 
 bool SKScene::onTouchBegan(gx::Touch* touch, gx::Event*) {
     if (m_nGamePhase <= sk::kPhaseDeal) return true;
-    if (m_bLooker) return false;
+    if (m_bLookon) return false;
     if (!m_Hand.m_pCardLayout) return true;
     const gx::Vec2 point = m_Hand.m_pCardLayout->convertToNodeSpace(touch->getLocation());
     const int hit = HitCard(point, false);
@@ -313,14 +313,6 @@ void SKScene::OnNoBombCancel() {
 // ---------------------------------------------------------------------------------------------------
 // Clocks
 
-void SKScene::UpdateClockFace(gx::ProgressTimer* ring, gx::Node* face, int seconds) {
-    const bool warn = seconds < 6;
-    if (ring && ring->getSprite())
-        ring->getSprite()->setTexture(m_strFolder + (warn ? "res/board_timer2.png" : "res/board_timer1.png"));
-    SetAtlas(Seek(face, "num_timer"), std::to_string(seconds),
-             m_strFolder + (warn ? "res/num_timer2.png" : "res/num_timer1.png"), 50, 69, "0");
-}
-
 void SKScene::SetReadyWaitClock() {
     if (IsPangGuan()) return;
     // A clock that was closed (its seconds at 0) starts over, rather than taking the player off the
@@ -328,24 +320,10 @@ void SKScene::SetReadyWaitClock() {
     const int seconds = m_nReadySeconds > 0 ? m_nReadySeconds : kCountSeconds;
     CloseReadyClock();
     m_nReadySeconds = seconds;
-    gx::Node* head = SeatNode(0, "img_head");
-    if (head) {
-        auto* picture = gx::Sprite::create();
-        picture->setTexture(m_strFolder + "res/board_timer1.png");
-        m_pReadyRing = gx::ProgressTimer::create(picture);
-        m_pReadyRing->setType(gx::ProgressTimer::Type::RADIAL);
-        m_pReadyRing->setReverseDirection(true);
-        const float start = m_nReadySeconds * 100.f / kCountSeconds;
-        m_pReadyRing->setPercentage(start);
-        m_pReadyRing->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
-        m_pReadyRing->setPosition(
-            gx::Vec2(head->getContentSize().width / 2, head->getContentSize().height / 2));
-        head->addChild(m_pReadyRing, 0);
-        m_pReadyRing->setLocalZOrder(5);
-        m_pReadyRing->runAction(gx::ProgressTo::create(static_cast<float>(m_nReadySeconds), 0.f));
+    if (gx::Node* head = SeatNode(0, "img_head")) {
+        m_pReadyRing = PutClockRing(head, "ring_ready", m_nReadySeconds, kCountSeconds, false);
         m_pReadyFace = Seek(head, "bg_timer");
-        SetAtlas(Seek(m_pReadyFace, "num_timer"), std::to_string(m_nReadySeconds),
-                 m_strFolder + "res/num_timer1.png", 50, 69, "0");
+        TickClock(nullptr, m_pReadyFace, m_nReadySeconds, false);
         Show(m_pReadyFace, true);
     }
     schedule([this](float dt) { OnReadyClock(dt); }, 1.0f, kReadyClock);
@@ -358,28 +336,18 @@ void SKScene::OnReadyClock(float) {
         return;
     }
     --m_nReadySeconds;
-    UpdateClockFace(m_pReadyRing, m_pReadyFace, m_nReadySeconds);
+    TickClock(m_pReadyRing, m_pReadyFace, m_nReadySeconds, m_nReadySeconds < 6);
 }
 
 void SKScene::SetOutCardClock() {
-    gx::Node* head = SeatNode(SeatOf(m_nCurrentChair), "img_head");
+    gx::Node* head = SeatNode(ViewOf(m_nCurrentChair), "img_head");
     if (!head) return;
     CloseOutCardClock();
     const bool warn = m_nOutCardSeconds < 6;
-    auto* picture = gx::Sprite::create();
-    picture->setTexture(m_strFolder + (warn ? "res/board_timer2.png" : "res/board_timer1.png"));
-    m_pOutRing = gx::ProgressTimer::create(picture);
-    m_pOutRing->setType(gx::ProgressTimer::Type::RADIAL);
-    m_pOutRing->setReverseDirection(true);
     const int seconds = std::max(m_nOutCardSeconds, 0);
-    m_pOutRing->setPercentage(seconds * 100.f / kCountSeconds);
-    m_pOutRing->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
-    m_pOutRing->setPosition(gx::Vec2(head->getContentSize().width / 2, head->getContentSize().height / 2));
-    head->addChild(m_pOutRing, 0);
-    m_pOutRing->setLocalZOrder(5);
-    m_pOutRing->runAction(gx::ProgressTo::create(static_cast<float>(seconds), 0.f));
+    m_pOutRing = PutClockRing(head, "ring_out", seconds, kCountSeconds, warn);
     m_pOutFace = Seek(head, "bg_timer");
-    UpdateClockFace(m_pOutRing, m_pOutFace, seconds);
+    TickClock(m_pOutRing, m_pOutFace, seconds, warn);
     Show(m_pOutFace, true);
     schedule([this](float dt) { OnOutCardClock(dt); }, 1.0f, kOutClock);
 }
@@ -390,7 +358,7 @@ void SKScene::OnOutCardClock(float) {
         return;
     }
     if (m_nOutCardSeconds > 0) --m_nOutCardSeconds;
-    UpdateClockFace(m_pOutRing, m_pOutFace, m_nOutCardSeconds);
+    TickClock(m_pOutRing, m_pOutFace, m_nOutCardSeconds, m_nOutCardSeconds < 6);
 }
 
 void SKScene::SetBalanceClock() {
@@ -400,7 +368,7 @@ void SKScene::SetBalanceClock() {
 void SKScene::OnBalanceClock(float) {
     if (m_nBalanceSeconds < 1) {
         CloseBalanceClock();
-        if (!m_bLooker) {
+        if (!m_bLookon) {
             if (m_pFrame) m_pFrame->ExitGame(false);
         } else {
             for (gx::Node* panel : m_pResult)
@@ -445,7 +413,7 @@ void SKScene::CloseAllClock() {
 
 void SKScene::ResetCardRecorder() {
     for (int f = 1; f <= 15; ++f)
-        SetText(Seek(m_pRecorderBoard, Fmt("num_%d", f)), f <= 13 ? "8" : "2");
+        SetText(Seek(m_pRecorderBoard, Format("num_%d", f)), f <= 13 ? "8" : "2");
 }
 
 void SKScene::FillRecorderCardCount(const uint8_t* cards, uint8_t n) {
@@ -459,7 +427,7 @@ void SKScene::UpdateCardRecorder(const uint8_t* cards, uint8_t n) {
         if (cards[i] != 0 && count > 0) --count;
     }
     for (int f = 1; f <= 15; ++f)
-        SetText(Seek(m_pRecorderBoard, Fmt("num_%d", f)), std::to_string(m_cbRecorder[f]));
+        SetText(Seek(m_pRecorderBoard, Format("num_%d", f)), std::to_string(m_cbRecorder[f]));
 }
 
 void SKScene::ShowRecorder() {

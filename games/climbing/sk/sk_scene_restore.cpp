@@ -21,10 +21,10 @@ bool SKScene::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, void*
     if (cbGameStatus != sk::kStatusPlay) return true;
     sk::CMD_S_StatusPlay s;
     if (!sk::ReadStatusPlay(pData, wSize, s)) return false;
-    m_bLooker = bLookonUser;
-    if (m_bLooker) {
+    m_bLookon = bLookonUser;
+    if (m_bLookon) {
         Show(m_pTrustee, false);
-        m_bLookonAllowed = false;
+        m_bLookonMaySee = false;
         SetLookonUserTouchLimits();
     }
     return RestorePlaying(s);
@@ -33,15 +33,15 @@ bool SKScene::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, void*
 bool SKScene::RestorePlaying(const sk::CMD_S_StatusPlay& s) {
     m_nOutCardTime = s.rule.seconds;
     m_nOutCardRule = s.rule.option;
-    if (IsPrivateRoom())
+    if (FriendRoom())
         for (int chair = 0; chair < sk::kPlayers; ++chair)
-            SetText(SeatNode(SeatOf(chair), "num_coin"),
+            SetText(SeatNode(ViewOf(chair), "num_coin"),
                     (s.roomTotal[chair] >= 0 ? "+" : "") + TransformToWan(s.roomTotal[chair]));
     if (!m_pTown->firstScoreBoard) {
-        const std::string pic = m_strFolder + "res/num_winlose.png";
-        SetAtlas(m_pNumWin, Fmt("%lld", s.win), pic, 16, 26, "+");
-        SetAtlas(m_pNumLose, Fmt("%lld", s.lose), pic, 16, 26, "+");
-        SetAtlas(m_pNumCont, Fmt("%lld", s.cont), pic, 16, 26, "+");
+        const char* const pic = "num_winlose.png";
+        SetAtlas(m_pNumWin, std::to_string(s.win), pic, 16, 26, "+");
+        SetAtlas(m_pNumLose, std::to_string(s.lose), pic, 16, 26, "+");
+        SetAtlas(m_pNumCont, std::to_string(s.cont), pic, 16, 26, "+");
     }
     if (s.phase != sk::kPhaseDeal && s.phase != sk::kPhasePlay) {
         m_nGamePhase = sk::kPhaseReady;
@@ -60,7 +60,7 @@ bool SKScene::RestorePlaying(const sk::CMD_S_StatusPlay& s) {
     if (myCount != 0) {
         std::memcpy(m_cbMyCards, s.hand, myCount);
         SKGameLogic::SortCardListDescend(m_cbMyCards, myCount);
-        if (m_bLooker) {
+        if (m_bLookon) {
             m_Hand.SetCardBack(myCount);
         } else {
             m_Hand.SetCardDate(m_cbMyCards, myCount);
@@ -70,8 +70,8 @@ bool SKScene::RestorePlaying(const sk::CMD_S_StatusPlay& s) {
     if (s.phase == sk::kPhaseDeal) return true;
 
     if (m_pTurnScore && Seek(m_pTurnScore, "num_turnScore")) {
-        SetAtlas(Seek(m_pTurnScore, "num_turnScore"), Fmt("%d", s.turnScore),
-                 m_strFolder + "res/num_turnscore.png", 18, 29, "+");
+        SetAtlas(Seek(m_pTurnScore, "num_turnScore"), Format("%d", s.turnScore),
+                 "num_turnscore.png", 18, 29, "+");
         Show(m_pTurnScore, true);
     }
     m_nCurrentChair = s.currentChair;
@@ -79,7 +79,7 @@ bool SKScene::RestorePlaying(const sk::CMD_S_StatusPlay& s) {
     m_cbTableCount = s.tableCount;
     std::memcpy(m_cbTableCards, s.tableCards, sizeof m_cbTableCards);
     for (int chair = 0; chair < sk::kPlayers; ++chair) {
-        const int seat = SeatOf(chair);
+        const int seat = ViewOf(chair);
         if (seat < 0) continue;
         gx::Node* p = m_pPlayer[seat];
         Show(Seek(p, "board_trustee"), s.trustee[chair]);
@@ -92,7 +92,7 @@ bool SKScene::RestorePlaying(const sk::CMD_S_StatusPlay& s) {
         }
         if (chair != me) ShowCardLeft(chair);
         if (chair == me && s.trustee[chair]) {
-            if (m_bLooker)
+            if (m_bLookon)
                 Show(m_pTrustee, false);
             else
                 OnCancelTrusteeClick();
@@ -100,12 +100,12 @@ bool SKScene::RestorePlaying(const sk::CMD_S_StatusPlay& s) {
     }
     if (s.firstOut >= 0) {
         m_nFirstChair = s.firstOut;
-        gx::Node* first = SeatNode(SeatOf(s.firstOut), "hint_order");
-        LoadPicture(first, m_strFolder + "res/hint_rank1.png");
+        gx::Node* first = SeatNode(ViewOf(s.firstOut), "hint_order");
+        LoadPicture(first, Picture("hint_rank1.png"));
         Show(first, true);
         if (s.secondOut >= 0) {
-            gx::Node* second = SeatNode(SeatOf(s.secondOut), "hint_order");
-            LoadPicture(second, m_strFolder + "res/hint_rank2.png");
+            gx::Node* second = SeatNode(ViewOf(s.secondOut), "hint_order");
+            LoadPicture(second, Picture("hint_rank2.png"));
             Show(second, true);
         }
     }
@@ -124,7 +124,7 @@ bool SKScene::RestorePlaying(const sk::CMD_S_StatusPlay& s) {
     const int p = s.lastOutChair;
     if (c >= 0 && p >= 0) {
         auto markPass = [this](int chair) {
-            if (CardsLeft(chair) != 0) Show(SeatNode(SeatOf(chair), "icon_pass"), true);
+            if (CardsLeft(chair) != 0) Show(SeatNode(ViewOf(chair), "icon_pass"), true);
         };
         if (p == (c + 3) % 4) {
             markPass((c + 1) % 4);
@@ -136,7 +136,7 @@ bool SKScene::RestorePlaying(const sk::CMD_S_StatusPlay& s) {
     if (IsMyChair(m_nCurrentChair)) {
         SetEnabled(m_pBtnPass, m_cbTableCount != 0);
         SetEnabled(m_pBtnOut, false);
-        if (m_bLooker) {
+        if (m_bLookon) {
             ShowPlayButtons(false);
         } else {
             ShowPlayButtons(true);
@@ -144,7 +144,7 @@ bool SKScene::RestorePlaying(const sk::CMD_S_StatusPlay& s) {
         }
     }
     SetOutCardClock();
-    if (myCount > 2 && !m_bLooker) {
+    if (myCount > 2 && !m_bLookon) {
         Show(m_pCardSort, true);
         Show(Seek(m_pCardSort, "btn_sortcount"), true);
         Show(Seek(m_pCardSort, "btn_sortvalue"), false);

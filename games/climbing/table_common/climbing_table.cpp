@@ -28,10 +28,16 @@ int64_t Triple(int64_t v) {
     return std::clamp(v, -kMax, kMax) * 3;
 }
 
+// A sprite of the picture, made even when the picture is not shipped, so the animation still runs.
+gx::Sprite* MakeSprite(const std::string& file) {
+    auto* sprite = gx::Sprite::create();
+    sprite->setTexture(file);
+    return sprite;
+}
+
 // A sprite of the result board, centred on the panel, that grows and goes.
 void Grow(gx::Node* panel, const std::string& picture, int z) {
-    gx::Sprite* sprite = gx::Sprite::create(picture);
-    if (!sprite) return;
+    gx::Sprite* sprite = MakeSprite(picture);
     sprite->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
     sprite->setPosition(panel->getContentSize().width / 2, panel->getContentSize().height / 2);
     panel->addChild(sprite, z);
@@ -40,8 +46,7 @@ void Grow(gx::Node* panel, const std::string& picture, int z) {
 }
 
 gx::Sprite* Ray(gx::Node* panel, const std::string& picture) {
-    gx::Sprite* sprite = gx::Sprite::create(picture);
-    if (!sprite) return nullptr;
+    gx::Sprite* sprite = MakeSprite(picture);
     sprite->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
     sprite->setPosition(panel->getContentSize().width / 2, panel->getContentSize().height / 2);
     panel->addChild(sprite, 1);
@@ -50,14 +55,15 @@ gx::Sprite* Ray(gx::Node* panel, const std::string& picture) {
 
 } // namespace
 
-void ClimbingTable::PlayBombAniIn(gx::Node* area) const {
+void ClimbingTable::PlayBombAniIn(gx::Node* area, const std::string& sub, float y) const {
     if (!area) return;
     int frames = 0;
-    gx::Animation* animation = LoadFrames("bombAni.plist", "bombAni", &frames);
-    gx::Sprite* sprite = gx::Sprite::create(m_strFolder + "bombAni1.png");
-    if (!sprite) return;
+    gx::Animation* animation = LoadFrames((sub + "bombAni.plist").c_str(), (sub + "bombAni").c_str(), &frames);
+    gx::Sprite* sprite = gx::Sprite::create();
+    sprite->setName("bombAni");
+    sprite->setTexture(m_strFolder + sub + "bombAni1.png");
     sprite->setAnchorPoint(gx::Vec2(0.5f, 0.2f));
-    sprite->setPosition(area->getContentSize().width / 2, 0.f);
+    sprite->setPosition(area->getContentSize().width / 2, y);
     sprite->setVisible(false);
     area->addChild(sprite, 2);
     sprite->runAction(gx::Sequence::create(gx::DelayTime::create(0.5f), gx::Show::create(),
@@ -66,7 +72,7 @@ void ClimbingTable::PlayBombAniIn(gx::Node* area) const {
 }
 
 void ClimbingTable::FlashBombBonus(int view, int64_t bonus) const {
-    for (int v = 0; v < kViews; ++v) {
+    for (int v = 0; v < m_nViews; ++v) {
         auto* text = dynamic_cast<gx::ui::Text*>(Seek(m_pPlayer[v], "bomb_bonus"));
         if (!text) return;
         text->stopAllActions();
@@ -86,17 +92,17 @@ void ClimbingTable::FlashBombBonus(int view, int64_t bonus) const {
 
 void ClimbingTable::PlayWinAniOn(gx::Node* panel) const {
     if (!panel) return;
-    Grow(panel, m_strFolder + "board_win.png", 2);
-    Grow(panel, m_strFolder + "word_win.png", 3);
-    if (gx::Sprite* ray = Ray(panel, m_strFolder + "rayrotate_win.png"))
+    Grow(panel, Picture("board_win.png"), 2);
+    Grow(panel, Picture("word_win.png"), 3);
+    if (gx::Sprite* ray = Ray(panel, Picture("rayrotate_win.png")))
         ray->runAction(gx::Sequence::create(gx::RotateBy::create(0.8f, 360.f), gx::FadeOut::create(0.7f)));
 }
 
 void ClimbingTable::PlayLoseAniOn(gx::Node* panel, bool lost) const {
     if (!panel) return;
-    Grow(panel, m_strFolder + "board_nowin.png", 2);
-    Grow(panel, m_strFolder + (lost ? "word_lose.png" : "word_nowin.png"), 3);
-    if (gx::Sprite* ray = Ray(panel, m_strFolder + "ray_nowin.png"))
+    Grow(panel, Picture("board_nowin.png"), 2);
+    Grow(panel, Picture(lost ? "word_lose.png" : "word_nowin.png"), 3);
+    if (gx::Sprite* ray = Ray(panel, Picture("ray_nowin.png")))
         ray->runAction(gx::Sequence::create(gx::DelayTime::create(0.8f), gx::FadeOut::create(0.7f)));
 }
 
@@ -140,7 +146,7 @@ void ClimbingTable::SetSwallow(gx::Node* node, bool swallow) {
 void ClimbingTable::SetAtlas(gx::Node* node, const std::string& text, const char* picture, int w, int h,
                              const char* first) const {
     if (auto* atlas = dynamic_cast<gx::ui::TextAtlas*>(node))
-        atlas->setProperty(text, m_strFolder + picture, w, h, first);
+        atlas->setProperty(text, Picture(picture), w, h, first);
 }
 
 void ClimbingTable::Empty(gx::Node* node) {
@@ -175,13 +181,13 @@ std::string ClimbingTable::FillPattern(const char* pattern, std::initializer_lis
 }
 
 const tagUserInfo* ClimbingTable::TableUser(int32_t chair) const {
-    if (chair < 0 || chair >= kViews) return nullptr;
+    if (chair < 0 || chair >= m_nViews) return nullptr;
     return Global().GetTableUser(static_cast<unsigned short>(chair));
 }
 
 int32_t ClimbingTable::MyChair() const {
     const tagUserInfo* me = Global().GetMyUserInfo();
-    if (!me || me->wChairID >= kViews) return kNoChair;
+    if (!me || me->wChairID >= m_nViews) return kNoChair;
     return me->wChairID;
 }
 
@@ -192,20 +198,20 @@ bool ClimbingTable::FriendRoom() const {
 }
 
 int ClimbingTable::ViewOf(int32_t chair) const {
-    if (chair < 0 || chair >= kViews) return -1;
+    if (chair < 0 || chair >= m_nViews) return -1;
     const unsigned short view = Global().SwitchToViewChairID(static_cast<unsigned short>(chair));
-    return view < kViews ? view : -1;
+    return view < m_nViews ? view : -1;
 }
 
 int32_t ClimbingTable::ChairOf(int view) const {
-    if (view < 0 || view >= kViews) return kNoChair;
+    if (view < 0 || view >= m_nViews) return kNoChair;
     const unsigned short chair = Global().SwichToRealChairID(static_cast<unsigned short>(view));
-    return chair < kViews ? chair : kNoChair;
+    return chair < m_nViews ? chair : kNoChair;
 }
 
 std::string ClimbingTable::GenderFolder(int32_t chair) const {
     const tagUserInfo* user = TableUser(chair);
-    return m_strFolder + (user && user->cbGender != 0 ? "Male/" : "Female/");
+    return m_strFolder + m_strSounds + (user && user->cbGender != 0 ? "Male/" : "Female/");
 }
 
 void ClimbingTable::PlaySound(const std::string& path) { Global().PlayGameSound(path.c_str()); }
@@ -245,7 +251,7 @@ bool ClimbingTable::SeatEntered(int32_t chair) {
 
 void ClimbingTable::SeatLeft(int32_t chair, std::initializer_list<const char*> marks) {
     if (FriendRoom())
-        for (int v = 0; v < kViews; ++v)
+        for (int v = 0; v < m_nViews; ++v)
             SetText(Seek(m_pPlayer[v], "num_coin"), "+0");
     const int view = ViewOf(chair);
     if (view < 0) return;
@@ -253,7 +259,7 @@ void ClimbingTable::SeatLeft(int32_t chair, std::initializer_list<const char*> m
     if (gx::Node* row = Seek(Format("OutCards%d", view).c_str())) row->removeAllChildren();
     for (const char* name : marks)
         Show(Seek(p, name), false);
-    LoadPicture(Seek(p, "img_head"), m_strFolder + "img_head.png");
+    LoadPicture(Seek(p, "img_head"), Picture("img_head.png"));
 }
 
 gx::Vec2 ClimbingTable::GetVoiceBtnPos() {
@@ -358,7 +364,7 @@ gx::Animation* ClimbingTable::LoadFrames(const char* plist, const char* prefix, 
 
 gx::ProgressTimer* ClimbingTable::MakeClockRing(const char* name, bool warn) const {
     auto* picture = gx::Sprite::create();
-    picture->setTexture(m_strFolder + (warn ? "board_timer2.png" : "board_timer1.png"));
+    picture->setTexture(Picture(warn ? "board_timer2.png" : "board_timer1.png"));
     auto* ring = gx::ProgressTimer::create(picture);
     ring->setType(gx::ProgressTimer::Type::RADIAL);
     ring->setReverseDirection(true);
@@ -367,10 +373,10 @@ gx::ProgressTimer* ClimbingTable::MakeClockRing(const char* name, bool warn) con
 }
 
 void ClimbingTable::TickClock(gx::ProgressTimer* ring, gx::Node* root, int seconds, bool warn) const {
-    if (warn && ring && ring->getSprite()) ring->getSprite()->setTexture(m_strFolder + "board_timer2.png");
+    if (warn && ring && ring->getSprite()) ring->getSprite()->setTexture(Picture("board_timer2.png"));
     if (auto* digits = dynamic_cast<gx::ui::TextAtlas*>(Seek(root, "num_timer")))
         digits->setProperty(std::to_string(seconds),
-                            m_strFolder + (warn ? "num_timer2.png" : "num_timer1.png"), 50, 69, "0");
+                            Picture(warn ? "num_timer2.png" : "num_timer1.png"), 50, 69, "0");
 }
 
 gx::ProgressTimer* ClimbingTable::PutClockRing(gx::Node* head, const char* name, int seconds, int length,
@@ -434,8 +440,8 @@ void ClimbingTable::ShowRoundBoard(gx::Node* board, int played, int total) const
     if (played != 0 && board && !board->isVisible()) Show(board, true);
 }
 
-void ClimbingTable::InviteOrShow(int seat) {
-    PlaySound(BaseLayer::kButtonSound);
+void ClimbingTable::InviteOrShow(int seat, bool click) {
+    if (click) PlaySound(BaseLayer::kButtonSound);
     const int32_t chair = ChairOf(seat);
     if (chair == kNoChair || !m_pFrame) return;
     if (TableUser(chair)) {

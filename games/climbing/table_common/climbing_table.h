@@ -1,8 +1,8 @@
 #pragma once
-// What the four-chair climbing tables share about their screen: the loaded layout and its seat panels,
-// finding and setting nodes by name, the table's users by server chair and the mapping between server
-// chairs and views (0 the own seat), and the anchors the frame asks for. A table derives from it and
-// keeps its own messages, state and flow. Main thread only.
+// What the climbing tables share about their screen: the loaded layout and its seat panels, finding and
+// setting nodes by name, the table's users by server chair and the mapping between server chairs and
+// views (0 the own seat), and the anchors the frame asks for. A table derives from it and keeps its own
+// messages, state and flow. Four chairs unless the table says otherwise (at most six). Main thread only.
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -25,6 +25,7 @@ class ProgressTimer;
 class ClimbingTable : public BaseLayer, public IGameFrameUISink {
 public:
     static constexpr int kViews = 4;
+    static constexpr int kMaxViews = 6;
     static constexpr int32_t kNoChair = -1;
 
     bool IsLooker() const;
@@ -52,13 +53,16 @@ public:
     void updateFriendMessageCount(int) override {}
 
 protected:
-    // `folder`: the game's resource folder, the root of its voices.
-    explicit ClimbingTable(std::string folder) : m_strFolder(std::move(folder)) {}
+    // `folder`: the game's resource folder, the root of its voices; `views`: the chairs at the table.
+    explicit ClimbingTable(std::string folder, int views = kViews)
+        : m_strFolder(std::move(folder)), m_nViews(std::clamp(views, 1, kMaxViews)) {}
     ~ClimbingTable() override = default;
 
     gx::Node* Seek(const char* name) const;
     gx::Node* Seek(gx::Node* root, const char* name) const;
-    gx::Node* PlayerPanel(int view) const { return view >= 0 && view < kViews ? m_pPlayer[view] : nullptr; }
+    gx::Node* Seek(gx::Node* root, const std::string& name) const { return Seek(root, name.c_str()); }
+    int Views() const { return m_nViews; }
+    gx::Node* PlayerPanel(int view) const { return view >= 0 && view < m_nViews ? m_pPlayer[view] : nullptr; }
     gx::Node* PlayerNode(int32_t chair, const char* name) const;
     static void Show(gx::Node* node, bool visible);
     static void SetText(gx::Node* node, const std::string& text);
@@ -128,8 +132,9 @@ protected:
     // hundreds, then tens and units).
     void ShowFirstScore(gx::Node* root, int64_t score) const;
 
-    // The game folder's bomb animation ("bombAni.plist", "bombAni%d.png") over a played row.
-    void PlayBombAniIn(gx::Node* area) const;
+    // The game folder's bomb animation ("bombAni.plist", "bombAni%d.png", in its `sub` folder) over a
+    // played row, `y` above its foot.
+    void PlayBombAniIn(gx::Node* area, const std::string& sub = "", float y = 0.f) const;
     // The bomb bonus flashing on every seat's "bomb_bonus": three times the bonus won on the bomber's
     // seat, the bonus lost on the others.
     void FlashBombBonus(int view, int64_t bonus) const;
@@ -140,14 +145,21 @@ protected:
     // A friend room's round board: "numRoundCur2" alone for a room without limit (`total` -1), else
     // "numRoundCur" of "numRoundTotal"; shown once a round has been played.
     void ShowRoundBoard(gx::Node* board, int played, int total) const;
-    // A tap on a seat's head: the user's card for a taken chair, an invitation for an empty one.
-    void InviteOrShow(int view);
+    // A tap on a seat's head: the user's card for a taken chair, an invitation for an empty one; with
+    // `click` the button sound first.
+    void InviteOrShow(int view, bool click = true);
+
+    // Where the pictures and the sounds lie under the folder (some games keep them in sub-folders).
+    std::string Picture(const std::string& name) const { return m_strFolder + m_strPictures + name; }
 
     IGameFrameUI* m_pFrame = nullptr;
     std::string m_strFolder;
+    std::string m_strPictures;
+    std::string m_strSounds;
+    int m_nViews = kViews;
     gx::Node* m_pLayout = nullptr;
-    gx::Node* m_pPlayer[kViews] = {};
-    float m_fCounterX[kViews][6] = {};
+    gx::Node* m_pPlayer[kMaxViews] = {};
+    float m_fCounterX[kMaxViews][6] = {};
     bool m_bLookon = false;
     bool m_bLookonMaySee = false;
 };
