@@ -285,7 +285,7 @@ bool ClimbingTable::GetBubblePosition(uint16_t wChairID, gx::Vec2& position) {
     if (view < 0) return true;
     if (gx::Node* bubble = Seek(Seek("Panel_Bg"), Format("chat_msg%d", view).c_str()))
         position = bubble->getPosition();
-    return view >= 2;
+    return RightSide(view);
 }
 
 void ClimbingTable::EventUpdateUserScore(int nChairID) {
@@ -321,7 +321,7 @@ void ClimbingTable::HideCounters(int view, bool home) {
 void ClimbingTable::PackCounters(int view, const int64_t (&counts)[3], bool iconPushed) {
     gx::Node* p = PlayerPanel(view);
     if (!p) return;
-    const bool right = view >= 2;
+    const bool right = RightSide(view);
     int slot = right ? 2 : 0;
     float shift = 0.f;
     for (int step = 0; step < 3; ++step) {

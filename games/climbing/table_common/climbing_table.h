@@ -109,6 +109,8 @@ protected:
     void RememberCounters(int view);
     // Hides them with their numbers at "0"; `home` also moves them back where the layout put them.
     void HideCounters(int view, bool home);
+    // The seats on the right of the table: the last two (of four or of six).
+    bool RightSide(int view) const { return view >= (m_nViews > kViews ? kViews : 2); }
     // Shows the non-zero counts packed: left seats 5, 10, K from the left, right seats K, 10, 5 from the
     // right. A two-digit count pushes what follows it 12 further on; on a right seat, with `iconPushed`,
     // its own icon too.

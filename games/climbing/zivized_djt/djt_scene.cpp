@@ -22,19 +22,13 @@ namespace {
 
 CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
-std::string Format(const char* pattern, int value) {
-    char text[128];
-    std::snprintf(text, sizeof text, pattern, value);
-    return text;
-}
-
-const char* const kPackNames[6] = {"icon_5", "num_5", "icon_10", "num_10", "icon_k", "num_k"};
 constexpr const char* kClockKey = "djt_clock";
 constexpr const char* kResultClockKey = "djt_result_clock";
 
 } // namespace
 
-WLDJTScene::WLDJTScene() {
+WLDJTScene::WLDJTScene()
+    : ClimbingTable(kFolder, djt::TableShape::Of(Global().m_ServerConfig.wChairCount).players) {
     const int chairs = Global().m_ServerConfig.wChairCount;
     m_bBuilt = chairs == 4 || chairs == 6;
     m_Shape = djt::TableShape::Of(chairs);
@@ -45,17 +39,6 @@ WLDJTScene::~WLDJTScene() = default;
 // ---------------------------------------------------------------------------------------------------
 // Helpers
 
-gx::Node* WLDJTScene::Seek(const char* name) const { return TLSeekNodeByName(m_pLayout, name); }
-gx::Node* WLDJTScene::Seek(gx::Node* root, const char* name) const { return TLSeekNodeByName(root, name); }
-
-gx::Node* WLDJTScene::PlayerPanel(int view) const {
-    return view >= 0 && view < m_Shape.players ? m_pPlayer[view] : nullptr;
-}
-
-gx::Node* WLDJTScene::PlayerNode(int32_t chair, const char* name) const {
-    return Seek(PlayerPanel(ViewOf(chair)), name);
-}
-
 gx::Node* WLDJTScene::OutArea(int view) const {
     return view >= 0 && view < m_Shape.players ? Seek(Format("OutCards%d", view).c_str()) : nullptr;
 }
@@ -64,85 +47,12 @@ gx::Node* WLDJTScene::LeftArea(int view) const {
     return view >= 0 && view < m_Shape.players ? Seek(Format("LeftCards%d", view).c_str()) : nullptr;
 }
 
-void WLDJTScene::Show(gx::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
-void WLDJTScene::SetText(gx::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<gx::ui::Text*>(node))
-        label->setString(text);
-    else if (auto* atlas = dynamic_cast<gx::ui::TextAtlas*>(node))
-        atlas->setString(text);
-}
-
-void WLDJTScene::SetEnabled(gx::Node* node, bool enabled) {
-    if (auto* widget = dynamic_cast<gx::ui::Widget*>(node)) {
-        widget->setEnabled(enabled);
-        widget->setBright(enabled);
-    }
-}
-
-void WLDJTScene::LoadPicture(gx::Node* node, const std::string& picture) {
-    if (auto* image = dynamic_cast<gx::ui::ImageView*>(node)) image->loadTexture(picture);
-}
-
 void WLDJTScene::WireButton(gx::Node* node, int command, bool clickSound) {
-    auto* widget = dynamic_cast<gx::ui::Widget*>(node);
-    if (!widget) return;
-    widget->setTag(command);
-    widget->setTouchEnabled(true);
-    gx::WeakRef<WLDJTScene> self(this);
-    widget->addTouchEventListener([self, command, clickSound](gx::Ref*, gx::ui::TouchEventType type) {
-        WLDJTScene* scene = self.get();
-        if (!scene || type != gx::ui::TouchEventType::ENDED) return;
-        if (clickSound) Global().PlayGameSound(BaseLayer::kButtonSound);
-        scene->DoCommand(command);
+    if (node) node->setTag(command);
+    OnTouchEnd(node, [this, command, clickSound] {
+        if (clickSound) PlaySound(BaseLayer::kButtonSound);
+        DoCommand(command);
     });
-}
-
-const tagUserInfo* WLDJTScene::TableUser(int32_t chair) const {
-    if (chair < 0 || chair >= m_Shape.players) return nullptr;
-    return Global().GetTableUser(static_cast<unsigned short>(chair));
-}
-
-int32_t WLDJTScene::MyChair() const {
-    const tagUserInfo* me = Global().GetMyUserInfo();
-    if (!me || me->wChairID >= m_Shape.players) return kNoChair;
-    return me->wChairID;
-}
-
-bool WLDJTScene::IsLooker() const { return m_bLookon || (m_pFrame && m_pFrame->IsLookonUser()); }
-bool WLDJTScene::IsMyChair(int32_t chair) const { return chair != kNoChair && chair == MyChair(); }
-bool WLDJTScene::FriendRoom() const {
-    return (Global().m_ServerConfig.dwServerRule & SERVER_RULE_FRIEND) != 0;
-}
-bool WLDJTScene::CanSeeCards() const { return !IsLooker() || m_bLookonMaySee; }
-
-int WLDJTScene::ViewOf(int32_t chair) const {
-    if (chair < 0 || chair >= m_Shape.players) return -1;
-    const unsigned short view = Global().SwitchToViewChairID(static_cast<unsigned short>(chair));
-    return view < m_Shape.players ? view : -1;
-}
-
-int32_t WLDJTScene::ChairOf(int view) const {
-    if (view < 0 || view >= m_Shape.players) return kNoChair;
-    const unsigned short chair = Global().SwichToRealChairID(static_cast<unsigned short>(view));
-    return chair < m_Shape.players ? chair : kNoChair;
-}
-
-void WLDJTScene::PlaySound(const std::string& relative) {
-    Global().PlayGameSound((std::string(kFolder) + relative).c_str());
-}
-
-void WLDJTScene::PlaySexSound(int32_t chair, const std::string& name) {
-    const tagUserInfo* user = TableUser(chair);
-    PlaySound(std::string(user && user->cbGender != 0 ? "Male/" : "Female/") + name + ".mp3");
-}
-
-int WLDJTScene::Random(int n) { return n > 0 ? static_cast<int>(gx::lrand48() % n) : 0; }
-
-std::string WLDJTScene::RoomScoreText(int64_t score) {
-    return (score >= 0 ? "+" : "") + TransformToWan(score);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -168,7 +78,7 @@ bool WLDJTScene::InitUI() {
     config.cbTotalCards = static_cast<uint8_t>(m_Shape.players * m_Shape.handSize);
     config.cbHandCardCount = static_cast<uint8_t>(m_Shape.handSize);
 
-    m_pLayout = gx::CSLoader::createNode(std::string(kFolder) + (six ? "DJTScene6P.csb" : "DJTScene4P.csb"));
+    m_pLayout = gx::CSLoader::createNode(m_strFolder + (six ? "DJTScene6P.csb" : "DJTScene4P.csb"));
     if (!m_pLayout) return false;
     if (auto* bg = dynamic_cast<gx::ui::Widget*>(Seek("Panel_Bg"))) bg->setTouchEnabled(false);
     if (m_pFrame) m_pFrame->CreateCommUI(m_pLayout, 1, Seek("Panel_Bg"));
@@ -234,17 +144,10 @@ void WLDJTScene::InitPlayersPanel() {
     if (auto* board = dynamic_cast<gx::ui::Widget*>(Seek(choice, "board_typechoice")))
         board->setSwallowTouches(true);
     for (int j = 0; j < 3; ++j) {
-        auto* w = dynamic_cast<gx::ui::Widget*>(Seek(choice, Format("board_cardtype%d", j)));
-        if (w) {
-            w->setTouchEnabled(true);
-            gx::WeakRef<WLDJTScene> self(this);
-            w->addTouchEventListener([self, j](gx::Ref*, gx::ui::TouchEventType type) {
-                WLDJTScene* scene = self.get();
-                if (!scene || type != gx::ui::TouchEventType::ENDED) return;
-                Global().PlayGameSound(BaseLayer::kButtonSound);
-                scene->OnCardTypeChoiceClick(j);
-            });
-        }
+        OnTouchEnd(Seek(choice, Format("board_cardtype%d", j)), [this, j] {
+            PlaySound(BaseLayer::kButtonSound);
+            OnCardTypeChoiceClick(j);
+        });
         if (gx::Node* row = Seek(choice, Format("node_cards%d", j))) row->removeAllChildren();
     }
 
@@ -259,23 +162,11 @@ void WLDJTScene::InitPlayersPanel() {
         SetText(Seek(p, "score_get"), "0");
         if (auto* head = dynamic_cast<gx::ui::Widget*>(Seek(p, "img_head"))) head->setTouchEnabled(false);
         Show(Seek(p, "img_head"), true);
-        if (auto* head = dynamic_cast<gx::ui::Widget*>(Seek(p, "btn_head"))) {
+        if (gx::Node* head = Seek(p, "btn_head")) {
             head->setTag(v);
-            head->setTouchEnabled(true);
-            gx::WeakRef<WLDJTScene> self(this);
-            head->addTouchEventListener([self, v](gx::Ref*, gx::ui::TouchEventType type) {
-                WLDJTScene* scene = self.get();
-                if (!scene || type != gx::ui::TouchEventType::ENDED) return;
-                Global().PlayGameSound(BaseLayer::kButtonSound);
-                scene->OnButtonInvite(v);
-            });
+            OnTouchEnd(head, [this, v] { InviteOrShow(v); });
         }
-        for (int k = 0; k < 6; ++k) {
-            gx::Node* n = Seek(p, kPackNames[k]);
-            m_fPackX[v][k] = n ? n->getPositionX() : 0.f;
-            Show(n, false);
-            if (k % 2 == 1) SetText(n, "0");
-        }
+        RememberCounters(v);
         if (v > 0) {
             SetText(Seek(p, "num_cardleft"), "0");
             Show(Seek(p, "num_cardleft"), false);
@@ -286,7 +177,7 @@ void WLDJTScene::InitPlayersPanel() {
 
 void WLDJTScene::onEnter() {
     BaseLayer::onEnter();
-    Global().PlayBGMusic((std::string(kFolder) + "background.mp3").c_str(), true);
+    Global().PlayBGMusic((m_strFolder + "background.mp3").c_str(), true);
 }
 
 void WLDJTScene::onExit() {
@@ -310,15 +201,8 @@ void WLDJTScene::ResetPlayerPanel(int view) {
         Show(Seek(p, "num_cardleft"), false);
         Show(Seek(p, "cardback"), false);
     }
-    gx::Node* pack = Seek(p, "node_510k");
-    Show(pack, false);
-    for (int k = 0; k < 6; ++k) {
-        gx::Node* n = Seek(p, kPackNames[k]);
-        if (!n) continue;
-        n->setPositionX(m_fPackX[view][k]);
-        Show(n, false);
-        if (k % 2 == 1) SetText(n, "0");
-    }
+    Show(Seek(p, "node_510k"), false);
+    HideCounters(view, true);
 }
 
 void WLDJTScene::ResetUI() {
@@ -389,7 +273,7 @@ void WLDJTScene::ClearHead() {
         SetText(Seek(p, "nick"), "");
         Show(Seek(p, "nick"), false);
         Show(Seek(p, "icon_ready"), false);
-        LoadPicture(Seek(p, "img_head"), std::string(kFolder) + "img_head.png");
+        LoadPicture(Seek(p, "img_head"), Picture("img_head.png"));
     }
 }
 
@@ -397,43 +281,16 @@ void WLDJTScene::ClearHead() {
 // Users
 
 void WLDJTScene::EventUserEnter(int nChairID) {
-    const tagUserInfo* user = TableUser(nChairID);
-    const int view = ViewOf(nChairID);
-    if (!user || view < 0) return;
-    gx::Node* p = m_pPlayer[view];
-    Show(p, true);
-    SetText(Seek(p, "nick"), user->szNickName);
-    Show(Seek(p, "nick"), true);
-    SetText(Seek(p, "num_coin"), FriendRoom() ? "+0" : TransformToWan(user->lScore));
-    Show(Seek(p, "num_coin"), true);
-    Show(Seek(p, "icon_coin"), true);
-    Global().loadFaceImage(Seek(p, "img_head"), user->dwUserID, user->wFaceID, user->dwCustomFaceVer, false);
-    if (user->cbUserStatus == US_READY) {
-        Show(Seek(p, "icon_ready"), true);
-        if (IsMyChair(nChairID)) {
-            Show(Seek("btn_ready"), false);
-            m_nPhase = djt::kPhaseReady;
-        }
-    }
+    if (SeatEntered(nChairID)) m_nPhase = djt::kPhaseReady;
+    if (TableUser(nChairID)) Show(PlayerNode(nChairID, "num_coin"), true);
 }
 
 void WLDJTScene::EventUserLeave(int nChairID) {
     const int view = ViewOf(nChairID);
     if (view < 0) return;
-    if (FriendRoom())
-        for (int v = 0; v < m_Shape.players; ++v)
-            SetText(Seek(m_pPlayer[v], "num_coin"), "+0");
-    gx::Node* p = m_pPlayer[view];
-    if (gx::Node* out = OutArea(view)) out->removeAllChildren();
-    SetText(Seek(p, "score_get"), "0");
-    Show(Seek(p, "score_get"), false);
-    Show(Seek(p, "icon_coin"), false);
-    SetText(Seek(p, "num_coin"), "0");
-    Show(Seek(p, "num_coin"), false);
-    SetText(Seek(p, "nick"), "");
-    Show(Seek(p, "nick"), false);
-    Show(Seek(p, "icon_ready"), false);
-    LoadPicture(Seek(p, "img_head"), std::string(kFolder) + "img_head.png");
+    SeatLeft(nChairID, {"score_get", "icon_coin", "num_coin", "nick", "icon_ready"});
+    for (auto [name, text] : {std::pair{"score_get", "0"}, {"num_coin", "0"}, {"nick", ""}})
+        SetText(Seek(m_pPlayer[view], name), text);
     if (FriendRoom()) {
         gx::Node* info = Seek("board_privateinfo");
         Show(info, false);
@@ -460,54 +317,7 @@ void WLDJTScene::EventUserReady(int nChairID, bool) {
     Show(Seek(m_pPlayer[view], "icon_ready"), true);
 }
 
-void WLDJTScene::EventUpdateUserScore(int nChairID) {
-    if (FriendRoom()) return;
-    const tagUserInfo* user = TableUser(nChairID);
-    const int view = ViewOf(nChairID);
-    if (!user || view < 0) return;
-    const int64_t score = user->lScore;
-    SetText(Seek(m_pPlayer[view], "num_coin"), score < 1000000 ? i2str(score) : TransformToWan(score));
-}
-
-void WLDJTScene::OnButtonInvite(int view) {
-    const int32_t chair = ChairOf(view);
-    if (chair == kNoChair || !m_pFrame) return;
-    if (TableUser(chair)) {
-        m_pFrame->ShowGameUserInfo(static_cast<uint16_t>(chair));
-        return;
-    }
-    if (const tagUserInfo* me = Global().GetMyUserInfo())
-        m_pFrame->Invitation(me->wTableID, static_cast<uint16_t>(chair));
-}
-
-// ---------------------------------------------------------------------------------------------------
-// The frame's anchors
-
-gx::Vec2 WLDJTScene::GetVoiceBtnPos() {
-    gx::Node* n = Seek(Seek("Panel_Bg"), "btn_voice");
-    return n ? n->getPosition() : gx::Vec2::ZERO;
-}
-
-gx::Vec2 WLDJTScene::GetLuckyBtnPos() {
-    gx::Node* n = Seek(Seek("Panel_Bg"), "btn_lucky");
-    return n ? n->getPosition() : gx::Vec2::ZERO;
-}
-
-void WLDJTScene::GetUserPositionInGame(uint16_t wChairID, float& x, float& y) {
-    gx::Node* head = Seek(PlayerPanel(ViewOf(wChairID)), "img_head");
-    if (!head || !head->getParent()) return;
-    const gx::Vec2 world = head->getParent()->convertToWorldSpace(head->getPosition());
-    x = world.x;
-    y = world.y;
-}
-
-bool WLDJTScene::GetBubblePosition(uint16_t wChairID, gx::Vec2& position) {
-    const int view = ViewOf(wChairID);
-    if (view < 0) return true;
-    if (gx::Node* bubble = Seek(Seek("Panel_Bg"), Format("chat_msg%d", view)))
-        position = bubble->getPosition();
-    return m_Shape.players == 6 ? view >= 4 : view >= 2;
-}
+void WLDJTScene::OnButtonInvite(int view) { InviteOrShow(view, false); }
 
 void WLDJTScene::updateLookonState(bool bAllowed) {
     m_bLookonMaySee = bAllowed;
@@ -537,11 +347,7 @@ void WLDJTScene::StartHeadClock(Clock kind, int32_t chair, int left, int total, 
     m_nClockLeft = left;
     m_nClockTotal = total;
     gx::Node* head = Seek(PlayerPanel(view), "img_head");
-    auto* picture = gx::Sprite::create();
-    picture->setTexture(std::string(kFolder) + (warnAtStart ? "board_timer2.png" : "board_timer1.png"));
-    m_pClockRing = gx::ProgressTimer::create(picture);
-    m_pClockRing->setType(gx::ProgressTimer::Type::RADIAL);
-    m_pClockRing->setReverseDirection(true);
+    m_pClockRing = MakeClockRing("ring_clock", warnAtStart);
     const float start = total > 0 ? std::min(100.f, 100.f * left / total) : 100.f;
     m_pClockRing->setPercentage(start);
     if (head && head->getParent()) {
@@ -552,10 +358,7 @@ void WLDJTScene::StartHeadClock(Clock kind, int32_t chair, int left, int total, 
     }
     gx::Node* timer = Seek(head, "bg_timer");
     Show(timer, true);
-    if (auto* digits = dynamic_cast<gx::ui::TextAtlas*>(Seek(timer, "num_timer")))
-        digits->setProperty(std::to_string(left),
-                            std::string(kFolder) + (warnAtStart ? "num_timer2.png" : "num_timer1.png"), 50,
-                            69, "0");
+    TickClock(nullptr, timer, left, warnAtStart);
     schedule([this](float) { OnHeadClockTick(); }, 1.f, kClockKey);
 }
 
@@ -570,13 +373,7 @@ void WLDJTScene::OnHeadClockTick() {
     }
     --m_nClockLeft;
     if (ready) m_nReadyLeft = m_nClockLeft;
-    const bool warn = m_nClockLeft <= 5;
-    if (warn && m_pClockRing && m_pClockRing->getSprite())
-        m_pClockRing->getSprite()->setTexture(std::string(kFolder) + "board_timer2.png");
-    gx::Node* timer = Seek(PlayerPanel(ViewOf(m_wClockChair)), "bg_timer");
-    if (auto* digits = dynamic_cast<gx::ui::TextAtlas*>(Seek(timer, "num_timer")))
-        digits->setProperty(std::to_string(m_nClockLeft),
-                            std::string(kFolder) + (warn ? "num_timer2.png" : "num_timer1.png"), 50, 69, "0");
+    TickClock(m_pClockRing, Seek(PlayerPanel(ViewOf(m_wClockChair)), "bg_timer"), m_nClockLeft, m_nClockLeft <= 5);
     if (ready && m_nClockLeft <= 0) {
         CloseAllHeadClocks();
         if (m_pFrame) m_pFrame->ExitGame(false);

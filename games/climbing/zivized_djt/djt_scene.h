@@ -6,6 +6,7 @@
 // users, seat events and the messages of main command 200 (games/climbing/zivized_djt/djt_messages.h).
 //
 // The player count comes from the room's chair count (4 or 6; nothing is built for another count).
+// On ClimbingTable (of 4 or 6 views): seats, users, view mapping and the frame's anchors are the base's.
 // Per-chair data from the server is kept by server chair, what is on screen by view chair (0 the own
 // seat). Operations are spread over djt_scene*.cpp: skeleton, seats, clocks and resets; the messages;
 // the hand, buttons and out check; the table's card areas, animations and sounds; the result panel.
@@ -14,9 +15,8 @@
 #include <memory>
 #include <string>
 
-#include "core/state/base_layer.h"
 #include "engine/types.h"
-#include "frame/game_frame_interfaces.h"
+#include "games/climbing/table_common/climbing_table.h"
 #include "games/climbing/zivized_djt/djt_card_contrl.h"
 #include "games/climbing/zivized_djt/djt_game_logic.h"
 #include "games/climbing/zivized_djt/djt_messages.h"
@@ -31,10 +31,9 @@ class Layout;
 } // namespace ui
 } // namespace gx
 
-class WLDJTScene : public BaseLayer, public IGameFrameUISink {
+class WLDJTScene : public ClimbingTable {
 public:
     static constexpr const char* kFolder = "Game/ZivIzed_DJT/";
-    static constexpr int32_t kNoChair = djt::kNoChair;
 
     enum Command {
         CMD_SORTCOUNT = 10006,
@@ -57,27 +56,16 @@ public:
 
     // BaseLayer
     bool InitUI() override;
-    void onButtonCmd(int) override {}
     void onEnter() override;
     void onExit() override;
 
-    // IGameFrameUISink
-    void setGameFrameUISink(IGameFrameUI* pFrame) override { m_pFrame = pFrame; }
-    void ClearGame() override {}
+    // IGameFrameUISink (the other anchors, score and empty operations are the base's)
     void EventUserEnter(int nChairID) override;
     void EventUserLeave(int nChairID) override;
     void EventUserReady(int nChairID, bool bReady) override;
-    void EventUpdateUserScore(int nChairID) override;
     void EventSwitchUserChair(int first, int second) override;
     bool OnSocketRead(uint16_t wMainCmd, uint16_t wSubCmd, void* pData, uint16_t wSize) override;
     bool OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, void* pData, uint16_t wSize) override;
-    void GetUserPositionInGame(uint16_t wChairID, float& x, float& y) override;
-    bool GetBubblePosition(uint16_t wChairID, gx::Vec2& position) override;
-    gx::Vec2 GetChatBtnPos() override { return {1279.5f, 343.0f}; }
-    gx::Vec2 GetVoiceBtnPos() override;
-    gx::Vec2 GetLuckyBtnPos() override;
-    void updateRoomNumber(std::string) override {}
-    void updateFriendMessageCount(int) override {}
     void updateLookonState(bool bAllowed) override;
     void EventCreateFriendRoomSuccess(const uint32_t* pFriendRoomModel) override;
     void UpdateFriendRoomCustomRule(const CMD_GF_CustomRuleResult* pResult) override;
@@ -142,13 +130,8 @@ public:
     Clock GetClock() const { return m_eClock; }
     int GetClockLeft() const { return m_nClockLeft; }
     int GetBalanceLeft() const { return m_nResultLeft; }
-    bool IsLooker() const;
-    gx::Node* GetLayout() const { return m_pLayout; }
     CardContrlDJT* Hand() const { return m_pHand.get(); }
     const CDJTGameLogic* Logic() const { return m_pLogic.get(); }
-    int ViewOf(int32_t chair) const;
-    int32_t ChairOf(int view) const;
-    int32_t MyChair() const;
 
 private:
     bool OnSubModeConfig(const void* data, uint16_t size);
@@ -171,26 +154,10 @@ private:
     void InitBalancePanel();
 
     // Helpers.
-    gx::Node* Seek(const char* name) const;
-    gx::Node* Seek(gx::Node* root, const char* name) const;
-    gx::Node* Seek(gx::Node* root, const std::string& name) const { return Seek(root, name.c_str()); }
-    gx::Node* PlayerPanel(int view) const;
-    gx::Node* PlayerNode(int32_t chair, const char* name) const;
     gx::Node* OutArea(int view) const;
     gx::Node* LeftArea(int view) const;
-    static void Show(gx::Node* node, bool visible);
-    static void SetText(gx::Node* node, const std::string& text);
-    static void SetEnabled(gx::Node* node, bool enabled);
-    static void LoadPicture(gx::Node* node, const std::string& picture);
     void WireButton(gx::Node* node, int command, bool clickSound);
-    const tagUserInfo* TableUser(int32_t chair) const;
-    bool IsMyChair(int32_t chair) const;
-    bool FriendRoom() const;
-    bool CanSeeCards() const;
-    void PlaySound(const std::string& relative);
-    void PlaySexSound(int32_t chair, const std::string& name);
-    static int Random(int n);
-    static std::string RoomScoreText(int64_t score);
+    void PlaySexSound(int32_t chair, const std::string& name) { PlayGenderSound(chair, name + ".mp3"); }
 
     // The own hand and the play controls.
     void ShowHand();
@@ -231,8 +198,6 @@ private:
     void UpdateCardLeft(int32_t chair);
     void SetTurnScore(int32_t points);
     void UpdatePlayerScoreGet(int view, const uint32_t (&counts)[3]);
-    void Set510kPosL(int view, int shown, const uint32_t (&counts)[3]);
-    void Set510kPosR(int view, int shown, const uint32_t (&counts)[3]);
     void UpdateFirstScore();
     void ShowOrder(int32_t chair, int place);
     void PlayBombAni(int32_t chair);
@@ -250,7 +215,6 @@ private:
     void StartBalanceClock();
     void OnBalanceClock();
 
-    IGameFrameUI* m_pFrame = nullptr;
     djt::TableShape m_Shape;
     bool m_bBuilt = false;
     std::unique_ptr<CDJTGameLogic> m_pLogic;
@@ -258,15 +222,9 @@ private:
     std::unique_ptr<tagSearchOutCardDJT4P> m_pSearch4;
     std::unique_ptr<tagSearchOutCardDJT6P> m_pSearch6;
 
-    gx::Node* m_pLayout = nullptr;
-    gx::Node* m_pPlayer[djt::kMaxPlayers] = {};
-    float m_fPackX[djt::kMaxPlayers][6] = {};
-
     // Game state.
     uint8_t m_cbGameStatus = djt::kStatusFree;
     int32_t m_nPhase = djt::kPhaseNone;
-    bool m_bLookon = false;
-    bool m_bLookonMaySee = false;
     uint8_t m_cbHandCards[djt::kMaxHand] = {};
     uint8_t m_cbHandCount = 0;
     uint8_t m_cbCardCount[djt::kMaxPlayers] = {};

@@ -309,7 +309,7 @@ bool WLDJTScene::OnSubPassCard(const void* data, uint16_t size) {
     ShowPassIcon(m.nextChair, false);
     if (IsMyChair(m.passChair)) HidePlayButtons();
     if (Random(10) > 2)
-        PlaySound("Common/card_pass.mp3");
+        PlaySound(m_strFolder + "Common/card_pass.mp3");
     else
         PlaySexSound(m.passChair, "passCard" + std::to_string(Random(3)));
     if (IsMyChair(m.nextChair)) {

@@ -13,12 +13,6 @@
 
 namespace {
 
-std::string Format(const char* pattern, int a) {
-    char text[64];
-    std::snprintf(text, sizeof text, pattern, a);
-    return text;
-}
-
 gx::Rect HitRect(const WLDJTPoker* card, float scale) {
     const gx::Size& size = card->getContentSize();
     return gx::Rect(card->getPosition(), gx::Size(size.width * scale, size.height * scale));
@@ -396,7 +390,7 @@ void WLDJTScene::onTouchEnded(gx::Touch* touch, gx::Event*) {
             selected[count++] = m_pHand->Cards()[i];
         }
     }
-    if (count > 0) PlaySound("Common/clickCard.mp3");
+    if (count > 0) PlaySound(m_strFolder + "Common/clickCard.mp3");
 
     if (!anyRaised && count > 0 && IsMyChair(m_wCurrentUser)) {
         bool oneValue = true;

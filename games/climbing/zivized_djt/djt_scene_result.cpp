@@ -14,12 +14,6 @@ namespace {
 
 CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
-std::string Format(const char* pattern, long long a) {
-    char text[64];
-    std::snprintf(text, sizeof text, pattern, a);
-    return text;
-}
-
 const gx::Color3B kOwnNick(255, 0, 0);
 const gx::Color3B kOtherNick(255, 255, 255);
 
@@ -62,7 +56,7 @@ void WLDJTScene::ResetBalancePanel() {
     SetText(Seek(result, "num_basescore"), "1");
     Show(Seek(result, "hint_bankrupt"), false);
     for (int v = 0; v < djt::kMaxPlayers; ++v)
-        Show(Seek(overlay, Format("order_nocard%d", v).c_str()), false);
+        Show(Seek(overlay, Format("order_nocard%d", v)), false);
     for (const char* boardName : {"boardBalanceNormal", "boardBalancePlayAlone"}) {
         gx::Node* board = Seek(result, boardName);
         Show(board, false);
@@ -82,7 +76,7 @@ void WLDJTScene::PlayResultAnimation(int64_t total) {
     if (!overlay) return;
     const gx::Vec2 centre(overlay->getContentSize().width / 2, overlay->getContentSize().height / 2);
     auto add = [&](const std::string& picture, int z, const char* name) -> gx::Sprite* {
-        gx::Sprite* s = gx::Sprite::create(std::string(kFolder) + picture);
+        gx::Sprite* s = gx::Sprite::create(Picture(picture));
         if (!s) return nullptr;
         s->setName(name);
         s->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
@@ -118,16 +112,16 @@ bool WLDJTScene::OnSubBalance(const void* data, uint16_t size) {
         const int view = ViewOf(m.order[i]);
         if (view < 0) continue;
         gx::Node* order = Seek(overlay, Format("order_nocard%d", view).c_str());
-        LoadPicture(order, std::string(kFolder) + Format("hint_rank%d.png", i + 1));
+        LoadPicture(order, Picture(Format("hint_rank%d.png", i + 1)));
         Show(order, true);
     }
     Show(overlay, true);
     const int32_t me = MyChair();
     const int64_t own = me != kNoChair ? m.total[me] : 0;
     if (own > 0)
-        PlaySound("Common/gamewin.mp3");
+        PlaySound(m_strFolder + "Common/gamewin.mp3");
     else if (own < 0)
-        PlaySound("Common/gamefail.mp3");
+        PlaySound(m_strFolder + "Common/gamefail.mp3");
     PlayResultAnimation(own);
     if (overlay) overlay->runAction(gx::Sequence::create(gx::DelayTime::create(1.5f), gx::Hide::create()));
 
@@ -135,12 +129,12 @@ bool WLDJTScene::OnSubBalance(const void* data, uint16_t size) {
     Show(Seek(result, "word_basescore"), !friendRoom);
     Show(Seek(result, "num_basescore"), !friendRoom);
     if (!friendRoom)
-        SetText(Seek(result, "num_basescore"), Format("%lld", static_cast<long long>(m.baseScore)));
+        SetText(Seek(result, "num_basescore"), std::to_string(m.baseScore));
     if (m.resultKind >= 1 && m.resultKind <= 3) {
         static const int kPictureOf[4] = {0, 0, 2, 1};
-        const char* side = own >= 0 ? "win_type%lld.png" : "lose_type%lld.png";
+        const char* side = own >= 0 ? "win_type%d.png" : "lose_type%d.png";
         gx::Node* icon = Seek(result, "icon_restype");
-        LoadPicture(icon, std::string(kFolder) + Format(side, kPictureOf[m.resultKind]));
+        LoadPicture(icon, Picture(Format(side, kPictureOf[m.resultKind])));
         Show(icon, true);
     }
 
@@ -155,16 +149,16 @@ bool WLDJTScene::OnSubBalance(const void* data, uint16_t size) {
                                            : gx::Color4B(kOtherNick.r, kOtherNick.g, kOtherNick.b, 255));
         }
         if (withScore)
-            SetText(Seek(row, "num_score"), Format("%lld", static_cast<long long>(m.score[chair])));
-        SetText(Seek(row, "num_total"), Format("%lld", static_cast<long long>(m.total[chair])));
+            SetText(Seek(row, "num_score"), std::to_string(m.score[chair]));
+        SetText(Seek(row, "num_total"), std::to_string(m.total[chair]));
         if (user)
             Global().loadFaceImage(Seek(row, "img_head"), user->dwUserID, user->wFaceID,
                                    user->dwCustomFaceVer, false);
         if (withScore && place >= 0) {
             gx::Node* order = Seek(row, "img_order");
             const std::string picture =
-                n == 6 && place == 3 ? "icon_order4_6P.png" : Format("icon_order%lld.png", place + 1);
-            LoadPicture(order, std::string(kFolder) + picture);
+                n == 6 && place == 3 ? "icon_order4_6P.png" : Format("icon_order%d.png", place + 1);
+            LoadPicture(order, Picture(picture));
             Show(order, true);
         }
     };
@@ -180,7 +174,7 @@ bool WLDJTScene::OnSubBalance(const void* data, uint16_t size) {
         board = Seek(result, "boardBalancePlayAlone");
         for (int c = 0; c < n; ++c) {
             if (!TableUser(c)) continue;
-            fillRow(Seek(board, Format("player%lld", ViewOf(c)).c_str()), c, false, -1);
+            fillRow(Seek(board, Format("player%d", ViewOf(c)).c_str()), c, false, -1);
         }
     } else if (me != kNoChair) {
         board = Seek(result, "boardBalanceNormal");
@@ -191,13 +185,13 @@ bool WLDJTScene::OnSubBalance(const void* data, uint16_t size) {
         }
         for (const char* name : {"word_oursscore", "num_oursscore", "word_othersscore", "num_othersscore"})
             Show(Seek(result, name), true);
-        SetText(Seek(result, "num_oursscore"), Format("%lld", ours));
-        SetText(Seek(result, "num_othersscore"), Format("%lld", others));
+        SetText(Seek(result, "num_oursscore"), std::to_string(ours));
+        SetText(Seek(result, "num_othersscore"), std::to_string(others));
         const int half = n / 2;
         for (int k = 0; k < half; ++k) {
             const int32_t mate = (me + 2 * k) % n, rival = (me + 2 * k + 1) % n;
-            fillRow(Seek(board, Format("player%lld", k).c_str()), mate, true, placeOf(mate));
-            fillRow(Seek(board, Format("player%lld", half + k).c_str()), rival, true, placeOf(rival));
+            fillRow(Seek(board, Format("player%d", k).c_str()), mate, true, placeOf(mate));
+            fillRow(Seek(board, Format("player%d", half + k).c_str()), rival, true, placeOf(rival));
         }
     }
     Show(Seek(result, "hint_bankrupt"), anyBankrupt);
@@ -281,31 +275,4 @@ void WLDJTScene::UpdateFriendRoomCustomRule(const CMD_GF_CustomRuleResult* pResu
     SetCustomRuleUI();
 }
 
-void WLDJTScene::SetCustomRuleUI() {
-    gx::Node* info = Seek("board_privateinfo");
-    if (!info) return;
-    const int64_t next = static_cast<int64_t>(m_nPlayedGames) + 1;
-    if (m_nTotalGames == -1) {
-        SetText(Seek(info, "numRoundCur2"), Format("%lld", static_cast<long long>(next)));
-        Show(Seek(info, "numRoundCur2"), true);
-        Show(Seek(info, "wordRound2"), true);
-        for (const char* name : {"numRoundTotal", "numRoundCur"}) {
-            SetText(Seek(info, name), "");
-            Show(Seek(info, name), false);
-        }
-        Show(Seek(info, "wordRound1"), false);
-        Show(Seek(info, "symbolDivide"), false);
-    } else {
-        SetText(Seek(info, "numRoundTotal"), Format("%lld", static_cast<long long>(m_nTotalGames)));
-        Show(Seek(info, "numRoundTotal"), true);
-        Show(Seek(info, "wordRound1"), true);
-        Show(Seek(info, "symbolDivide"), true);
-        SetText(Seek(info, "numRoundCur"),
-                Format("%lld", static_cast<long long>(std::min<int64_t>(next, m_nTotalGames))));
-        Show(Seek(info, "numRoundCur"), true);
-        SetText(Seek(info, "numRoundCur2"), "");
-        Show(Seek(info, "numRoundCur2"), false);
-        Show(Seek(info, "wordRound2"), false);
-    }
-    if (m_nPlayedGames >= 1) Show(info, true);
-}
+void WLDJTScene::SetCustomRuleUI() { ShowRoundBoard(Seek("board_privateinfo"), m_nPlayedGames, m_nTotalGames); }

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/state/global_units.h"
 #include "core/util/text_util.h"
 #include "engine/actions.h"
 #include "engine/animation.h"
@@ -16,18 +15,9 @@
 
 namespace {
 
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
-
-std::string Format(const char* pattern, int a) {
-    char text[64];
-    std::snprintf(text, sizeof text, pattern, a);
-    return text;
-}
-
 constexpr int kDrawnTag = 1001;
 constexpr int kFaceUpTag = 1002;
 constexpr int kMaxDeck = 216;
-const char* const kPackNames[6] = {"icon_5", "num_5", "icon_10", "num_10", "icon_k", "num_k"};
 
 } // namespace
 
@@ -83,7 +73,7 @@ void WLDJTScene::DrawServe() {
                                                      if (auto* poker = dynamic_cast<WLDJTPoker*>(n))
                                                          poker->SetCardData(drawn);
                                                      if (WLDJTScene* s = self.get())
-                                                         s->PlaySound("Common/dispathCard.mp3");
+                                                         s->PlaySound(s->m_strFolder + "Common/dispathCard.mp3");
                                                  })));
         }
     }
@@ -209,18 +199,8 @@ void WLDJTScene::RefreshPlayerView() {
                 p->setPosition(m_SwapSaved[k][j]);
             }
     }
-    for (int c = 0; c < m_Shape.players; ++c) {
-        const tagUserInfo* user = TableUser(c);
-        gx::Node* p = PlayerPanel(ViewOf(c));
-        if (!user || !p) continue;
-        SetText(Seek(p, "nick"), user->szNickName);
-        Show(Seek(p, "nick"), true);
-        SetText(Seek(p, "num_coin"),
-                FriendRoom() ? RoomScoreText(m_lRoomScore[c]) : TransformToWan(user->lScore));
-        Show(Seek(p, "num_coin"), true);
-        Global().loadFaceImage(Seek(p, "img_head"), user->dwUserID, user->wFaceID, user->dwCustomFaceVer,
-                               false);
-    }
+    for (int c = 0; c < m_Shape.players; ++c)
+        if (FillSeat(c, m_lRoomScore[c])) Show(PlayerNode(c, "num_coin"), true);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -298,9 +278,7 @@ void WLDJTScene::SetFriendCard(const uint8_t* cards, uint8_t count) {
     if (!area) return;
     area->removeAllChildren();
     if (count == 0) return;
-    const float w = area->getContentSize().width, anchor = area->getAnchorPoint().x;
-    const float step = std::min((w - 71.f) / count, 32.f);
-    LayCards(area, cards, count, step, (w - step * (count - 1)) * anchor - 35.5f, false);
+    climbing_table::LayCards<WLDJTPoker>(area, cards, count, 32.f, 71.f, 35.5f, 0.5f, false);
 }
 
 void WLDJTScene::ClearOutAreas() {
@@ -322,7 +300,7 @@ void WLDJTScene::SetTurnScore(int32_t points) { SetText(Seek("num_turnScore"), s
 
 void WLDJTScene::ShowOrder(int32_t chair, int place) {
     gx::Node* order = PlayerNode(chair, "hint_order");
-    LoadPicture(order, std::string(kFolder) + Format("hint_rank%d.png", place));
+    LoadPicture(order, Picture(Format("hint_rank%d.png", place)));
     Show(order, true);
 }
 
@@ -333,62 +311,10 @@ void WLDJTScene::UpdatePlayerScoreGet(int view, const uint32_t (&counts)[3]) {
     gx::Node* p = PlayerPanel(view);
     if (!p) return;
     SetText(Seek(p, "score_get"), std::to_string(m_nPoints[view]));
-    int shown = 0;
-    for (int k = 0; k < 3; ++k) {
-        SetText(Seek(p, kPackNames[2 * k + 1]), std::to_string(counts[k]));
-        if (counts[k] != 0) ++shown;
-    }
-    for (int k = 0; k < 6; ++k)
-        if (gx::Node* n = Seek(p, kPackNames[k])) {
-            n->setPositionX(m_fPackX[view][k]);
-            n->setVisible(counts[k / 2] != 0);
-        }
-    const bool left = m_Shape.players == 6 ? view <= 3 : view <= 1;
-    if (left)
-        Set510kPosL(view, shown, counts);
-    else
-        Set510kPosR(view, shown, counts);
-    Show(Seek(p, "node_510k"), shown > 0);
-}
-
-void WLDJTScene::Set510kPosL(int view, int, const uint32_t (&counts)[3]) {
-    gx::Node* p = PlayerPanel(view);
-    int slot = 0;
-    float shift = 0.f;
-    for (int k = 0; k < 3; ++k) {
-        if (counts[k] == 0) continue;
-        for (int part = 0; part < 2; ++part)
-            if (gx::Node* n = Seek(p, kPackNames[2 * k + part]))
-                n->setPositionX(m_fPackX[view][2 * slot + part] + shift);
-        if (counts[k] >= 10) shift += 12.f;
-        ++slot;
-    }
-}
-
-void WLDJTScene::Set510kPosR(int view, int shown, const uint32_t (&counts)[3]) {
-    gx::Node* p = PlayerPanel(view);
-    int slot = 3 - shown;
-    int order[3], m = 0;
-    for (int k = 0; k < 3; ++k)
-        if (counts[k] != 0) order[m++] = k;
-    for (int i = 0; i < m; ++i, ++slot) {
-        const int k = order[i];
-        for (int part = 0; part < 2; ++part)
-            if (gx::Node* n = Seek(p, kPackNames[2 * k + part]))
-                n->setPositionX(m_fPackX[view][2 * slot + part]);
-    }
-    // A two-digit count pushes its own icon and every item before it to the left.
-    for (int i = 0; i < m; ++i) {
-        if (counts[order[i]] < 10) continue;
-        for (int j = 0; j <= i; ++j) {
-            const int k = order[j];
-            for (int part = 0; part < 2; ++part) {
-                if (j == i && part == 1) continue;
-                if (gx::Node* n = Seek(p, kPackNames[2 * k + part]))
-                    n->setPositionX(n->getPositionX() - 12.f);
-            }
-        }
-    }
+    const int64_t shown[3] = {counts[0], counts[1], counts[2]};
+    HideCounters(view, true);
+    PackCounters(view, shown, true);
+    Show(Seek(p, "node_510k"), shown[0] != 0 || shown[1] != 0 || shown[2] != 0);
 }
 
 void WLDJTScene::UpdateFirstScore() {
@@ -397,40 +323,16 @@ void WLDJTScene::UpdateFirstScore() {
     const int n = m_Shape.players;
     int64_t b = int64_t{m_nPoints[view]} + m_nPoints[(view + 2) % n]; // 32-bit server counts
     if (n == 6) b += m_nPoints[(view + 4) % n];
-    gx::Node* board = Seek("board_firstscore");
-    SetText(Seek(board, "num_firstscore2"), std::to_string(b / 100 % 100));
-    SetText(Seek(board, "num_firstscore1"), std::to_string(b / 10 % 10));
-    SetText(Seek(board, "num_firstscore0"), std::to_string(b % 10));
+    ShowFirstScore(Seek("board_firstscore"), b);
 }
 
 // ---------------------------------------------------------------------------------------------------
 // Effects and sounds
 
-void WLDJTScene::PlayBombAni(int32_t chair) {
-    gx::Node* area = OutArea(ViewOf(chair));
-    if (!area) return;
-    const gx::ValueMap info = gx::getValueMapFromFile(std::string(kFolder) + "bombAni.plist");
-    const auto frames = info.find("Frames");
-    const int count = frames != info.end() ? std::clamp(frames->second.asInt(), 0, 200) : 0;
-    gx::Animation* animation = gx::Animation::create();
-    for (int k = 1; k <= count; ++k)
-        animation->addSpriteFrameWithFile(std::string(kFolder) + "bombAni" + std::to_string(k) + ".png");
-    animation->setDelayPerUnit(0.1f);
-    auto* sprite = gx::Sprite::create();
-    sprite->setName("bombAni");
-    if (count > 0) sprite->setTexture(std::string(kFolder) + "bombAni1.png");
-    sprite->setAnchorPoint(gx::Vec2(0.5f, 0.2f));
-    sprite->setPosition(gx::Vec2(area->getContentSize().width / 2, 0.f));
-    sprite->setVisible(false);
-    area->addChild(sprite, 2);
-    std::vector<gx::FiniteTimeAction*> actions{gx::DelayTime::create(0.5f), gx::Show::create()};
-    if (!animation->getFrames().empty()) actions.push_back(gx::Animate::create(animation));
-    actions.push_back(gx::RemoveSelf::create());
-    sprite->runAction(gx::Sequence::create(actions));
-}
+void WLDJTScene::PlayBombAni(int32_t chair) { PlayBombAniIn(OutArea(ViewOf(chair))); }
 
 void WLDJTScene::PlayOutCardEffect_Bomb(int32_t chair, uint8_t count) {
-    const std::string common = "Common/bomb.mp3";
+    const std::string common = m_strFolder + "Common/bomb.mp3";
     if (m_nBombsInTurn == 0 || (m_cbTurnCount > 3 && m_cbTurnCount < count)) {
         PlaySound(common);
         return;
@@ -453,7 +355,7 @@ void WLDJTScene::PlayOutSound(int32_t chair, const uint8_t* cards, uint8_t count
     }
     if (type < 1 || type > 7) return;
     if (following && Random(10) > 2) {
-        PlaySound("Common/outCard" + std::to_string(Random(2)) + ".mp3");
+        PlaySound(m_strFolder + "Common/outCard" + std::to_string(Random(2)) + ".mp3");
         return;
     }
     switch (type) {
