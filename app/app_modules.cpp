@@ -18,6 +18,8 @@
 #include "games/mahjong/redizovu/redizovu_mj_scene.h"
 #include "games/mahjong/rerudo/lhmj_mj_scene.h"
 #include "games/mahjong/rirodaz/rirodaz_mj_scene.h"
+#include "games/mahjong/rereza/xjmj_register.h"
+#include "games/mahjong/riviviro/riviviro_mj_loading_layer.h"
 #include "games/mahjong/xiangshan/xiangshan_mj_scene.h"
 #include "games/niuniu/nn_scenes.h"
 #include "games/shedding/pingyang_sft/pingyang_sft_register.h"
@@ -67,6 +69,8 @@ void registerAppModules() {
     mahjong::registerLiShuiGameKinds();
     mahjong::registerPingYangGameKinds();
     mahjong::registerRirOdazGameKinds();
+    mahjong::registerXjmjGameKinds();
+    mahjong::registerRiviViroMJLoadingLayer();
     niuniu::registerGameKinds();
     DYSFT::registerGameKinds();
     PYSFT::registerGameKinds();

@@ -1,0 +1,10 @@
+#include "games/mahjong/rereza/xjmj_register.h"
+
+#include "core/state/game_kinds.h"
+#include "games/mahjong/rereza/xjmj_loading_layer.h"
+
+namespace mahjong {
+
+void registerXjmjGameKinds() { game_kinds::registerLoadingLayer<XjmjLoadingLayer>(kXjmjKind); }
+
+} // namespace mahjong
