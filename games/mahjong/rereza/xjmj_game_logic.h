@@ -2,11 +2,25 @@
 // Tile logic of RereZa mahjong (game kind 38): two magic tiles given by the game start, a plain hand
 // sort beside the magic-first one, and weave records that keep their own tiles.
 #include "games/mahjong/common/mj_game_logic.h"
+#include "games/mahjong/common/mj_magic_choices.h"
 
 namespace mahjong {
 
 using tagWeaveItemXJ = WeaveItemWithCards;
 using tagGangCardResultXJ = GangCardResult;
+// The ways to make an offered weave, magic tiles standing in (62 bytes).
+using tagOperateWeaveData = OperateWeaveChoices;
+
+// One way to take a magic tile back out of a weave (4 bytes): the real tile in the hand, its slot in a
+// 14-slot hand (index + 14 - count), the magic tile in the weave, its position there (1 to 3).
+struct tagRecycleItem {
+    uint8_t cbRealCard;
+    uint8_t cbHandIndex;
+    uint8_t cbMagicCard;
+    uint8_t cbPosition;
+};
+static_assert(sizeof(tagRecycleItem) == 4);
+inline constexpr uint8_t kMaxRecycleItems = 3;
 
 class XjmjMagic {
 public:
@@ -42,20 +56,14 @@ inline constexpr TileRules kXjmjTileRules{
     .huCountRoundsUp = false,
 };
 
-// The gang choices with magic tiles standing in belong to the operation choices of this game and are
-// not built here.
 class CXjmjGameLogic
-    : public MJGameLogic<kXjmjTileRules, XjmjMagic, tagWeaveItemXJ, tagGangCardResultXJ, OperateWeaveData> {
+    : public MJGameLogic<kXjmjTileRules, XjmjMagic, tagWeaveItemXJ, tagGangCardResultXJ, tagOperateWeaveData> {
 public:
     using MJGameLogic::IsFengHua;
     using MJGameLogic::IsHuaCard;
     using MJGameLogic::SortCardByMagic;
 
     uint8_t GetWeaveCardShow(uint8_t, uint8_t, uint8_t[4]) const = delete;
-    uint8_t AnalyseGangCard(const uint8_t[kMaxIndex], const tagWeaveItemXJ[], uint8_t,
-                            tagGangCardResultXJ*) const = delete;
-    uint8_t AnalyseGangCardOperate(const uint8_t[kMaxIndex], const tagWeaveItemXJ[], uint8_t,
-                                   OperateWeaveData&) const = delete;
 
     // Only the suit and honour slots count towards a right hand size.
     static bool IsRightCount(const uint8_t counts[kMaxIndex], bool drawn) {
@@ -68,6 +76,33 @@ public:
     uint8_t GetMagicCard(const uint8_t counts[kMaxIndex], uint8_t out[]) const;
     // The first magic tile if held, else the second if held, else 255.
     uint8_t GetMagicCardValid(const uint8_t counts[kMaxIndex]) const;
+
+    // Every way to make `kind` (a chi, peng or exposed gang) on the offered tile, real tiles first and
+    // magic tiles standing in after; with fill false only the number of ways, and `data` is left alone.
+    uint8_t GetOperateWeaveCard(const uint8_t counts[kMaxIndex], uint8_t kind, uint8_t card,
+                                tagOperateWeaveData& data, bool fill) const;
+    // The gangs of one's own turn, magic tiles filling in: WIK_GANG with the choices, else WIK_NULL.
+    uint8_t AnalyseGangCardOperate(const uint8_t counts[kMaxIndex], const tagWeaveItemXJ weaves[],
+                                   uint8_t weaveCount, tagOperateWeaveData& data) const;
+    // The same conditions, listing each gang tile once (concealed ones, then the pengs' centres).
+    uint8_t AnalyseGangCard(const uint8_t counts[kMaxIndex], const tagWeaveItemXJ weaves[], uint8_t weaveCount,
+                            tagGangCardResultXJ* result) const;
+
+    // The real tile position p (0 to 3) of a weave on `centre` stands for; a position the weave does not
+    // have gives the centre.
+    static uint8_t GetRealCardInWeave(uint8_t kind, uint8_t centre, uint8_t position);
+    // A weave's (or a choice's) tiles for display: every position but the first as its real tile, marked
+    // with kTileMark where a magic tile stands, the chi kinds in rising order; the number written.
+    uint8_t ChangeWeaveCardToSortCard(uint8_t kind, const uint8_t tiles[4], uint8_t out[4]) const;
+    // Some position but the first holds a magic tile whose real tile is no magic tile and is in the hand.
+    bool IsWeaveCanRecycle(const uint8_t counts[kMaxIndex], const tagWeaveItemXJ& weave) const;
+    // The ways to take a magic tile back out of the weave, one per position whose real tile the hand
+    // holds (found from the hand's end); at most three.
+    uint8_t GetRecycleItemInWeave(const tagWeaveItemXJ& weave, const uint8_t hand[], uint8_t handCount,
+                                  tagRecycleItem items[kMaxRecycleItems]) const;
+
+private:
+    magic_choices::MagicHand MagicTiles(const uint8_t counts[kMaxIndex]) const;
 };
 
 } // namespace mahjong

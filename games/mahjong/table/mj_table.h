@@ -169,17 +169,21 @@ protected:
 
     // The operation menu and the clocks.
     void BindOperateMenu();
-    void ShowOperateNotify(uint8_t mask, uint8_t card, uint16_t tai);
-    void OnBtnOperateAction(gx::Node* button, bool ended);
-    void ShowOperateSelect(uint8_t kinds, uint8_t card);
-    void ShowOperateSelectGang(uint8_t kinds, uint8_t card);
+    // A group with a menu of its own (other buttons, other panels) overrides these three.
+    virtual void ShowOperateNotify(uint8_t mask, uint8_t card, uint16_t tai);
+    virtual void OnBtnOperateAction(gx::Node* button, bool ended);
+    virtual void ShowOperateSelect(uint8_t kinds, uint8_t card);
+    virtual void ShowOperateSelectGang(uint8_t kinds, uint8_t card);
+    // The recycle panel of the menu's "BtnChou" (games with menuChou).
+    virtual void ShowOperateSelectRecycle() {}
     void OnBtnOperateSelect(int tag);
-    void OnBtnCancelOperate();
+    virtual void OnBtnCancelOperate();
     void SendOperateResult(uint8_t code, uint8_t card, uint8_t weaveIndex);
     void SendUserTrustee(bool on);
     void SendUserTimeOut(uint8_t kind);
     void OnGameClock();
-    void PlaceCancelAbove(gx::Node* select);
+    // Above the first list of the panel, raised by `lists` list heights.
+    void PlaceCancelAbove(gx::Node* select, int lists = 1);
 
     // Tile views: every draw is complete for what it touches.
     void CardToSprite();
@@ -193,6 +197,10 @@ protected:
     void SetUserWeaveCardTemp(uint16_t chair);
     // The tiles a weave shows: the record's own with 10-byte weaves, else the logic's from its centre.
     uint8_t WeaveShowTiles(const MJWeave& w, uint8_t out[4]) const;
+    // The order the n tiles of a weave are drawn in for its direction type (GetWeaveUIType); the
+    // weave's own tiles are drawn as they stand unless a game turns them.
+    virtual void ArrangeWeaveTiles(uint16_t /*chair*/, int /*weave*/, int /*type*/, uint8_t /*tiles*/[4],
+                                   uint8_t /*n*/) const {}
     // The wide discard piles ("PanelOut%d_2") are used at this table.
     bool WideDiscards() const {
         return m_settings.wideDiscardsUnlessFour ? m_playerCount != 4 : m_playerCount == 2;
@@ -406,6 +414,7 @@ protected:
     gx::Vec2 m_operatePanelPos;
     gx::Node* m_selectChi = nullptr;
     gx::Node* m_selectGang = nullptr;
+    gx::Node* m_selectChou = nullptr; // the recycle panel, where the game has one
     gx::Node* m_goldPanel = nullptr;
     gx::Vec2 m_goldPanelPos;
     gx::Node* m_leftCountText = nullptr;
@@ -522,7 +531,11 @@ protected:
         return m_logic.GetWeaveCard(kind, centre, out, dropTaken);
     }
     uint8_t LogicWeaveCardShow(uint8_t kind, uint8_t centre, uint8_t out[4]) const override {
-        return m_logic.GetWeaveCardShow(kind, centre, out);
+        // A logic whose weaves always carry their own tiles has no show form of its own.
+        if constexpr (requires { m_logic.GetWeaveCardShow(kind, centre, out); })
+            return m_logic.GetWeaveCardShow(kind, centre, out);
+        else
+            return mahjong::tiles::WeaveTilesShow(kind, centre, out);
     }
     bool LogicIsMagic(uint8_t card) const override { return m_logic.IsMagicCard(card); }
     void LogicAnalyseGang(const uint8_t counts[mahjong::kMaxIndex], const MJWeave weaves[], uint8_t weaveCount,

@@ -89,6 +89,7 @@ bool MJTableBase::LoadgameUI() {
     Show(m_operatePanel, false);
     m_selectChi = seek("OperateSelect");
     m_selectGang = seek("OperateSelectGang");
+    m_selectChou = seek("OperateSelectChou");
     Show(m_selectChi, false);
     Show(m_selectGang, false);
 

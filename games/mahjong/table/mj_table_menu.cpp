@@ -31,6 +31,7 @@ constexpr const char* kClickSound = "sound/common/buttonEffect.mp3";
 constexpr uint8_t kGang = 0x10;
 constexpr uint8_t kPeng = 0x08;
 constexpr uint8_t kHu = 0x80;
+constexpr uint8_t kChou = 0x20;
 
 void Show(gx::Node* node, bool visible) {
     if (node) node->setVisible(visible);
@@ -40,11 +41,19 @@ gx::ui::ListView* ListOf(gx::Node* select) {
     return dynamic_cast<gx::ui::ListView*>(TLSeekNodeByName(select, "OperateSelectList_1"));
 }
 
+// The lists of a choice panel, "OperateSelectList_1" up to the panel's last.
+constexpr int kMaxLists = 4;
+gx::ui::ListView* ListOf(gx::Node* select, int number) {
+    const std::string name = "OperateSelectList_" + std::to_string(number);
+    return dynamic_cast<gx::ui::ListView*>(TLSeekNodeByName(select, name.c_str()));
+}
+
 void EmptyList(gx::Node* select) {
-    if (gx::ui::ListView* list = ListOf(select)) {
-        list->removeAllItems();
-        list->setVisible(false);
-    }
+    for (int k = 1; k <= kMaxLists; ++k)
+        if (gx::ui::ListView* list = ListOf(select, k)) {
+            list->removeAllItems();
+            list->setVisible(false);
+        }
 }
 
 void SetPicture(gx::Node* node, const std::string& file) {
@@ -62,22 +71,24 @@ void SetRowPicture(gx::Node* row, int place, uint8_t card) {
 } // namespace
 
 void MJTableBase::BindOperateMenu() {
-    for (gx::Node* select : {m_selectChi, m_selectGang}) {
-        gx::ui::ListView* list = ListOf(select);
-        if (!list) continue;
-        // The row template is the list's first child in the layout.
-        if (auto* model = dynamic_cast<gx::ui::Widget*>(TLSeekNodeByName(list, "SubOperatePanel")))
-            list->setItemModel(model);
-        list->removeAllItems();
-        list->setScrollBarEnabled(false);
-        list->setVisible(false);
-    }
+    for (gx::Node* select : {m_selectChi, m_selectGang, m_selectChou})
+        for (int k = 1; k <= kMaxLists; ++k) {
+            gx::ui::ListView* list = ListOf(select, k);
+            if (!list) continue;
+            // The row template is the list's first child in the layout.
+            if (auto* model = dynamic_cast<gx::ui::Widget*>(TLSeekNodeByName(list, "SubOperatePanel")))
+                list->setItemModel(model);
+            list->removeAllItems();
+            list->setScrollBarEnabled(false);
+            list->setVisible(false);
+        }
     m_btnHuAction = TLSeekNodeByName(m_operatePanel, "BtnHu_action");
     static const struct {
         const char* name;
         int command;
     } kButtons[] = {
-        {"BtnChi", 50008}, {"BtnPeng", 50009}, {"BtnGang", 50010}, {"BtnHu", 50012}, {"BtnNull", 50013}};
+        {"BtnChi", 50008}, {"BtnPeng", 50009}, {"BtnGang", 50010}, {"BtnChou", 50011}, {"BtnHu", 50012},
+        {"BtnNull", 50013}};
     for (const auto& b : kButtons) {
         auto* button = dynamic_cast<gx::ui::Widget*>(TLSeekNodeByName(m_operatePanel, b.name));
         if (!button) continue;
@@ -100,6 +111,7 @@ void MJTableBase::ShowOperateNotify(uint8_t mask, uint8_t card, uint16_t tai) {
         Show(m_operatePanel, false);
         Show(m_selectChi, false);
         Show(m_selectGang, false);
+        Show(m_selectChou, false);
         Show(m_btnCancelOperate, false);
         return;
     }
@@ -108,28 +120,31 @@ void MJTableBase::ShowOperateNotify(uint8_t mask, uint8_t card, uint16_t tai) {
     m_operatePanel->setTag(card);
     Show(m_selectChi, false);
     Show(m_selectGang, false);
+    Show(m_selectChou, false);
     if (m_btnHuAction) {
         m_btnHuAction->stopAllActions();
         m_btnHuAction->removeAllChildren();
     }
-    gx::Node* buttons[5] = {};
-    const char* names[5] = {"BtnChi", "BtnPeng", "BtnGang", "BtnHu", "BtnNull"};
-    for (int i = 0; i < 5; ++i) {
+    constexpr int kButtons = 6, kHuButton = 4, kNullButton = 5;
+    gx::Node* buttons[kButtons] = {};
+    const char* names[kButtons] = {"BtnChi", "BtnPeng", "BtnGang", "BtnChou", "BtnHu", "BtnNull"};
+    for (int i = 0; i < kButtons; ++i) {
         buttons[i] = TLSeekNodeByName(m_operatePanel, names[i]);
         Show(buttons[i], false);
     }
-    const int tags[5] = {mask & 0x07, mask & kPeng, mask & kGang, mask & kHu, 1};
+    const int tags[kButtons] = {mask & 0x07, mask & kPeng, mask & kGang, m_settings.menuChou ? mask & kChou : 0,
+                                mask & kHu, 1};
     float x = 0;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < kButtons; ++i) {
         gx::Node* button = buttons[i];
         if (!button || tags[i] == 0) continue;
-        button->setTag(i == 4 ? 0 : tags[i]);
+        button->setTag(i == kNullButton ? 0 : tags[i]);
         const gx::Size size = button->getContentSize();
         const gx::Vec2 anchor = button->getAnchorPoint();
         button->setPosition({x + anchor.x * size.width, button->getPosition().y});
         button->setVisible(true);
         x += size.width;
-        if (i == 3) {
+        if (i == kHuButton) {
             if (gx::Node* text = TLSeekNodeByName(button, "taishu")) {
                 const std::string hu = GetPlistText(m_settings.huButtonKey, m_settings.configPlist);
                 char line[64];
@@ -160,6 +175,8 @@ void MJTableBase::OnBtnOperateAction(gx::Node* button, bool ended) {
         HideOperateMenu();
         const bool answer = m_currentChair == kNoChair || (m_ownTurnAnswer && !m_settings.passOnlyOnDiscard);
         if (answer) SendOperateResult(0, 0, 0xFF);
+    } else if (name == "BtnChou") {
+        ShowOperateSelectRecycle();
     } else if (name == "BtnGang") {
         ShowOperateSelectGang(static_cast<uint8_t>(tag), card);
     } else {
@@ -167,13 +184,13 @@ void MJTableBase::OnBtnOperateAction(gx::Node* button, bool ended) {
     }
 }
 
-void MJTableBase::PlaceCancelAbove(gx::Node* select) {
+void MJTableBase::PlaceCancelAbove(gx::Node* select, int lists) {
     gx::ui::ListView* list = ListOf(select);
     if (!m_btnCancelOperate || !list || !list->getParent()) return;
     const gx::Vec2 world = list->getParent()->convertToWorldSpace(list->getPosition());
     const float scale = select->getScale();
     gx::Node* parent = m_btnCancelOperate->getParent();
-    const gx::Vec2 at{world.x, world.y + list->getContentSize().height * scale};
+    const gx::Vec2 at{world.x, world.y + list->getContentSize().height * scale * static_cast<float>(lists)};
     m_btnCancelOperate->setAnchorPoint({0.f, 0.f});
     m_btnCancelOperate->setPosition(parent ? parent->convertToNodeSpace(at) : at);
     m_btnCancelOperate->setVisible(true);
@@ -278,7 +295,7 @@ void MJTableBase::OnBtnOperateSelect(int tag) {
 }
 
 void MJTableBase::OnBtnCancelOperate() {
-    for (gx::Node* select : {m_selectChi, m_selectGang}) {
+    for (gx::Node* select : {m_selectChi, m_selectGang, m_selectChou}) {
         if (!select || !select->isVisible()) continue;
         select->setVisible(false);
         EmptyList(select);
@@ -341,7 +358,7 @@ void MJTableBase::OnGameClock() {
         return;
     }
     if (IsMyselfChair(m_clockChair)) {
-        if (m_clockId == CLOCK_READY) {
+        if (m_clockId == m_settings.readyClock) {
             const tagUserInfo* me = Global().GetMyUserInfo();
             if (me && me->cbUserStatus < US_READY) {
                 if (m_btnReady) m_btnReady->setVisible(false);
@@ -349,6 +366,13 @@ void MJTableBase::OnGameClock() {
                 if (m_frame) m_frame->ExitGame(false);
                 return;
             }
+        } else if (m_clockId == CLOCK_TURN && m_settings.turnTimeOutTrustee) {
+            if (!m_ownTrustee && m_currentChair != kNoChair && !IsLookon()) {
+                SendUserTrustee(true);
+                m_ownTrustee = 1;
+            }
+            HideOperateMenu();
+            SetTouchCardEnable(false);
         } else if (m_clockId == CLOCK_TURN) {
             SendUserTimeOut(m_currentChair != kNoChair ? 1 : 2);
             HideOperateMenu();

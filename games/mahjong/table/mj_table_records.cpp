@@ -62,4 +62,13 @@ void FromRecord(const mahjong::OperateWeaveDataNamed& d, GangChoices& out) {
     std::memcpy(out.weaveIndex, d.weaveIndex, sizeof out.weaveIndex);
 }
 
+void FromRecord(const mahjong::OperateWeaveChoices& d, GangChoices& out) {
+    out = GangChoices{};
+    const uint8_t n = d.cbCount <= mahjong::kMaxWeaveChoices ? d.cbCount : mahjong::kMaxWeaveChoices;
+    for (uint8_t i = 0; i < n && out.count < mahjong::kMaxGangChoices; ++i) {
+        out.cards[out.count] = d.cbCardData[i][0];
+        out.weaveIndex[out.count++] = d.cbWeaveIndex[i];
+    }
+}
+
 } // namespace mjcore

@@ -3,6 +3,7 @@
 // discard, and one neutral weave with its conversions from and to the weave records of the tile logic.
 #include <cstdint>
 
+#include "games/mahjong/common/mj_magic_choices.h"
 #include "games/mahjong/common/mj_records.h"
 #include "games/mahjong/table/mj_table_settings.h"
 
@@ -50,5 +51,7 @@ struct GangChoices {
 };
 void FromRecord(const mahjong::OperateWeaveData& d, GangChoices& out);
 void FromRecord(const mahjong::OperateWeaveDataNamed& d, GangChoices& out);
+// The first tile of each of the first four choices.
+void FromRecord(const mahjong::OperateWeaveChoices& d, GangChoices& out);
 
 } // namespace mjcore

@@ -103,6 +103,15 @@ struct MJTableSettings {
     // Weave types from the raw views and the player count (a provider next around a table of n chairs),
     // not from the four places.
     bool weaveTypeByPlayers = false;
+    // The id of the ready clock (the turn clock is always 202), and what the own turn clock does when it
+    // runs out: the time-out message, or (turnTimeOutTrustee) asking the server to play for the player.
+    int readyClock = 201;
+    // The menu's recycle button ("BtnChou", mask 0x20).
+    bool menuChou = false;
+    // Operation voices as one file a word and gender ("man" for any gender byte but 0), the hu too,
+    // each followed by the operation sound, instead of the counted variants of the sound table.
+    bool fixedOperateVoices = false;
+    bool turnTimeOutTrustee = false;
     // Default clock lengths before the server's configuration arrives (0: none).
     uint8_t defaultReadyTime = 0, defaultResultTime = 0, defaultDiscardTime = 0, defaultOperateTime = 0;
 };

@@ -115,6 +115,9 @@ void MJTableBase::PlayOperateAnimation(uint16_t chair, uint8_t code, bool expose
     } else if (code & 0x10) {
         word = "gang";
         entry = exposed ? 2 : 3;
+    } else if ((code & 0x20) && m_settings.fixedOperateVoices) {
+        word = "chou";
+        entry = kOperateVoices; // no counted variant
     } else if (code & 0x80) {
         word = "hu";
     } else {
@@ -146,11 +149,20 @@ void MJTableBase::PlayOperateAnimation(uint16_t chair, uint8_t code, bool expose
         else
             picture->runAction(gx::Sequence::create(in, tail()));
     }
+    if (!hu) UIplayParticle(m_aniPanel, "majiang/Particle/mjaction.plist", at, 1.f, 1.f);
+    if (m_settings.fixedOperateVoices) {
+        const tagUserInfo* user = TableUser(chair);
+        if (!user) return;
+        const std::string voice =
+            SoundFolder() + (user->cbGender != 0 ? "man/" : "woman/") + word + ".mp3";
+        Global().PlayGameSound(voice.c_str());
+        Global().PlayGameSound("majiang/sound/op.mp3");
+        return;
+    }
     if (hu) {
         Global().PlayGameSound((SoundFolder() + "op_hu.mp3").c_str());
         return;
     }
-    UIplayParticle(m_aniPanel, "majiang/Particle/mjaction.plist", at, 1.f, 1.f);
     const int gender = GenderOf(chair);
     if (gender < 0) return;
     const uint8_t n = m_operateVoices[gender][entry];

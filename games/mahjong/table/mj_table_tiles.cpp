@@ -411,6 +411,7 @@ void MJTableBase::SetUserWeaveCardTemp(uint16_t chair) {
         if (g == 1 || g == 3) ++plainBefore;
         uint8_t tiles[4] = {};
         const uint8_t n = WeaveShowTiles(w, tiles);
+        ArrangeWeaveTiles(chair, j, g, tiles, n);
         for (int k = 0; k < 4; ++k) {
             gx::Node* slot = m_weaveSlot[seat][j * 4 + k];
             gx::Node* rslot = row >= 0 && row < kChairs ? m_rWeaveSlot[row][j * 4 + k] : nullptr;
