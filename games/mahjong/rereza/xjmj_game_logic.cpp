@@ -129,6 +129,8 @@ uint8_t CXjmjGameLogic::GetRecycleItemInWeave(const tagWeaveItemXJ& weave, const
         const uint8_t magic = weave.cbCardData[p];
         if (!IsMagicCard(magic)) continue;
         const uint8_t real = GetRealCardInWeave(weave.cbWeaveKind, weave.cbCenterCard, p);
+        // A magic tile handed in for a magic tile recycles nothing: the result would be dropped.
+        if (IsMagicCard(real)) continue;
         for (int j = count - 1; j >= 0; --j) {
             if (hand[j] != real) continue;
             items[n++] = {real, static_cast<uint8_t>(j + 14 - count), magic, p};
