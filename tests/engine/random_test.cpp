@@ -22,7 +22,10 @@ TEST(Rand48, MatchesTheCLibraryForTheSameSeed) {
 }
 
 TEST(Rand48, UnseededStartsWhereTheCLibraryDoes) {
-    // Runs in its own process, so the C library's generator has not been seeded yet.
+    // The C library's generator starts from a state of 0; putting it back there keeps the comparison true
+    // whatever ran before in this process.
+    unsigned short unseeded[3] = {0, 0, 0};
+    ::seed48(unseeded);
     gx::Rand48 ours;
     for (int i = 0; i < 10; ++i) EXPECT_EQ(ours.lrand48(), ::lrand48());
 }
