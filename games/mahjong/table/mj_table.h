@@ -36,7 +36,7 @@ namespace mjcore {
 inline constexpr uint16_t kMain = 200;
 
 // Clock ids.
-enum ClockId { CLOCK_READY = 201, CLOCK_TURN = 202, CLOCK_OTHER = 203 };
+enum ClockId { CLOCK_READY = 201, CLOCK_TURN = 202, CLOCK_OTHER = 203, CLOCK_MAGIC = 204 };
 
 // Action tags on the scene.
 enum ActionTag { TAG_DICE = 1001, TAG_DEAL = 1002, TAG_HU_VOICE = 1003 };

@@ -379,6 +379,8 @@ void MJTableBase::OnGameClock() {
             SetTouchCardEnable(false);
         } else if (m_clockId == CLOCK_OTHER) {
             SendUserTimeOut(3);
+        } else if (m_clockId == CLOCK_MAGIC) {
+            SendUserTimeOut(4);
         }
     }
     CloseAllClock();

@@ -72,7 +72,7 @@ void MJTableBase::PlayDiceSequence(bool twoThrows) {
 
 void MJTableBase::PlaySaiZiAction(uint8_t value0, uint8_t value1, bool first) {
     const Phase phase = PhaseOf(m_gameStatus);
-    if (phase != Phase::Dice && phase != Phase::Free) {
+    if (phase != Phase::Dice && phase != Phase::Free && phase != Phase::OpenDice) {
         stopActionByTag(TAG_DICE);
         return;
     }
