@@ -11,15 +11,20 @@
 #include "games/climbing/sk/sk_register.h"
 #include "games/climbing/zivized_djt/djt_register.h"
 #include "games/landlord/land_register.h"
+#include "games/mahjong/dadar/dadar_mj_scene.h"
 #include "games/mahjong/duqiao/duqiao_mj_scene.h"
 #include "games/mahjong/lishui/lishui_mj_scene.h"
+#include "games/mahjong/longyou/longyou_mj_scene.h"
 #include "games/mahjong/pingyang/pingyang_mj_scene.h"
 #include "games/mahjong/quzhou/quzhou_mj_scene.h"
+#include "games/mahjong/razevurud/razevurud_mj_scene.h"
 #include "games/mahjong/redizovu/redizovu_mj_scene.h"
 #include "games/mahjong/rerudo/lhmj_mj_scene.h"
 #include "games/mahjong/rirodaz/rirodaz_mj_scene.h"
 #include "games/mahjong/rereza/xjmj_register.h"
 #include "games/mahjong/riviviro/riviviro_mj_loading_layer.h"
+#include "games/mahjong/riridi/riridi_mj_scene.h"
+#include "games/mahjong/shengzhou/shengzhou_mj_scene.h"
 #include "games/mahjong/xiangshan/xiangshan_mj_scene.h"
 #include "games/niuniu/nn_scenes.h"
 #include "games/shedding/pingyang_sft/pingyang_sft_register.h"
@@ -71,6 +76,11 @@ void registerAppModules() {
     mahjong::registerRirOdazGameKinds();
     mahjong::registerXjmjGameKinds();
     mahjong::registerRiviViroMJLoadingLayer();
+    mahjong::registerShengZhouGameKinds();
+    mahjong::registerRiriDiGameKinds();
+    mahjong::registerDadArGameKinds();
+    mahjong::registerRazevUrudGameKinds();
+    mahjong::registerLongYouGameKinds();
     niuniu::registerGameKinds();
     DYSFT::registerGameKinds();
     PYSFT::registerGameKinds();

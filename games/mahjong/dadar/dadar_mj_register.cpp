@@ -1,0 +1,8 @@
+#include "core/state/game_kinds.h"
+#include "games/mahjong/dadar/dadar_mj_scene.h"
+
+namespace mahjong {
+
+void registerDadArGameKinds() { game_kinds::registerScene<CDadArMJScene>(kDadArKind); }
+
+} // namespace mahjong

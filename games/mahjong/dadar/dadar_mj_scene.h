@@ -1,0 +1,51 @@
+#pragma once
+// The DadAr mahjong table (game kind 67): the third group's table, family Z: the bao and magic choice settle the magic tile; weaves carry their own tiles and the answer to an offer names them.
+#include "games/mahjong/dadar/dadar_mj_game_logic.h"
+#include "games/mahjong/third/mj3_scene.h"
+
+namespace mahjong {
+
+inline constexpr uint16_t kDadArKind = 67;
+
+// The own gangs of DadAr's magic-aware analysis as the table's choices: the first tile of each way.
+inline void FromRecord(const tagOperateWeaveDataDadAr& d, mjcore::GangChoices& out) {
+    out = {};
+    for (uint8_t i = 0; i < d.cbCount && out.count < kMaxGangChoices; ++i) {
+        out.cards[out.count] = d.cbCardData[i][0];
+        out.weaveIndex[out.count] = d.cbWeaveIndex[i];
+        ++out.count;
+    }
+}
+
+inline constexpr mj3::ThirdSettings kDadArSceneSettings{
+    .table =
+        {
+            .kind = kDadArKind,
+            .folder = "Game/DadAr_MJ/",
+            .layoutFile = "Game/DadAr_MJ/MaJiangLayer_DadAr.csb",
+            .configPlist = "Game/DadAr_MJ/config/config.plist",
+            .enterBao = true,
+            .flowerVariant = 1,
+            .weaveRecordBytes = 10,
+            .deckSize = 136,
+            .timings = {.diceFrame = 0.04f, .dealFade = 0.f},
+            .defaultReadyTime = 15,
+            .defaultResultTime = 20,
+            .defaultDiscardTime = 15,
+            .defaultOperateTime = 15,
+        },
+    .family = mj3::Family::Z,
+    .end = mj3::EndLayout::DadAr,
+    .robbedBit = 0x08,
+};
+
+class CDadArMJScene : public mj3::MJ3Scene<CDadArMJGameLogic> {
+public:
+    CDadArMJScene() : MJ3Scene(kDadArSceneSettings) {}
+    explicit CDadArMJScene(unsigned short players) : MJ3Scene(kDadArSceneSettings, players) {}
+};
+
+// Registers the DadAr table with the game factory.
+void registerDadArGameKinds();
+
+} // namespace mahjong

@@ -1,0 +1,8 @@
+#include "core/state/game_kinds.h"
+#include "games/mahjong/longyou/longyou_mj_scene.h"
+
+namespace mahjong {
+
+void registerLongYouGameKinds() { game_kinds::registerScene<CLongYouMJScene>(kLongYouKind); }
+
+} // namespace mahjong

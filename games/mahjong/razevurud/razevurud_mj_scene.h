@@ -1,0 +1,40 @@
+#pragma once
+// The RazevUrud mahjong table (game kind 83): the third group's table, family C: the magic tile is the one after the opened tile; flowers replaced, the haidi state and the followed tile.
+#include "games/mahjong/razevurud/razevurud_mj_game_logic.h"
+#include "games/mahjong/third/mj3_scene.h"
+
+namespace mahjong {
+
+inline constexpr uint16_t kRazevUrudKind = 83;
+
+inline constexpr mj3::ThirdSettings kRazevUrudSceneSettings{
+    .table =
+        {
+            .kind = kRazevUrudKind,
+            .folder = "Game/RazevUrud_MJ/",
+            .layoutFile = "Game/RazevUrud_MJ/MaJiangLayer_RazevUrud.csb",
+            .configPlist = "Game/RazevUrud_MJ/config/config.plist",
+            .enterBao = false,
+            .flowerVariant = 1,
+            .deckSize = 136,
+            .timings = {.diceFrame = 0.04f, .dealFade = 0.f},
+            .defaultReadyTime = 15,
+            .defaultResultTime = 20,
+            .defaultDiscardTime = 15,
+            .defaultOperateTime = 15,
+        },
+    .family = mj3::Family::C,
+    .end = mj3::EndLayout::RazevUrud,
+    .robbedBit = 0x40,
+};
+
+class CRazevUrudMJScene : public mj3::MJ3Scene<CRazevUrudMJGameLogic> {
+public:
+    CRazevUrudMJScene() : MJ3Scene(kRazevUrudSceneSettings) {}
+    explicit CRazevUrudMJScene(unsigned short players) : MJ3Scene(kRazevUrudSceneSettings, players) {}
+};
+
+// Registers the RazevUrud table with the game factory.
+void registerRazevUrudGameKinds();
+
+} // namespace mahjong

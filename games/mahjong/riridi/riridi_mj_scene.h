@@ -1,0 +1,36 @@
+#pragma once
+// The RiriDi mahjong table (game kind 71): the third group's table, family A, ShengZhou's messages and end-of-hand layout in its own folder.
+#include "games/mahjong/riridi/riridi_mj_game_logic.h"
+#include "games/mahjong/third/mj3_scene.h"
+
+namespace mahjong {
+
+inline constexpr uint16_t kRiriDiKind = 71;
+
+inline constexpr mj3::ThirdSettings kRiriDiSceneSettings{
+    .table =
+        {
+            .kind = kRiriDiKind,
+            .folder = "Game/RiriDi_MJ/",
+            .layoutFile = "Game/RiriDi_MJ/MaJiangLayer_RiriDi.csb",
+            .configPlist = "Game/RiriDi_MJ/config/config.plist",
+            .enterBao = true,
+            .flowerVariant = 1,
+            .deckSize = 136,
+            .timings = {.diceFrame = 0.03f, .dealFade = 0.1f},
+        },
+    .family = mj3::Family::A,
+    .end = mj3::EndLayout::ShengZhou,
+    .robbedBit = 0x40,
+};
+
+class CRiriDiMJScene : public mj3::MJ3Scene<CRiriDiMJGameLogic> {
+public:
+    CRiriDiMJScene() : MJ3Scene(kRiriDiSceneSettings) {}
+    explicit CRiriDiMJScene(unsigned short players) : MJ3Scene(kRiriDiSceneSettings, players) {}
+};
+
+// Registers the RiriDi table with the game factory.
+void registerRiriDiGameKinds();
+
+} // namespace mahjong

@@ -1,0 +1,8 @@
+#include "core/state/game_kinds.h"
+#include "games/mahjong/shengzhou/shengzhou_mj_scene.h"
+
+namespace mahjong {
+
+void registerShengZhouGameKinds() { game_kinds::registerScene<CShengZhouMJScene>(kShengZhouKind); }
+
+} // namespace mahjong

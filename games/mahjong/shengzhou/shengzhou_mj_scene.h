@@ -1,0 +1,36 @@
+#pragma once
+// The ShengZhou mahjong table (game kind 60): the third group's table, family A: the magic tile from the game start, an opened-tile throw after the deal, concealed gangs shown on the server's word.
+#include "games/mahjong/shengzhou/shengzhou_mj_game_logic.h"
+#include "games/mahjong/third/mj3_scene.h"
+
+namespace mahjong {
+
+inline constexpr uint16_t kShengZhouKind = 60;
+
+inline constexpr mj3::ThirdSettings kShengZhouSceneSettings{
+    .table =
+        {
+            .kind = kShengZhouKind,
+            .folder = "Game/ShengZhou_MJ/",
+            .layoutFile = "Game/ShengZhou_MJ/MaJiangLayer_ShengZhou.csb",
+            .configPlist = "Game/ShengZhou_MJ/config/config.plist",
+            .enterBao = true,
+            .flowerVariant = 1,
+            .deckSize = 136,
+            .timings = {.diceFrame = 0.03f, .dealFade = 0.1f},
+        },
+    .family = mj3::Family::A,
+    .end = mj3::EndLayout::ShengZhou,
+    .robbedBit = 0x40,
+};
+
+class CShengZhouMJScene : public mj3::MJ3Scene<CShengZhouMJGameLogic> {
+public:
+    CShengZhouMJScene() : MJ3Scene(kShengZhouSceneSettings) {}
+    explicit CShengZhouMJScene(unsigned short players) : MJ3Scene(kShengZhouSceneSettings, players) {}
+};
+
+// Registers the ShengZhou table with the game factory.
+void registerShengZhouGameKinds();
+
+} // namespace mahjong

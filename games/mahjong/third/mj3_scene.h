@@ -1,0 +1,195 @@
+#pragma once
+// The third mahjong group's table (ShengZhou, RiriDi, DadAr, RazevUrud, LongYou) on the mahjong table
+// core: its three message families (games/mahjong/third/mj3_messages.h), its play flow, its end-of-hand
+// records and its snapshots. The core holds the state and draws it; this layer reads the family's
+// records, keeps the family's flow and says where the group departs from the core. A game is a
+// ThirdSettings table plus its tile logic: `MJ3Scene<Logic>`. Main thread only.
+#include <cstdint>
+#include <string>
+
+#include "games/mahjong/table/mj_table.h"
+#include "games/mahjong/third/mj3_messages.h"
+
+namespace mj3 {
+
+// Action tags of the group's own timed steps (the core's dice is 1001).
+enum ActionTag { TAG_SEND_START = 1002, TAG_OPEN_DICE = 1003, TAG_HU_VOICE = 1010 };
+enum Clock { CLOCK_BAO = mjcore::CLOCK_OTHER, CLOCK_MAGIC = mjcore::CLOCK_MAGIC };
+
+struct ThirdSettings {
+    mjcore::MJTableSettings table;
+    Family family = Family::A;
+    EndLayout end = EndLayout::ShengZhou;
+    uint32_t robbedBit = 0x40;  // the hu flag of a win by robbing a gang
+    bool singleDie = false;     // LongYou: sub 123 throws one die
+    bool longStartOut = false;  // LongYou: the start of play brings the magic tile
+    const char* huButtonText = "RESULT_HU";
+};
+
+class MJ3SceneBase : public mjcore::MJTableBase {
+public:
+    explicit MJ3SceneBase(const ThirdSettings& settings);
+    MJ3SceneBase(const ThirdSettings& settings, uint16_t players);
+
+    bool InitUI() override;
+    bool OnSocketRead(uint16_t main, uint16_t sub, void* data, uint16_t size) override;
+    bool OnSocketSubGameScene(uint8_t status, bool looker, void* data, uint16_t size) override;
+
+    const ThirdSettings& Third() const { return m_third; }
+    const GameConfig& Config() const { return m_config; }
+    uint8_t GoldCard() const { return m_goldCard; }
+    uint8_t MagicCard() const { return m_magicCard; }
+    bool Haidi() const { return m_haidi != 0; }
+    uint16_t ReplaceUser() const { return m_replaceUser; }
+    uint16_t BaoUser() const { return m_baoUser; }
+    uint8_t CurBaoTai() const { return m_curBaoTai; }
+    uint8_t ShowAnGangCount(uint16_t chair) const { return chair < kChairs ? m_showAnGangCount[chair] : 0; }
+    uint8_t FollowedCard() const { return m_followedCard; }
+    uint8_t SingleDie() const { return m_singleDie; }
+    // The row texts of the last result panel (for the views and tests).
+    std::string DetailText(int row) const;
+
+protected:
+    // The tile rules the group needs beyond the core's (MJ3Scene<Logic> binds them).
+    virtual void LogicSetMagicCard(uint8_t card) = 0;
+    virtual void LogicSetOpenCard(uint8_t card) = 0;
+    virtual void LogicSetBaoResult(uint8_t result) = 0;
+    // The magic mode a bao result gives (0: the tile and the next, 1: the tile, 2: none).
+    virtual uint8_t LogicMagicMode(uint8_t result) const = 0;
+    virtual void LogicSortNoMagic(uint8_t cards[], uint8_t count) const = 0;
+    virtual void LogicSortByMagic(uint8_t cards[], uint8_t count) const = 0;
+    // The hand tiles that make the answer's weave (DadAr's answer carries them); false: none found.
+    virtual bool LogicAnswerTiles(uint8_t code, uint8_t card, uint8_t weaveIndex, uint8_t out[4]) const = 0;
+
+    void SendOperateAnswer(const mjcore::OperateAnswer& answer) override;
+    void InitGroupData();
+    void ResetGroupData();
+    void SortDealt(uint8_t cards[], uint8_t count) const;
+
+    bool OnSubGameConfig(const void* data, uint16_t size);
+    bool OnSubGameStart(const void* data, uint16_t size);
+    bool OnSubStartSend(const void* data, uint16_t size);
+    bool OnSubOpenCard();
+    bool OnSubReplaceCard(const void* data, uint16_t size);
+    bool OnSubStartOut(const void* data, uint16_t size);
+    bool OnSubSendCard(const void* data, uint16_t size);
+    bool OnSubOutCard(const void* data, uint16_t size);
+    bool OnSubOperateNotify(const void* data, uint16_t size);
+    bool OnSubOperateResult(const void* data, uint16_t size);
+    bool OnSubOperateCancel(const void* data, uint16_t size);
+    bool OnSubHuResult(const void* data, uint16_t size);
+    bool OnSubGameEnd(const void* data, uint16_t size);
+    bool OnSubTrustee(const void* data, uint16_t size);
+    bool OnSubLeftCount(const void* data, uint16_t size);
+    bool OnSubHistoryScore(const void* data, uint16_t size);
+    bool OnSubShowAngang(const void* data, uint16_t size);
+    bool OnSubGameEnterBao();
+    bool OnSubFollowedCard(const void* data, uint16_t size);
+    bool OnSubSiceData(const void* data, uint16_t size);
+    bool OnSubStartBao(const void* data, uint16_t size);
+    bool OnSubBaoResult(const void* data, uint16_t size);
+    bool OnSubStartSetMagic(const void* data, uint16_t size);
+    bool OnSubSetMagic(const void* data, uint16_t size);
+
+    // DadAr's weave: the record written from the result's tiles, the tiles taken from the hand.
+    void SetWeaveWithTiles(const OperateResult& r);
+    void SetHaidiUI(bool show);
+    void ShowGoldCard(uint8_t card);
+
+    // The result panel.
+    void FillResultRow(int row, uint16_t chair, const GameEnd& r, float delay, float slide);
+    std::string BuildDetail(uint16_t chair, const GameEnd& r, bool& show) const;
+    std::string Text(const char* key) const;
+
+    // Snapshots.
+    bool Restore(uint8_t status, const Snapshot& s, SceneKind kind, bool looker);
+
+    ThirdSettings m_third;
+    GameConfig m_config;
+    uint8_t m_goldCard = 255;
+    uint8_t m_magicCard = 255;
+    uint8_t m_haidi = 0;
+    uint16_t m_replaceUser = kNoChair;
+    uint16_t m_baoUser = kNoChair;
+    uint8_t m_curBaoTai = 0;
+    uint8_t m_showAnGangCount[kChairs] = {4, 4, 4, 4};
+    uint8_t m_followedCard = 0;
+    uint8_t m_singleDie = 0;
+    gx::Node* m_haidiBadge = nullptr;
+    gx::Node* m_followedPanel = nullptr;
+    gx::Node* m_goldCardNode = nullptr;
+    gx::Vec2 m_chengBaoPos;
+    int m_privatePlayed = 0;
+    int m_privateTotal = -1;
+    std::string m_detail[kChairs];
+};
+
+// A game of the third group: its settings and its tile logic.
+template <class Logic> class MJ3Scene : public mjcore::MJTable<MJ3SceneBase, Logic> {
+public:
+    using mjcore::MJTable<MJ3SceneBase, Logic>::MJTable;
+
+protected:
+    using mjcore::MJTable<MJ3SceneBase, Logic>::m_logic;
+    using mjcore::MJTable<MJ3SceneBase, Logic>::m_ownHandIndex;
+    using mjcore::MJTable<MJ3SceneBase, Logic>::m_weaves;
+    using mjcore::MJTable<MJ3SceneBase, Logic>::m_weaveCount;
+    using mjcore::MJTable<MJ3SceneBase, Logic>::m_myChair;
+
+    void LogicSetMagicCard(uint8_t card) override { m_logic.SetMagicCard(card); }
+    void LogicSetOpenCard(uint8_t card) override {
+        if constexpr (requires(Logic& l) { l.SetOpenCard(card); }) m_logic.SetOpenCard(card);
+    }
+    void LogicSetBaoResult(uint8_t result) override {
+        if constexpr (requires(Logic& l) { l.SetBaoResult(result); }) m_logic.SetBaoResult(result);
+    }
+    uint8_t LogicMagicMode(uint8_t result) const override {
+        if constexpr (requires(uint8_t& m) { Logic::AnalyseBaoResult(result, m, m); }) {
+            uint8_t mode = 0, tai = 0;
+            Logic::AnalyseBaoResult(result, mode, tai);
+            return mode;
+        } else {
+            (void)result;
+            return 1;
+        }
+    }
+    void LogicSortNoMagic(uint8_t cards[], uint8_t count) const override { m_logic.SortCardNoMagic(cards, count); }
+    void LogicSortByMagic(uint8_t cards[], uint8_t count) const override {
+        if constexpr (requires(const Logic& l) { l.SortCardByMagic(cards, count); })
+            m_logic.SortCardByMagic(cards, count);
+        else
+            m_logic.SortCard(cards, count);
+    }
+    bool LogicAnswerTiles(uint8_t code, uint8_t card, uint8_t weaveIndex, uint8_t out[4]) const override {
+        if constexpr (requires(const Logic& l, typename Logic::OperateDataType& d) {
+                          l.GetOperateWeaveCard(m_ownHandIndex, code, card, d, true);
+                      }) {
+            typename Logic::OperateDataType d{};
+            uint8_t n = 0;
+            if (code == 0x10 && m_myChair < mjcore::kChairs &&
+                weaveIndex <= m_weaveCount[m_myChair]) {
+                typename Logic::WeaveItemType records[mjcore::kMaxWeaveSlots] = {};
+                const uint8_t w = m_weaveCount[m_myChair] < kMaxWeaves ? m_weaveCount[m_myChair] : kMaxWeaves;
+                for (uint8_t i = 0; i < w; ++i)
+                    mjcore::ToRecord(m_weaves[m_myChair][i], records[i]);
+                n = m_logic.AnalyseGangCardOperate(m_ownHandIndex, records, w, d);
+                for (uint8_t i = 0; i < n && i < d.cbCount; ++i)
+                    if (d.cbWeaveIndex[i] == weaveIndex && (d.cbCardData[i][0] & 0x7F) == card) {
+                        for (int k = 0; k < 4; ++k)
+                            out[k] = d.cbCardData[i][k];
+                        return true;
+                    }
+            }
+            n = m_logic.GetOperateWeaveCard(m_ownHandIndex, code, card, d, true);
+            if (n == 0) return false;
+            for (int k = 0; k < 4; ++k)
+                out[k] = d.cbCardData[0][k];
+            return true;
+        } else {
+            (void)code, (void)card, (void)weaveIndex, (void)out;
+            return false;
+        }
+    }
+};
+
+} // namespace mj3
