@@ -164,8 +164,13 @@ TEST_P(ThirdFlow, FamilyAThrowsForTheOpenedTileAndSaysSoTwoSecondsLater) {
     EXPECT_TRUE(frame.of(4).empty());
 }
 
-TEST_P(ThirdFlow, FlowersReplacedInZAndCGoToTheSeatAndTheWall) {
-    if (F() == Fam::A) GTEST_SKIP() << "family A has no replacement";
+// Families Z and C replace flowers; C alone acts on the haidi state.
+class ThirdFlowers : public ThirdTable {};
+INSTANTIATE_TEST_SUITE_P(Games, ThirdFlowers, ::testing::Values(kGames[2], kGames[3], kGames[4]), GameName);
+class ThirdHaidi : public ThirdTable {};
+INSTANTIATE_TEST_SUITE_P(Games, ThirdHaidi, ::testing::Values(kGames[3], kGames[4]), GameName);
+
+TEST_P(ThirdFlowers, FlowersReplacedGoToTheSeatAndTheWall) {
     Build(1);
     ASSERT_TRUE(Feed(S::Start, srv::gameStart(F(), {.banker = 0})));
     Bytes own = kDeal13;
@@ -360,8 +365,7 @@ TEST_P(ThirdFlow, TheSmallMessagesOfEachFamily) {
     }
 }
 
-TEST_P(ThirdFlow, CsHaidiStateStopsTheTouchDiscardAndTakesFlowerDrawsAsNormal) {
-    if (F() != Fam::C) GTEST_SKIP() << "only family C acts on the haidi state";
+TEST_P(ThirdHaidi, TheHaidiStateStopsTheTouchDiscardAndTakesFlowerDrawsAsNormal) {
     Build(1);
     StartHand(0, kDeal13);
     ASSERT_TRUE(Feed(S::OutCard, srv::outCard(F(), 0, 0x09, 3)));
