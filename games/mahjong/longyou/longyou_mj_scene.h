@@ -18,6 +18,7 @@ inline constexpr mj3::ThirdSettings kLongYouSceneSettings{
             .flowerVariant = 1,
             .deckSize = 136,
             .timings = {.diceFrame = 0.04f, .dealFade = 0.f},
+            .concealedFourthShown = true,
             .defaultReadyTime = 15,
             .defaultResultTime = 20,
             .defaultDiscardTime = 15,

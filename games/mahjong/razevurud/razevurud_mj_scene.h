@@ -18,6 +18,8 @@ inline constexpr mj3::ThirdSettings kRazevUrudSceneSettings{
             .flowerVariant = 1,
             .deckSize = 136,
             .timings = {.diceFrame = 0.04f, .dealFade = 0.f},
+            .huButtonKey = "RESULT_TAI",
+            .concealedFourthShown = true,
             .defaultReadyTime = 15,
             .defaultResultTime = 20,
             .defaultDiscardTime = 15,
