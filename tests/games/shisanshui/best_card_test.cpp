@@ -236,6 +236,20 @@ TEST(ShisanshuiBestCard, WeighingTwoArrangements) {
                                          back2.data()));
     EXPECT_TRUE(logic.IsBiggerThanFront(front2.data(), mid2.data(), back2.data(), front1.data(), mid1.data(),
                                         back1.data()));
+
+    // Middles that both hold a triple are weighed by type number and left sorted, whatever decides;
+    // the search keeps the arrangement in that order.
+    for (const char* back : {"0J 1J 2J 33 14", "37 36 35 34 33"}) {
+        Cards fa = sss_test::cards("0A 1Q 2J"), ma = sss_test::cards("02 09 19 29 35"),
+              ba = sss_test::cards("0J 1J 2J 33 14");
+        Cards fb = fa, mb = sss_test::cards("03 0K 1K 14 2K"), bb = sss_test::cards(back);
+        Cards wantA = ma, wantB = mb;
+        logic.SortCardList(wantA.data(), 5, enDescending);
+        logic.SortCardList(wantB.data(), 5, enDescending);
+        logic.IsBiggerThanFront(fa.data(), ma.data(), ba.data(), fb.data(), mb.data(), bb.data());
+        EXPECT_EQ(ma, wantA) << back;
+        EXPECT_EQ(mb, wantB) << back;
+    }
 }
 
 } // namespace

@@ -125,6 +125,15 @@ TEST(ShisanshuiCompare, WaterOfAnArrangement) {
         {"0A 1K 2Q", "08 18 28 38 13", "33 34 35 36 37", 14},
         {"0A 1K 2Q", "03 04 05 06 07", "09 19 29 39 1A", 15},
         {"0A 1K 2Q", "08 18 28 03 13", "19 18 17 16 15", 8},
+        // Ace-low straight flushes count as straight flushes, in any order; an ace-high one too.
+        {"07 17 27", "0A 05 04 03 02", "1A 15 14 13 12", 18},
+        {"07 17 27", "3K 3A 3Q 3J 3T", "0K 0A 0Q 0J 09", 14},
+        // One colour with a gap is only a flush.
+        {"0A 1K 2Q", "0A 02 03 04 06", "19 18 17 16 15", 7},
+        // A dun holding an empty slot or a byte off the deck has no pattern.
+        {"07 17 00", "09 19 29 02 12", "05 15 25 35 0A", 7},
+        {"0A 1K 2Q", "09 19 29 02 1E", "05 15 25 35 0A", 6},
+        {"0A 1K 2Q", "08 18 28 03 13", "09 19 29 39 00", 4},
     };
     for (const auto& c : cases) {
         const Cards f = sss_test::cards(c.front), m = sss_test::cards(c.middle), b = sss_test::cards(c.back);
