@@ -319,3 +319,283 @@ Bytes statusFree(Game g, bool showBaseScore, bool showRoundWind) {
 }
 
 } // namespace qmtest::mjf
+
+namespace qmtest::mjf {
+namespace {
+
+void setWeaves(Bytes& b, size_t at, const std::array<std::vector<Snap::Weave>, 4>& weaves, size_t perChair) {
+    for (size_t c = 0; c < 4; ++c)
+        for (size_t w = 0; w < weaves[c].size() && w < perChair; ++w) {
+            const size_t o = at + 6 * (c * perChair + w);
+            set8(b, o, weaves[c][w].kind);
+            set8(b, o + 1, weaves[c][w].centre);
+            set8(b, o + 2, weaves[c][w].exposed);
+            set16(b, o + 4, weaves[c][w].provider);
+        }
+}
+
+void setDiscards(Bytes& b, size_t countsAt, size_t at, const Snap& s) {
+    for (size_t c = 0; c < 4; ++c) {
+        set8(b, countsAt + c, static_cast<uint8_t>(s.discards[c].size()));
+        setTiles(b, at + 64 * c, s.discards[c], 64);
+    }
+}
+
+void setCounts(Bytes& b, size_t at, const std::array<uint8_t, 4>& counts) {
+    for (size_t c = 0; c < 4; ++c)
+        set8(b, at + c, counts[c]);
+}
+
+void setFlowers(Bytes& b, size_t countsAt, size_t at, const Snap& s, size_t perChair) {
+    for (size_t c = 0; c < 4; ++c) {
+        set8(b, countsAt + c, static_cast<uint8_t>(s.flowers[c].size()));
+        setTiles(b, at + perChair * c, s.flowers[c], perChair);
+    }
+}
+
+void setDice(Bytes& b, size_t at, const Snap& s) {
+    for (size_t i = 0; i < 4; ++i)
+        set8(b, at + i, s.dice[i]);
+}
+
+} // namespace
+
+Bytes statusDice(Game g, const Snap& s) {
+    Bytes b;
+    if (g == Game::RerUdo) {
+        b = sized(14);
+        set8(b, 0, s.showBase);
+        set16(b, 1, s.banker);
+        setDice(b, 3, s);
+        set8(b, 7, s.task);
+        set8(b, 8, s.magic);
+        for (size_t c = 0; c < 4; ++c)
+            set8(b, 9 + c, s.trustee[c]);
+        set8(b, 13, s.done);
+        return b;
+    }
+    if (g == Game::PingYang) {
+        b = sized(18);
+        set8(b, 0, s.showBase);
+        set8(b, 1, s.showWind);
+        set16(b, 2, s.banker);
+        setDice(b, 4, s);
+        set8(b, 8, s.task);
+        set8(b, 9, s.magic);
+        set8(b, 10, s.magic2);
+        set8(b, 11, s.wind);
+        set8(b, 12, s.counter);
+        set8(b, 13, s.done);
+        for (size_t c = 0; c < 4; ++c)
+            set8(b, 14 + c, s.trustee[c]);
+        return b;
+    }
+    b = sized(17);
+    set8(b, 0, s.showBase);
+    set8(b, 1, s.showWind);
+    set16(b, 2, s.banker);
+    setDice(b, 4, s);
+    set8(b, 8, s.task);
+    set8(b, 9, s.magic);
+    set8(b, 10, s.wind);
+    set8(b, 11, s.counter);
+    set8(b, 12, s.done);
+    for (size_t c = 0; c < 4; ++c)
+        set8(b, 13 + c, s.trustee[c]);
+    return b;
+}
+
+Bytes statusDeal(Game g, const Snap& s) {
+    Bytes b = statusDice(g, s);
+    if (g == Game::RerUdo) {
+        b.resize(29, 0);
+        set8(b, 14, static_cast<uint8_t>(s.own.size()));
+        setTiles(b, 15, s.own, 14);
+        return b;
+    }
+    if (g == Game::PingYang) {
+        b.resize(36, 0);
+        set8(b, 14, static_cast<uint8_t>(s.own.size()));
+        setTiles(b, 15, s.own, 17);
+        for (size_t c = 0; c < 4; ++c)
+            set8(b, 32 + c, s.trustee[c]);
+        return b;
+    }
+    b.resize(32, 0);
+    set8(b, 13, static_cast<uint8_t>(s.own.size()));
+    setTiles(b, 14, s.own, 14);
+    for (size_t c = 0; c < 4; ++c)
+        set8(b, 28 + c, s.trustee[c]);
+    return b;
+}
+
+Bytes statusFlower(Game g, const Snap& s) {
+    if (g == Game::PingYang) {
+        Bytes b = sized(229);
+        set8(b, 0, s.showBase);
+        set8(b, 1, s.showWind);
+        set16(b, 2, s.banker);
+        set16(b, 4, s.flowerUser);
+        setDice(b, 6, s);
+        set8(b, 10, s.magic);
+        set8(b, 11, s.magic2);
+        set8(b, 12, s.task);
+        set8(b, 13, s.wind);
+        set8(b, 14, s.counter);
+        set8(b, 15, s.left);
+        setCounts(b, 16, s.counts);
+        setTiles(b, 20, s.own, 17);
+        setFlowers(b, 37, 41, s, 12);
+        set16(b, 93, kNone);
+        setWeaves(b, 105, s.weaves, 5);
+        for (size_t c = 0; c < 4; ++c)
+            set8(b, 101 + c, static_cast<uint8_t>(s.weaves[c].size()));
+        set32(b, 225, s.elapsedMs);
+        return b;
+    }
+    Bytes b = sized(66);
+    set8(b, 0, s.showBase);
+    set8(b, 1, s.showWind);
+    set16(b, 2, s.banker);
+    set16(b, 4, s.flowerUser);
+    setDice(b, 6, s);
+    set8(b, 10, s.magic);
+    set8(b, 11, s.task);
+    set8(b, 12, s.wind);
+    set8(b, 13, s.counter);
+    set8(b, 14, s.left);
+    set8(b, 15, static_cast<uint8_t>(s.own.size()));
+    setTiles(b, 16, s.own, 14);
+    setFlowers(b, 30, 34, s, 8);
+    return b;
+}
+
+Bytes statusPlay(Game g, const Snap& s) {
+    Bytes b;
+    if (g == Game::RerUdo) {
+        b = sized(408);
+        set8(b, 0, s.showBase);
+        setDice(b, 1, s);
+        set16(b, 5, s.banker);
+        set16(b, 7, s.current);
+        set8(b, 9, s.magic);
+        set8(b, 10, s.task);
+        set8(b, 11, s.left);
+        for (size_t c = 0; c < 4; ++c)
+            set8(b, 12 + c, s.trustee[c]);
+        set8(b, 16, s.offerCard);
+        set8(b, 17, s.offerMask);
+        set16(b, 18, s.outUser);
+        set8(b, 20, s.outCard);
+        setDiscards(b, 21, 25, s);
+        setCounts(b, 281, s.counts);
+        setTiles(b, 285, s.own, 14);
+        for (size_t c = 0; c < 4; ++c)
+            set8(b, 300 + c, static_cast<uint8_t>(s.weaves[c].size()));
+        setWeaves(b, 304, s.weaves, 4);
+        set32(b, 400, s.elapsedMs);
+        set16(b, 405, s.offerTai);
+        return b;
+    }
+    if (g == Game::PingYang) {
+        b = sized(495);
+        set8(b, 0, s.showBase);
+        set8(b, 1, s.showWind);
+        setDice(b, 2, s);
+        set16(b, 6, s.banker);
+        set16(b, 8, s.current);
+        set16(b, 10, s.flowerUser);
+        set8(b, 12, s.magic);
+        set8(b, 13, s.magic2);
+        set8(b, 14, s.task);
+        set8(b, 15, s.left);
+        set8(b, 16, s.wind);
+        set8(b, 17, s.counter);
+        set8(b, 19, s.marker);
+        set8(b, 20, s.offerCard);
+        set8(b, 21, s.offerMask);
+        set16(b, 22, s.offerTai);
+        set16(b, 24, s.outUser);
+        set8(b, 26, s.outCard);
+        setDiscards(b, 27, 31, s);
+        setCounts(b, 289, s.counts);
+        setTiles(b, 293, s.own, 17);
+        setFlowers(b, 311, 315, s, 12);
+        for (size_t c = 0; c < 4; ++c)
+            set8(b, 363 + c, static_cast<uint8_t>(s.weaves[c].size()));
+        setWeaves(b, 367, s.weaves, 5);
+        set32(b, 487, s.elapsedMs);
+        for (size_t c = 0; c < 4; ++c)
+            set8(b, 491 + c, s.trustee[c]);
+        return b;
+    }
+    // QuZhou's layout; LiShui puts its followed tile at 288 and the rest one byte later; DuQiao has no
+    // enjoined item and carries the flowers.
+    const size_t shift = g == Game::LiShui ? 1 : 0;
+    b = sized(g == Game::DuQiao ? 449 : 415 + shift);
+    set8(b, 0, s.showBase);
+    set8(b, 1, s.showWind);
+    setDice(b, 2, s);
+    set16(b, 6, s.banker);
+    set16(b, 8, s.current);
+    set16(b, 10, s.flowerUser);
+    set8(b, 12, s.magic);
+    set8(b, 13, s.task);
+    set8(b, 14, s.left);
+    set8(b, 15, s.wind);
+    set8(b, 16, s.counter);
+    set8(b, 17, s.marker);
+    set8(b, 19, s.offerCard);
+    set8(b, 20, s.offerMask);
+    set16(b, 21, s.offerTai);
+    set16(b, 23, s.outUser);
+    set8(b, 25, s.outCard);
+    setDiscards(b, 26, 30, s);
+    if (g == Game::DuQiao) {
+        setCounts(b, 286, s.counts);
+        setTiles(b, 290, s.own, 14);
+        setFlowers(b, 305, 309, s, 8);
+        for (size_t c = 0; c < 4; ++c)
+            set8(b, 341 + c, static_cast<uint8_t>(s.weaves[c].size()));
+        setWeaves(b, 345, s.weaves, 4);
+        set32(b, 441, s.elapsedMs);
+        for (size_t c = 0; c < 4; ++c)
+            set8(b, 445 + c, s.trustee[c]);
+        return b;
+    }
+    if (g == Game::LiShui) set8(b, 288, s.followed);
+    setCounts(b, 288 + shift, s.counts);
+    setTiles(b, 292 + shift, s.own, 14);
+    for (size_t c = 0; c < 4; ++c)
+        set8(b, 307 + shift + c, static_cast<uint8_t>(s.weaves[c].size()));
+    setWeaves(b, 311 + shift, s.weaves, 4);
+    set32(b, 407 + shift, s.elapsedMs);
+    for (size_t c = 0; c < 4; ++c)
+        set8(b, 411 + shift + c, s.trustee[c]);
+    return b;
+}
+
+Bytes statusResult(const Snap& s) {
+    Bytes b = sized(484);
+    set8(b, 0, s.showBase);
+    setDice(b, 1, s);
+    set16(b, 5, s.banker);
+    set8(b, 7, s.magic);
+    set8(b, 8, s.task);
+    set8(b, 9, s.left);
+    for (size_t c = 0; c < 4; ++c) {
+        set8(b, 10 + c, s.trustee[c]);
+        set32(b, 14 + 4 * c, s.huFlags[c]);
+        set8(b, 293 + c, static_cast<uint8_t>(s.hands[c].size()));
+        setTiles(b, 297 + 14 * c, s.hands[c], 14);
+        set8(b, 353 + c, static_cast<uint8_t>(s.weaves[c].size()));
+    }
+    set16(b, 30, s.provider);
+    set8(b, 32, s.huCard);
+    setDiscards(b, 33, 37, s);
+    setWeaves(b, 357, s.weaves, 4);
+    set16(b, 453, kNone);
+    return b;
+}
+
+} // namespace qmtest::mjf

@@ -89,7 +89,44 @@ Bytes replaceCard(uint16_t chair, uint8_t flower, uint8_t replacement, bool flag
 // The record size of a server sub in a game (0: the sub has no fixed record there).
 size_t recordSize(Game g, uint16_t sub);
 
-// Snapshots.
+// Snapshots (main 100 sub 101), by status; each game writes the fields its record has.
 Bytes statusFree(Game g, bool showBaseScore, bool showRoundWind);
+struct Snap {
+    bool showBase = true, showWind = true;
+    uint16_t banker = 0;
+    std::array<uint8_t, 4> dice{1, 2, 3, 4};
+    uint8_t task = 255, magic = 255, magic2 = 255, wind = 1, counter = 2;
+    bool done = false;                  // dice or deal acknowledged
+    std::array<uint8_t, 4> trustee{};
+    std::vector<uint8_t> own;           // the own hand
+    uint16_t flowerUser = kNone;
+    uint8_t left = 0;
+    std::array<std::vector<uint8_t>, 4> flowers;
+    // Play.
+    uint16_t current = kNone;
+    uint8_t marker = 0, offerCard = 0, offerMask = 0;
+    uint16_t offerTai = 0;
+    uint16_t outUser = kNone;
+    uint8_t outCard = 0;
+    std::array<std::vector<uint8_t>, 4> discards;
+    std::array<uint8_t, 4> counts{};
+    struct Weave {
+        uint8_t kind = 0, centre = 0, exposed = 1;
+        uint16_t provider = 0;
+    };
+    std::array<std::vector<Weave>, 4> weaves;
+    uint32_t elapsedMs = 0;
+    uint8_t followed = 0;
+    // RerUdo's hand result.
+    std::array<uint32_t, 4> huFlags{};
+    uint16_t provider = kNone;
+    uint8_t huCard = 0;
+    std::array<std::vector<uint8_t>, 4> hands;
+};
+Bytes statusDice(Game g, const Snap& s);
+Bytes statusDeal(Game g, const Snap& s);
+Bytes statusFlower(Game g, const Snap& s); // not RerUdo
+Bytes statusPlay(Game g, const Snap& s);
+Bytes statusResult(const Snap& s);         // RerUdo, status 104
 
 } // namespace qmtest::mjf

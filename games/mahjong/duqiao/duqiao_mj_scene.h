@@ -28,6 +28,13 @@ inline constexpr mjf::FirstSettings kDuQiaoSettings{
         .operateResult = {7, mjf::kAbsent, mjf::kAbsent},
         .huResult = {91, mjf::kAbsent, mjf::kAbsent, 3, 7, 15, 31, 35, mjf::kAbsent, 0x08},
         .gameEnd = {287, 4, 11, 27, 31, 35, 171, 175, 231, 247, 255, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent},
+        .snapshots =
+            {
+                    .dice = {.size = 17, .showBase = 0, .banker = 2, .dice = 4, .task = 8, .done = 12, .trustee = 13},
+                    .deal = {.size = 32, .showBase = 0, .banker = 2, .dice = 4, .task = 8, .done = 12, .trustee = 28, .ownCount = 13, .hand = 14},
+                    .flower = {.size = 66, .showBase = 0, .banker = 2, .dice = 6, .task = 11, .flowerUser = 4, .left = 14, .ownCount = 15, .hand = 16, .flowerCounts = 30, .flowers = 34},
+                    .play = {.size = 449, .showBase = 0, .banker = 6, .dice = 2, .task = 13, .trustee = 445, .flowerUser = 10, .left = 14, .chairCounts = 286, .hand = 290, .flowerCounts = 305, .flowers = 309, .current = 8, .marker = 17, .sendFlag = 18, .offerCard = 19, .offerMask = 20, .offerTai = 21, .outUser = 23, .outCard = 25, .discardCounts = 26, .discards = 30, .weaveCounts = 341, .weaves = 345, .elapsed = 441},
+            },
         },
     .resultStyle = mjf::ResultStyle::DuQiao,
     .testPanel = false,

@@ -364,3 +364,114 @@ bool ReadFillCard(const void* data, uint16_t size, const RecordShape& s, FillCar
 }
 
 } // namespace mjf
+
+namespace mjf {
+
+bool ReadSnapshot(const void* data, uint16_t size, const RecordShape& s, const SnapshotLayout& l, uint16_t own,
+                  uint8_t weaveSlots, Snapshot& out) {
+    const Bytes b(data, size);
+    if (l.size == 0 || b.size() < l.size) return false;
+    auto at = [](int16_t base, int step, int i) {
+        return base == kAbsent ? kAbsent : static_cast<int16_t>(base + step * i);
+    };
+    auto limit = [](uint8_t v, int most) { return static_cast<uint8_t>(v > most ? most : v); };
+    Snapshot r;
+    r.showBase = b.u8(l.showBase);
+    r.showWind = b.u8(l.showWind);
+    r.banker = b.u16(l.banker, kNoChair);
+    b.copy(l.dice, r.dice, 4);
+    r.task = b.u8(l.task, 255);
+    r.magic = b.u8(l.magic, 255);
+    r.magic2 = b.u8(l.magic2, 255);
+    r.wind = b.u8(l.wind);
+    r.counter = b.u8(l.counter);
+    r.hasDone = l.done != kAbsent;
+    r.done = b.u8(l.done);
+    r.hasTrustee = l.trustee != kAbsent;
+    b.copy(l.trustee, r.trustee, kChairs);
+    r.flowerUser = b.u16(l.flowerUser, kNoChair);
+    r.hasLeft = l.left != kAbsent;
+    r.left = b.u8(l.left);
+    r.hasOwnCount = l.ownCount != kAbsent;
+    r.ownCount = limit(b.u8(l.ownCount), s.handLen);
+    r.hasChairCounts = l.chairCounts != kAbsent;
+    for (int c = 0; c < kChairs; ++c)
+        r.counts[c] = limit(b.u8(at(l.chairCounts, 1, c)), s.handLen);
+    b.copy(l.hand, r.hand, s.handLen);
+    r.hasFlowers = l.flowers != kAbsent;
+    for (int c = 0; c < kChairs && r.hasFlowers; ++c) {
+        r.flowerCount[c] = limit(b.u8(at(l.flowerCounts, 1, c)), s.flowerLen);
+        b.copy(at(l.flowers, s.flowerLen, c), r.flowers[c], s.flowerLen);
+    }
+    r.current = b.u16(l.current, kNoChair);
+    r.marker = b.u8(l.marker);
+    r.sendFlag = b.u8(l.sendFlag);
+    r.offerCard = b.u8(l.offerCard);
+    r.offerMask = b.u8(l.offerMask);
+    r.offerTai = b.u16(l.offerTai);
+    r.outUser = b.u16(l.outUser, kNoChair);
+    r.outCard = b.u8(l.outCard);
+    r.hasDiscards = l.discards != kAbsent;
+    for (int c = 0; c < kChairs && r.hasDiscards; ++c) {
+        r.discardCount[c] = limit(b.u8(at(l.discardCounts, 1, c)), 64);
+        b.copy(at(l.discards, 64, c), r.discards[c], 64);
+    }
+    r.enjoinCode = b.u8(l.enjoin);
+    r.enjoinCard = b.u8(at(l.enjoin, 1, 1));
+    r.enjoinOutCard = b.u8(l.enjoinCard);
+    r.followed = b.u8(l.followed);
+    r.hasWeaves = l.weaves != kAbsent;
+    for (int c = 0; c < kChairs && r.hasWeaves; ++c) {
+        r.weaveCount[c] = limit(b.u8(at(l.weaveCounts, 1, c)), weaveSlots);
+        for (int w = 0; w < weaveSlots; ++w) {
+            const int16_t base = at(l.weaves, 6, c * weaveSlots + w);
+            r.weaves[c][w] = {b.u8(base), b.u8(at(base, 1, 1)), b.u8(at(base, 1, 2)), b.u16(at(base, 1, 4))};
+        }
+    }
+    r.elapsedMs = b.u32(l.elapsed);
+    r.anGangChair = b.u16(l.anGangChair, kNoChair);
+    r.anGangCount = limit(b.u8(l.anGangCount), 5);
+    b.copy(l.anGangCards, r.anGangCards, 5);
+    for (int c = 0; c < kChairs; ++c) {
+        r.huFlags[c] = b.u32(at(l.huFlags, 4, c));
+        b.copy(at(l.hands, s.handLen, c), r.hands[c], s.handLen);
+    }
+    r.provider = b.u16(l.provider, kNoChair);
+    r.huCard = b.u8(l.huCard);
+    r.luckyIndex = b.u16(l.luckyIndex, kNoChair);
+    r.luckyDone = b.u8(l.luckyDone);
+    if (r.luckyIndex < kChairs) {
+        r.luckyCount = limit(b.u8(at(l.luckyCounts, 1, r.luckyIndex)), 6);
+        b.copy(at(l.luckyCards, 6, r.luckyIndex), r.luckyCards, 6);
+    }
+
+    // What a server could get wrong: chairs, tiles of the own hand, piles, weaves and flowers.
+    const bool banker = l.banker == kAbsent || ChairOk(r.banker, s, false);
+    if (!banker || !ChairOk(r.current, s, true) || !ChairOk(r.flowerUser, s, true) || !ChairOk(r.outUser, s, true) ||
+        !ChairOk(r.provider, s, true) || !ChairOk(r.anGangChair, s, true))
+        return false;
+    if (r.luckyIndex != kNoChair && r.luckyIndex >= s.players) return false;
+    if (!IsTileByte(r.outCard, true) || !IsTileByte(r.offerCard, true) || !IsTileByte(r.huCard, true) ||
+        !IsTileByte(r.followed, true) || !IsTileByte(r.enjoinCard, true) || !IsTileByte(r.enjoinOutCard, true))
+        return false;
+    for (uint8_t m : {r.magic, r.magic2})
+        if (m != 255 && !IsTileByte(m, true)) return false;
+    const uint8_t ownTiles = own < kChairs ? (r.hasChairCounts ? r.counts[own] : r.ownCount) : 0;
+    if (l.hand != kAbsent && !TilesOk(r.hand, ownTiles, false)) return false;
+    for (uint16_t c = 0; c < s.players; ++c) {
+        if (!TilesOk(r.discards[c], r.discardCount[c], false)) return false;
+        if (!TilesOk(r.flowers[c], r.flowerCount[c], false)) return false;
+        if (l.hands != kAbsent && !TilesOk(r.hands[c], r.counts[c], false)) return false;
+        for (int w = 0; w < r.weaveCount[c]; ++w) {
+            const Snapshot::Weave& wv = r.weaves[c][w];
+            if (!IsTileByte(wv.centre, false) || !ChairOk(wv.provider, s, false)) return false;
+            const uint8_t kind = wv.kind & 0x1F;
+            if (kind == 0 || (kind & (kind - 1)) != 0) return false;
+        }
+    }
+    if (!TilesOk(r.luckyCards, r.luckyCount, false) || !TilesOk(r.anGangCards, r.anGangCount, false)) return false;
+    out = r;
+    return true;
+}
+
+} // namespace mjf

@@ -57,6 +57,60 @@ struct GameEndLayout {
     int16_t typeCount12, typeCount4, chengbaoFlags, followedCount, ypyFlags, luckyCount, followedCard, gangDetail;
 };
 
+// A table snapshot of one status (main 100 sub 101). Fields the record lacks are kAbsent; `chairCounts`
+// holds every chair's hand count, `ownCount` the own one alone.
+struct SnapshotLayout {
+    uint16_t size = 0;
+    int16_t showBase = kAbsent;
+    int16_t showWind = kAbsent;
+    int16_t banker = kAbsent;
+    int16_t dice = kAbsent;
+    int16_t task = kAbsent;
+    int16_t magic = kAbsent;
+    int16_t magic2 = kAbsent;
+    int16_t wind = kAbsent;
+    int16_t counter = kAbsent;
+    int16_t done = kAbsent;
+    int16_t trustee = kAbsent;
+    int16_t flowerUser = kAbsent;
+    int16_t left = kAbsent;
+    int16_t ownCount = kAbsent;
+    int16_t chairCounts = kAbsent;
+    int16_t hand = kAbsent;
+    int16_t flowerCounts = kAbsent;
+    int16_t flowers = kAbsent;
+    int16_t current = kAbsent;
+    int16_t marker = kAbsent;
+    int16_t sendFlag = kAbsent;
+    int16_t offerCard = kAbsent;
+    int16_t offerMask = kAbsent;
+    int16_t offerTai = kAbsent;
+    int16_t outUser = kAbsent;
+    int16_t outCard = kAbsent;
+    int16_t discardCounts = kAbsent;
+    int16_t discards = kAbsent;
+    int16_t enjoin = kAbsent;
+    int16_t enjoinCard = kAbsent;
+    int16_t followed = kAbsent;
+    int16_t weaveCounts = kAbsent;
+    int16_t weaves = kAbsent;
+    int16_t elapsed = kAbsent;
+    int16_t anGangChair = kAbsent;
+    int16_t anGangCount = kAbsent;
+    int16_t anGangCards = kAbsent;
+    int16_t huFlags = kAbsent;
+    int16_t provider = kAbsent;
+    int16_t huCard = kAbsent;
+    int16_t hands = kAbsent;
+    int16_t luckyIndex = kAbsent;
+    int16_t luckyDone = kAbsent;
+    int16_t luckyCounts = kAbsent;
+    int16_t luckyCards = kAbsent;
+};
+struct SnapshotLayouts {
+    SnapshotLayout dice = {}, deal = {}, flower = {}, play = {}, result = {}; // result: RerUdo's hand result (status 104)
+};
+
 // Everything a game's records differ in; the hand and flower lengths are those of the game's settings.
 struct FirstRecordLayouts {
     GameStartLayout gameStart;
@@ -67,6 +121,7 @@ struct FirstRecordLayouts {
     OperateResultLayout operateResult;
     HuResultLayout huResult;
     GameEndLayout gameEnd;
+    SnapshotLayouts snapshots;
 };
 
 // The neutral forms.
@@ -185,6 +240,52 @@ struct FillCard {
     uint8_t card = 0;
 };
 
+struct Snapshot {
+    uint8_t showBase = 0, showWind = 0;
+    uint16_t banker = kNoChair;
+    uint8_t dice[4] = {};
+    uint8_t task = 255, magic = 255, magic2 = 255, wind = 0, counter = 0;
+    bool hasDone = false, hasTrustee = false;
+    uint8_t done = 0;
+    uint8_t trustee[kChairs] = {};
+    uint16_t flowerUser = kNoChair;
+    bool hasLeft = false;
+    uint8_t left = 0;
+    bool hasOwnCount = false, hasChairCounts = false;
+    uint8_t ownCount = 0;
+    uint8_t counts[kChairs] = {};
+    uint8_t hand[kMaxHand] = {};
+    bool hasFlowers = false;
+    uint8_t flowerCount[kChairs] = {};
+    uint8_t flowers[kChairs][kMaxFlowers] = {};
+    uint16_t current = kNoChair;
+    uint8_t marker = 0, sendFlag = 0, offerCard = 0, offerMask = 0;
+    uint16_t offerTai = 0;
+    uint16_t outUser = kNoChair;
+    uint8_t outCard = 0;
+    bool hasDiscards = false;
+    uint8_t discardCount[kChairs] = {};
+    uint8_t discards[kChairs][64] = {};
+    uint8_t enjoinCode = 0, enjoinCard = 0, enjoinOutCard = 0, followed = 0;
+    bool hasWeaves = false;
+    uint8_t weaveCount[kChairs] = {};
+    struct Weave {
+        uint8_t kind = 0, centre = 0, exposed = 0;
+        uint16_t provider = kNoChair;
+    } weaves[kChairs][kMaxWeaves];
+    uint32_t elapsedMs = 0;
+    uint16_t anGangChair = kNoChair;
+    uint8_t anGangCount = 0;
+    uint8_t anGangCards[5] = {};
+    uint32_t huFlags[kChairs] = {};
+    uint16_t provider = kNoChair;
+    uint8_t huCard = 0;
+    uint8_t hands[kChairs][kMaxHand] = {};
+    uint16_t luckyIndex = kNoChair;
+    uint8_t luckyDone = 0, luckyCount = 0;
+    uint8_t luckyCards[6] = {};
+};
+
 // The game a reader reads for: its layouts, its chairs at the table and its hand and flower lengths.
 struct RecordShape {
     const FirstRecordLayouts* layouts;
@@ -215,6 +316,11 @@ bool ReadEnjoinGangCard(const void* data, uint16_t size, EnjoinGangCard& out);
 bool ReadAnGangNotify(const void* data, uint16_t size, const RecordShape& s, AnGangNotify& out);
 bool ReadAnGangResult(const void* data, uint16_t size, const RecordShape& s, AnGangResult& out);
 bool ReadFillCard(const void* data, uint16_t size, const RecordShape& s, FillCard& out);
+
+// A snapshot through its layout. `own` is the own chair, whose hand's tiles are checked; counts beyond
+// a table's size are limited to it, a chair off the table or a tile off the deck refuses the record.
+bool ReadSnapshot(const void* data, uint16_t size, const RecordShape& s, const SnapshotLayout& l, uint16_t own,
+                  uint8_t weaveSlots, Snapshot& out);
 
 // A tile byte of the full deck (flowers included), or 0 when `allowNone`.
 bool IsTileByte(uint8_t card, bool allowNone);

@@ -38,6 +38,13 @@ inline constexpr mjf::FirstSettings kLiShuiSettings{
         .operateResult = {7, mjf::kAbsent, mjf::kAbsent},
         .huResult = {87, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, 3, 11, 27, 31, mjf::kAbsent, 0x08},
         .gameEnd = {204, 4, 8, 24, 28, 7, 72, 76, 132, 164, 172, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, 7, 56},
+        .snapshots =
+            {
+                    .dice = {.size = 17, .showBase = 0, .showWind = 1, .banker = 2, .dice = 4, .task = 8, .magic = 9, .wind = 10, .counter = 11, .done = 12, .trustee = 13},
+                    .deal = {.size = 32, .showBase = 0, .showWind = 1, .banker = 2, .dice = 4, .task = 8, .magic = 9, .wind = 10, .counter = 11, .done = 12, .trustee = 28, .ownCount = 13, .hand = 14},
+                    .flower = {.size = 66, .showBase = 0, .showWind = 1, .banker = 2, .dice = 6, .task = 11, .magic = 10, .wind = 12, .counter = 13, .flowerUser = 4, .left = 14, .ownCount = 15, .hand = 16, .flowerCounts = 30, .flowers = 34},
+                    .play = {.size = 416, .showBase = 0, .showWind = 1, .banker = 6, .dice = 2, .task = 13, .magic = 12, .wind = 15, .counter = 16, .trustee = 412, .flowerUser = 10, .left = 14, .chairCounts = 289, .hand = 293, .current = 8, .marker = 17, .sendFlag = 18, .offerCard = 19, .offerMask = 20, .offerTai = 21, .outUser = 23, .outCard = 25, .discardCounts = 26, .discards = 30, .enjoin = 286, .followed = 288, .weaveCounts = 308, .weaves = 312, .elapsed = 408},
+            },
         },
     .extraSubs = mjf::ExtraSubs::LiShui,
     .resultStyle = mjf::ResultStyle::LiShui,

@@ -30,6 +30,13 @@ inline constexpr mjf::FirstSettings kPingYangSettings{
         .operateResult = {7, mjf::kAbsent, mjf::kAbsent},
         .huResult = {99, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, 3, 11, 27, 31, mjf::kAbsent, 0x10},
         .gameEnd = {339, 4, 7, 23, 27, 46, 211, 215, 283, 299, 307, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent},
+        .snapshots =
+            {
+                    .dice = {.size = 18, .showBase = 0, .showWind = 1, .banker = 2, .dice = 4, .task = 8, .magic = 9, .magic2 = 10, .wind = 11, .counter = 12, .done = 13, .trustee = 14},
+                    .deal = {.size = 36, .showBase = 0, .showWind = 1, .banker = 2, .dice = 4, .task = 8, .magic = 9, .magic2 = 10, .wind = 11, .counter = 12, .done = 13, .trustee = 32, .ownCount = 14, .hand = 15},
+                    .flower = {.size = 229, .showBase = 0, .showWind = 1, .banker = 2, .dice = 6, .task = 12, .magic = 10, .magic2 = 11, .wind = 13, .counter = 14, .flowerUser = 4, .left = 15, .chairCounts = 16, .hand = 20, .flowerCounts = 37, .flowers = 41, .weaveCounts = 101, .weaves = 105, .elapsed = 225, .anGangChair = 93, .anGangCount = 95, .anGangCards = 96},
+                    .play = {.size = 495, .showBase = 0, .showWind = 1, .banker = 6, .dice = 2, .task = 14, .magic = 12, .magic2 = 13, .wind = 16, .counter = 17, .trustee = 491, .flowerUser = 10, .left = 15, .chairCounts = 289, .hand = 293, .flowerCounts = 311, .flowers = 315, .current = 8, .marker = 19, .sendFlag = 19, .offerCard = 20, .offerMask = 21, .offerTai = 22, .outUser = 24, .outCard = 26, .discardCounts = 27, .discards = 31, .enjoin = 287, .weaveCounts = 363, .weaves = 367, .elapsed = 487},
+            },
         },
     .extraSubs = mjf::ExtraSubs::PingYang,
     .resultStyle = mjf::ResultStyle::PingYang,

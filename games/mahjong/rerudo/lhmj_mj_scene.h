@@ -42,6 +42,13 @@ inline constexpr mjf::FirstSettings kRerUdoSettings{
         .operateResult = {7, mjf::kAbsent, mjf::kAbsent},
         .huResult = {83, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, 3, 19, 23, 79, 0x08},
         .gameEnd = {191, 4, 11, 27, 35, 10, 75, 79, 135, 151, 159, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, 7, 31, mjf::kAbsent, mjf::kAbsent},
+        .snapshots =
+            {
+                    .dice = {.size = 14, .showBase = 0, .banker = 1, .dice = 3, .task = 7, .magic = 8, .done = 13, .trustee = 9},
+                    .deal = {.size = 29, .showBase = 0, .banker = 1, .dice = 3, .task = 7, .magic = 8, .done = 13, .trustee = 9, .ownCount = 14, .hand = 15},
+                    .play = {.size = 408, .showBase = 0, .banker = 5, .dice = 1, .task = 10, .magic = 9, .trustee = 12, .left = 11, .chairCounts = 281, .hand = 285, .current = 7, .sendFlag = 404, .offerCard = 16, .offerMask = 17, .offerTai = 405, .outUser = 18, .outCard = 20, .discardCounts = 21, .discards = 25, .enjoinCard = 407, .weaveCounts = 300, .weaves = 304, .elapsed = 400},
+                    .result = {.size = 484, .showBase = 0, .banker = 5, .dice = 1, .task = 8, .magic = 7, .trustee = 10, .left = 9, .chairCounts = 293, .discardCounts = 33, .discards = 37, .weaveCounts = 353, .weaves = 357, .huFlags = 14, .provider = 30, .huCard = 32, .hands = 297, .luckyIndex = 453, .luckyDone = 455, .luckyCounts = 456, .luckyCards = 460},
+            },
         },
     .resultStyle = mjf::ResultStyle::RerUdo,
     .replaceCard = false,

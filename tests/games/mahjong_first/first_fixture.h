@@ -28,6 +28,11 @@ namespace srv = qmtest::mjf;
 using Bytes = std::vector<uint8_t>;
 using srv::Game;
 
+inline Bytes Cut(Bytes b, size_t n) {
+    b.resize(n);
+    return b;
+}
+
 inline void RegisterFirstGroup() {
     mahjong::registerQuZhouGameKinds();
     mahjong::registerRediZovuGameKinds();

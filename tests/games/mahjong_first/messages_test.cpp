@@ -26,11 +26,6 @@ Fingerprint Of(const mjf::FirstSceneBase& t) {
     return f;
 }
 
-Bytes Cut(Bytes b, size_t n) {
-    b.resize(n);
-    return b;
-}
-
 TEST_F(FirstTable, EveryRecordOneByteShortIsRefusedAndAtItsSizeTaken) {
     for (Game g : srv::kGames) {
         SCOPED_TRACE(srv::nameOf(g));

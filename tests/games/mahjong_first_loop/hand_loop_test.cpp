@@ -1,7 +1,9 @@
 // Each of the six first-group tables over the loopback to the scripted game server: the player sits
 // down, gets ready, sees the dice and the deal with their done messages after them, discards the drawn
 // tile by a double tap, answers hu from the menu, sees the win and the result panel, and gets ready
-// again.
+// again; and the same table dropped and re-entered in each status of its game comes back as it stood.
+#include <functional>
+
 #include "core/net/net_room.h"
 #include "core/util/node_search.h"
 #include "games/mahjong/duqiao/duqiao_mj_scene.h"
@@ -161,6 +163,85 @@ TEST_P(FirstLoop, AHandFromTheSeatThroughTapsToTheResultAndTheNextReady) {
     ASSERT_TRUE(await(100, 2)) << Describe(m_transcript);
     EXPECT_FALSE(visible(t->ResultPanel()));
     EXPECT_EQ(gameSubs(), (std::vector<uint16_t>{3, 4, 1, 2})) << Describe(m_transcript);
+}
+
+TEST_P(FirstLoop, DroppedAndReenteredInEachStatusTheTableComesBackAsItStood) {
+    const Game g = game();
+    const bool rerudo = g == Game::RerUdo;
+    srv::Snap s;
+    s.banker = 0;
+    s.own = dealt();
+    s.left = 70;
+    srv::Snap flower = s;
+    flower.flowerUser = 2;
+    flower.counts = {static_cast<uint8_t>(hand()), static_cast<uint8_t>(hand() - 1), static_cast<uint8_t>(hand() - 1),
+                     static_cast<uint8_t>(hand() - 1)};
+    srv::Snap play = s;
+    play.current = kMyChair;
+    play.own.push_back(0x29);
+    play.counts = {static_cast<uint8_t>(hand() - 1), hand(), static_cast<uint8_t>(hand() - 1),
+                   static_cast<uint8_t>(hand() - 4)};
+    play.discards[0] = {0x27, 0x28};
+    play.weaves[3] = {{0x08, 0x33, 1, 0}};
+    play.elapsedMs = 5500;
+    play.trustee = {0, 0, 1, 0};
+    srv::Snap result = s;
+    result.huFlags[2] = 0x01;
+    result.provider = 0;
+    result.huCard = 0x05;
+    result.hands[kMyChair] = Bytes(13, 0x21);
+    result.hands[0] = Bytes(13, 0x22);
+    result.hands[2] = {0x01, 0x02, 0x03, 0x05, 0x05, 0x11, 0x12, 0x13, 0x15, 0x15, 0x15, 0x21, 0x22, 0x23};
+    result.hands[3] = Bytes(13, 0x23);
+    mjf::FirstSceneBase* t = nullptr;
+    const uint8_t dealtCount = static_cast<uint8_t>(hand() - 1);
+    struct Stop {
+        const char* name;
+        uint8_t status;
+        Bytes record;
+        std::vector<uint16_t> acknowledged;
+        std::function<bool()> back;
+    };
+    std::vector<Stop> stops = {
+        {"free", 0, srv::statusFree(g, false, false), {},
+         [&] { return shown("BtnReady") && t->ClockId() == mjf::CLOCK_READY && t->ClockSeconds() == 15; }},
+        {"dice", 101, srv::statusDice(g, s), {3}, [&] { return t->GameStatus() == 101 && t->BankerChair() == 0; }},
+        {"deal", 102, srv::statusDeal(g, s), {4},
+         [&] { return t->HandCount(kMyChair) == dealtCount && t->HandCount(0) == hand(); }},
+    };
+    if (!rerudo)
+        stops.push_back({"flowers", 103, srv::statusFlower(g, flower), {},
+                         [&] { return t->FlowerChair() == 2 && t->LeftCount() == 70; }});
+    stops.push_back({"play", static_cast<uint8_t>(rerudo ? 103 : 104), srv::statusPlay(g, play), {},
+                     [&] {
+                         return t->HandCount(kMyChair) == hand() && t->DiscardCount(0) == 2 && t->WeaveCount(3) == 1 &&
+                                t->TouchCardEnabled() && t->ClockChair() == kMyChair && t->ClockSeconds() == 10 &&
+                                t->Trustee(2);
+                     }});
+    if (rerudo)
+        stops.push_back({"hand result", 104, srv::statusResult(result), {},
+                         [&] { return t->GameStatus() == 104 && t->HuFlags(2) != 0 && !t->TouchCardEnabled(); }});
+    for (size_t i = 0; i < stops.size(); ++i) {
+        const Stop& stop = stops[i];
+        SCOPED_TRACE(stop.name);
+        setScene(stop.status, stop.record);
+        if (i == 0) {
+            enterRoom(US_PLAYING);
+        } else {
+            m_server.server().session().close();
+            ASSERT_TRUE(m_stage.runUntil([&] { return m_server.logons().size() == i + 1; }, 5.0));
+        }
+        t = awaitTable(static_cast<int>(i) + 1);
+        ASSERT_NE(t, nullptr);
+        ASSERT_TRUE(m_stage.runUntil(stop.back, 5.0));
+        for (uint16_t sub : stop.acknowledged) {
+            auto ack = await(200, sub);
+            ASSERT_TRUE(ack) << Describe(m_transcript);
+        }
+    }
+    // Nothing else went out: no animation ran to its done message.
+    m_stage.advance(6.0);
+    EXPECT_EQ(gameSubs(), (std::vector<uint16_t>{3, 4})) << Describe(m_transcript);
 }
 
 INSTANTIATE_TEST_SUITE_P(SixGames, FirstLoop, ::testing::ValuesIn(srv::kGames),
