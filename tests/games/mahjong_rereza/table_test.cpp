@@ -1,0 +1,221 @@
+// The RereZa table through the recording frame: its layout, the start with two magic tiles and the two
+// throws, batch flowers, drawn flowers, weaves of their own tiles, the clocks 200 and 202 and the own
+// play clock running out into the trustee, and its diagnostic lines.
+#include "tests/games/mahjong_rereza/xj_fixture.h"
+
+#include "tests/support/layout_check.h"
+
+namespace xjtest {
+namespace {
+
+TEST(XjLayout, TheTableLayoutHoldsEveryNameTheTableLooksUp) {
+    std::vector<gxtest::NameLookup> names = {
+        gxtest::seek("Image_MJ"), gxtest::seek("GoldCardPanel/GoldCard/Card"), gxtest::seek("GoldCardPanel/GoldCard_2/Card"),
+        gxtest::seek("PanelOperateNotify/BtnChou"), gxtest::seek("PanelOperateNotify/BtnHu/taishu"),
+        gxtest::seek("OperateSelectChou/OperateChou"), gxtest::seek("BtnCancelOperate"), gxtest::seek("fengquanPanel"),
+        gxtest::seek("TrusteePanel"), gxtest::seek("BtnReady"), gxtest::seek("ResultPanel/EndPanel0/me2"),
+        gxtest::seek("ResultPanel/EndPanel3/TaiCount"), gxtest::seek("ResultPanel/liuju")};
+    for (int k = 0; k < 3; ++k)
+        names.push_back(gxtest::seek("OperateChou/ChouCard" + std::to_string(k) + "/Card" + std::to_string(k)));
+    for (int k = 1; k <= 3; ++k)
+        names.push_back(gxtest::seek("OperateSelect/OperateSelectList_" + std::to_string(k) + "/SubOperatePanel/ButtonEat"));
+    for (int k = 1; k <= 4; ++k)
+        names.push_back(gxtest::seek("OperateSelectGang/OperateSelectList_" + std::to_string(k) + "/EatCard3/Card3"));
+    for (int k = 1; k <= 2; ++k)
+        names.push_back(gxtest::seek("OperateSelectChou/OperateSelectList_" + std::to_string(k) + "/SubOperatePanel/EatCard0"));
+    EXPECT_TRUE(gxtest::layoutHasNames("Game/RereZa_MJ/MaJiangLayer_xj.csb", names));
+    // No enter-bao marker at this table.
+    EXPECT_EQ(gxtest::missingNames("Game/RereZa_MJ/MaJiangLayer_xj.csb", {gxtest::seek("shengzhang")}).size(), 1u);
+}
+
+class XjFlow : public XjTable {};
+
+TEST_F(XjFlow, AStartSetsBothMagicTilesAndThrowsTwiceBeforeTheDiceDone) {
+    Build(1);
+    srv::Start s;
+    s.banker = 2;
+    s.magic[0] = 0x05;
+    s.magic[1] = 0x37;
+    s.roundWind = 1;
+    EXPECT_FALSE(Feed(100, Cut(srv::gameStart(s), 20)));
+    EXPECT_EQ(scene->GameStatus(), 0);
+    ASSERT_TRUE(Feed(100, srv::gameStart(s)));
+    EXPECT_EQ(scene->GameStatus(), 101);
+    EXPECT_EQ(scene->BankerChair(), 2);
+    EXPECT_TRUE(scene->GameLogic().IsMagicCard(0x05));
+    EXPECT_TRUE(scene->GameLogic().IsMagicCard(0x37));
+    EXPECT_EQ(scene->LeftCount(), 144);
+    stage.advance(4.9);
+    EXPECT_TRUE(Sent(3).empty()) << "the second throw is still running";
+    stage.advance(0.3);
+    EXPECT_EQ(Sent(3).size(), 1u);
+    // The deal sorts the magic tiles first and shows the first magic tile only.
+    ASSERT_TRUE(Feed(101, srv::startSend({0x21, 0x37, 0x11, 0x05, 0x02, 0x03, 0x04, 0x06, 0x07, 0x08, 0x09, 0x12, 0x13})));
+    EXPECT_EQ(Tiles(scene->OwnHand(), scene->OwnHand() + 3), (Tiles{0x05, 0x37, 0x02}));
+    EXPECT_EQ(scene->LeftCount(), 143 - 13 * 4);
+    EXPECT_TRUE(Shown("GoldCard"));
+    EXPECT_FALSE(Shown("GoldCard_2"));
+}
+
+TEST_F(XjFlow, BatchFlowersReplaceTheOwnFlowersAndLayThemOutAtEverySeat) {
+    Build(0);
+    StartHand(1, {0x41, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x45, 0x19, 0x21, 0x22, 0x23});
+    const uint8_t left = scene->LeftCount();
+    // The own two flowers go; the two new tiles come at the end.
+    ASSERT_TRUE(Feed(102, srv::replaceCard(0, {0x31, 0x32}, {0x41, 0x45})));
+    EXPECT_EQ(scene->GameStatus(), 103);
+    EXPECT_EQ(scene->FlowerChair(), 0);
+    EXPECT_EQ(scene->CurrentChair(), mjt::kNoChair);
+    EXPECT_EQ(OwnHand(), (Tiles{0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x19, 0x21, 0x22, 0x23, 0x31, 0x32}));
+    EXPECT_EQ(Tiles(scene->Flowers(0), scene->Flowers(0) + scene->FlowerCount(0)), (Tiles{0x41, 0x45}));
+    EXPECT_EQ(scene->LeftCount(), left - 2);
+    // Another chair's flowers; its hidden new tiles.
+    ASSERT_TRUE(Feed(102, srv::replaceCard(2, {0, 0, 0}, {0x42, 0x43, 0x44})));
+    EXPECT_EQ(scene->FlowerCount(2), 3);
+    EXPECT_EQ(scene->HandCount(2), 13);
+
+    struct Case {
+        const char* name;
+        Bytes record;
+    };
+    const Case refused[] = {
+        {"a flower the own hand does not hold", srv::replaceCard(0, {0x33}, {0x48})},
+        {"no shown tile for an own flower", srv::replaceCard(0, {0}, {0x11})},
+        {"more flowers than the row holds", srv::replaceCard(2, {0, 0, 0, 0, 0, 0}, {0x41, 0x42, 0x43, 0x44, 0x45, 0x46})},
+        {"one byte short", Cut(srv::replaceCard(1, {0x33}, {0x46}), 18)},
+        {"a chair off the table", srv::replaceCard(4, {0x33}, {0x46})},
+    };
+    const Tiles before = OwnHand();
+    for (const Case& c : refused) {
+        EXPECT_FALSE(Feed(102, c.record)) << c.name;
+        EXPECT_EQ(OwnHand(), before) << c.name;
+        EXPECT_EQ(scene->FlowerCount(2), 3) << c.name;
+    }
+    // A count of 0 changes the status and the chairs only.
+    ASSERT_TRUE(Feed(102, srv::replaceCard(3, {}, {})));
+    EXPECT_EQ(scene->FlowerChair(), 3);
+    EXPECT_EQ(scene->FlowerCount(3), 0);
+    EXPECT_EQ(OwnHand(), before);
+}
+
+TEST_F(XjFlow, ADrawnFlowerChangesNoCountStartsNoClockAndLeavesTouch) {
+    Build(0);
+    StartHand(0, {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x21, 0x22, 0x23, 0x24, 0x25});
+    ASSERT_TRUE(Feed(104, srv::outCard(0, 0x25, 13)));
+    stage.advance(1.0);
+    ASSERT_TRUE(Feed(105, srv::sendCard(1, 0x27, 0, 0)));
+    EXPECT_EQ(scene->HandCount(1), 14);
+    EXPECT_EQ(scene->ClockChair(), 1);
+    stage.advance(2.0);
+    const int seconds = scene->ClockSeconds();
+    const bool touch = scene->TouchCardEnabled();
+    ASSERT_TRUE(Feed(105, srv::sendCard(1, 0x46, 0, 0)));
+    EXPECT_EQ(scene->HandCount(1), 14);
+    EXPECT_EQ(scene->FlowerCount(1), 1);
+    EXPECT_EQ(scene->ClockSeconds(), seconds) << "the clock is not started again";
+    EXPECT_EQ(scene->TouchCardEnabled(), touch);
+    // The own draw bobs, offers its mask and starts the own clock 202.
+    ASSERT_TRUE(Feed(104, srv::outCard(1, 0x27, 13)));
+    ASSERT_TRUE(Feed(105, srv::sendCard(0, 0x29, 0x80, 3)));
+    EXPECT_EQ(scene->HandCount(0), 14);
+    EXPECT_EQ(scene->LastDrawnCard(), 0x29);
+    EXPECT_TRUE(Shown("PanelOperateNotify"));
+    EXPECT_TRUE(Shown("BtnHu"));
+    EXPECT_EQ(dynamic_cast<gx::ui::Text*>(Seek("taishu"))->getString(), "3台");
+    EXPECT_EQ(scene->ClockId(), 202);
+    EXPECT_TRUE(scene->TouchCardEnabled());
+    // A full hand takes no further tile.
+    EXPECT_FALSE(Feed(105, srv::sendCard(0, 0x28, 0, 0)));
+    EXPECT_EQ(scene->HandCount(0), 14);
+}
+
+TEST_F(XjFlow, WeavesKeepTheirOwnTilesAndTakeThemFromTheHand) {
+    Build(0);
+    StartHand(1, {0x05, 0x13, 0x13, 0x21, 0x22, 0x15, 0x16, 0x17, 0x31, 0x31, 0x31, 0x33, 0x34}, 0x05, 0x37);
+    // A peng of 0x15 with a magic 0x05 standing in, then a discard; another chair's exposed gang.
+    ASSERT_TRUE(Feed(104, srv::outCard(1, 0x13, 13)));
+    ASSERT_TRUE(Feed(107, srv::operateResult(0, 1, 0x08, 0, {0x13, 0x13, 0x05, 0})));
+    EXPECT_EQ(scene->WeaveCount(0), 1);
+    EXPECT_EQ(WeaveTiles(0, 0), (Tiles{0x13, 0x13, 0x05}));
+    EXPECT_EQ(scene->HandCount(0), 11);
+    EXPECT_EQ(OwnHand(), (Tiles{0x13, 0x15, 0x16, 0x17, 0x21, 0x22, 0x31, 0x31, 0x31, 0x33, 0x34}));
+    EXPECT_EQ(scene->CurrentChair(), 0);
+    EXPECT_EQ(scene->ClockId(), 202);
+    ASSERT_TRUE(Feed(104, srv::outCard(0, 0x34, 10)));
+    ASSERT_TRUE(Feed(107, srv::operateResult(2, 0, 0x10, 0, {0x34, 0x37, 0x37, 0x05})));
+    EXPECT_EQ(scene->HandCount(2), 10);
+    EXPECT_EQ(scene->CurrentChair(), mjt::kNoChair);
+    // The own added gang on the peng: one tile (the record's last) leaves the hand; the provider stays.
+    ASSERT_TRUE(Feed(105, srv::sendCard(0, 0x13, 0x10, 0)));
+    ASSERT_TRUE(Feed(107, srv::operateResult(0, 0, 0x10, 0, {0x13, 0x13, 0x05, 0x13})));
+    EXPECT_EQ(scene->WeaveCount(0), 1);
+    EXPECT_EQ(scene->Weaves(0)[0].weaveKind, 0x10);
+    EXPECT_EQ(scene->Weaves(0)[0].provideUser, 1);
+    EXPECT_EQ(scene->HandCount(0), 10);
+    // Records that have no place among the weaves are refused and change nothing.
+    struct Case {
+        const char* name;
+        Bytes record;
+    };
+    const Case refused[] = {
+        {"a weave index past the next free one", srv::operateResult(0, 1, 0x08, 2, {0x31, 0x31, 0x31, 0})},
+        {"a gang upgrading what is no peng", srv::operateResult(2, 2, 0x10, 0, {0x34, 0x34, 0x34, 0x34})},
+        {"a peng over an existing weave", srv::operateResult(0, 1, 0x08, 0, {0x31, 0x31, 0x31, 0})},
+        {"a weave tile missing", srv::operateResult(0, 1, 0x08, 1, {0x31, 0x31, 0, 0})},
+        {"one byte short", Cut(srv::operateResult(0, 1, 0x08, 1, {0x31, 0x31, 0x31, 0}), 9)},
+    };
+    for (const Case& c : refused) {
+        EXPECT_FALSE(Feed(107, c.record)) << c.name;
+        EXPECT_EQ(scene->WeaveCount(0), 1) << c.name;
+        EXPECT_EQ(scene->HandCount(0), 10) << c.name;
+    }
+    // A win robbing the added gang turns it back into a peng.
+    ASSERT_TRUE(Feed(108, srv::huResult(3, 0, 0x13, 0x08)));
+    EXPECT_EQ(scene->Weaves(0)[0].weaveKind, 0x08);
+    EXPECT_EQ(WeaveTiles(0, 0), (Tiles{0x13, 0x13, 0x05}));
+}
+
+TEST_F(XjFlow, TheOwnPlayClockRunningOutAsksForTheTrusteeAndTheReadyClockLeaves) {
+    Build(0);
+    StartHand(0, {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x21, 0x22, 0x23, 0x24, 0x25}, 0xFF, 0xFF, 0x10);
+    EXPECT_EQ(scene->ClockId(), 202);
+    EXPECT_EQ(scene->ClockSeconds(), 15);
+    stage.advance(15.5);
+    ASSERT_EQ(Sent(6).size(), 1u);
+    EXPECT_EQ(Sent(6)[0].data, (Bytes{1}));
+    EXPECT_TRUE(Sent(8).empty()) << "no time-out message at this table";
+    EXPECT_TRUE(scene->OwnTrustee());
+    EXPECT_FALSE(Shown("PanelOperateNotify"));
+    EXPECT_FALSE(scene->TouchCardEnabled());
+    // While the trustee is on, offers are not shown; the cancel button sends it off.
+    ASSERT_TRUE(Feed(114, srv::trustee(0, true)));
+    ASSERT_TRUE(Feed(106, srv::operateNotify(1, 0x08, 0x11, 0)));
+    EXPECT_FALSE(Shown("PanelOperateNotify"));
+    scene->onButtonCmd(50015);
+    EXPECT_EQ(Sent(6).back().data, (Bytes{0}));
+    EXPECT_FALSE(scene->OwnTrustee());
+
+    // The free table's ready clock is 200 and leaves the table at its end.
+    Build(0, 4, US_SIT);
+    ASSERT_TRUE(Feed(120, srv::gameConfig(5, 3, 15, 10, 0)));
+    ASSERT_TRUE(Restore(0, srv::statusFree(5, true, false)));
+    EXPECT_EQ(scene->ClockId(), 200);
+    EXPECT_TRUE(Shown("BtnReady"));
+    stage.advance(3.5);
+    ASSERT_EQ(frame.exits.size(), 1u);
+    EXPECT_FALSE(Shown("BtnReady"));
+}
+
+TEST_F(XjFlow, DiagnosticLinesGoToTheLog) {
+    Build(0);
+    StartHand(1, {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x21, 0x22, 0x23, 0x24});
+    // A concealed gang out of turn leaves another chair a count that cannot stand.
+    ASSERT_TRUE(Feed(107, srv::operateResult(2, 2, 0x10, 0, {0x29, 0x29, 0x29, 0x29})));
+    const std::string log = Log();
+    EXPECT_NE(log.find("[XIMJ][ERROR]***********************SetOtherHandCardUI: [xj2]wChairID=2 cbCardCount=9"),
+              std::string::npos)
+        << log;
+}
+
+} // namespace
+} // namespace xjtest
