@@ -7,7 +7,8 @@
 // looker); bit 1: the record is padded with zeros to its full length (the hand's end is longer than a
 // size byte reaches); bit 2: a button command; bit 3: a user leaves and comes back; bit 4: a long step of
 // time; bit 5 of a message: a tap or, with the second byte's top bit, a drag on an own hand slot; bit 6:
-// a tap on one of the table's widgets (menu, choice rows, result panel, test button, trustee cover).
+// a tap on one of the table's widgets (menu, choice rows, recycle panel, result panel, test button,
+// trustee cover).
 //
 // A first byte with its top bit set picks the game from kGames (its low bits, modulo the table's length)
 // and is not a record; any other first byte plays the first game, XiangShan.
@@ -23,6 +24,7 @@
 #include "engine/input.h"
 #include "engine/stage.h"
 #include "fuzz/support/table_fuzz.h"
+#include "games/mahjong/rereza/xjmj_scene.h"
 #include "games/mahjong/rirodaz/rirodaz_mj_scene.h"
 #include "games/mahjong/xiangshan/xiangshan_mj_scene.h"
 
@@ -44,6 +46,11 @@ struct Game {
 const Game kGames[] = {
     {mahjong::kXiangShanKind, 4, mahjong::registerXiangShanGameKinds, {}, {}},
     {mahjong::kRirOdazKind, 4, mahjong::registerRirOdazGameKinds, {{108, 87}, {109, 243}}, {{104, 415}}},
+    // RereZa numbers its messages on its own (start 100 .. configuration 120, the recycle 115).
+    {mahjong::kXjmjKind, 4, mahjong::registerXjmjGameKinds,
+     {{100, 21}, {101, 15}, {102, 19}, {103, 59}, {105, 8}, {106, 6}, {107, 10}, {108, 9}, {109, 184}, {114, 3},
+      {115, 10}, {116, 4}, {120, 15}},
+     {{0, 12}, {101, 22}, {102, 37}, {103, 75}, {104, 518}}},
 };
 
 template <class K, class Pairs> size_t Override(const Pairs& pairs, K key, size_t otherwise) {
@@ -104,7 +111,9 @@ size_t SnapshotSize(const Game& game, uint8_t status) {
 const char* const kWidgets[] = {
     "BtnChi",    "BtnPeng",          "BtnGang",       "BtnHu",        "BtnNull",
     "ButtonEat", "BtnCancelOperate", "ButtonConuite", "ButtonGoBack", "ButtonChangeTable",
-    "btn_test",  "TrusteePanel",     "BtnReady",      "face",         "invite"};
+    "btn_test",  "TrusteePanel",     "BtnReady",      "face",         "invite",
+    "BtnChou",   "ChouCard0",        "ChouCard1"};
+constexpr size_t kWidgetCount = sizeof kWidgets / sizeof kWidgets[0];
 
 gx::Vec2 Centre(gx::Node* n) {
     const gx::Size s = n->getContentSize();
@@ -169,7 +178,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             table->updateLookonState(which & 2);
         }
         if (kind & 64) {
-            gx::Node* widget = TLSeekNodeByName(table->GetLayout(), kWidgets[which % 15]);
+            gx::Node* widget = TLSeekNodeByName(table->GetLayout(), kWidgets[which % kWidgetCount]);
             if (widget && widget->isVisible()) {
                 const gx::Vec2 p = Centre(widget);
                 Touch(p, p);

@@ -31,7 +31,6 @@ constexpr uint8_t kHu = 0x80;
 constexpr uint32_t kHuRobGang = 0x08;
 constexpr uint8_t kMaxFlowerRow = 8;
 const gx::Color3B kMagicTint{245, 235, 168};
-const gx::Color3B kWhite{255, 255, 255};
 
 void Show(gx::Node* node, bool visible) {
     if (node) node->setVisible(visible);
