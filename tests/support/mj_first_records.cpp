@@ -293,6 +293,15 @@ Bytes replaceCard(uint16_t chair, uint8_t flower, uint8_t replacement, bool flag
     return b;
 }
 
+Bytes startLucky(uint16_t voiceChair, uint8_t left, const std::vector<uint8_t>& tiles) {
+    Bytes b = sized(10);
+    set16(b, 0, voiceChair);
+    set8(b, 2, left);
+    set8(b, 3, static_cast<uint8_t>(tiles.size()));
+    setTiles(b, 4, tiles, 6);
+    return b;
+}
+
 size_t recordSize(Game g, uint16_t sub) {
     const bool rerudo = g == Game::RerUdo;
     switch (sub) {

@@ -86,6 +86,9 @@ Bytes operateCancel(uint16_t chair, uint8_t tile, uint8_t flag);
 Bytes historyScore(std::array<int64_t, 4> kept, std::array<int64_t, 4> shown);
 Bytes replaceCard(uint16_t chair, uint8_t flower, uint8_t replacement, bool flag);
 
+// RerUdo's sub 119: the announcing chair, the wall after the lucky tiles, the tiles.
+Bytes startLucky(uint16_t voiceChair, uint8_t left, const std::vector<uint8_t>& tiles);
+
 // The record size of a server sub in a game (0: the sub has no fixed record there).
 size_t recordSize(Game g, uint16_t sub);
 

@@ -173,6 +173,16 @@ bool FirstSceneBase::RestoreHand(uint8_t status, const void* data, uint16_t size
     }
     if (phase == mjcore::Phase::HuShown) {
         SetTouchCardEnable(false);
+        if (r.luckyIndex != mjcore::kNoChair) {
+            m_luckyCount = r.luckyCount;
+            std::memcpy(m_luckyCards, r.luckyCards, sizeof m_luckyCards);
+            if (m_luckyCount != 0) {
+                SetLuckyCardUI(m_luckyCards, m_luckyCount, true);
+                for (uint16_t c = 0; c < m_playerCount; ++c)
+                    if (m_huFlags[c] != 0) SetResultLuckyCardUI(c, m_luckyCards, m_luckyCount);
+            }
+            if (!lookon && r.luckyDone == 0) SendUserLuckyOver();
+        }
         if (r.provider < m_playerCount && m_huFlags[r.provider] == 0 && r.huCard != 0)
             SetCurrentOutCardUI(r.provider, r.huCard);
     }

@@ -74,6 +74,7 @@ bool FirstSceneBase::InitUI() {
     m_followedPanel = seek("Panel_FollowedCard");
     Show(m_followedPanel, false);
     if (gx::Node* custom = seek("Panel_custom_rule")) custom->setVisible(false);
+    if (m_group.luckySub) BindLuckyTiles();
     if (m_resultPanel) {
         if (gx::Node* row = TLSeekNodeByName(m_resultPanel, "EndPanel0"))
             if (gx::Node* badge = TLSeekNodeByName(row, "chengbao")) m_chengbaoPos = badge->getPosition();
@@ -96,6 +97,7 @@ void FirstSceneBase::onButtonCmd(int command) {
     }
     if (command == mjcore::CMD_CHANGE_TABLE && !IsLookon()) ResetFirstHand();
     MJTableBase::onButtonCmd(command);
+    if (command == mjcore::CMD_READY || command == mjcore::CMD_CHANGE_TABLE) ResetLuckyTiles();
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -191,6 +193,7 @@ bool FirstSceneBase::OnSubGameStart(const void* data, uint16_t size) {
     ResetGameData();
     ResetFirstHand();
     ResetGameUI();
+    ResetLuckyTiles();
     StopResultCountdown();
     if (m_group.startHidesMarker) SetMarkerUI(false);
     m_gameStatus = GS_MJ_DICE;
@@ -671,6 +674,5 @@ bool FirstSceneBase::RestoreFree(const void* data, uint16_t size, bool looker) {
     return true;
 }
 
-bool FirstSceneBase::OnSubStartLucky(const void*, uint16_t) { return true; }
 
 } // namespace mjf

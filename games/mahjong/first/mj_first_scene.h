@@ -158,9 +158,19 @@ protected:
     std::string DetailText(uint16_t chair, const GameEnd& r, std::string& taiText) const;
     void ShowFirstResultPanel();
 
-    // The tile logic's magic tiles and its magic-first sort, bound by FirstScene<Logic>.
+    // RerUdo's lucky tiles: the flight from the wall, the row face up, the winners' result rows.
+    void BindLuckyTiles();
+    void ResetLuckyTiles();
+    void PlayLuckyCardAction(const uint8_t* cards, uint8_t count);
+    void CallbackLuckyActionOver();
+    void SetLuckyCardUI(const uint8_t* cards, uint8_t count, bool faceUp);
+    void SetResultLuckyCardUI(uint16_t chair, const uint8_t* cards, uint8_t count);
+    void SendUserLuckyOver();
+
+    // The tile logic's magic tiles, its magic-first sort and RerUdo's lucky rule, bound by FirstScene<Logic>.
     virtual void LogicSetMagic(uint8_t first, uint8_t second) = 0;
     virtual void LogicSortByMagic(uint8_t cards[], uint8_t count) const = 0;
+    virtual bool LogicIsLucky(uint8_t card, uint8_t wind) const = 0;
 
     FirstSettings m_group;
     GameConfig m_config = {};
@@ -177,6 +187,20 @@ protected:
     gx::Node* m_btnShare = nullptr;
     gx::Node* m_btnChangeTable = nullptr;
     gx::Vec2 m_chengbaoPos;
+    uint8_t m_luckyCount = 0;
+    uint8_t m_luckyCards[6] = {};
+    gx::Node* m_luckyPanel = nullptr;
+    gx::Node* m_luckyTile[6] = {};
+    gx::Vec2 m_luckyTilePos[6];
+    gx::Node* m_resultLucky[mjcore::kChairs][6] = {};
+
+public:
+    uint8_t LuckyCount() const { return m_luckyCount; }
+    const uint8_t* LuckyCards() const { return m_luckyCards; }
+    gx::Node* LuckyTile(int k) const { return k >= 0 && k < 6 ? m_luckyTile[k] : nullptr; }
+    gx::Node* ResultLuckyTile(int row, int k) const {
+        return row >= 0 && row < mjcore::kChairs && k >= 0 && k < 6 ? m_resultLucky[row][k] : nullptr;
+    }
 };
 
 // A game of the first group: its settings and its tile logic.
@@ -192,6 +216,12 @@ protected:
         else
             logic.SetMagicCard(first);
         (void)second;
+    }
+    bool LogicIsLucky(uint8_t card, uint8_t wind) const override {
+        if constexpr (requires { Logic::IsLuckyCard(card, wind); })
+            return Logic::IsLuckyCard(card, wind);
+        else
+            return false;
     }
     void LogicSortByMagic(uint8_t cards[], uint8_t count) const override {
         const auto& logic = this->m_logic;

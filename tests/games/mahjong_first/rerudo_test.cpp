@@ -1,0 +1,99 @@
+// RerUdo's own parts: the lucky tiles flown from the wall after a win, marked for the winners' winds in
+// the row and in the result rows, and acknowledged once they are shown; its loading view from the
+// factory with a tip from its own file.
+#include "core/util/node_search.h"
+#include "games/mahjong/rerudo/lhmj_loading_layer.h"
+#include "tests/games/mahjong_first/first_fixture.h"
+
+namespace mjftest {
+namespace {
+
+class RerUdoTable : public FirstTable {
+protected:
+    // The banker (chair 0, east) wins on chair 2's discard.
+    void WinAsBanker() {
+        Build(Game::RerUdo, 0);
+        StartHand(0);
+        srv::Hu hu;
+        hu.provider = 2;
+        hu.tile = 0x05;
+        hu.flags[0] = 0x01;
+        hu.hands[0] = {0x01, 0x02, 0x03, 0x05, 0x05, 0x11, 0x12, 0x13, 0x15, 0x15, 0x15, 0x21, 0x22, 0x23};
+        ASSERT_TRUE(Feed(108, srv::huResult(Game::RerUdo, hu)));
+        ASSERT_EQ(scene->GameStatus(), 104);
+    }
+};
+
+TEST_F(RerUdoTable, LuckyTilesFlyFromTheWallAndAreMarkedForTheWinnersWind) {
+    WinAsBanker();
+    frame.sent.clear();
+    // East owns the 1, 5 and 9 of each suit and the east wind; 0x02 is nobody's.
+    ASSERT_TRUE(Feed(119, srv::startLucky(0, 50, {0x01, 0x05, 0x19, 0x31, 0x02})));
+    EXPECT_EQ(scene->LuckyCount(), 5);
+    EXPECT_EQ(scene->LeftCount(), 50);
+    for (int k = 0; k < 6; ++k) {
+        SCOPED_TRACE(k);
+        gx::Node* row = scene->ResultLuckyTile(0, k);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->isVisible(), k < 5);
+        if (k < 5) {
+            const gx::Color3B tint = k < 4 ? gx::Color3B{255, 255, 0} : gx::Color3B{255, 255, 255};
+            EXPECT_EQ(row->getColor(), tint);
+        }
+    }
+    // Each tile lands 0.7 s after its start, every 0.3 s.
+    const gx::Vec2 home = scene->LuckyTile(0)->getPosition();
+    stage.advance(0.3);
+    stage.advance(0.35);
+    EXPECT_FALSE(scene->LuckyTile(0)->getPosition() == home);
+    stage.advance(0.1);
+    const gx::Vec2 landed = scene->LuckyTile(0)->getPosition();
+    stage.advance(0.3 * 5 + 0.9 - 0.75 - 0.1);
+    EXPECT_TRUE(frame.of(9).empty());
+    stage.advance(0.2);
+    ASSERT_EQ(frame.of(9).size(), 1u) << "the tiles shown are acknowledged once";
+    EXPECT_TRUE(scene->LuckyTile(0)->getPosition() == landed);
+    for (int k = 0; k < 5; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(scene->LuckyTile(k)->isVisible());
+        EXPECT_EQ(TLSeekNodeByName(scene->LuckyTile(k), "logo")->isVisible(), k < 4);
+    }
+    EXPECT_FALSE(scene->LuckyTile(5)->isVisible());
+    stage.advance(3);
+    EXPECT_EQ(frame.of(9).size(), 1u);
+}
+
+TEST_F(RerUdoTable, AShortOrOverfullLuckyRecordIsRefused) {
+    WinAsBanker();
+    const Bytes full = srv::startLucky(0, 50, {0x01});
+    Bytes seven = full;
+    seven[3] = 7;
+    Bytes offTable = full;
+    offTable[0] = 5;
+    for (const Bytes& bad : {Cut(full, 9), seven, offTable}) {
+        EXPECT_FALSE(Feed(119, bad));
+        EXPECT_EQ(scene->LuckyCount(), 0);
+    }
+    stage.advance(5);
+    EXPECT_TRUE(frame.of(9).empty());
+}
+
+TEST_F(RerUdoTable, TheFactoryShowsTheLoadingViewOfKind40WithATipFromItsFile) {
+    RegisterFirstGroup();
+    LhmjLoadingLayer::m_tishiVec.clear();
+    GameManager* factory = GameManager::getInstance();
+    factory->showGameLoading(stage.scene(), 40);
+    gx::Node* shown = factory->currentGameLoading();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(dynamic_cast<LhmjLoadingLayer*>(shown), nullptr);
+    EXPECT_EQ(LhmjLoadingLayer::m_tishiVec.size(), 3u);
+    auto* tip = dynamic_cast<gx::ui::Text*>(TLSeekNodeByName(shown, "Text_1"));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_NE(std::find(LhmjLoadingLayer::m_tishiVec.begin(), LhmjLoadingLayer::m_tishiVec.end(), tip->getString()),
+              LhmjLoadingLayer::m_tishiVec.end());
+    factory->hideGameLoading();
+    EXPECT_EQ(factory->currentGameLoading(), nullptr);
+}
+
+} // namespace
+} // namespace mjftest
