@@ -23,6 +23,7 @@
 #include "games/mahjong/rirodaz/rirodaz_mj_scene.h"
 #include "games/mahjong/rereza/xjmj_register.h"
 #include "games/mahjong/riviviro/riviviro_mj_loading_layer.h"
+#include "games/mahjong/riviviro/riviviro_mj_scene.h"
 #include "games/mahjong/riridi/riridi_mj_scene.h"
 #include "games/mahjong/shengzhou/shengzhou_mj_scene.h"
 #include "games/mahjong/xiangshan/xiangshan_mj_scene.h"
@@ -81,6 +82,7 @@ void registerAppModules() {
     mahjong::registerDadArGameKinds();
     mahjong::registerRazevUrudGameKinds();
     mahjong::registerLongYouGameKinds();
+    mahjong::registerRiviViroGameKinds();
     niuniu::registerGameKinds();
     DYSFT::registerGameKinds();
     PYSFT::registerGameKinds();

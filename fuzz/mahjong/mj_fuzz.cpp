@@ -26,6 +26,7 @@
 #include "fuzz/support/table_fuzz.h"
 #include "games/mahjong/rereza/xjmj_scene.h"
 #include "games/mahjong/rirodaz/rirodaz_mj_scene.h"
+#include "games/mahjong/riviviro/riviviro_mj_scene.h"
 #include "games/mahjong/xiangshan/xiangshan_mj_scene.h"
 
 namespace {
@@ -43,6 +44,7 @@ struct Game {
 
 // One line a game, new games at the end: a seed's game byte names its game by its place here. XiangShan
 // stays first so that the seeds without a game byte keep playing it.
+// clang-format off
 const Game kGames[] = {
     {mahjong::kXiangShanKind, 4, mahjong::registerXiangShanGameKinds, {}, {}},
     {mahjong::kRirOdazKind, 4, mahjong::registerRirOdazGameKinds, {{108, 87}, {109, 243}}, {{104, 415}}},
@@ -51,7 +53,9 @@ const Game kGames[] = {
      {{100, 21}, {101, 15}, {102, 19}, {103, 59}, {105, 8}, {106, 6}, {107, 10}, {108, 9}, {109, 184}, {114, 3},
       {115, 10}, {116, 4}, {120, 15}},
      {{0, 12}, {101, 22}, {102, 37}, {103, 75}, {104, 518}}},
+    {mahjong::kRiviViroKind, 3, mahjong::registerRiviViroGameKinds, {{103, 22}, {108, 83}, {109, 206}}, {{103, 409}}},
 };
+// clang-format on
 
 template <class K, class Pairs> size_t Override(const Pairs& pairs, K key, size_t otherwise) {
     for (const auto& p : pairs)

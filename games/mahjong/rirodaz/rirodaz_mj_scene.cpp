@@ -50,14 +50,9 @@ bool ReadRirOdazGameEnd(const void* data, uint16_t size, uint16_t players, RirOd
 bool CRirOdazMJScene::OnSocketRead(uint16_t main, uint16_t sub, void* data, uint16_t size) {
     if (main != mjt::kMain) return true;
     switch (sub) {
-    case mjt::SUB_S_GAME_START: {
+    case mjt::SUB_S_GAME_START:
         if (size < sizeof(RirOdaz_CMD_S_GameStart)) return false;
-        const uint8_t before = m_magicCard;
-        SetMagic(static_cast<const uint8_t*>(data)[11]);
-        if (MJSceneBase::OnSocketRead(main, sub, data, size)) return true;
-        SetMagic(before);
-        return false;
-    }
+        return WithMagic(data, size, 11, [&] { return MJSceneBase::OnSocketRead(main, sub, data, size); });
     case mjt::SUB_S_HU_RESULT:
         return OnSubHuResult(data, size);
     case mjt::SUB_S_GAME_END:
@@ -84,22 +79,12 @@ bool CRirOdazMJScene::OnSocketSubGameScene(uint8_t status, bool looker, void* da
         std::memcpy(play + kWeavesAt, in + kFlowersAt, sizeof play - kWeavesAt);
         play[offsetof(mjt::MJ_CMD_S_StatusPlay, flowerChair)] = 0xFF;
         play[offsetof(mjt::MJ_CMD_S_StatusPlay, flowerChair) + 1] = 0xFF;
-        const uint8_t before = m_magicCard;
-        SetMagic(in[12]);
-        if (RestorePlay(play, sizeof play)) return true;
-        SetMagic(before);
-        return false;
+        return WithMagic(data, size, 12, [&] { return RestorePlay(play, sizeof play); });
     }
     if (magicAt < 0) return MJSceneBase::OnSocketSubGameScene(status, looker, data, size);
-    if (data == nullptr || size <= magicAt) {
-        m_gameStatus = status;
-        return false;
-    }
-    const uint8_t before = m_magicCard;
-    SetMagic(static_cast<const uint8_t*>(data)[magicAt]);
-    if (MJSceneBase::OnSocketSubGameScene(status, looker, data, size)) return true;
-    SetMagic(before);
-    return false;
+    m_gameStatus = status;
+    return WithMagic(data, size, static_cast<uint16_t>(magicAt),
+                     [&] { return MJSceneBase::OnSocketSubGameScene(status, looker, data, size); });
 }
 
 bool CRirOdazMJScene::OnSubHuResult(const void* data, uint16_t size) {

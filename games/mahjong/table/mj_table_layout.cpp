@@ -75,7 +75,8 @@ bool MJTableBase::LoadgameUI() {
     gx::Node* result2 = seek("ResultPanel_2");
     Show(result4, false);
     Show(result2, false);
-    m_resultPanel = m_playerCount == 2 ? result2 : result4;
+    const bool twoSeat = m_settings.twoSeatResultUnlessFour ? m_playerCount != 4 : m_playerCount == 2;
+    m_resultPanel = twoSeat ? result2 : result4;
     if (m_resultPanel) m_resultPanel->setLocalZOrder(101);
     BindResultPanel();
 

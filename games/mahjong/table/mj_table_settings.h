@@ -91,6 +91,7 @@ struct MJTableSettings {
     SeatRule seatRule = SeatRule::Template;
     DiscardGuard discardGuard = DiscardGuard::None;
     bool wideDiscardsUnlessFour = false; // the wide "_2" piles at every player count but 4 (else only 2)
+    bool twoSeatResultUnlessFour = false; // "ResultPanel_2" at every player count but 4 (else only 2)
     float raiseHeight = 60.f;            // a touched own tile rises this far
     MoveTimings timings = {};
     // The operation menu also opens for an offer without a tile while a current chair is named.

@@ -24,6 +24,16 @@ protected:
         this->m_logic.SetMagicCard(mahjong::tiles::IsValidCard(card) ? card : 0xFF);
     }
 
+    // A record that brings the magic tile at byte `at`: the tile is taken with the record or not at all.
+    template <class Handle> bool WithMagic(const void* data, uint16_t size, uint16_t at, Handle handle) {
+        if (data == nullptr || size <= at) return false;
+        const uint8_t before = m_magicCard;
+        SetMagic(static_cast<const uint8_t*>(data)[at]);
+        if (handle()) return true;
+        SetMagic(before);
+        return false;
+    }
+
     uint8_t m_magicCard = 0xFF;
 };
 
