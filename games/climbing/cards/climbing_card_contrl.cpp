@@ -4,7 +4,9 @@
 #include <cstring>
 #include <string>
 
+#include "core/util/geometry.h"
 #include "engine/actions.h"
+#include "engine/input.h"
 #include "engine/widgets/widget.h"
 #include "games/climbing/common/card_groups.h"
 
@@ -234,6 +236,78 @@ template <class Card, bool kDropIn> void ClimbingCardContrl<Card, kDropIn>::Show
         label->setPosition(3.f, 1.f);
         card->addChild(label);
     }
+}
+
+template <class Card, bool kDropIn>
+int ClimbingCardContrl<Card, kDropIn>::HitCard(gx::Vec2 point, bool narrow) const {
+    for (int i = m_cbCardCount - 1; i >= 0; --i) {
+        Card* card = m_pCardSprite[i].get();
+        if (!card) continue;
+        const gx::Size size = card->getContentSize();
+        float width = size.width * kCardScale;
+        if (narrow && i != m_cbCardCount - 1) width = std::min(width, m_fCardSpace);
+        const gx::Rect box(card->getPositionX(), card->getPositionY(), width, size.height * kCardScale);
+        if (box.containsPoint(point)) return i;
+    }
+    return -1;
+}
+
+template <class Card, bool kDropIn>
+void ClimbingCardContrl<Card, kDropIn>::TouchBegan(const gx::Touch* touch, gx::Vec2& start) {
+    if (!m_pCardLayout) return;
+    const gx::Vec2 point = m_pCardLayout->convertToNodeSpace(touch->getLocation());
+    const int hit = HitCard(point);
+    if (hit < 0) {
+        UnShotAllCard();
+        return;
+    }
+    if (Card* card = m_pCardSprite[hit].get()) card->selecte(true);
+    start = point;
+}
+
+template <class Card, bool kDropIn>
+void ClimbingCardContrl<Card, kDropIn>::TouchMoved(const gx::Touch* touch, gx::Vec2 start, float stripHeight) {
+    if (start == gx::Vec2::ZERO || !m_pCardLayout) return;
+    const gx::Vec2 point = m_pCardLayout->convertToNodeSpace(touch->getLocation());
+    const int last = m_cbCardCount - 1;
+    for (int i = last; i >= 0; --i) {
+        Card* card = m_pCardSprite[i].get();
+        if (!card) continue;
+        const gx::Size size = card->getContentSize();
+        const gx::Rect box = i == last ? gx::Rect(card->getPositionX(), card->getPositionY(),
+                                                  size.width * kCardScale, size.height * kCardScale)
+                                       : gx::Rect(card->getPositionX(), card->getPositionY(),
+                                                  std::min(size.width * kCardScale, m_fCardSpace),
+                                                  size.height * stripHeight);
+        card->selecte(line_rect_intersection(start, point, box));
+    }
+}
+
+template <class Card, bool kDropIn>
+unsigned char ClimbingCardContrl<Card, kDropIn>::TouchEnded(const gx::Touch* touch, gx::Vec2& start,
+                                                            unsigned char* cards, int* indexes) {
+    start = gx::Vec2::ZERO;
+    if (!m_pCardLayout) return 0;
+    const int hit = HitCard(m_pCardLayout->convertToNodeSpace(touch->getLocation()));
+    if (hit >= 0)
+        if (Card* card = m_pCardSprite[hit].get()) card->selecte(true);
+    unsigned char n = 0;
+    for (int i = m_cbCardCount - 1; i >= 0 && n < kMaxCount; --i) {
+        Card* card = m_pCardSprite[i].get();
+        if (card && card->m_bSelect) {
+            cards[n] = card->getCardData();
+            indexes[n++] = i;
+        }
+    }
+    return n;
+}
+
+template <class Card, bool kDropIn> void ClimbingCardContrl<Card, kDropIn>::FlipSelected() {
+    for (int i = 0; i < m_cbCardCount; ++i) {
+        Card* card = m_pCardSprite[i].get();
+        if (card && card->m_bSelect) card->shot(!card->m_bShoot, true);
+    }
+    UnSelecteAllCard();
 }
 
 void CardContrlSK::DispatchHandCard(unsigned char* pCards, unsigned char cbCount) {

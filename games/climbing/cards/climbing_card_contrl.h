@@ -11,11 +11,15 @@
 #include <cstdint>
 
 #include "engine/ref.h"
+#include "engine/types.h"
 #include "games/climbing/cards/climbing_poker.h"
 
-namespace gx::ui {
+namespace gx {
+class Touch;
+namespace ui {
 class Layout;
-} // namespace gx::ui
+} // namespace ui
+} // namespace gx
 
 template <class Card, bool kDropIn> class ClimbingCardContrl {
 public:
@@ -46,6 +50,22 @@ public:
     void ShotSameCards(unsigned char cbValue, unsigned char cbCount);
     // Writes each run's size on its rightmost card.
     void ShowEachSameCardCount();
+
+    // Touches on the hand panel (points in the panel's space). The topmost card under `point`, or -1:
+    // each card by 90% of its size; with `narrow` every card but the last only by its visible strip.
+    int HitCard(gx::Vec2 point, bool narrow = false) const;
+    // A touch going down selects the card under it and keeps its point in `start`; off the cards every
+    // card is lowered.
+    void TouchBegan(const gx::Touch* touch, gx::Vec2& start);
+    // A drag from `start` selects the cards its line crosses, deselects the others: the last card by 90%
+    // of its size, the others by their visible strip at `stripHeight` of their height. Nothing while
+    // `start` is unset.
+    void TouchMoved(const gx::Touch* touch, gx::Vec2 start, float stripHeight);
+    // A touch lifted: `start` unset, the card under it selected; the selected cards from the right into
+    // `cards` (27) and their places into `indexes`, their number returned.
+    unsigned char TouchEnded(const gx::Touch* touch, gx::Vec2& start, unsigned char* cards, int* indexes);
+    // Raises the selected cards that are down and lowers those that are up, then clears the selection.
+    void FlipSelected();
 
     gx::ui::Layout* m_pCardLayout = nullptr;
     float m_fCardSpace = 0.f; // step the table's drag selection uses

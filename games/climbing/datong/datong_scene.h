@@ -32,8 +32,6 @@ class ProgressTimer;
 
 class DaTongScene : public ClimbingTable {
 public:
-    static constexpr int kTagSortCount = 10006;
-    static constexpr int kTagSortValue = 10007;
     static constexpr int kTagHolderBase = 1001; // pile cards marking the revealed card's holders, by view
     static constexpr int kDefaultSeconds = 15;
 
@@ -190,7 +188,6 @@ private:
     void PlayVoice(uint8_t sex, const std::string& file);
     void PlayFamily(uint8_t sex, const std::string& file, bool alwaysOwn);
     std::string CommonSound(const std::string& file) const { return m_strFolder + "Common/" + file; }
-    int HitCard(gx::Vec2 point) const;
     void ResetRound();
 
     CDaTongGameLogic m_Logic;
@@ -201,26 +198,15 @@ private:
     gx::ProgressTimer* m_pReadyRing = nullptr;
     gx::ProgressTimer* m_pOutRing = nullptr;
     gx::Node* m_pTurnScore = nullptr;
-    gx::Node* m_pCardShot = nullptr;
-    gx::Node* m_pCardSort = nullptr;
-    gx::Node* m_pTrustee = nullptr;
     gx::Node* m_pResult[3] = {};
     gx::Node* m_pReadyFace = nullptr;
     gx::Node* m_pOutFace = nullptr;
-    gx::Node* m_pDispatch = nullptr;
     gx::Node* m_pFirstScore = nullptr;
     gx::Node* m_pPrivateInfo = nullptr;
-    gx::Node* m_pOutCards[kViews] = {};
-    gx::Node* m_pLeftCards[kViews] = {};
-    gx::Node* m_pFriendArea = nullptr;
     gx::Node* m_pBtnReady = nullptr;
     gx::Node* m_pBtnShare = nullptr;
     gx::Node* m_pBtnChangeTable = nullptr;
-    gx::Node* m_pBtnOut = nullptr;
-    gx::Node* m_pBtnHint = nullptr;
-    gx::Node* m_pBtnPass = nullptr;
     gx::Node* m_pNumTurnScore = nullptr;
-    gx::Vec2 m_ptSwipeStart;
     gx::Vec2 m_ptSwap[2];
     uint8_t m_cbHand[datong::kMaxCards] = {};
     uint8_t m_cbCardsLeft[kViews] = {};

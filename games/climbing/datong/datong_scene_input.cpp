@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "core/state/global_units.h"
-#include "core/util/geometry.h"
 #include "engine/input.h"
 #include "engine/progress_timer.h"
 #include "games/climbing/cards/climbing_poker.h"
@@ -22,64 +21,22 @@ using Logic = CDaTongGameLogic;
 // ---------------------------------------------------------------------------------------------------
 // Touches
 
-int DaTongScene::HitCard(gx::Vec2 point) const {
-    for (int i = m_Hand.m_cbCardCount - 1; i >= 0; --i) {
-        DaTongPoker* card = m_Hand.m_pCardSprite[i].get();
-        if (!card) continue;
-        const gx::Size size = card->getContentSize();
-        const gx::Rect box(card->getPositionX(), card->getPositionY(), size.width * 0.9f, size.height * 0.9f);
-        if (box.containsPoint(point)) return i;
-    }
-    return -1;
-}
-
 bool DaTongScene::onTouchBegan(gx::Touch* touch, gx::Event*) {
     if (m_nGamePhase <= kPhasePlaying) return true;
     if (IsLooker()) return false;
-    if (!m_Hand.m_pCardLayout) return true;
-    const gx::Vec2 point = m_Hand.m_pCardLayout->convertToNodeSpace(touch->getLocation());
-    const int hit = HitCard(point);
-    if (hit >= 0) {
-        if (DaTongPoker* card = m_Hand.m_pCardSprite[hit].get()) card->selecte(true);
-        m_ptSwipeStart = point;
-    } else {
-        m_Hand.UnShotAllCard();
-    }
+    m_Hand.TouchBegan(touch, m_ptSwipeStart);
     return true;
 }
 
 void DaTongScene::onTouchMoved(gx::Touch* touch, gx::Event*) {
-    if (m_nGamePhase < kPhaseOut || m_ptSwipeStart == gx::Vec2::ZERO || !m_Hand.m_pCardLayout) return;
-    const gx::Vec2 point = m_Hand.m_pCardLayout->convertToNodeSpace(touch->getLocation());
-    const int last = m_Hand.m_cbCardCount - 1;
-    for (int i = last; i >= 0; --i) {
-        DaTongPoker* card = m_Hand.m_pCardSprite[i].get();
-        if (!card) continue;
-        const gx::Size size = card->getContentSize();
-        const gx::Rect box =
-            i == last ? gx::Rect(card->getPositionX(), card->getPositionY(), size.width * 0.9f, size.height * 0.9f)
-                      : gx::Rect(card->getPositionX(), card->getPositionY(), m_Hand.m_fCardSpace, size.height * 0.81f);
-        card->selecte(line_rect_intersection(m_ptSwipeStart, point, box));
-    }
+    if (m_nGamePhase >= kPhaseOut) m_Hand.TouchMoved(touch, m_ptSwipeStart, 0.81f);
 }
 
 void DaTongScene::onTouchEnded(gx::Touch* touch, gx::Event*) {
     if (m_nGamePhase < kPhaseOut || !m_Hand.m_pCardLayout) return;
-    m_ptSwipeStart = gx::Vec2::ZERO;
-    const gx::Vec2 point = m_Hand.m_pCardLayout->convertToNodeSpace(touch->getLocation());
-    if (const int hit = HitCard(point); hit >= 0)
-        if (DaTongPoker* card = m_Hand.m_pCardSprite[hit].get()) card->selecte(true);
-
     uint8_t selected[kMaxCards] = {};
     int indexes[kMaxCards] = {};
-    uint8_t n = 0;
-    for (int i = m_Hand.m_cbCardCount - 1; i >= 0 && n < kMaxCards; --i) {
-        DaTongPoker* card = m_Hand.m_pCardSprite[i].get();
-        if (card && card->m_bSelect) {
-            selected[n] = card->getCardData();
-            indexes[n++] = i;
-        }
-    }
+    const uint8_t n = m_Hand.TouchEnded(touch, m_ptSwipeStart, selected, indexes);
     if (n > 0) PlaySound(CommonSound("clickCard.mp3"));
     uint8_t raised[kMaxCards];
     if (n > 0 && m_Hand.GetShotCard(raised) == 0 && IsMyChair(m_nCurrentChair)) {
@@ -127,11 +84,7 @@ void DaTongScene::onTouchEnded(gx::Touch* touch, gx::Event*) {
                     if (DaTongPoker* card = m_Hand.m_pCardSprite[indexes[s]].get()) card->selecte(false);
         }
     }
-    for (int i = 0; i < m_Hand.m_cbCardCount; ++i) {
-        DaTongPoker* card = m_Hand.m_pCardSprite[i].get();
-        if (card && card->m_bSelect) card->shot(!card->m_bShoot, true);
-    }
-    m_Hand.UnSelecteAllCard();
+    m_Hand.FlipSelected();
     if (m_nGamePhase != kPhaseOut) return;
     if (IsMyChair(m_nCurrentChair) && m_Hints.cbSearchCount == 0) {
         SendPass();
@@ -228,11 +181,7 @@ void DaTongScene::OnSortBtnClick(int tag) {
     m_Hand.ShowEachSameCardCount();
 }
 
-void DaTongScene::ChangeSortCardBtn() {
-    if (m_nSortOrder != 1 && m_nSortOrder != 2) return;
-    Show(Seek(m_pCardSort, "btn_sortcount"), m_nSortOrder == 2);
-    Show(Seek(m_pCardSort, "btn_sortvalue"), m_nSortOrder == 1);
-}
+void DaTongScene::ChangeSortCardBtn() { ShowSortOrder(m_nSortOrder); }
 
 // ---------------------------------------------------------------------------------------------------
 // Clocks

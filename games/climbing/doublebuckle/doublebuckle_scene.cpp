@@ -68,92 +68,30 @@ void DoubleBuckleScene::Send(uint16_t sub, const std::vector<uint8_t>& data) {
 bool DoubleBuckleScene::InitUI() {
     setKeyboardEnabled(true);
     m_nSceneStatus = kStatusFree;
-    m_pLayout = gx::CSLoader::createNode(m_strFolder + "DoubleBuckleScene.csb");
-    if (!m_pLayout) return false;
-    gx::Node* bg = Seek("Panel_Bg");
-    SetSwallow(bg, false);
-    if (m_pFrame) m_pFrame->CreateCommUI(m_pLayout, 1, bg);
+    if (!LoadLayout("DoubleBuckleScene.csb")) return false;
 
     InitCardsPanel();
     InitPlayersPanel();
     InitBalancePanel();
 
-    m_pNoBomb = Seek("Panel_NoBomb");
-    if (m_pNoBomb) {
-        gx::Node* ok = Seek(m_pNoBomb, "btn_nobomb");
-        gx::Node* cont = Seek(m_pNoBomb, "btn_continue");
-        OnTouchEnd(ok, [this] { OnNoBombOk(); });
-        OnTouchEnd(cont, [this] { OnNoBombCancel(); });
-        Show(ok, false);
-        Show(cont, false);
-        SetTouchable(m_pNoBomb, true);
-        SetSwallow(m_pNoBomb, true);
-        Show(m_pNoBomb, false);
-        for (const char* name : {"player0", "player1"}) {
-            gx::Node* row = Seek(m_pNoBomb, name);
-            Show(row, false);
-            SetText(Seek(row, "message"), "");
-        }
-        m_pNoBomb->setLocalZOrder(3);
-    }
+    BindNoBomb([this] { OnNoBombOk(); }, [this] { OnNoBombCancel(); });
     if (m_pResult[1]) m_pResult[1]->setLocalZOrder(3);
-    m_pTrustee = Seek("Panel_Trustee");
-    if (m_pTrustee) {
-        SetSwallow(m_pTrustee, true);
-        OnTouchEnd(m_pTrustee, [this] { OnCancelTrusteeClick(); });
-        Show(m_pTrustee, false);
-        m_pTrustee->setLocalZOrder(2);
-    }
-
+    BindTrustee([this] { OnCancelTrusteeClick(); });
     addChild(m_pLayout);
-    if (m_Hand.m_pCardLayout) {
-        gx::TouchListener* listener = gx::TouchListener::create();
-        listener->setSwallowTouches(false);
-        listener->onTouchBegan = [this](gx::Touch* t, gx::Event* e) { return onTouchBegan(t, e); };
-        listener->onTouchMoved = [this](gx::Touch* t, gx::Event* e) { onTouchMoved(t, e); };
-        listener->onTouchEnded = [this](gx::Touch* t, gx::Event* e) { onTouchEnded(t, e); };
-        m_Hand.m_pCardLayout->addTouchListener(listener);
-    }
+    ListenToHand(m_Hand.m_pCardLayout);
     return true;
 }
 
 void DoubleBuckleScene::InitCardsPanel() {
-    gx::Node* boards = Seek("Panel_CardBoards");
-    SetSwallow(boards, false);
-    m_pDispatch = Seek(boards, "board_dispatch");
-    Show(m_pDispatch, false);
+    gx::Node* boards = BindCardBoards({[this] { OnOutBtnClick(); }, [this] { OnPassBtnClick(); },
+                                       [this] { OnHintBtnClick(); }, [this](int tag) { OnSortBtnClick(tag); }});
     m_Hand.SetCardContrlUI(dynamic_cast<gx::ui::Layout*>(Seek(boards, "HandCards")));
-    m_pFriendArea = Seek(boards, "FriendCards");
-
-    m_pCardShot = Seek(boards, "Btns_CardShot");
-    m_pBtnOut = Seek(m_pCardShot, "btn_out");
-    m_pBtnPass = Seek(m_pCardShot, "btn_pass");
-    m_pBtnHint = Seek(m_pCardShot, "btn_hint");
-    OnTouchEnd(m_pBtnOut, [this] { OnOutBtnClick(); });
-    OnTouchEnd(m_pBtnPass, [this] { OnPassBtnClick(); });
-    OnTouchEnd(m_pBtnHint, [this] { OnHintBtnClick(); });
-    Show(m_pCardShot, false);
-
-    m_pCardSort = Seek(boards, "Btns_CardSort");
-    gx::Node* byCount = Seek(m_pCardSort, "btn_sortcount");
-    gx::Node* byValue = Seek(m_pCardSort, "btn_sortvalue");
-    if (byCount) byCount->setTag(kTagSortCount);
-    if (byValue) byValue->setTag(kTagSortValue);
-    OnTouchEnd(byCount, [this] { OnSortBtnClick(kTagSortCount); });
-    OnTouchEnd(byValue, [this] { OnSortBtnClick(kTagSortValue); });
-    Show(byCount, true);
-    Show(byValue, false);
-    Show(m_pCardSort, false);
 
     m_pTurnScore = Seek(boards, "nodeTurnScore");
     if (m_pTurnScore) {
         Show(m_pTurnScore, false);
         m_pNumTurnScore = Seek(m_pTurnScore, "num_turnScore");
         SetAtlas(m_pNumTurnScore, "0", "num_turnscore.png", 18, 29, "+");
-    }
-    for (int v = 0; v < kViews; ++v) {
-        m_pOutCards[v] = Seek(boards, Format("OutCards%d", v).c_str());
-        m_pLeftCards[v] = Seek(boards, Format("LeftCards%d", v).c_str());
     }
     if (gx::Node* board = Seek(boards, "board_curscore")) {
         m_pNumWin = Seek(board, "num_win");

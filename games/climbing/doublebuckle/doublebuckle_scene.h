@@ -43,8 +43,6 @@ struct DoubleBuckleRegionSettings {
 
 class DoubleBuckleScene : public ClimbingTable {
 public:
-    static constexpr int kTagSortCount = 10006;
-    static constexpr int kTagSortValue = 10007;
     static constexpr int kTagHolderBase = 1001; // pile cards marking the light card's holders, by view
     static constexpr int kDefaultSeconds = 15;
 
@@ -135,8 +133,6 @@ public:
     void UpdateFirstScore();
     void PlayBombBonusAni(int seat, int64_t bonus);
     void PlayBombAni(int chair);
-    void ShowNoBomb(int chair, uint8_t row);
-    void HideNoBomb();
     void OnNoBombOk();
     void OnNoBombCancel();
 
@@ -241,7 +237,6 @@ private:
     void ShowMyHand(const uint8_t* cards, uint8_t n);
     void ShowSortButtons();
     void ShowCardLeft(int chair);
-    int HitCard(gx::Vec2 point) const;
     void SmartSelect(const uint8_t* selected, uint8_t n, const int* indexes);
     uint8_t RaisedSorted(uint8_t* out);
     void PlayOutSound(int chair, const uint8_t* cards, uint8_t count);
@@ -268,29 +263,17 @@ private:
     CardContrlDoubleBuckle m_Hand;
     gx::ProgressTimer* m_pReadyRing = nullptr;
     gx::ProgressTimer* m_pOutRing = nullptr;
-    gx::Node* m_pCardShot = nullptr;
-    gx::Node* m_pCardSort = nullptr;
     gx::Node* m_pTurnScore = nullptr;
-    gx::Node* m_pTrustee = nullptr;
     gx::Node* m_pResult[3] = {};
     gx::Node* m_pReadyFace = nullptr;
     gx::Node* m_pOutFace = nullptr;
-    gx::Node* m_pDispatch = nullptr;
     gx::Node* m_pPrivateInfo = nullptr;
-    gx::Node* m_pOutCards[kViews] = {};
-    gx::Node* m_pLeftCards[kViews] = {};
-    gx::Node* m_pFriendArea = nullptr;
     gx::Node* m_pFirstScore = nullptr;
     gx::Node* m_pRecorderLayer = nullptr;
     gx::Node* m_pRecorderBoard = nullptr;
-    gx::Node* m_pNoBomb = nullptr;
     gx::Node* m_pBtnReady = nullptr;
-    gx::Node* m_pBtnOut = nullptr;
-    gx::Node* m_pBtnHint = nullptr;
-    gx::Node* m_pBtnPass = nullptr;
     gx::Node* m_pBtnShare = nullptr;
     gx::Node* m_pBtnChangeTable = nullptr;
-    gx::Vec2 m_ptTouchBegin;
     gx::Vec2 m_ptSwap[2];
     gx::Node* m_pNumTurnScore = nullptr;
     gx::Node* m_pNumWin = nullptr;

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "core/state/global_units.h"
-#include "core/util/geometry.h"
 #include "engine/actions.h"
 #include "engine/input.h"
 #include "engine/progress_timer.h"
@@ -24,75 +23,26 @@ using Logic = DoubleBuckleGameLogic;
 // ---------------------------------------------------------------------------------------------------
 // Touches
 
-// The topmost card under the point (in the hand panel's space), or -1.
-int DoubleBuckleScene::HitCard(gx::Vec2 point) const {
-    for (int i = m_Hand.m_cbCardCount - 1; i >= 0; --i) {
-        DoubleBucklePoker* card = m_Hand.m_pCardSprite[i].get();
-        if (!card) continue;
-        const gx::Size size = card->getContentSize();
-        const gx::Rect box(card->getPositionX(), card->getPositionY(), size.width * 0.9f, size.height * 0.9f);
-        if (box.containsPoint(point)) return i;
-    }
-    return -1;
-}
-
 bool DoubleBuckleScene::onTouchBegan(gx::Touch* touch, gx::Event*) {
     if (m_nGameState <= kStateDealing) return true;
     if (IsLooker()) return false;
-    if (!m_Hand.m_pCardLayout) return true;
-    const gx::Vec2 point = m_Hand.m_pCardLayout->convertToNodeSpace(touch->getLocation());
-    const int hit = HitCard(point);
-    if (hit >= 0) {
-        if (DoubleBucklePoker* card = m_Hand.m_pCardSprite[hit].get()) card->selecte(true);
-        m_ptTouchBegin = point;
-    } else {
-        m_Hand.UnShotAllCard();
-    }
+    m_Hand.TouchBegan(touch, m_ptSwipeStart);
     return true;
 }
 
 void DoubleBuckleScene::onTouchMoved(gx::Touch* touch, gx::Event*) {
-    if (m_nGameState <= kStateDealing || m_ptTouchBegin == gx::Vec2::ZERO || !m_Hand.m_pCardLayout) return;
-    const gx::Vec2 point = m_Hand.m_pCardLayout->convertToNodeSpace(touch->getLocation());
-    const int last = m_Hand.m_cbCardCount - 1;
-    for (int i = last; i >= 0; --i) {
-        DoubleBucklePoker* card = m_Hand.m_pCardSprite[i].get();
-        if (!card) continue;
-        const gx::Size size = card->getContentSize();
-        const gx::Rect box = i == last ? gx::Rect(card->getPositionX(), card->getPositionY(), size.width * 0.9f,
-                                                  size.height * 0.9f)
-                                       : gx::Rect(card->getPositionX(), card->getPositionY(),
-                                                  m_Hand.m_fCardSpace, size.height * 0.81f);
-        card->selecte(line_rect_intersection(m_ptTouchBegin, point, box));
-    }
+    if (m_nGameState > kStateDealing) m_Hand.TouchMoved(touch, m_ptSwipeStart, 0.81f);
 }
 
 void DoubleBuckleScene::onTouchEnded(gx::Touch* touch, gx::Event*) {
     if (m_nGameState < kStatePlaying || !m_Hand.m_pCardLayout) return;
-    m_ptTouchBegin = gx::Vec2::ZERO;
-    const gx::Vec2 point = m_Hand.m_pCardLayout->convertToNodeSpace(touch->getLocation());
-    const int hit = HitCard(point);
-    if (hit >= 0)
-        if (DoubleBucklePoker* card = m_Hand.m_pCardSprite[hit].get()) card->selecte(true);
-
     uint8_t selected[kMaxCards] = {};
     int indexes[kMaxCards] = {};
-    uint8_t n = 0;
-    for (int i = m_Hand.m_cbCardCount - 1; i >= 0 && n < kMaxCards; --i) {
-        DoubleBucklePoker* card = m_Hand.m_pCardSprite[i].get();
-        if (card && card->m_bSelect) {
-            selected[n] = card->getCardData();
-            indexes[n++] = i;
-        }
-    }
+    const uint8_t n = m_Hand.TouchEnded(touch, m_ptSwipeStart, selected, indexes);
     if (n > 0) PlaySound(CommonSound("clickCard.mp3"));
     uint8_t raised[kMaxCards];
     if (n > 0 && m_Hand.GetShotCard(raised) == 0 && IsMyChair(m_nCurrentChair)) SmartSelect(selected, n, indexes);
-    for (int i = 0; i < m_Hand.m_cbCardCount; ++i) {
-        DoubleBucklePoker* card = m_Hand.m_pCardSprite[i].get();
-        if (card && card->m_bSelect) card->shot(!card->m_bShoot, true);
-    }
-    m_Hand.UnSelecteAllCard();
+    m_Hand.FlipSelected();
     if (m_nGameState != kStatePlaying) return;
     // Without rules nothing was searched, so an empty list says nothing about the hand.
     if (IsMyChair(m_nCurrentChair) && m_pLogic && m_Hints.searchCount == 0) {
@@ -232,11 +182,7 @@ void DoubleBuckleScene::OnSortBtnClick(int tag) {
     m_Hand.ShowEachSameCardCount();
 }
 
-void DoubleBuckleScene::ChangeSortCardBtn() {
-    if (m_nSortOrder != 1 && m_nSortOrder != 2) return;
-    Show(Seek(m_pCardSort, "btn_sortcount"), m_nSortOrder == 2);
-    Show(Seek(m_pCardSort, "btn_sortvalue"), m_nSortOrder == 1);
-}
+void DoubleBuckleScene::ChangeSortCardBtn() { ShowSortOrder(m_nSortOrder); }
 
 // ---------------------------------------------------------------------------------------------------
 // Clocks

@@ -126,28 +126,6 @@ bool DoubleBuckleScene::OnSubNobombCancel() {
     return true;
 }
 
-void DoubleBuckleScene::ShowNoBomb(int chair, uint8_t row) {
-    const tagUserInfo* user = TableUser(chair);
-    if (!user || !m_pNoBomb) return;
-    gx::Node* line = Seek(m_pNoBomb, row == 0 ? "player0" : "player1");
-    SetText(Seek(line, "message"), FillPattern(Global().language("NobombPlayer"), {user->szNickName}));
-    Show(line, true);
-    if (IsMyChair(chair)) {
-        Show(Seek(m_pNoBomb, "btn_nobomb"), true);
-        Show(Seek(m_pNoBomb, "btn_continue"), true);
-    }
-}
-
-void DoubleBuckleScene::HideNoBomb() {
-    if (!m_pNoBomb || !m_pNoBomb->isVisible()) return;
-    for (const char* name : {"player0", "player1"})
-        SetText(Seek(Seek(m_pNoBomb, name), "message"), "");
-    Show(Seek(m_pNoBomb, "player1"), false);
-    Show(m_pNoBomb, false);
-    Show(Seek(m_pNoBomb, "btn_nobomb"), false);
-    Show(Seek(m_pNoBomb, "btn_continue"), false);
-}
-
 void DoubleBuckleScene::OnNoBombOk() {
     Send(SUB_C_NOBOMB, WriteByte(1));
     HideNoBomb();

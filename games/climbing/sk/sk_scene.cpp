@@ -107,89 +107,25 @@ void SKScene::InitData() {
 bool SKScene::InitUI() {
     setKeyboardEnabled(true);
     m_nGameStatus = sk::kStatusFree;
-    m_pLayout = gx::CSLoader::createNode(m_strFolder + "SKScene.csb");
-    if (!m_pLayout) return false;
-    gx::Node* bg = Seek("Panel_Bg");
-    SetSwallow(bg, false);
-    if (m_pFrame) m_pFrame->CreateCommUI(m_pLayout, 1, bg);
+    if (!LoadLayout("SKScene.csb")) return false;
 
     InitCardsPanel();
     InitPlayersPanel();
     InitBalancePanel();
 
-    m_pNoBomb = Seek("Panel_NoBomb");
-    if (m_pNoBomb) {
-        gx::Node* ok = Seek(m_pNoBomb, "btn_nobomb");
-        gx::Node* cancel = Seek(m_pNoBomb, "btn_continue");
-        OnTouchEnd(ok, [this] { OnNoBombOk(); });
-        OnTouchEnd(cancel, [this] { OnNoBombCancel(); });
-        Show(ok, false);
-        Show(cancel, false);
-        SetTouchable(m_pNoBomb, true);
-        SetSwallow(m_pNoBomb, true);
-        Show(m_pNoBomb, false);
-        for (const char* row : {"player0", "player1"}) {
-            gx::Node* r = Seek(m_pNoBomb, row);
-            Show(r, false);
-            SetText(Seek(r, "message"), "");
-        }
-        m_pNoBomb->setLocalZOrder(3);
-    }
+    BindNoBomb([this] { OnNoBombOk(); }, [this] { OnNoBombCancel(); });
     if (m_pResult[1]) m_pResult[1]->setLocalZOrder(3);
-    m_pTrustee = Seek("Panel_Trustee");
-    if (m_pTrustee) {
-        SetSwallow(m_pTrustee, true);
-        OnTouchEnd(m_pTrustee, [this] { OnCancelTrusteeClick(); });
-        Show(m_pTrustee, false);
-        m_pTrustee->setLocalZOrder(2);
-    }
-
+    BindTrustee([this] { OnCancelTrusteeClick(); });
     addChild(m_pLayout);
-    if (m_Hand.m_pCardLayout) {
-        gx::TouchListener* listener = gx::TouchListener::create();
-        listener->setSwallowTouches(false);
-        listener->onTouchBegan = [this](gx::Touch* t, gx::Event* e) { return onTouchBegan(t, e); };
-        listener->onTouchMoved = [this](gx::Touch* t, gx::Event* e) { onTouchMoved(t, e); };
-        listener->onTouchEnded = [this](gx::Touch* t, gx::Event* e) { onTouchEnded(t, e); };
-        m_Hand.m_pCardLayout->addTouchListener(listener);
-    }
+    ListenToHand(m_Hand.m_pCardLayout);
     return true;
 }
 
 void SKScene::InitCardsPanel() {
-    gx::Node* boards = Seek("Panel_CardBoards");
-    SetSwallow(boards, false);
-    m_pDispatch = Seek(boards, "board_dispatch");
-    Show(m_pDispatch, false);
+    gx::Node* boards = BindCardBoards({[this] { OnOutBtnClick(); }, [this] { OnPassBtnClick(); },
+                                       [this] { OnHintBtnClick(); }, [this](int tag) { OnSortBtnClick(tag); },
+                                       true});
     m_Hand.SetCardContrlUI(dynamic_cast<gx::ui::Layout*>(Seek(boards, "HandCards")));
-    m_pFriendArea = Seek(boards, "FriendCards");
-
-    m_pCardShot = Seek(boards, "Btns_CardShot");
-    m_pBtnOut = Seek(m_pCardShot, "btn_out");
-    m_pBtnPass = Seek(m_pCardShot, "btn_pass");
-    m_pBtnHint = Seek(m_pCardShot, "btn_hint");
-    // The out button answers every touch phase: the verdict, not the release, decides.
-    if (auto* out = dynamic_cast<gx::ui::Widget*>(m_pBtnOut)) {
-        out->setTouchEnabled(true);
-        gx::WeakRef<SKScene> self(this);
-        out->addTouchEventListener([self](gx::Ref*, gx::ui::TouchEventType) {
-            if (SKScene* s = self.get()) s->OnOutBtnClick();
-        });
-    }
-    OnTouchEnd(m_pBtnPass, [this] { OnPassBtnClick(); });
-    OnTouchEnd(m_pBtnHint, [this] { OnHintBtnClick(); });
-    Show(m_pCardShot, false);
-
-    m_pCardSort = Seek(boards, "Btns_CardSort");
-    gx::Node* byCount = Seek(m_pCardSort, "btn_sortcount");
-    gx::Node* byValue = Seek(m_pCardSort, "btn_sortvalue");
-    if (byCount) byCount->setTag(kTagSortCount);
-    if (byValue) byValue->setTag(kTagSortValue);
-    OnTouchEnd(byCount, [this] { OnSortBtnClick(kTagSortCount); });
-    OnTouchEnd(byValue, [this] { OnSortBtnClick(kTagSortValue); });
-    Show(byCount, true);
-    Show(byValue, false);
-    Show(m_pCardSort, false);
 
     m_pTurnScore = Seek(boards, "nodeTurnScore");
     if (m_pTurnScore) {
@@ -198,10 +134,8 @@ void SKScene::InitCardsPanel() {
                  "+");
     }
     for (int s = 0; s < kSeats; ++s) {
-        m_pOutCards[s] = Seek(boards, Format("OutCards%d", s));
         m_pXian[s] = Seek(boards, Format("ImgXian%d", s));
         Show(m_pXian[s], false);
-        m_pLeftCards[s] = Seek(boards, Format("LeftCards%d", s));
     }
     if (gx::Node* board = Seek(boards, "board_curscore")) {
         m_pNumWin = Seek(board, "num_win");

@@ -50,8 +50,6 @@ struct SKTownSettings {
 class SKScene : public ClimbingTable {
 public:
     static constexpr int kSeats = kViews;
-    static constexpr int kTagSortCount = 10006;
-    static constexpr int kTagSortValue = 10007;
     static constexpr int kTagHolderBase = 1001; // cards on the pile that mark the revealed card's holders
     static constexpr int kCountSeconds = 15;
 
@@ -109,8 +107,6 @@ public:
     void OnCancelTrusteeClick();
     void OnNoBombOk();
     void OnNoBombCancel();
-    void ShowNoBomb(int chair, int index);
-    void HideNoBomb();
 
     // Clocks.
     void SetReadyWaitClock();
@@ -262,7 +258,6 @@ private:
     void StopClockRing(gx::ProgressTimer*& ring, gx::Node*& face);
     bool CanHandTouch() const;
     uint8_t RaisedSorted(uint8_t* out);
-    int HitCard(gx::Vec2 point, bool narrow) const;
     void SmartRaise(const uint8_t* selected, uint8_t n, const int* indexes);
 
     const SKTownSettings* m_pTown = nullptr;
@@ -273,27 +268,15 @@ private:
     CardContrlSK m_Hand;
     gx::ProgressTimer* m_pReadyRing = nullptr;
     gx::ProgressTimer* m_pOutRing = nullptr;
-    gx::Node* m_pCardShot = nullptr;
-    gx::Node* m_pCardSort = nullptr;
     gx::Node* m_pTurnScore = nullptr;
-    gx::Node* m_pTrustee = nullptr;
     gx::Node* m_pResult[2] = {};
     gx::Node* m_pReadyFace = nullptr;
     gx::Node* m_pOutFace = nullptr;
-    gx::Node* m_pDispatch = nullptr;
-    gx::Node* m_pOutCards[kSeats] = {};
-    gx::Node* m_pLeftCards[kSeats] = {};
-    gx::Node* m_pFriendArea = nullptr;
     gx::Node* m_pFirstScore = nullptr;
     gx::Node* m_pRecorderLayer = nullptr;
     gx::Node* m_pRecorderBoard = nullptr;
-    gx::Node* m_pNoBomb = nullptr;
     gx::Node* m_pXian[kSeats] = {};
     gx::Node* m_pBtnReady = nullptr;
-    gx::Node* m_pBtnOut = nullptr;
-    gx::Node* m_pBtnHint = nullptr;
-    gx::Node* m_pBtnPass = nullptr;
-    gx::Vec2 m_ptSwipeStart;
     gx::Vec2 m_ptSwap[2];
     gx::Node* m_pNumWin = nullptr;
     gx::Node* m_pNumLose = nullptr;

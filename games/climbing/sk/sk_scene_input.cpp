@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "core/state/global_units.h"
-#include "core/util/geometry.h"
 #include "core/util/node_search.h"
 #include "engine/actions.h"
 #include "engine/input.h"
@@ -15,7 +14,6 @@
 #include "games/climbing/sk/sk_scene.h"
 
 namespace {
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 constexpr const char* kReadyClock = "sk_ready_clock";
 constexpr const char* kOutClock = "sk_out_clock";
 constexpr const char* kBalanceClock = "sk_balance_clock";
@@ -26,77 +24,27 @@ constexpr const char* kBalanceClock = "sk_balance_clock";
 
 bool SKScene::CanHandTouch() const { return m_nGamePhase >= sk::kPhasePlay; }
 
-// The topmost card under the point, or -1. Narrowed, every card but the last counts only by its visible
-// strip.
-int SKScene::HitCard(gx::Vec2 point, bool narrow) const {
-    for (int i = m_Hand.m_cbCardCount - 1; i >= 0; --i) {
-        SKPoker* card = m_Hand.m_pCardSprite[i].get();
-        if (!card) continue;
-        const gx::Size size = card->getContentSize();
-        float width = size.width * 0.9f;
-        if (narrow && i != m_Hand.m_cbCardCount - 1) width = std::min(width, m_Hand.m_fCardSpace);
-        const gx::Rect box(card->getPositionX(), card->getPositionY(), width, size.height * 0.9f);
-        if (box.containsPoint(point)) return i;
-    }
-    return -1;
-}
-
 bool SKScene::onTouchBegan(gx::Touch* touch, gx::Event*) {
     if (m_nGamePhase <= sk::kPhaseDeal) return true;
     if (m_bLookon) return false;
-    if (!m_Hand.m_pCardLayout) return true;
-    const gx::Vec2 point = m_Hand.m_pCardLayout->convertToNodeSpace(touch->getLocation());
-    const int hit = HitCard(point, false);
-    if (hit >= 0) {
-        if (SKPoker* card = m_Hand.m_pCardSprite[hit].get()) card->selecte(true);
-        m_ptSwipeStart = point;
-    } else {
-        m_Hand.UnShotAllCard();
-    }
+    m_Hand.TouchBegan(touch, m_ptSwipeStart);
     return true;
 }
 
 void SKScene::onTouchMoved(gx::Touch* touch, gx::Event*) {
-    if (!CanHandTouch() || m_ptSwipeStart == gx::Vec2::ZERO || !m_Hand.m_pCardLayout) return;
-    const gx::Vec2 point = m_Hand.m_pCardLayout->convertToNodeSpace(touch->getLocation());
-    for (int i = m_Hand.m_cbCardCount - 1; i >= 0; --i) {
-        SKPoker* card = m_Hand.m_pCardSprite[i].get();
-        if (!card) continue;
-        const gx::Size size = card->getContentSize();
-        float width = size.width * 0.9f;
-        if (i != m_Hand.m_cbCardCount - 1) width = std::min(width, m_Hand.m_fCardSpace);
-        const gx::Rect box(card->getPositionX(), card->getPositionY(), width, size.height * 0.9f);
-        card->selecte(line_rect_intersection(m_ptSwipeStart, point, box));
-    }
+    if (CanHandTouch()) m_Hand.TouchMoved(touch, m_ptSwipeStart, 0.9f);
 }
 
 void SKScene::onTouchEnded(gx::Touch* touch, gx::Event*) {
     if (!CanHandTouch() || !m_Hand.m_pCardLayout) return;
-    m_ptSwipeStart = gx::Vec2::ZERO;
-    const gx::Vec2 point = m_Hand.m_pCardLayout->convertToNodeSpace(touch->getLocation());
-    const int hit = HitCard(point, false);
-    if (hit >= 0)
-        if (SKPoker* card = m_Hand.m_pCardSprite[hit].get()) card->selecte(true);
-
     uint8_t selected[sk::kMaxCards] = {};
     int indexes[sk::kMaxCards] = {};
-    uint8_t n = 0;
-    for (int i = m_Hand.m_cbCardCount - 1; i >= 0 && n < sk::kMaxCards; --i) {
-        SKPoker* card = m_Hand.m_pCardSprite[i].get();
-        if (card && card->m_bSelect) {
-            selected[n] = card->getCardData();
-            indexes[n++] = i;
-        }
-    }
+    const uint8_t n = m_Hand.TouchEnded(touch, m_ptSwipeStart, selected, indexes);
     if (n > 0) PlaySound(m_strFolder + "sound/Common/clickCard.mp3");
     uint8_t raised[sk::kMaxCards];
     if (n > 0 && m_Hand.GetShotCard(raised) == 0 && IsMyChair(m_nCurrentChair))
         SmartRaise(selected, n, indexes);
-    for (int i = 0; i < m_Hand.m_cbCardCount; ++i) {
-        SKPoker* card = m_Hand.m_pCardSprite[i].get();
-        if (card && card->m_bSelect) card->shot(!card->m_bShoot, true);
-    }
-    m_Hand.UnSelecteAllCard();
+    m_Hand.FlipSelected();
     if (m_nGamePhase == sk::kPhasePlay) SetEnabled(m_pBtnOut, VerdictOutCard());
     if (IsMyChair(m_nCurrentChair)) OnHintBtnSendPass();
 }
@@ -207,11 +155,7 @@ void SKScene::OnSortBtnCardCount() {
     m_Hand.ShowEachSameCardCount();
 }
 
-void SKScene::ChangeSortCardBtn() {
-    if (m_nSortOrder != 1 && m_nSortOrder != 2) return;
-    Show(Seek(m_pCardSort, "btn_sortvalue"), m_nSortOrder == 1);
-    Show(Seek(m_pCardSort, "btn_sortcount"), m_nSortOrder == 2);
-}
+void SKScene::ChangeSortCardBtn() { ShowSortOrder(m_nSortOrder); }
 
 uint8_t SKScene::RaisedSorted(uint8_t* out) {
     const uint8_t n = m_Hand.GetShotCard(out);
@@ -276,28 +220,6 @@ void SKScene::OnCancelTrusteeClick() { Send(sk::SUB_C_TRUSTEE, sk::WriteByte(0))
 
 // ---------------------------------------------------------------------------------------------------
 // The no-bomb question
-
-void SKScene::ShowNoBomb(int chair, int index) {
-    const tagUserInfo* user = TableUser(chair);
-    if (!user || !m_pNoBomb) return;
-    gx::Node* row = Seek(m_pNoBomb, index == 0 ? "player0" : "player1");
-    SetText(Seek(row, "message"), FillPattern(Global().language("NobombPlayer"), {user->szNickName}));
-    Show(row, true);
-    if (IsMyChair(chair)) {
-        Show(Seek(m_pNoBomb, "btn_nobomb"), true);
-        Show(Seek(m_pNoBomb, "btn_continue"), true);
-    }
-}
-
-void SKScene::HideNoBomb() {
-    if (!m_pNoBomb || !m_pNoBomb->isVisible()) return;
-    for (const char* name : {"player0", "player1"})
-        SetText(Seek(Seek(m_pNoBomb, name), "message"), "");
-    Show(Seek(m_pNoBomb, "player1"), false);
-    Show(m_pNoBomb, false);
-    Show(Seek(m_pNoBomb, "btn_nobomb"), false);
-    Show(Seek(m_pNoBomb, "btn_continue"), false);
-}
 
 void SKScene::OnNoBombOk() {
     Send(sk::SUB_C_NOBOMB, sk::WriteByte(1));

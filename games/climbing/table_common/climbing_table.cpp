@@ -8,6 +8,8 @@
 #include "core/util/node_search.h"
 #include "core/util/text_util.h"
 #include "engine/animation.h"
+#include "engine/input.h"
+#include "engine/layout.h"
 #include "engine/actions.h"
 #include "engine/plist.h"
 #include "engine/progress_timer.h"
@@ -449,4 +451,122 @@ void ClimbingTable::InviteOrShow(int seat, bool click) {
     } else if (const tagUserInfo* me = Global().GetMyUserInfo()) {
         m_pFrame->Invitation(me->wTableID, static_cast<uint16_t>(chair));
     }
+}
+
+bool ClimbingTable::LoadLayout(const std::string& file) {
+    m_pLayout = gx::CSLoader::createNode(m_strFolder + file);
+    if (!m_pLayout) return false;
+    gx::Node* bg = Seek("Panel_Bg");
+    SetSwallow(bg, false);
+    if (m_pFrame) m_pFrame->CreateCommUI(m_pLayout, 1, bg);
+    return true;
+}
+
+gx::Node* ClimbingTable::BindCardBoards(const PlayActions& actions) {
+    gx::Node* boards = Seek("Panel_CardBoards");
+    SetSwallow(boards, false);
+    m_pDispatch = Seek(boards, "board_dispatch");
+    Show(m_pDispatch, false);
+    m_pFriendArea = Seek(boards, "FriendCards");
+    for (int v = 0; v < m_nViews; ++v) {
+        m_pOutCards[v] = Seek(boards, Format("OutCards%d", v));
+        m_pLeftCards[v] = Seek(boards, Format("LeftCards%d", v));
+    }
+
+    m_pCardShot = Seek(boards, "Btns_CardShot");
+    m_pBtnOut = Seek(m_pCardShot, "btn_out");
+    m_pBtnPass = Seek(m_pCardShot, "btn_pass");
+    m_pBtnHint = Seek(m_pCardShot, "btn_hint");
+    auto* out = dynamic_cast<gx::ui::Widget*>(m_pBtnOut);
+    if (actions.outOnEveryTouch && out) {
+        out->setTouchEnabled(true);
+        gx::WeakRef<ClimbingTable> self(this);
+        out->addTouchEventListener([self, act = actions.out](gx::Ref*, gx::ui::TouchEventType) {
+            if (self.get() && act) act();
+        });
+    } else {
+        OnTouchEnd(m_pBtnOut, actions.out);
+    }
+    OnTouchEnd(m_pBtnPass, actions.pass);
+    OnTouchEnd(m_pBtnHint, actions.hint);
+    Show(m_pCardShot, false);
+
+    m_pCardSort = Seek(boards, "Btns_CardSort");
+    gx::Node* byCount = Seek(m_pCardSort, "btn_sortcount");
+    gx::Node* byValue = Seek(m_pCardSort, "btn_sortvalue");
+    if (byCount) byCount->setTag(kTagSortCount);
+    if (byValue) byValue->setTag(kTagSortValue);
+    OnTouchEnd(byCount, [sort = actions.sort] { sort(kTagSortCount); });
+    OnTouchEnd(byValue, [sort = actions.sort] { sort(kTagSortValue); });
+    Show(byCount, true);
+    Show(byValue, false);
+    Show(m_pCardSort, false);
+    return boards;
+}
+
+void ClimbingTable::ShowSortOrder(int order) {
+    if (order != 1 && order != 2) return;
+    Show(Seek(m_pCardSort, "btn_sortcount"), order == 2);
+    Show(Seek(m_pCardSort, "btn_sortvalue"), order == 1);
+}
+
+void ClimbingTable::BindTrustee(std::function<void()> cancel) {
+    m_pTrustee = Seek("Panel_Trustee");
+    if (!m_pTrustee) return;
+    SetSwallow(m_pTrustee, true);
+    OnTouchEnd(m_pTrustee, std::move(cancel));
+    Show(m_pTrustee, false);
+    m_pTrustee->setLocalZOrder(2);
+}
+
+void ClimbingTable::ListenToHand(gx::Node* panel) {
+    if (!panel) return;
+    gx::TouchListener* listener = gx::TouchListener::create();
+    listener->setSwallowTouches(false);
+    listener->onTouchBegan = [this](gx::Touch* t, gx::Event* e) { return onTouchBegan(t, e); };
+    listener->onTouchMoved = [this](gx::Touch* t, gx::Event* e) { onTouchMoved(t, e); };
+    listener->onTouchEnded = [this](gx::Touch* t, gx::Event* e) { onTouchEnded(t, e); };
+    panel->addTouchListener(listener);
+}
+
+void ClimbingTable::BindNoBomb(std::function<void()> ok, std::function<void()> cancel) {
+    m_pNoBomb = Seek("Panel_NoBomb");
+    if (!m_pNoBomb) return;
+    gx::Node* yes = Seek(m_pNoBomb, "btn_nobomb");
+    gx::Node* no = Seek(m_pNoBomb, "btn_continue");
+    OnTouchEnd(yes, std::move(ok));
+    OnTouchEnd(no, std::move(cancel));
+    Show(yes, false);
+    Show(no, false);
+    SetTouchable(m_pNoBomb, true);
+    SetSwallow(m_pNoBomb, true);
+    Show(m_pNoBomb, false);
+    for (const char* name : {"player0", "player1"}) {
+        gx::Node* row = Seek(m_pNoBomb, name);
+        Show(row, false);
+        SetText(Seek(row, "message"), "");
+    }
+    m_pNoBomb->setLocalZOrder(3);
+}
+
+void ClimbingTable::ShowNoBomb(int chair, int row) {
+    const tagUserInfo* user = TableUser(chair);
+    if (!user || !m_pNoBomb) return;
+    gx::Node* line = Seek(m_pNoBomb, row == 0 ? "player0" : "player1");
+    SetText(Seek(line, "message"), FillPattern(Global().language("NobombPlayer"), {user->szNickName}));
+    Show(line, true);
+    if (IsMyChair(chair)) {
+        Show(Seek(m_pNoBomb, "btn_nobomb"), true);
+        Show(Seek(m_pNoBomb, "btn_continue"), true);
+    }
+}
+
+void ClimbingTable::HideNoBomb() {
+    if (!m_pNoBomb || !m_pNoBomb->isVisible()) return;
+    for (const char* name : {"player0", "player1"})
+        SetText(Seek(Seek(m_pNoBomb, name), "message"), "");
+    Show(Seek(m_pNoBomb, "player1"), false);
+    Show(m_pNoBomb, false);
+    Show(Seek(m_pNoBomb, "btn_nobomb"), false);
+    Show(Seek(m_pNoBomb, "btn_continue"), false);
 }

@@ -26,6 +26,8 @@ class ClimbingTable : public BaseLayer, public IGameFrameUISink {
 public:
     static constexpr int kViews = 4;
     static constexpr int kMaxViews = 6;
+    static constexpr int kTagSortCount = 10006;
+    static constexpr int kTagSortValue = 10007;
     static constexpr int32_t kNoChair = -1;
 
     bool IsLooker() const;
@@ -147,6 +149,37 @@ protected:
     // A friend room's round board: "numRoundCur2" alone for a room without limit (`total` -1), else
     // "numRoundCur" of "numRoundTotal"; shown once a round has been played.
     void ShowRoundBoard(gx::Node* board, int played, int total) const;
+    // Loads the layout `file` of the game folder: its background lets touches through and carries the
+    // frame's common controls. False when there is no such layout.
+    bool LoadLayout(const std::string& file);
+    // What the play and sort buttons do; with `outOnEveryTouch` the out button answers every phase of a
+    // touch, not only its release.
+    struct PlayActions {
+        std::function<void()> out, pass, hint;
+        std::function<void(int)> sort;
+        bool outOnEveryTouch = false;
+    };
+    // The card boards ("Panel_CardBoards", returned), letting touches through: the pile
+    // "board_dispatch", the partner's row "FriendCards", each view's "OutCards%d" and "LeftCards%d", the
+    // play buttons "Btns_CardShot" and the sort buttons "Btns_CardSort" (tagged kTagSortCount and
+    // kTagSortValue, by count shown), bound to `actions`; the pile and both button groups hidden.
+    gx::Node* BindCardBoards(const PlayActions& actions);
+    // The sort button that changes to the other order: by count while `order` is 2 (by value), by value
+    // while it is 1; another order changes nothing.
+    void ShowSortOrder(int order);
+    // "Panel_Trustee" over the table, hidden; a tap on it runs `cancel`.
+    void BindTrustee(std::function<void()> cancel);
+    // Touches on the hand panel go to the table's onTouchBegan, onTouchMoved and onTouchEnded, and on
+    // to the widgets below.
+    void ListenToHand(gx::Node* panel);
+    // The no-bomb question "Panel_NoBomb" with its two rows, hidden, over the table; its buttons run `ok`
+    // and `cancel`.
+    void BindNoBomb(std::function<void()> ok, std::function<void()> cancel);
+    // A row (0 or 1) of the question names the chair's user; the own chair also gets the buttons.
+    void ShowNoBomb(int chair, int row);
+    // The question's texts cleared and the panel hidden, if it is up.
+    void HideNoBomb();
+
     // A tap on a seat's head: the user's card for a taken chair, an invitation for an empty one; with
     // `click` the button sound first.
     void InviteOrShow(int view, bool click = true);
@@ -161,6 +194,20 @@ protected:
     int m_nViews = kViews;
     gx::Node* m_pLayout = nullptr;
     gx::Node* m_pPlayer[kMaxViews] = {};
+    // What BindCardBoards, BindTrustee and BindNoBomb find (null where the layout lacks it).
+    gx::Node* m_pDispatch = nullptr;
+    gx::Node* m_pFriendArea = nullptr;
+    gx::Node* m_pOutCards[kMaxViews] = {};
+    gx::Node* m_pLeftCards[kMaxViews] = {};
+    gx::Node* m_pCardShot = nullptr;
+    gx::Node* m_pBtnOut = nullptr;
+    gx::Node* m_pBtnPass = nullptr;
+    gx::Node* m_pBtnHint = nullptr;
+    gx::Node* m_pCardSort = nullptr;
+    gx::Node* m_pTrustee = nullptr;
+    gx::Node* m_pNoBomb = nullptr;
+    // Where a touch on the hand went down on a card (zero while none is).
+    gx::Vec2 m_ptSwipeStart;
     float m_fCounterX[kMaxViews][6] = {};
     bool m_bLookon = false;
     bool m_bLookonMaySee = false;

@@ -85,21 +85,9 @@ bool WLDJTScene::InitUI() {
     InitCardsPanel();
     InitPlayersPanel();
     InitBalancePanel();
-    if (auto* trustee = dynamic_cast<gx::ui::Widget*>(Seek("Panel_Trustee"))) {
-        WireButton(trustee, CMD_CANCEL_TRUSTEE, false);
-        trustee->setSwallowTouches(true);
-        trustee->setLocalZOrder(2);
-        trustee->setVisible(false);
-    }
+    BindTrustee([this] { DoCommand(CMD_CANCEL_TRUSTEE); });
     addChild(m_pLayout);
-    if (gx::ui::Layout* panel = m_pHand->Panel()) {
-        gx::TouchListener* listener = gx::TouchListener::create();
-        listener->setSwallowTouches(false);
-        listener->onTouchBegan = [this](gx::Touch* t, gx::Event* e) { return onTouchBegan(t, e); };
-        listener->onTouchMoved = [this](gx::Touch* t, gx::Event* e) { onTouchMoved(t, e); };
-        listener->onTouchEnded = [this](gx::Touch* t, gx::Event* e) { onTouchEnded(t, e); };
-        panel->addTouchListener(listener);
-    }
+    ListenToHand(m_pHand->Panel());
     ResetData();
     return true;
 }
