@@ -72,16 +72,7 @@ void DaTongScene::InitPlayersPanel() {
     OnTouchEnd(m_pBtnReady, [this] { OnReadyBtnClick(); });
     Show(m_pBtnReady, false);
 
-    m_pPrivateInfo = Seek(players, "board_privateinfo");
-    SetTouchable(m_pPrivateInfo, false);
-    Show(m_pPrivateInfo, false);
-    for (const char* name : {"numRoundCur", "numRoundCur2", "numRoundTotal"}) {
-        SetText(Seek(m_pPrivateInfo, name), "1");
-        Show(Seek(m_pPrivateInfo, name), false);
-    }
-    for (const char* name : {"symbolDivide", "wordRound1", "wordRound2"})
-        Show(Seek(m_pPrivateInfo, name), false);
-    SetText(Seek(m_pPrivateInfo, "numTimeOutCard"), "15");
+    BindRoundBoard(players);
 
     m_pFirstScore = Seek(players, "board_firstscore");
     Show(m_pFirstScore, false);
@@ -217,19 +208,8 @@ void DaTongScene::ResetRound() {
 }
 
 void DaTongScene::ClearHead() {
-    for (int v = 1; v < kViews; ++v) {
-        gx::Node* p = m_pPlayer[v];
-        Empty(m_pOutCards[v]);
-        SetAtlas(Seek(p, "score_get"), "0", "num_getscore.png", 22, 29, "+");
-        Show(Seek(p, "score_get"), false);
-        Show(Seek(p, "icon_coin"), false);
-        SetText(Seek(p, "num_coin"), "0");
-        Show(Seek(p, "num_coin"), false);
-        SetText(Seek(p, "nick"), "");
-        Show(Seek(p, "nick"), false);
-        Show(Seek(p, "icon_ready"), false);
-        LoadPicture(Seek(p, "img_head"), m_strFolder + "img_head.png");
-    }
+    for (int v = 1; v < kViews; ++v)
+        EmptySeat(v);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -242,18 +222,9 @@ void DaTongScene::EventUserEnter(int nChairID) {
 }
 
 void DaTongScene::EventUserLeave(int nChairID) {
-    const int view = ViewOf(nChairID);
-    if (view < 0) return;
-    SeatLeft(nChairID, {"icon_coin", "nick", "num_coin", "icon_ready", "score_get"});
-    gx::Node* p = m_pPlayer[view];
-    SetAtlas(Seek(p, "score_get"), "0", "num_getscore.png", 22, 29, "+");
-    SetText(Seek(p, "num_coin"), "0");
-    SetText(Seek(p, "nick"), "");
-    if (FriendRoom()) {
-        Show(m_pPrivateInfo, false);
-        SetText(Seek(m_pPrivateInfo, "numRoundCur"), "1");
-        SetText(Seek(m_pPrivateInfo, "numRoundCur2"), "1");
-    }
+    if (ViewOf(nChairID) < 0) return;
+    UserLeft(nChairID);
+    RoundBoardOnLeave();
 }
 
 void DaTongScene::EventUserReady(int nChairID, bool) {
@@ -270,27 +241,7 @@ void DaTongScene::EventUserReady(int nChairID, bool) {
     if (TableUser(nChairID)) Show(PlayerNode(nChairID, "icon_ready"), true);
 }
 
-void DaTongScene::EventSwitchUserChair(int nSeatA, int nSeatB) {
-    m_nSwapSeat[0] = nSeatA;
-    m_nSwapSeat[1] = nSeatB;
-    gx::Node* a = PlayerPanel(nSeatA);
-    gx::Node* b = PlayerPanel(nSeatB);
-    if (nSeatA == nSeatB || !a || !b) return;
-    m_ptSwap[0] = a->getPosition();
-    m_ptSwap[1] = b->getPosition();
-    a->runAction(gx::Sequence::create(gx::DelayTime::create(0.5f), gx::MoveTo::create(0.5f, m_ptSwap[1])));
-    b->runAction(gx::Sequence::create(gx::DelayTime::create(0.5f), gx::MoveTo::create(0.5f, m_ptSwap[0])));
-    if (!m_pDispatch) return;
-    auto fly = [this](int from, int to) {
-        gx::Node* card = m_pDispatch->getChildByTag(kTagHolderBase + from);
-        gx::Node* target = Seek(m_pDispatch, Format("toPos%d", to).c_str());
-        if (card && target)
-            card->runAction(gx::Sequence::create(gx::DelayTime::create(0.5f),
-                                                 gx::MoveTo::create(0.5f, target->getPosition())));
-    };
-    fly(nSeatA, nSeatB);
-    fly(nSeatB, nSeatA);
-}
+void DaTongScene::EventSwitchUserChair(int nSeatA, int nSeatB) { SwapSeats(nSeatA, nSeatB); }
 
 void DaTongScene::RefreshPlayerView() {
     if (m_pDispatch) {
@@ -299,15 +250,7 @@ void DaTongScene::RefreshPlayerView() {
         for (int v = 0; v < kViews; ++v)
             if (gx::Node* mark = m_pDispatch->getChildByTag(kTagHolderBase + v)) mark->removeFromParent();
     }
-    gx::Node* a = PlayerPanel(m_nSwapSeat[0]);
-    gx::Node* b = PlayerPanel(m_nSwapSeat[1]);
-    if (!a || !b || a == b) return;
-    a->stopAllActions();
-    b->stopAllActions();
-    a->setPosition(m_ptSwap[0]);
-    b->setPosition(m_ptSwap[1]);
-    for (int32_t c = 0; c < kViews; ++c)
-        if (FillSeat(c, m_lRoomScores[c])) Show(PlayerNode(c, "num_coin"), true);
+    if (SettleSwap(false)) RefillSeats(m_lRoomScores);
 }
 
 void DaTongScene::updateLookonState(bool bAllowed) {
@@ -390,4 +333,4 @@ void DaTongScene::UpdateFriendRoomCustomRule(const CMD_GF_CustomRuleResult* pRes
     SetCustomRuleUI();
 }
 
-void DaTongScene::SetCustomRuleUI() { ShowRoundBoard(m_pPrivateInfo, m_nRoundsPlayed, m_nRoundsTotal); }
+void DaTongScene::SetCustomRuleUI() { ShowRoundBoard(m_pRoundBoard, m_nRoundsPlayed, m_nRoundsTotal); }

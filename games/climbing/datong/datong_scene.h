@@ -32,7 +32,6 @@ class ProgressTimer;
 
 class DaTongScene : public ClimbingTable {
 public:
-    static constexpr int kTagHolderBase = 1001; // pile cards marking the revealed card's holders, by view
     static constexpr int kDefaultSeconds = 15;
 
     DaTongScene();
@@ -202,12 +201,10 @@ private:
     gx::Node* m_pReadyFace = nullptr;
     gx::Node* m_pOutFace = nullptr;
     gx::Node* m_pFirstScore = nullptr;
-    gx::Node* m_pPrivateInfo = nullptr;
     gx::Node* m_pBtnReady = nullptr;
     gx::Node* m_pBtnShare = nullptr;
     gx::Node* m_pBtnChangeTable = nullptr;
     gx::Node* m_pNumTurnScore = nullptr;
-    gx::Vec2 m_ptSwap[2];
     uint8_t m_cbHand[datong::kMaxCards] = {};
     uint8_t m_cbCardsLeft[kViews] = {};
     uint8_t m_cbTurnCards[datong::kMaxCards] = {};
@@ -230,7 +227,6 @@ private:
     int32_t m_nSecondHolder = kNoChair;
     int32_t m_nCurrentChair = kNoChair;
     int32_t m_nFirstChair = kNoChair;
-    int m_nSwapSeat[2] = {-1, -1};
     int m_nGameStatus = datong::kStatusFree;
     int m_nDealt = 1;
     int m_nHandIndex = 0;

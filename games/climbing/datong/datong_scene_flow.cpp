@@ -183,7 +183,7 @@ bool DaTongScene::OnSubModeConfig(const void* data, uint16_t size) {
     m_nOutCardTime = m.outCardSeconds;
     m_nResultTime = m_nResultSeconds = m.resultSeconds;
     if (FriendRoom())
-        SetText(Seek(m_pPrivateInfo, "numTimeOutCard"), std::to_string(m_nOutCardTime));
+        SetText(Seek(m_pRoundBoard, "numTimeOutCard"), std::to_string(m_nOutCardTime));
     else
         SetText(Seek(m_pResult[1], "count_down"), std::to_string(m_nResultTime));
     return true;
@@ -197,7 +197,7 @@ bool DaTongScene::OnSubDispatchCard(const void* data, uint16_t size) {
     for (int v = 0; v < kViews; ++v)
         Show(Seek(m_pPlayer[v], "icon_ready"), false);
     std::memcpy(m_cbCardsLeft, d.counts, sizeof m_cbCardsLeft);
-    if (FriendRoom() && m_pPrivateInfo && !m_pPrivateInfo->isVisible()) Show(m_pPrivateInfo, true);
+    if (FriendRoom() && m_pRoundBoard && !m_pRoundBoard->isVisible()) Show(m_pRoundBoard, true);
     const int32_t me = MyChair();
     PlayGenderSound(me, "begin_dispatch.mp3");
     if (me != kNoChair && d.counts[me] == kMaxCards) std::memcpy(m_cbHand, d.cards[me], kMaxCards);
@@ -623,7 +623,7 @@ bool DaTongScene::RestorePlaying(const CMD_S_StatusPlay& s) {
     if (FriendRoom()) {
         std::copy(s.roomTotals, s.roomTotals + kViews, m_lRoomScores);
         ShowRoomTotals(s.roomTotals);
-        Show(m_pPrivateInfo, true);
+        Show(m_pRoundBoard, true);
     }
     if (s.playState < kPhaseDealing || s.playState > kPhaseOut) {
         m_nGamePhase = kPhaseReady;

@@ -128,17 +128,7 @@ void DoubleBuckleScene::InitPlayersPanel() {
     OnTouchEnd(m_pBtnReady, [this] { OnReadyBtnClick(); });
     Show(m_pBtnReady, false);
 
-    m_pPrivateInfo = Seek(players, "board_privateinfo");
-    SetTouchable(m_pPrivateInfo, false);
-    Show(m_pPrivateInfo, false);
-    for (const char* name : {"numRoundCur", "numRoundCur2", "numRoundTotal"}) {
-        SetText(Seek(m_pPrivateInfo, name), "1");
-        Show(Seek(m_pPrivateInfo, name), false);
-    }
-    Show(Seek(m_pPrivateInfo, "symbolDivide"), false);
-    SetText(Seek(m_pPrivateInfo, "numTimeOutCard"), "15");
-    Show(Seek(m_pPrivateInfo, "wordRound1"), false);
-    Show(Seek(m_pPrivateInfo, "wordRound2"), false);
+    BindRoundBoard(players);
 
     m_pFirstScore = Seek(players, "board_firstscore");
     if (m_pFirstScore) {
@@ -276,19 +266,8 @@ void DoubleBuckleScene::ResetRound() {
 }
 
 void DoubleBuckleScene::ClearHead() {
-    for (int v = 1; v < kViews; ++v) {
-        gx::Node* p = m_pPlayer[v];
-        Empty(m_pOutCards[v]);
-        SetText(Seek(p, "score_get"), "0");
-        Show(Seek(p, "score_get"), false);
-        Show(Seek(p, "icon_coin"), false);
-        SetText(Seek(p, "num_coin"), "0");
-        Show(Seek(p, "num_coin"), false);
-        SetText(Seek(p, "nick"), "");
-        Show(Seek(p, "nick"), false);
-        Show(Seek(p, "icon_ready"), false);
-        LoadPicture(Seek(p, "img_head"), m_strFolder + "img_head.png");
-    }
+    for (int v = 1; v < kViews; ++v)
+        EmptySeat(v);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -301,19 +280,9 @@ void DoubleBuckleScene::EventUserEnter(int nChairID) {
 }
 
 void DoubleBuckleScene::EventUserLeave(int nChairID) {
-    const int view = ViewOf(nChairID);
-    if (view < 0) return;
-    SeatLeft(nChairID, {"icon_coin", "nick", "num_coin", "icon_ready", "score_get"});
-    gx::Node* p = m_pPlayer[view];
-    SetText(Seek(p, "score_get"), "0");
-    SetText(Seek(p, "num_coin"), "0");
-    SetText(Seek(p, "nick"), "");
-    if (FriendRoom()) {
-        // The coins of every seat went back to "+0" above; the departed one is emptied as any seat.
-        Show(m_pPrivateInfo, false);
-        SetText(Seek(m_pPrivateInfo, "numRoundCur"), "1");
-        SetText(Seek(m_pPrivateInfo, "numRoundCur2"), "1");
-    }
+    if (ViewOf(nChairID) < 0) return;
+    UserLeft(nChairID);
+    RoundBoardOnLeave();
 }
 
 void DoubleBuckleScene::EventUserReady(int nChairID, bool) {
@@ -331,31 +300,12 @@ void DoubleBuckleScene::EventUserReady(int nChairID, bool) {
 }
 
 void DoubleBuckleScene::EventSwitchUserChair(int nSeatA, int nSeatB) {
-    m_nSwapSeat[0] = nSeatA;
-    m_nSwapSeat[1] = nSeatB;
-    gx::Node* a = PlayerPanel(nSeatA);
-    gx::Node* b = PlayerPanel(nSeatB);
-    if (nSeatA == nSeatB || !a || !b) return;
-    m_ptSwap[0] = a->getPosition();
-    m_ptSwap[1] = b->getPosition();
-    a->runAction(gx::Sequence::create(gx::DelayTime::create(0.5f), gx::MoveTo::create(0.5f, m_ptSwap[1])));
     gx::FiniteTimeAction* voice = nullptr;
     if (GetRegion() == kDoubleBuckleRegionPingYang) {
         const int32_t me = MyChair();
         voice = gx::CallFunc::create([this, me] { PlayGenderSound(me, Format("posSwapped%d.mp3", Random(2))); });
     }
-    b->runAction(
-        gx::Sequence::create(gx::DelayTime::create(0.5f), gx::MoveTo::create(0.5f, m_ptSwap[0]), voice));
-    if (!m_pDispatch) return;
-    auto fly = [this](int from, int to) {
-        gx::Node* card = m_pDispatch->getChildByTag(kTagHolderBase + from);
-        gx::Node* target = Seek(m_pDispatch, Format("toPos%d", to).c_str());
-        if (card && target)
-            card->runAction(gx::Sequence::create(gx::DelayTime::create(0.5f),
-                                                 gx::MoveTo::create(0.5f, target->getPosition())));
-    };
-    fly(nSeatA, nSeatB);
-    fly(nSeatB, nSeatA);
+    SwapSeats(nSeatA, nSeatB, voice);
 }
 
 void DoubleBuckleScene::RemoveHolderMarks() {
@@ -368,17 +318,7 @@ void DoubleBuckleScene::RefreshPlayerView() {
     if (m_pDispatch && !CanSeeCards())
         if (gx::Node* light = m_pDispatch->getChildByTag(m_nLightIndex)) light->removeFromParent();
     RemoveHolderMarks();
-    gx::Node* a = PlayerPanel(m_nSwapSeat[0]);
-    gx::Node* b = PlayerPanel(m_nSwapSeat[1]);
-    if (!a || !b || a == b) return;
-    a->stopAllActions();
-    b->stopAllActions();
-    a->setPosition(m_ptSwap[1]);
-    b->setPosition(m_ptSwap[0]);
-    for (int32_t c = 0; c < kViews; ++c) {
-        if (!FillSeat(c, m_lRoomScores[c])) continue;
-        Show(PlayerNode(c, "num_coin"), true);
-    }
+    if (SettleSwap(true)) RefillSeats(m_lRoomScores);
 }
 
 void DoubleBuckleScene::updateLookonState(bool bAllowed) {
@@ -450,7 +390,7 @@ void DoubleBuckleScene::UpdateFriendRoomCustomRule(const CMD_GF_CustomRuleResult
     SetCustomRuleUI();
 }
 
-void DoubleBuckleScene::SetCustomRuleUI() { ShowRoundBoard(m_pPrivateInfo, m_nRoundsPlayed, m_nRoundsTotal); }
+void DoubleBuckleScene::SetCustomRuleUI() { ShowRoundBoard(m_pRoundBoard, m_nRoundsPlayed, m_nRoundsTotal); }
 
 bool DoubleBuckleScene::OnSubSwapRoomScore(const void* data, uint16_t size) {
     const bool friendRoom = FriendRoom();

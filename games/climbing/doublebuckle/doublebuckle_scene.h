@@ -43,7 +43,6 @@ struct DoubleBuckleRegionSettings {
 
 class DoubleBuckleScene : public ClimbingTable {
 public:
-    static constexpr int kTagHolderBase = 1001; // pile cards marking the light card's holders, by view
     static constexpr int kDefaultSeconds = 15;
 
     // The region of a channel id (its remainder modulo 100000).
@@ -267,14 +266,12 @@ private:
     gx::Node* m_pResult[3] = {};
     gx::Node* m_pReadyFace = nullptr;
     gx::Node* m_pOutFace = nullptr;
-    gx::Node* m_pPrivateInfo = nullptr;
     gx::Node* m_pFirstScore = nullptr;
     gx::Node* m_pRecorderLayer = nullptr;
     gx::Node* m_pRecorderBoard = nullptr;
     gx::Node* m_pBtnReady = nullptr;
     gx::Node* m_pBtnShare = nullptr;
     gx::Node* m_pBtnChangeTable = nullptr;
-    gx::Vec2 m_ptSwap[2];
     gx::Node* m_pNumTurnScore = nullptr;
     gx::Node* m_pNumWin = nullptr;
     gx::Node* m_pNumLose = nullptr;
@@ -301,7 +298,6 @@ private:
     int m_nLightIndex = -1;
     int32_t m_nCurrentChair = kNoChair;
     int32_t m_nFirstOutChair = kNoChair;
-    int m_nSwapSeat[2] = {-1, -1};
     int32_t m_nLightReceiver = kNoChair;
     int32_t m_nSecondHolder = kNoChair;
     int m_nSceneStatus = doublebuckle::kStatusFree;

@@ -148,7 +148,7 @@ bool DoubleBuckleScene::OnSubDispatchCard(const void* data, uint16_t size) {
     for (int v = 0; v < kViews; ++v)
         Show(Seek(m_pPlayer[v], "icon_ready"), false);
     std::memcpy(m_cbCardsLeft, d.counts, sizeof m_cbCardsLeft);
-    if (FriendRoom() && m_pPrivateInfo && !m_pPrivateInfo->isVisible()) Show(m_pPrivateInfo, true);
+    if (FriendRoom() && m_pRoundBoard && !m_pRoundBoard->isVisible()) Show(m_pRoundBoard, true);
 
     const int32_t me = MyChair();
     const int region = GetRegion();
@@ -542,7 +542,7 @@ bool DoubleBuckleScene::OnSubModeConfig(const void* data, uint16_t size) {
     m_nReadyCountdown = m_nReadySeconds;
     m_nBalanceCountdown = m_nBalanceSeconds;
     if (FriendRoom())
-        SetText(Seek(m_pPrivateInfo, "numTimeOutCard"), std::to_string(m_nOutCardSeconds));
+        SetText(Seek(m_pRoundBoard, "numTimeOutCard"), std::to_string(m_nOutCardSeconds));
     else
         SetText(Seek(m_pResult[1], "count_down"), std::to_string(m_nBalanceSeconds));
     if (auto logic = CreateDoubleBuckleGameLogic(GetRegion(), m_dwMode)) {

@@ -166,7 +166,7 @@ bool DoubleBuckleScene::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonU
         std::copy(s.roomScores, s.roomScores + kPlayers, m_lRoomScores);
         for (int32_t c = 0; c < kPlayers; ++c)
             SetText(PlayerNode(c, "num_coin"), RoomScoreText(m_lRoomScores[c]));
-        Show(m_pPrivateInfo, true);
+        Show(m_pRoundBoard, true);
     }
     if (BombMeasure()) {
         if (gx::Settings::instance().getIntegerForKey("DoubleBuckle_Round", 0) < 3)

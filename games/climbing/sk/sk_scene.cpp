@@ -348,9 +348,10 @@ void SKScene::EventUserLeave(int nChairID) {
     const int seat = ViewOf(nChairID);
     if (seat < 0) return;
     Show(m_pXian[seat], false);
-    SeatLeft(nChairID, {"score_get", "img_hua", "text_hua", "icon_coin", "num_coin", "nick", "icon_ready"});
-    for (auto [name, text] : {std::pair{"score_get", "0"}, {"text_hua", ""}, {"num_coin", "0"}, {"nick", ""}})
-        SetText(SeatNode(seat, name), text);
+    UserLeft(nChairID);
+    Show(SeatNode(seat, "img_hua"), false);
+    SetText(SeatNode(seat, "text_hua"), "");
+    Show(SeatNode(seat, "text_hua"), false);
 }
 
 void SKScene::EventUserReady(int nChairID, bool bReady) {
@@ -371,30 +372,7 @@ void SKScene::EventUserReady(int nChairID, bool bReady) {
     if (TableUser(nChairID)) Show(SeatNode(ViewOf(nChairID), "icon_ready"), true);
 }
 
-void SKScene::EventSwitchUserChair(int nFirstSeat, int nSecondSeat) {
-    m_nSwapSeat[0] = nFirstSeat;
-    m_nSwapSeat[1] = nSecondSeat;
-    if (nFirstSeat < 0 || nSecondSeat < 0 || nFirstSeat == nSecondSeat || nFirstSeat >= kSeats ||
-        nSecondSeat >= kSeats)
-        return;
-    gx::Node* a = m_pPlayer[nFirstSeat];
-    gx::Node* b = m_pPlayer[nSecondSeat];
-    if (!a || !b) return;
-    m_ptSwap[0] = a->getPosition();
-    m_ptSwap[1] = b->getPosition();
-    a->runAction(gx::Sequence::create(gx::DelayTime::create(0.5f), gx::MoveTo::create(0.5f, m_ptSwap[1])));
-    b->runAction(gx::Sequence::create(gx::DelayTime::create(0.5f), gx::MoveTo::create(0.5f, m_ptSwap[0])));
-    if (!m_pDispatch) return;
-    auto fly = [this](int from, int to) {
-        gx::Node* card = m_pDispatch->getChildByTag(kTagHolderBase + from);
-        gx::Node* target = Seek(m_pDispatch, Format("toPos%d", to));
-        if (card && target)
-            card->runAction(gx::Sequence::create(gx::DelayTime::create(0.5f),
-                                                 gx::MoveTo::create(0.5f, target->getPosition())));
-    };
-    fly(nFirstSeat, nSecondSeat);
-    fly(nSecondSeat, nFirstSeat);
-}
+void SKScene::EventSwitchUserChair(int nFirstSeat, int nSecondSeat) { SwapSeats(nFirstSeat, nSecondSeat); }
 
 void SKScene::updateLookonState(bool bAllowed) {
     m_bLookonMaySee = bAllowed;

@@ -50,7 +50,6 @@ struct SKTownSettings {
 class SKScene : public ClimbingTable {
 public:
     static constexpr int kSeats = kViews;
-    static constexpr int kTagHolderBase = 1001; // cards on the pile that mark the revealed card's holders
     static constexpr int kCountSeconds = 15;
 
     // The town of a channel id (its remainder modulo 100000).
@@ -277,7 +276,6 @@ private:
     gx::Node* m_pRecorderBoard = nullptr;
     gx::Node* m_pXian[kSeats] = {};
     gx::Node* m_pBtnReady = nullptr;
-    gx::Vec2 m_ptSwap[2];
     gx::Node* m_pNumWin = nullptr;
     gx::Node* m_pNumLose = nullptr;
     gx::Node* m_pNumCont = nullptr;
@@ -299,7 +297,6 @@ private:
     int m_nRevealedPosition = -1;
     int m_nCurrentChair = sk::kNoChair;
     int m_nFirstChair = sk::kNoChair;
-    int m_nSwapSeat[2] = {-1, -1};
     int m_nHolder[2] = {-1, -1};
     int m_nGameStatus = sk::kStatusFree;
     int m_nDealt = 1;

@@ -356,14 +356,7 @@ bool SKScene::OnSubSwapRoomScore(const void* data, uint16_t size) {
 }
 
 void SKScene::SeatRefresh() {
-    if (m_nSwapSeat[0] >= 0 && m_nSwapSeat[1] >= 0 && m_nSwapSeat[0] != m_nSwapSeat[1] &&
-        m_nSwapSeat[0] < kSeats && m_nSwapSeat[1] < kSeats) {
-        for (int i = 0; i < 2; ++i)
-            if (gx::Node* p = m_pPlayer[m_nSwapSeat[i]]) {
-                p->stopAllActions();
-                p->setPosition(m_ptSwap[i]);
-            }
-    }
+    SettleSwap(false);
     for (int chair = 0; chair < sk::kPlayers; ++chair) {
         const tagUserInfo* user = TableUser(chair);
         gx::Node* p = PlayerPanel(ViewOf(chair));

@@ -251,10 +251,14 @@ bool ClimbingTable::SeatEntered(int32_t chair) {
     return true;
 }
 
-void ClimbingTable::SeatLeft(int32_t chair, std::initializer_list<const char*> marks) {
+void ClimbingTable::ZeroRoomCoins() {
     if (FriendRoom())
         for (int v = 0; v < m_nViews; ++v)
             SetText(Seek(m_pPlayer[v], "num_coin"), "+0");
+}
+
+void ClimbingTable::SeatLeft(int32_t chair, std::initializer_list<const char*> marks) {
+    ZeroRoomCoins();
     const int view = ViewOf(chair);
     if (view < 0) return;
     gx::Node* p = m_pPlayer[view];
@@ -569,4 +573,81 @@ void ClimbingTable::HideNoBomb() {
     Show(m_pNoBomb, false);
     Show(Seek(m_pNoBomb, "btn_nobomb"), false);
     Show(Seek(m_pNoBomb, "btn_continue"), false);
+}
+
+void ClimbingTable::UserLeft(int32_t chair) {
+    if (ViewOf(chair) < 0) return;
+    ZeroRoomCoins();
+    EmptySeat(ViewOf(chair));
+}
+
+void ClimbingTable::EmptySeat(int view) {
+    gx::Node* p = PlayerPanel(view);
+    if (!p) return;
+    Empty(Seek(Format("OutCards%d", view).c_str()));
+    for (const char* name : {"score_get", "icon_coin", "num_coin", "nick", "icon_ready"})
+        Show(Seek(p, name), false);
+    SetText(Seek(p, "score_get"), "0");
+    SetText(Seek(p, "num_coin"), "0");
+    SetText(Seek(p, "nick"), "");
+    LoadPicture(Seek(p, "img_head"), Picture("img_head.png"));
+}
+
+void ClimbingTable::BindRoundBoard(gx::Node* root) {
+    m_pRoundBoard = Seek(root, "board_privateinfo");
+    SetTouchable(m_pRoundBoard, false);
+    Show(m_pRoundBoard, false);
+    for (const char* name : {"numRoundCur", "numRoundCur2", "numRoundTotal"}) {
+        SetText(Seek(m_pRoundBoard, name), "1");
+        Show(Seek(m_pRoundBoard, name), false);
+    }
+    for (const char* name : {"symbolDivide", "wordRound1", "wordRound2"})
+        Show(Seek(m_pRoundBoard, name), false);
+    SetText(Seek(m_pRoundBoard, "numTimeOutCard"), "15");
+}
+
+void ClimbingTable::RoundBoardOnLeave() {
+    if (!FriendRoom()) return;
+    Show(m_pRoundBoard, false);
+    SetText(Seek(m_pRoundBoard, "numRoundCur"), "1");
+    SetText(Seek(m_pRoundBoard, "numRoundCur2"), "1");
+}
+
+void ClimbingTable::SwapSeats(int a, int b, gx::FiniteTimeAction* after) {
+    m_nSwapSeat[0] = a;
+    m_nSwapSeat[1] = b;
+    gx::Node* first = PlayerPanel(a);
+    gx::Node* second = PlayerPanel(b);
+    if (a == b || !first || !second) return;
+    m_ptSwap[0] = first->getPosition();
+    m_ptSwap[1] = second->getPosition();
+    first->runAction(gx::Sequence::create(gx::DelayTime::create(0.5f), gx::MoveTo::create(0.5f, m_ptSwap[1])));
+    second->runAction(
+        gx::Sequence::create(gx::DelayTime::create(0.5f), gx::MoveTo::create(0.5f, m_ptSwap[0]), after));
+    if (!m_pDispatch) return;
+    auto fly = [this](int from, int to) {
+        gx::Node* card = m_pDispatch->getChildByTag(kTagHolderBase + from);
+        gx::Node* target = Seek(m_pDispatch, Format("toPos%d", to));
+        if (card && target)
+            card->runAction(gx::Sequence::create(gx::DelayTime::create(0.5f),
+                                                 gx::MoveTo::create(0.5f, target->getPosition())));
+    };
+    fly(a, b);
+    fly(b, a);
+}
+
+bool ClimbingTable::SettleSwap(bool swapped) {
+    gx::Node* a = PlayerPanel(m_nSwapSeat[0]);
+    gx::Node* b = PlayerPanel(m_nSwapSeat[1]);
+    if (!a || !b || a == b) return false;
+    a->stopAllActions();
+    b->stopAllActions();
+    a->setPosition(m_ptSwap[swapped ? 1 : 0]);
+    b->setPosition(m_ptSwap[swapped ? 0 : 1]);
+    return true;
+}
+
+void ClimbingTable::RefillSeats(const int64_t* roomScores) {
+    for (int32_t c = 0; c < m_nViews; ++c)
+        if (FillSeat(c, roomScores[c])) Show(PlayerNode(c, "num_coin"), true);
 }

@@ -18,6 +18,7 @@
 
 namespace gx {
 class Animation;
+class FiniteTimeAction;
 class Node;
 class ProgressTimer;
 } // namespace gx
@@ -28,6 +29,7 @@ public:
     static constexpr int kMaxViews = 6;
     static constexpr int kTagSortCount = 10006;
     static constexpr int kTagSortValue = 10007;
+    static constexpr int kTagHolderBase = 1001; // pile cards marking the revealed card's holders, by view
     static constexpr int32_t kNoChair = -1;
 
     bool IsLooker() const;
@@ -105,6 +107,8 @@ protected:
     // A user standing up: a friend room's coins back to "+0" on every seat; on the chair's panel the
     // played row cleared, `marks` hidden and the empty face put back.
     void SeatLeft(int32_t chair, std::initializer_list<const char*> marks);
+    // In a friend room every seat's coins back at "+0".
+    void ZeroRoomCoins();
 
     // The 5, 10 and K counters of a seat panel: "icon_5", "num_5", "icon_10", "num_10", "icon_k", "num_k".
     // Remembers where the layout puts them, then hides them with their numbers at "0".
@@ -180,6 +184,26 @@ protected:
     // The question's texts cleared and the panel hidden, if it is up.
     void HideNoBomb();
 
+    // A user standing up: a friend room's coins back to "+0" on every seat, the chair's seat emptied;
+    // nothing for a chair off the table.
+    void UserLeft(int32_t chair);
+    // A seat emptied: its played row cleared, its points, coins, nick and ready mark hidden (at "0", "0"
+    // and ""), the empty face put back.
+    void EmptySeat(int view);
+    // The friend room's round board "board_privateinfo" (under `root`), not touchable and hidden with
+    // its counts at "1" and the turn time at "15" seconds; `m_pRoundBoard` keeps it.
+    void BindRoundBoard(gx::Node* root);
+    // A user leaving a friend room takes the round board down, back at the first round.
+    void RoundBoardOnLeave();
+    // Two seats' panels trade places (after half a second, over half a second), with the pile's holder
+    // marks flying to "toPos%d"; `after` runs once the second panel has arrived.
+    void SwapSeats(int a, int b, gx::FiniteTimeAction* after = nullptr);
+    // The last swap cut short: both panels stopped and put where the swap ends (`swapped`) or back
+    // where they stood. False when there was no swap of two panels.
+    bool SettleSwap(bool swapped);
+    // Every seated user's panel filled again, the coins from `roomScores` in a friend room.
+    void RefillSeats(const int64_t* roomScores);
+
     // A tap on a seat's head: the user's card for a taken chair, an invitation for an empty one; with
     // `click` the button sound first.
     void InviteOrShow(int view, bool click = true);
@@ -208,6 +232,10 @@ protected:
     gx::Node* m_pNoBomb = nullptr;
     // Where a touch on the hand went down on a card (zero while none is).
     gx::Vec2 m_ptSwipeStart;
+    gx::Node* m_pRoundBoard = nullptr;
+    // The seats of the last swap and where their panels stood.
+    int m_nSwapSeat[2] = {-1, -1};
+    gx::Vec2 m_ptSwap[2];
     float m_fCounterX[kMaxViews][6] = {};
     bool m_bLookon = false;
     bool m_bLookonMaySee = false;

@@ -112,16 +112,7 @@ void WLDJTScene::InitCardsPanel() {
 void WLDJTScene::InitPlayersPanel() {
     WireButton(Seek("btn_ready"), CMD_READY, true);
     Show(Seek("btn_ready"), false);
-    gx::Node* info = Seek("board_privateinfo");
-    if (auto* w = dynamic_cast<gx::ui::Widget*>(info)) w->setTouchEnabled(false);
-    Show(info, false);
-    for (const char* name : {"numRoundCur", "numRoundCur2", "numRoundTotal"}) {
-        SetText(Seek(info, name), "1");
-        Show(Seek(info, name), false);
-    }
-    for (const char* name : {"symbolDivide", "wordRound1", "wordRound2"})
-        Show(Seek(info, name), false);
-    SetText(Seek(info, "numTimeOutCard"), "15");
+    BindRoundBoard(m_pLayout);
     gx::Node* first = Seek("board_firstscore");
     Show(first, false);
     for (int i = 0; i < 3; ++i)
@@ -250,19 +241,8 @@ void WLDJTScene::ResetData() {
 }
 
 void WLDJTScene::ClearHead() {
-    for (int v = 1; v < m_Shape.players; ++v) {
-        gx::Node* p = PlayerPanel(v);
-        if (gx::Node* out = OutArea(v)) out->removeAllChildren();
-        SetText(Seek(p, "score_get"), "0");
-        Show(Seek(p, "score_get"), false);
-        Show(Seek(p, "icon_coin"), false);
-        SetText(Seek(p, "num_coin"), "0");
-        Show(Seek(p, "num_coin"), false);
-        SetText(Seek(p, "nick"), "");
-        Show(Seek(p, "nick"), false);
-        Show(Seek(p, "icon_ready"), false);
-        LoadPicture(Seek(p, "img_head"), Picture("img_head.png"));
-    }
+    for (int v = 1; v < m_Shape.players; ++v)
+        EmptySeat(v);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -274,17 +254,9 @@ void WLDJTScene::EventUserEnter(int nChairID) {
 }
 
 void WLDJTScene::EventUserLeave(int nChairID) {
-    const int view = ViewOf(nChairID);
-    if (view < 0) return;
-    SeatLeft(nChairID, {"score_get", "icon_coin", "num_coin", "nick", "icon_ready"});
-    for (auto [name, text] : {std::pair{"score_get", "0"}, {"num_coin", "0"}, {"nick", ""}})
-        SetText(Seek(m_pPlayer[view], name), text);
-    if (FriendRoom()) {
-        gx::Node* info = Seek("board_privateinfo");
-        Show(info, false);
-        SetText(Seek(info, "numRoundCur"), "1");
-        SetText(Seek(info, "numRoundCur2"), "1");
-    }
+    if (ViewOf(nChairID) < 0) return;
+    UserLeft(nChairID);
+    RoundBoardOnLeave();
 }
 
 void WLDJTScene::EventUserReady(int nChairID, bool) {

@@ -275,4 +275,4 @@ void WLDJTScene::UpdateFriendRoomCustomRule(const CMD_GF_CustomRuleResult* pResu
     SetCustomRuleUI();
 }
 
-void WLDJTScene::SetCustomRuleUI() { ShowRoundBoard(Seek("board_privateinfo"), m_nPlayedGames, m_nTotalGames); }
+void WLDJTScene::SetCustomRuleUI() { ShowRoundBoard(m_pRoundBoard, m_nPlayedGames, m_nTotalGames); }
