@@ -66,47 +66,13 @@ void DaTongScene::InitCardsPanel() {
 }
 
 void DaTongScene::InitPlayersPanel() {
-    gx::Node* players = Seek("Panel_Players");
-    SetSwallow(players, false);
-    m_pBtnReady = Seek(players, "btn_ready");
-    OnTouchEnd(m_pBtnReady, [this] { OnReadyBtnClick(); });
-    Show(m_pBtnReady, false);
-
-    BindRoundBoard(players);
-
-    m_pFirstScore = Seek(players, "board_firstscore");
-    Show(m_pFirstScore, false);
-    ShowFirstScore(m_pFirstScore, 0);
-
+    BindRoundBoard(BindPlayers([this] { OnReadyBtnClick(); }, [this](int seat) { OnButtonInvite(seat); }));
     for (int v = 0; v < kViews; ++v) {
-        gx::Node* p = m_pPlayer[v] = Seek(players, Format("Player%d", v).c_str());
-        gx::Node* get = Seek(p, "score_get");
-        SetAtlas(get, "0", "num_getscore.png", 22, 29, "+");
-        Show(get, false);
-        Show(Seek(p, "icon_coin"), false);
-        SetText(Seek(p, "num_coin"), "0");
-        Show(Seek(p, "num_coin"), false);
+        gx::Node* p = m_pPlayer[v];
         Show(Seek(p, "icon_bonus"), false);
         SetText(Seek(p, "num_bonusTotal"), "0");
         Show(Seek(p, "num_bonusTotal"), false);
         Show(Seek(p, "bomb_bonus"), false);
-        SetText(Seek(p, "nick"), "");
-        Show(Seek(p, "nick"), false);
-        for (const char* name : {"icon_ready", "icon_pass", "hint_order", "board_trustee"})
-            Show(Seek(p, name), false);
-        gx::Node* head = Seek(p, "img_head");
-        SetTouchable(head, false);
-        if (gx::Node* btn = Seek(p, "btn_head")) {
-            btn->setTag(v);
-            SetTouchable(btn, true);
-            OnTouchEnd(btn, [this, v] { OnButtonInvite(v); });
-        }
-        Show(Seek(head, "bg_timer"), false);
-        if (v > 0) {
-            SetAtlas(Seek(p, "num_cardleft"), "0", "num_cardleft.png", 25, 43, "+");
-            Show(Seek(p, "num_cardleft"), false);
-            Show(Seek(p, "cardback"), false);
-        }
     }
 }
 

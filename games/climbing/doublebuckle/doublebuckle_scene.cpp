@@ -122,56 +122,12 @@ void DoubleBuckleScene::InitCardsPanel() {
 }
 
 void DoubleBuckleScene::InitPlayersPanel() {
-    gx::Node* players = Seek("Panel_Players");
-    SetSwallow(players, false);
-    m_pBtnReady = Seek(players, "btn_ready");
-    OnTouchEnd(m_pBtnReady, [this] { OnReadyBtnClick(); });
-    Show(m_pBtnReady, false);
-
-    BindRoundBoard(players);
-
-    m_pFirstScore = Seek(players, "board_firstscore");
-    if (m_pFirstScore) {
-        Show(m_pFirstScore, false);
-        for (int i = 0; i < 3; ++i)
-            SetText(Seek(m_pFirstScore, Format("num_firstscore%d", i).c_str()), "0");
-    }
-
-    for (int v = 0; v < kViews; ++v) {
-        gx::Node* p = m_pPlayer[v] = Seek(players, Format("Player%d", v).c_str());
-        if (gx::Node* get = Seek(p, "score_get")) {
-            SetAtlas(get, "0", "num_getscore.png", 22, 29, "+");
-            Show(get, false);
-        }
-        if (gx::Node* bonus = Seek(p, "bomb_bonus")) {
+    BindRoundBoard(BindPlayers([this] { OnReadyBtnClick(); }, [this](int seat) { OnButtonInvite(seat); }));
+    for (int v = 0; v < kViews; ++v)
+        if (gx::Node* bonus = Seek(m_pPlayer[v], "bomb_bonus")) {
             SetText(bonus, "");
             Show(bonus, false);
         }
-        Show(Seek(p, "icon_coin"), false);
-        SetText(Seek(p, "num_coin"), "0");
-        Show(Seek(p, "num_coin"), false);
-        SetText(Seek(p, "nick"), "");
-        Show(Seek(p, "nick"), false);
-        for (const char* name : {"icon_ready", "icon_pass", "hint_order", "board_trustee"})
-            Show(Seek(p, name), false);
-        gx::Node* head = Seek(p, "img_head");
-        SetTouchable(head, false);
-        if (gx::Node* btn = Seek(p, "btn_head")) {
-            btn->setTag(v);
-            OnTouchEnd(btn, [this, v] { OnButtonInvite(v); });
-        }
-        Show(Seek(head, "bg_timer"), false);
-        Show(head, true);
-        if (v > 0) {
-            SetAtlas(Seek(p, "num_cardleft"), "0", "num_cardleft.png", 25, 43, "+");
-            Show(Seek(p, "num_cardleft"), false);
-            Show(Seek(p, "cardback"), false);
-        }
-        if (gx::Node* pack = Seek(p, "node_510k")) {
-            RememberCounters(v);
-            Show(pack, false);
-        }
-    }
 }
 
 void DoubleBuckleScene::onEnter() {

@@ -266,10 +266,8 @@ private:
     gx::Node* m_pResult[3] = {};
     gx::Node* m_pReadyFace = nullptr;
     gx::Node* m_pOutFace = nullptr;
-    gx::Node* m_pFirstScore = nullptr;
     gx::Node* m_pRecorderLayer = nullptr;
     gx::Node* m_pRecorderBoard = nullptr;
-    gx::Node* m_pBtnReady = nullptr;
     gx::Node* m_pBtnShare = nullptr;
     gx::Node* m_pBtnChangeTable = nullptr;
     gx::Node* m_pNumTurnScore = nullptr;

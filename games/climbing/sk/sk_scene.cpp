@@ -173,58 +173,21 @@ void SKScene::InitCardsPanel() {
 }
 
 void SKScene::InitPlayersPanel() {
-    gx::Node* players = Seek("Panel_Players");
-    SetSwallow(players, false);
-    m_pBtnReady = Seek(players, "btn_ready");
-    OnTouchEnd(m_pBtnReady, [this] { OnReadyBtnClick(); });
+    gx::Node* players = BindPlayers([this] { OnReadyBtnClick(); }, [this](int seat) { OnButtonInvite(seat); });
     Show(m_pBtnReady, true);
-    m_pFirstScore = Seek(players, "board_firstscore");
-    if (m_pFirstScore) {
-        Show(m_pFirstScore, false);
-        for (int i = 0; i < 3; ++i)
-            SetText(Seek(m_pFirstScore, Format("num_firstscore%d", i)), "0");
-    }
     if (LogicTown()) {
         gx::Node* cai = Seek(players, "bomb_cai");
         SetText(cai, "");
         Show(cai, false);
     }
     for (int s = 0; s < kSeats; ++s) {
-        gx::Node* p = m_pPlayer[s] = Seek(players, Format("Player%d", s));
-        if (gx::Node* get = Seek(p, "score_get")) {
-            SetAtlas(get, "0", "num_getscore.png", 22, 29, "+");
-            Show(get, false);
-        }
+        gx::Node* p = m_pPlayer[s];
         Show(Seek(p, "img_hua"), false);
         SetText(Seek(p, "text_hua"), "");
         Show(Seek(p, "text_hua"), false);
         if (LogicTown()) {
             SetText(Seek(p, "bomb_bonus"), "");
             Show(Seek(p, "bomb_bonus"), false);
-        }
-        Show(Seek(p, "icon_coin"), false);
-        SetText(Seek(p, "num_coin"), "0");
-        Show(Seek(p, "num_coin"), false);
-        SetText(Seek(p, "nick"), "");
-        Show(Seek(p, "nick"), false);
-        for (const char* name : {"icon_ready", "icon_pass", "hint_order", "board_trustee"})
-            Show(Seek(p, name), false);
-        gx::Node* head = Seek(p, "img_head");
-        SetTouchable(head, false);
-        if (gx::Node* btn = Seek(p, "btn_head")) {
-            btn->setTag(s);
-            OnTouchEnd(btn, [this, s] { OnButtonInvite(s); });
-        }
-        Show(Seek(head, "bg_timer"), false);
-        Show(head, true);
-        if (s > 0) {
-            SetAtlas(Seek(p, "num_cardleft"), "0", "num_cardleft.png", 25, 43, "+");
-            Show(Seek(p, "num_cardleft"), false);
-            Show(Seek(p, "cardback"), false);
-        }
-        if (gx::Node* pack = Seek(p, "node_510k")) {
-            RememberCounters(s);
-            Show(pack, false);
         }
     }
 }

@@ -271,11 +271,9 @@ private:
     gx::Node* m_pResult[2] = {};
     gx::Node* m_pReadyFace = nullptr;
     gx::Node* m_pOutFace = nullptr;
-    gx::Node* m_pFirstScore = nullptr;
     gx::Node* m_pRecorderLayer = nullptr;
     gx::Node* m_pRecorderBoard = nullptr;
     gx::Node* m_pXian[kSeats] = {};
-    gx::Node* m_pBtnReady = nullptr;
     gx::Node* m_pNumWin = nullptr;
     gx::Node* m_pNumLose = nullptr;
     gx::Node* m_pNumCont = nullptr;

@@ -651,3 +651,46 @@ void ClimbingTable::RefillSeats(const int64_t* roomScores) {
     for (int32_t c = 0; c < m_nViews; ++c)
         if (FillSeat(c, roomScores[c])) Show(PlayerNode(c, "num_coin"), true);
 }
+
+gx::Node* ClimbingTable::BindPlayers(std::function<void()> ready, std::function<void(int)> invite) {
+    gx::Node* players = Seek("Panel_Players");
+    SetSwallow(players, false);
+    m_pBtnReady = Seek(players, "btn_ready");
+    OnTouchEnd(m_pBtnReady, std::move(ready));
+    Show(m_pBtnReady, false);
+    m_pFirstScore = Seek(players, "board_firstscore");
+    Show(m_pFirstScore, false);
+    ShowFirstScore(m_pFirstScore, 0);
+    for (int v = 0; v < m_nViews; ++v) {
+        gx::Node* p = m_pPlayer[v] = Seek(players, Format("Player%d", v));
+        if (gx::Node* get = Seek(p, "score_get")) {
+            SetAtlas(get, "0", "num_getscore.png", 22, 29, "+");
+            Show(get, false);
+        }
+        Show(Seek(p, "icon_coin"), false);
+        SetText(Seek(p, "num_coin"), "0");
+        Show(Seek(p, "num_coin"), false);
+        SetText(Seek(p, "nick"), "");
+        Show(Seek(p, "nick"), false);
+        for (const char* name : {"icon_ready", "icon_pass", "hint_order", "board_trustee"})
+            Show(Seek(p, name), false);
+        gx::Node* head = Seek(p, "img_head");
+        SetTouchable(head, false);
+        if (gx::Node* btn = Seek(p, "btn_head")) {
+            btn->setTag(v);
+            OnTouchEnd(btn, [invite, v] { invite(v); });
+        }
+        Show(Seek(head, "bg_timer"), false);
+        Show(head, true);
+        if (v > 0) {
+            SetAtlas(Seek(p, "num_cardleft"), "0", "num_cardleft.png", 25, 43, "+");
+            Show(Seek(p, "num_cardleft"), false);
+            Show(Seek(p, "cardback"), false);
+        }
+        if (gx::Node* pack = Seek(p, "node_510k")) {
+            RememberCounters(v);
+            Show(pack, false);
+        }
+    }
+    return players;
+}

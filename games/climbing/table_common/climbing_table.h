@@ -171,6 +171,12 @@ protected:
     // The sort button that changes to the other order: by count while `order` is 2 (by value), by value
     // while it is 1; another order changes nothing.
     void ShowSortOrder(int order);
+    // The players' panel "Panel_Players" (returned), letting touches through: its ready button runs
+    // `ready`, its first-score board hidden at 0, and each view's "Player%d" panel set back: points at "0",
+    // coins, nick and the marks ("icon_ready", "icon_pass", "hint_order", "board_trustee") hidden, the
+    // head shown without its clock and a tap on it running `invite` with the view; the others' card
+    // counts and backs hidden; 5, 10 and K counters ("node_510k") remembered and hidden.
+    gx::Node* BindPlayers(std::function<void()> ready, std::function<void(int)> invite);
     // "Panel_Trustee" over the table, hidden; a tap on it runs `cancel`.
     void BindTrustee(std::function<void()> cancel);
     // Touches on the hand panel go to the table's onTouchBegan, onTouchMoved and onTouchEnded, and on
@@ -230,6 +236,8 @@ protected:
     gx::Node* m_pCardSort = nullptr;
     gx::Node* m_pTrustee = nullptr;
     gx::Node* m_pNoBomb = nullptr;
+    gx::Node* m_pBtnReady = nullptr;
+    gx::Node* m_pFirstScore = nullptr;
     // Where a touch on the hand went down on a card (zero while none is).
     gx::Vec2 m_ptSwipeStart;
     gx::Node* m_pRoundBoard = nullptr;
