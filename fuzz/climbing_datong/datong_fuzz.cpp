@@ -19,6 +19,8 @@ namespace {
 
 namespace dt = datong;
 
+constexpr uint16_t kSubs[] = {100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111};
+
 size_t FullSize(uint16_t sub) {
     switch (sub) {
     case dt::SUB_S_MODE_CONFIG:
@@ -98,42 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!table) return 0;
     for (int c = 0; c < 4; ++c)
         table->EventUserEnter(c);
-    size_t at = 1;
-    qmfuzz::Record r;
-    while (qmfuzz::nextRecord(data, size, at, r)) {
-        const uint8_t kind = r.kind, which = r.which;
-        std::vector<uint8_t>& record = r.bytes;
-        if (kind & 1) {
-            static const uint8_t kStatus[] = {0, 101, 102, 102};
-            const uint8_t status = kStatus[which % 4];
-            if (status == dt::kStatusPlay && (kind & 2) && record.size() < dt::kSizeStatusPlay)
-                record.resize(dt::kSizeStatusPlay, 0);
-            table->OnSocketSubGameScene(status, (which & 4) != 0, record.empty() ? nullptr : record.data(),
-                                        static_cast<uint16_t>(record.size()));
-        } else if (kind & 32) {
-            qmfuzz::ClimbingUserEvent(*table, which, record);
-        } else {
-            const uint16_t sub = static_cast<uint16_t>(100 + which % 12);
-            if ((kind & 2) && record.size() < FullSize(sub)) record.resize(FullSize(sub), 0);
-            table->OnSocketRead(200, sub, record.empty() ? nullptr : record.data(),
-                                static_cast<uint16_t>(record.size()));
-        }
-        if (kind & 4) {
-            switch (which % 3) {
-            case 0:
-                table->OnOutBtnClick();
-                break;
-            case 1:
-                table->OnPassBtnClick();
-                break;
-            default:
-                table->OnHintBtnClick();
-                break;
-            }
-        }
-        if (kind & 8) Press(*table, which);
-        if (kind & 64) qmfuzz::TouchPanel(table->Hand().m_pCardLayout, which, record);
-        world.step(kind & 16 ? 1.5f : 1.f / 60);
-    }
+    const qmfuzz::ClimbingFeed feed{dt::kStatusPlay, dt::kSizeStatusPlay, kSubs, sizeof kSubs / sizeof kSubs[0]};
+    qmfuzz::FeedClimbingTable(world, *table, data, size, 1, feed, FullSize, Press);
     return 0;
 }

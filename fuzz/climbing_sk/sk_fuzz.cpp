@@ -12,6 +12,7 @@
 #include "core/state/global_units.h"
 #include "engine/scene.h"
 #include "engine/stage.h"
+#include "fuzz/support/climbing_fuzz.h"
 #include "fuzz/support/table_fuzz.h"
 #include "games/climbing/sk/sk_register.h"
 #include "games/climbing/sk/sk_scene.h"
@@ -59,6 +60,23 @@ size_t FullSize(uint16_t sub) {
     }
 }
 
+void Press(SKScene& t, uint8_t which) {
+    switch (which % 4) {
+    case 0:
+        t.OnSortBtnClick(SKScene::kTagSortCount);
+        break;
+    case 1:
+        t.OnSortBtnClick(SKScene::kTagSortValue);
+        break;
+    case 2:
+        t.OnNoBombOk();
+        break;
+    default:
+        t.OnContinueBtnClick();
+        break;
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -66,54 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     qmfuzz::FreshTable world(4, 100);
     SKScene* table = world.start<SKScene>(climbing_sk::kKindID, 4);
     if (!table) return 0;
-    size_t at = 0;
-    qmfuzz::Record r;
-    while (qmfuzz::nextRecord(data, size, at, r)) {
-        const uint8_t kind = r.kind, which = r.which;
-        std::vector<uint8_t>& record = r.bytes;
-        if (kind & 1) {
-            static const uint8_t kStatus[] = {0, 101, 102, 102};
-            const uint8_t status = kStatus[which % 4];
-            if (status == sk::kStatusPlay && (kind & 2) && record.size() < sk::kSizeStatusPlay)
-                record.resize(sk::kSizeStatusPlay, 0);
-            table->OnSocketSubGameScene(status, (which & 4) != 0, record.empty() ? nullptr : record.data(),
-                                        static_cast<uint16_t>(record.size()));
-        } else {
-            const uint16_t sub = kSubs[which % (sizeof kSubs / sizeof kSubs[0])];
-            if ((kind & 2) && record.size() < FullSize(sub)) record.resize(FullSize(sub), 0);
-            table->OnSocketRead(200, sub, record.empty() ? nullptr : record.data(),
-                                static_cast<uint16_t>(record.size()));
-        }
-        if (kind & 4) {
-            switch (which % 3) {
-            case 0:
-                table->OnOutBtnClick();
-                break;
-            case 1:
-                table->OnPassBtnClick();
-                break;
-            default:
-                table->OnHintBtnClick();
-                break;
-            }
-        }
-        if (kind & 8) {
-            switch (which % 4) {
-            case 0:
-                table->OnSortBtnClick(SKScene::kTagSortCount);
-                break;
-            case 1:
-                table->OnSortBtnClick(SKScene::kTagSortValue);
-                break;
-            case 2:
-                table->OnNoBombOk();
-                break;
-            default:
-                table->OnContinueBtnClick();
-                break;
-            }
-        }
-        world.step(kind & 16 ? 1.5f : 1.f / 60);
-    }
+    const qmfuzz::ClimbingFeed feed{sk::kStatusPlay, sk::kSizeStatusPlay, kSubs, sizeof kSubs / sizeof kSubs[0]};
+    qmfuzz::FeedClimbingTable<false>(world, *table, data, size, 0, feed, FullSize, Press);
     return 0;
 }

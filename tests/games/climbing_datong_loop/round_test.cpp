@@ -10,7 +10,7 @@
 #include "games/climbing/cards/climbing_poker.h"
 #include "games/climbing/datong/datong_register.h"
 #include "games/climbing/datong/datong_scene.h"
-#include "tests/support/card_table_loop.h"
+#include "tests/support/climbing_card_loop.h"
 #include "tests/support/datong_records.h"
 
 namespace {
@@ -28,37 +28,11 @@ constexpr uint16_t kMyChair = 1;
 const Bytes kHand = {0x01, 0x0D, 0x03, 0x13, 0x23, 0x04, 0x14, 0x24, 0x05, 0x15, 0x25, 0x06, 0x16, 0x26,
                      0x07, 0x17, 0x27, 0x08, 0x18, 0x28, 0x09, 0x19, 0x29, 0x0A, 0x1A, 0x2A, 0x0B};
 
-class DaTongLoop : public qmtest::CardTableLoop<DaTongScene> {
+class DaTongLoop : public qmtest::ClimbingCardLoop<DaTongScene> {
 protected:
     DaTongLoop()
-        : CardTableLoop(kSelf, datong::kKindID, kServerId, datong::registerGameKinds, kTable, kMyChair, 6950u,
-                        {{100, srv::modeConfig(15, 15, 15)}}) {}
-
-    bool tapCard(uint8_t card) {
-        CardContrlDaTong& hand = table()->Hand();
-        for (int i = 0; i < hand.m_cbCardCount; ++i) {
-            DaTongPoker* sprite = hand.m_pCardSprite[i].get();
-            if (hand.m_cbCardData[i] != card || !sprite) continue;
-            gxtest::tap(hand.m_pCardLayout->convertToWorldSpace(sprite->getPosition() + gx::Vec2(10.f, 100.f)));
-            m_stage.advance(0.2);
-            return true;
-        }
-        return false;
-    }
-
-    void enterAndReconnect(uint8_t status, const Bytes& state, const std::function<bool()>& restored) {
-        setScene(status, state);
-        enterRoom(US_PLAYING);
-        ASSERT_NE(awaitTable(1), nullptr);
-        ASSERT_TRUE(m_stage.runUntil(restored, 5.0)) << "on entry";
-        gx::WeakRef<DaTongScene> before(table());
-        m_server.server().session().close();
-        ASSERT_TRUE(m_stage.runUntil([&] { return m_server.logons().size() == 2; }, 5.0));
-        ASSERT_NE(awaitTable(2), nullptr);
-        EXPECT_TRUE(before.expired()) << "the table of the lost link is gone";
-        ASSERT_TRUE(m_stage.runUntil(restored, 5.0)) << "after the reconnection";
-        EXPECT_TRUE(gameRequests().empty()) << Describe(m_transcript);
-    }
+        : ClimbingCardLoop(kSelf, datong::kKindID, kServerId, datong::registerGameKinds, kTable, kMyChair,
+                           6950u, {{100, srv::modeConfig(15, 15, 15)}}) {}
 };
 
 TEST_F(DaTongLoop, AHandFromTheSeatToTheNextReady) {

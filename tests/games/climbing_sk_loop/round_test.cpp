@@ -11,7 +11,7 @@
 #include "games/climbing/cards/climbing_poker.h"
 #include "games/climbing/sk/sk_register.h"
 #include "games/climbing/sk/sk_scene.h"
-#include "tests/support/card_table_loop.h"
+#include "tests/support/climbing_card_loop.h"
 #include "tests/support/sk_records.h"
 
 namespace {
@@ -30,29 +30,15 @@ constexpr uint32_t IdOf(uint16_t chair) { return chair == kMyChair ? kSelf : 390
 const Bytes kHand = {0x01, 0x0D, 0x03, 0x13, 0x23, 0x04, 0x14, 0x24, 0x05, 0x15, 0x25, 0x06, 0x16, 0x26,
                      0x07, 0x17, 0x27, 0x08, 0x18, 0x28, 0x09, 0x19, 0x29, 0x0A, 0x1A, 0x2A, 0x0B};
 
-class SKLoop : public qmtest::CardTableLoop<SKScene> {
+class SKLoop : public qmtest::ClimbingCardLoop<SKScene> {
 protected:
     SKLoop()
-        : CardTableLoop(kSelf, climbing_sk::kKindID, kServerId, climbing_sk::registerGameKinds, kTable,
-                        kMyChair, 3900u, {{111, srv::int32Record(1)}}) {}
+        : ClimbingCardLoop(kSelf, climbing_sk::kKindID, kServerId, climbing_sk::registerGameKinds, kTable,
+                           kMyChair, 3900u, {{111, srv::int32Record(1)}}) {}
 
     void SetUp() override {
-        CardTableLoop::SetUp();
+        ClimbingCardLoop::SetUp();
         setChannel(16); // LiShui
-    }
-
-    // Taps the card of the own hand with that byte, on its visible strip.
-    bool tapCard(uint8_t card) {
-        CardContrlSK& hand = table()->Hand();
-        for (int i = 0; i < hand.m_cbCardCount; ++i) {
-            SKPoker* sprite = hand.m_pCardSprite[i].get();
-            if (hand.m_cbCardData[i] != card || !sprite) continue;
-            gxtest::tap(
-                hand.m_pCardLayout->convertToWorldSpace(sprite->getPosition() + gx::Vec2(10.f, 100.f)));
-            m_stage.advance(0.2);
-            return true;
-        }
-        return false;
     }
 };
 
