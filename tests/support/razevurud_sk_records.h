@@ -1,17 +1,20 @@
 #pragma once
 // RazevUrud SK's server records (main command 200) and scene-state records as a game server writes
 // them, field by field from the record tables, without the client's decoders. Packed, little-endian.
+// The records the shedding template reads alike are the SFT games' (tests/support/sft_records.h).
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "tests/support/sft_records.h"
+
 namespace qmtest::cssk {
 
-using Bytes = std::vector<uint8_t>;
-using Cards = std::vector<uint8_t>;
-template <class T> using PerChair = std::array<T, 4>;
-constexpr uint16_t kNone = 0xFFFF;
+using sft::Bytes;
+using sft::Cards;
+using sft::kNone;
+using sft::PerChair;
 
 struct OutCard { // sub 101, 79 bytes
     Cards cards;
@@ -34,20 +37,22 @@ struct Conclude { // sub 103, 326 bytes
     PerChair<Cards> left, shoot;
 };
 Bytes conclude(const Conclude& m);
-Bytes trustee(uint16_t chair, bool on);               // 104
-Bytes winScore(const PerChair<int32_t>& scores);      // 105
-Bytes drawCard(const PerChair<uint8_t>& cards);       // 111
-Bytes swapRoomScore(const PerChair<int64_t>& scores); // 112
-// Sub 113; counts default to the sizes of the hands.
-Bytes dispatch(int32_t deckPosition, uint8_t turned, uint16_t first, const PerChair<Cards>& hands,
-               const PerChair<uint8_t>* counts = nullptr);
+using sft::drawCard;      // 111
+using sft::swapRoomScore; // 112
+using sft::trustee;       // 104
+using sft::winScore;      // 105
+// Sub 113 (hands of 27 slots); counts default to the sizes of the hands.
+inline Bytes dispatch(int32_t deckPosition, uint8_t turned, uint16_t first, const PerChair<Cards>& hands,
+                      const PerChair<uint8_t>* counts = nullptr) {
+    return sft::dispatch(deckPosition, turned, first, hands, counts, 27);
+}
 Bytes firstOut(uint8_t seconds); // 115
 Bytes config(float fly, float deckStep, float handStep, uint8_t seconds, float resultDelay); // 117
 Bytes otherSameCard(int32_t a, int32_t b, uint8_t card, int32_t seconds);                   // 118
 Bytes checkSome(bool flag, const PerChair<int32_t>& amounts);                              // 119
 Bytes friedCards(const Cards& cards, uint16_t chair, uint8_t count = 0xFF);                  // 120
 Bytes bombCount(const PerChair<std::array<int32_t, 9>>& counts);                           // 121
-Bytes statusFree(uint16_t chair);
+using sft::statusFree;
 struct StatusPlay { // 364 bytes
     uint16_t current = kNone;
     uint8_t seconds = 15;

@@ -5,29 +5,8 @@
 namespace qmtest::sft {
 namespace {
 
-void put8(Bytes& b, uint8_t v) { b.push_back(v); }
-void put16(Bytes& b, uint16_t v) {
-    b.push_back(static_cast<uint8_t>(v));
-    b.push_back(static_cast<uint8_t>(v >> 8));
-}
-void put32(Bytes& b, uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        b.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-void put64(Bytes& b, uint64_t v) {
-    for (int i = 0; i < 8; ++i)
-        b.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
-void putFloat(Bytes& b, float f) {
-    uint32_t bits = 0;
-    std::memcpy(&bits, &f, sizeof bits);
-    put32(b, bits);
-}
-void zeros(Bytes& b, size_t n) { b.insert(b.end(), n, 0); }
-template <class T> void put32s(Bytes& b, const PerChair<T>& v) {
-    for (T x : v)
-        put32(b, static_cast<uint32_t>(x));
-}
+using namespace write;
+
 uint8_t CountOf(uint8_t count, const Cards& cards) {
     return count == 0xFF ? static_cast<uint8_t>(cards.size()) : count;
 }
@@ -37,6 +16,47 @@ uint8_t CountOf(uint8_t count, const Cards& cards) {
 void putCards(Bytes& b, const Cards& cards, size_t field) {
     for (size_t i = 0; i < field; ++i)
         b.push_back(i < cards.size() ? cards[i] : 0);
+}
+
+Bytes trustee(uint16_t chair, bool on) {
+    Bytes b;
+    put16(b, chair);
+    put8(b, on ? 1 : 0);
+    return b;
+}
+
+Bytes winScore(const PerChair<int32_t>& scores) {
+    Bytes b;
+    put32s(b, scores);
+    return b;
+}
+
+Bytes drawCard(const PerChair<uint8_t>& cards) { return Bytes(cards.begin(), cards.end()); }
+
+Bytes swapRoomScore(const PerChair<int64_t>& scores) {
+    Bytes b;
+    for (int64_t s : scores)
+        put64(b, static_cast<uint64_t>(s));
+    return b;
+}
+
+Bytes statusFree(uint16_t chair) {
+    Bytes b;
+    put16(b, chair);
+    return b;
+}
+
+Bytes dispatch(int32_t deckPosition, uint8_t drawn, uint16_t first, const PerChair<Cards>& hands,
+               const PerChair<uint8_t>* counts, size_t field) {
+    Bytes b;
+    put32(b, static_cast<uint32_t>(deckPosition));
+    put8(b, drawn);
+    put16(b, first);
+    for (const Cards& h : hands)
+        putCards(b, h, field);
+    for (int c = 0; c < 4; ++c)
+        put8(b, counts ? (*counts)[c] : static_cast<uint8_t>(hands[c].size()));
+    return b; // 227 with 54 slots, 119 with 27
 }
 
 namespace dy {
@@ -93,41 +113,6 @@ Bytes conclude(const Conclude& m) {
     return b; // 99
 }
 
-Bytes trustee(uint16_t chair, bool on) {
-    Bytes b;
-    put16(b, chair);
-    put8(b, on ? 1 : 0);
-    return b;
-}
-
-Bytes winScore(const PerChair<int32_t>& scores) {
-    Bytes b;
-    put32s(b, scores);
-    return b;
-}
-
-Bytes drawCard(const PerChair<uint8_t>& cards) { return Bytes(cards.begin(), cards.end()); }
-
-Bytes swapRoomScore(const PerChair<int64_t>& scores) {
-    Bytes b;
-    for (int64_t s : scores)
-        put64(b, static_cast<uint64_t>(s));
-    return b;
-}
-
-Bytes dispatch(int32_t deckPosition, uint8_t drawn, uint16_t first, const PerChair<Cards>& hands,
-               const PerChair<uint8_t>* counts) {
-    Bytes b;
-    put32(b, static_cast<uint32_t>(deckPosition));
-    put8(b, drawn);
-    put16(b, first);
-    for (const Cards& h : hands)
-        putCards(b, h);
-    for (int c = 0; c < 4; ++c)
-        put8(b, counts ? (*counts)[c] : static_cast<uint8_t>(hands[c].size()));
-    return b; // 227
-}
-
 Bytes firstOut(uint8_t seconds) { return {seconds, 0}; }
 
 Bytes config(float fly, float deckStep, float handStep, uint8_t outSeconds) {
@@ -139,12 +124,6 @@ Bytes config(float fly, float deckStep, float handStep, uint8_t outSeconds) {
     put8(b, outSeconds);
     zeros(b, 8);
     return b; // 25
-}
-
-Bytes statusFree(uint16_t chair) {
-    Bytes b;
-    put16(b, chair);
-    return b;
 }
 
 Bytes statusPlay(const StatusPlay& m) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace qmtest::sft {
@@ -16,6 +17,44 @@ constexpr uint16_t kNone = 0xFFFF;
 
 // The cards of a list in a fixed field of 54 bytes (the rest zero).
 void putCards(Bytes& b, const Cards& cards, size_t field = 54);
+
+// Little-endian writers of the record fields.
+namespace write {
+inline void put8(Bytes& b, uint8_t v) { b.push_back(v); }
+inline void put16(Bytes& b, uint16_t v) {
+    b.push_back(static_cast<uint8_t>(v));
+    b.push_back(static_cast<uint8_t>(v >> 8));
+}
+inline void put32(Bytes& b, uint32_t v) {
+    for (int i = 0; i < 4; ++i)
+        b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+inline void put64(Bytes& b, uint64_t v) {
+    for (int i = 0; i < 8; ++i)
+        b.push_back(static_cast<uint8_t>(v >> (8 * i)));
+}
+inline void putFloat(Bytes& b, float f) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &f, sizeof bits);
+    put32(b, bits);
+}
+inline void zeros(Bytes& b, size_t n) { b.insert(b.end(), n, 0); }
+template <class T> void put32s(Bytes& b, const PerChair<T>& v) {
+    for (T x : v)
+        put32(b, static_cast<uint32_t>(x));
+}
+} // namespace write
+
+// The records the shedding template reads alike for every game.
+Bytes trustee(uint16_t chair, bool on);               // sub 104
+Bytes winScore(const PerChair<int32_t>& scores);      // sub 105
+Bytes drawCard(const PerChair<uint8_t>& cards);       // sub 111
+Bytes swapRoomScore(const PerChair<int64_t>& scores); // sub 112
+Bytes statusFree(uint16_t chair);
+// Sub 113 with hands of `field` slots: own row at chair `hands` index; counts default to the sizes of
+// the rows.
+Bytes dispatch(int32_t deckPosition, uint8_t drawn, uint16_t first, const PerChair<Cards>& hands,
+               const PerChair<uint8_t>* counts, size_t field);
 
 namespace dy {
 // Sub 101.
@@ -42,16 +81,18 @@ struct Conclude {
     PerChair<uint8_t> bankrupt{};
 };
 Bytes conclude(const Conclude& m);
-Bytes trustee(uint16_t chair, bool on);               // sub 104
-Bytes winScore(const PerChair<int32_t>& scores);      // sub 105
-Bytes drawCard(const PerChair<uint8_t>& cards);       // sub 111
-Bytes swapRoomScore(const PerChair<int64_t>& scores); // sub 112
+using sft::drawCard;
+using sft::statusFree;
+using sft::swapRoomScore;
+using sft::trustee;
+using sft::winScore;
 // Sub 113: own row at chair `hands` index; counts default to the sizes of the rows.
-Bytes dispatch(int32_t deckPosition, uint8_t drawn, uint16_t first, const PerChair<Cards>& hands,
-               const PerChair<uint8_t>* counts = nullptr);
+inline Bytes dispatch(int32_t deckPosition, uint8_t drawn, uint16_t first, const PerChair<Cards>& hands,
+                      const PerChair<uint8_t>* counts = nullptr) {
+    return sft::dispatch(deckPosition, drawn, first, hands, counts, 54);
+}
 Bytes firstOut(uint8_t seconds);                                             // sub 115
 Bytes config(float fly, float deckStep, float handStep, uint8_t outSeconds); // sub 117
-Bytes statusFree(uint16_t chair);
 struct StatusPlay {
     uint16_t current = kNone;
     uint8_t seconds = 15;
