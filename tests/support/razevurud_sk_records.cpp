@@ -124,14 +124,7 @@ Bytes statusPlay(const StatusPlay& m) {
     put16(b, m.current);
     put8(b, m.seconds);
     zeros(b, 13);
-    for (uint8_t t : m.trustee)
-        put8(b, t);
-    put16(b, m.turnChair);
-    put8(b, static_cast<uint8_t>(m.turnCards.size()));
-    putCards(b, m.turnCards);
-    putCards(b, m.hand);
-    for (uint8_t c : m.counts)
-        put8(b, c);
+    sft::putTableAndHands(b, m.trustee, m.turnChair, m.turnCards, m.hand, m.counts, 27);
     putCards(b, m.friendCards);
     for (int64_t s : m.roomScore)
         put64(b, static_cast<uint64_t>(s));

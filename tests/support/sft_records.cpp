@@ -18,6 +18,18 @@ void putCards(Bytes& b, const Cards& cards, size_t field) {
         b.push_back(i < cards.size() ? cards[i] : 0);
 }
 
+void putTableAndHands(Bytes& b, const PerChair<uint8_t>& trustee, uint16_t turnChair, const Cards& turnCards,
+                      const Cards& hand, const PerChair<uint8_t>& counts, size_t field) {
+    for (uint8_t t : trustee)
+        put8(b, t);
+    put16(b, turnChair);
+    put8(b, static_cast<uint8_t>(turnCards.size()));
+    putCards(b, turnCards, field);
+    putCards(b, hand, field);
+    for (uint8_t c : counts)
+        put8(b, c);
+}
+
 Bytes trustee(uint16_t chair, bool on) {
     Bytes b;
     put16(b, chair);
@@ -134,14 +146,7 @@ Bytes statusPlay(const StatusPlay& m) {
     zeros(b, 3);
     put16(b, m.finished);
     zeros(b, 8);
-    for (uint8_t t : m.trustee)
-        put8(b, t);
-    put16(b, m.turnChair);
-    put8(b, static_cast<uint8_t>(m.turnCards.size()));
-    putCards(b, m.turnCards);
-    putCards(b, m.hand);
-    for (uint8_t c : m.counts)
-        put8(b, c);
+    putTableAndHands(b, m.trustee, m.turnChair, m.turnCards, m.hand, m.counts, 54);
     for (int64_t s : m.roomScore)
         put64(b, static_cast<uint64_t>(s));
     put32(b, static_cast<uint32_t>(m.phase));

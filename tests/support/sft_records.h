@@ -45,6 +45,12 @@ template <class T> void put32s(Bytes& b, const PerChair<T>& v) {
 }
 } // namespace write
 
+// The middle of a snapshot of play the shedding template reads alike: the trustee flags, the chair of
+// the play on the table with its count and cards, the own hand and every hand's count; `field` slots a
+// list.
+void putTableAndHands(Bytes& b, const PerChair<uint8_t>& trustee, uint16_t turnChair, const Cards& turnCards,
+                      const Cards& hand, const PerChair<uint8_t>& counts, size_t field);
+
 // The records the shedding template reads alike for every game.
 Bytes trustee(uint16_t chair, bool on);               // sub 104
 Bytes winScore(const PerChair<int32_t>& scores);      // sub 105
