@@ -38,7 +38,9 @@ public:
     const ThirdSettings& Third() const { return m_third; }
     const GameConfig& Config() const { return m_config; }
     uint8_t GoldCard() const { return m_goldCard; }
-    uint8_t MagicCard() const { return m_magicCard; }
+    uint8_t MagicTile() const { return m_magicCard; }
+    // The tile the counter panel shows: the magic tile in Z, the gold (or opened) tile in A and C.
+    uint8_t MagicCard() const override { return m_third.family == Family::Z ? m_magicCard : m_goldCard; }
     bool Haidi() const { return m_haidi != 0; }
     uint16_t ReplaceUser() const { return m_replaceUser; }
     uint16_t BaoUser() const { return m_baoUser; }

@@ -121,14 +121,14 @@ TEST_P(ThirdFlow, MagicAndGoldTilesComeWhereTheFamilyBringsThem) {
     ASSERT_TRUE(Feed(S::Start, srv::gameStart(F(), s)));
     switch (F()) {
     case Fam::A:
-        EXPECT_EQ(scene->MagicCard(), 0x27);
+        EXPECT_EQ(scene->MagicTile(), 0x27);
         EXPECT_EQ(scene->GoldCard(), 0x26);
         break;
     case Fam::C:
         EXPECT_EQ(scene->GoldCard(), 0x27) << "the opened tile";
         break;
     case Fam::Z:
-        EXPECT_EQ(scene->MagicCard(), 255) << "no magic before the choice";
+        EXPECT_EQ(scene->MagicTile(), 255) << "no magic before the choice";
         break;
     }
     ASSERT_TRUE(Feed(S::StartSend, srv::startSend(kDeal13)));
@@ -394,7 +394,7 @@ TEST_P(DadArAnswer, TheSevenByteAnswerCarriesTheWeavesTiles) {
     EXPECT_EQ(scene->GameStatus(), 106);
     EXPECT_EQ(scene->BaoUser(), 0);
     ASSERT_TRUE(Feed(S::SetMagic, srv::setMagic(0, 0x27)));
-    EXPECT_EQ(scene->MagicCard(), 0x27);
+    EXPECT_EQ(scene->MagicTile(), 0x27);
     ASSERT_TRUE(Feed(S::StartOut, srv::startOut(0, {14, 13, 13, 13}, own)));
     ASSERT_TRUE(Feed(S::OutCard, srv::outCard(F(), 0, 0x15, 3)));
     ASSERT_TRUE(Feed(S::OperateNotify, srv::operateNotify(0xFFFF, 0x08, 0x15, 0)));

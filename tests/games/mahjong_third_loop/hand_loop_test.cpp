@@ -157,7 +157,7 @@ TYPED_TEST(ThirdLoop, AHandFromTheSeatThroughTapsToTheResultAndTheNextReady) {
                                  {this->Sub(S::BaoResult), srv::baoResult(0, srv::kNone, 2, 2)},
                                  {this->Sub(S::StartSetMagic), srv::startSetMagic(2, 2)},
                                  {this->Sub(S::SetMagic), srv::setMagic(2, 0x35)}},
-                                [&] { return t->MagicCard() == 0x35; }));
+                                [&] { return t->MagicTile() == 0x35; }));
     } else {
         // Chair 2 replaces a flower.
         ASSERT_TRUE(this->serve({{this->Sub(S::Replace), srv::replaceCard(2, 0x41, 0, 1)}},
