@@ -106,6 +106,16 @@ bool MJ3SceneBase::InitUI() {
         Show(TLSeekNodeByName(board, "wordRound2"), false);
     }
     m_goldCardNode = TLSeekNodeByName(m_goldPanel, "GoldCard");
+    // Friend rooms share the result; other rooms change table from it.
+    if (m_resultPanel) {
+        SetCMDToButtonByName("ButtonShare", CMD_SHARE, m_resultPanel);
+        Show(TLSeekNodeByName(m_resultPanel, "ButtonChangeTable"), !IsFriendRoom());
+        Show(TLSeekNodeByName(m_resultPanel, "ButtonShare"), IsFriendRoom());
+    }
+    for (int i = 0; i < 2; ++i)
+        if (gx::Node* gold = TLSeekNodeByName(m_goldPanel, i == 0 ? "GoldCard" : "GoldCard_2"))
+            m_goldPos[i] = gold->getPosition();
+    LoadNewUI();
     if (gx::Node* row = m_resultRow[0])
         for (gx::Node* child : row->getChildren())
             if (child->getName() == "chengbao") m_chengBaoPos = child->getPosition();
@@ -123,6 +133,7 @@ void MJ3SceneBase::ResetGroupData() {
     m_singleDie = 0;
     if (m_third.family == Family::Z) LogicSetMagicCard(255);
     Show(m_followedPanel, false);
+    ResetBaoUI();
 }
 
 void MJ3SceneBase::SortDealt(uint8_t cards[], uint8_t count) const {
@@ -353,6 +364,10 @@ bool MJ3SceneBase::OnSubStartOut(const void* data, uint16_t size) {
     if (m_third.family == Family::Z) {
         SetMagicCardUI(m_magicCard, true);
         ShowGoldCard(m_magicCard);
+        ShowWaitTips(0);
+        ShowSetBaoTaiUI(false);
+        ShowSetMagicUI(false);
+        SetUserBaoResultUI(kNoChair, 0);
     } else if (m_third.family == Family::C) {
         if (m_third.longStartOut) {
             m_goldCard = r.magicCard;
@@ -652,6 +667,10 @@ bool MJ3SceneBase::OnSubStartBao(const void* data, uint16_t size) {
     m_currentChair = chooser;
     m_gameStatus = GS_MJ_BAO;
     CloseAllClock();
+    if (IsMyselfChair(chooser))
+        ShowSetBaoTaiUI(true);
+    else
+        ShowWaitTips(1);
     SetGameClock(chooser, CLOCK_BAO, m_config.bytes[14]);
     return true;
 }
@@ -662,7 +681,15 @@ bool MJ3SceneBase::OnSubBaoResult(const void* data, uint16_t size) {
     m_currentChair = r.next;
     m_curBaoTai = r.result;
     CloseAllClock();
-    if (r.next != kNoChair) SetGameClock(r.next, CLOCK_BAO, m_config.bytes[14]);
+    ShowWaitTips(0);
+    ShowSetBaoTaiUI(false);
+    SetUserBaoResultUI(r.chooser, r.choice);
+    if (r.next == kNoChair) return true;
+    if (IsMyselfChair(r.next))
+        ShowSetBaoTaiUI(true);
+    else
+        ShowWaitTips(1);
+    SetGameClock(r.next, CLOCK_BAO, m_config.bytes[14]);
     return true;
 }
 
@@ -674,9 +701,17 @@ bool MJ3SceneBase::OnSubStartSetMagic(const void* data, uint16_t size) {
     m_baoUser = r.baoUser;
     m_gameStatus = GS_MJ_MAGIC;
     CloseAllClock();
+    ShowWaitTips(0);
+    ShowSetBaoTaiUI(false);
+    SetUserBaoResultUI(kNoChair, 0);
+    SetBaoUserUI();
     if (LogicMagicMode(r.result) == 2) return true;
     // The magic-choice touches need the flag without the hand's touch reset.
     m_touchEnabled = IsMyselfChair(m_baoUser);
+    if (m_touchEnabled)
+        ShowSetMagicUI(true);
+    else
+        ShowWaitTips(2);
     SetGameClock(m_baoUser, CLOCK_MAGIC, m_config.bytes[15]);
     return true;
 }
@@ -687,8 +722,33 @@ bool MJ3SceneBase::OnSubSetMagic(const void* data, uint16_t size) {
     m_magicCard = r.card;
     LogicSetMagicCard(r.card);
     CloseAllClock();
+    ShowWaitTips(0);
+    ShowSetMagicUI(false);
     SetMagicCardUI(m_magicCard, false);
     ShowGoldCard(m_magicCard);
+    // The indicator tiles fly from the chooser's head to the panel: one in mode 1, two in mode 0.
+    const uint16_t seat = SwitchViewChairID(r.chair);
+    if (seat != kNoChair && m_face[seat] && m_goldPanel) {
+        const uint8_t shown = static_cast<uint8_t>(2 - LogicMagicMode(m_curBaoTai));
+        gx::Node* golds[2] = {m_goldCardNode, TLSeekNodeByName(m_goldPanel, "GoldCard_2")};
+        const gx::Vec2 head = m_face[seat]->getParent() ? m_face[seat]->getParent()->convertToWorldSpace(m_face[seat]->getPosition())
+                                                        : m_face[seat]->getPosition();
+        for (uint8_t i = 0; i < 2; ++i) {
+            gx::Node* gold = golds[i];
+            if (!gold) continue;
+            gold->stopAllActions();
+            if (i >= shown) {
+                gold->setVisible(false);
+                continue;
+            }
+            const uint8_t card = i == 0 ? r.card : mahjong::tiles::GetNextCard(r.card);
+            SetPicture(gold, CardPicture(card));
+            const gx::Vec2 home = m_goldPos[i];
+            gold->setPosition(gold->getParent() ? gold->getParent()->convertToNodeSpace(head) : head);
+            gold->setVisible(true);
+            gold->runAction(gx::MoveTo::create(0.5f, home));
+        }
+    }
     return true;
 }
 

@@ -14,6 +14,9 @@ namespace mj3 {
 
 // Action tags of the group's own timed steps (the core's dice is 1001).
 enum ActionTag { TAG_SEND_START = 1002, TAG_OPEN_DICE = 1003, TAG_HU_VOICE = 1010 };
+// DadAr's bid and magic buttons.
+enum TableCommand { CMD_SHARE = 50004 };
+enum BaoCommand { CMD_BAO_OK = 50020, CMD_BAO_NO, CMD_SET_MAGIC, CMD_BAO_NEXT, CMD_BAO_LAST };
 enum Clock { CLOCK_BAO = mjcore::CLOCK_OTHER, CLOCK_MAGIC = mjcore::CLOCK_MAGIC };
 
 struct ThirdSettings {
@@ -32,6 +35,11 @@ public:
     MJ3SceneBase(const ThirdSettings& settings, uint16_t players);
 
     bool InitUI() override;
+    void onButtonCmd(int command) override;
+    bool onTouchBegan(gx::Touch* touch, gx::Event* event) override;
+    void onTouchMoved(gx::Touch* touch, gx::Event* event) override;
+    void onTouchEnded(gx::Touch* touch, gx::Event* event) override;
+    void onTouchCancelled(gx::Touch* touch, gx::Event* event) override;
     bool OnSocketRead(uint16_t main, uint16_t sub, void* data, uint16_t size) override;
     bool OnSocketSubGameScene(uint8_t status, bool looker, void* data, uint16_t size) override;
 
@@ -45,6 +53,11 @@ public:
     uint16_t ReplaceUser() const { return m_replaceUser; }
     uint16_t BaoUser() const { return m_baoUser; }
     uint8_t CurBaoTai() const { return m_curBaoTai; }
+    uint8_t SelectBaoTai() const { return m_selectBaoTai; }
+    uint8_t SelectMagicCard() const { return m_selectMagicCard; }
+    int SelectMagicIndex() const { return m_selectMagicIndex; }
+    // The text of a bao result: the magic kind, then the stake.
+    std::string BaoText(uint8_t result) const;
     uint8_t ShowAnGangCount(uint16_t chair) const { return chair < kChairs ? m_showAnGangCount[chair] : 0; }
     uint8_t FollowedCard() const { return m_followedCard; }
     uint8_t SingleDie() const { return m_singleDie; }
@@ -56,8 +69,13 @@ protected:
     virtual void LogicSetMagicCard(uint8_t card) = 0;
     virtual void LogicSetOpenCard(uint8_t card) = 0;
     virtual void LogicSetBaoResult(uint8_t result) = 0;
-    // The magic mode a bao result gives (0: the tile and the next, 1: the tile, 2: none).
-    virtual uint8_t LogicMagicMode(uint8_t result) const = 0;
+    // The magic mode (0: the tile and the next, 1: the tile, 2: none) and stake a bao result gives.
+    virtual void LogicAnalyseBao(uint8_t result, uint8_t& mode, uint8_t& tai) const = 0;
+    uint8_t LogicMagicMode(uint8_t result) const {
+        uint8_t mode = 0, tai = 0;
+        LogicAnalyseBao(result, mode, tai);
+        return mode;
+    }
     virtual void LogicSortNoMagic(uint8_t cards[], uint8_t count) const = 0;
     virtual void LogicSortByMagic(uint8_t cards[], uint8_t count) const = 0;
     // The hand tiles that make the answer's weave (DadAr's answer carries them); false: none found.
@@ -93,6 +111,24 @@ protected:
     bool OnSubStartSetMagic(const void* data, uint16_t size);
     bool OnSubSetMagic(const void* data, uint16_t size);
 
+    // DadAr's bid and magic panels, its wait notice and badges.
+    void LoadNewUI();
+    void ResetBaoUI();
+    std::string BaoText(uint8_t mode, uint8_t tai) const;
+    void ShowSetBaoTaiUI(bool show);
+    void UpdateSelectBaoTai();
+    void SendBaoTaiSelect();
+    void ShowSetMagicUI(bool show);
+    void UpdateSelectMagicCard();
+    void OnBtnSelectMagic(int index);
+    void SendMagicSelect(uint8_t card);
+    void ShowWaitTips(uint8_t kind);
+    void SetUserBaoResultUI(uint16_t chair, uint8_t choice);
+    void SetBaoUserUI();
+    bool OnBaoCommand(int command);
+    int MagicSlotAt(gx::Vec2 world) const;
+    void TouchMagicSlot(gx::Vec2 world);
+
     // DadAr's weave: the record written from the result's tiles, the tiles taken from the hand.
     void SetWeaveWithTiles(const OperateResult& r);
     void SetHaidiUI(bool show);
@@ -121,6 +157,19 @@ protected:
     gx::Node* m_followedPanel = nullptr;
     gx::Node* m_goldCardNode = nullptr;
     gx::Vec2 m_chengBaoPos;
+    gx::Vec2 m_goldPos[2];
+    uint8_t m_selectBaoTai = 0;
+    uint8_t m_selectMagicCard = 0;
+    int m_selectMagicIndex = -1;
+    bool m_magicTouchDown = false;
+    gx::Node* m_tipsPanel = nullptr;
+    gx::Node* m_baoTaiCount = nullptr;
+    gx::Node* m_setBaoPanel = nullptr;
+    gx::Node* m_setMagicPanel = nullptr;
+    gx::Node* m_magicOption[2] = {};
+    gx::Node* m_magicSingle = nullptr;
+    gx::Node* m_baoJia[kChairs] = {};
+    gx::Node* m_baoResult[kChairs] = {};
     int m_privatePlayed = 0;
     int m_privateTotal = -1;
     std::string m_detail[kChairs];
@@ -145,14 +194,13 @@ protected:
     void LogicSetBaoResult(uint8_t result) override {
         if constexpr (requires(Logic& l) { l.SetBaoResult(result); }) m_logic.SetBaoResult(result);
     }
-    uint8_t LogicMagicMode(uint8_t result) const override {
+    void LogicAnalyseBao(uint8_t result, uint8_t& mode, uint8_t& tai) const override {
         if constexpr (requires(uint8_t& m) { Logic::AnalyseBaoResult(result, m, m); }) {
-            uint8_t mode = 0, tai = 0;
             Logic::AnalyseBaoResult(result, mode, tai);
-            return mode;
         } else {
             (void)result;
-            return 1;
+            mode = 1;
+            tai = 2;
         }
     }
     void LogicSortNoMagic(uint8_t cards[], uint8_t count) const override { m_logic.SortCardNoMagic(cards, count); }

@@ -149,6 +149,7 @@ bool MJ3SceneBase::Restore(uint8_t status, const Snapshot& s, SceneKind kind, bo
             m_baoUser = s.baoUser;
             m_curBaoTai = s.baoResult;
             LogicSetBaoResult(s.baoResult);
+            SetBaoUserUI();
         }
         m_leftCount = s.leftCount;
         if (f == Family::C) {
@@ -205,12 +206,20 @@ bool MJ3SceneBase::Restore(uint8_t status, const Snapshot& s, SceneKind kind, bo
     case SceneKind::Bao: {
         m_currentChair = s.current;
         m_curBaoTai = s.baoResult;
+        for (uint16_t c = 0; c < m_playerCount; ++c)
+            if (s.userBao[c] <= 21) SetUserBaoResultUI(c, s.userBao[c]);
         if (m_goldPanel) m_goldPanel->setVisible(true);
         m_leftCount = static_cast<uint8_t>(135 - 13 * m_playerCount);
         UpdateLeftCardCount();
         dealtHands();
-        const int left = Remaining(m_config.bytes[14], s.elapsedMs);
-        if (m_currentChair != kNoChair && left > 0) SetGameClock(m_currentChair, CLOCK_BAO, left);
+        if (m_currentChair != kNoChair) {
+            if (IsMyselfChair(m_currentChair))
+                ShowSetBaoTaiUI(true);
+            else
+                ShowWaitTips(1);
+            const int left = Remaining(m_config.bytes[14], s.elapsedMs);
+            if (left > 0) SetGameClock(m_currentChair, CLOCK_BAO, left);
+        }
         badges();
         trustees();
         break;
@@ -219,12 +228,17 @@ bool MJ3SceneBase::Restore(uint8_t status, const Snapshot& s, SceneKind kind, bo
         m_baoUser = s.baoUser;
         m_curBaoTai = s.baoResult;
         LogicSetBaoResult(s.baoResult);
+        SetBaoUserUI();
         if (m_goldPanel) m_goldPanel->setVisible(true);
         m_leftCount = static_cast<uint8_t>(135 - 13 * m_playerCount);
         UpdateLeftCardCount();
         dealtHands();
         if (m_baoUser != kNoChair) {
             m_touchEnabled = IsMyselfChair(m_baoUser);
+            if (m_touchEnabled)
+                ShowSetMagicUI(true);
+            else
+                ShowWaitTips(2);
             const int left = Remaining(m_config.bytes[15], s.elapsedMs);
             if (left > 0) SetGameClock(m_baoUser, CLOCK_MAGIC, left);
         }

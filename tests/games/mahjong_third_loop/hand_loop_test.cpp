@@ -152,12 +152,29 @@ TYPED_TEST(ThirdLoop, AHandFromTheSeatThroughTapsToTheResultAndTheNextReady) {
         ASSERT_TRUE(this->await(200, 5)) << Describe(this->m_transcript);
         expected.push_back(5);
     } else if constexpr (G::kFam == Fam::Z) {
-        // Chair 0 bids, chair 2 chooses the magic tile.
+        // Chair 0 passes, the player bids one above it on the bid panel (clock 203), then picks the magic
+        // tile from the own hand on the magic panel (clock 204).
         ASSERT_TRUE(this->serve({{this->Sub(S::StartBao), srv::startBao(0)},
-                                 {this->Sub(S::BaoResult), srv::baoResult(0, srv::kNone, 2, 2)},
-                                 {this->Sub(S::StartSetMagic), srv::startSetMagic(2, 2)},
-                                 {this->Sub(S::SetMagic), srv::setMagic(2, 0x35)}},
-                                [&] { return t->MagicTile() == 0x35; }));
+                                 {this->Sub(S::BaoResult), srv::baoResult(0, kMyChair, 0, 1)}},
+                                [&] { return this->shown("PanelSetBao") && t->ClockId() == 203; }));
+        ASSERT_TRUE(this->tap("btn_bao_next"));
+        ASSERT_TRUE(this->tap("btn_bao_ok"));
+        auto bid = this->await(200, 9);
+        ASSERT_TRUE(bid) << Describe(this->m_transcript);
+        EXPECT_EQ(bid->data, Bytes{3});
+        expected.push_back(9);
+        ASSERT_TRUE(this->serve({{this->Sub(S::BaoResult), srv::baoResult(kMyChair, srv::kNone, 3, 3)},
+                                 {this->Sub(S::StartSetMagic), srv::startSetMagic(kMyChair, 2)}},
+                                [&] { return this->shown("PanelSetMagic") && t->ClockId() == 204; }));
+        gxtest::tap(this->slotAt(this->slotOf(0x22)));
+        this->m_stage.step();
+        ASSERT_TRUE(this->tap("btn_set_magic"));
+        auto magic = this->await(200, 10);
+        ASSERT_TRUE(magic) << Describe(this->m_transcript);
+        EXPECT_EQ(magic->data, Bytes{0x22});
+        expected.push_back(10);
+        ASSERT_TRUE(this->serve({{this->Sub(S::SetMagic), srv::setMagic(kMyChair, 0x22)}},
+                                [&] { return t->MagicTile() == 0x22; }));
     } else {
         // Chair 2 replaces a flower.
         ASSERT_TRUE(this->serve({{this->Sub(S::Replace), srv::replaceCard(2, 0x41, 0, 1)}},

@@ -1,0 +1,173 @@
+// DadAr's bao and magic choice: the bid panel's steps and texts, the bid sent, the magic options picked
+// from the own hand by touch and sent, the wait notice and the badges.
+#include "core/util/node_search.h"
+#include "engine/widgets/widget.h"
+#include "tests/games/mahjong_third/table_fixture.h"
+#include "tests/support/input.h"
+
+namespace mj3test {
+namespace {
+
+const Bytes kDeal13 = {0x01, 0x02, 0x03, 0x11, 0x12, 0x13, 0x15, 0x15, 0x21, 0x22, 0x23, 0x31, 0x33};
+
+class DadArBao : public ThirdTable {
+protected:
+    void Deal() {
+        ASSERT_TRUE(Feed(S::Config, srv::gameConfig(F(), {.b14 = 15, .b15 = 15})));
+        ASSERT_TRUE(Feed(S::Start, srv::gameStart(F(), {.banker = 0})));
+        ASSERT_TRUE(Feed(S::StartSend, srv::startSend(kDeal13)));
+        stage.advance(12.0); // the deal drawn to its end
+    }
+    gx::Node* Node(const char* name) { return TLSeekNodeByName(scene->GetLayout(), name); }
+    bool Shown(const char* name) {
+        gx::Node* n = Node(name);
+        return n && n->isVisible();
+    }
+    std::string TextOf(gx::Node* n) {
+        auto* t = dynamic_cast<gx::ui::Text*>(n);
+        return t ? t->getString() : "";
+    }
+    gx::Vec2 SlotAt(int i) {
+        gx::Node* n = scene->HandSlot(0, i);
+        const gx::Size s = n->getContentSize();
+        return n->convertToWorldSpace({s.width / 2, s.height / 2});
+    }
+    // The own slot of the first standing `tile`.
+    int SlotOf(uint8_t tile) {
+        const int count = scene->HandCount(me_);
+        const int first = (count % 3 == 2 ? 14 : 13) - count;
+        for (int i = 0; i < count; ++i)
+            if (scene->OwnHand()[i] == tile) return first + i;
+        return -1;
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Games, DadArBao, ::testing::Values(kGames[2]), GameName);
+
+TEST_P(DadArBao, TheBaoTextNamesTheMagicKindAndTheStake) {
+    Build(1);
+    const struct {
+        uint8_t result;
+        const char* text;
+    } cases[] = {{1, "4倍"}, {4, "8倍"}, {7, "4台"}, {2, "单财4倍"}, {21, "无财8台"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.result);
+        EXPECT_EQ(scene->BaoText(c.result), c.text);
+    }
+}
+
+TEST_P(DadArBao, TheBidStepsBetweenTheTableValueAndTwentyOne) {
+    Build(1);
+    Deal();
+    struct Case {
+        uint8_t table;                 // the bao value the table stands at
+        std::vector<int> presses;      // next (+1) and previous (-1) presses
+        std::vector<uint8_t> choices;  // my choice after each press
+    };
+    const Case cases[] = {
+        {20, {+1, -1}, {21, 21}},
+        {5, {+1, +1, -1, -1, -1}, {7, 8, 7, 6, 21}},
+        {0, {-1, +1}, {21, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        ASSERT_TRUE(Feed(S::BaoResult, srv::baoResult(0, 1, 3, c.table)));
+        EXPECT_EQ(scene->SelectBaoTai(), c.table + 1) << "the panel opens one above the table";
+        EXPECT_TRUE(Shown("PanelSetBao"));
+        for (size_t i = 0; i < c.presses.size(); ++i) {
+            scene->onButtonCmd(c.presses[i] > 0 ? mj3::CMD_BAO_NEXT : mj3::CMD_BAO_LAST);
+            EXPECT_EQ(scene->SelectBaoTai(), c.choices[i]) << "press " << i;
+        }
+        EXPECT_EQ(TextOf(TLSeekNodeByName(Node("PanelSetBao"), "bao_content")), scene->BaoText(scene->SelectBaoTai()));
+    }
+    // At 21 nothing is left to raise to: no panel.
+    ASSERT_TRUE(Feed(S::BaoResult, srv::baoResult(0, 1, 3, 21)));
+    EXPECT_FALSE(Shown("PanelSetBao"));
+}
+
+TEST_P(DadArBao, TheBidAndThePassGoOutAsTheirRecordsAndOthersWait) {
+    Build(1);
+    Deal();
+    ASSERT_TRUE(Feed(S::StartBao, srv::startBao(0)));
+    EXPECT_TRUE(Shown("Panel_show_tips")) << "another seat bids";
+    EXPECT_FALSE(Shown("PanelSetBao"));
+    ASSERT_TRUE(Feed(S::BaoResult, srv::baoResult(0, 1, 0, 0)));
+    EXPECT_FALSE(Shown("Panel_show_tips"));
+    EXPECT_TRUE(Shown("PanelSetBao"));
+    EXPECT_EQ(TextOf(TLSeekNodeByName(scene->SeatPanel(3), "bao_result")), "不包") << "chair 0 passed";
+    scene->onButtonCmd(mj3::CMD_BAO_NEXT);
+    scene->onButtonCmd(mj3::CMD_BAO_OK);
+    ASSERT_EQ(frame.of(9).size(), 1u);
+    EXPECT_EQ(frame.of(9)[0].data, Bytes{2});
+    EXPECT_FALSE(Shown("PanelSetBao"));
+    EXPECT_EQ(scene->ClockId(), 0);
+    // The pass sends 0, below the table's value.
+    ASSERT_TRUE(Feed(S::BaoResult, srv::baoResult(1, 1, 2, 2)));
+    scene->onButtonCmd(mj3::CMD_BAO_NO);
+    ASSERT_EQ(frame.of(9).size(), 2u);
+    EXPECT_EQ(frame.of(9)[1].data, Bytes{0});
+    // A looker's buttons do nothing.
+    frame.lookon = true;
+    ASSERT_TRUE(Feed(S::BaoResult, srv::baoResult(1, 1, 0, 2)));
+    scene->onButtonCmd(mj3::CMD_BAO_OK);
+    EXPECT_EQ(frame.of(9).size(), 2u);
+}
+
+TEST_P(DadArBao, TheMagicTileIsPickedFromTheOwnHandAndSent) {
+    struct Case {
+        const char* name;
+        uint8_t result;   // mode (result - 1) mod 3
+        uint8_t touched;  // the hand tile touched
+        int option;       // the pair option tapped (-1 none)
+        uint8_t sent;
+    };
+    const Case cases[] = {
+        {"one kind", 2, 0x31, -1, 0x31},
+        {"pair, the first option", 1, 0x21, -1, 0x29},
+        {"pair, the second option", 1, 0x21, 1, 0x21},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build(1);
+        Deal();
+        ASSERT_TRUE(Feed(S::StartSetMagic, srv::startSetMagic(1, c.result)));
+        EXPECT_EQ(scene->ClockId(), 204);
+        EXPECT_TRUE(Shown("PanelSetMagic"));
+        EXPECT_TRUE(Shown("BaoTaiCount"));
+        EXPECT_TRUE(TLSeekNodeByName(scene->SeatPanel(0), "baojia")->isVisible());
+        // Nothing picked yet: nothing is sent.
+        scene->onButtonCmd(mj3::CMD_SET_MAGIC);
+        EXPECT_TRUE(frame.of(10).empty());
+        const int slot = SlotOf(c.touched);
+        ASSERT_GE(slot, 0);
+        gxtest::tap(SlotAt(slot));
+        stage.step();
+        EXPECT_EQ(scene->SelectMagicCard(), c.touched);
+        EXPECT_EQ(scene->SelectedSlot(), slot) << "the touched tile stays raised";
+        if (c.option >= 0) {
+            char name[24];
+            std::snprintf(name, sizeof name, "select_magic_card_%d", c.option);
+            EXPECT_TRUE(gxtest::tapNode(Node(name)));
+            EXPECT_EQ(scene->SelectMagicIndex(), c.option);
+        }
+        scene->onButtonCmd(mj3::CMD_SET_MAGIC);
+        ASSERT_EQ(frame.of(10).size(), 1u);
+        EXPECT_EQ(frame.of(10)[0].data, Bytes{c.sent});
+        EXPECT_FALSE(Shown("PanelSetMagic"));
+        ASSERT_TRUE(Feed(S::SetMagic, srv::setMagic(1, c.sent)));
+        EXPECT_EQ(scene->MagicTile(), c.sent);
+    }
+}
+
+TEST_P(DadArBao, AnotherChoosersMagicChoiceShowsTheWaitNotice) {
+    Build(1);
+    Deal();
+    ASSERT_TRUE(Feed(S::StartSetMagic, srv::startSetMagic(2, 2)));
+    EXPECT_FALSE(Shown("PanelSetMagic"));
+    EXPECT_TRUE(Shown("Panel_show_tips"));
+    EXPECT_FALSE(scene->TouchCardEnabled());
+    ASSERT_TRUE(Feed(S::SetMagic, srv::setMagic(2, 0x31)));
+    EXPECT_FALSE(Shown("Panel_show_tips"));
+}
+
+} // namespace
+} // namespace mj3test
