@@ -102,7 +102,7 @@ int ClimbingPrivateLayer::GetPlayerCount() {
 std::vector<uint32_t> ClimbingPrivateLayer::model() const {
     std::vector<uint32_t> words(kModelWords, 0);
     words[0] = m_rules.timeAsBit ? 1u << m_cbTime : m_cbTime;
-    words[1] = m_rules.rule.buttons > 0 ? m_cbRule : m_rules.fixedWord1;
+    words[1] = m_rules.rule.buttons == 0 ? m_rules.fixedWord1 : m_rules.ruleAsBit ? 1u << m_cbRule : m_cbRule;
     return words;
 }
 

@@ -41,7 +41,9 @@ struct PanelRules {
 
     // Model word 0: the time choice itself, or 1 shifted left by it.
     bool timeAsBit = false;
-    // Model word 1: the rule choice, or this fixed value when the panel has no rule row.
+    // Model word 1: the rule choice (or 1 shifted left by it), or this fixed value when the panel has no
+    // rule row.
+    bool ruleAsBit = false;
     uint32_t fixedWord1 = 0;
     // GetPlayerCount by players choice; a panel without that row reports the first.
     std::vector<int> playerCounts{4};

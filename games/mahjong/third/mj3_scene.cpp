@@ -240,6 +240,7 @@ bool MJ3SceneBase::OnSubGameConfig(const void* data, uint16_t size) {
     m_discardTime = r.OutTime();
     m_operateTime = r.OperateTime();
     m_testSwitch = m_third.family == Family::Z ? r.bytes[16] : r.bytes[14];
+    if (m_third.family == Family::C) SetCustomRuleUI();
     if (m_third.family == Family::A && IsFriendRoom() && m_layout)
         if (gx::Node* board = TLSeekNodeByName(m_layout, "board_privateinfo"))
             SetText(TLSeekNodeByName(board, "numTimeOutCard"), std::to_string(r.OutTime()));

@@ -42,6 +42,10 @@ public:
     void onTouchCancelled(gx::Touch* touch, gx::Event* event) override;
     bool OnSocketRead(uint16_t main, uint16_t sub, void* data, uint16_t size) override;
     bool OnSocketSubGameScene(uint8_t status, bool looker, void* data, uint16_t size) override;
+    void EventCreateFriendRoomSuccess(const uint32_t* words) override;
+    void UpdateFriendRoomCustomRule(const CMD_GF_CustomRuleResult* reply) override;
+    int PrivatePlayed() const { return m_privatePlayed; }
+    int PrivateTotal() const { return m_privateTotal; }
 
     const ThirdSettings& Third() const { return m_third; }
     const GameConfig& Config() const { return m_config; }
@@ -110,6 +114,10 @@ protected:
     bool OnSubBaoResult(const void* data, uint16_t size);
     bool OnSubStartSetMagic(const void* data, uint16_t size);
     bool OnSubSetMagic(const void* data, uint16_t size);
+
+    // The friend room's rule message and board.
+    void SendPrivateCustomRule(const uint32_t* words);
+    void SetCustomRuleUI();
 
     // DadAr's bid and magic panels, its wait notice and badges.
     void LoadNewUI();
