@@ -20,6 +20,7 @@
 #include "games/mahjong/razevurud/razevurud_mj_scene.h"
 #include "games/mahjong/redizovu/redizovu_mj_scene.h"
 #include "games/mahjong/rerudo/lhmj_mj_scene.h"
+#include "games/mahjong/raroruz/raroruz_mj_scene.h"
 #include "games/mahjong/rirodaz/rirodaz_mj_scene.h"
 #include "games/mahjong/rereza/xjmj_register.h"
 #include "games/mahjong/riviviro/riviviro_mj_loading_layer.h"
@@ -75,6 +76,7 @@ void registerAppModules() {
     mahjong::registerLiShuiGameKinds();
     mahjong::registerPingYangGameKinds();
     mahjong::registerRirOdazGameKinds();
+    mahjong::registerRaroRuzGameKinds();
     mahjong::registerXjmjGameKinds();
     mahjong::registerRiviViroMJLoadingLayer();
     mahjong::registerShengZhouGameKinds();

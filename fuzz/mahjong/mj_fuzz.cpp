@@ -24,6 +24,7 @@
 #include "engine/input.h"
 #include "engine/stage.h"
 #include "fuzz/support/table_fuzz.h"
+#include "games/mahjong/raroruz/raroruz_mj_scene.h"
 #include "games/mahjong/rereza/xjmj_scene.h"
 #include "games/mahjong/rirodaz/rirodaz_mj_scene.h"
 #include "games/mahjong/riviviro/riviviro_mj_scene.h"
@@ -54,6 +55,8 @@ const Game kGames[] = {
       {115, 10}, {116, 4}, {120, 15}},
      {{0, 12}, {101, 22}, {102, 37}, {103, 75}, {104, 518}}},
     {mahjong::kRiviViroKind, 3, mahjong::registerRiviViroGameKinds, {{103, 22}, {108, 83}, {109, 206}}, {{103, 409}}},
+    {mahjong::kRaroRuzKind, 3, mahjong::registerRaroRuzGameKinds, {{101, 22}, {108, 87}, {109, 303}},
+     {{0, 4}, {101, 20}, {102, 35}, {103, 73}, {104, 452}}},
 };
 // clang-format on
 

@@ -1,0 +1,366 @@
+// RaroRuz at the table: the seats of two, three and four players (three keep four places with the one
+// the server leaves empty), the winds and seat wind pictures that skip the empty wind, the 22-byte start,
+// the hu marks and voices of the win, the end's items, sums and badges, and the snapshots with their
+// facing chair.
+#include "core/util/node_search.h"
+#include "engine/audio.h"
+#include "engine/widgets/widget.h"
+#include "games/mahjong/raroruz/raroruz_mj_scene.h"
+#include "tests/games/mahjong_template/table_fixture.h"
+#include "tests/support/mj_raroruz_records.h"
+
+namespace mjtest {
+namespace {
+
+using RaroRuzTable =
+    MJTableOf<mahjong::CRaroRuzMJScene, mahjong::kRaroRuzKind, &mahjong::registerRaroRuzGameKinds>;
+
+class RaroRuz : public RaroRuzTable {
+protected:
+    gx::Node* Seat(uint16_t v, const char* child) { return TLSeekNodeByName(scene->SeatPanel(v), child); }
+    gx::Node* Row(int u, const char* child) {
+        char name[16];
+        std::snprintf(name, sizeof name, "EndPanel%d", u);
+        return TLSeekNodeByName(TLSeekNodeByName(scene->ResultPanel(), name), child);
+    }
+    static bool Shown(gx::Node* n) { return n && n->isVisible(); }
+    static std::string Text(gx::Node* n) {
+        auto* t = dynamic_cast<gx::ui::Text*>(n);
+        return t ? t->getString() : "<none>";
+    }
+    static std::string Picture(gx::Node* n) {
+        auto* i = dynamic_cast<gx::ui::ImageView*>(n);
+        return i ? i->getTextureFile() : "<none>";
+    }
+    std::vector<std::string> Voices() {
+        std::vector<std::string> out;
+        for (const auto& e : gx::Audio::instance().journal())
+            if (e.kind == gx::AudioEvent::Kind::PlayEffect &&
+                e.path.rfind("Game/RaroRuz_MJ/sound/", 0) == 0 && e.path.find("man/") != std::string::npos)
+                out.push_back(e.path);
+        return out;
+    }
+    void Start(uint16_t banker, uint8_t empty, uint16_t facing, const Bytes& own, uint8_t magic = 0x35) {
+        ASSERT_TRUE(Feed(100, srv::gameConfig(10, 20, 10, 15, 8, 0)));
+        ASSERT_TRUE(Feed(101, srv::raroRuzGameStart(banker, empty, facing, magic)));
+        ASSERT_TRUE(Feed(102, srv::startSend(own)));
+        std::array<uint8_t, 4> counts{};
+        for (uint16_t c = 0; c < scene->PlayerCount(); ++c)
+            counts[c] = c == banker ? 14 : 13;
+        counts[me_] = static_cast<uint8_t>(own.size());
+        ASSERT_TRUE(Feed(103, srv::startOut(banker, counts, own, {})));
+    }
+};
+
+TEST_F(RaroRuz, SeatsForTwoThreeAndFourPlayers) {
+    constexpr uint16_t N = mjt::kNoChair;
+    struct Case {
+        uint16_t players, facing, own;
+        std::array<uint16_t, 4> views; // of chairs 0 to 3
+        uint16_t emptyView;            // N: none
+    } const cases[] = {
+        {3, 0, 0, {0, 1, 3, N}, 2}, {3, 0, 1, {3, 0, 2, N}, 1}, {3, 0, 2, {1, 2, 0, N}, 3},
+        {3, 1, 0, {0, 1, 2, N}, 3}, {3, 1, 1, {3, 0, 1, N}, 2}, {3, 1, 2, {2, 3, 0, N}, 1},
+        {3, 2, 0, {0, 2, 3, N}, 1}, {3, 2, 1, {2, 0, 1, N}, 3}, {3, 2, 2, {1, 3, 0, N}, 2},
+        {2, 0, 0, {0, 2, N, N}, N}, {2, 0, 1, {2, 0, N, N}, N}, {4, 0, 1, {3, 0, 1, 2}, N},
+        {4, 2, 3, {1, 2, 3, 0}, N},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.players << " players, facing " << c.facing << ", own " << c.own);
+        Build(c.own, c.players);
+        ASSERT_TRUE(Feed(101, srv::raroRuzGameStart(0, 0x33, c.facing, 0x35)));
+        for (uint16_t chair = 0; chair < 4; ++chair) {
+            EXPECT_EQ(scene->SwitchViewChairID(chair), c.views[chair]) << chair;
+            if (c.views[chair] != N) {
+                EXPECT_EQ(scene->SwitchViewIDToChairID(c.views[chair]), chair) << chair;
+            }
+        }
+        if (c.emptyView != N) {
+            EXPECT_EQ(scene->SwitchViewIDToChairID(c.emptyView), N);
+        }
+        if (c.players == 2) {
+            EXPECT_EQ(scene->SwitchViewChairID(1, true), c.own == 0 ? 1 : 0) << "the raw view";
+        }
+    }
+    // A facing chair of 0xFFFF keeps the places; the seat panels follow the own entry, not later moves.
+    Build(1, 3);
+    EXPECT_FALSE(Shown(scene->SeatPanel(2))) << "the empty place of the first layout, facing chair 1";
+    EXPECT_TRUE(Shown(scene->SeatPanel(0)));
+    EXPECT_TRUE(Shown(scene->SeatPanel(1)));
+    EXPECT_TRUE(Shown(scene->SeatPanel(3)));
+    ASSERT_TRUE(Feed(101, srv::raroRuzGameStart(0, 0x33, 2, 0x35)));
+    ASSERT_TRUE(Feed(101, srv::raroRuzGameStart(0, 0x33, 0xFFFF, 0x35)));
+    EXPECT_EQ(scene->FacingChair(), 2);
+    EXPECT_EQ(scene->SwitchViewChairID(0), 2);
+}
+
+TEST_F(RaroRuz, BeforeTheOwnUserEntersNoChairHasASeatAtThree) {
+    CGlobalUnits& g = *CGlobalUnits::getInstance();
+    g.m_ServerConfig.wChairCount = 3;
+    Build(0, 3);
+    // A fresh table, its users not yet entered.
+    scene->removeFromParent();
+    scene = nullptr;
+    IGameFrameUISink* sink = nullptr;
+    GameManager::getInstance()->startupGame(mahjong::kRaroRuzKind, stage.scene(), &sink, &frame);
+    scene = dynamic_cast<mahjong::CRaroRuzMJScene*>(sink);
+    ASSERT_NE(scene, nullptr);
+    for (uint16_t c = 0; c < 3; ++c)
+        EXPECT_EQ(scene->SwitchViewChairID(c), mjt::kNoChair);
+    for (uint16_t v = 0; v < 4; ++v)
+        EXPECT_FALSE(Shown(scene->SeatPanel(v))) << v;
+    scene->EventUserEnter(0);
+    EXPECT_TRUE(Shown(scene->SeatPanel(0)));
+    EXPECT_TRUE(Shown(scene->SeatPanel(2)));
+    EXPECT_FALSE(Shown(scene->SeatPanel(3)));
+}
+
+TEST_F(RaroRuz, WindsOfThreePlayersSkipTheEmptyWind) {
+    struct Case {
+        uint16_t facing, banker;
+        uint8_t empty;
+        std::array<uint8_t, 3> winds; // of chairs 0, 1, 2
+    } const cases[] = {
+        {0, 0, 0x33, {0x31, 0x34, 0x32}}, {0, 1, 0x34, {0x32, 0x31, 0x33}}, {0, 2, 0x32, {0x34, 0x33, 0x31}},
+        {1, 0, 0x32, {0x31, 0x34, 0x33}}, {1, 1, 0x33, {0x32, 0x31, 0x34}}, {1, 2, 0x34, {0x33, 0x32, 0x31}},
+        {2, 0, 0x34, {0x31, 0x33, 0x32}}, {2, 1, 0x32, {0x33, 0x31, 0x34}}, {2, 2, 0x33, {0x34, 0x32, 0x31}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "facing " << c.facing << ", banker " << c.banker);
+        EXPECT_EQ(mahjong::CRaroRuzMJGameLogic::GetEmptyWindPos(c.banker, c.facing, 3), c.empty);
+        Build(0, 3);
+        ASSERT_TRUE(Feed(101, srv::raroRuzGameStart(c.banker, c.empty, c.facing, 0x35)));
+        for (uint16_t chair = 0; chair < 3; ++chair) {
+            const uint16_t v = scene->SwitchViewChairID(chair);
+            char file[48];
+            std::snprintf(file, sizeof file, "majiang/face_dir%d%d.png", c.winds[chair] - 0x31,
+                          v == 3 ? 1 : 0);
+            EXPECT_EQ(Picture(Seat(v, "bankerFlag")), file) << chair;
+            EXPECT_TRUE(Shown(Seat(v, "bankerFlag"))) << chair;
+        }
+        // The result rows show the same winds.
+        srv::RaroRuzEnd e;
+        e.endKind = 1;
+        ASSERT_TRUE(Feed(109, srv::raroRuzGameEnd(e)));
+        for (int u = 0; u < 3; ++u) {
+            const uint16_t chair = static_cast<uint16_t>((c.banker + 3 - u) % 3);
+            char file[48];
+            std::snprintf(file, sizeof file, "majiang/face_dir%d0.png", c.winds[chair] - 0x31);
+            EXPECT_EQ(Picture(Row(u, "wind")), file) << u;
+        }
+    }
+    // An empty wind outside the winds draws no seat wind at all and numbers the chairs without a gap.
+    Build(0, 3);
+    ASSERT_TRUE(Feed(101, srv::raroRuzGameStart(0, 0, 1, 0x35)));
+    for (uint16_t v = 0; v < 4; ++v)
+        EXPECT_FALSE(Shown(Seat(v, "bankerFlag"))) << v;
+    EXPECT_EQ(mahjong::CRaroRuzMJGameLogic::GetWindPos(1, 0, 0, 3), 0x33);
+    // Two players: the banker east, the other west.
+    Build(0, 2);
+    ASSERT_TRUE(Feed(101, srv::raroRuzGameStart(1, 0, 0xFFFF, 0x35)));
+    EXPECT_EQ(Picture(Seat(0, "bankerFlag")), "majiang/face_dir20.png");
+    EXPECT_EQ(Picture(Seat(2, "bankerFlag")), "majiang/face_dir00.png");
+}
+
+TEST_F(RaroRuz, TheStartNamesTheMagicTileAndTheWallCountsTheDeckOf108) {
+    for (uint16_t chairs : {2, 3, 4}) {
+        SCOPED_TRACE(chairs);
+        Build(0, chairs);
+        Bytes own = {0x35, 0x01, 0x02, 0x03, 0x21, 0x22, 0x23, 0x35, 0x31, 0x32, 0x33, 0x34, 0x36};
+        ASSERT_TRUE(Feed(101, srv::raroRuzGameStart(1, 0x33, 1, 0x35)));
+        ASSERT_TRUE(Feed(102, srv::startSend(own)));
+        EXPECT_EQ(scene->LeftCount(), 107 - 13 * chairs);
+        EXPECT_EQ(Bytes(scene->OwnHand(), scene->OwnHand() + 3), (Bytes{0x35, 0x35, 0x01}));
+        stage.advance(5.0);
+        EXPECT_EQ(Picture(TLSeekNodeByName(TLSeekNodeByName(scene->GetLayout(), "GoldCard"), "Card")),
+                  "card_mj/mjcard/32.png");
+    }
+    // Shorter than 22 bytes: ignored. A facing chair off the table: refused.
+    Build(0, 3);
+    EXPECT_FALSE(Feed(101, Cut(srv::raroRuzGameStart(1, 0x33, 1, 0x05), 21)));
+    EXPECT_FALSE(Feed(101, srv::raroRuzGameStart(1, 0x33, 3, 0x05)));
+    EXPECT_EQ(scene->GameStatus(), mjt::GS_MJ_FREE);
+    EXPECT_EQ(scene->FacingChair(), 1);
+    EXPECT_EQ(scene->EmptyWind(), 0);
+    EXPECT_EQ(scene->MagicByte(), 0xFF);
+    // The enter-bao sub changes nothing; the test reply is taken like an unknown sub.
+    EXPECT_TRUE(Feed(119, {}));
+    EXPECT_FALSE(scene->EnterBaoShown());
+    EXPECT_TRUE(Feed(211, Bytes(4, 0)));
+}
+
+TEST_F(RaroRuz, TheWinMarksTheWinnersSeatAndVoicesTheHandAfterTheWin) {
+    struct Case {
+        const char* name;
+        uint16_t winner, provider;
+        uint32_t flags;
+        uint16_t value;
+        std::vector<std::string> voices; // the numbered variants as "?"
+    } const cases[] = {
+        {"eight flowers on a discard",
+         0,
+         1,
+         0x801,
+         500,
+         {"Game/RaroRuz_MJ/sound/woman/hu?.mp3", "Game/RaroRuz_MJ/sound/woman/8huaqi.mp3"}},
+        {"four whites self-drawn after a gang",
+         1,
+         1,
+         0x405,
+         20,
+         {"Game/RaroRuz_MJ/sound/man/gang_hua?.mp3", "Game/RaroRuz_MJ/sound/man/4baiban.mp3"}},
+        {"a value of 300",
+         0,
+         0,
+         0x01,
+         300,
+         {"Game/RaroRuz_MJ/sound/woman/zimo.mp3", "Game/RaroRuz_MJ/sound/woman/la_zi.mp3"}},
+        {"299 and a robbed gang", 0, 2, 0x09, 299, {"Game/RaroRuz_MJ/sound/woman/qiang_gang_hu.mp3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build(0, 4);
+        Start(1, 0x33, 1, Bytes(13, 0x11));
+        gx::Audio::instance().clearJournal();
+        srv::HuValues h;
+        h.provider = c.provider;
+        h.tile = 0x21;
+        h.value[c.winner] = c.value;
+        h.flags[c.winner] = c.flags;
+        for (int k = 0; k < 4; ++k)
+            h.hands[k] = Bytes(k == c.winner ? 14 : 13, 0x12);
+        ASSERT_TRUE(Feed(108, srv::huResultValues(h)));
+        for (uint16_t chair = 0; chair < 4; ++chair)
+            EXPECT_EQ(Shown(Seat(scene->SwitchViewChairID(chair), "huFlag")), chair == c.winner) << chair;
+        stage.advance(1.0);
+        std::vector<std::string> voices = Voices();
+        for (std::string& v : voices) {
+            const size_t dot = v.rfind(".mp3");
+            if (dot > 0 && (v[dot - 1] == '1' || v[dot - 1] == '2') && v.find("hu") != std::string::npos &&
+                v.find("8huaqi") == std::string::npos)
+                v[dot - 1] = '?';
+        }
+        EXPECT_EQ(voices, c.voices);
+    }
+}
+
+TEST_F(RaroRuz, EndRowsShowItemsSumsAndBadges) {
+    Build(0, 4);
+    Start(1, 0x33, 1, Bytes(13, 0x11));
+    srv::RaroRuzEnd e;
+    e.provider = 2;
+    e.contract = 2;
+    e.tile = 0x21;
+    e.flags[0] = 0x801;
+    e.huTotal[0] = 500;
+    e.flags[3] = 0x01;
+    e.huTotal[3] = 23;
+    e.taiItems[3][0] = 1;  // item 1
+    e.taiItems[3][13] = 2; // item 14
+    e.huItems[3][9] = 23;  // item 10
+    e.huTotal[1] = 296;
+    e.huItems[1][0] = 296;
+    for (int c = 0; c < 4; ++c)
+        e.hands[c] = Bytes(e.flags[c] ? 14 : 13, 0x12);
+    ASSERT_TRUE(Feed(109, srv::raroRuzGameEnd(e)));
+    // Rows: banker 1, then 0, 3, 2.
+    EXPECT_EQ(Text(Row(1, "TaiCount")), "八花齐");
+    EXPECT_EQ(Text(Row(1, "HuCount")), "封顶500胡");
+    EXPECT_EQ(Text(Row(2, "TaiCount")), "台项11 台项142 ");
+    EXPECT_EQ(Text(Row(2, "HuCount")), "胡项1023 (合计30胡)");
+    EXPECT_EQ(Text(Row(0, "HuCount")), "胡项1296 (合计300胡)");
+    EXPECT_FALSE(Shown(Row(3, "R_Panel_Detail")));
+    const struct {
+        int row;
+        const char* badge;
+    } badges[] = {
+        {0, ""}, {1, "majiang/end_hu.png"}, {2, "majiang/end_hu.png"}, {3, "majiang/end_chengbao.png"}};
+    for (const auto& b : badges) {
+        EXPECT_EQ(Shown(Row(b.row, "chengbao")), *b.badge != 0) << b.row;
+        if (*b.badge) {
+            EXPECT_EQ(Picture(Row(b.row, "chengbao")), b.badge) << b.row;
+        }
+    }
+    gx::Node* winlose = TLSeekNodeByName(scene->ResultPanel(), "winlose");
+    EXPECT_TRUE(Shown(winlose)) << "at every player count";
+    EXPECT_EQ(Picture(winlose), "majiang/end_result_win.png");
+    // Short or with a chair off the table: refused.
+    Build(0, 4);
+    Start(1, 0x33, 1, Bytes(13, 0x11));
+    EXPECT_FALSE(Feed(109, Cut(srv::raroRuzGameEnd(e), 302)));
+    e.contract = 4;
+    EXPECT_FALSE(Feed(109, srv::raroRuzGameEnd(e)));
+    srv::HuValues h;
+    h.provider = 1;
+    h.tile = 0x21;
+    EXPECT_FALSE(Feed(108, Cut(srv::huResultValues(h), 86)));
+    EXPECT_EQ(scene->GameStatus(), mjt::GS_MJ_PLAY);
+}
+
+TEST_F(RaroRuz, SnapshotsBringTheSeatsAndTheMagicTile) {
+    srv::Snapshot s;
+    s.banker = 2;
+    s.ownHand = {0x01, 0x02, 0x03, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x31, 0x32, 0x33};
+    s.flowerChair = 1;
+    s.leftCount = 70;
+    s.flowers[1] = {0x41, 0x42};
+    const srv::RaroRuzSeats seats{0x32, 0, 0x21};
+    struct Case {
+        uint8_t status;
+        Bytes record;
+    } const cases[] = {
+        {101, srv::raroRuzStatusDice(s, seats)},
+        {102, srv::raroRuzStatusDeal(s, seats)},
+        {103, srv::raroRuzStatusFlower(s, seats)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.status));
+        Build(0, 3);
+        Bytes r = c.record;
+        EXPECT_FALSE(
+            scene->OnSocketSubGameScene(c.status, false, r.data(), static_cast<uint16_t>(r.size() - 1)));
+        EXPECT_EQ(scene->FacingChair(), 1);
+        ASSERT_TRUE(scene->OnSocketSubGameScene(c.status, false, r.data(), static_cast<uint16_t>(r.size())));
+        EXPECT_EQ(scene->GameStatus(), c.status);
+        EXPECT_EQ(scene->BankerChair(), 2);
+        EXPECT_EQ(scene->FacingChair(), 0);
+        EXPECT_EQ(scene->EmptyWind(), 0x32);
+        EXPECT_EQ(scene->SwitchViewChairID(2), 3);
+        EXPECT_TRUE(scene->GameLogic().IsMagicCard(0x21));
+        if (c.status == 103) {
+            EXPECT_EQ(scene->FlowerCount(1), 2);
+            EXPECT_EQ(scene->LeftCount(), 70);
+        }
+    }
+    // Playing, with its facing chair last.
+    s.current = 0;
+    s.flowerChair = mjt::kNoChair;
+    s.handCount = {14, 13, 12, 0};
+    s.ownHand.push_back(0x34);
+    s.discards[2] = {0x05};
+    s.weaves[2] = {{0x08, 0x31, 1, 0}};
+    s.flowers[0] = {0x43};
+    s.elapsedMs = 2000;
+    Build(0, 3);
+    ASSERT_TRUE(Feed(100, srv::gameConfig(10, 20, 10, 15, 8, 0)));
+    Bytes play = srv::raroRuzStatusPlay(s, {0x34, 2, 0x21});
+    ASSERT_EQ(play.size(), sizeof(mahjong::RARORUZMJ_CMD_S_StatusPlay));
+    ASSERT_TRUE(scene->OnSocketSubGameScene(104, false, play.data(), static_cast<uint16_t>(play.size())));
+    EXPECT_EQ(scene->FacingChair(), 2);
+    EXPECT_EQ(scene->EmptyWind(), 0x34);
+    EXPECT_EQ(scene->SwitchViewChairID(1), 2);
+    EXPECT_EQ(scene->CurrentChair(), 0);
+    EXPECT_EQ(scene->HandCount(2), 12);
+    EXPECT_EQ(scene->WeaveCount(2), 1);
+    EXPECT_EQ(scene->FlowerCount(0), 1);
+    EXPECT_TRUE(scene->TouchCardEnabled());
+    EXPECT_EQ(scene->ClockSeconds(), 15 - 2);
+    // The free table needs four bytes.
+    Build(0, 3);
+    Bytes free4 = {1, 0, 0, 0};
+    EXPECT_FALSE(scene->OnSocketSubGameScene(0, false, free4.data(), 3));
+    EXPECT_TRUE(scene->OnSocketSubGameScene(0, false, free4.data(), 4));
+}
+
+} // namespace
+} // namespace mjtest
