@@ -28,8 +28,10 @@ struct MagicHand {
     uint8_t tiles[8] = {};
 };
 
-inline void Add(OperateWeaveChoices& out, uint8_t a, uint8_t b, uint8_t c, uint8_t d, uint8_t weaveIndex) {
-    if (out.cbCount >= kMaxWeaveChoices) return;
+// The choice records of the games keep the field names of OperateWeaveChoices.
+template <class Record>
+void Add(Record& out, uint8_t a, uint8_t b, uint8_t c, uint8_t d, uint8_t weaveIndex) {
+    if (out.cbCount >= sizeof out.cbWeaveIndex) return;
     uint8_t* t = out.cbCardData[out.cbCount];
     t[0] = a, t[1] = b, t[2] = c, t[3] = d;
     out.cbWeaveIndex[out.cbCount++] = weaveIndex;
@@ -51,11 +53,11 @@ bool HeldPlain(const uint8_t counts[kMaxIndex], uint8_t tile, IsMagicIndex isMag
 }
 
 // Every way to make `kind` on the tile c offered; with `fill` false only the number of ways.
-template <class IsMagicIndex>
+template <class Record, class IsMagicIndex>
 uint8_t WeaveChoices(const uint8_t counts[kMaxIndex], uint8_t kind, uint8_t c, const MagicHand& m,
-                     IsMagicIndex isMagicIndex, ChiOrder order, OperateWeaveChoices& out, bool fill) {
+                     IsMagicIndex isMagicIndex, ChiOrder order, Record& out, bool fill) {
     if (counts == nullptr) return 0;
-    OperateWeaveChoices ways{};
+    Record ways{};
     const auto add = [&](uint8_t t0, uint8_t t1, uint8_t t2, uint8_t t3) { Add(ways, t0, t1, t2, t3, 0); };
     const uint8_t b = m.count;
     const uint8_t held = tiles::IsValidCard(c) ? counts[tiles::SwitchToCardIndex(c)] : 0;
@@ -103,10 +105,10 @@ uint8_t WeaveChoices(const uint8_t counts[kMaxIndex], uint8_t kind, uint8_t c, c
 
 // The gangs of one's own turn: concealed ones in index order (never of a magic kind), each taking the
 // next weave index, then the pengs in weave order, each keeping its own index. At most 12 choices.
-template <class Weave, class IsMagicIndex>
+template <class Record, class Weave, class IsMagicIndex>
 uint8_t GangChoices(const uint8_t counts[kMaxIndex], const Weave weaves[], uint8_t weaveCount, uint8_t maxWeaves,
-                    const MagicHand& m, IsMagicIndex isMagicIndex, OperateWeaveChoices& out) {
-    out = OperateWeaveChoices{};
+                    const MagicHand& m, IsMagicIndex isMagicIndex, Record& out) {
+    out = Record{};
     if (counts == nullptr) return WIK_NULL;
     const uint8_t b = m.count;
     for (uint8_t i = 0; i < kSuitIndexCount; ++i) {

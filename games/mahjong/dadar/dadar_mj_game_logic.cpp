@@ -7,15 +7,6 @@ namespace {
 constexpr uint8_t kMaxBaoResult = 21;
 constexpr uint8_t kMaxMagicListed = 8;
 
-// Appends one choice unless the record is full.
-void AddChoice(tagOperateWeaveDataDadAr& out, uint8_t a, uint8_t b, uint8_t c, uint8_t d,
-               uint8_t weaveIndex) {
-    if (out.cbCount >= kMaxDadArChoices) return;
-    uint8_t* tiles = out.cbCardData[out.cbCount];
-    tiles[0] = a, tiles[1] = b, tiles[2] = c, tiles[3] = d;
-    out.cbWeaveIndex[out.cbCount++] = weaveIndex;
-}
-
 } // namespace
 
 void DadArMagic::SetBaoResult(uint8_t result) {
@@ -87,120 +78,34 @@ uint8_t CDadArMJGameLogic::GetMagicCardValid(const uint8_t counts[kMaxIndex]) co
     return kNoTile;
 }
 
-// A real tile for a weave: a tile of the set, held, and not of a magic kind. Neighbours computed past
-// the end of a suit are no tiles and are never held.
-bool CDadArMJGameLogic::HeldPlain(const uint8_t counts[kMaxIndex], uint8_t tile) const {
-    if (!IsValidCard(tile)) return false;
-    const uint8_t index = SwitchToCardIndex(tile);
-    return counts[index] > 0 && !IsMagicIndex(index);
-}
-
+// The ways themselves are the common design of weaves with magic tiles standing in; this game lists the
+// one-magic ways of a chi with the tile highest with the last place filled first.
 uint8_t CDadArMJGameLogic::GetOperateWeaveCard(const uint8_t counts[kMaxIndex], uint8_t kind, uint8_t c,
                                                tagOperateWeaveDataDadAr& out, bool fill) const {
     if (counts == nullptr) return 0;
-    const MagicHand m = MagicTiles(counts);
-    const uint8_t b = m.count;
-    tagOperateWeaveDataDadAr ways{};
-    const auto add = [&](uint8_t t0, uint8_t t1, uint8_t t2, uint8_t t3) {
-        AddChoice(ways, t0, t1, t2, t3, 0);
-    };
-    const uint8_t held = IsValidCard(c) ? counts[SwitchToCardIndex(c)] : 0;
-
-    switch (kind) {
-    case WIK_LEFT:
-    case WIK_CENTER:
-    case WIK_RIGHT: {
-        ways.cbCardCount = 3;
-        uint8_t show[4];
-        tiles::WeaveTilesShow(kind, c, show);
-        const uint8_t x = show[1], y = show[2];
-        const bool hx = HeldPlain(counts, x), hy = HeldPlain(counts, y);
-        if (hx && hy) add(c, x, y, 0);
-        if (b >= 1) {
-            if (kind == WIK_RIGHT) {
-                if (hx) add(c, x, m.tiles[0], 0);
-                if (hy) add(c, m.tiles[0], y, 0);
-            } else {
-                if (hy) add(c, m.tiles[0], y, 0);
-                if (hx) add(c, x, m.tiles[0], 0);
-            }
-        }
-        if (b >= 2) add(c, m.tiles[0], m.tiles[1], 0);
-        break;
-    }
-    case WIK_PENG:
-        ways.cbCardCount = 3;
-        if (held >= 2) add(c, c, c, 0);
-        if (b >= 1 && held >= 1) add(c, c, m.tiles[0], 0);
-        if (b >= 2) add(c, m.tiles[0], m.tiles[1], 0);
-        break;
-    case WIK_GANG:
-        ways.cbCardCount = 4;
-        if (held >= 3) add(c, c, c, c);
-        if (b >= 1 && held >= 2) add(c, c, c, m.tiles[0]);
-        if (b >= 2 && held >= 1) add(c, c, m.tiles[0], m.tiles[1]);
-        if (b >= 3) add(c, m.tiles[0], m.tiles[1], m.tiles[2]);
-        break;
-    default:
-        return 0;
-    }
-    if (fill) out = ways;
-    return ways.cbCount;
+    return magic_choices::WeaveChoices(
+        counts, kind, c, MagicTiles(counts), [this](uint8_t i) { return IsMagicIndex(i); },
+        magic_choices::ChiOrder::RightFillsLastPlace, out, fill);
 }
 
 uint8_t CDadArMJGameLogic::AnalyseGangCardOperate(const uint8_t counts[kMaxIndex],
                                                   const tagWeaveItemDadAr weaves[], uint8_t weaveCount,
                                                   tagOperateWeaveDataDadAr& out) const {
-    out = tagOperateWeaveDataDadAr{};
-    if (counts == nullptr) return WIK_NULL;
-    const MagicHand m = MagicTiles(counts);
-    const uint8_t b = m.count;
-    for (uint8_t i = 0; i < kSuitIndexCount; ++i) {
-        const uint8_t h = counts[i];
-        if (IsMagicIndex(i) || h == 0 || h + b <= 3) continue;
-        const uint8_t t = SwitchToCardData(i);
-        if (h == 4) AddChoice(out, t, t, t, t, weaveCount);
-        if (b >= 1 && h >= 3) AddChoice(out, t, t, t, m.tiles[0], weaveCount);
-        if (b >= 2 && h >= 2) AddChoice(out, t, t, m.tiles[0], m.tiles[1], weaveCount);
-        if (b >= 3) AddChoice(out, t, m.tiles[0], m.tiles[1], m.tiles[2], weaveCount);
-        out.cbCardCount = 4;
+    if (counts == nullptr) {
+        out = tagOperateWeaveDataDadAr{};
+        return WIK_NULL;
     }
-    const uint8_t n = weaves == nullptr                    ? 0
-                      : weaveCount < Rules().maxWeaveCount ? weaveCount
-                                                           : Rules().maxWeaveCount;
-    for (uint8_t i = 0; i < n; ++i) {
-        const tagWeaveItemDadAr& w = weaves[i];
-        if (w.cbWeaveKind != WIK_PENG || !IsValidCard(w.cbCenterCard)) continue;
-        const uint8_t h = counts[SwitchToCardIndex(w.cbCenterCard)];
-        if (h + b == 0) continue;
-        const uint8_t* t = w.cbCardData;
-        if (h >= 1) AddChoice(out, t[0], t[1], t[2], w.cbCenterCard, i);
-        if (b >= 1) AddChoice(out, t[0], t[1], t[2], m.tiles[0], i);
-        out.cbCardCount = 4;
-    }
-    return out.cbCount > 0 ? WIK_GANG : WIK_NULL;
+    return magic_choices::GangChoices(counts, weaves, weaveCount, Rules().maxWeaveCount, MagicTiles(counts),
+                                      [this](uint8_t i) { return IsMagicIndex(i); }, out);
 }
 
 uint8_t CDadArMJGameLogic::GetRealCardInWeave(uint8_t kind, uint8_t c, uint8_t position) {
-    uint8_t show[4];
-    const uint8_t n = tiles::WeaveTilesShow(kind, c, show);
-    return position < n ? show[position] : 0;
+    return magic_choices::RealCardInWeave(kind, c, position);
 }
 
 uint8_t CDadArMJGameLogic::ChangeWeaveCardToSortCard(uint8_t kind, const uint8_t choice[4],
                                                      uint8_t out[4]) const {
-    if (choice == nullptr || out == nullptr) return 0;
-    uint8_t show[4];
-    const uint8_t n = tiles::WeaveTilesShow(kind, choice[0], show);
-    if (n == 0) return 0;
-    uint8_t marked[4] = {choice[0], 0, 0, 0};
-    for (uint8_t p = 1; p < n; ++p)
-        marked[p] = static_cast<uint8_t>(show[p] | (IsMagicCard(choice[p]) ? kTileMark : 0));
-    static constexpr uint8_t kCentre[3] = {1, 0, 2}, kRight[3] = {1, 2, 0};
-    const uint8_t* order = kind == WIK_CENTER ? kCentre : kind == WIK_RIGHT ? kRight : nullptr;
-    for (uint8_t p = 0; p < n; ++p)
-        out[p] = order != nullptr ? marked[order[p]] : marked[p];
-    return n;
+    return magic_choices::SortedWeave(kind, choice, [this](uint8_t t) { return IsMagicCard(t); }, out);
 }
 
 } // namespace mahjong

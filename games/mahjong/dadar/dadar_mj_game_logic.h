@@ -4,6 +4,7 @@
 // alone, 2: no magic), then a seat chooses the tile. Magic tiles may stand in for missing tiles inside a
 // chi, peng or gang, so an offered operation can often be made in several ways; the class lists them.
 #include "games/mahjong/common/mj_game_logic.h"
+#include "games/mahjong/common/mj_magic_choices.h"
 
 namespace mahjong {
 
@@ -91,12 +92,8 @@ public:
     uint8_t ChangeWeaveCardToSortCard(uint8_t kind, const uint8_t choice[4], uint8_t out[4]) const;
 
 private:
-    struct MagicHand {
-        uint8_t count;
-        uint8_t tiles[8];
-    };
+    using MagicHand = magic_choices::MagicHand;
     MagicHand MagicTiles(const uint8_t counts[kMaxIndex]) const;
-    bool HeldPlain(const uint8_t counts[kMaxIndex], uint8_t tile) const;
 };
 
 } // namespace mahjong
