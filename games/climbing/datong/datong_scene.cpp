@@ -173,24 +173,11 @@ void DaTongScene::ResetRound() {
     ResetData();
 }
 
-void DaTongScene::ClearHead() {
-    for (int v = 1; v < kViews; ++v)
-        EmptySeat(v);
-}
-
 // ---------------------------------------------------------------------------------------------------
 // Users
 
 void DaTongScene::EventUserEnter(int nChairID) {
-    if (!FillSeat(nChairID)) return;
-    Show(PlayerNode(nChairID, "num_coin"), true);
-    if (SeatEntered(nChairID)) m_nGamePhase = kPhaseReady;
-}
-
-void DaTongScene::EventUserLeave(int nChairID) {
-    if (ViewOf(nChairID) < 0) return;
-    UserLeft(nChairID);
-    RoundBoardOnLeave();
+    if (SeatEntered(nChairID, true)) m_nGamePhase = kPhaseReady;
 }
 
 void DaTongScene::EventUserReady(int nChairID, bool) {

@@ -542,8 +542,7 @@ bool DaTongScene::OnSubUserScore(const void* data, uint16_t size) {
 bool DaTongScene::OnSubSetTrustee(const void* data, uint16_t size) {
     CMD_S_SetTrustee t;
     if (!ReadSetTrustee(data, size, t)) return true;
-    Show(PlayerNode(t.chair, "board_trustee"), t.on);
-    if (!IsLooker() && IsMyChair(t.chair)) Show(m_pTrustee, t.on);
+    ShowTrustee(t.chair, t.on);
     return true;
 }
 

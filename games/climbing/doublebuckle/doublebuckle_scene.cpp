@@ -221,24 +221,11 @@ void DoubleBuckleScene::ResetRound() {
     ResetData();
 }
 
-void DoubleBuckleScene::ClearHead() {
-    for (int v = 1; v < kViews; ++v)
-        EmptySeat(v);
-}
-
 // ---------------------------------------------------------------------------------------------------
 // Users
 
 void DoubleBuckleScene::EventUserEnter(int nChairID) {
-    if (!FillSeat(nChairID)) return;
-    Show(PlayerNode(nChairID, "num_coin"), true);
-    if (SeatEntered(nChairID)) m_nGameState = kStateReady;
-}
-
-void DoubleBuckleScene::EventUserLeave(int nChairID) {
-    if (ViewOf(nChairID) < 0) return;
-    UserLeft(nChairID);
-    RoundBoardOnLeave();
+    if (SeatEntered(nChairID, true)) m_nGameState = kStateReady;
 }
 
 void DoubleBuckleScene::EventUserReady(int nChairID, bool) {

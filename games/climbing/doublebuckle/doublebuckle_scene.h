@@ -61,7 +61,6 @@ public:
 
     // IGameFrameUISink (the anchors, score and empty operations are the base's)
     void EventUserEnter(int nChairID) override;
-    void EventUserLeave(int nChairID) override;
     void EventUserReady(int nChairID, bool bReady) override;
     void EventSwitchUserChair(int nSeatA, int nSeatB) override;
     void EventCreateFriendRoomSuccess(const uint32_t* pFriendRoomModel) override;
@@ -74,7 +73,6 @@ public:
     void ResetUI();
     void ResetData();
     void ResetBalancePanel();
-    void ClearHead();
     void RefreshPlayerView();
     void SetLookonUserTouchLimits();
     uint16_t GetMeChairId() const;

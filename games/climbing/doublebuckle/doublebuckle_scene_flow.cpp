@@ -487,8 +487,7 @@ bool DoubleBuckleScene::OnSubPassCard(const void* data, uint16_t size) {
 bool DoubleBuckleScene::OnSubSetTrustee(const void* data, uint16_t size) {
     CMD_S_SetTrustee t;
     if (!ReadSetTrustee(data, size, t)) return true;
-    Show(PlayerNode(t.chair, "board_trustee"), t.on);
-    if (!IsLooker() && IsMyChair(t.chair)) Show(m_pTrustee, t.on);
+    ShowTrustee(t.chair, t.on);
     return true;
 }
 

@@ -242,8 +242,9 @@ const tagUserInfo* ClimbingTable::FillSeat(int32_t chair, int64_t roomScore) {
     return user;
 }
 
-bool ClimbingTable::SeatEntered(int32_t chair) {
+bool ClimbingTable::SeatEntered(int32_t chair, bool showCoins) {
     const tagUserInfo* user = FillSeat(chair);
+    if (user && showCoins) Show(PlayerNode(chair, "num_coin"), true);
     if (!user || user->cbUserStatus != US_READY) return false;
     Show(PlayerNode(chair, "icon_ready"), true);
     if (!IsMyChair(chair)) return false;
@@ -693,4 +694,20 @@ gx::Node* ClimbingTable::BindPlayers(std::function<void()> ready, std::function<
         }
     }
     return players;
+}
+
+void ClimbingTable::EventUserLeave(int nChairID) {
+    if (ViewOf(nChairID) < 0) return;
+    UserLeft(nChairID);
+    RoundBoardOnLeave();
+}
+
+void ClimbingTable::ClearHead() {
+    for (int v = 1; v < m_nViews; ++v)
+        EmptySeat(v);
+}
+
+void ClimbingTable::ShowTrustee(int32_t chair, bool on) {
+    Show(PlayerNode(chair, "board_trustee"), on);
+    if (!IsLooker() && IsMyChair(chair)) Show(m_pTrustee, on);
 }

@@ -48,6 +48,10 @@ public:
     void ClearGame() override {}
     // Friend rooms show the room score instead, set by the game's own records.
     void EventUpdateUserScore(int nChairID) override;
+    // The seat emptied; a friend room's round board back at the first round.
+    void EventUserLeave(int nChairID) override;
+    // Every seat but the own one emptied.
+    void ClearHead();
     void GetUserPositionInGame(uint16_t wChairID, float& x, float& y) override;
     bool GetBubblePosition(uint16_t wChairID, gx::Vec2& position) override;
     gx::Vec2 GetChatBtnPos() override { return {1279.5f, 343.0f}; }
@@ -101,9 +105,11 @@ protected:
     // Fills a seated user's panel: nick, coins (`roomScore` in a friend room) and face. The user, or
     // null for an empty chair or one off the table.
     const tagUserInfo* FillSeat(int32_t chair, int64_t roomScore = 0);
-    // A user sitting down: the panel and the ready mark. True when the chair is the own one and
-    // already ready; the ready button is then hidden.
-    bool SeatEntered(int32_t chair);
+    // A user sitting down: the panel (with the coins shown, `showCoins`) and the ready mark. True when the
+    // chair is the own one and already ready; the ready button is then hidden.
+    bool SeatEntered(int32_t chair, bool showCoins = false);
+    // A trustee mark on the chair's seat; the own one also covers the table, unless looking on.
+    void ShowTrustee(int32_t chair, bool on);
     // A user standing up: a friend room's coins back to "+0" on every seat; on the chair's panel the
     // played row cleared, `marks` hidden and the empty face put back.
     void SeatLeft(int32_t chair, std::initializer_list<const char*> marks);

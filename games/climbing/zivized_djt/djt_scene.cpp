@@ -240,23 +240,11 @@ void WLDJTScene::ResetData() {
         pair[0] = pair[1] = -1;
 }
 
-void WLDJTScene::ClearHead() {
-    for (int v = 1; v < m_Shape.players; ++v)
-        EmptySeat(v);
-}
-
 // ---------------------------------------------------------------------------------------------------
 // Users
 
 void WLDJTScene::EventUserEnter(int nChairID) {
-    if (SeatEntered(nChairID)) m_nPhase = djt::kPhaseReady;
-    if (TableUser(nChairID)) Show(PlayerNode(nChairID, "num_coin"), true);
-}
-
-void WLDJTScene::EventUserLeave(int nChairID) {
-    if (ViewOf(nChairID) < 0) return;
-    UserLeft(nChairID);
-    RoundBoardOnLeave();
+    if (SeatEntered(nChairID, true)) m_nPhase = djt::kPhaseReady;
 }
 
 void WLDJTScene::EventUserReady(int nChairID, bool) {

@@ -61,7 +61,6 @@ public:
 
     // IGameFrameUISink (the other anchors, score and empty operations are the base's)
     void EventUserEnter(int nChairID) override;
-    void EventUserLeave(int nChairID) override;
     void EventUserReady(int nChairID, bool bReady) override;
     void EventSwitchUserChair(int first, int second) override;
     bool OnSocketRead(uint16_t wMainCmd, uint16_t wSubCmd, void* pData, uint16_t wSize) override;
@@ -91,7 +90,6 @@ public:
     void ResetUI();
     void ResetData();
     void ResetBalancePanel();
-    void ClearHead();
     void RefreshPlayerView();
 
     // Clocks.

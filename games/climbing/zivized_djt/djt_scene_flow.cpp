@@ -339,8 +339,7 @@ bool WLDJTScene::OnSubUserScore(const void* data, uint16_t size) {
 bool WLDJTScene::OnSubSetTrustee(const void* data, uint16_t size) {
     djt::CMD_S_SetTrusteeDJT m;
     if (!djt::ReadSetTrustee(data, size, m_Shape, m)) return false;
-    Show(PlayerNode(m.chair, "board_trustee"), m.trustee);
-    if (IsMyChair(m.chair) && !IsLooker()) Show(Seek("Panel_Trustee"), m.trustee);
+    ShowTrustee(m.chair, m.trustee);
     return true;
 }
 
