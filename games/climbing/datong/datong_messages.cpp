@@ -169,10 +169,4 @@ std::vector<uint8_t> WriteOutCard(uint8_t type, const uint8_t* cards, uint8_t co
 
 std::vector<uint8_t> WriteByte(uint8_t value) { return {value}; }
 
-std::vector<uint8_t> WritePrivateRule(uint32_t model0, uint32_t model1) {
-    wire::Writer w;
-    w.u32(model0).u32(model1);
-    return w.buffer();
-}
-
 } // namespace datong

@@ -199,6 +199,5 @@ bool ReadStatusPlay(const void* data, size_t size, CMD_S_StatusPlay& out);
 // Requests.
 std::vector<uint8_t> WriteOutCard(uint8_t type, const uint8_t* cards, uint8_t count);
 std::vector<uint8_t> WriteByte(uint8_t value);
-std::vector<uint8_t> WritePrivateRule(uint32_t model0, uint32_t model1);
 
 } // namespace datong

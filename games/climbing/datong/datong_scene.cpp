@@ -17,19 +17,16 @@ namespace {
 CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 } // namespace
 
-DaTongScene::DaTongScene() : ClimbingTable("Game/ReRedo_DaTong/") {}
+DaTongScene::DaTongScene() : ClimbingTable("Game/ReRedo_DaTong/") {
+    // Until the room says, the board counts toward no total.
+    m_nRoundsTotal = 0;
+}
 
 DaTongScene::~DaTongScene() = default;
 
 uint16_t DaTongScene::GetMeChairId() const {
     const tagUserInfo* me = Global().GetMyUserInfo();
     return me ? me->wChairID : 0xFFFF;
-}
-
-void DaTongScene::Send(uint16_t sub, const std::vector<uint8_t>& data) {
-    if (!m_pFrame) return;
-    std::vector<uint8_t> copy = data;
-    m_pFrame->SendData(kMainGame, sub, copy.empty() ? nullptr : copy.data(), static_cast<uint16_t>(copy.size()));
 }
 
 uint8_t DaTongScene::SexOf(int32_t chair) const {
@@ -266,24 +263,3 @@ void DaTongScene::OnShareBtnClick() {
 void DaTongScene::OnButtonInvite(int seat) { InviteOrShow(seat); }
 
 void DaTongScene::OnCancelTrusteeClick() { Send(SUB_C_TRUSTEE, WriteByte(0)); }
-
-// ---------------------------------------------------------------------------------------------------
-// Friend-room rules
-
-void DaTongScene::EventCreateFriendRoomSuccess(const uint32_t* pFriendRoomModel) {
-    SendPrivateCustomRule(pFriendRoomModel);
-}
-
-void DaTongScene::SendPrivateCustomRule(const uint32_t* model) {
-    if (!FriendRoom() || !model) return;
-    Send(SUB_C_PRIVATE_RULE, WritePrivateRule(model[0], model[1]));
-}
-
-void DaTongScene::UpdateFriendRoomCustomRule(const CMD_GF_CustomRuleResult* pResult) {
-    if (!pResult) return;
-    m_nRoundsPlayed = pResult->nPlayedRounds;
-    m_nRoundsTotal = pResult->nTotalRounds;
-    SetCustomRuleUI();
-}
-
-void DaTongScene::SetCustomRuleUI() { ShowRoundBoard(m_pRoundBoard, m_nRoundsPlayed, m_nRoundsTotal); }

@@ -49,8 +49,6 @@ public:
     void EventUserEnter(int nChairID) override;
     void EventUserReady(int nChairID, bool bReady) override;
     void EventSwitchUserChair(int nSeatA, int nSeatB) override;
-    void EventCreateFriendRoomSuccess(const uint32_t* pFriendRoomModel) override;
-    void UpdateFriendRoomCustomRule(const CMD_GF_CustomRuleResult* pResult) override;
     bool OnSocketRead(uint16_t wMainCmd, uint16_t wSubCmd, void* pData, uint16_t wSize) override;
     bool OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, void* pData, uint16_t wSize) override;
     void updateLookonState(bool bAllowed) override;
@@ -115,10 +113,6 @@ public:
     void PlayOutCardEffect_TripleLinkPairLink(uint8_t sex);
     void PlayOutCardEffect_Bomb(uint8_t sex, uint8_t count);
 
-    // Friend-room rules.
-    void SendPrivateCustomRule(const uint32_t* model);
-    void SetCustomRuleUI();
-
     // Read-only views for tests and tools.
     const std::string& GetFolder() const { return m_strFolder; }
     int GetGamePhase() const { return m_nGamePhase; }
@@ -143,8 +137,6 @@ public:
     int GetReadyTime() const { return m_nReadyTime; }
     int GetOutCardTime() const { return m_nOutCardTime; }
     int GetResultTime() const { return m_nResultTime; }
-    int GetRoundsPlayed() const { return m_nRoundsPlayed; }
-    int GetRoundsTotal() const { return m_nRoundsTotal; }
     const int64_t* GetRoomScores() const { return m_lRoomScores; }
     CardContrlDaTong& Hand() { return m_Hand; }
 
@@ -175,7 +167,6 @@ private:
 
     uint8_t CardsLeft(int chair) const { return chair >= 0 && chair < kViews ? m_cbCardsLeft[chair] : 0; }
     uint8_t SexOf(int32_t chair) const;
-    void Send(uint16_t sub, const std::vector<uint8_t>& data);
     void SendPass();
     void SearchHints(const uint8_t* turnCards, uint8_t turnCount);
     void ShowCardLeft(int chair);
@@ -229,6 +220,4 @@ private:
     int m_nPoints[kViews] = {};
     int m_nRoundBombs = 0;
     int64_t m_lRoomScores[kViews] = {};
-    int m_nRoundsPlayed = 0;
-    int m_nRoundsTotal = 0;
 };

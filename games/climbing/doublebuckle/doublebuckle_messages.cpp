@@ -88,10 +88,4 @@ bool ReadStatusPlay(const void* data, size_t size, CMD_S_StatusPlay& out) {
     });
 }
 
-std::vector<uint8_t> WritePrivateRule(uint32_t first, uint32_t second) {
-    wire::Writer w;
-    w.u32(first).u32(second);
-    return w.buffer();
-}
-
 } // namespace doublebuckle

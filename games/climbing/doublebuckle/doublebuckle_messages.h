@@ -154,6 +154,5 @@ using sk::ReadUserScore;
 // friend-room model).
 using sk::WriteByte;
 using sk::WriteOutCard;
-std::vector<uint8_t> WritePrivateRule(uint32_t first, uint32_t second);
 
 } // namespace doublebuckle

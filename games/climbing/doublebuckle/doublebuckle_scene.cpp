@@ -56,12 +56,6 @@ uint16_t DoubleBuckleScene::GetMeChairId() const {
     return me ? me->wChairID : 0xFFFF;
 }
 
-void DoubleBuckleScene::Send(uint16_t sub, const std::vector<uint8_t>& data) {
-    if (!m_pFrame) return;
-    std::vector<uint8_t> copy = data;
-    m_pFrame->SendData(kMainGame, sub, copy.empty() ? nullptr : copy.data(), static_cast<uint16_t>(copy.size()));
-}
-
 // ---------------------------------------------------------------------------------------------------
 // Building the table
 
@@ -315,25 +309,7 @@ void DoubleBuckleScene::OnButtonInvite(int seat) { InviteOrShow(seat); }
 void DoubleBuckleScene::OnCancelTrusteeClick() { Send(SUB_C_TRUSTEE, WriteByte(0)); }
 
 // ---------------------------------------------------------------------------------------------------
-// Friend-room rules
-
-void DoubleBuckleScene::EventCreateFriendRoomSuccess(const uint32_t* pFriendRoomModel) {
-    SendPrivateCustomRule(pFriendRoomModel);
-}
-
-void DoubleBuckleScene::SendPrivateCustomRule(const uint32_t* model) {
-    if (!FriendRoom() || !model) return;
-    Send(SUB_C_PRIVATE_RULE, WritePrivateRule(model[0], model[1]));
-}
-
-void DoubleBuckleScene::UpdateFriendRoomCustomRule(const CMD_GF_CustomRuleResult* pResult) {
-    if (!pResult) return;
-    m_nRoundsPlayed = pResult->nPlayedRounds;
-    m_nRoundsTotal = pResult->nTotalRounds;
-    SetCustomRuleUI();
-}
-
-void DoubleBuckleScene::SetCustomRuleUI() { ShowRoundBoard(m_pRoundBoard, m_nRoundsPlayed, m_nRoundsTotal); }
+// Friend-room scores
 
 bool DoubleBuckleScene::OnSubSwapRoomScore(const void* data, uint16_t size) {
     const bool friendRoom = FriendRoom();

@@ -63,8 +63,6 @@ public:
     void EventUserEnter(int nChairID) override;
     void EventUserReady(int nChairID, bool bReady) override;
     void EventSwitchUserChair(int nSeatA, int nSeatB) override;
-    void EventCreateFriendRoomSuccess(const uint32_t* pFriendRoomModel) override;
-    void UpdateFriendRoomCustomRule(const CMD_GF_CustomRuleResult* pResult) override;
     bool OnSocketRead(uint16_t wMainCmd, uint16_t wSubCmd, void* pData, uint16_t wSize) override;
     bool OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, void* pData, uint16_t wSize) override;
     void updateLookonState(bool bAllowed) override;
@@ -149,10 +147,6 @@ public:
     void PlayOutCardEffect_Bomb(uint8_t gender, uint8_t count);
     void PlayOutCardEffect_BombLink(uint8_t gender, uint8_t length, uint8_t level);
 
-    // Friend-room rules.
-    void SendPrivateCustomRule(const uint32_t* model);
-    void SetCustomRuleUI();
-
     // Read-only views for tests and tools.
     int GetRegion() const { return m_pRegion->region; }
     const std::string& GetFolder() const { return m_strFolder; }
@@ -180,8 +174,6 @@ public:
     int GetReadyCountdown() const { return m_nReadyCountdown; }
     int GetOutCardTimeLeft() const { return m_nOutCardTimeLeft; }
     int GetBalanceCountdown() const { return m_nBalanceCountdown; }
-    int GetRoundsPlayed() const { return m_nRoundsPlayed; }
-    int GetRoundsTotal() const { return m_nRoundsTotal; }
     const int64_t* GetRoomScores() const { return m_lRoomScores; }
     int32_t GetLightReceiver() const { return m_nLightReceiver; }
     int32_t GetSecondHolder() const { return m_nSecondHolder; }
@@ -228,7 +220,6 @@ private:
     }
     uint8_t TypeOf(const uint8_t* cards, uint8_t n, DoubleBuckleGameLogic::tagBombElem* elem = nullptr) const;
     uint8_t CardsLeft(int chair) const { return chair >= 0 && chair < kViews ? m_cbCardsLeft[chair] : 0; }
-    void Send(uint16_t sub, const std::vector<uint8_t>& data);
     void SendPass();
     void SearchHints(bool againstTurn);
     void ShowMyHand(const uint8_t* cards, uint8_t n);
@@ -304,6 +295,4 @@ private:
     uint32_t m_dwPoints[kViews] = {};
     uint32_t m_dwMode = 0;
     int64_t m_lRoomScores[kViews] = {};
-    int m_nRoundsPlayed = 0;
-    int m_nRoundsTotal = -1;
 };

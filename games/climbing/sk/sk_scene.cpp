@@ -78,13 +78,6 @@ uint8_t SKScene::SexOf(int chair) const {
 }
 
 
-void SKScene::Send(uint16_t sub, const std::vector<uint8_t>& data) {
-    if (!m_pFrame) return;
-    std::vector<uint8_t> copy = data;
-    m_pFrame->SendData(sk::kMainGame, sub, copy.empty() ? nullptr : copy.data(),
-                       static_cast<uint16_t>(copy.size()));
-}
-
 
 // ---------------------------------------------------------------------------------------------------
 // Building the table
@@ -400,7 +393,7 @@ void SKScene::EventCreateFriendRoomSuccess(const uint32_t* pFriendRoomModel) {
 
 void SKScene::SendPrivateCustomRule(const uint32_t* model) {
     if (!FriendRoom() || !model) return;
-    Send(sk::SUB_C_PRIVATE_RULE, sk::WritePrivateRule(model[0], model[1]));
+    SendRoomRule(model, sk::SUB_C_PRIVATE_RULE);
     switch (model[0]) {
     case 1:
         m_nOutCardTime = 30;

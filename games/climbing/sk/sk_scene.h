@@ -182,8 +182,6 @@ public:
     int GetBalanceSeconds() const { return m_nBalanceSeconds; }
     int GetOutCardTime() const { return m_nOutCardTime; }
     int GetOutCardRule() const { return m_nOutCardRule; }
-    int GetRoundsPlayed() const { return m_nRoundsPlayed; }
-    int GetRoundsTotal() const { return m_nRoundsTotal; }
     const int64_t* GetRoomScores() const { return m_lRoomScores; }
     gx::Node* GetRoot() const { return m_pLayout; }
     CardContrlSK& Hand() { return m_Hand; }
@@ -243,7 +241,6 @@ private:
     std::string CommonFolder() const { return m_strFolder + "sound/Common/"; }
     uint8_t SexOf(int chair) const;
     void PlayClick() { PlaySound(BaseLayer::kButtonSound); }
-    void Send(uint16_t sub, const std::vector<uint8_t>& data);
     void SendPass();
     void ShowPlayButtons(bool shown);
     bool Answering() const { return m_cbTableCount != 0; }
@@ -306,8 +303,6 @@ private:
     float m_fDealStep = 0.05f;
     float m_fHandStep = 0.2f;
     float m_fEndDelay = 0.8f;
-    int m_nRoundsPlayed = 1;
-    int m_nRoundsTotal = -1;
     int m_nOutCardTime = 0;
     int m_nOutCardRule = 0;
 };

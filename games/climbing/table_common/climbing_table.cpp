@@ -6,6 +6,7 @@
 
 #include "core/state/global_units.h"
 #include "core/util/node_search.h"
+#include "core/net/wire.h"
 #include "core/util/text_util.h"
 #include "engine/animation.h"
 #include "engine/input.h"
@@ -710,4 +711,28 @@ void ClimbingTable::ClearHead() {
 void ClimbingTable::ShowTrustee(int32_t chair, bool on) {
     Show(PlayerNode(chair, "board_trustee"), on);
     if (!IsLooker() && IsMyChair(chair)) Show(m_pTrustee, on);
+}
+
+void ClimbingTable::Send(uint16_t sub, const std::vector<uint8_t>& data) {
+    if (!m_pFrame) return;
+    std::vector<uint8_t> copy = data;
+    m_pFrame->SendData(kMainGame, sub, copy.empty() ? nullptr : copy.data(), static_cast<uint16_t>(copy.size()));
+}
+
+void ClimbingTable::SendRoomRule(const uint32_t* model, uint16_t sub) {
+    if (!FriendRoom() || !model) return;
+    wire::Writer w;
+    w.u32(model[0]).u32(model[1]);
+    Send(sub, w.buffer());
+}
+
+void ClimbingTable::EventCreateFriendRoomSuccess(const uint32_t* pFriendRoomModel) {
+    SendRoomRule(pFriendRoomModel);
+}
+
+void ClimbingTable::UpdateFriendRoomCustomRule(const CMD_GF_CustomRuleResult* pResult) {
+    if (!pResult) return;
+    m_nRoundsPlayed = pResult->nPlayedRounds;
+    m_nRoundsTotal = pResult->nTotalRounds;
+    ShowRoundBoard(m_pRoundBoard, m_nRoundsPlayed, m_nRoundsTotal);
 }

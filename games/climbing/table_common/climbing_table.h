@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/state/base_layer.h"
 #include "core/state/records.h"
@@ -29,6 +30,8 @@ public:
     static constexpr int kMaxViews = 6;
     static constexpr int kTagSortCount = 10006;
     static constexpr int kTagSortValue = 10007;
+    static constexpr uint16_t kMainGame = 200;
+    static constexpr uint16_t kSubRoomRule = 200;
     static constexpr int kTagHolderBase = 1001; // pile cards marking the revealed card's holders, by view
     static constexpr int32_t kNoChair = -1;
 
@@ -50,6 +53,12 @@ public:
     void EventUpdateUserScore(int nChairID) override;
     // The seat emptied; a friend room's round board back at the first round.
     void EventUserLeave(int nChairID) override;
+    // The friend room's rule block (the room model's first two words) goes to the game server.
+    void EventCreateFriendRoomSuccess(const uint32_t* pFriendRoomModel) override;
+    // The rounds played and in all, shown on the round board.
+    void UpdateFriendRoomCustomRule(const CMD_GF_CustomRuleResult* pResult) override;
+    int GetRoundsPlayed() const { return m_nRoundsPlayed; }
+    int GetRoundsTotal() const { return m_nRoundsTotal; }
     // Every seat but the own one emptied.
     void ClearHead();
     void GetUserPositionInGame(uint16_t wChairID, float& x, float& y) override;
@@ -159,6 +168,11 @@ protected:
     // A friend room's round board: "numRoundCur2" alone for a room without limit (`total` -1), else
     // "numRoundCur" of "numRoundTotal"; shown once a round has been played.
     void ShowRoundBoard(gx::Node* board, int played, int total) const;
+    // A game message (main command kMainGame) to the server.
+    void Send(uint16_t sub, const std::vector<uint8_t>& data);
+    // A friend room's rule block (on `sub`): the model's first two words; nothing elsewhere.
+    void SendRoomRule(const uint32_t* model, uint16_t sub = kSubRoomRule);
+
     // Loads the layout `file` of the game folder: its background lets touches through and carries the
     // frame's common controls. False when there is no such layout.
     bool LoadLayout(const std::string& file);
@@ -247,6 +261,8 @@ protected:
     // Where a touch on the hand went down on a card (zero while none is).
     gx::Vec2 m_ptSwipeStart;
     gx::Node* m_pRoundBoard = nullptr;
+    int m_nRoundsPlayed = 0;
+    int m_nRoundsTotal = -1;
     // The seats of the last swap and where their panels stood.
     int m_nSwapSeat[2] = {-1, -1};
     gx::Vec2 m_ptSwap[2];

@@ -66,12 +66,6 @@ public:
     bool OnSocketRead(uint16_t wMainCmd, uint16_t wSubCmd, void* pData, uint16_t wSize) override;
     bool OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, void* pData, uint16_t wSize) override;
     void updateLookonState(bool bAllowed) override;
-    void EventCreateFriendRoomSuccess(const uint32_t* pFriendRoomModel) override;
-    void UpdateFriendRoomCustomRule(const CMD_GF_CustomRuleResult* pResult) override;
-
-    // Friend rooms: the chosen rule to the game server (sub 200) and the game count on the board.
-    void SendPrivateCustomRule(const uint32_t* model);
-    void SetCustomRuleUI();
 
     // What a button does (every wired widget ends here).
     void DoCommand(int command);
@@ -237,8 +231,6 @@ private:
     int32_t m_nOutSeconds = 0; // seconds of the turn clock to start
     int32_t m_nPoints[djt::kMaxPlayers] = {};
     int64_t m_lRoomScore[djt::kMaxPlayers] = {};
-    int32_t m_nPlayedGames = 0;
-    int32_t m_nTotalGames = -1;
     djt::CMD_S_DrawCardDJT m_Draw;
     int32_t m_wDrawServing = kNoChair;
     int m_nDrawServed = 0;

@@ -255,24 +255,3 @@ void WLDJTScene::DoShare() {
 // ---------------------------------------------------------------------------------------------------
 // Friend rooms
 
-void WLDJTScene::EventCreateFriendRoomSuccess(const uint32_t* pFriendRoomModel) {
-    SendPrivateCustomRule(pFriendRoomModel);
-}
-
-void WLDJTScene::SendPrivateCustomRule(const uint32_t* model) {
-    if (!model || !FriendRoom() || !m_pFrame) return;
-    uint8_t rule[8];
-    for (int w = 0; w < 2; ++w)
-        for (int i = 0; i < 4; ++i)
-            rule[4 * w + i] = static_cast<uint8_t>(model[w] >> (8 * i));
-    m_pFrame->SendData(djt::kMainGame, djt::SUB_C_PRIVATE_RULE, rule, sizeof rule);
-}
-
-void WLDJTScene::UpdateFriendRoomCustomRule(const CMD_GF_CustomRuleResult* pResult) {
-    if (!pResult) return;
-    m_nPlayedGames = pResult->nPlayedRounds;
-    m_nTotalGames = pResult->nTotalRounds;
-    SetCustomRuleUI();
-}
-
-void WLDJTScene::SetCustomRuleUI() { ShowRoundBoard(m_pRoundBoard, m_nPlayedGames, m_nTotalGames); }
