@@ -160,3 +160,45 @@ TEST_P(ThirdResult, TheDetailTextOfEachGame) {
 
 } // namespace
 } // namespace mj3test
+
+namespace mj3test {
+namespace {
+
+TEST_P(ThirdResult, TheTaskOfTheHandAndTheFriendRoomScoresAtTheSeats) {
+    Build(1, 3, US_PLAYING, SERVER_RULE_FRIEND);
+    srv::Start s;
+    s.banker = 0;
+    s.task = 1;
+    ASSERT_TRUE(Feed(S::Start, srv::gameStart(F(), s)));
+    gx::Node* task = TLSeekNodeByName(scene->GetLayout(), "TaskPanel");
+    ASSERT_NE(task, nullptr);
+    EXPECT_TRUE(task->isVisible());
+    EXPECT_EQ(TextOf(TLSeekNodeByName(task, "TaskText")), "碰碰胡");
+    EXPECT_EQ(TextOf(TLSeekNodeByName(task, "QuanText")), "x2");
+    ASSERT_TRUE(Feed(S::History, srv::historyScore({9, 9, 9, 9}, {0, -35, 120, 77})));
+    // Three chairs: own chair 1 at the bottom, chair 2 right, chair 0 left; the fourth seat is untouched.
+    EXPECT_EQ(TextOf(TLSeekNodeByName(scene->SeatPanel(0), "userScore2")), "-35");
+    EXPECT_EQ(TextOf(TLSeekNodeByName(scene->SeatPanel(1), "userScore2")), "+120");
+    EXPECT_EQ(TextOf(TLSeekNodeByName(scene->SeatPanel(3), "userScore2")), "+0");
+    EXPECT_FALSE(TLSeekNodeByName(scene->SeatPanel(2), "userScore2")->isVisible());
+    // The win with the task done: the medal panel and the running score plus the hand's.
+    srv::GameEndRecord e;
+    e.provider = 1;
+    e.flags[1] = 1;
+    e.taskFinish = 1;
+    e.score[1] = 12;
+    ASSERT_TRUE(Feed(S::GameEnd, srv::gameEnd(G().end, e)));
+    stage.advance(0.2);
+    gx::Node* medal = TLSeekNodeByName(scene->GetLayout(), "QuanPanel");
+    ASSERT_NE(medal, nullptr);
+    EXPECT_TRUE(medal->isVisible());
+    EXPECT_EQ(TextOf(TLSeekNodeByName(medal, "quan_num")), "x2");
+    // Rows of a three-chair table from the banker 0: 0, 2, 1.
+    gx::Node* own = TLSeekNodeByName(Row(2), "R_Private_Score");
+    ASSERT_NE(own, nullptr);
+    EXPECT_TRUE(own->isVisible());
+    EXPECT_EQ(TextOf(TLSeekNodeByName(own, "history_score")), "总分:-23");
+}
+
+} // namespace
+} // namespace mj3test
