@@ -237,6 +237,10 @@ protected:
     uint16_t GetChengBaoUser(uint16_t chair) const;
     // The own discard of `card` is refused by the game's guard.
     virtual bool IsEnjoinOutCard(uint8_t card, CMD_EnjoinOutItem item) const;
+    // A game that asks before some moves: false holds the discard of `card` from `slot`, or the choice list
+    // of an operation button (`kinds` of the button, about `card`), while it asks; the game goes on itself.
+    virtual bool ConfirmOutCard(uint8_t /*card*/, uint8_t /*slot*/) { return true; }
+    virtual bool ConfirmOperateChoice(uint8_t /*kinds*/, uint8_t /*card*/) { return true; }
 
     // Dice, deal and movement.
     void PlayDiceSequence(bool twoThrows);

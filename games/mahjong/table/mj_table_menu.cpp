@@ -177,6 +177,8 @@ void MJTableBase::OnBtnOperateAction(gx::Node* button, bool ended) {
         if (answer) SendOperateResult(0, 0, 0xFF);
     } else if (name == "BtnChou") {
         ShowOperateSelectRecycle();
+    } else if (!ConfirmOperateChoice(static_cast<uint8_t>(tag), card)) {
+        return;
     } else if (name == "BtnGang") {
         ShowOperateSelectGang(static_cast<uint8_t>(tag), card);
     } else {

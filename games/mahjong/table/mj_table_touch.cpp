@@ -203,6 +203,7 @@ void MJTableBase::OutCard(uint8_t slot) {
         ResetHandCardUI();
         return;
     }
+    if (!ConfirmOutCard(card, slot)) return;
     const uint8_t answer[2] = {card, slot};
     SendData(m_settings.clientSubs.outCard, answer, sizeof answer);
     m_currentChair = kNoChair;
