@@ -1,5 +1,6 @@
 // The end of a first-group hand: the win laid open with its effects, then the result panel filled row
 // by row (banker first), slid in and counted down, with each game's badges and detail texts.
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -389,7 +390,7 @@ void FirstSceneBase::FillResultPanel(const GameEnd& r, float delay) {
         const char* format = Global().language("PrivateRoomGameNo");
         if (number && friendRoom && format) {
             char text[128];
-            std::snprintf(text, sizeof text, format, m_roundsPlayed + 1);
+            std::snprintf(text, sizeof text, format, m_roundsPlayed < INT32_MAX ? m_roundsPlayed + 1 : m_roundsPlayed);
             SetText(number, text);
         }
         Show(number, friendRoom && format);

@@ -1,11 +1,14 @@
 #include "games/mahjong/first/mj_first_scene.h"
 
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
 #include "core/state/global_units.h"
 #include "core/state/records.h"
 #include "core/util/node_search.h"
+#include "core/util/text_util.h"
 #include "engine/actions.h"
 #include "engine/node.h"
 #include "engine/widgets/widget.h"
@@ -32,6 +35,10 @@ void SetPicture(gx::Node* node, const std::string& file) {
     if (auto* image = dynamic_cast<gx::ui::ImageView*>(node)) image->loadTexture(file);
 }
 
+void SetText(gx::Node* node, const std::string& text) {
+    if (auto* label = dynamic_cast<gx::ui::Text*>(node)) label->setString(text);
+}
+
 } // namespace
 
 FirstSceneBase::FirstSceneBase(const FirstSettings& settings) : MJTableBase(settings.table), m_group(settings) {
@@ -56,6 +63,7 @@ void FirstSceneBase::ResetFirstHand(bool clearLogic) {
     m_enjoinGang = {};
     m_anGangOffer = {};
     m_enjoinOutCard = 0;
+    m_operateWarn = m_outMagicWarn = 0;
     // RerUdo's wall is counted down from the whole deck; the others wait for the deal.
     if (m_group.luckySub) {
         m_leftCount = 136;
@@ -73,7 +81,8 @@ bool FirstSceneBase::InitUI() {
     }
     m_followedPanel = seek("Panel_FollowedCard");
     Show(m_followedPanel, false);
-    if (gx::Node* custom = seek("Panel_custom_rule")) custom->setVisible(false);
+    m_customRulePanel = seek("Panel_custom_rule");
+    Show(m_customRulePanel, false);
     if (m_group.luckySub) BindLuckyTiles();
     if (m_resultPanel) {
         if (gx::Node* row = TLSeekNodeByName(m_resultPanel, "EndPanel0"))
@@ -177,7 +186,46 @@ bool FirstSceneBase::OnSubGameConfig(const void* data, uint16_t size) {
     m_discardTime = r.DiscardTime();
     m_operateTime = r.OperateTime();
     m_testSwitch = m_group.testPanel ? r.TestSwitch() : 0;
+    if (m_group.customRuleOnConfig) SetCustomRuleUI();
     return true;
+}
+
+void FirstSceneBase::EventCreateFriendRoomSuccess(const uint32_t* model) {
+    if (m_group.friendRounds) SendPrivateCustomRule(model);
+}
+
+void FirstSceneBase::SendPrivateCustomRule(const uint32_t* model) {
+    if (!model || !IsFriendRoom()) return;
+    uint8_t record[8];
+    for (int w = 0; w < 2; ++w)
+        for (int i = 0; i < 4; ++i)
+            record[4 * w + i] = static_cast<uint8_t>(model[w] >> (8 * i));
+    SendData(200, record, sizeof record);
+}
+
+void FirstSceneBase::UpdateFriendRoomCustomRule(const CMD_GF_CustomRuleResult* result) {
+    if (!m_group.friendRounds || !result) return;
+    m_roundsPlayed = result->nPlayedRounds;
+    m_roundsTotal = result->nTotalRounds;
+    SetCustomRuleUI();
+}
+
+void FirstSceneBase::SetCustomRuleUI() {
+    if (!m_group.friendRounds || !IsFriendRoom() || !m_customRulePanel) return;
+    char text[128] = "";
+    // The round after the last played; a count at the top of its range stays there.
+    const int next = m_roundsPlayed < INT32_MAX ? m_roundsPlayed + 1 : m_roundsPlayed;
+    if (m_roundsTotal == -1) {
+        if (const char* format = Global().language("PrivateRoomGameNo")) std::snprintf(text, sizeof text, format, next);
+    } else if (const char* format = Global().language("PrivateRoomGameNo2")) {
+        std::snprintf(text, sizeof text, format, next < m_roundsTotal ? next : m_roundsTotal, m_roundsTotal);
+    }
+    SetText(TLSeekNodeByName(m_customRulePanel, "game_jushu"), text);
+    SetText(TLSeekNodeByName(m_customRulePanel, "custom_rule"),
+            GetPlistText(m_config.RuleMode() == 1 ? "MODE_1" : "MODE_0", m_settings.configPlist));
+    std::snprintf(text, sizeof text, "%ds", static_cast<int>(m_config.DiscardTime()));
+    SetText(TLSeekNodeByName(m_customRulePanel, "custom_time"), text);
+    m_customRulePanel->setVisible(true);
 }
 
 void FirstSceneBase::SetMarkerUI(bool show) {
@@ -422,6 +470,7 @@ bool FirstSceneBase::OnSubOutCard(const void* data, uint16_t size) {
     CloseAllClock();
     m_outCardChair = r.chair;
     m_outCard = r.card;
+    m_outMagicWarn = 0;
     if (m_group.luckySub) m_enjoinOutCard = 0;
     if (!IsMyselfChair(r.chair)) {
         --m_handCount[r.chair];
@@ -508,6 +557,7 @@ bool FirstSceneBase::OnSubOperateResult(const void* data, uint16_t size) {
 bool FirstSceneBase::OnSubOperateCancel(const void* data, uint16_t size) {
     OperateCancel r;
     if (!ReadOperateCancel(data, size, Shape(), r)) return false;
+    m_operateWarn = 0;
     if (r.flag == 0 && m_outCardChair != mjcore::kNoChair && r.card != 0) {
         ASSERT_MJ(r.chair == m_outCardChair && r.card == m_outCard);
         MoveOutCardToDiscards(r.chair, r.card);

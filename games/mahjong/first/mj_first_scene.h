@@ -10,6 +10,7 @@
 
 #include "games/mahjong/first/mj_first_records.h"
 #include "games/mahjong/table/mj_table.h"
+#include "lobby/dialogs/dialog_layer.h"
 
 namespace mjf {
 
@@ -81,6 +82,7 @@ struct FirstSettings {
     bool friendRounds = false;    // QuZhou, LiShui: rounds, game number and no countdown in friend rooms
     bool goldCardShownWithCount = false; // LiShui: the wall count shows the gold-card panel
     float endDelay = 0.1f, endDelayTask = 2.0f; // the result panel opens after these
+    bool customRuleOnConfig = false;             // QuZhou: the configuration shows the room's rule line
 };
 
 class FirstSceneBase : public mjcore::MJTableBase {
@@ -92,6 +94,12 @@ public:
     bool OnSocketSubGameScene(uint8_t status, bool looker, void* data, uint16_t size) override;
     bool InitUI() override;
     void onButtonCmd(int command) override;
+    // Friend rooms (QuZhou, LiShui): the chosen rule goes to the server once the room exists, and the
+    // room's progress fills the rule line on the table.
+    void EventCreateFriendRoomSuccess(const uint32_t* model) override;
+    void UpdateFriendRoomCustomRule(const CMD_GF_CustomRuleResult* result) override;
+    int32_t RoundsPlayed() const { return m_roundsPlayed; }
+    int32_t RoundsTotal() const { return m_roundsTotal; }
 
     const FirstSettings& Group() const { return m_group; }
     const GameConfig& Config() const { return m_config; }
@@ -103,6 +111,8 @@ public:
     const EnjoinGangCard& EnjoinGang() const { return m_enjoinGang; }
     const AnGangNotify& AnGangOffer() const { return m_anGangOffer; }
     uint8_t EnjoinOutCard() const { return m_enjoinOutCard; }
+    bool OperateWarnOpen() const { return m_operateWarn != 0; }
+    bool OutMagicWarnOpen() const { return m_outMagicWarn != 0; }
 
 protected:
     RecordShape Shape() const;
@@ -134,6 +144,18 @@ protected:
     bool OnSubFillCard(const void* data, uint16_t size);
     bool OnSubStartLucky(const void* data, uint16_t size);
 
+    // RediZovu asks before a third weave of one suit from the same player and before discarding a
+    // magic tile.
+    bool ConfirmOutCard(uint8_t card, uint8_t slot) override;
+    bool ConfirmOperateChoice(uint8_t kinds, uint8_t card) override;
+    bool GetChipengWarn(uint16_t me, uint16_t provider, uint8_t card) const;
+    void OperateWarnDialog(uint8_t code, uint8_t card);
+    void afterOperateWarn(int button, void* data);
+    void OutMagicWarnDialog(uint8_t card, uint8_t slot);
+    void afterOutMagicWarn(int button, void* data);
+    void afterOperateWarnBox(__BtnSelect button, void* data);
+    void afterOutMagicWarnBox(__BtnSelect button, void* data);
+
     // PingYang's answer to a concealed-gang decision (sub 9); pass is {0, 0}.
     void SendAnGangAnswer(uint8_t code, uint8_t card);
     void SendOperateAnswer(const mjcore::OperateAnswer& answer) override;
@@ -147,6 +169,8 @@ protected:
     // RerUdo's enjoined tile.
     bool IsEnjoinOutCard(uint8_t card, mjcore::CMD_EnjoinOutItem item) const override;
     void SetMarkerUI(bool show);
+    void SendPrivateCustomRule(const uint32_t* model);
+    void SetCustomRuleUI();
     void SettleOutCard();
     void DealtCountsAndWall();
     void PlayDiceAndAck(bool twoThrows);
@@ -181,9 +205,11 @@ protected:
     EnjoinGangCard m_enjoinGang = {};
     AnGangNotify m_anGangOffer = {};
     uint8_t m_enjoinOutCard = 0;
+    uint8_t m_operateWarn = 0, m_outMagicWarn = 0; // a RediZovu question is open
     int32_t m_roundsPlayed = 0, m_roundsTotal = -1;
     gx::Node* m_haidiNode = nullptr;
     gx::Node* m_followedPanel = nullptr;
+    gx::Node* m_customRulePanel = nullptr;
     gx::Node* m_btnShare = nullptr;
     gx::Node* m_btnChangeTable = nullptr;
     gx::Vec2 m_chengbaoPos;

@@ -47,6 +47,7 @@ inline constexpr mjf::FirstSettings kQuZhouSettings{
         },
     .shareButton = true,
     .friendRounds = true,
+    .customRuleOnConfig = true,
 };
 
 class CQuZhouMJScene : public mjf::FirstScene<CQuZhouMJGameLogic> {
