@@ -3,17 +3,22 @@
 // record is refused or taken whole, never an access outside the table's arrays, whatever the order and
 // the bytes, with the dice, the deal, the flights, the clocks and the result countdown running between.
 //
-// Input: a game byte, then records of [kind][sub or status][size][size bytes]. Kind bit 0: a snapshot
-// (bit 5 then as a looker); bit 1: the record is padded with zeros to its game's full length; bit 2: a
-// button command; bit 3: a user leaves and comes back; bit 4: a long step of time; bit 5 of a message: a
-// tap or, with the second byte's top bit, a drag on an own hand slot; bit 6: a tap on one of the table's
-// widgets.
+// Input: a game byte (the game, the table size and whether it is a friend room), then records of
+// [kind][sub or status][size][size bytes]. Kind bit 0: a snapshot (bit 5 then as a looker); bit 1: the
+// record is padded with zeros to its game's full length; bit 2: a button command; bit 3: a user leaves
+// and comes back, and the room's progress and its creation arrive; bit 4: a long step of time; bit 5 of
+// a message: a tap or, with the second byte's top bit, a drag on an own hand slot; bit 6: a tap on one
+// of the table's widgets.
 //
 // Every input starts from a new table in a fresh world (the layouts are parsed once per process).
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
+#include "core/state/global_units.h"
+#include "core/state/records.h"
 #include "core/util/node_search.h"
 #include "engine/input.h"
 #include "engine/stage.h"
@@ -81,6 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const uint16_t kind = kKinds[data[0] % 6];
     const uint16_t chairs = static_cast<uint16_t>(2 + (data[0] / 6) % 3);
     qmfuzz::FreshTable world(chairs, 100);
+    // Every other game byte plays a friend room: the rule line, the share button, rounds without a countdown.
+    if ((data[0] / 18) & 1) CGlobalUnits::getInstance()->m_ServerConfig.dwServerRule = 0x08000000;
     auto* table = world.start<mjf::FirstSceneBase>(kind, chairs);
     if (!table) return 0;
     for (int c = 0; c < chairs; ++c)
@@ -115,6 +122,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             table->EventUserReady(which % 5, which & 1);
             table->EventUpdateUserScore(which % 5);
             table->updateLookonState(which & 2);
+            CMD_GF_CustomRuleResult progress = {};
+            if (!record.empty()) std::memcpy(&progress, record.data(), std::min(record.size(), sizeof progress));
+            table->UpdateFriendRoomCustomRule(&progress);
+            uint32_t model[10] = {};
+            if (!record.empty()) std::memcpy(model, record.data(), std::min(record.size(), sizeof model));
+            table->EventCreateFriendRoomSuccess(model);
         }
         if (k & 64) {
             gx::Node* widget = TLSeekNodeByName(table->GetLayout(), kWidgets[which % 16]);
