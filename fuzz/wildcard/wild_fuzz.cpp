@@ -10,18 +10,14 @@
 // table's buttons; bit 5: a tap or a drag on the own hand; bit 6: a user leaves, comes back or gets
 // ready; bit 7: a long step of time.
 //
-// The four tables are built once (their layouts are large) and put back to the state a new table has
-// before every input (WildTable::ResetTable), with the clock, the random source, the sounds, the users
-// and the frames' records fresh too.
+// Each input starts from new tables (built on first use), clock, random source, sounds and users.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "core/state/game_manager.h"
 #include "core/state/global_units.h"
-#include "engine/scene.h"
 #include "engine/input.h"
 #include "engine/stage.h"
 #include "fuzz/support/table_fuzz.h"
@@ -29,7 +25,6 @@
 #include "games/wildcard/reredo_mj/reredo_mj_scene.h"
 #include "games/wildcard/reredo_wh/reredo_wh_scene.h"
 #include "games/wildcard/zivized_wh/zivized_wh_scene.h"
-#include "tests/support/recording_frame_ui.h"
 
 namespace {
 
@@ -105,57 +100,24 @@ gx::Vec2 Centre(gx::Node* n) {
     return n->convertToWorldSpace({s.width / 2.f, s.height / 2.f});
 }
 
-struct World {
-    gx::Scene* scene = nullptr;
-    qmtest::RecordingFrameUI frames[4];
-    WildTable* tables[4] = {};
-    bool tried[4] = {};
-};
-
-World& TheWorld() {
-    static World* world = [] {
-        auto* w = new World;
-        w->scene = gx::Scene::create();
-        w->scene->retain();
-        gx::Stage::instance().runWithScene(w->scene);
-        gx::Stage::instance().step(0);
-        return w;
-    }();
-    return *world;
-}
-
-void SeatUsers() {
-    CGlobalUnits& g = *CGlobalUnits::getInstance();
-    g.m_UserData = {};
-    g.m_UserData.dwUserID = 1000;
-    g.m_ServerConfig = {};
-    g.m_ServerConfig.wChairCount = 4;
-    g.m_RoomUserMap.clear();
-    for (uint16_t c = 0; c < 4; ++c) {
-        tagUserInfo u = {};
-        u.dwUserID = 1000u + c;
-        u.wTableID = 1;
-        u.wChairID = c;
-        u.cbGender = static_cast<uint8_t>(c & 1);
-        u.cbUserStatus = US_PLAYING;
-        u.lScore = 100;
-        g.m_RoomUserMap[u.dwUserID] = u;
-    }
-}
-
-// The table of a game, built on first use and fresh for this input.
-WildTable* TableOf(World& w, int game) {
-    if (!w.tried[game]) {
-        w.tried[game] = true;
-        IGameFrameUISink* sink = nullptr;
-        GameManager::getInstance()->startupGame(kKinds[game], w.scene, &sink, &w.frames[game]);
-        w.tables[game] = dynamic_cast<WildTable*>(sink);
-        if (w.tables[game])
+// The table of a game, started when the input first reaches it, with its four users entered.
+class Tables {
+public:
+    explicit Tables(qmfuzz::FreshTable& world) : m_tables(world) {}
+    WildTable* of(int game) {
+        const bool first = !m_started[game];
+        m_started[game] = true;
+        WildTable* t = m_tables.get(static_cast<size_t>(game), kKinds[game], 4);
+        if (t && first)
             for (int c = 0; c < 4; ++c)
-                w.tables[game]->EventUserEnter(c);
+                t->EventUserEnter(c);
+        return t;
     }
-    return w.tables[game];
-}
+
+private:
+    qmfuzz::LazyTables<WildTable, 4> m_tables;
+    bool m_started[4] = {};
+};
 
 } // namespace
 
@@ -166,21 +128,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         wildcard::registerRaduzovMJGameKinds();
         wildcard::registerReredoMJGameKinds();
     });
-    qmfuzz::FreshTime time;
-    SeatUsers();
-    World& w = TheWorld();
-    bool used[4] = {};
-    auto step = [&time](float dt) {
-        time.clock().advance(dt);
-        gx::Stage::instance().step(dt);
-    };
+    qmfuzz::FreshTable world(4, 100);
+    // The own user and the player beside him are of different genders (their voices differ).
+    for (auto& [id, user] : CGlobalUnits::getInstance()->m_RoomUserMap)
+        user.cbGender = static_cast<uint8_t>(user.wChairID & 1);
+    Tables tables(world);
     size_t at = 0;
     qmfuzz::Record r;
     while (qmfuzz::nextRecord(data, size, at, r)) {
         const int game = r.kind & 3;
-        WildTable* table = TableOf(w, game);
-        used[game] = true;
-        if (!table) continue;
+        WildTable* table = tables.of(game);
+        if (!table) return 0;
         std::vector<uint8_t>& record = r.bytes;
         if (r.kind & 4) {
             const uint8_t status = kStatuses[r.which % std::size(kStatuses)];
@@ -219,17 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 break;
             }
         }
-        step(r.kind & 128 ? 1.6f : 1.f / 60);
+        world.step(r.kind & 128 ? 1.6f : 1.f / 60);
     }
-    // Nothing of this input outlives it (so that its allocations balance): no touch, no action, no clock,
-    // no user, no recorded call, and the release pool drained.
-    gx::Stage::instance().input().reset();
-    for (int game = 0; game < 4; ++game) {
-        if (!used[game]) continue;
-        if (w.tables[game]) w.tables[game]->ResetTable();
-        w.frames[game] = qmtest::RecordingFrameUI{};
-    }
-    CGlobalUnits::getInstance()->m_RoomUserMap.clear();
-    gx::Stage::instance().step(0);
     return 0;
 }
