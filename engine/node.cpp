@@ -34,8 +34,10 @@ Node::Node() = default;
 
 Node::~Node() {
     // A node can go while off the scene with timers or paused actions still filed under its address.
+    // Whatever was filed under the address goes, even what was filed there past the node's own calls,
+    // and the pause with it: a node made later at the same address starts afresh.
     Stage& stage = Stage::instance();
-    stage.scheduler().unscheduleAllForTarget(this);
+    stage.scheduler().forgetTarget(this);
     for (Node* c : children_) {
         c->parent_ = nullptr;
         c->release();
@@ -308,37 +310,58 @@ void Node::setCascadeColorEnabled(bool on) {
 
 // ---- life ----
 
+template <class Fn> void Node::forEachChildKept(Fn fn) {
+    // Hooks may add or remove children: walk a copy that keeps each alive. Most nodes have a few
+    // children or none, which the copy holds without an allocation of its own.
+    constexpr size_t kInline = 8;
+    const size_t n = children_.size();
+    if (n == 0) return;
+    if (n <= kInline) {
+        Node* kept[kInline];
+        std::copy(children_.begin(), children_.end(), kept);
+        for (size_t i = 0; i < n; ++i)
+            kept[i]->retain();
+        for (size_t i = 0; i < n; ++i)
+            fn(kept[i]);
+        for (size_t i = 0; i < n; ++i)
+            kept[i]->release();
+        return;
+    }
+    std::vector<RefPtr<Node>> kids(children_.begin(), children_.end());
+    for (auto& c : kids)
+        fn(c.get());
+}
+
 void Node::onEnter() {
     transitionFinished_ = false;
     running_ = true;
-    resume();
-    // Hooks may add or remove children; walk a snapshot that stays alive.
-    std::vector<RefPtr<Node>> kids(children_.begin(), children_.end());
-    for (auto& c : kids)
+    if (filed_) resume();
+    forEachChildKept([this](Node* c) {
         if (c->parent_ == this && !c->running_) c->onEnter();
+    });
 }
 
 void Node::onEnterTransitionDidFinish() {
     transitionFinished_ = true;
-    std::vector<RefPtr<Node>> kids(children_.begin(), children_.end());
-    for (auto& c : kids)
+    forEachChildKept([this](Node* c) {
         if (c->parent_ == this) c->onEnterTransitionDidFinish();
+    });
 }
 
 void Node::onExit() {
-    pause();
+    if (filed_) pause();
     running_ = false;
-    std::vector<RefPtr<Node>> kids(children_.begin(), children_.end());
-    for (auto& c : kids)
+    forEachChildKept([this](Node* c) {
         if (c->parent_ == this && c->running_) c->onExit();
+    });
 }
 
 void Node::cleanup() {
-    stopAllActions();
-    unscheduleAllCallbacks();
-    std::vector<RefPtr<Node>> kids(children_.begin(), children_.end());
-    for (auto& c : kids)
-        c->cleanup();
+    if (filed_) {
+        stopAllActions();
+        unscheduleAllCallbacks();
+    }
+    forEachChildKept([](Node* c) { c->cleanup(); });
 }
 
 Scene* Node::getScene() const {
@@ -352,6 +375,7 @@ Scene* Node::getScene() const {
 
 Action* Node::runAction(Action* action) {
     if (!action) return nullptr;
+    filed_ = true;
     Stage::instance().actionManager().addAction(action, this, !running_);
     return action;
 }
@@ -384,6 +408,7 @@ void Node::schedule(Scheduler::Callback cb, float interval, const std::string& k
 
 void Node::schedule(Scheduler::Callback cb, float interval, unsigned repeat, float delay,
                     const std::string& key) {
+    filed_ = true;
     Stage::instance().scheduler().schedule(std::move(cb), this, key, interval, repeat, delay, !running_);
 }
 
@@ -400,12 +425,15 @@ bool Node::isScheduled(const std::string& key) const {
 void Node::unscheduleAllCallbacks() { Stage::instance().scheduler().unscheduleAllForTarget(this); }
 
 void Node::scheduleUpdateWithPriority(int priority) {
+    filed_ = true;
     Stage::instance().scheduler().scheduleUpdate([this](float dt) { update(dt); }, this, priority, !running_);
 }
 
 void Node::unscheduleUpdate() { Stage::instance().scheduler().unscheduleUpdate(this); }
 
 void Node::pause() {
+    // A pause outlasts the node's timers: what it schedules later starts paused too.
+    filed_ = true;
     Stage::instance().scheduler().pauseTarget(this);
     Stage::instance().actionManager().pauseTarget(this);
 }

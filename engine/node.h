@@ -196,6 +196,8 @@ protected:
     void childrenMayBeUnsorted() { reorderDirty_ = true; }
     void insertChild(Node* child, int z);
     void detachChild(Node* child, size_t index, bool cleanup);
+    // Runs fn(child) over the children as they are now, each kept alive, whatever fn changes.
+    template <class Fn> void forEachChildKept(Fn fn);
 
 private:
     struct Listeners;
@@ -227,6 +229,10 @@ private:
 
     bool running_ = false;
     bool transitionFinished_ = false;
+    // Set once the node files an action, a timer, an update or a pause of its own: a node that never
+    // did (most of a layout's) has nothing to pause, resume or stop as it enters, leaves or is cleaned
+    // up, which spares the timer and action tables a lookup (and a pause entry) per node.
+    bool filed_ = false;
     void* userData_ = nullptr;
     RefPtr<Ref> userObject_;
     std::unique_ptr<Listeners> listeners_;

@@ -122,6 +122,12 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
     maybeForget(target);
 }
 
+void Scheduler::forgetTarget(const void* target) {
+    if (targets_.find(target) == targets_.end()) return;
+    unscheduleAllForTarget(target);
+    targets_.erase(target);
+}
+
 void Scheduler::unscheduleAll() {
     for (auto& t : timers_)
         t->dead = true;

@@ -34,6 +34,8 @@ public:
     void unschedule(const std::string& key, const void* target);
     // Timers and the per-frame update of the target.
     void unscheduleAllForTarget(const void* target);
+    // The same, and the target's pause is forgotten too (for a target that goes away).
+    void forgetTarget(const void* target);
     void unscheduleAll();
     bool isScheduled(const std::string& key, const void* target) const;
 

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/actions.h"
 #include "engine/layer.h"
+#include "engine/ref.h"
+#include "engine/stage.h"
 #include "engine/node.h"
 #include "tests/support/test_stage.h"
 
@@ -201,6 +205,147 @@ TEST(NodeLife, HooksWhenJoiningAndLeavingTheRunningScene) {
     log.clear();
     p->removeFromParent();
     EXPECT_EQ(log, (std::vector<std::string>{"c.exit", "p.exit", "c.cleanup", "p.cleanup"}));
+}
+
+// What a node files runs while the node is in the running scene, waits while it is out (kept by its
+// owner), goes on when it is back, and stops for good once the node is cleaned up.
+TEST(NodeLife, WhatANodeFilesRunsOnlyWhileItIsInTheRunningScene) {
+    struct Case {
+        const char* what;
+        bool fileBeforeEntering;
+        std::function<void(gx::Node*, int*)> file;
+    };
+    const Case cases[] = {
+        {"a timer filed before entering", true,
+         [](gx::Node* n, int* runs) { n->schedule([runs](float) { ++*runs; }, 0.f, "t"); }},
+        {"a timer filed while running", false,
+         [](gx::Node* n, int* runs) { n->schedule([runs](float) { ++*runs; }, 0.f, "t"); }},
+        {"an action filed before entering", true,
+         [](gx::Node* n, int* runs) {
+             n->runAction(gx::RepeatForever::create(
+                 gx::Sequence::create(gx::DelayTime::create(0.001f), gx::CallFunc::create([runs] { ++*runs; }))));
+         }},
+        {"an action filed while running", false,
+         [](gx::Node* n, int* runs) {
+             n->runAction(gx::RepeatForever::create(
+                 gx::Sequence::create(gx::DelayTime::create(0.001f), gx::CallFunc::create([runs] { ++*runs; }))));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gxtest::TestStage stage;
+        int runs = 0;
+        gx::RefPtr<gx::Node> parent(gx::Node::create());
+        gx::Node* n = gx::Node::create();
+        parent->addChild(n);
+        if (c.fileBeforeEntering) c.file(n, &runs);
+        stage.advance(0.1);
+        EXPECT_EQ(runs, 0) << "ran off the scene";
+        stage.scene()->addChild(parent.get());
+        if (!c.fileBeforeEntering) c.file(n, &runs);
+        stage.advance(0.1);
+        EXPECT_GT(runs, 0) << "did not run in the scene";
+        parent->removeFromParentAndCleanup(false);
+        const int out = runs;
+        stage.advance(0.1);
+        EXPECT_EQ(runs, out) << "ran while out of the scene";
+        stage.scene()->addChild(parent.get());
+        stage.advance(0.1);
+        EXPECT_GT(runs, out) << "did not go on once back";
+        parent->removeFromParent();
+        stage.scene()->addChild(parent.get());
+        const int cleaned = runs;
+        stage.advance(0.1);
+        EXPECT_EQ(runs, cleaned) << "ran after the cleanup";
+    }
+}
+
+// An explicit pause holds what the node files afterwards too, until it resumes.
+TEST(NodeLife, APausedRunningNodeHoldsTimersFiledLater) {
+    gxtest::TestStage stage;
+    int runs = 0;
+    gx::Node* n = gx::Node::create();
+    stage.scene()->addChild(n);
+    n->pause();
+    n->schedule([&](float) { ++runs; }, 0.f, "t");
+    stage.advance(0.1);
+    EXPECT_EQ(runs, 0);
+    n->resume();
+    stage.advance(0.1);
+    EXPECT_GT(runs, 0);
+}
+
+// A hook that takes the other children away while its parent enters or leaves: the walk neither
+// touches a freed sibling nor enters or leaves one that is no longer there, with few children and with
+// many.
+TEST(NodeLife, AHookThatRemovesItsSiblingsIsWalkedSafely) {
+    class Sweeper : public gx::Node {
+    public:
+        static Sweeper* create() {
+            auto* n = new Sweeper();
+            n->autorelease();
+            return n;
+        }
+        void onEnter() override {
+            gx::Node::onEnter();
+            sweep();
+        }
+        void onExit() override {
+            gx::Node::onExit();
+            sweep();
+        }
+
+    private:
+        void sweep() {
+            gx::Node* p = getParent();
+            std::vector<gx::Node*> others;
+            for (gx::Node* c : p->getChildren())
+                if (c != this) others.push_back(c);
+            for (gx::Node* c : others)
+                p->removeChild(c);
+        }
+    };
+    for (int siblings : {2, 7, 20}) {
+        SCOPED_TRACE(siblings);
+        gxtest::TestStage stage;
+        for (bool leaving : {false, true}) {
+            gx::RefPtr<gx::Node> parent(gx::Node::create());
+            std::vector<gx::WeakRef<gx::Node>> kept;
+            if (leaving) stage.scene()->addChild(parent.get());
+            parent->addChild(Sweeper::create());
+            for (int i = 0; i < siblings; ++i) {
+                gx::Node* c = gx::Node::create();
+                parent->addChild(c);
+                kept.emplace_back(c);
+            }
+            if (leaving)
+                parent->removeFromParent();
+            else
+                stage.scene()->addChild(parent.get());
+            gx::ReleasePool::instance().drain();
+            EXPECT_EQ(parent->getChildrenCount(), 1u);
+            for (auto& k : kept)
+                EXPECT_TRUE(k.expired());
+            parent->removeFromParent();
+        }
+    }
+}
+
+// A node gone leaves nothing filed under its address, not even the pause it took when it left the
+// scene: the tables would otherwise grow with every node that ever left, and a new node made at the
+// same address would start paused.
+TEST(NodeLife, AFreedNodeLeavesNoPauseBehind) {
+    for (bool filed : {false, true}) {
+        SCOPED_TRACE(filed ? "with a timer" : "with nothing filed");
+        gxtest::TestStage stage;
+        gx::Node* n = gx::Node::create();
+        stage.scene()->addChild(n);
+        if (filed) n->schedule([](float) {}, 1.f, "t");
+        const void* address = n;
+        n->removeFromParent();
+        gx::ReleasePool::instance().drain();
+        EXPECT_FALSE(stage.scheduler().isTargetPaused(address));
+    }
 }
 
 } // namespace
