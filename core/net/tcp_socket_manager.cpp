@@ -33,8 +33,11 @@ bool TCPSocketManager::Connect(int socketId, const char* host, int port) {
         delete socket;
         return false;
     }
-    std::lock_guard<std::mutex> lock(m_listMutex);
-    m_sockets.push_back(socket);
+    {
+        std::lock_guard<std::mutex> lock(m_listMutex);
+        m_sockets.push_back(socket);
+    }
+    m_listed.notify_one();
     return true;
 }
 
@@ -120,7 +123,11 @@ void TCPSocketManager::DropSocket(std::vector<CTCPSocket*>::iterator at) {
 void TCPSocketManager::RecvMessage() {
     for (;;) {
         {
-            std::lock_guard<std::mutex> lock(m_listMutex);
+            // With no connection there is nothing to read: the thread waits for one rather than waking
+            // every 300 us (which also keeps it out of a process that never connects, such as a fuzz
+            // target, whose coverage would otherwise vary with how often it woke).
+            std::unique_lock<std::mutex> lock(m_listMutex);
+            m_listed.wait(lock, [this] { return !m_sockets.empty(); });
             RecvPass();
         }
         std::this_thread::sleep_for(std::chrono::microseconds(300));

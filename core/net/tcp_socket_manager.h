@@ -9,6 +9,7 @@
 // holds it for a whole pass). CTCPSocket::g_mutexRecvData guards only the queue and is taken inside the
 // list lock, never the other way round. Handlers run without either lock, so they may send, connect
 // and disconnect.
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <set>
@@ -73,6 +74,8 @@ private:
 
     std::mutex m_listMutex;
     std::vector<CTCPSocket*> m_sockets;
+    // Wakes the receive thread when the first socket is listed; with none it sleeps on this.
+    std::condition_variable m_listed;
     // Connections dropped through the shut path whose closed item is still queued (list lock).
     std::set<uint64_t> m_endedConnections;
     std::map<int, std::vector<ITcpSocketHandler*>> m_handlers;
