@@ -21,6 +21,9 @@ using qmtest::Bytes;
 namespace msg = qmtest::gsmsg;
 
 constexpr uint16_t kMarker = 0xFFFE;
+// Real seconds a step may wait for the server or a worker thread on a loaded machine; a wait ends as
+// soon as what it waits for has happened.
+constexpr double kPatience = 30.0;
 
 class LoopbackTest : public gstest::SessionTest {
 protected:
@@ -59,7 +62,7 @@ protected:
         m_server.setScript(script);
         m_heard->clear();
         global()->ConnetRoom(kServerId);
-        ASSERT_TRUE(m_stage.runUntil([&] { return heardMarker(); }, 5.0)) << m_heard->sequence();
+        ASSERT_TRUE(m_stage.runUntil([&] { return heardMarker(); }, kPatience)) << m_heard->sequence();
     }
 
     // Every sit-down the client sent so far: a request sent after them arrives after them.
@@ -109,24 +112,22 @@ TEST_F(LoopbackTest, LogonConfigurationOwnUserSitDownAndAGameMessageForTheFrame)
     EXPECT_EQ(global()->m_TableStatusMap.size(), 4u);
     EXPECT_EQ(+global()->m_TableStatusMap[3].cbPlayStatus, 1);
     EXPECT_EQ(m_heard->sequence(), "5/4 6/0") << "the table list is shown";
-    bool askedForAds = false;
-    for (const gxtest::RecordedRequest& r : m_http.requests())
-        askedForAds |= r.url.find("GetGameAdConfig?kindid=104&serverid=77") != std::string::npos;
-    EXPECT_TRUE(askedForAds);
+    // The web request goes out on a worker thread, in its own time.
+    EXPECT_TRUE(m_http.waitForRequests("GetGameAdConfig?kindid=104&serverid=77", 1, kPatience));
 
     // The player picks a seat; the server seats him and the frame opens for the room's kind.
     net_room::sendSitDown(3, 1, nullptr);
-    ASSERT_TRUE(m_server.waitForSitDown());
+    ASSERT_TRUE(m_server.waitForSitDown(1, std::chrono::seconds(30)));
     EXPECT_EQ(m_server.sitDowns()[0].table, 3);
     EXPECT_EQ(m_server.sitDowns()[0].chair, 1);
-    ASSERT_TRUE(m_stage.runUntil([&] { return !m_framesOpened.empty(); }, 5.0));
+    ASSERT_TRUE(m_stage.runUntil([&] { return !m_framesOpened.empty(); }, kPatience));
     EXPECT_EQ(m_framesOpened, (std::vector<unsigned short>{kKind}));
     EXPECT_TRUE(room()->m_bInGame);
     EXPECT_EQ(+global()->GetMyUserInfo()->wTableID, 3);
 
     m_heard->clear();
     m_server.sendToClient(200, 101, Bytes{9, 8, 7, 6});
-    ASSERT_TRUE(m_stage.runUntil([&] { return !m_heard->heard.empty(); }, 5.0));
+    ASSERT_TRUE(m_stage.runUntil([&] { return !m_heard->heard.empty(); }, kPatience));
     ASSERT_EQ(m_heard->sequence(), "6/0");
     EXPECT_EQ(m_heard->heard[0].main, 200);
     EXPECT_EQ(m_heard->heard[0].messageSub, 101);
@@ -135,7 +136,7 @@ TEST_F(LoopbackTest, LogonConfigurationOwnUserSitDownAndAGameMessageForTheFrame)
     // The server going away reaches the room and the frame.
     m_heard->clear();
     m_server.server().session().close();
-    ASSERT_TRUE(m_stage.runUntil([&] { return m_heard->heard.size() >= 2; }, 5.0));
+    ASSERT_TRUE(m_stage.runUntil([&] { return m_heard->heard.size() >= 2; }, kPatience));
     EXPECT_EQ(m_heard->sequence(), "5/0 6/1");
 }
 
