@@ -5,6 +5,7 @@
 
 #include "engine/clock.h"
 #include "engine/files.h"
+#include "engine/files_log.h"
 #include "engine/layout.h"
 #include "engine/ref.h"
 #include "engine/scene.h"
