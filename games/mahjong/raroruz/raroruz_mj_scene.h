@@ -148,6 +148,7 @@ inline constexpr mjt::MJSceneSettings kRaroRuzSceneSettings{
     .deckSize = 108,
     .raiseHeight = 30.f,
     .concealedFourthShown = true,
+    .clockOnlyForSeats = true,
 };
 
 class CRaroRuzMJScene : public mjt::MJMagicScene<CRaroRuzMJGameLogic> {

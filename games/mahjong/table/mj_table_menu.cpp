@@ -328,6 +328,7 @@ void MJTableBase::SendUserTimeOut(uint8_t kind) {
 void MJTableBase::SetGameClock(uint16_t chair, int id, int seconds) {
     CloseAllClock();
     if (chair == kNoChair || IsLookon()) return;
+    if (m_settings.clockOnlyForSeats && SwitchViewChairID(chair) == kNoChair) return;
     m_clockChair = chair;
     m_clockId = id;
     m_clockSeconds = seconds;

@@ -410,7 +410,7 @@ void MJTableBase::HidePlayedTile(uint16_t chair) {
 
 void MJTableBase::PlayBuhuaUI(uint16_t chair, bool voice) {
     const uint16_t seat = SwitchViewChairID(chair);
-    if (seat == kNoChair) return;
+    if (seat == kNoChair || !m_settings.flowerEffect) return;
     RunAtionIn(m_aniPanel, "majiang/Animations/BuhuaAni", m_operateShowPos[seat], 1.f, 0.f, 0.1f, false, {-1, -1});
     if (voice) PlayBuhuaSound(chair);
 }

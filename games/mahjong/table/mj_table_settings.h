@@ -113,6 +113,10 @@ struct MJTableSettings {
     // each followed by the operation sound, instead of the counted variants of the sound table.
     bool fixedOperateVoices = false;
     bool turnTimeOutTrustee = false;
+    // A replaced flower plays its effect and voice (games without flowers on the table only keep them).
+    bool flowerEffect = true;
+    // A clock runs only for a chair that has a seat on the screen.
+    bool clockOnlyForSeats = false;
     // Default clock lengths before the server's configuration arrives (0: none).
     uint8_t defaultReadyTime = 0, defaultResultTime = 0, defaultDiscardTime = 0, defaultOperateTime = 0;
 };

@@ -109,6 +109,11 @@ TEST_F(RaroRuz, BeforeTheOwnUserEntersNoChairHasASeatAtThree) {
         EXPECT_EQ(scene->SwitchViewChairID(c), mjt::kNoChair);
     for (uint16_t v = 0; v < 4; ++v)
         EXPECT_FALSE(Shown(scene->SeatPanel(v))) << v;
+    // No seat, no clock.
+    ASSERT_TRUE(Feed(100, srv::gameConfig(10, 20, 10, 15, 8, 0)));
+    ASSERT_TRUE(Feed(101, srv::raroRuzGameStart(1, 0x33, 1, 0x35)));
+    ASSERT_TRUE(Feed(103, srv::startOut(1, {13, 14, 13, 0}, Bytes(13, 0x11), {})));
+    EXPECT_EQ(scene->ClockId(), 0);
     scene->EventUserEnter(0);
     EXPECT_TRUE(Shown(scene->SeatPanel(0)));
     EXPECT_TRUE(Shown(scene->SeatPanel(2)));

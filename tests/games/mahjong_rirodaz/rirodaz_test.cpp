@@ -87,6 +87,22 @@ TEST_F(RirOdaz, TheWallAfterTheDealCountsTheDeckOf136) {
     }
 }
 
+TEST_F(RirOdaz, FlowersTheServerSendsAreKeptButNeitherShownNorVoiced) {
+    Build(0);
+    Start(1, kHand, 0x05);
+    ASSERT_TRUE(Feed(104, srv::outCard(1, 0x29, 0)));
+    const uint8_t left = scene->LeftCount();
+    gx::Audio::instance().clearJournal();
+    ASSERT_TRUE(Feed(120, srv::replaceCard(0, 0x37, 0x41, true)));
+    ASSERT_TRUE(Feed(105, srv::sendCard(1, 1, 0x42, 13, false)));
+    EXPECT_EQ(scene->FlowerCount(0), 1);
+    EXPECT_EQ(scene->FlowerCount(1), 1);
+    EXPECT_EQ(scene->LeftCount(), left - 2);
+    EXPECT_EQ(std::count(scene->OwnHand(), scene->OwnHand() + 13, 0x37), 0);
+    EXPECT_EQ(scene->FlowerSlot(0, 0), nullptr) << "no flower panels";
+    EXPECT_TRUE(Heard().empty()) << "no flower voice";
+}
+
 TEST_F(RirOdaz, TheMenuOpensForANamedChairAndThePassAnswersOnlyADiscard) {
     Build(0);
     Start(1, kHand, 0x05);
