@@ -28,6 +28,7 @@
 #include "games/mahjong/riridi/riridi_mj_scene.h"
 #include "games/mahjong/shengzhou/shengzhou_mj_scene.h"
 #include "games/mahjong/xiangshan/xiangshan_mj_scene.h"
+#include "games/mahjong/zidazo/zidazo_mj_scene.h"
 #include "games/niuniu/nn_scenes.h"
 #include "games/shedding/pingyang_sft/pingyang_sft_register.h"
 #include "games/shedding/razevurud_sk/razevurud_sk_register.h"
@@ -85,6 +86,7 @@ void registerAppModules() {
     mahjong::registerRazevUrudGameKinds();
     mahjong::registerLongYouGameKinds();
     mahjong::registerRiviViroGameKinds();
+    mahjong::registerZidAzoGameKinds();
     niuniu::registerGameKinds();
     DYSFT::registerGameKinds();
     PYSFT::registerGameKinds();

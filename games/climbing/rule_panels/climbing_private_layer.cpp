@@ -6,6 +6,7 @@
 #include "core/state/global_units.h"
 #include "core/util/node_search.h"
 #include "engine/layout.h"
+#include "engine/widgets/scroll_view.h"
 
 namespace climbing_rule_panels {
 
@@ -16,6 +17,7 @@ ClimbingPrivateLayer::ClimbingPrivateLayer(const PanelRules& rules)
     m_time = {&m_rules.time, &m_cbTime, {}};
     m_rule = {&m_rules.rule, &m_cbRule, {}};
     m_players = {&m_rules.players, &m_cbPlayers, {}};
+    m_optionButtons = {&m_rules.optionPairs, nullptr, {}};
     if (!m_rules.folderInInit) chooseFolder();
 }
 
@@ -36,6 +38,10 @@ bool ClimbingPrivateLayer::init() {
     m_pLayout = gx::CSLoader::createNode(m_strFolder + kLayoutFile);
     if (!m_pLayout) return false;
     addChild(m_pLayout);
+    if (m_rules.noScrollBar)
+        if (auto* scroll = dynamic_cast<gx::ui::ScrollView*>(TLSeekNodeByName(m_pLayout, m_rules.noScrollBar)))
+            scroll->setScrollBarEnabled(false);
+    bindRow(m_optionButtons, &ClimbingPrivateLayer::onBtnRuleSelect);
     bindRow(m_rule, &ClimbingPrivateLayer::onBtnRuleSelect);
     bindRow(m_rounds, &ClimbingPrivateLayer::onBtnJushuSelect);
     bindRow(m_time, &ClimbingPrivateLayer::onBtnTimeSelect);
@@ -68,6 +74,11 @@ void ClimbingPrivateLayer::UpdateButtonStatus() {
             gx::Node* mark = button ? button->getChildByName("select") : nullptr;
             if (mark) mark->setVisible(i == *row->choice);
         }
+    for (size_t i = 0; i < m_optionButtons.buttons.size(); ++i) {
+        gx::ui::Widget* button = m_optionButtons.buttons[i];
+        gx::Node* mark = button ? button->getChildByName("select") : nullptr;
+        if (mark && i / 2 < kMaxOptions) mark->setVisible(i % 2 == m_options[i / 2]);
+    }
 }
 
 void ClimbingPrivateLayer::onSelect(Row& row, gx::Ref* sender, gx::ui::TouchEventType type) {
@@ -88,7 +99,24 @@ void ClimbingPrivateLayer::onBtnTimeSelect(gx::Ref* sender, gx::ui::TouchEventTy
     onSelect(m_time, sender, type);
 }
 void ClimbingPrivateLayer::onBtnRuleSelect(gx::Ref* sender, gx::ui::TouchEventType type) {
-    onSelect(m_rule, sender, type);
+    if (m_rules.optionPairs.buttons > 0)
+        onSelectOption(sender, type);
+    else
+        onSelect(m_rule, sender, type);
+}
+
+void ClimbingPrivateLayer::onSelectOption(gx::Ref* sender, gx::ui::TouchEventType type) {
+    if (type != gx::ui::TouchEventType::ENDED) return;
+    auto* button = dynamic_cast<gx::ui::Widget*>(sender);
+    const int tag = button ? button->getTag() : -1;
+    if (tag >= 0 && tag < m_rules.optionPairs.buttons && tag / 2 < kMaxOptions) {
+        const auto choice = static_cast<uint8_t>(tag % 2);
+        if (m_options[tag / 2] != choice) {
+            m_options[tag / 2] = choice;
+            UpdateButtonStatus();
+        }
+    }
+    CGlobalUnits::getInstance()->PlayGameSound(kClickSound);
 }
 void ClimbingPrivateLayer::onBtnPlayersSelect(gx::Ref* sender, gx::ui::TouchEventType type) {
     onSelect(m_players, sender, type);
@@ -103,6 +131,11 @@ std::vector<uint32_t> ClimbingPrivateLayer::model() const {
     std::vector<uint32_t> words(kModelWords, 0);
     words[0] = m_rules.timeAsBit ? 1u << m_cbTime : m_cbTime;
     words[1] = m_rules.rule.buttons == 0 ? m_rules.fixedWord1 : m_rules.ruleAsBit ? 1u << m_cbRule : m_cbRule;
+    if (m_rules.optionPairs.buttons > 0) {
+        words[1] = 0;
+        for (int k = 0; k < m_rules.optionPairs.buttons / 2 && k < kMaxOptions; ++k)
+            words[1] |= 1u << (2 * k + m_options[k]);
+    }
     return words;
 }
 

@@ -45,6 +45,11 @@ struct PanelRules {
     // rule row.
     bool ruleAsBit = false;
     uint32_t fixedWord1 = 0;
+    // Rule options of two buttons each ("<widget with %d>": 2k and 2k + 1 are the two choices of option
+    // k, `buttons` twice the options); model word 1 then has bit 2k + choice set for every option.
+    ChoiceRow optionPairs;
+    // A scroll view of the layout whose scroll bar is switched off.
+    const char* noScrollBar = nullptr;
     // GetPlayerCount by players choice; a panel without that row reports the first.
     std::vector<int> playerCounts{4};
 };
@@ -57,6 +62,7 @@ public:
     static constexpr const char* kLayoutFile = "GamePrivateLayer.csb";
     static constexpr const char* kClickSound = "sound/common/buttonEffect.mp3";
     static constexpr int kModelWords = 10;
+    static constexpr int kMaxOptions = 4;
 
     explicit ClimbingPrivateLayer(const PanelRules& rules);
 
@@ -79,6 +85,7 @@ public:
     uint8_t timeChoice() const { return m_cbTime; }
     uint8_t ruleChoice() const { return m_cbRule; }
     uint8_t playersChoice() const { return m_cbPlayers; }
+    uint8_t optionChoice(int option) const { return option >= 0 && option < kMaxOptions ? m_options[option] : 0; }
     gx::Node* layout() const { return m_pLayout; }
 
 private:
@@ -91,6 +98,7 @@ private:
     void chooseFolder();
     void bindRow(Row& row, void (ClimbingPrivateLayer::*handler)(gx::Ref*, gx::ui::TouchEventType));
     void onSelect(Row& row, gx::Ref* sender, gx::ui::TouchEventType type);
+    void onSelectOption(gx::Ref* sender, gx::ui::TouchEventType type);
 
     const PanelRules& m_rules;
     uint8_t m_cbRounds;
@@ -99,7 +107,8 @@ private:
     uint8_t m_cbPlayers;
     std::string m_strFolder;
     gx::Node* m_pLayout = nullptr; // a child of the panel
-    Row m_rounds, m_time, m_rule, m_players;
+    uint8_t m_options[kMaxOptions] = {};
+    Row m_rounds, m_time, m_rule, m_players, m_optionButtons;
 };
 
 } // namespace climbing_rule_panels

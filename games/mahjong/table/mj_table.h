@@ -245,7 +245,7 @@ protected:
     // Dice, deal and movement.
     void PlayDiceSequence(bool twoThrows);
     void PlaySaiZiAction(uint8_t value0, uint8_t value1, bool first);
-    void StartDealAnimation();
+    virtual void StartDealAnimation();
     void StopDealTimer();
     void PlaySendCardAction();
     void TimerSendCardNew();
@@ -267,10 +267,14 @@ protected:
     void LoadSoundConfig();
     void PlayCardSound(uint16_t chair, uint8_t card);
     void PlayOperateAnimation(uint16_t chair, uint8_t code, bool exposed);
-    void PlayHuSound(uint16_t chair, uint16_t provider);
-    void PlayBuhuaSound(uint16_t chair);
+    virtual void PlayHuSound(uint16_t chair, uint16_t provider);
+    virtual void PlayBuhuaSound(uint16_t chair);
     void PlayFangPaoAni(uint16_t chair, int winners);
     void PlayBackgroundMusic();
+    // The voice file of a key in a gender's folder ("<folder>sound/<gender>/<key>[_<variant>].mp3") and
+    // the gender of a chair's user (-1: no user, or no voice for it).
+    std::string GenderVoiceFile(int gender, const char* key, int variant) const { return VoiceFile(gender, key, variant); }
+    int ChairGender(uint16_t chair) const { return GenderOf(chair); }
     // Draws every chair's standing hand from the state.
     void DrawHands();
     void SetGameClock(uint16_t chair, int id, int seconds);

@@ -44,7 +44,11 @@ void MJTableBase::ShowResultPanelAfter(float delay) {
 
 void MJTableBase::ShowResultPanel(bool show) {
     if (!m_resultPanel) return;
-    if (show) {
+    if (show && !m_settings.endClockInFriendRoom && IsFriendRoom()) {
+        StopResultCountdown();
+        if (m_endTime) m_endTime->setVisible(false);
+    } else if (show) {
+        if (!m_settings.endClockInFriendRoom && m_endTime) m_endTime->setVisible(true);
         schedule([this](float) { OnEndClock(); }, 1.f, kEndClock);
         SetEndTime(m_endTime, m_resultTime);
     }
@@ -69,7 +73,7 @@ void MJTableBase::SlideResultRow(int row, bool fromRight, float delay) {
     if (!node) return;
     node->stopAllActions();
     node->setPosition({fromRight ? 1334.f : -1334.f, m_resultRowPos[row].y});
-    node->runAction(gx::Sequence::create(gx::DelayTime::create(delay), gx::MoveTo::create(0.5f, m_resultRowPos[row])));
+    node->runAction(gx::Sequence::create(gx::DelayTime::create(delay), gx::MoveTo::create(m_settings.resultRowSlide, m_resultRowPos[row])));
 }
 
 } // namespace mjcore

@@ -117,6 +117,11 @@ struct MJTableSettings {
     bool flowerEffect = true;
     // A clock runs only for a chair that has a seat on the screen.
     bool clockOnlyForSeats = false;
+    // Games that draw differently from the template in small ways.
+    bool ownDrawBob = true;             // the own drawn tile bobs when it arrives
+    bool endClockInFriendRoom = true;   // false: a friend room's result panel does not count down
+    float resultRowSlide = 0.5f;        // a result row slides to its place in this time
+    const char* flowerPictures = nullptr; // "<folder>%d.png" of the flower pictures (index + 1), else shared
     // Default clock lengths before the server's configuration arrives (0: none).
     uint8_t defaultReadyTime = 0, defaultResultTime = 0, defaultDiscardTime = 0, defaultOperateTime = 0;
 };

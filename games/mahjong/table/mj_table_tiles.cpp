@@ -58,6 +58,7 @@ std::string MJTableBase::CardPicture(uint8_t card) const {
         ASSERT_MJ_VIEW(false);
         return "card_mj/mjcard/fail.png";
     }
+    if (m_settings.flowerPictures && index >= 34) return Format(m_settings.flowerPictures, index + 1);
     if (m_settings.flowerVariant == 1 && (index == 40 || index == 41))
         return Format("card_mj/mjcard/%d_%d.png", index + 1, m_settings.flowerVariant);
     return Format("card_mj/mjcard/%d.png", index + 1);

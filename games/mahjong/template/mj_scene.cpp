@@ -248,7 +248,7 @@ bool MJSceneBase::OnSubSendCard(const void* data, uint16_t size) {
     }
     if (IsMyselfChair(r.currentChair)) {
         SetMeHandCardUI(m_ownHand, m_handCount[r.currentChair]);
-        if (r.card != 0) PlayOwnDrawBob();
+        if (r.card != 0 && m_settings.ownDrawBob) PlayOwnDrawBob();
     } else {
         SetOtherHandCardUI(r.currentChair, m_handCount[r.currentChair]);
     }
