@@ -29,6 +29,7 @@
 #include "games/mahjong/shengzhou/shengzhou_mj_scene.h"
 #include "games/mahjong/xiangshan/xiangshan_mj_scene.h"
 #include "games/mahjong/zidazo/zidazo_mj_scene.h"
+#include "games/mahjong/zivized/zivized_mj_scene.h"
 #include "games/niuniu/nn_scenes.h"
 #include "games/shedding/pingyang_sft/pingyang_sft_register.h"
 #include "games/shedding/razevurud_sk/razevurud_sk_register.h"
@@ -87,6 +88,7 @@ void registerAppModules() {
     mahjong::registerLongYouGameKinds();
     mahjong::registerRiviViroGameKinds();
     mahjong::registerZidAzoGameKinds();
+    mahjong::registerZivIzedGameKinds();
     niuniu::registerGameKinds();
     DYSFT::registerGameKinds();
     PYSFT::registerGameKinds();

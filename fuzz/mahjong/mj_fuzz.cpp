@@ -29,6 +29,8 @@
 #include "games/mahjong/rirodaz/rirodaz_mj_scene.h"
 #include "games/mahjong/riviviro/riviviro_mj_scene.h"
 #include "games/mahjong/xiangshan/xiangshan_mj_scene.h"
+#include "games/mahjong/zidazo/zidazo_mj_scene.h"
+#include "games/mahjong/zivized/zivized_mj_scene.h"
 
 namespace {
 
@@ -57,6 +59,12 @@ const Game kGames[] = {
     {mahjong::kRiviViroKind, 3, mahjong::registerRiviViroGameKinds, {{103, 22}, {108, 83}, {109, 206}}, {{103, 409}}},
     {mahjong::kRaroRuzKind, 3, mahjong::registerRaroRuzGameKinds, {{101, 22}, {108, 87}, {109, 303}},
      {{0, 4}, {101, 20}, {102, 35}, {103, 73}, {104, 452}}},
+    {mahjong::kZidAzoKind, 4, mahjong::registerZidAzoGameKinds, {{100, 18}, {105, 9}, {109, 211}, {121, 4}}, {{105, 494}}},
+    {mahjong::kZidAzoKind, 2, mahjong::registerZidAzoGameKinds, {{100, 18}, {105, 9}, {109, 211}, {121, 4}}, {{105, 494}}},
+    {mahjong::kZivIzedKind, 4, mahjong::registerZivIzedGameKinds, {{102, 18}, {103, 107}, {108, 99}, {109, 355}},
+     {{102, 35}, {103, 117}, {104, 524}}},
+    {mahjong::kZivIzedKind, 2, mahjong::registerZivIzedGameKinds, {{102, 18}, {103, 107}, {108, 99}, {109, 355}},
+     {{102, 35}, {103, 117}, {104, 524}}},
 };
 // clang-format on
 
@@ -67,8 +75,8 @@ template <class K, class Pairs> size_t Override(const Pairs& pairs, K key, size_
 }
 
 uint16_t SubOf(uint8_t which) {
-    const int n = which % 22;
-    return n == 21 ? 211 : static_cast<uint16_t>(100 + n);
+    const int n = which % 23;
+    return n == 22 ? 211 : static_cast<uint16_t>(100 + n);
 }
 
 size_t TemplateFullSize(uint16_t sub) {
@@ -119,7 +127,7 @@ const char* const kWidgets[] = {
     "BtnChi",    "BtnPeng",          "BtnGang",       "BtnHu",        "BtnNull",
     "ButtonEat", "BtnCancelOperate", "ButtonConuite", "ButtonGoBack", "ButtonChangeTable",
     "btn_test",  "TrusteePanel",     "BtnReady",      "face",         "invite",
-    "BtnChou",   "ChouCard0",        "ChouCard1"};
+    "BtnChou",   "ChouCard0",        "ChouCard1",        "ButtonHua"};
 constexpr size_t kWidgetCount = sizeof kWidgets / sizeof kWidgets[0];
 
 gx::Vec2 Centre(gx::Node* n) {
@@ -170,7 +178,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if ((kind & 2) && record.size() < FullSize(*game, sub)) record.resize(FullSize(*game, sub), 0);
             table->OnSocketRead(200, sub, record.data(), static_cast<uint16_t>(record.size()));
             if (kind & 32) {
-                if (gx::Node* slot = table->HandSlot(0, which % 14)) {
+                if (gx::Node* slot = table->HandSlot(0, which % table->Settings().handSlots)) {
                     const gx::Vec2 p = Centre(slot);
                     Touch(p, which & 0x80 ? gx::Vec2{p.x, p.y + 250.f} : p);
                 }

@@ -162,7 +162,7 @@ void MJTableBase::ShowDealtSlots(uint16_t seat, int shown) {
 void MJTableBase::TimerSendCardNew() {
     gx::Node* panel = m_sendCardPanel;
     const gx::Vec2 from = WorldOf(m_goldPanel);
-    if (m_dealStep < 9) {
+    if (m_dealStep + 4 < m_settings.handSlots) {
         m_dealStep = static_cast<uint8_t>(m_dealStep + 4);
         UpdateDealCounter(static_cast<int>(m_settings.deckSize) - m_dealStep * m_playerCount);
         for (uint16_t c = 0; c < m_playerCount; ++c) {
@@ -199,11 +199,21 @@ void MJTableBase::TimerSendCardNew() {
     }
     // The last round: one tile each, the banker's fourteenth.
     StopDealTimer();
+    const bool bankerOnly = m_settings.dealLastTileBankerOnly;
     for (uint16_t c = 0; c < m_playerCount; ++c) {
         const uint16_t seat = SwitchViewChairID(c);
         if (seat == kNoChair) continue;
         const int standing = m_settings.handSlots - 1;
-        ShowDealtSlots(seat, seat == 0 ? standing - 1 : c == m_bankerChair ? standing + 1 : standing);
+        if (bankerOnly)
+            ShowDealtSlots(seat, seat != 0 && c == m_bankerChair ? standing + 1 : standing);
+        else
+            ShowDealtSlots(seat, seat == 0 ? standing - 1 : c == m_bankerChair ? standing + 1 : standing);
+    }
+    if (bankerOnly && !IsMyselfChair(m_bankerChair)) {
+        m_dealStep = 13;
+        UpdateLeftCardCount();
+        PlaySendCardEnd();
+        return;
     }
     m_dealStep = 13;
     UpdateLeftCardCount();
@@ -214,7 +224,7 @@ void MJTableBase::TimerSendCardNew() {
         m_sendCard[i]->setVisible(i == 0);
     }
     Global().PlayGameSound(kDealSound);
-    gx::Node* target = m_handSlot[0][m_settings.handSlots - 2];
+    gx::Node* target = m_handSlot[0][m_settings.handSlots - (bankerOnly ? 1 : 2)];
     if (panel) {
         panel->stopAllActions();
         panel->setPosition(LocalTo(panel, from));

@@ -122,6 +122,11 @@ struct MJTableSettings {
     bool endClockInFriendRoom = true;   // false: a friend room's result panel does not count down
     float resultRowSlide = 0.5f;        // a result row slides to its place in this time
     const char* flowerPictures = nullptr; // "<folder>%d.png" of the flower pictures (index + 1), else shared
+    // The deal's last round shows every standing hand whole and flies only the own banker's last tile in
+    // (otherwise every player's last standing tile flies in).
+    bool dealLastTileBankerOnly = false;
+    bool winnerShownAnyCount = false;   // a winner's hand is laid open whatever its count
+    bool plainOperateVoices = false;    // the operation voices have no variants and play without counts
     // Default clock lengths before the server's configuration arrives (0: none).
     uint8_t defaultReadyTime = 0, defaultResultTime = 0, defaultDiscardTime = 0, defaultOperateTime = 0;
 };

@@ -165,6 +165,11 @@ void MJTableBase::PlayOperateAnimation(uint16_t chair, uint8_t code, bool expose
     }
     const int gender = GenderOf(chair);
     if (gender < 0) return;
+    if (m_settings.plainOperateVoices) {
+        Global().PlayGameSound(VoiceFile(gender, kOperateKeys[entry], 0).c_str());
+        Global().PlayGameSound("majiang/sound/op.mp3");
+        return;
+    }
     const uint8_t n = m_operateVoices[gender][entry];
     if (n == 0) return;
     const int variant = static_cast<int>(gx::lrand48() % n);

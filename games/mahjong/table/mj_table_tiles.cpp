@@ -522,13 +522,13 @@ void MJTableBase::SetUserShowCard(uint16_t chair, const uint8_t* cards, uint8_t 
 }
 
 bool MJTableBase::SetWinnerShowCard(uint16_t chair, const uint8_t* cards, uint8_t count, uint8_t) {
-    if (count % 3 != 2) return false;
+    if (count % 3 != 2 && !m_settings.winnerShownAnyCount) return false;
     SetUserShowCard(chair, cards, count);
     return true;
 }
 
 void MJTableBase::UpdateShowCardOtherUI(uint16_t seat, uint8_t count) {
-    if ((seat != 1 && seat != 3) || count < 1 || count > 12 || !m_showPanel[seat]) return;
+    if ((seat != 1 && seat != 3) || count < 1 || count > m_settings.handSlots - 2 || !m_showPanel[seat]) return;
     gx::Node* s1 = m_showSlot[seat][0];
     gx::Node* s2 = m_showSlot[seat][1];
     gx::Node* face = m_face[seat];

@@ -1,5 +1,6 @@
 #include "games/mahjong/template/mj_messages.h"
 
+#include <cstddef>
 #include <cstring>
 
 #include "games/mahjong/common/mj_tiles.h"
@@ -104,12 +105,12 @@ bool ReadOutCard(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_Out
     return true;
 }
 
-bool ReadSendCard(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_SendCard& out) {
+bool ReadSendCard(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_SendCard& out, uint8_t maxHand) {
     MJ_CMD_S_SendCard r;
     if (!Copy(data, size, r) || !Chair(r.currentChair, players, false) ||
         !Chair(r.flowerChair, players, true))
         return false;
-    if (!IsTileByte(r.card, true) || r.handCount > kMaxHand) return false;
+    if (!IsTileByte(r.card, true) || r.handCount > maxHand) return false;
     out = r;
     return true;
 }
@@ -247,6 +248,88 @@ bool ReadStatusPlay(const void* data, uint16_t size, uint16_t players, uint16_t 
     if (own < players && own < kChairs && !OwnHand(r.handCount[own], r.ownHand)) return false;
     out = r;
     return true;
+}
+
+MJ_WideStartSend Widen(const MJ_CMD_S_StartSend& r) {
+    MJ_WideStartSend w;
+    w.count = r.count;
+    std::memcpy(w.cards, r.cards, sizeof r.cards);
+    return w;
+}
+
+MJ_WideStartOut Widen(const MJ_CMD_S_StartOut& r) {
+    MJ_WideStartOut w;
+    w.currentChair = r.currentChair;
+    std::memcpy(w.handCount, r.handCount, sizeof r.handCount);
+    std::memcpy(w.ownHand, r.ownHand, sizeof r.ownHand);
+    std::memcpy(w.flowerCount, r.flowerCount, sizeof r.flowerCount);
+    for (int c = 0; c < kChairs; ++c)
+        std::memcpy(w.flowers[c], r.flowers[c], sizeof r.flowers[c]);
+    return w;
+}
+
+MJ_WideStatusDeal Widen(const MJ_CMD_S_StatusDeal& r) {
+    MJ_WideStatusDeal w;
+    std::memcpy(&w.head, &r, offsetof(MJ_CMD_S_StatusDeal, ownCount));
+    w.ownCount = r.ownCount;
+    std::memcpy(w.ownHand, r.ownHand, sizeof r.ownHand);
+    std::memcpy(w.trustee, r.trustee, sizeof r.trustee);
+    return w;
+}
+
+MJ_WideStatusFlower Widen(const MJ_CMD_S_StatusFlower& r) {
+    MJ_WideStatusFlower w;
+    w.showBaseScore = r.showBaseScore;
+    w.showRoundWind = r.showRoundWind;
+    w.bankerChair = r.bankerChair;
+    w.flowerChair = r.flowerChair;
+    std::memcpy(w.dice, r.dice, sizeof r.dice);
+    w.taskNumber = r.taskNumber;
+    w.roundWind = r.roundWind;
+    w.roundWindCounter = r.roundWindCounter;
+    w.leftCount = r.leftCount;
+    w.ownCount = r.ownCount;
+    std::memcpy(w.ownHand, r.ownHand, sizeof r.ownHand);
+    std::memcpy(w.flowerCount, r.flowerCount, sizeof r.flowerCount);
+    for (int c = 0; c < kChairs; ++c)
+        std::memcpy(w.flowers[c], r.flowers[c], sizeof r.flowers[c]);
+    return w;
+}
+
+MJ_WideStatusPlay Widen(const MJ_CMD_S_StatusPlay& r) {
+    MJ_WideStatusPlay w;
+    w.showBaseScore = r.showBaseScore;
+    w.showRoundWind = r.showRoundWind;
+    std::memcpy(w.dice, r.dice, sizeof r.dice);
+    w.bankerChair = r.bankerChair;
+    w.currentChair = r.currentChair;
+    w.flowerChair = r.flowerChair;
+    w.taskNumber = r.taskNumber;
+    w.leftCount = r.leftCount;
+    w.roundWind = r.roundWind;
+    w.roundWindCounter = r.roundWindCounter;
+    w.enterBao = r.enterBao;
+    w.ownTurnAnswer = r.ownTurnAnswer;
+    w.offerCard = r.offerCard;
+    w.offerMask = r.offerMask;
+    w.offerTai = r.offerTai;
+    w.outCardChair = r.outCardChair;
+    w.outCard = r.outCard;
+    std::memcpy(w.discardCount, r.discardCount, sizeof r.discardCount);
+    std::memcpy(w.discards, r.discards, sizeof r.discards);
+    w.enjoin = r.enjoin;
+    std::memcpy(w.handCount, r.handCount, sizeof r.handCount);
+    std::memcpy(w.ownHand, r.ownHand, sizeof r.ownHand);
+    std::memcpy(w.flowerCount, r.flowerCount, sizeof r.flowerCount);
+    for (int c = 0; c < kChairs; ++c) {
+        std::memcpy(w.flowers[c], r.flowers[c], sizeof r.flowers[c]);
+        for (int j = 0; j < kMaxWeaves; ++j)
+            w.weaves[c][j] = WeaveAt(r, c, j);
+    }
+    std::memcpy(w.weaveCount, r.weaveCount, sizeof r.weaveCount);
+    w.elapsedMs = r.elapsedMs;
+    std::memcpy(w.trustee, r.trustee, sizeof r.trustee);
+    return w;
 }
 
 } // namespace mjt

@@ -303,7 +303,9 @@ bool ReadGameStart(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_G
 bool ReadStartSend(const void* data, uint16_t size, MJ_CMD_S_StartSend& out);
 bool ReadStartOut(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_StartOut& out);
 bool ReadOutCard(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_OutCard& out);
-bool ReadSendCard(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_SendCard& out);
+// `maxHand`: the largest hand count the game's draw may report.
+bool ReadSendCard(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_SendCard& out,
+                  uint8_t maxHand = kMaxHand);
 bool ReadOperateNotify(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_OperateNotify& out);
 bool ReadOperateResult(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_OperateResult& out);
 bool ReadHuResult(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_HuResult& out);
@@ -346,5 +348,71 @@ template <class T> bool CopyRecord(const void* data, uint16_t size, T& out) {
     std::memcpy(&out, data, sizeof(T));
     return true;
 }
+
+// The records whose sizes follow a game's hand, flowers and weaves, in one form as wide as the largest
+// game: the template's own records are widened into it, a game with longer hands reads its records
+// straight into it, and the handlers work on it alone.
+inline constexpr int kWideHand = mjcore::kMaxHandSlots;
+inline constexpr int kWideFlowers = mjcore::kMaxFlowerSlots;
+inline constexpr int kWideWeaves = mjcore::kMaxWeaveSlots;
+
+struct MJ_WideStartSend {
+    uint8_t count = 0;
+    uint8_t cards[kWideHand] = {};
+};
+struct MJ_WideStartOut {
+    uint16_t currentChair = kNoChair;
+    uint8_t handCount[kChairs] = {};
+    uint8_t ownHand[kWideHand] = {};
+    uint8_t flowerCount[kChairs] = {};
+    uint8_t flowers[kChairs][kWideFlowers] = {};
+};
+    uint32_t huFlags[kChairs] = {};
+    uint8_t handCount[kChairs] = {};
+    uint8_t hands[kChairs][kWideHand] = {};
+};
+struct MJ_WideStatusDeal {
+    MJ_CMD_S_StatusDice head = {}; // the fields before the own hand, as in the dice status
+    uint8_t ownCount = 0;
+    uint8_t ownHand[kWideHand] = {};
+    uint8_t trustee[kChairs] = {};
+};
+struct MJ_WideStatusFlower {
+    uint8_t showBaseScore = 0, showRoundWind = 0;
+    uint16_t bankerChair = kNoChair, flowerChair = kNoChair;
+    uint8_t dice[4] = {};
+    uint8_t taskNumber = 255, roundWind = 0, roundWindCounter = 0, leftCount = 0;
+    uint8_t ownCount = 0;
+    uint8_t ownHand[kWideHand] = {};
+    uint8_t flowerCount[kChairs] = {};
+    uint8_t flowers[kChairs][kWideFlowers] = {};
+};
+struct MJ_WideStatusPlay {
+    uint8_t showBaseScore = 0, showRoundWind = 0;
+    uint8_t dice[4] = {};
+    uint16_t bankerChair = kNoChair, currentChair = kNoChair, flowerChair = kNoChair;
+    uint8_t taskNumber = 255, leftCount = 0, roundWind = 0, roundWindCounter = 0;
+    uint8_t enterBao = 0, ownTurnAnswer = 0, offerCard = 0, offerMask = 0;
+    uint16_t offerTai = 0;
+    uint16_t outCardChair = kNoChair;
+    uint8_t outCard = 0;
+    uint8_t discardCount[kChairs] = {};
+    uint8_t discards[kChairs][kMaxSnapshotDiscards] = {};
+    CMD_EnjoinOutItem enjoin = {};
+    uint8_t handCount[kChairs] = {};
+    uint8_t ownHand[kWideHand] = {};
+    uint8_t flowerCount[kChairs] = {};
+    uint8_t flowers[kChairs][kWideFlowers] = {};
+    uint8_t weaveCount[kChairs] = {};
+    mahjong::WeaveItemNamed weaves[kChairs][kWideWeaves] = {};
+    uint32_t elapsedMs = 0;
+    uint8_t trustee[kChairs] = {};
+};
+
+MJ_WideStartSend Widen(const MJ_CMD_S_StartSend& r);
+MJ_WideStartOut Widen(const MJ_CMD_S_StartOut& r);
+MJ_WideStatusDeal Widen(const MJ_CMD_S_StatusDeal& r);
+MJ_WideStatusFlower Widen(const MJ_CMD_S_StatusFlower& r);
+MJ_WideStatusPlay Widen(const MJ_CMD_S_StatusPlay& r);
 
 } // namespace mjt

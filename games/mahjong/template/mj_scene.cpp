@@ -121,19 +121,24 @@ bool MJSceneBase::OnSubGameStart(const void* data, uint16_t size) {
 bool MJSceneBase::OnSubStartSend(const void* data, uint16_t size) {
     MJ_CMD_S_StartSend r;
     if (!ReadStartSend(data, size, r)) return false;
+    return ApplyStartSend(Widen(r));
+}
+
+bool MJSceneBase::ApplyStartSend(const MJ_WideStartSend& r) {
+    const int standing = m_settings.handSlots - 1;
     m_gameStatus = GS_MJ_DEAL;
     stopActionByTag(TAG_DICE);
     SetUserBankerFlag();
     std::memset(m_ownHand, 0, sizeof m_ownHand);
     std::memcpy(m_ownHand, r.cards, r.count);
-    LogicSortCard(m_ownHand, r.count < 13 ? r.count : 13);
+    LogicSortCard(m_ownHand, r.count < standing ? r.count : static_cast<uint8_t>(standing));
     for (uint16_t c = 0; c < m_playerCount; ++c)
-        m_handCount[c] = c == m_bankerChair ? 14 : 13;
+        m_handCount[c] = static_cast<uint8_t>(c == m_bankerChair ? standing + 1 : standing);
     if (m_myChair < kChairs) m_handCount[m_myChair] = r.count;
     RecountOwnHand();
     std::memset(m_dealtHand, 0, sizeof m_dealtHand);
     std::memcpy(m_dealtHand, r.cards, sizeof r.cards);
-    m_leftCount = static_cast<uint8_t>(m_settings.deckSize - 1 - 13 * m_playerCount);
+    m_leftCount = static_cast<uint8_t>(m_settings.deckSize - 1 - standing * m_playerCount);
     StartDealAnimation();
     return true;
 }
@@ -142,7 +147,7 @@ bool MJSceneBase::OnSubReplaceCard(const void* data, uint16_t size) {
     MJ_CMD_S_ReplaceCard r;
     if (!ReadReplaceCard(data, size, m_playerCount, r)) return false;
     // A chair whose flower row is full has no place for another; the server is out of step.
-    if (m_flowerCount[r.chair] >= kMaxFlowers) return false;
+    if (m_flowerCount[r.chair] >= m_settings.flowerSlots) return false;
     m_gameStatus = GS_MJ_FLOWER;
     m_flowerChair = r.chair;
     m_currentChair = kNoChair;
@@ -165,6 +170,10 @@ bool MJSceneBase::OnSubReplaceCard(const void* data, uint16_t size) {
 bool MJSceneBase::OnSubStartOut(const void* data, uint16_t size) {
     MJ_CMD_S_StartOut r;
     if (!ReadStartOut(data, size, m_playerCount, r)) return false;
+    return ApplyStartOut(Widen(r));
+}
+
+bool MJSceneBase::ApplyStartOut(const MJ_WideStartOut& r) {
     m_gameStatus = GS_MJ_PLAY;
     stopActionByTag(TAG_DEAL);
     StopDealTimer();
@@ -178,7 +187,7 @@ bool MJSceneBase::OnSubStartOut(const void* data, uint16_t size) {
     std::memcpy(m_flowerCount, r.flowerCount, sizeof m_flowerCount);
     for (int c = 0; c < kChairs; ++c) {
         std::memset(m_flowers[c], 0, sizeof m_flowers[c]);
-        std::memcpy(m_flowers[c], r.flowers[c], sizeof r.flowers[c]);
+        std::memcpy(m_flowers[c], r.flowers[c], m_settings.flowerSlots);
     }
     for (uint16_t c = 0; c < m_playerCount; ++c) {
         if (IsMyselfChair(c))
@@ -187,7 +196,7 @@ bool MJSceneBase::OnSubStartOut(const void* data, uint16_t size) {
             SetOtherHandCardUI(c, m_handCount[c]);
         SetFlowerCardUI(c, m_flowers[c], m_flowerCount[c], false);
     }
-    if (IsMyselfChair(m_currentChair)) m_lastDrawnCard = m_ownHand[kMaxHand - 1];
+    if (IsMyselfChair(m_currentChair)) m_lastDrawnCard = m_ownHand[m_settings.handSlots - 1];
     SetGameClock(m_currentChair, CLOCK_TURN, m_discardTime);
     UpdateTouchForTurn();
     return true;
@@ -203,8 +212,8 @@ bool MJSceneBase::OnSubOutCard(const void* data, uint16_t size) {
     CloseAllClock();
     m_outCardChair = r.chair;
     m_outCard = r.card;
-    ASSERT_MJ(r.slot < kMaxHand);
-    const uint8_t slot = r.slot < kMaxHand ? r.slot : kMaxHand - 1;
+    ASSERT_MJ(r.slot < m_settings.handSlots);
+    const uint8_t slot = r.slot < m_settings.handSlots ? r.slot : static_cast<uint8_t>(m_settings.handSlots - 1);
     if (!IsMyselfChair(r.chair)) {
         --m_handCount[r.chair];
         SetOtherHandCardUI(r.chair, m_handCount[r.chair]);
@@ -223,9 +232,9 @@ bool MJSceneBase::OnSubOutCard(const void* data, uint16_t size) {
 
 bool MJSceneBase::OnSubSendCard(const void* data, uint16_t size) {
     MJ_CMD_S_SendCard r;
-    if (!ReadSendCard(data, size, m_playerCount, r)) return false;
+    if (!ReadSendCard(data, size, m_playerCount, r, m_settings.handSlots)) return false;
     const bool flower = r.flowerChair != kNoChair;
-    if (flower && m_flowerCount[r.flowerChair] >= kMaxFlowers) return false;
+    if (flower && m_flowerCount[r.flowerChair] >= m_settings.flowerSlots) return false;
     m_currentChair = r.currentChair;
     m_flowerChair = r.flowerChair;
     m_ownTurnAnswer = r.ownTurnAnswer;

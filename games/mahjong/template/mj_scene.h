@@ -45,7 +45,7 @@ struct HuShown {
     uint16_t value[kChairs] = {}; // a game's win value or tai count, for its win voice
     uint32_t huFlags[kChairs] = {};
     uint8_t handCount[kChairs] = {};
-    uint8_t hands[kChairs][kMaxHand] = {};
+    uint8_t hands[kChairs][mjcore::kMaxHandSlots] = {};
 };
 
 inline HuShown ShownOf(const MJ_CMD_S_HuResultValues& r) {
@@ -125,6 +125,14 @@ protected:
     // The end stops the scene's own running actions (a win voice still due among them).
     virtual bool EndStopsActions() const { return true; }
     void FillResultRow(int row, uint16_t chair, const EndShown& e, float delay);
+
+    // The handlers of the records that are as wide as a game's hands, flowers and weaves.
+    bool ApplyStartSend(const MJ_WideStartSend& r);
+    bool ApplyStartOut(const MJ_WideStartOut& r);
+    bool ApplyStatusDeal(const MJ_WideStatusDeal& r, bool lookon);
+    bool ApplyStatusFlower(const MJ_WideStatusFlower& r);
+    bool ApplyStatusPlay(uint8_t status, const MJ_WideStatusPlay& r);
+
 
     // Snapshots, by status.
     bool RestoreFree(const void* data, uint16_t size, bool lookon);

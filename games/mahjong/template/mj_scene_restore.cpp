@@ -67,13 +67,13 @@ void MJSceneBase::DrawRestoredTable(bool counter) {
 
 void MJSceneBase::DealtCounts(uint8_t own) {
     for (uint16_t c = 0; c < m_playerCount; ++c)
-        m_handCount[c] = c == m_bankerChair ? 14 : 13;
+        m_handCount[c] = static_cast<uint8_t>(c == m_bankerChair ? m_settings.handSlots : m_settings.handSlots - 1);
     if (m_myChair < kChairs) m_handCount[m_myChair] = own;
 }
 
 void MJSceneBase::CopyOwnHand(const uint8_t* tiles, uint8_t count) {
     std::memset(m_ownHand, 0, sizeof m_ownHand);
-    std::memcpy(m_ownHand, tiles, count <= kMaxHand ? count : kMaxHand);
+    std::memcpy(m_ownHand, tiles, count <= m_settings.handSlots ? count : m_settings.handSlots);
     RecountOwnHand();
 }
 
@@ -115,20 +115,25 @@ bool MJSceneBase::RestoreDice(const void* data, uint16_t size, bool lookon) {
 bool MJSceneBase::RestoreDeal(const void* data, uint16_t size, bool lookon) {
     MJ_CMD_S_StatusDeal r;
     if (!ReadStatusDeal(data, size, m_playerCount, r)) return false;
+    return ApplyStatusDeal(Widen(r), lookon);
+}
+
+bool MJSceneBase::ApplyStatusDeal(const MJ_WideStatusDeal& w, bool lookon) {
+    const MJ_CMD_S_StatusDice& r = w.head;
     BeginRestore(GS_MJ_DEAL, r.bankerChair);
     m_showBaseScore = r.showBaseScore;
     m_taskNumber = r.taskNumber;
-    m_leftCount = static_cast<uint8_t>(m_settings.deckSize - 1 - 13 * m_playerCount);
+    m_leftCount = static_cast<uint8_t>(m_settings.deckSize - 1 - (m_settings.handSlots - 1) * m_playerCount);
     UpdateLeftCardCount();
     std::memcpy(m_dice, r.dice, sizeof m_dice);
     m_showRoundWind = r.showRoundWind;
     m_roundWind = r.roundWind;
     m_roundWindCounter = r.roundWindCounter;
-    if (!lookon && r.dealDone == 0) SendData(SUB_C_DEAL_DONE);
-    DealtCounts(r.ownCount);
-    CopyOwnHand(r.ownHand, r.ownCount);
+    if (!lookon && r.diceDone == 0) SendData(SUB_C_DEAL_DONE);
+    DealtCounts(w.ownCount);
+    CopyOwnHand(w.ownHand, w.ownCount);
     DrawRestoredTable(true);
-    RestoreTrustee(r.trustee);
+    RestoreTrustee(w.trustee);
     UpdateTestSatus();
     return true;
 }
@@ -136,6 +141,10 @@ bool MJSceneBase::RestoreDeal(const void* data, uint16_t size, bool lookon) {
 bool MJSceneBase::RestoreFlower(const void* data, uint16_t size) {
     MJ_CMD_S_StatusFlower r;
     if (!ReadStatusFlower(data, size, m_playerCount, r)) return false;
+    return ApplyStatusFlower(Widen(r));
+}
+
+bool MJSceneBase::ApplyStatusFlower(const MJ_WideStatusFlower& r) {
     BeginRestore(GS_MJ_FLOWER, r.bankerChair);
     m_flowerChair = r.flowerChair;
     m_showBaseScore = r.showBaseScore;
@@ -161,6 +170,10 @@ bool MJSceneBase::RestorePlay(const void* data, uint16_t size) { return RestoreP
 bool MJSceneBase::RestorePlayAs(uint8_t status, const void* data, uint16_t size) {
     MJ_CMD_S_StatusPlay r;
     if (!ReadStatusPlay(data, size, m_playerCount, m_myChair, r)) return false;
+    return ApplyStatusPlay(status, Widen(r));
+}
+
+bool MJSceneBase::ApplyStatusPlay(uint8_t status, const MJ_WideStatusPlay& r) {
     BeginRestore(status, r.bankerChair);
     m_currentChair = r.currentChair;
     m_flowerChair = r.flowerChair;
@@ -190,7 +203,7 @@ bool MJSceneBase::RestorePlayAs(uint8_t status, const void* data, uint16_t size)
         std::memcpy(m_discards[c], r.discards[c], r.discardCount[c]);
         m_weaveCount[c] = r.weaveCount[c];
         for (int j = 0; j < r.weaveCount[c]; ++j)
-            m_weaves[c][j] = mjcore::FromRecord(WeaveAt(r, c, j));
+            m_weaves[c][j] = mjcore::FromRecord(r.weaves[c][j]);
     }
     SetTouchCardEnable(IsMyselfChair(m_currentChair));
     if (m_offerMask != 0) ShowOperateNotify(m_offerMask, m_offerCard, m_offerTai);

@@ -57,7 +57,8 @@ bool MJSceneBase::OnSubHuResult(const void* data, uint16_t size) {
     std::memcpy(h.value, r.voiceWords, sizeof h.value);
     std::memcpy(h.huFlags, r.huFlags, sizeof h.huFlags);
     std::memcpy(h.handCount, r.handCount, sizeof h.handCount);
-    std::memcpy(h.hands, r.hands, sizeof h.hands);
+    for (int c = 0; c < kChairs; ++c)
+        std::memcpy(h.hands[c], r.hands[c], sizeof r.hands[c]);
     ShowHuResult(h);
     return true;
 }
@@ -88,7 +89,7 @@ void MJSceneBase::ShowHuResult(const HuShown& r) {
         ++winners;
         PlayOperateAnimation(c, kHu, true);
         if ((m_huFlags[c] & kHuRobGang) && !robbed && p < m_playerCount) {
-            for (uint8_t i = 0; i < m_weaveCount[p] && i < kMaxWeaves; ++i) {
+            for (uint8_t i = 0; i < m_weaveCount[p] && i < m_settings.weaveSlots; ++i) {
                 WeaveItem& w = m_weaves[p][i];
                 if (w.weaveKind == kGang && w.centreCard == r.huCard) {
                     w.weaveKind = kPeng;

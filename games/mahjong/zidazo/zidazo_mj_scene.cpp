@@ -442,7 +442,11 @@ bool CZidAzoMJScene::OnSocketSubGameScene(uint8_t status, bool looker, void* dat
     if (status == mjt::GS_MJ_PLAY) magicAt = 12;
     if (magicAt >= 0 && data && size > magicAt) {
         SetMagic(static_cast<const uint8_t*>(data)[magicAt]);
-        if (status != mjt::GS_MJ_DICE) SetMagicCardUI(m_magic, true);
+        // The hand was drawn before the magic tile was known: draw it again with its marks.
+        if (status != mjt::GS_MJ_DICE) {
+            DrawTiles();
+            SetMagicCardUI(m_magic, true);
+        }
     }
     return true;
 }

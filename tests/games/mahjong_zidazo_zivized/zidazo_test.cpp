@@ -129,7 +129,9 @@ TEST_F(ZidAzo, TheDiceRunOnceAndTheDealCountsDownAsItDrops) {
         for (int i = 0; i < 70; ++i) {
             const std::string now = Counter();
             if (seen.empty() || seen.back() != now) seen.push_back(now);
-            if (i < 60) EXPECT_TRUE(Sent(4).empty()) << "at step " << i;
+            if (i < 60) {
+                EXPECT_TRUE(Sent(4).empty()) << "at step " << i;
+            }
             stage.step();
         }
         EXPECT_EQ(std::vector<std::string>(seen.end() - 4, seen.end()), c.counts);
@@ -220,7 +222,9 @@ TEST_F(ZidAzo, FlowerVoicesFollowTheKindOfTheDrawAndTheReplacement) {
         for (const auto& e : gx::Audio::instance().journal())
             if (e.kind == gx::AudioEvent::Kind::PlayEffect && e.path.find("/sound/man/") != std::string::npos) {
                 ++voices;
-                if (c.file) EXPECT_EQ(e.path, c.file);
+                if (c.file) {
+                    EXPECT_EQ(e.path, c.file);
+                }
             }
         EXPECT_EQ(voices, c.file ? 1 : 0);
     }
@@ -280,7 +284,9 @@ TEST_F(ZidAzo, LuckyTilesAreTurnedAndCountedAfterAWinAndBeforeTheResult) {
         for (int i = 0; i < steps; ++i) {
             stage.step();
             if (seen.back() != Counter()) seen.push_back(Counter());
-            if (i < steps - 6) EXPECT_TRUE(Sent(10).empty()) << "at step " << i;
+            if (i < steps - 6) {
+                EXPECT_TRUE(Sent(10).empty()) << "at step " << i;
+            }
         }
         EXPECT_EQ(seen, c.counter);
         EXPECT_EQ(Sent(10).size(), c.flies ? 1u : 0u) << "the lucky-over reply";
@@ -295,7 +301,9 @@ TEST_F(ZidAzo, LuckyTilesAreTurnedAndCountedAfterAWinAndBeforeTheResult) {
             EXPECT_EQ(Picture(node), "card_mj/card20.png");
             gx::Node* chong = TLSeekNodeByName(node, "chong");
             EXPECT_EQ(Shown(chong), c.worth[i] != nullptr);
-            if (c.worth[i]) EXPECT_EQ(Text(chong), c.worth[i]);
+            if (c.worth[i]) {
+                EXPECT_EQ(Text(chong), c.worth[i]);
+            }
         }
         // The result panel holds the tiles (two at most) before the end comes.
         for (int i = 0; i < 2; ++i)
@@ -378,7 +386,9 @@ TEST_F(ZidAzo, ResultRowsListTheTaiItemsTheLuckyHuAndTheFriendRoomScores) {
         ASSERT_TRUE(Shown(scene->ResultPanel()));
         EXPECT_EQ(Shown(InResult("EndTime")), !f) << "no countdown in a friend room";
         stage.advance(2.0);
-        if (!f) EXPECT_EQ(Text(InResult("EndTime")), "08");
+        if (!f) {
+            EXPECT_EQ(Text(InResult("EndTime")), "08");
+        }
     }
 }
 
