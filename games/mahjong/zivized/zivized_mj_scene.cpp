@@ -31,6 +31,13 @@ void CZivIzedMJScene::SetOpenCard(uint8_t card) {
     m_openCard = tiles::IsValidCard(card) ? card : 0;
 }
 
+bool CZivIzedMJScene::InitUI() {
+    if (!MJTable::InitUI()) return false;
+    if (ResultPanel() && TLSeekNodeByName(ResultPanel(), "ButtonHua"))
+        SetCMDToButtonByName("ButtonHua", CMD_END_FLOWERS, ResultPanel());
+    return true;
+}
+
 void CZivIzedMJScene::onButtonCmd(int command) {
     if (command == CMD_END_FLOWERS) {
         m_endFlowers = !m_endFlowers;

@@ -45,6 +45,7 @@ public:
     CZivIzedMJScene() : MJTable(kZivIzedSceneSettings, kZivIzedEndRules) {}
     explicit CZivIzedMJScene(unsigned short players) : MJTable(kZivIzedSceneSettings, kZivIzedEndRules, players) {}
 
+    bool InitUI() override;
     void onButtonCmd(int command) override;
     bool OnSocketRead(uint16_t main, uint16_t sub, void* data, uint16_t size) override;
     bool OnSocketSubGameScene(uint8_t status, bool looker, void* data, uint16_t size) override;

@@ -485,6 +485,7 @@ TEST_F(ZidAzo, EveryStatusIsRestoredAsItStood) {
             if (m.main == 200) subs.push_back(m.sub);
         EXPECT_EQ(subs, c.sent);
         stage.advance(2.0);
+        EXPECT_EQ(frame.sent.size(), subs.size()) << "nothing more goes out later";
     }
 }
 
