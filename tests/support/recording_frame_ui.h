@@ -39,7 +39,7 @@ public:
     void updateGameEnd() override { ++gameEnds; }
     void LockTable(bool) override {}
     bool IsLookonUser() override { return lookon; }
-    void Share() override {}
+    void Share() override { ++shares; }
 
     // The game messages (main 200) of one sub, in the order sent.
     std::vector<SentMessage> of(uint16_t sub) const {
@@ -66,6 +66,7 @@ public:
     std::vector<uint16_t> userInfos;
     std::vector<std::pair<uint16_t, uint16_t>> invitations;
     int gameEnds = 0;
+    int shares = 0;
     bool lookon = false;
 };
 

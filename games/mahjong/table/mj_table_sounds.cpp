@@ -163,13 +163,16 @@ void MJTableBase::PlayOperateAnimation(uint16_t chair, uint8_t code, bool expose
         Global().PlayGameSound((SoundFolder() + "op_hu.mp3").c_str());
         return;
     }
-    const int gender = GenderOf(chair);
-    if (gender < 0) return;
     if (m_settings.plainOperateVoices) {
-        Global().PlayGameSound(VoiceFile(gender, kOperateKeys[entry], 0).c_str());
+        // Any gender byte but a woman's speaks with the man's voice.
+        const tagUserInfo* user = TableUser(chair);
+        if (!user) return;
+        Global().PlayGameSound(VoiceFile(user->cbGender != 0 ? 1 : 0, kOperateKeys[entry], 0).c_str());
         Global().PlayGameSound("majiang/sound/op.mp3");
         return;
     }
+    const int gender = GenderOf(chair);
+    if (gender < 0) return;
     const uint8_t n = m_operateVoices[gender][entry];
     if (n == 0) return;
     const int variant = static_cast<int>(gx::lrand48() % n);

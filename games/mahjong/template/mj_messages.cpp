@@ -105,7 +105,11 @@ bool ReadOutCard(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_Out
     return true;
 }
 
-bool ReadSendCard(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_SendCard& out, uint8_t maxHand) {
+bool ReadSendCard(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_SendCard& out) {
+    return ReadSendCardUpTo(data, size, players, kMaxHand, out);
+}
+
+bool ReadSendCardUpTo(const void* data, uint16_t size, uint16_t players, uint8_t maxHand, MJ_CMD_S_SendCard& out) {
     MJ_CMD_S_SendCard r;
     if (!Copy(data, size, r) || !Chair(r.currentChair, players, false) ||
         !Chair(r.flowerChair, players, true))

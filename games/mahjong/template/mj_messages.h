@@ -303,9 +303,9 @@ bool ReadGameStart(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_G
 bool ReadStartSend(const void* data, uint16_t size, MJ_CMD_S_StartSend& out);
 bool ReadStartOut(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_StartOut& out);
 bool ReadOutCard(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_OutCard& out);
-// `maxHand`: the largest hand count the game's draw may report.
-bool ReadSendCard(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_SendCard& out,
-                  uint8_t maxHand = kMaxHand);
+bool ReadSendCard(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_SendCard& out);
+// The same for a game whose draw may report a hand of up to `maxHand` tiles.
+bool ReadSendCardUpTo(const void* data, uint16_t size, uint16_t players, uint8_t maxHand, MJ_CMD_S_SendCard& out);
 bool ReadOperateNotify(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_OperateNotify& out);
 bool ReadOperateResult(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_OperateResult& out);
 bool ReadHuResult(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_HuResult& out);

@@ -232,7 +232,7 @@ bool MJSceneBase::OnSubOutCard(const void* data, uint16_t size) {
 
 bool MJSceneBase::OnSubSendCard(const void* data, uint16_t size) {
     MJ_CMD_S_SendCard r;
-    if (!ReadSendCard(data, size, m_playerCount, r, m_settings.handSlots)) return false;
+    if (!ReadSendCardUpTo(data, size, m_playerCount, m_settings.handSlots, r)) return false;
     const bool flower = r.flowerChair != kNoChair;
     if (flower && m_flowerCount[r.flowerChair] >= m_settings.flowerSlots) return false;
     m_currentChair = r.currentChair;

@@ -230,6 +230,12 @@ TEST_F(ZidAzo, FlowerVoicesFollowTheKindOfTheDrawAndTheReplacement) {
     }
 }
 
+TEST_F(ZidAzo, TheShareCommandCapturesTheTableThroughTheFrame) {
+    StartHand();
+    scene->onButtonCmd(mahjong::CMD_SHARE);
+    EXPECT_EQ(frame.shares, 1);
+}
+
 TEST_F(ZidAzo, TheOwnDrawDoesNotBob) {
     StartHand(1);
     ASSERT_TRUE(Feed(104, srv::outCard(1, 0x33, 0)));

@@ -145,6 +145,28 @@ TEST_F(ZivIzed, TheOpenedTileIsShownAndFlowerRowsHoldTwenty) {
     EXPECT_EQ(scene->HandCount(0), 16);
 }
 
+TEST_F(ZivIzed, OperationVoicesPlayTheirPlainFilesWithoutVariantCounts) {
+    struct Case {
+        uint16_t chair, provider;
+        uint8_t code;
+        const char* file;
+    };
+    const std::vector<Case> cases = {
+        {2, 1, 0x08, "Game/ZivIzed_MJ/sound/woman/peng.mp3"},
+        {3, 2, 0x01, "Game/ZivIzed_MJ/sound/man/chi.mp3"},
+        {3, 2, 0x10, "Game/ZivIzed_MJ/sound/man/gang.mp3"},
+        {2, 2, 0x10, "Game/ZivIzed_MJ/sound/woman/gang_an.mp3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        StartHand();
+        gx::Audio::instance().clearJournal();
+        ASSERT_TRUE(Feed(107, srv::operateResult(c.chair, c.provider, c.code, 0x15, 0)));
+        EXPECT_EQ(Heard(c.file), 1);
+        EXPECT_EQ(Heard("majiang/sound/op.mp3"), 1);
+    }
+}
+
 TEST_F(ZivIzed, AWinnerHearsTheWinThenTheSpecialHandOrTheLimit) {
     struct Case {
         uint16_t provider;
