@@ -367,10 +367,6 @@ struct MJ_WideStartOut {
     uint8_t flowerCount[kChairs] = {};
     uint8_t flowers[kChairs][kWideFlowers] = {};
 };
-    uint32_t huFlags[kChairs] = {};
-    uint8_t handCount[kChairs] = {};
-    uint8_t hands[kChairs][kWideHand] = {};
-};
 struct MJ_WideStatusDeal {
     MJ_CMD_S_StatusDice head = {}; // the fields before the own hand, as in the dice status
     uint8_t ownCount = 0;
