@@ -213,7 +213,7 @@ bool CRiviViroMJScene::OnSubHuResult(const void* data, uint16_t size) {
         h.value[c] = r.taiCount[c];
         h.huFlags[c] = r.huFlags[c];
         h.handCount[c] = r.handCount[c];
-        std::memcpy(h.hands[c], r.hands[c], sizeof h.hands[c]);
+        std::memcpy(h.hands[c], r.hands[c], sizeof r.hands[c]);
     }
     ShowHuResult(h);
     return true;
