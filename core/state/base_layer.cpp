@@ -35,3 +35,13 @@ void BaseLayer::onButtonClick(gx::Ref* sender, gx::ui::TouchEventType type) {
     CGlobalUnits::getInstance()->PlayGameSound(kButtonSound);
     onButtonCmd(command);
 }
+
+void BaseLayer::ForwardTouches(gx::Node* from, bool swallow) {
+    if (!from) return;
+    gx::TouchListener* listener = gx::TouchListener::create();
+    listener->setSwallowTouches(swallow);
+    listener->onTouchBegan = [this](gx::Touch* t, gx::Event* e) { return onTouchBegan(t, e); };
+    listener->onTouchMoved = [this](gx::Touch* t, gx::Event* e) { onTouchMoved(t, e); };
+    listener->onTouchEnded = [this](gx::Touch* t, gx::Event* e) { onTouchEnded(t, e); };
+    from->addTouchListener(listener);
+}

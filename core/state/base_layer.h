@@ -38,6 +38,11 @@ public:
     static constexpr const char* kButtonSound = "sound/common/buttonEffect.mp3";
 
 protected:
+    // Hands the touches that reach `from` (a panel of the layer's content, such as the own hand) to this
+    // layer's onTouchBegan, onTouchMoved and onTouchEnded. Unless swallow is set, the nodes behind the
+    // panel still see them.
+    void ForwardTouches(gx::Node* from, bool swallow = false);
+
     // The engine layer's own initialisation, kept apart so init() can be tested when it fails.
     virtual bool initEngineLayer();
 

@@ -195,11 +195,7 @@ bool LandScene::InitUI() {
     m_pHandPanel = m_HandCard[0].m_pCardLayout;
     if (m_pHandPanel) {
         m_pHandPanel->setSwallowTouches(true);
-        gx::TouchListener* listener = gx::TouchListener::create();
-        listener->onTouchBegan = [this](gx::Touch* t, gx::Event* e) { return onTouchBegan(t, e); };
-        listener->onTouchMoved = [this](gx::Touch* t, gx::Event* e) { onTouchMoved(t, e); };
-        listener->onTouchEnded = [this](gx::Touch* t, gx::Event* e) { onTouchEnded(t, e); };
-        m_pHandPanel->addTouchListener(listener);
+        ForwardTouches(m_pHandPanel);
     }
 
     ResetGameDate();

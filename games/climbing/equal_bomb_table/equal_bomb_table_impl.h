@@ -253,12 +253,7 @@ template <class Game> void EqualBombTable<Game>::InitCardsPanel() {
 
     m_pHandPanel = m_HandCard.m_pCardLayout;
     if (m_pHandPanel) {
-        gx::TouchListener* listener = gx::TouchListener::create();
-        listener->setSwallowTouches(false);
-        listener->onTouchBegan = [this](gx::Touch* t, gx::Event* e) { return onTouchBegan(t, e); };
-        listener->onTouchMoved = [this](gx::Touch* t, gx::Event* e) { onTouchMoved(t, e); };
-        listener->onTouchEnded = [this](gx::Touch* t, gx::Event* e) { onTouchEnded(t, e); };
-        m_pHandPanel->addTouchListener(listener);
+        ForwardTouches(m_pHandPanel);
     }
 }
 

@@ -150,12 +150,7 @@ bool YK510KScene::InitUI() {
     }
 
     if (m_pHandPanel) {
-        gx::TouchListener* listener = gx::TouchListener::create();
-        listener->setSwallowTouches(false);
-        listener->onTouchBegan = [this](gx::Touch* t, gx::Event* e) { return onTouchBegan(t, e); };
-        listener->onTouchMoved = [this](gx::Touch* t, gx::Event* e) { onTouchMoved(t, e); };
-        listener->onTouchEnded = [this](gx::Touch* t, gx::Event* e) { onTouchEnded(t, e); };
-        m_pHandPanel->addTouchListener(listener);
+        ForwardTouches(m_pHandPanel);
     }
 
     ResetData();

@@ -526,13 +526,7 @@ void ClimbingTable::BindTrustee(std::function<void()> cancel) {
 }
 
 void ClimbingTable::ListenToHand(gx::Node* panel) {
-    if (!panel) return;
-    gx::TouchListener* listener = gx::TouchListener::create();
-    listener->setSwallowTouches(false);
-    listener->onTouchBegan = [this](gx::Touch* t, gx::Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](gx::Touch* t, gx::Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](gx::Touch* t, gx::Event* e) { onTouchEnded(t, e); };
-    panel->addTouchListener(listener);
+    ForwardTouches(panel);
 }
 
 void ClimbingTable::BindNoBomb(std::function<void()> ok, std::function<void()> cancel) {

@@ -336,12 +336,7 @@ bool PartnerTableScene::InitUI() {
         // The hand panel swallows what lands on it, so the table hears its touches there, one finger at a
         // time, before the panel claims them: the panel's own listener is put back after the table's.
         hand->setTouchEnabled(false);
-        gx::TouchListener* listener = gx::TouchListener::create();
-        listener->setSwallowTouches(false);
-        listener->onTouchBegan = [this](gx::Touch* t, gx::Event* e) { return onTouchBegan(t, e); };
-        listener->onTouchMoved = [this](gx::Touch* t, gx::Event* e) { onTouchMoved(t, e); };
-        listener->onTouchEnded = [this](gx::Touch* t, gx::Event* e) { onTouchEnded(t, e); };
-        hand->addTouchListener(listener);
+        ForwardTouches(hand);
         hand->setTouchEnabled(true);
         hand->setSwallowTouches(true);
     }

@@ -189,12 +189,7 @@ bool TableScene::InitUI() {
         if (auto* panel = dynamic_cast<gx::ui::Widget*>(Seek(passThrough))) panel->setSwallowTouches(false);
 
     if (gx::ui::Layout* panel = m_Hand.m_pCardLayout) {
-        gx::TouchListener* listener = gx::TouchListener::create();
-        listener->setSwallowTouches(false);
-        listener->onTouchBegan = [this](gx::Touch* t, gx::Event* e) { return onTouchBegan(t, e); };
-        listener->onTouchMoved = [this](gx::Touch* t, gx::Event* e) { onTouchMoved(t, e); };
-        listener->onTouchEnded = [this](gx::Touch* t, gx::Event* e) { onTouchEnded(t, e); };
-        panel->addTouchListener(listener);
+        ForwardTouches(panel);
     }
 
     InitGameUI();

@@ -168,12 +168,7 @@ bool TractorTableScene::InitUI() {
     addChild(m_pRoot);
 
     if (gx::ui::Layout* hand = m_HandRow.GetPanel()) {
-        gx::TouchListener* listener = gx::TouchListener::create();
-        listener->setSwallowTouches(false);
-        listener->onTouchBegan = [this](gx::Touch* t, gx::Event* e) { return onTouchBegan(t, e); };
-        listener->onTouchMoved = [this](gx::Touch* t, gx::Event* e) { onTouchMoved(t, e); };
-        listener->onTouchEnded = [this](gx::Touch* t, gx::Event* e) { onTouchEnded(t, e); };
-        hand->addTouchListener(listener);
+        ForwardTouches(hand);
     }
     return true;
 }

@@ -125,12 +125,7 @@ bool WildTable::InitUI() {
     BindLayout();
     BuildAnimations();
 
-    auto* listener = gx::TouchListener::create();
-    listener->setSwallowTouches(false);
-    listener->onTouchBegan = [this](gx::Touch* t, gx::Event* e) { return onTouchBegan(t, e); };
-    listener->onTouchMoved = [this](gx::Touch* t, gx::Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](gx::Touch* t, gx::Event* e) { onTouchEnded(t, e); };
-    if (m_touchPanel) m_touchPanel->addTouchListener(listener);
+    ForwardTouches(m_touchPanel);
 
     scheduleUpdate();
     UpdateUserUI();
