@@ -99,7 +99,7 @@ bool CRirOdazMJScene::OnSubHuResult(const void* data, uint16_t size) {
 void CRirOdazMJScene::PlayWinVoice(uint16_t chair, uint16_t, uint32_t flags, uint16_t value) {
     const tagUserInfo* user = TableUser(chair);
     if (!user || user->cbGender > 1) return;
-    if (!PlayHuRightSound(flags, value, user->cbGender)) PlayHuSound(user->cbGender);
+    if (!PlayHuRightSound(flags, value, user->cbGender)) PlayPlainHuSound(user->cbGender);
 }
 
 bool CRirOdazMJScene::PlayHuRightSound(uint32_t flags, uint16_t value, int gender) {
@@ -115,7 +115,7 @@ bool CRirOdazMJScene::PlayHuRightSound(uint32_t flags, uint16_t value, int gende
     return true;
 }
 
-void CRirOdazMJScene::PlayHuSound(int gender) {
+void CRirOdazMJScene::PlayPlainHuSound(int gender) {
     const uint8_t n = m_huVoices[gender][0];
     if (n == 0) return;
     const int v = static_cast<int>(gx::lrand48() % n);

@@ -80,7 +80,8 @@ protected:
     void PlayWinVoice(uint16_t chair, uint16_t provider, uint32_t flags, uint16_t value) override;
     // The hand-kind voice of a win; false when none plays.
     bool PlayHuRightSound(uint32_t flags, uint16_t value, int gender);
-    void PlayHuSound(int gender);
+    // The plain win voice, when no hand-kind voice plays.
+    void PlayPlainHuSound(int gender);
     void FillResultDetail(gx::Node* row, uint16_t chair, const mjt::EndShown& e) override;
     std::string ResultBadge(uint16_t chair, const mjt::EndShown& e) const override;
 
