@@ -3,8 +3,10 @@
 // room's chair count (2 to 6); then a run of calls, each a byte naming the call and the bytes it takes:
 // the friend-room rule reply (its 28-byte record, as the frame copies it), the friend-room choices the
 // room was opened with (ten 32-bit words), the look-on permission, the lock state, the room number and
-// the unread friend-message count. Whatever the values, the game shows them or ignores them without a crash,
-// a leak or an overflow.
+// the unread friend-message count; and, so that every kind's own readers are driven from one target too, a
+// game message (main 200, a sub byte, a 16-bit length and that many bytes) or a snapshot (a status byte,
+// the look-on flag in the call byte, a 16-bit length and its bytes). Whatever the values, the game shows them or
+// ignores them without a crash, a leak or an overflow.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -42,7 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     while (game && at < size) {
         const uint8_t call = data[at++];
         const size_t left = size - at;
-        switch (call % 6) {
+        switch (call % 8) {
         case 0: {
             CMD_GF_CustomRuleResult rule = {};
             std::memcpy(&rule, data + at, std::min(left, sizeof rule));
@@ -67,6 +69,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const size_t n = std::min<size_t>(left, call >> 4);
             game->updateRoomNumber(std::string(reinterpret_cast<const char*>(data + at), n));
             at += n;
+            break;
+        }
+        case 6:
+        case 7: {
+            if (left < 3) {
+                at = size;
+                break;
+            }
+            const uint8_t which = data[at];
+            const size_t n = std::min<size_t>(left - 3, data[at + 1] | data[at + 2] << 8);
+            std::vector<uint8_t> record(data + at + 3, data + at + 3 + n);
+            at += 3 + n;
+            if (call % 8 == 6)
+                game->OnSocketRead(200, which, record.data(), static_cast<uint16_t>(record.size()));
+            else
+                game->OnSocketSubGameScene(which, (call & 0x80) != 0, record.data(),
+                                           static_cast<uint16_t>(record.size()));
             break;
         }
         default: {
