@@ -263,10 +263,13 @@ protected:
     void HidePlayedTile(uint16_t chair);
     void PlayBuhuaUI(uint16_t chair, bool voice);
 
-    // Sounds and effects.
-    void LoadSoundConfig();
-    void PlayCardSound(uint16_t chair, uint8_t card);
+    // Sounds and effects. Virtual for groups whose voices come from tables of their own.
+    virtual void LoadSoundConfig();
+    virtual void PlayCardSound(uint16_t chair, uint8_t card);
     void PlayOperateAnimation(uint16_t chair, uint8_t code, bool exposed);
+    // The voice of a chi, peng or gang (`word` "chi", "peng" or "gang"); true when the group spoke it,
+    // false leaves it to the core's voice tables.
+    virtual bool PlayOperateVoice(uint16_t /*chair*/, const char* /*word*/, bool /*exposed*/) { return false; }
     virtual void PlayHuSound(uint16_t chair, uint16_t provider);
     virtual void PlayBuhuaSound(uint16_t chair);
     void PlayFangPaoAni(uint16_t chair, int winners);

@@ -127,6 +127,8 @@ struct MJTableSettings {
     bool dealLastTileBankerOnly = false;
     bool winnerShownAnyCount = false;   // a winner's hand is laid open whatever its count
     bool plainOperateVoices = false;    // the operation voices have no variants and play without counts
+    // The sound list's key of the concealed gang's variant count (its files are "gang_an" whatever the key).
+    const char* concealedGangCountKey = "gang_an";
     // Default clock lengths before the server's configuration arrives (0: none).
     uint8_t defaultReadyTime = 0, defaultResultTime = 0, defaultDiscardTime = 0, defaultOperateTime = 0;
 };

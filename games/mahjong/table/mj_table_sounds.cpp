@@ -48,7 +48,7 @@ void MJTableBase::LoadSoundConfig() {
             m_tileVoices[g][i] = CountOf(dict, key);
         }
         for (int i = 0; i < kOperateVoices; ++i)
-            m_operateVoices[g][i] = CountOf(dict, kOperateKeys[i]);
+            m_operateVoices[g][i] = CountOf(dict, i == 3 ? m_settings.concealedGangCountKey : kOperateKeys[i]);
         for (int i = 0; i < kHuVoices; ++i)
             m_huVoices[g][i] = CountOf(dict, kHuKeys[i]);
     }
@@ -150,6 +150,7 @@ void MJTableBase::PlayOperateAnimation(uint16_t chair, uint8_t code, bool expose
             picture->runAction(gx::Sequence::create(in, tail()));
     }
     if (!hu) UIplayParticle(m_aniPanel, "majiang/Particle/mjaction.plist", at, 1.f, 1.f);
+    if (!hu && entry < kOperateVoices && PlayOperateVoice(chair, word, exposed)) return;
     if (m_settings.fixedOperateVoices) {
         const tagUserInfo* user = TableUser(chair);
         if (!user) return;
