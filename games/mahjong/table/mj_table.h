@@ -273,6 +273,10 @@ protected:
     virtual void PlayHuSound(uint16_t chair, uint16_t provider);
     virtual void PlayBuhuaSound(uint16_t chair);
     void PlayFangPaoAni(uint16_t chair, int winners);
+    // An operation's picture at a seat's played-tile spot with its burst, gone after 0.7 s (also for the
+    // other short effects drawn like it); false when the picture is missing, which starts the burst only
+    // when asked.
+    bool PlayEffectPicture(uint16_t seat, const std::string& file, bool burstWithoutPicture);
     void PlayBackgroundMusic();
     // The voice file of a key in a gender's folder ("<folder>sound/<gender>/<key>[_<variant>].mp3") and
     // the gender of a chair's user (-1: no user, or no voice for it).

@@ -35,6 +35,17 @@ uint8_t CountOf(const gx::ValueMap& dict, const std::string& key) {
 // Variant 0 (the plain file) for fewer than two files, else one of the n at random.
 int Pick(uint8_t n) { return n < 2 ? 0 : static_cast<int>(gx::lrand48() % n); }
 
+// An effect picture drops 100 points into its place while it grows and fades in, waits, swells and is gone.
+gx::FiniteTimeAction* EffectEntry() {
+    return gx::Spawn::create(gx::MoveBy::create(0.2f, {0.f, -100.f}), gx::FadeIn::create(0.2f),
+                             gx::ScaleTo::create(0.2f, 1.f));
+}
+gx::FiniteTimeAction* EffectExit() {
+    return gx::Sequence::create(gx::DelayTime::create(0.3f), gx::ScaleTo::create(0.1f, 1.5f),
+                                gx::Spawn::create(gx::FadeOut::create(0.1f), gx::ScaleTo::create(0.1f, 0.1f)),
+                                gx::RemoveSelf::create());
+}
+
 } // namespace
 
 std::string MJTableBase::SoundFolder() const { return std::string(m_settings.folder) + "sound/"; }
@@ -126,30 +137,20 @@ void MJTableBase::PlayOperateAnimation(uint16_t chair, uint8_t code, bool expose
     const gx::Vec2 at = m_operateShowPos[seat];
     char file[64];
     std::snprintf(file, sizeof file, "majiang/ani_%s.png", word);
-    gx::Sprite* picture = gx::Sprite::create(file);
     const bool hu = entry < 0;
-    auto tail = [] {
-        return gx::Sequence::create(gx::DelayTime::create(0.3f), gx::ScaleTo::create(0.1f, 1.5f),
-                                    gx::Spawn::create(gx::FadeOut::create(0.1f), gx::ScaleTo::create(0.1f, 0.1f)),
-                                    gx::RemoveSelf::create());
-    };
-    if (picture && m_aniPanel) {
+    if (!hu) {
+        PlayEffectPicture(seat, file, true);
+    } else if (gx::Sprite* picture = gx::Sprite::create(file); picture && m_aniPanel) {
         picture->setPosition({at.x, at.y + 100.f});
         picture->setScale(0.1f);
         picture->setOpacity(0);
         m_aniPanel->addChild(picture, 2);
-        auto* in = gx::Spawn::create(gx::MoveBy::create(0.2f, {0.f, -100.f}), gx::FadeIn::create(0.2f),
-                                     gx::ScaleTo::create(0.2f, 1.f));
-        if (hu)
-            picture->runAction(gx::Sequence::create(in, gx::CallFunc::create([this, at] {
-                                                        UIplayParticle(m_aniPanel, "majiang/Particle/mjaction2.plist", at,
-                                                                       1.f, 1.f);
-                                                    }),
-                                                    tail()));
-        else
-            picture->runAction(gx::Sequence::create(in, tail()));
+        picture->runAction(gx::Sequence::create(EffectEntry(), gx::CallFunc::create([this, at] {
+                                                    UIplayParticle(m_aniPanel, "majiang/Particle/mjaction2.plist", at,
+                                                                   1.f, 1.f);
+                                                }),
+                                                EffectExit()));
     }
-    if (!hu) UIplayParticle(m_aniPanel, "majiang/Particle/mjaction.plist", at, 1.f, 1.f);
     if (!hu && entry < kOperateVoices && PlayOperateVoice(chair, word, exposed)) return;
     if (m_settings.fixedOperateVoices) {
         const tagUserInfo* user = TableUser(chair);
@@ -179,6 +180,21 @@ void MJTableBase::PlayOperateAnimation(uint16_t chair, uint8_t code, bool expose
     const int variant = static_cast<int>(gx::lrand48() % n);
     Global().PlayGameSound(VoiceFile(gender, kOperateKeys[entry], variant).c_str());
     Global().PlayGameSound("majiang/sound/op.mp3");
+}
+
+bool MJTableBase::PlayEffectPicture(uint16_t seat, const std::string& file, bool burstWithoutPicture) {
+    if (seat >= kSeats) return false;
+    const gx::Vec2 at = m_operateShowPos[seat];
+    gx::Sprite* picture = gx::Sprite::create(file);
+    if (picture && m_aniPanel) {
+        picture->setPosition({at.x, at.y + 100.f});
+        picture->setScale(0.1f);
+        picture->setOpacity(0);
+        m_aniPanel->addChild(picture, 2);
+        picture->runAction(gx::Sequence::create(EffectEntry(), EffectExit()));
+    }
+    if (picture || burstWithoutPicture) UIplayParticle(m_aniPanel, "majiang/Particle/mjaction.plist", at, 1.f, 1.f);
+    return picture != nullptr;
 }
 
 void MJTableBase::PlayFangPaoAni(uint16_t chair, int winners) {
