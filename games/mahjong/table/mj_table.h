@@ -189,6 +189,8 @@ protected:
     void CardToSprite();
     void ResetTileViews();
     std::string CardPicture(uint8_t card) const;
+    // The picture of a tile in a view that never holds a flower at this game (FlowerlessView).
+    std::string FlowerlessPicture(uint8_t card, uint8_t view) const;
     void SetMeHandCardUI(const uint8_t* cards, uint8_t count);
     void ResetHandCardUI();
     void SetOtherHandCardUI(uint16_t chair, uint8_t count);
@@ -362,7 +364,8 @@ public:
     }
     int SelectedSlot() const { return m_selectedSlot; }
     // Highlights the discards and weave tiles equal to the touched tile (white again without a touch).
-    void UpdateSameCardUI(uint8_t card);
+    // Virtual for a game that checks the tints it leaves.
+    virtual void UpdateSameCardUI(uint8_t card);
     void SelectSlot(int slot) { m_selectedSlot = slot; }
 
 protected:

@@ -101,7 +101,7 @@ void MJTableBase::SetHistoryScoreUI() {
 void MJTableBase::SetCurrentOutCardUI(uint16_t chair, uint8_t card) {
     const uint16_t seat = SwitchViewChairID(chair);
     if (seat == kNoChair || !mahjong::tiles::IsValidCard(card) || !m_operateShow[seat]) return;
-    SetPicture(TLSeekNodeByName(m_operateShow[seat], "Card"), CardPicture(card));
+    SetPicture(TLSeekNodeByName(m_operateShow[seat], "Card"), FlowerlessPicture(card, FLOWERLESS_PLAYED));
     m_operateShow[seat]->setVisible(true);
 }
 

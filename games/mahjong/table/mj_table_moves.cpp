@@ -215,15 +215,27 @@ void MJTableBase::TimerSendCardNew() {
         PlaySendCardEnd();
         return;
     }
-    m_dealStep = 13;
+    // The own banker's thirteenth and fourteenth tiles come together: the wall marker shows two tiles.
+    const bool two = m_settings.dealBankerTwoTiles && IsMyselfChair(m_bankerChair);
+    m_dealStep = two ? 14 : 13;
     UpdateLeftCardCount();
     for (int i = 0; i < 4; ++i) {
         if (!m_sendCard[i]) continue;
         m_sendCard[i]->stopAllActions();
         m_sendCard[i]->setPosition(m_sendCardPos[i]);
-        m_sendCard[i]->setVisible(i == 0);
+        m_sendCard[i]->setVisible(i == 0 || (two && i == 2));
     }
-    Global().PlayGameSound(kDealSound);
+    if (two && m_sendCard[2]) {
+        const gx::Vec2 p2 = m_sendCardPos[2];
+        m_sendCard[2]->setPosition({p2.x + (p2.x - m_sendCardPos[0].x) * 0.5f, p2.y});
+    }
+    if (two && m_goldPanel) {
+        auto sound = [] { return gx::CallFunc::create([] { Global().PlayGameSound(kDealSound); }); };
+        m_goldPanel->runAction(
+            gx::Sequence::create(sound(), gx::DelayTime::create(0.2f), sound(), gx::DelayTime::create(0.2f)));
+    } else {
+        Global().PlayGameSound(kDealSound);
+    }
     gx::Node* target = m_handSlot[0][m_settings.handSlots - (bankerOnly ? 1 : 2)];
     if (panel) {
         panel->stopAllActions();
@@ -234,9 +246,9 @@ void MJTableBase::TimerSendCardNew() {
             gx::Spawn::create(gx::ScaleTo::create(0.3f, m_sendCardScale),
                               gx::MoveTo::create(0.3f, LocalTo(panel, WorldOf(target)))),
             gx::DelayTime::create(0.2f), gx::CallFunc::create([this] { PlaySendCardEnd(); }), gx::Hide::create()));
-    } else {
-        PlaySendCardEnd();
     }
+    if (m_settings.dealBankerTwoTiles) Global().PlayGameSound(kDealSound);
+    if (!panel) PlaySendCardEnd();
 }
 
 void MJTableBase::PlaySendCardMoveAction(int n) {
@@ -372,7 +384,7 @@ void MJTableBase::SetUserPlayingCard(uint16_t chair, uint8_t card, uint8_t slot)
     const uint16_t seat = SwitchViewChairID(chair);
     gx::Node* display = seat != kNoChair ? m_operateShow[seat] : nullptr;
     if (!display) return;
-    SetPicture(TLSeekNodeByName(display, "Card"), CardPicture(card));
+    SetPicture(TLSeekNodeByName(display, "Card"), FlowerlessPicture(card, FLOWERLESS_PLAYED));
     if (seat == 0) {
         display->setScale(ScaleOf(m_handPanel[0]));
     } else {

@@ -131,6 +131,27 @@ struct MJTableSettings {
     const char* concealedGangCountKey = "gang_an";
     // Default clock lengths before the server's configuration arrives (0: none).
     uint8_t defaultReadyTime = 0, defaultResultTime = 0, defaultDiscardTime = 0, defaultOperateTime = 0;
+    // The tiles that have a voice, counted from index 0: 42, or 34 where a flower is never voiced.
+    uint8_t tileVoices = 42;
+    // A tile voice's variant v is the file numbered v + 1 right after the tile ("w12.mp3"), not "w1_2.mp3".
+    bool tileVariantJoined = false;
+    // A concealed gang says "gang" with the count of "gang", not "gang_an" (its word is "gang" anyway).
+    bool concealedGangSaysGang = false;
+    // Every voice lies in one of this many numbered sets under its gender's folder ("man/2/chi.mp3"), one
+    // drawn at random for each voice; such a game has no sound list. 0: voices lie in the gender's folder.
+    uint8_t voiceSets = 0;
+    // The hu word plays the game's "op_hu.mp3".
+    bool huEffectSound = true;
+    // Views that never hold a flower show the fail picture for a flower index (above 33).
+    uint8_t flowerlessViews = 0; // FlowerlessView bits
+    // The own banker's last two tiles come in the deal's last round, with two deal ticks 0.2 apart; that
+    // round also ticks once more as its tile flies, whoever is the banker.
+    bool dealBankerTwoTiles = false;
+};
+
+enum FlowerlessView : uint8_t {
+    FLOWERLESS_WEAVES = 0x01, // the weave tiles, on the table and in the result rows
+    FLOWERLESS_PLAYED = 0x02, // a seat's played-tile display
 };
 
 } // namespace mjcore

@@ -51,9 +51,11 @@ gx::FiniteTimeAction* EffectExit() {
 std::string MJTableBase::SoundFolder() const { return std::string(m_settings.folder) + "sound/"; }
 
 void MJTableBase::LoadSoundConfig() {
+    // Voices in sets are one file each: nothing to count.
+    if (m_settings.voiceSets != 0) return;
     for (int g = 0; g < 2; ++g) {
         const gx::ValueMap dict = gx::getValueMapFromFile(SoundFolder() + kGenderFolder[g] + "/sound.plist");
-        for (int i = 0; i < kTileVoices; ++i) {
+        for (int i = 0; i < kTileVoices && i < m_settings.tileVoices; ++i) {
             char key[8];
             std::snprintf(key, sizeof key, "%c%u", kTileLetters[i / 9], static_cast<unsigned>(i % 9 + 1));
             m_tileVoices[g][i] = CountOf(dict, key);
@@ -72,21 +74,31 @@ int MJTableBase::GenderOf(uint16_t chair) const {
 }
 
 std::string MJTableBase::VoiceFile(int gender, const char* key, int variant) const {
+    std::string folder = SoundFolder() + kGenderFolder[gender] + "/";
+    if (m_settings.voiceSets != 0)
+        folder += std::to_string(gx::lrand48() % m_settings.voiceSets + 1) + "/";
     char file[160];
     if (variant != 0)
-        std::snprintf(file, sizeof file, "%s%s/%s_%d.mp3", SoundFolder().c_str(), kGenderFolder[gender], key, variant);
+        std::snprintf(file, sizeof file, "%s%s_%d.mp3", folder.c_str(), key, variant);
     else
-        std::snprintf(file, sizeof file, "%s%s/%s.mp3", SoundFolder().c_str(), kGenderFolder[gender], key);
+        std::snprintf(file, sizeof file, "%s%s.mp3", folder.c_str(), key);
     return file;
 }
 
 void MJTableBase::PlayCardSound(uint16_t chair, uint8_t card) {
     const int gender = GenderOf(chair);
     const uint8_t index = mahjong::tiles::SwitchToCardIndex(card);
-    if (gender < 0 || index >= kTileVoices) return;
-    char key[8];
+    if (gender < 0 || index >= kTileVoices || index >= m_settings.tileVoices) return;
+    char key[16];
     std::snprintf(key, sizeof key, "%c%u", kTileLetters[index / 9], static_cast<unsigned>(index % 9 + 1));
-    Global().PlayGameSound(VoiceFile(gender, key, Pick(m_tileVoices[gender][index])).c_str());
+    const int variant = Pick(m_tileVoices[gender][index]);
+    if (variant != 0 && m_settings.tileVariantJoined) {
+        std::snprintf(key, sizeof key, "%c%u%u", kTileLetters[index / 9], static_cast<unsigned>(index % 9 + 1),
+                      static_cast<unsigned>(variant + 1));
+        Global().PlayGameSound(VoiceFile(gender, key, 0).c_str());
+        return;
+    }
+    Global().PlayGameSound(VoiceFile(gender, key, variant).c_str());
 }
 
 void MJTableBase::PlayHuSound(uint16_t chair, uint16_t provider) {
@@ -125,7 +137,7 @@ void MJTableBase::PlayOperateAnimation(uint16_t chair, uint8_t code, bool expose
         entry = 1;
     } else if (code & 0x10) {
         word = "gang";
-        entry = exposed ? 2 : 3;
+        entry = exposed || m_settings.concealedGangSaysGang ? 2 : 3;
     } else if ((code & 0x20) && m_settings.fixedOperateVoices) {
         word = "chou";
         entry = kOperateVoices; // no counted variant
@@ -162,7 +174,7 @@ void MJTableBase::PlayOperateAnimation(uint16_t chair, uint8_t code, bool expose
         return;
     }
     if (hu) {
-        Global().PlayGameSound((SoundFolder() + "op_hu.mp3").c_str());
+        if (m_settings.huEffectSound) Global().PlayGameSound((SoundFolder() + "op_hu.mp3").c_str());
         return;
     }
     if (m_settings.plainOperateVoices) {

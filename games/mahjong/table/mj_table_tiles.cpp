@@ -64,6 +64,14 @@ std::string MJTableBase::CardPicture(uint8_t card) const {
     return Format("card_mj/mjcard/%d.png", index + 1);
 }
 
+std::string MJTableBase::FlowerlessPicture(uint8_t card, uint8_t view) const {
+    if ((m_settings.flowerlessViews & view) && mahjong::tiles::SwitchToCardIndex(card) > 33) {
+        ASSERT_MJ_VIEW(false);
+        return "card_mj/mjcard/fail.png";
+    }
+    return CardPicture(card);
+}
+
 void MJTableBase::CardToSprite() {
     const int hand = m_settings.handSlots, weaves = m_settings.weaveSlots, flowerSlots = m_settings.flowerSlots;
     auto seek = [this](const std::string& name) { return TLSeekNodeByName(m_layout, name.c_str()); };
@@ -435,7 +443,7 @@ void MJTableBase::SetUserWeaveCardTemp(uint16_t chair) {
                 if (!node) return;
                 SetPicture(node, Format("card_mj/card%d.png", pictureNumber));
                 gx::Node* face = Face(node);
-                SetPicture(face, CardPicture(card));
+                SetPicture(face, FlowerlessPicture(card, FLOWERLESS_WEAVES));
                 Show(face, showFace);
                 if (face && table && (k == 0 || k == 2)) {
                     face->setRotation(sideways ? m_sideRotation[seat][g == 0 ? 0 : 1]

@@ -113,6 +113,9 @@ protected:
     // The win voice of a winner.
     virtual void PlayWinVoice(uint16_t chair, uint16_t provider, uint32_t flags, uint16_t value);
     virtual bool MultipleWinBanner() const { return true; }
+    // A discarder's played tile goes back to its seat's display place when its discard wins (else it is
+    // shown where it stands).
+    virtual bool DiscardBackOnWin() const { return true; }
     // The game's items of a chair's row ("R_Panel_Detail", and the template's contracting row).
     virtual void FillResultDetail(gx::Node* row, uint16_t chair, const EndShown& e);
     // The badge of a chair (empty: none).

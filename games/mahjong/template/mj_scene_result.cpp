@@ -107,8 +107,10 @@ void MJSceneBase::ShowHuResult(const HuShown& r) {
         const uint16_t seat = SwitchViewChairID(p);
         if (seat != kNoChair && m_operateShow[seat]) {
             m_operateShow[seat]->stopAllActions();
-            m_operateShow[seat]->setScale(m_operateShowScale[seat]);
-            m_operateShow[seat]->setPosition(m_operateShowPos[seat]);
+            if (DiscardBackOnWin()) {
+                m_operateShow[seat]->setScale(m_operateShowScale[seat]);
+                m_operateShow[seat]->setPosition(m_operateShowPos[seat]);
+            }
             m_operateShow[seat]->setVisible(true);
         }
         if (winners > 1 && MultipleWinBanner()) PlayFangPaoAni(p, winners);
