@@ -233,6 +233,15 @@ void CRaroRuzMJScene::PlayHuRightSound(uint32_t flags, uint16_t value, int gende
     if (name) PlayVoice(gender, name);
 }
 
+void CRaroRuzMJScene::PlayBuhuaSound(uint16_t chair) {
+    const tagUserInfo* user = TableUser(chair);
+    if (!user) return;
+    const long r = gx::lrand48() % 100;
+    char name[16];
+    std::snprintf(name, sizeof name, "buhua%d", r < 60 ? 0 : r < 80 ? 1 : 2);
+    PlayVoice(user->cbGender != 0 ? 1 : 0, name);
+}
+
 bool CRaroRuzMJScene::OnSubGameEnd(const void* data, uint16_t size) {
     RARORUZMJ_CMD_S_GameEnd r;
     if (!ReadRaroRuzGameEnd(data, size, m_playerCount, r)) return false;

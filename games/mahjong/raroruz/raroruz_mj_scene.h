@@ -149,6 +149,11 @@ inline constexpr mjt::MJSceneSettings kRaroRuzSceneSettings{
     .raiseHeight = 30.f,
     .concealedFourthShown = true,
     .clockOnlyForSeats = true,
+    .plainOperateVoices = true,
+    .tileVariantJoined = true,
+    .concealedGangSaysGang = true,
+    .flowerlessViews = mjcore::FLOWERLESS_WEAVES,
+    .dealBankerTwoTiles = true,
 };
 
 class CRaroRuzMJScene : public mjt::MJMagicScene<CRaroRuzMJGameLogic> {
@@ -185,6 +190,8 @@ protected:
 
     void PlayWinVoice(uint16_t chair, uint16_t provider, uint32_t flags, uint16_t value) override;
     void PlayHuRightSound(uint32_t flags, uint16_t value, int gender);
+    // Three numbered flower voices, the first heard most often.
+    void PlayBuhuaSound(uint16_t chair) override;
     void FillResultDetail(gx::Node* row, uint16_t chair, const mjt::EndShown& e) override;
     std::string ResultBadge(uint16_t chair, const mjt::EndShown& e) const override;
     int ResultWindNumber(uint16_t chair, int row) const override;

@@ -153,6 +153,26 @@ void CXjmjScene::ArrangeWeaveTiles(uint16_t chair, int weave, int type, uint8_t 
     }
 }
 
+void CXjmjScene::UpdateSameCardUI(uint8_t card) {
+    MJTable::UpdateSameCardUI(card);
+    if (m_selectedSlot >= 0) return;
+    // The slots follow the drawn order of a weave, its record the server's: where a turned weave puts
+    // another tile at a magic tile's place, the two disagree, and that is worth a line.
+    for (uint16_t c = 0; c < m_playerCount && c < kChairs; ++c) {
+        const uint16_t seat = SwitchViewChairID(c);
+        if (seat >= kChairs) continue;
+        for (int j = 0; j < m_weaveCount[c] && j < m_settings.weaveSlots; ++j)
+            for (int k = 0; k < 4; ++k) {
+                const uint8_t tile = m_weaves[c][j].cards[k];
+                gx::Node* slot = m_weaveSlot[seat][j * 4 + k];
+                if (!slot || !m_logic.IsMagicCard(tile) || slot->getColor() == kMagicTint) continue;
+                CCLogEx("[XIMJ][ERROR][Magic]*********************** UpdateSameCardUI: [%s] m_stWeaveItem[%d][%d]"
+                        ".cbCardData[%d]=0x%02x iTagIndex=[%d] *******************\n",
+                        NickName(c), c, j, k, tile, slot->getTag());
+            }
+    }
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Dispatch
 

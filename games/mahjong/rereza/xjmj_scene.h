@@ -38,6 +38,7 @@ inline constexpr mjt::MJSceneSettings kXjmjSceneSettings{
     .defaultResultTime = 15,
     .defaultDiscardTime = 15,
     .defaultOperateTime = 15,
+    .dealBankerTwoTiles = true,
 };
 
 class CXjmjScene : public mjcore::MJTable<mjt::MJSceneBase, CXjmjGameLogic> {
@@ -65,6 +66,8 @@ public:
     void onBtnOperateSelect(int tag);
     void onBtnSelectRecycle(int weave);
     void onBtnRecycleItem(int tag);
+    // The highlight; once cleared, a weave's magic tile left in another tint is logged.
+    void UpdateSameCardUI(uint8_t card) override;
 
 protected:
     // Hands sort magic-first wherever the table sorts.

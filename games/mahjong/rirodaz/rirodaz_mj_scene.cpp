@@ -53,6 +53,8 @@ bool CRirOdazMJScene::OnSocketRead(uint16_t main, uint16_t sub, void* data, uint
     case mjt::SUB_S_GAME_START:
         if (size < sizeof(RirOdaz_CMD_S_GameStart)) return false;
         return WithMagic(data, size, 11, [&] { return MJSceneBase::OnSocketRead(main, sub, data, size); });
+    case mjt::SUB_S_START_OUT:
+        return OnSubStartOut(data, size);
     case mjt::SUB_S_HU_RESULT:
         return OnSubHuResult(data, size);
     case mjt::SUB_S_GAME_END:
@@ -85,6 +87,22 @@ bool CRirOdazMJScene::OnSocketSubGameScene(uint8_t status, bool looker, void* da
     m_gameStatus = status;
     return WithMagic(data, size, static_cast<uint16_t>(magicAt),
                      [&] { return MJSceneBase::OnSocketSubGameScene(status, looker, data, size); });
+}
+
+bool CRirOdazMJScene::OnSubStartOut(const void* data, uint16_t size) {
+    // The bytes read: the current chair, the hand counts and the own hand.
+    constexpr uint16_t kRead = offsetof(mjt::MJ_CMD_S_StartOut, flowerCount);
+    if (data == nullptr || size < kRead) return false;
+    mjt::MJ_CMD_S_StartOut r = {};
+    std::memcpy(&r, data, kRead);
+    if (!mjt::IsTableChair(r.currentChair, m_playerCount, false)) return false;
+    for (uint16_t c = 0; c < m_playerCount && c < mjt::kChairs; ++c)
+        if (r.handCount[c] > mjt::kMaxHand) return false;
+    mjt::MJ_WideStartOut w = mjt::Widen(r);
+    std::memcpy(w.flowerCount, m_flowerCount, sizeof w.flowerCount);
+    for (int c = 0; c < mjt::kChairs; ++c)
+        std::memcpy(w.flowers[c], m_flowers[c], sizeof w.flowers[c]);
+    return ApplyStartOut(w);
 }
 
 bool CRirOdazMJScene::OnSubHuResult(const void* data, uint16_t size) {

@@ -64,6 +64,8 @@ inline constexpr mjt::MJSceneSettings kRirOdazSceneSettings{
     .defaultResultTime = 20,
     .defaultDiscardTime = 15,
     .defaultOperateTime = 15,
+    .tileVoices = 34,
+    .concealedGangSaysGang = true,
 };
 
 class CRirOdazMJScene : public mjt::MJMagicScene<CRirOdazMJGameLogic> {
@@ -75,6 +77,8 @@ public:
     bool OnSocketSubGameScene(uint8_t status, bool looker, void* data, uint16_t size) override;
 
 protected:
+    // The start of play without its flower fields: the flowers stay as the draws and replacements left them.
+    bool OnSubStartOut(const void* data, uint16_t size);
     bool OnSubHuResult(const void* data, uint16_t size);
     bool OnSubGameEnd(const void* data, uint16_t size);
     void PlayWinVoice(uint16_t chair, uint16_t provider, uint32_t flags, uint16_t value) override;

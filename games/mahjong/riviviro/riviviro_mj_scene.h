@@ -118,6 +118,13 @@ inline constexpr mjt::MJSceneSettings kRiviViroSceneSettings{
     .passOnlyOnDiscard = true,
     .huButtonKey = "RESULT_TAI",
     .weaveTypeByPlayers = true,
+    .plainOperateVoices = true,
+    .tileVoices = 34,
+    .concealedGangSaysGang = true,
+    .voiceSets = 2,
+    .huEffectSound = false,
+    .flowerlessViews = mjcore::FLOWERLESS_PLAYED,
+    .dealBankerTwoTiles = true,
 };
 
 class CRiviViroMJScene : public mjt::MJMagicScene<CRiviViroMJGameLogic> {
@@ -143,6 +150,7 @@ protected:
     void PlayWinVoice(uint16_t chair, uint16_t provider, uint32_t flags, uint16_t tai) override;
     void PlayHuRightSound(uint32_t flags, uint16_t tai, int gender, int set);
     bool MultipleWinBanner() const override { return false; }
+    bool DiscardBackOnWin() const override { return false; }
     void FillResultDetail(gx::Node* row, uint16_t chair, const mjt::EndShown& e) override;
     std::string ResultBadge(uint16_t chair, const mjt::EndShown& e) const override;
     int ResultWindNumber(uint16_t chair, int row) const override;
