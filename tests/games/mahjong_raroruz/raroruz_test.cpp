@@ -4,8 +4,11 @@
 // facing chair.
 #include "core/util/node_search.h"
 #include "engine/audio.h"
+#include "engine/files.h"
 #include "engine/widgets/widget.h"
 #include "games/mahjong/raroruz/raroruz_mj_scene.h"
+#include "tests/games/mahjong_template/deal_probe.h"
+#include "tests/games/mahjong_template/scripted_random.h"
 #include "tests/games/mahjong_template/table_fixture.h"
 #include "tests/support/mj_raroruz_records.h"
 
@@ -17,6 +20,21 @@ using RaroRuzTable =
 
 class RaroRuz : public RaroRuzTable {
 protected:
+    void TearDown() override {
+        gx::setRandomSource(nullptr);
+        gx::FileUtils::instance().clearOverlay();
+    }
+    // The same sound list for the woman and the man.
+    static void SoundList(const std::string& entries) {
+        const std::string plist = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>" +
+                                  entries + "</dict></plist>";
+        for (const char* g : {"woman", "man"})
+            gx::FileUtils::instance().addOverlayFile(std::string("Game/RaroRuz_MJ/sound/") + g + "/sound.plist",
+                                                        plist);
+    }
+    static void SetGender(uint16_t chair, uint8_t gender) {
+        CGlobalUnits::getInstance()->m_RoomUserMap[2000 + chair].cbGender = gender;
+    }
     gx::Node* Seat(uint16_t v, const char* child) { return TLSeekNodeByName(scene->SeatPanel(v), child); }
     gx::Node* Row(int u, const char* child) {
         char name[16];
@@ -365,6 +383,105 @@ TEST_F(RaroRuz, SnapshotsBringTheSeatsAndTheMagicTile) {
     Bytes free4 = {1, 0, 0, 0};
     EXPECT_FALSE(scene->OnSocketSubGameScene(0, false, free4.data(), 3));
     EXPECT_TRUE(scene->OnSocketSubGameScene(0, false, free4.data(), 4));
+}
+
+} // namespace
+} // namespace mjtest
+
+namespace mjtest {
+namespace {
+
+const Bytes kRaroHand = {0x01, 0x02, 0x03, 0x21, 0x22, 0x23, 0x25, 0x25, 0x31, 0x32, 0x33, 0x34, 0x36};
+
+TEST_F(RaroRuz, TileVoicesNumberTheirVariantsAfterTheTileAndWordsAndFlowersHaveFixedFiles) {
+    SoundList("<key>w1</key><integer>3</integer><key>peng</key><integer>3</integer>");
+    const Bytes flower = srv::sendCard(1, 1, 0x41, 14, false);
+    struct Case {
+        const char* name;
+        uint8_t gender; // of chair 1
+        uint16_t sub;
+        Bytes record;
+        std::vector<long> random;
+        std::vector<std::string> voices;
+        size_t opSounds;
+    } const cases[] = {
+        {"w1's third file is w13", 1, 104, srv::outCard(1, 0x01, 0), {2}, {"man/w13.mp3"}, 0},
+        {"w1's second file is w12", 0, 104, srv::outCard(1, 0x01, 0), {1}, {"woman/w12.mp3"}, 0},
+        {"w1's plain file", 1, 104, srv::outCard(1, 0x01, 0), {0}, {"man/w1.mp3"}, 0},
+        {"the suit left out of the deck", 1, 104, srv::outCard(1, 0x11, 0), {}, {"man/s1.mp3"}, 0},
+        {"no tile voice for a gender of 2", 2, 104, srv::outCard(1, 0x01, 0), {2}, {}, 0},
+        {"a concealed gang says gang", 1, 107, srv::operateResult(1, 1, 0x10, 0x25, 0), {}, {"man/gang.mp3"}, 1},
+        {"a peng has one file whatever its count", 0, 107, srv::operateResult(1, 0, 0x08, 0x25, 0), {2},
+         {"woman/peng.mp3"}, 1},
+        {"a gender of 2 says its words as a man", 2, 107, srv::operateResult(1, 0, 0x01, 0x25, 0), {},
+         {"man/chi.mp3"}, 1},
+        {"a flower under 60", 1, 105, flower, {159}, {"man/buhua0.mp3"}, 0},
+        {"a flower at 60", 0, 105, flower, {60}, {"woman/buhua1.mp3"}, 0},
+        {"a flower at 79", 1, 105, flower, {79}, {"man/buhua1.mp3"}, 0},
+        {"a flower at 80", 1, 105, flower, {80}, {"man/buhua2.mp3"}, 0},
+        {"a flower at 99", 1, 105, flower, {199}, {"man/buhua2.mp3"}, 0},
+        {"a gender of 2 replaces its flower as a man", 2, 105, flower, {0}, {"man/buhua0.mp3"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build(0);
+        Start(0, 0x34, 1, Bytes(kRaroHand.begin(), kRaroHand.end()));
+        SetGender(1, c.gender);
+        ScriptedRandom random(c.random);
+        gx::setRandomSource(&random);
+        gx::Audio::instance().clearJournal();
+        ASSERT_TRUE(Feed(c.sub, c.record));
+        std::vector<std::string> expected;
+        for (const std::string& v : c.voices)
+            expected.push_back("Game/RaroRuz_MJ/sound/" + v);
+        EXPECT_EQ(Voices(), expected);
+        size_t ops = 0;
+        for (const auto& e : gx::Audio::instance().journal())
+            ops += e.kind == gx::AudioEvent::Kind::PlayEffect && e.path == "majiang/sound/op.mp3" ? 1 : 0;
+        EXPECT_EQ(ops, c.opSounds);
+        gx::setRandomSource(nullptr);
+    }
+}
+
+TEST_F(RaroRuz, AWeaveTileOfAFlowerShowsTheFailPicture) {
+    struct Case {
+        uint8_t tile;
+        const char* face;
+    } const cases[] = {{0x37, "card_mj/mjcard/34.png"}, {0x41, "card_mj/mjcard/fail.png"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.tile));
+        Build(0);
+        Start(0, 0x34, 1, Bytes(kRaroHand.begin(), kRaroHand.end()));
+        ASSERT_TRUE(Feed(107, srv::operateResult(1, 0, 0x08, c.tile, 0)));
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(Picture(TLSeekNodeByName(scene->WeaveSlot(1, 0, k), "Card")), c.face) << k;
+    }
+}
+
+TEST_F(RaroRuz, TheOwnBankerTakesItsLastTwoTilesInTheLastDealRound) {
+    struct Case {
+        uint16_t banker;
+        bool tile2;
+        float shift;
+        int ticksAfter;
+    } const cases[] = {{0, true, 0.5f, 1}, {1, false, 0.f, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.banker);
+        Build(0);
+        ASSERT_TRUE(Feed(101, srv::raroRuzGameStart(c.banker, 0x34, 1, 0x35)));
+        stage.advance(3.0);
+        ASSERT_TRUE(Feed(102, srv::startSend(Bytes(c.banker == 0 ? 14 : 13, 0x21))));
+        const LastDealRound r = WatchLastDealRound(stage, scene->GetLayout());
+        EXPECT_TRUE(r.shown[0]);
+        EXPECT_EQ(r.shown[2], c.tile2);
+        EXPECT_FALSE(r.shown[1] || r.shown[3]);
+        EXPECT_NEAR(r.tile2Shift, c.shift, 1e-3);
+        // The round's tick, the extra tick, and the banker's second tick 0.2 later.
+        EXPECT_EQ(r.ticksAtOnce, 2);
+        EXPECT_EQ(r.ticksAfter, c.ticksAfter);
+        stage.advance(0.5);
+        EXPECT_EQ(frame.of(4).size(), 1u) << "the deal's done message still follows";
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // throws, batch flowers, drawn flowers, weaves of their own tiles, the clocks 200 and 202 and the own
 // play clock running out into the trustee, and its diagnostic lines.
 #include "tests/games/mahjong_rereza/xj_fixture.h"
+#include "tests/games/mahjong_template/deal_probe.h"
 
 #include "tests/support/layout_check.h"
 
@@ -215,6 +216,54 @@ TEST_F(XjFlow, DiagnosticLinesGoToTheLog) {
     EXPECT_NE(log.find("[XIMJ][ERROR]***********************SetOtherHandCardUI: [xj2]wChairID=2 cbCardCount=9"),
               std::string::npos)
         << log;
+}
+
+TEST_F(XjFlow, AWeaveMagicTileTheClearedHighlightLeavesUntintedIsLogged) {
+    // Chair 1 chis on 0x04 with the magic 0x05 in its record. Taken from the chair before it, the weave
+    // is drawn turned (0x05, 0x06, 0x04): the record's magic place shows 0x06, untinted. Taken from
+    // the chair after it, the weave stands as recorded.
+    struct Case {
+        uint16_t provider;
+        bool logged;
+    } const cases[] = {{0, true}, {2, false}};
+    const std::string line =
+        "[XIMJ][ERROR][Magic]*********************** UpdateSameCardUI: [xj1] m_stWeaveItem[1][0].cbCardData[1]=0x05 "
+        "iTagIndex=[6] *******************";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.provider);
+        Build(0);
+        StartHand(3, {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x21, 0x22, 0x23, 0x24}, 0x05);
+        ASSERT_TRUE(Feed(107, srv::operateResult(1, c.provider, 0x01, 0, {0x04, 0x05, 0x06, 0})));
+        const size_t before = Log().size();
+        scene->UpdateSameCardUI(0);
+        EXPECT_EQ(Log().find(line, before) != std::string::npos, c.logged) << Log().substr(before);
+    }
+}
+
+TEST_F(XjFlow, TheOwnBankerTakesItsLastTwoTilesInTheLastDealRound) {
+    struct Case {
+        uint16_t banker;
+        bool tile2;
+        float shift;
+        int ticksAfter;
+    } const cases[] = {{0, true, 0.5f, 1}, {1, false, 0.f, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.banker);
+        Build(0);
+        ASSERT_TRUE(Feed(120, srv::gameConfig(5, 12, 15, 10, 0)));
+        srv::Start s;
+        s.banker = c.banker;
+        ASSERT_TRUE(Feed(100, srv::gameStart(s)));
+        stage.advance(5.5);
+        ASSERT_TRUE(Feed(101, srv::startSend(Tiles(c.banker == 0 ? 14 : 13, 0x21))));
+        const mjtest::LastDealRound r = mjtest::WatchLastDealRound(stage, scene->GetLayout());
+        EXPECT_TRUE(r.shown[0]);
+        EXPECT_EQ(r.shown[2], c.tile2);
+        EXPECT_FALSE(r.shown[1] || r.shown[3]);
+        EXPECT_NEAR(r.tile2Shift, c.shift, 1e-3);
+        EXPECT_EQ(r.ticksAtOnce, 2);
+        EXPECT_EQ(r.ticksAfter, c.ticksAfter);
+    }
 }
 
 } // namespace

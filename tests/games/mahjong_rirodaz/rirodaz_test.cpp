@@ -1,10 +1,14 @@
 // RirOdaz at the table: the magic tile from the start and the snapshots, the menu's and the pass
 // button's rules, the win record and its voices, the end record's rows and badges, and the playing
 // snapshot without flowers.
+#include <cstddef>
+
 #include "core/util/node_search.h"
 #include "engine/audio.h"
+#include "engine/files.h"
 #include "engine/widgets/widget.h"
 #include "games/mahjong/rirodaz/rirodaz_mj_scene.h"
+#include "tests/games/mahjong_template/scripted_random.h"
 #include "tests/games/mahjong_template/table_fixture.h"
 #include "tests/support/input.h"
 #include "tests/support/mj_rirodaz_records.h"
@@ -17,6 +21,18 @@ using RirOdazTable =
 
 class RirOdaz : public RirOdazTable {
 protected:
+    void TearDown() override {
+        gx::setRandomSource(nullptr);
+        gx::FileUtils::instance().clearOverlay();
+    }
+    // The same sound list for the woman and the man.
+    static void SoundList(const std::string& entries) {
+        const std::string plist = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>" +
+                                  entries + "</dict></plist>";
+        for (const char* g : {"woman", "man"})
+            gx::FileUtils::instance().addOverlayFile(std::string("Game/RirOdaz_MJ/sound/") + g + "/sound.plist",
+                                                        plist);
+    }
     gx::Node* Find(const char* name) { return TLSeekNodeByName(scene->GetLayout(), name); }
     gx::Node* Row(int u, const char* child) {
         char name[16];
@@ -157,6 +173,78 @@ TEST_F(RirOdaz, TheWinRecordLaysHandsOpenAndPicksItsVoiceAtOnce) {
         for (const std::string& f : Heard())
             if (f.find("/sound/woman/") != std::string::npos) voices.push_back(f);
         EXPECT_EQ(voices, c.voices);
+    }
+}
+
+TEST_F(RirOdaz, TileVoicesStopAtTheWhiteDragonAndEveryGangSaysGang) {
+    // "gang_an" has files in the list but no voice uses them.
+    SoundList("<key>w1</key><integer>3</integer><key>z7</key><integer>2</integer><key>gang</key><integer>2</integer>"
+              "<key>gang_an</key><integer>3</integer><key>peng</key><integer>1</integer>");
+    struct Case {
+        const char* name;
+        uint16_t sub;
+        Bytes record;
+        std::vector<long> random;
+        std::vector<std::string> voices; // of the man at chair 1
+        size_t opSounds;
+    } const cases[] = {
+        {"w1 with three files", 104, srv::outCard(1, 0x01, 0), {2}, {"man/w1_2.mp3"}, 0},
+        {"the white dragon is z7", 104, srv::outCard(1, 0x37, 0), {1}, {"man/z7_1.mp3"}, 0},
+        {"the first flower is silent", 104, srv::outCard(1, 0x41, 0), {}, {}, 0},
+        {"the last flower is silent", 104, srv::outCard(1, 0x48, 0), {}, {}, 0},
+        {"a concealed gang", 107, srv::operateResult(1, 1, 0x10, 0x25, 0), {1}, {"man/gang_1.mp3"}, 1},
+        {"an exposed gang", 107, srv::operateResult(1, 0, 0x10, 0x25, 0), {0}, {"man/gang.mp3"}, 1},
+        {"a peng with one file", 107, srv::operateResult(1, 0, 0x08, 0x25, 0), {}, {"man/peng.mp3"}, 1},
+        {"a chi without files says nothing", 107, srv::operateResult(1, 0, 0x01, 0x25, 0), {}, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build(0);
+        Start(1, kHand, 0x05);
+        ScriptedRandom random(c.random);
+        gx::setRandomSource(&random);
+        gx::Audio::instance().clearJournal();
+        ASSERT_TRUE(Feed(c.sub, c.record));
+        const std::vector<std::string> heard = Heard();
+        std::vector<std::string> voices, expected;
+        for (const std::string& f : heard)
+            if (f.find("/sound/woman/") != std::string::npos || f.find("/sound/man/") != std::string::npos)
+                voices.push_back(f);
+        for (const std::string& v : c.voices)
+            expected.push_back("Game/RirOdaz_MJ/sound/" + v);
+        EXPECT_EQ(voices, expected);
+        EXPECT_EQ(std::count(heard.begin(), heard.end(), "majiang/sound/op.mp3"),
+                  static_cast<std::ptrdiff_t>(c.opSounds));
+        gx::setRandomSource(nullptr);
+    }
+}
+
+TEST_F(RirOdaz, TheStartOfPlayReadsNoFlowers) {
+    Build(0);
+    ASSERT_TRUE(Feed(100, srv::gameConfig(10, 20, 10, 15, 8, 0)));
+    ASSERT_TRUE(Feed(101, srv::rirOdazGameStart(1, 0x05)));
+    ASSERT_TRUE(Feed(102, srv::startSend(kHand)));
+    ASSERT_TRUE(Feed(120, srv::replaceCard(1, 0x41, 0x22, true)));
+    const std::array<uint8_t, 4> counts{13, 14, 13, 13};
+    // The flower fields name flowers the server never replaced, and a count no row could hold.
+    Bytes start = srv::startOut(1, counts, kHand, {Bytes{}, Bytes{0x42, 0x43}, Bytes{}, Bytes{}});
+    start[offsetof(mjt::MJ_CMD_S_StartOut, flowerCount) + 2] = 9;
+    ASSERT_TRUE(Feed(103, start));
+    EXPECT_EQ(scene->GameStatus(), mjt::GS_MJ_PLAY);
+    EXPECT_EQ(scene->CurrentChair(), 1);
+    EXPECT_EQ(scene->FlowerCount(1), 1);
+    EXPECT_EQ(scene->Flowers(1)[0], 0x41);
+    EXPECT_EQ(scene->FlowerCount(2), 0);
+    // Only the bytes read are needed: the chair, the counts and the own hand.
+    const size_t read = offsetof(mjt::MJ_CMD_S_StartOut, flowerCount);
+    for (size_t size : {read, read - 1}) {
+        SCOPED_TRACE(size);
+        Build(0);
+        ASSERT_TRUE(Feed(100, srv::gameConfig(10, 20, 10, 15, 8, 0)));
+        ASSERT_TRUE(Feed(101, srv::rirOdazGameStart(1, 0x05)));
+        ASSERT_TRUE(Feed(102, srv::startSend(kHand)));
+        EXPECT_EQ(Feed(103, Cut(srv::startOut(1, counts, kHand, {}), size)), size == read);
+        EXPECT_EQ(scene->GameStatus(), size == read ? mjt::GS_MJ_PLAY : mjt::GS_MJ_DEAL);
     }
 }
 

@@ -5,6 +5,8 @@
 #include "engine/audio.h"
 #include "engine/widgets/widget.h"
 #include "games/mahjong/riviviro/riviviro_mj_scene.h"
+#include "tests/games/mahjong_template/deal_probe.h"
+#include "tests/games/mahjong_template/scripted_random.h"
 #include "tests/games/mahjong_template/table_fixture.h"
 #include "tests/support/input.h"
 #include "tests/support/mj_riviviro_records.h"
@@ -393,6 +395,129 @@ TEST_F(RiviViro, SnapshotsBringTheMagicTileAndThePlayingTableIn103) {
     EXPECT_EQ(scene->ClockChair(), 0);
     EXPECT_EQ(scene->ClockSeconds(), 8 - 3);
     EXPECT_TRUE(scene->GameLogic().IsMagicCard(0x15));
+}
+
+} // namespace
+} // namespace mjtest
+
+namespace mjtest {
+namespace {
+
+// Every sound heard, in order.
+std::vector<std::string> Sounds() {
+    std::vector<std::string> out;
+    for (const auto& e : gx::Audio::instance().journal())
+        if (e.kind == gx::AudioEvent::Kind::PlayEffect) out.push_back(e.path);
+    return out;
+}
+
+class RiviViroVoices : public RiviViro {
+protected:
+    void TearDown() override { gx::setRandomSource(nullptr); }
+};
+
+TEST_F(RiviViroVoices, TilesAndWordsSpeakFromARandomVoiceSet) {
+    const std::string dir = "Game/RiviViro_MJ/sound/";
+    struct Case {
+        const char* name;
+        uint16_t chair;
+        uint8_t gender;
+        uint16_t sub;
+        Bytes record;
+        long random; // picks the voice set: even 1, odd 2
+        std::vector<std::string> sounds;
+    } const cases[] = {
+        {"a man's tile in set 2", 1, 1, 104, srv::outCard(1, 0x01, 0), 1,
+         {"majiang/sound/m_DaPai.mp3", dir + "man/2/w1.mp3"}},
+        {"a woman's white dragon in set 1", 2, 0, 104, srv::outCard(2, 0x37, 0), 0,
+         {"majiang/sound/m_DaPai.mp3", dir + "woman/1/z7.mp3"}},
+        {"a flower is silent", 1, 1, 104, srv::outCard(1, 0x41, 0), 0, {"majiang/sound/m_DaPai.mp3"}},
+        {"a gender of 2 plays no tile voice", 1, 2, 104, srv::outCard(1, 0x01, 0), 0,
+         {"majiang/sound/m_DaPai.mp3"}},
+        {"a peng", 1, 1, 107, srv::ykOperateResult(1, 2, 0x08, 0x25, 0, 0), 0,
+         {dir + "man/1/peng.mp3", "majiang/sound/op.mp3"}},
+        {"a concealed gang says gang", 2, 0, 107, srv::ykOperateResult(2, 2, 0x10, 0x25, 0, 0), 1,
+         {dir + "woman/2/gang.mp3", "majiang/sound/op.mp3"}},
+        {"a gender of 2 says its words as a man", 1, 2, 107, srv::ykOperateResult(1, 2, 0x01, 0x25, 0, 0), 1,
+         {dir + "man/2/chi.mp3", "majiang/sound/op.mp3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build(0);
+        Start(3, kHand);
+        CGlobalUnits::getInstance()->m_RoomUserMap[2000 + c.chair].cbGender = c.gender;
+        ScriptedRandom random({c.random});
+        gx::setRandomSource(&random);
+        gx::Audio::instance().clearJournal();
+        ASSERT_TRUE(Feed(c.sub, c.record));
+        EXPECT_EQ(Sounds(), c.sounds);
+        gx::setRandomSource(nullptr);
+    }
+}
+
+TEST_F(RiviViroVoices, TheHuWordIsSilentAndTheDiscarderKeepsItsTileWhereItStands) {
+    Build(0);
+    Start(1, kHand);
+    ASSERT_TRUE(Feed(105, srv::ykSendCard(2, 0, 14, 0, 0)));
+    ASSERT_TRUE(Feed(104, srv::outCard(2, 0x41, 3)));
+    gx::Node* display = Find("UserOperate2");
+    EXPECT_EQ(Picture(TLSeekNodeByName(display, "Card")), "card_mj/mjcard/fail.png") << "a flower has no face here";
+    ASSERT_TRUE(Feed(105, srv::ykSendCard(1, 0, 14, 0, 0)));
+    ASSERT_TRUE(Feed(104, srv::outCard(1, 0x37, 3)));
+    display = Find("UserOperate1");
+    EXPECT_EQ(Picture(TLSeekNodeByName(display, "Card")), "card_mj/mjcard/34.png");
+    // The played tile is still growing into its display when the discard wins.
+    stage.advance(0.1);
+    const gx::Vec2 at = display->getPosition();
+    const float scale = display->getScale();
+    gx::Audio::instance().clearJournal();
+    srv::YKHu h;
+    h.provider = 1;
+    h.tile = 0x37;
+    h.flags[0] = 1;
+    for (int k = 0; k < 4; ++k)
+        h.hands[k] = Bytes(k == 0 ? 14 : 13, 0x12);
+    ASSERT_TRUE(Feed(108, srv::ykHuResult(h)));
+    for (const std::string& f : Sounds())
+        EXPECT_EQ(f.find("op_hu"), std::string::npos) << f;
+    stage.advance(0.5);
+    EXPECT_TRUE(Shown(display));
+    EXPECT_EQ(display->getPosition(), at);
+    EXPECT_FLOAT_EQ(display->getScale(), scale);
+}
+
+TEST_F(RiviViro, TheOwnDiscardLeavesTheHandSortedMagicFirst) {
+    Build(0);
+    Start(1, kHand, 0x05);
+    ASSERT_TRUE(Feed(104, srv::outCard(1, 0x29, 0)));
+    ASSERT_TRUE(Feed(105, srv::ykSendCard(0, 0x05, 14, 0, 0)));
+    ASSERT_TRUE(Feed(104, srv::outCard(0, 0x25, 12)));
+    stage.advance(1.0);
+    // The white dragon stands in the magic tile's place.
+    EXPECT_EQ(OwnHand(), (Bytes{0x05, 0x05, 0x03, 0x37, 0x07, 0x11, 0x12, 0x13, 0x21, 0x22, 0x23, 0x24, 0x31}));
+}
+
+TEST_F(RiviViro, TheOwnBankerTakesItsLastTwoTilesInTheLastDealRound) {
+    struct Case {
+        uint16_t banker;
+        bool tile2;
+        float shift;
+        int ticksAfter;
+    } const cases[] = {{0, true, 0.5f, 1}, {2, false, 0.f, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.banker);
+        Build(0);
+        ASSERT_TRUE(Feed(101, srv::ykGameStart(c.banker, 0x05)));
+        stage.advance(3.0);
+        ASSERT_TRUE(Feed(102, srv::startSend(Bytes(c.banker == 0 ? 14 : 13, 0x21))));
+        const LastDealRound r = WatchLastDealRound(stage, scene->GetLayout());
+        EXPECT_TRUE(r.shown[0]);
+        EXPECT_EQ(r.shown[2], c.tile2);
+        EXPECT_FALSE(r.shown[1] || r.shown[3]);
+        EXPECT_NEAR(r.tile2Shift, c.shift, 1e-3);
+        EXPECT_EQ(r.ticksAtOnce, 2);
+        EXPECT_EQ(r.ticksAfter, c.ticksAfter);
+    }
 }
 
 } // namespace

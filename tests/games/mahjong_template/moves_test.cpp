@@ -6,24 +6,13 @@
 #include "engine/random.h"
 #include "engine/sprite.h"
 #include "engine/widgets/widget.h"
+#include "tests/games/mahjong_template/deal_probe.h"
+#include "tests/games/mahjong_template/scripted_random.h"
 #include "tests/games/mahjong_template/table_fixture.h"
 #include "tests/support/input.h"
 
 namespace mjtest {
 namespace {
-
-// Draws the scripted numbers in turn, then zeros.
-class ScriptedRandom : public gx::RandomSource {
-public:
-    explicit ScriptedRandom(std::vector<long> numbers) : m_numbers(std::move(numbers)) {}
-    void srand48(long) override {}
-    long lrand48() override { return m_at < m_numbers.size() ? m_numbers[m_at++] : 0; }
-    double drand48() override { return 0; }
-
-private:
-    std::vector<long> m_numbers;
-    size_t m_at = 0;
-};
 
 class MJMoves : public MJTable {
 protected:
@@ -132,6 +121,21 @@ TEST_F(MJMoves, TheDealCountsTheWallDownInRoundsOfFourAndEndsWithItsMessage) {
     EXPECT_EQ(own_shown(), 14);
     EXPECT_EQ(frame.of(4).size(), 1u);
     EXPECT_TRUE(Shown(Find("GoldCardPanel")));
+}
+
+TEST_F(MJMoves, TheLastDealRoundBringsOneTileWithOneTickWhoeverIsTheBanker) {
+    for (uint16_t banker : {0, 1}) {
+        SCOPED_TRACE(banker);
+        Build(0);
+        ASSERT_TRUE(Feed(101, srv::gameStart(5, false, banker, 255, {1, 2, 3, 4}, 0, 1)));
+        stage.advance(3.0);
+        ASSERT_TRUE(Feed(102, srv::startSend(Bytes(banker == 0 ? 14 : 13, 0x11))));
+        const LastDealRound r = WatchLastDealRound(stage, scene->GetLayout());
+        EXPECT_TRUE(r.shown[0]);
+        EXPECT_FALSE(r.shown[1] || r.shown[2] || r.shown[3]);
+        EXPECT_EQ(r.ticksAtOnce, 1);
+        EXPECT_EQ(r.ticksAfter, 0);
+    }
 }
 
 TEST_F(MJMoves, TheOwnDiscardSlidesTheDrawnTileIntoItsPlaceAndKeepsTouchesOffMeanwhile) {
