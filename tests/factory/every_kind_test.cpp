@@ -106,10 +106,15 @@ TEST(EveryKindLoop, HasALoopTest) {
         {15,
          {"tests/games/partner_loop/vov_loop_test.cpp",
           "ARoundFromTheSeatThroughTheKnockAndTheDogCallToTheNextReady"}},
-        {17, {"tests/games/partner_loop/hand_loop_test.cpp", "FromTheSeatToTheFirstLead"}},
+        {16,
+         {"tests/games/partner_loop/round_loop_test.cpp",
+          "ARoundFromTheSeatThroughTheBuryToTheResultAndTheNextReady"}},
+        {17,
+         {"tests/games/partner_loop/round_loop_test.cpp",
+          "ARoundFromTheSeatThroughTheBuryToTheResultAndTheNextReady"}},
         {18,
-         {"tests/games/partner_loop/rerudo_friend_loop_test.cpp",
-          "ThePanelsChoiceReachesTheServerAndTheRulesShowAtTheTable"}},
+         {"tests/games/partner_loop/round_loop_test.cpp",
+          "ARoundFromTheSeatThroughTheBuryToTheResultAndTheNextReady"}},
         {20, {"tests/games/niuniu_loop/hand_flow_test.cpp", "AHandFromTheSeatToTheNextReady"}},
         {21, {"tests/games/niuniu_loop/hand_flow_test.cpp", "AHandFromTheSeatToTheNextReady"}},
         {22, {"tests/games/niuniu_loop/hand_flow_test.cpp", "AHandFromTheSeatToTheNextReady"}},
@@ -197,9 +202,9 @@ TEST(EveryKindLoop, HasALoopTest) {
         {104, {"tests/games/landlord_loop/hand_flow_test.cpp", "AHandFromTheSeatToTheNextGame"}},
         {200, {"tests/games/climbing_twins_loop/round_test.cpp", "AGameFromTheSeatToTheNextReady"}},
     };
-    // RirOdaz DuZar and RiriDi HW are played over the loopback by no test yet: when one is, it leaves
-    // this list for the table above.
-    const std::vector<uint16_t> notYet = {16, 150};
+    // RiriDi HW is played over the loopback by no test yet: when it is, it leaves this list for the table
+    // above.
+    const std::vector<uint16_t> notYet = {150};
     std::vector<uint16_t> without;
     for (const auto& k : game_kinds::sceneKinds()) {
         auto it = loops.find(k.kind);

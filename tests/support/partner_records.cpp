@@ -345,6 +345,15 @@ Bytes rerezaFree(uint32_t cellScore, uint8_t seconds, const int32_t totals[4]) {
     return b;
 }
 
+Bytes rirodazFree(uint32_t cellScore, uint8_t seconds, const int32_t totals[5]) {
+    Bytes b(27, 0);
+    at32(b, 0, cellScore);
+    b[6] = seconds;
+    for (size_t i = 0; i < 5; ++i)
+        at32(b, 7 + 4 * i, static_cast<uint32_t>(totals[i]));
+    return b;
+}
+
 Bytes rerudoFree(uint32_t cellScore, uint8_t seconds, uint32_t outCardTime) {
     Bytes b(27, 0);
     at32(b, 0, cellScore);

@@ -119,6 +119,8 @@ struct OtherPlay : RerezaPlay {
     uint8_t partnerCard = 0xFF, siping = 0, callRank = 0, throwLimit = 0;
 };
 Bytes otherPlay(Game game, const OtherPlay& s);
+// RirOdaz DuZar's free snapshot (27 bytes): RereZa DodeDa's with the five seats' friend-room totals.
+Bytes rirodazFree(uint32_t cellScore, uint8_t seconds, const int32_t totals[5]);
 // RerUdo Vivuz's free snapshot (27 bytes): cell score, the four friend-room totals, the seconds and the
 // out-card time.
 Bytes rerudoFree(uint32_t cellScore, uint8_t seconds, uint32_t outCardTime);

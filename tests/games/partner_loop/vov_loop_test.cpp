@@ -175,7 +175,13 @@ TEST_F(VovLoop, ARoundFromTheSeatThroughTheKnockAndTheDogCallToTheNextReady) {
     EXPECT_EQ(t->GetGameStatus(), 0);
     for (uint16_t c = 0; c < 5; ++c)
         status(c, US_SIT);
-    m_stage.advance(0.5);
+    // The statuses come on the server's thread: the button readies only a player no longer playing.
+    ASSERT_TRUE(m_stage.runUntil(
+        [] {
+            const tagUserInfo* me = CGlobalUnits::getInstance()->GetMyUserInfo();
+            return me && me->cbUserStatus == US_SIT;
+        },
+        5.0));
     ASSERT_TRUE(tap("Button_EndOk"));
     ASSERT_TRUE(await(100, 2)) << Describe(m_transcript);
     std::vector<uint16_t> subs;
