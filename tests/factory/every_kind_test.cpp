@@ -200,11 +200,11 @@ TEST(EveryKindLoop, HasALoopTest) {
          {"tests/games/mahjong_third_loop/hand_loop_test.cpp",
           "AHandFromTheSeatThroughTapsToTheResultAndTheNextReady"}},
         {104, {"tests/games/landlord_loop/hand_flow_test.cpp", "AHandFromTheSeatToTheNextGame"}},
+        {150,
+         {"tests/games/tractor_loop/riridi_loop_test.cpp",
+          "AHandFromTheSeatThroughTheBuryToTheBalanceAndTheNextReady"}},
         {200, {"tests/games/climbing_twins_loop/round_test.cpp", "AGameFromTheSeatToTheNextReady"}},
     };
-    // RiriDi HW is played over the loopback by no test yet: when it is, it leaves this list for the table
-    // above.
-    const std::vector<uint16_t> notYet = {150};
     std::vector<uint16_t> without;
     for (const auto& k : game_kinds::sceneKinds()) {
         auto it = loops.find(k.kind);
@@ -216,7 +216,7 @@ TEST(EveryKindLoop, HasALoopTest) {
         EXPECT_NE(text.find(std::string(", ") + it->second.test + ")"), std::string::npos)
             << k.kind << ": " << it->second.file << " has no test " << it->second.test;
     }
-    EXPECT_EQ(without, notYet);
+    EXPECT_EQ(without, std::vector<uint16_t>{}) << "kinds with no loop test";
 }
 
 } // namespace

@@ -184,6 +184,177 @@ Bytes snapshot(const Shape& shape, const Snapshot& s) {
     return b.take();
 }
 
+namespace {
+
+bool ThreeDecks(const Shape& shape) { return shape.dealStride == 52; }
+
+} // namespace
+
+Bytes plusNotice(const Shape& shape, int32_t seconds, int32_t banker, int32_t bid, const Bytes& bottom) {
+    const bool three = ThreeDecks(shape);
+    At b(three ? 12 : 22);
+    b.i32(0, seconds);
+    b.i32(4, banker);
+    b.i32(8, bid);
+    if (!three) {
+        b.bytes(12, bottom, 9);
+        b.u8(21, static_cast<uint8_t>(bottom.size()));
+    }
+    return b.take();
+}
+
+Bytes swapNotice(const Shape& shape, int32_t seconds, int32_t banker, int32_t trump, uint8_t surrender,
+                 const Bytes& bottom) {
+    if (!ThreeDecks(shape)) {
+        At b(9);
+        b.i32(0, seconds);
+        b.i32(4, trump);
+        b.u8(8, surrender);
+        return b.take();
+    }
+    At b(19);
+    b.i32(0, seconds);
+    b.i32(4, banker);
+    b.i32(8, trump);
+    b.bytes(12, bottom, 6);
+    b.u8(18, static_cast<uint8_t>(bottom.size()));
+    return b.take();
+}
+
+Bytes bankerCards(const Shape& shape, const Bytes& hand, const Bytes& bottom) {
+    const auto stride = static_cast<std::size_t>(shape.dealStride);
+    const std::size_t bottomField = ThreeDecks(shape) ? 6 : 9;
+    At b(stride + bottomField);
+    b.bytes(0, hand, stride);
+    b.bytes(stride, bottom, bottomField);
+    return b.take();
+}
+
+Bytes beginOut(const Shape& shape, int32_t leader, int32_t seconds, const Bytes& permissions) {
+    if (ThreeDecks(shape)) {
+        At b(8);
+        b.i32(0, leader);
+        b.i32(4, seconds);
+        return b.take();
+    }
+    At b(14);
+    b.i32(0, seconds);
+    b.i32(4, leader);
+    b.bytes(8, permissions, 6);
+    return b.take();
+}
+
+Bytes outCard(int32_t next, int32_t player, int32_t leadColour, int32_t winner, int32_t seconds,
+              const Bytes& cards, uint8_t trumpKill) {
+    At b(27 + cards.size());
+    b.i32(0, next);
+    b.i32(4, player);
+    b.i32(8, -1);
+    b.i32(12, leadColour);
+    b.i32(16, winner);
+    b.i32(20, seconds);
+    b.u8(25, static_cast<uint8_t>(cards.size()));
+    b.u8(26, trumpKill);
+    b.bytes(27, cards, cards.size());
+    return b.take();
+}
+
+Bytes turnScore(const Shape& shape, const TurnScore& t) {
+    const bool three = ThreeDecks(shape);
+    const int chairs = shape.dealChairs;
+    At b(three ? 42 : 70);
+    b.i32(0, t.scorer);
+    b.i32(4, static_cast<int32_t>(t.bankerSide));
+    b.i32(8, static_cast<int32_t>(t.playerSide));
+    b.i32(12, static_cast<int32_t>(t.points));
+    b.u8(16, t.quiet);
+    for (int c = 0; c < chairs; ++c)
+        b.i32(17 + 4 * static_cast<std::size_t>(c),
+              static_cast<int32_t>(t.perChair[static_cast<std::size_t>(c)]));
+    const std::size_t level = 17 + 4 * static_cast<std::size_t>(chairs);
+    b.i32(level, static_cast<int32_t>(t.level));
+    b.u8(level + 4, t.heartFive);
+    if (three) {
+        b.i32(34, static_cast<int32_t>(t.first[0]));
+        b.i32(38, static_cast<int32_t>(t.second[0]));
+    } else {
+        for (std::size_t c = 0; c < 4; ++c) {
+            b.i32(38 + 4 * c, static_cast<int32_t>(t.first[c]));
+            b.i32(54 + 4 * c, static_cast<int32_t>(t.second[c]));
+        }
+    }
+    return b.take();
+}
+
+Bytes lastTurn(const Shape& shape, int32_t nextLeader, int32_t winner, int32_t seconds,
+               const std::vector<Bytes>& cards, const Bytes& permissions) {
+    const bool three = ThreeDecks(shape);
+    const int chairs = shape.dealChairs;
+    const auto stride = static_cast<std::size_t>(shape.dealStride);
+    At b(three ? 171 : 154);
+    b.i32(0, nextLeader);
+    b.i32(4, winner);
+    b.i32(8, seconds);
+    const std::size_t first = 12 + static_cast<std::size_t>(chairs);
+    for (std::size_t c = 0; c < static_cast<std::size_t>(chairs) && c < cards.size(); ++c) {
+        b.u8(12 + c, static_cast<uint8_t>(cards[c].size()));
+        b.bytes(first + stride * c, cards[c], stride);
+    }
+    if (!three) b.bytes(148, permissions, 6);
+    return b.take();
+}
+
+Bytes grabBottom(const Shape& shape, uint32_t bankerSide, uint32_t playerSide, uint32_t grabScore,
+                 int32_t grabber, const std::vector<Bytes>& last, const Bytes& bottom) {
+    const bool three = ThreeDecks(shape);
+    const auto chairs = static_cast<std::size_t>(shape.dealChairs);
+    const auto stride = static_cast<std::size_t>(shape.dealStride);
+    At b(three ? 187 : 162);
+    b.i32(1, static_cast<int32_t>(bankerSide));
+    b.i32(5, static_cast<int32_t>(playerSide));
+    b.i32(9, static_cast<int32_t>(grabScore));
+    b.i32(three ? 17 : 13, grabber);
+    const std::size_t counts = three ? 22 : 17;
+    for (std::size_t c = 0; c < chairs && c < last.size(); ++c) {
+        b.u8(counts + c, static_cast<uint8_t>(last[c].size()));
+        b.bytes(counts + chairs + stride * c, last[c], stride);
+    }
+    b.bytes(three ? 181 : 153, bottom, three ? 6 : 9);
+    return b.take();
+}
+
+Bytes balance(const Shape& shape, const Balance& v) {
+    const bool three = ThreeDecks(shape);
+    const auto chairs = static_cast<std::size_t>(shape.dealChairs);
+    At b(three ? 152 : 165);
+    b.i32(1, v.bankerSide);
+    b.i32(5, v.playerSide);
+    b.i32(17, v.base);
+    if (three) {
+        b.i32(13, static_cast<int32_t>(v.result));
+        for (std::size_t c = 0; c < chairs; ++c) {
+            b.i64(29 + 8 * c, v.totals[c]);
+            b.i64(53 + 8 * c, v.throwFail[c]);
+            b.i64(77 + 8 * c, v.card[c]);
+            b.i64(101 + 8 * c, v.heart[c]);
+            b.u8(125 + c, v.bankrupt[c]);
+            b.i64(128 + 8 * c, v.running[c]);
+        }
+        return b.take();
+    }
+    b.u8(0, v.capitulation);
+    b.i32(9, v.outcome);
+    b.i32(21, static_cast<int32_t>(v.bid));
+    for (std::size_t c = 0; c < chairs; ++c) {
+        b.i64(33 + 8 * c, v.totals[c]);
+        b.i64(65 + 8 * c, v.card[c]);
+        b.i64(97 + 8 * c, v.heart[c]);
+        b.u8(129 + c, v.bankrupt[c]);
+        b.i64(133 + 8 * c, v.running[c]);
+    }
+    return b.take();
+}
+
 } // namespace qmtest::tractor
 
 namespace qmtest::tractor::first {

@@ -35,6 +35,48 @@ Bytes callScoreNotify(const Shape& shape, int32_t seconds, int32_t chair, int32_
 // Sub 103.
 Bytes callScoreInfo(uint32_t chair, int32_t score);
 
+// Sub 107: the banker chooses the trump; the two-deck record also hands the banker the bottom.
+Bytes plusNotice(const Shape& shape, int32_t seconds, int32_t banker, int32_t bid, const Bytes& bottom = {});
+// Sub 104: the bottom exchange; the two-deck record carries the trump and the surrender flag, the three-deck
+// one the banker, the trump and the bottom.
+Bytes swapNotice(const Shape& shape, int32_t seconds, int32_t banker, int32_t trump, uint8_t surrender,
+                 const Bytes& bottom);
+// Subs 105 and 106: the banker's hand and bottom after the exchange.
+Bytes bankerCards(const Shape& shape, const Bytes& hand, const Bytes& bottom);
+// Sub 108: the leader and seconds (the two-deck record also the leader's throw permissions).
+Bytes beginOut(const Shape& shape, int32_t leader, int32_t seconds, const Bytes& permissions = {});
+// Sub 109: next is negative when the trick is complete.
+Bytes outCard(int32_t next, int32_t player, int32_t leadColour, int32_t winner, int32_t seconds,
+              const Bytes& cards, uint8_t trumpKill = 0);
+// Sub 111; arrays by server chair.
+struct TurnScore {
+    int32_t scorer = 0;
+    uint32_t bankerSide = 0, playerSide = 0, points = 0;
+    uint8_t quiet = 0;
+    std::vector<uint32_t> perChair{0, 0, 0, 0};
+    uint32_t level = 0;
+    uint8_t heartFive = 0;
+    std::vector<uint32_t> first{0, 0, 0, 0}, second{0, 0, 0, 0};
+};
+Bytes turnScore(const Shape& shape, const TurnScore& t);
+// Sub 112: cards[c] is chair c's play in the closed trick.
+Bytes lastTurn(const Shape& shape, int32_t nextLeader, int32_t winner, int32_t seconds,
+               const std::vector<Bytes>& cards, const Bytes& permissions = {});
+// Sub 113.
+Bytes grabBottom(const Shape& shape, uint32_t bankerSide, uint32_t playerSide, uint32_t grabScore,
+                 int32_t grabber, const std::vector<Bytes>& last, const Bytes& bottom);
+// Sub 114; arrays by server chair. The two-deck record has no throw-fail column, the three-deck one no
+// capitulation, outcome or bid.
+struct Balance {
+    uint8_t capitulation = 0;
+    int32_t bankerSide = 0, playerSide = 0, outcome = 0, base = 0;
+    uint32_t bid = 0, result = 0;
+    std::vector<int64_t> totals{0, 0, 0, 0}, throwFail{0, 0, 0, 0}, card{0, 0, 0, 0}, heart{0, 0, 0, 0};
+    Bytes bankrupt = Bytes(4, 0);
+    std::vector<int64_t> running{0, 0, 0, 0};
+};
+Bytes balance(const Shape& shape, const Balance& b);
+
 // The scene snapshot of a playing table (main 100 sub 101). Arrays are by server chair; the three-deck
 // record uses index 0 of first and second for the banker's and the players' heart-five break counts.
 struct Snapshot {
