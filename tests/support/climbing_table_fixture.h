@@ -234,9 +234,96 @@ protected:
         connect(script);
     }
 
+    // The player stands in the room beside a table whose other three chairs sit ready; the test sits
+    // down with `net_room::sendSitDown(kTable, kMyChair, ...)`.
+    void enterStanding() {
+        ScriptedGameServer::Script script;
+        script.tables = 4;
+        script.chairs = 4;
+        script.tableStates.assign(4, {0, 0});
+        script.users = {user(1000, 0, 0, "north"), user(kSelf, 0xFFFF, 1, "me"), user(1002, 2, 0, "south"),
+                        user(1003, 3, 1, "west")};
+        script.users[1].table = 0xFFFF;
+        script.users[1].status = US_FREE;
+        for (size_t i : {0u, 2u, 3u})
+            script.users[i].status = US_READY;
+        script.freeTable = kTable;
+        script.freeChair = kMyChair;
+        connect(script);
+    }
+    // The user at `chair` takes the status `st` (main 3 sub 102).
+    void status(uint16_t chair, uint8_t st) {
+        m_server.sendToClient(
+            3, 102, gsmsg::userStatus(chair == kMyChair ? kSelf : 1000u + chair, kTable, chair, st));
+    }
+    // The own user's status as the client holds it.
+    static bool ownStatusIs(uint8_t st) {
+        const tagUserInfo* me = CGlobalUnits::getInstance()->GetMyUserInfo();
+        return me && me->cbUserStatus == st;
+    }
+
+    // Real seconds a step waits for the client: a loaded machine under the sanitizers may take many times
+    // the usual, and a step that gets what it waits for returns at once.
+    static constexpr double kWaitSeconds = 30.0;
+    bool serve(const std::vector<std::pair<uint16_t, Bytes>>& records, const std::function<bool()>& done) {
+        for (const auto& [sub, bytes] : records)
+            m_server.sendToClient(200, sub, bytes);
+        return m_stage.runUntil(done, kWaitSeconds);
+    }
+
+    // Some tables own their hand through a pointer.
+    auto& held() const {
+        if constexpr (std::is_pointer_v<decltype(table()->Hand())>)
+            return *table()->Hand();
+        else
+            return table()->Hand();
+    }
+    int indexOf(uint8_t card, int copy = 0) const {
+        for (int i = 0; i < held().Count(); ++i)
+            if (held().Cards()[i] == card && copy-- == 0) return i;
+        return -1;
+    }
+    // Taps the own card with that byte (its `copy`-th) on its visible strip.
+    bool tapCard(uint8_t card, int copy = 0) {
+        const int i = indexOf(card, copy);
+        if (i < 0) return false;
+        const gx::Vec2 local = held().CardAt(i)->getPosition() + gx::Vec2(10.f, 100.f);
+        gxtest::tap(held().Panel()->convertToWorldSpace(local));
+        m_stage.advance(0.2);
+        return true;
+    }
+
+    // The table entered at the first scene state and, the link dropped each time, at every one after it:
+    // each time the new table is rebuilt as its `back` expects, and restoring sends no move.
+    struct Reentry {
+        uint8_t status;
+        Bytes state;
+        const char* what;
+        std::function<bool()> back;
+    };
+    void reenterEach(const std::vector<Reentry>& stops) {
+        setReply(stops[0].status, stops[0].state);
+        enterSeated();
+        ASSERT_NE(awaitTable(1), nullptr);
+        ASSERT_TRUE(m_stage.runUntil(stops[0].back, kWaitSeconds)) << stops[0].what << ", on entry";
+        for (size_t i = 1; i < stops.size(); ++i) {
+            SCOPED_TRACE(stops[i].what);
+            setReply(stops[i].status, stops[i].state);
+            gx::WeakRef<Scene> before(table());
+            m_server.server().session().close();
+            ASSERT_TRUE(m_stage.runUntil([&] { return m_server.logons().size() == i + 1; }, kWaitSeconds));
+            ASSERT_NE(awaitTable(static_cast<int>(i) + 1), nullptr);
+            EXPECT_TRUE(before.expired()) << "the table of the lost connection is gone";
+            ASSERT_TRUE(m_stage.runUntil(stops[i].back, kWaitSeconds));
+        }
+        drain();
+        EXPECT_TRUE(gameRequests().empty()) << "restoring sends no move: " << Describe(m_transcript);
+    }
+
     Scene* table() const { return game<Scene>(); }
     Scene* awaitTable(int count) {
-        const bool ok = m_stage.runUntil([&] { return scenesHeard() >= count && table() != nullptr; }, 5.0);
+        const bool ok =
+            m_stage.runUntil([&] { return scenesHeard() >= count && table() != nullptr; }, kWaitSeconds);
         return ok ? table() : nullptr;
     }
     gx::Node* find(const char* name) const {

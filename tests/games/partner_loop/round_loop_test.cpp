@@ -352,13 +352,14 @@ TYPED_TEST(PartnerRound, ALostLinkInEachStatusComesBackAsItStood) {
                self->clockKind() == Scene::CLOCK_OUT_CARD && self->t()->HandRow().GetCardCount() == g.hand &&
                self->shown("Button_BaseCard");
     };
+    // A free table is entered last: its ready clock would send the player away before the link is back.
     std::vector<Stop> stops;
     if (g.records == srv::Game::RerUdo)
-        stops = {{0, free}, {1, drawing}, {2, calling}, {3, burying}, {4, playing}, {0, free}};
+        stops = {{1, drawing}, {2, calling}, {3, burying}, {4, playing}, {0, free}};
     else if (g.callsPartner)
-        stops = {{0, free}, {1, calling}, {2, burying}, {3, naming}, {4, playing}, {0, free}};
+        stops = {{1, calling}, {2, burying}, {3, naming}, {4, playing}, {0, free}};
     else
-        stops = {{0, free}, {1, calling}, {2, burying}, {3, playing}, {0, free}};
+        stops = {{1, calling}, {2, burying}, {3, playing}, {0, free}};
 
     // A player still marked playing is taken back by the frame, in status 0 too (a round just over).
     auto record = [&](uint8_t st) {
