@@ -1,5 +1,7 @@
 #pragma once
 // The DadAr mahjong table (game kind 67): the third group's table, family Z: the bao and magic choice settle the magic tile; weaves carry their own tiles and the answer to an offer names them.
+#include <iterator>
+
 #include "games/mahjong/dadar/dadar_mj_game_logic.h"
 #include "games/mahjong/third/mj3_scene.h"
 
@@ -16,6 +18,10 @@ inline void FromRecord(const tagOperateWeaveDataDadAr& d, mjcore::GangChoices& o
         ++out.count;
     }
 }
+
+// The voices of the win's kinds, first match first.
+inline constexpr mj3::HuKindVoice kDadArHuKindVoices[] = {
+    {0x08, "chr_qianggang"}, {0x40, "chr_qingyise"}, {0x20, "chr_duiduihu"}, {0x400, "chr_pinghu"}};
 
 inline constexpr mj3::ThirdSettings kDadArSceneSettings{
     .table =
@@ -39,6 +45,8 @@ inline constexpr mj3::ThirdSettings kDadArSceneSettings{
     .family = mj3::Family::Z,
     .end = mj3::EndLayout::DadAr,
     .robbedBit = 0x08,
+    .huKindVoices = kDadArHuKindVoices,
+    .huKindVoiceCount = std::size(kDadArHuKindVoices),
 };
 
 class CDadArMJScene : public mj3::MJ3Scene<CDadArMJGameLogic> {

@@ -40,6 +40,7 @@ mjcore::MJTableSettings Bound(const ThirdSettings& s) {
     mjcore::MJTableSettings t = s.table;
     switch (s.family) {
     case Family::A:
+        t.concealedGangCountKey = "an_gang";
         t.statuses = kStatusesA;
         t.statusCount = 6;
         t.clientSubs.trustee = 7;
@@ -466,14 +467,15 @@ bool MJ3SceneBase::OnSubOutCard(const void* data, uint16_t size) {
         SetOtherHandCardUI(r.chair, m_handCount[r.chair]);
         LogicOutCardRecord(r.card);
         SetUserPlayingCard(r.chair, r.card, slot);
-        return true;
+    } else {
+        m_enjoinItem = {};
+        SetTouchCardEnable(false);
+        HideOperateMenu();
+        // A discard the own touch did not send (the server played for the player) flies from its slot.
+        if (previous == kNoChair || m_ownTrustee) PlaceOwnPlayedTileAtSlot(slot);
+        OnSetOutCard(r.card, slot);
     }
-    m_enjoinItem = {};
-    SetTouchCardEnable(false);
-    HideOperateMenu();
-    // A discard the own touch did not send (the server played for the player) flies from its slot.
-    if (previous == kNoChair || m_ownTrustee) PlaceOwnPlayedTileAtSlot(slot);
-    OnSetOutCard(r.card, slot);
+    if (m_third.family == Family::C && r.piaoCai != 0) PlayPiaoCaiAnimation(r.chair);
     return true;
 }
 
@@ -638,10 +640,7 @@ bool MJ3SceneBase::OnSubFollowedCard(const void* data, uint16_t size) {
     uint8_t card = 0;
     if (!ReadFollowedCard(data, size, card)) return false;
     m_followedCard = card;
-    if (m_followedPanel) {
-        SetPicture(TLSeekNodeByName(m_followedPanel, "Card"), CardPicture(card));
-        m_followedPanel->setVisible(true);
-    }
+    PlayFollowedCardAni(card);
     return true;
 }
 
@@ -685,6 +684,7 @@ bool MJ3SceneBase::OnSubBaoResult(const void* data, uint16_t size) {
     ShowWaitTips(0);
     ShowSetBaoTaiUI(false);
     SetUserBaoResultUI(r.chooser, r.choice);
+    PlayBaoSound(r.chooser, r.choice);
     if (r.next == kNoChair) return true;
     if (IsMyselfChair(r.next))
         ShowSetBaoTaiUI(true);

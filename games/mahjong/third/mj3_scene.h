@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/game_sound.h"
 #include "games/mahjong/table/mj_table.h"
 #include "games/mahjong/third/mj3_messages.h"
 
@@ -19,6 +20,14 @@ enum TableCommand { CMD_SHARE = 50004 };
 enum BaoCommand { CMD_BAO_OK = 50020, CMD_BAO_NO, CMD_SET_MAGIC, CMD_BAO_NEXT, CMD_BAO_LAST };
 enum Clock { CLOCK_BAO = mjcore::CLOCK_OTHER, CLOCK_MAGIC = mjcore::CLOCK_MAGIC };
 
+// A voice of the winning hand's kind: the first row of a game's table with a flag of `flags` names it;
+// `vipKey`, where a row has one, is spoken instead when the end record says so (LongYou's qi-dui).
+struct HuKindVoice {
+    uint32_t flags;
+    const char* key;
+    const char* vipKey = nullptr;
+};
+
 struct ThirdSettings {
     mjcore::MJTableSettings table;
     Family family = Family::A;
@@ -27,6 +36,10 @@ struct ThirdSettings {
     bool singleDie = false;     // LongYou: sub 123 throws one die
     bool longStartOut = false;  // LongYou: the start of play brings the magic tile
     const char* huButtonText = "RESULT_HU";
+    // Z and C: the voices of the win's kinds, and the piao picture's voice key (nullptr: none).
+    const HuKindVoice* huKindVoices = nullptr;
+    uint8_t huKindVoiceCount = 0;
+    const char* piaoVoice = nullptr;
 };
 
 class MJ3SceneBase : public mjcore::MJTableBase {
@@ -142,6 +155,23 @@ protected:
     void SetHaidiUI(bool show);
     void ShowGoldCard(uint8_t card);
 
+    // Voices and short effects. Family A speaks from the core's counted sound lists, Z and C from the
+    // game's keyed table (m_mapGameSound); every voice is the speaker's gender's, none without a user.
+    void LoadSoundConfig() override;
+    void PlayCardSound(uint16_t chair, uint8_t card) override;
+    bool PlayOperateVoice(uint16_t chair, const char* word, bool exposed) override;
+    void PlayHuSound(uint16_t chair, uint16_t provider) override;
+    // The voice of the win's kind (Z, C): false when no row of the game's table matches the flags.
+    bool PlayHuRightSound(uint32_t flags, bool vip, uint16_t chair);
+    // A winner's voice: A by the self-drawn bit of its hu kind, Z by its kind or else the plain voice,
+    // C by its kind only (C's plain voice comes with the hu result).
+    void PlayEndSound(uint16_t chair, uint16_t provider, uint32_t flags, uint16_t chiHuKind, bool vip);
+    void PlayBaoSound(uint16_t chair, uint8_t choice);
+    // A keyed voice in the chair's voice; false when there is none to play.
+    bool PlayKeyedVoice(uint16_t chair, const std::string& key);
+    void PlayFollowedCardAni(uint8_t card);
+    void PlayPiaoCaiAnimation(uint16_t chair);
+
     // The result panel.
     void FillResultRow(int row, uint16_t chair, const GameEnd& r, float delay, float slide);
     std::string BuildDetail(uint16_t chair, const GameEnd& r, bool& show) const;
@@ -181,6 +211,7 @@ protected:
     int m_privatePlayed = 0;
     int m_privateTotal = -1;
     std::string m_detail[kChairs];
+    GameSoundTable m_mapGameSound;
 };
 
 // A game of the third group: its settings and its tile logic.

@@ -86,7 +86,10 @@ bool MJ3SceneBase::OnSubHuResult(const void* data, uint16_t size) {
             }
         }
         SetWinnerShowCard(c, r.cards[c], r.counts[c], r.huCard);
-        PlayHuSound(c, p);
+        if (m_third.family == Family::C)
+            PlayHuSound(c, p);
+        else
+            PlayEndSound(c, p, m_huFlags[c], r.chiHuKind[c], false);
     }
     // The discarder's tile stays where it was played; more than one winner on it gets the banner.
     if (p < m_playerCount && m_huFlags[p] == 0) {
@@ -336,10 +339,12 @@ bool MJ3SceneBase::OnSubGameEnd(const void* data, uint16_t size) {
     RemoveTestPanel();
     ShowResultPanelAfter(delay);
     if (!groupA && m_endTime) m_endTime->setVisible(!IsFriendRoom());
+    // The first winner's kind is spoken once more (its plain voice came with the hu result).
     if (m_third.end == EndLayout::RazevUrud || m_third.end == EndLayout::LongYou) {
         for (uint16_t s = 0; s < m_playerCount; ++s)
             if (r.huFlags[s] != 0) {
-                PlayHuSound(s, r.provider);
+                const bool vip = m_third.end == EndLayout::LongYou && r.items[s][8] > 2;
+                PlayEndSound(s, r.provider, r.huFlags[s], 0, vip);
                 break;
             }
     }
