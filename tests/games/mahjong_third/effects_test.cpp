@@ -60,6 +60,9 @@ protected:
     }
 };
 INSTANTIATE_TEST_SUITE_P(Games, ThirdEffects, ::testing::ValuesIn(kGames), GameName);
+// Family C follows tiles and has the piao.
+class FollowedEffects : public ThirdEffects {};
+INSTANTIATE_TEST_SUITE_P(Games, FollowedEffects, ::testing::Values(kGames[3], kGames[4]), GameName);
 
 TEST_P(ThirdEffects, AnOperationPicturePopsUpAtTheActingSeatAndIsGoneAfter07s) {
     // An operation of chair 2, opposite me at chair 0 (view seat 2); a hu's burst waits for its picture.
@@ -155,8 +158,7 @@ TEST_P(ThirdEffects, SeveralWinnersOnOneDiscardShowTheBannerWithAStampAndASoundE
     }
 }
 
-TEST_P(ThirdEffects, TheFollowedTileGrowsShowsAndHidesItself) {
-    if (F() != Fam::C) GTEST_SKIP() << "only family C follows tiles";
+TEST_P(FollowedEffects, TheFollowedTileGrowsShowsAndHidesItself) {
     Build(0);
     StartHand(0, kDeal13);
     gx::Node* panel = TLSeekNodeByName(scene->GetLayout(), "Panel_FollowedCard");
@@ -164,7 +166,6 @@ TEST_P(ThirdEffects, TheFollowedTileGrowsShowsAndHidesItself) {
     auto* card = dynamic_cast<gx::ui::ImageView*>(TLSeekNodeByName(panel, "Card"));
     ASSERT_NE(card, nullptr);
     EXPECT_FALSE(panel->isVisible());
-    // (tile, picture afterwards, seconds to the next step)
     ASSERT_TRUE(Feed(S::Followed, srv::followedCard(0x05)));
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(card->getTextureFile(), "card_mj/mjcard/5.png");
@@ -191,8 +192,7 @@ TEST_P(ThirdEffects, TheFollowedTileGrowsShowsAndHidesItself) {
     EXPECT_EQ(scene->FollowedCard(), 0x37);
 }
 
-TEST_P(ThirdEffects, APiaoDiscardShowsThePiaoPictureAtTheDiscarder) {
-    if (F() != Fam::C) GTEST_SKIP() << "only family C has the piao";
+TEST_P(FollowedEffects, APiaoDiscardShowsThePiaoPictureAtTheDiscarder) {
     const std::string picture = std::string(G().folder) + "res/ani_piao.png";
     const std::string voice = std::string(G().folder) + "sound/man/chr_piao.mp3";
     const bool speaks = G().kind == 83; // RazevUrud speaks it, LongYou does not

@@ -79,6 +79,8 @@ protected:
     void Discard(uint16_t chair, uint8_t tile) { ASSERT_TRUE(Feed(S::OutCard, srv::outCard(F(), chair, tile, 3))); }
 };
 INSTANTIATE_TEST_SUITE_P(Games, ThirdVoices, ::testing::ValuesIn(kGames), GameName);
+class DadArVoices : public ThirdVoices {};
+INSTANTIATE_TEST_SUITE_P(Games, DadArVoices, ::testing::Values(kGames[2]), GameName);
 
 TEST_P(ThirdVoices, ADiscardSpeaksItsTileInTheDiscardersVoice) {
     // Chairs 1 and 3 are men, 2 a woman; chair 3's gender byte is then set to `gender`.
@@ -278,8 +280,7 @@ TEST_P(ThirdVoices, TheWinVoicesOfEachGame) {
     }
 }
 
-TEST_P(ThirdVoices, DadArsBidSpeaksItsChoice) {
-    if (F() != Fam::Z) GTEST_SKIP() << "only DadAr bids";
+TEST_P(DadArVoices, ABidSpeaksItsChoice) {
     struct Case {
         uint16_t chooser;
         uint8_t choice;
