@@ -16,6 +16,10 @@ endif()
 if(QM_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=address,undefined)
+  # Programs at fixed addresses: each check the undefined-behaviour sanitizer adds keeps pointers in data,
+  # which a position-independent program carries as relocations, millions of them (about 75 MB in each
+  # test program, most of a sanitizer build's size on disk).
+  add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
 endif()
 if(QM_TSAN)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
