@@ -20,9 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/util/node_search.h"
-#include "engine/input.h"
-#include "engine/stage.h"
+#include "fuzz/support/mahjong_fuzz.h"
 #include "fuzz/support/table_fuzz.h"
 #include "games/mahjong/raroruz/raroruz_mj_scene.h"
 #include "games/mahjong/rereza/xjmj_scene.h"
@@ -123,24 +121,11 @@ size_t SnapshotSize(const Game& game, uint8_t status) {
     return Override(game.snapshotSizes, status, TemplateSnapshotSize(status));
 }
 
-const char* const kWidgets[] = {
+const std::vector<const char*> kWidgets = {
     "BtnChi",    "BtnPeng",          "BtnGang",       "BtnHu",        "BtnNull",
     "ButtonEat", "BtnCancelOperate", "ButtonConuite", "ButtonGoBack", "ButtonChangeTable",
     "btn_test",  "TrusteePanel",     "BtnReady",      "face",         "invite",
-    "BtnChou",   "ChouCard0",        "ChouCard1",        "ButtonHua"};
-constexpr size_t kWidgetCount = sizeof kWidgets / sizeof kWidgets[0];
-
-gx::Vec2 Centre(gx::Node* n) {
-    const gx::Size s = n->getContentSize();
-    return n->convertToWorldSpace({s.width / 2.f, s.height / 2.f});
-}
-
-void Touch(const gx::Vec2& from, const gx::Vec2& to) {
-    gx::InputDispatcher& input = gx::Stage::instance().input();
-    input.touchDown(0, from);
-    input.touchMove(0, to);
-    input.touchUp(0, to);
-}
+    "BtnChou",   "ChouCard0",        "ChouCard1",     "ButtonHua"};
 
 } // namespace
 
@@ -160,46 +145,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!table) return 0;
     for (int c = 0; c < game->chairs; ++c)
         table->EventUserEnter(c);
-    qmfuzz::Record r;
-    static const int kCommands[] = {mjt::CMD_READY, mjt::CMD_CHANGE_TABLE, mjt::CMD_CANCEL_TRUSTEE,
-                                    mjt::CMD_GO_BACK, 50008};
-    while (qmfuzz::nextRecord(data, size, at, r)) {
-        const uint8_t kind = r.kind, which = r.which;
-        std::vector<uint8_t>& record = r.bytes;
-        if (kind & 1) {
-            static const uint8_t kStatus[] = {0, 101, 102, 103, 104, 105};
-            const uint8_t status = kStatus[which % 6];
-            if ((kind & 2) && record.size() < SnapshotSize(*game, status))
-                record.resize(SnapshotSize(*game, status), 0);
-            table->OnSocketSubGameScene(status, (kind & 32) != 0, record.data(),
-                                        static_cast<uint16_t>(record.size()));
-        } else {
-            const uint16_t sub = SubOf(which);
-            if ((kind & 2) && record.size() < FullSize(*game, sub)) record.resize(FullSize(*game, sub), 0);
-            table->OnSocketRead(200, sub, record.data(), static_cast<uint16_t>(record.size()));
-            if (kind & 32) {
-                if (gx::Node* slot = table->HandSlot(0, which % table->Settings().handSlots)) {
-                    const gx::Vec2 p = Centre(slot);
-                    Touch(p, which & 0x80 ? gx::Vec2{p.x, p.y + 250.f} : p);
-                }
-            }
-        }
-        if (kind & 4) table->onButtonCmd(kCommands[which % 5]);
-        if (kind & 8) {
-            table->EventUserLeave(which % 5);
-            table->EventUserEnter(which % 5);
-            table->EventUserReady(which % 5, which & 1);
-            table->EventUpdateUserScore(which % 5);
-            table->updateLookonState(which & 2);
-        }
-        if (kind & 64) {
-            gx::Node* widget = TLSeekNodeByName(table->GetLayout(), kWidgets[which % kWidgetCount]);
-            if (widget && widget->isVisible()) {
-                const gx::Vec2 p = Centre(widget);
-                Touch(p, p);
-            }
-        }
-        world.step(kind & 16 ? 2.6f : 1.f / 60);
-    }
+    qmfuzz::MahjongFeed feed;
+    feed.subOf = SubOf;
+    feed.fullSize = [game](uint16_t sub) { return FullSize(*game, sub); };
+    feed.statuses = {0, 101, 102, 103, 104, 105};
+    feed.snapshotSize = [game](uint8_t status) { return SnapshotSize(*game, status); };
+    feed.commands = {mjt::CMD_READY, mjt::CMD_CHANGE_TABLE, mjt::CMD_CANCEL_TRUSTEE, mjt::CMD_GO_BACK, 50008};
+    feed.widgets = kWidgets;
+    qmfuzz::FeedMahjongTable(world, *table, data, size, at, feed);
     return 0;
 }

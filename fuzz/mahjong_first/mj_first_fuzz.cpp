@@ -19,9 +19,7 @@
 
 #include "core/state/global_units.h"
 #include "core/state/records.h"
-#include "core/util/node_search.h"
-#include "engine/input.h"
-#include "engine/stage.h"
+#include "fuzz/support/mahjong_fuzz.h"
 #include "fuzz/support/table_fuzz.h"
 #include "games/mahjong/duqiao/duqiao_mj_scene.h"
 #include "games/mahjong/lishui/lishui_mj_scene.h"
@@ -43,33 +41,30 @@ uint16_t SubOf(uint8_t which) {
 // The longest record a sub has in any of the six games.
 size_t FullSize(uint16_t sub) {
     switch (sub) {
-    case 100: return 16;
-    case 101: return 20;
-    case 102: return 18;
-    case 103: return 75;
-    case 108: return 99;
-    case 109: return 346;
-    case 117: return 64;
-    default: return 9;
+    case 100:
+        return 16;
+    case 101:
+        return 20;
+    case 102:
+        return 18;
+    case 103:
+        return 75;
+    case 108:
+        return 99;
+    case 109:
+        return 346;
+    case 117:
+        return 64;
+    default:
+        return 9;
     }
 }
 
-const char* const kWidgets[] = {"BtnChi",       "BtnPeng",          "BtnGang",          "BtnHu",
-                                "BtnNull",      "ButtonEat",        "BtnCancelOperate", "ButtonConuite",
-                                "ButtonGoBack", "ButtonChangeTable", "ButtonShare",     "btn_test",
-                                "TrusteePanel", "BtnReady",         "face",             "invite"};
-
-gx::Vec2 Centre(gx::Node* n) {
-    const gx::Size s = n->getContentSize();
-    return n->convertToWorldSpace({s.width / 2.f, s.height / 2.f});
-}
-
-void Touch(const gx::Vec2& from, const gx::Vec2& to) {
-    gx::InputDispatcher& input = gx::Stage::instance().input();
-    input.touchDown(0, from);
-    input.touchMove(0, to);
-    input.touchUp(0, to);
-}
+const std::vector<const char*> kWidgets = {
+    "BtnChi",      "BtnPeng",          "BtnGang",       "BtnHu",        "BtnNull",
+    "ButtonEat",   "BtnCancelOperate", "ButtonConuite", "ButtonGoBack", "ButtonChangeTable",
+    "ButtonShare", "btn_test",         "TrusteePanel",  "BtnReady",     "face",
+    "invite"};
 
 } // namespace
 
@@ -92,51 +87,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!table) return 0;
     for (int c = 0; c < chairs; ++c)
         table->EventUserEnter(c);
-    size_t at = 1;
-    qmfuzz::Record r;
-    static const int kCommands[] = {mjcore::CMD_READY, mjcore::CMD_CHANGE_TABLE, mjcore::CMD_CANCEL_TRUSTEE,
-                                    mjcore::CMD_GO_BACK, mjf::CMD_SHARE, 50008};
-    while (qmfuzz::nextRecord(data, size, at, r)) {
-        const uint8_t k = r.kind, which = r.which;
-        std::vector<uint8_t>& record = r.bytes;
-        if (k & 1) {
-            static const uint8_t kStatus[] = {0, 101, 102, 103, 104, 105};
-            const uint8_t status = kStatus[which % 6];
-            if ((k & 2) && record.size() < 495) record.resize(495, 0);
-            table->OnSocketSubGameScene(status, (k & 32) != 0, record.data(), static_cast<uint16_t>(record.size()));
-        } else {
-            const uint16_t sub = SubOf(which);
-            if ((k & 2) && record.size() < FullSize(sub)) record.resize(FullSize(sub), 0);
-            table->OnSocketRead(200, sub, record.data(), static_cast<uint16_t>(record.size()));
-            if (k & 32) {
-                if (gx::Node* slot = table->HandSlot(0, which % 17)) {
-                    const gx::Vec2 p = Centre(slot);
-                    Touch(p, which & 0x80 ? gx::Vec2{p.x, p.y + 250.f} : p);
-                }
-            }
-        }
-        if (k & 4) table->onButtonCmd(kCommands[which % 6]);
-        if (k & 8) {
-            table->EventUserLeave(which % 5);
-            table->EventUserEnter(which % 5);
-            table->EventUserReady(which % 5, which & 1);
-            table->EventUpdateUserScore(which % 5);
-            table->updateLookonState(which & 2);
-            CMD_GF_CustomRuleResult progress = {};
-            if (!record.empty()) std::memcpy(&progress, record.data(), std::min(record.size(), sizeof progress));
-            table->UpdateFriendRoomCustomRule(&progress);
-            uint32_t model[10] = {};
-            if (!record.empty()) std::memcpy(model, record.data(), std::min(record.size(), sizeof model));
-            table->EventCreateFriendRoomSuccess(model);
-        }
-        if (k & 64) {
-            gx::Node* widget = TLSeekNodeByName(table->GetLayout(), kWidgets[which % 16]);
-            if (widget && widget->isVisible()) {
-                const gx::Vec2 p = Centre(widget);
-                Touch(p, p);
-            }
-        }
-        world.step(k & 16 ? 2.6f : 1.f / 60);
-    }
+    qmfuzz::MahjongFeed feed;
+    feed.subOf = SubOf;
+    feed.fullSize = FullSize;
+    feed.statuses = {0, 101, 102, 103, 104, 105};
+    feed.snapshotSize = [](uint8_t) { return size_t{495}; };
+    feed.handSlots = 17;
+    feed.commands = {mjcore::CMD_READY,   mjcore::CMD_CHANGE_TABLE, mjcore::CMD_CANCEL_TRUSTEE,
+                     mjcore::CMD_GO_BACK, mjf::CMD_SHARE,           50008};
+    feed.widgets = kWidgets;
+    // The room's progress and its creation come with the users.
+    feed.moreUserEvents = [table](const std::vector<uint8_t>& record) {
+        CMD_GF_CustomRuleResult progress = {};
+        if (!record.empty()) std::memcpy(&progress, record.data(), std::min(record.size(), sizeof progress));
+        table->UpdateFriendRoomCustomRule(&progress);
+        uint32_t model[10] = {};
+        if (!record.empty()) std::memcpy(model, record.data(), std::min(record.size(), sizeof model));
+        table->EventCreateFriendRoomSuccess(model);
+    };
+    qmfuzz::FeedMahjongTable(world, *table, data, size, 1, feed);
     return 0;
 }

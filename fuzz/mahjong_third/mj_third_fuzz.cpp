@@ -15,9 +15,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/util/node_search.h"
-#include "engine/input.h"
-#include "engine/stage.h"
+#include "fuzz/support/mahjong_fuzz.h"
 #include "fuzz/support/table_fuzz.h"
 #include "games/mahjong/dadar/dadar_mj_scene.h"
 #include "games/mahjong/longyou/longyou_mj_scene.h"
@@ -38,35 +36,34 @@ uint16_t SubOf(uint8_t which) {
 // The longest record a sub has in any of the three families.
 size_t FullSize(uint16_t sub) {
     switch (sub) {
-    case 100: return 18;
-    case 101: return 20;
-    case 102: return 15;
-    case 103: return 21;
-    case 108: return 89;
-    case 109: return 282;
-    case 110: return 282;
-    case 117: return 64;
-    case 211: return 44;
-    default: return 10;
+    case 100:
+        return 18;
+    case 101:
+        return 20;
+    case 102:
+        return 15;
+    case 103:
+        return 21;
+    case 108:
+        return 89;
+    case 109:
+        return 282;
+    case 110:
+        return 282;
+    case 117:
+        return 64;
+    case 211:
+        return 44;
+    default:
+        return 10;
     }
 }
 
-const char* const kWidgets[] = {"BtnChi",       "BtnPeng",          "BtnGang",          "BtnHu",
-                                "BtnNull",      "ButtonEat",        "BtnCancelOperate", "ButtonConuite",
-                                "ButtonGoBack", "ButtonChangeTable", "ButtonShare",     "btn_test",
-                                "TrusteePanel", "BtnReady",         "face",             "invite"};
-
-gx::Vec2 Centre(gx::Node* n) {
-    const gx::Size s = n->getContentSize();
-    return n->convertToWorldSpace({s.width / 2.f, s.height / 2.f});
-}
-
-void Touch(const gx::Vec2& from, const gx::Vec2& to) {
-    gx::InputDispatcher& input = gx::Stage::instance().input();
-    input.touchDown(0, from);
-    input.touchMove(0, to);
-    input.touchUp(0, to);
-}
+const std::vector<const char*> kWidgets = {
+    "BtnChi",      "BtnPeng",          "BtnGang",       "BtnHu",        "BtnNull",
+    "ButtonEat",   "BtnCancelOperate", "ButtonConuite", "ButtonGoBack", "ButtonChangeTable",
+    "ButtonShare", "btn_test",         "TrusteePanel",  "BtnReady",     "face",
+    "invite"};
 
 } // namespace
 
@@ -86,45 +83,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!table) return 0;
     for (int c = 0; c < chairs; ++c)
         table->EventUserEnter(c);
-    size_t at = 1;
-    qmfuzz::Record r;
-    static const int kCommands[] = {mjcore::CMD_READY, mjcore::CMD_CHANGE_TABLE, mjcore::CMD_CANCEL_TRUSTEE,
-                                    mjcore::CMD_GO_BACK, 50004, 50008};
-    while (qmfuzz::nextRecord(data, size, at, r)) {
-        const uint8_t k = r.kind, which = r.which;
-        std::vector<uint8_t>& record = r.bytes;
-        if (k & 1) {
-            static const uint8_t kStatus[] = {0, 101, 102, 103, 104, 105, 106, 107};
-            const uint8_t status = kStatus[which % 8];
-            if ((k & 2) && record.size() < 482) record.resize(482, 0);
-            table->OnSocketSubGameScene(status, (k & 32) != 0, record.data(), static_cast<uint16_t>(record.size()));
-        } else {
-            const uint16_t sub = SubOf(which);
-            if ((k & 2) && record.size() < FullSize(sub)) record.resize(FullSize(sub), 0);
-            table->OnSocketRead(200, sub, record.data(), static_cast<uint16_t>(record.size()));
-            if (k & 32) {
-                if (gx::Node* slot = table->HandSlot(0, which % 14)) {
-                    const gx::Vec2 p = Centre(slot);
-                    Touch(p, which & 0x80 ? gx::Vec2{p.x, p.y + 250.f} : p);
-                }
-            }
-        }
-        if (k & 4) table->onButtonCmd(kCommands[which % 6]);
-        if (k & 8) {
-            table->EventUserLeave(which % 5);
-            table->EventUserEnter(which % 5);
-            table->EventUserReady(which % 5, which & 1);
-            table->EventUpdateUserScore(which % 5);
-            table->updateLookonState(which & 2);
-        }
-        if (k & 64) {
-            gx::Node* widget = TLSeekNodeByName(table->GetLayout(), kWidgets[which % 16]);
-            if (widget && widget->isVisible()) {
-                const gx::Vec2 p = Centre(widget);
-                Touch(p, p);
-            }
-        }
-        world.step(k & 16 ? 2.6f : 1.f / 60);
-    }
+    qmfuzz::MahjongFeed feed;
+    feed.subOf = SubOf;
+    feed.fullSize = FullSize;
+    feed.statuses = {0, 101, 102, 103, 104, 105, 106, 107};
+    feed.snapshotSize = [](uint8_t) { return size_t{482}; };
+    feed.handSlots = 14;
+    feed.commands = {mjcore::CMD_READY,
+                     mjcore::CMD_CHANGE_TABLE,
+                     mjcore::CMD_CANCEL_TRUSTEE,
+                     mjcore::CMD_GO_BACK,
+                     50004,
+                     50008};
+    feed.widgets = kWidgets;
+    qmfuzz::FeedMahjongTable(world, *table, data, size, 1, feed);
     return 0;
 }
