@@ -2,9 +2,7 @@
 // three, gets ready, is dealt 52 cards, bids, becomes the banker, names the trump, takes the six bottom
 // cards into the hand and buries six by taps, leads, the trick closes with its points, the grab-bottom
 // score and the balance follow, and the balance's continue button readies the player for the next hand.
-// Then the link drops in each phase of a hand and the table comes back from the snapshot as it stood.
-#include <functional>
-#include <string>
+// The link dropped in each phase is reentry_test.cpp's, for both tractor tables.
 #include <vector>
 
 #include "core/net/net_room.h"
@@ -195,66 +193,6 @@ TEST_F(RiriDiLoop, AHandFromTheSeatThroughTheBuryToTheBalanceAndTheNextReady) {
     for (const auto& r : gameRequests())
         subs.push_back(r.sub);
     EXPECT_EQ(subs, (std::vector<uint16_t>{10, 30, 20, 40})) << Describe(m_transcript);
-}
-
-TEST_F(RiriDiLoop, ALostLinkInEachPhaseComesBackAsItStood) {
-    auto snapshot = [](int32_t phase) {
-        srv::Snapshot s;
-        s.phase = phase;
-        s.ownHand = OwnHand();
-        s.bids = {90, -1, 0};
-        s.latestBid = 90, s.lowest = 95, s.highest = 150, s.callChair = kMe, s.callSeconds = 12;
-        s.banker = kMe, s.bottom = kBottomCards, s.swapSeconds = 40, s.plusSeconds = 20;
-        s.trump = phase >= 5 ? 1 : -1;
-        s.current = kMe, s.leader = 0, s.largest = 0, s.leadColour = 3, s.outSeconds = 15;
-        s.table = {{0x3C}, {}, {}};
-        s.last = {{0x21}, {0x22}, {0x23}};
-        s.bankerPoints = 25;
-        s.grabScore = 15, s.grabbed = 1;
-        return srv::snapshot(srv::kThreeDecks, s);
-    };
-    struct Stop {
-        uint8_t status;
-        int32_t phase;
-        std::function<bool()> back;
-    };
-    auto* self = this;
-    const std::vector<Stop> stops = {
-        {102, 2, [self] { return self->phase() == 2 && self->table()->HandRow().GetCardCount() == kHand; }},
-        {102, 3, [self] { return self->phase() == 3 && self->shown("call_btns"); }},
-        {102, 4, [self] { return self->phase() == 4 && self->shown("board_choice"); }},
-        {102, 5,
-         [self] {
-             return self->phase() == 5 && self->visible(self->in("Panel_SwapBottom", "board_bottom")) &&
-                    self->table()->HandRow().GetCardCount() == kHand + kBottom;
-         }},
-        {102, 6,
-         [self] {
-             return self->phase() == 6 && self->shown("btn_out") && self->shown("btn_lastturn") &&
-                    self->table()->GetTrumpColor() == 1 && self->table()->TableRow(2).GetCardCount() == 1;
-         }},
-        {102, 7,
-         [self] {
-             return self->phase() == 7 && self->shown("node_grabbottom") && self->shown("word_grabbottom") &&
-                    self->table()->HandRow().GetCardCount() == 0;
-         }},
-        {0, 0, [self] { return self->table()->GetSceneStatus() == 0 && self->shown("btn_ready"); }},
-    };
-    setScene(stops[0].status, snapshot(stops[0].phase));
-    enterRoom(US_PLAYING);
-    ASSERT_NE(awaitTable(1), nullptr);
-    ASSERT_TRUE(m_stage.runUntil(stops[0].back, kWaitSeconds));
-    for (size_t i = 1; i < stops.size(); ++i) {
-        SCOPED_TRACE("phase " + std::to_string(stops[i].phase));
-        setScene(stops[i].status, stops[i].status ? snapshot(stops[i].phase) : Bytes(2, 0));
-        gx::WeakRef<tractor::RiriDiHWScene> before(table());
-        m_server.server().session().close();
-        ASSERT_TRUE(m_stage.runUntil([&] { return m_server.logons().size() == i + 1; }, kWaitSeconds));
-        ASSERT_NE(awaitTable(static_cast<int>(i) + 1), nullptr);
-        EXPECT_TRUE(before.expired()) << "the table of the lost connection is gone";
-        ASSERT_TRUE(m_stage.runUntil(stops[i].back, kWaitSeconds));
-    }
-    EXPECT_TRUE(gameRequests().empty()) << "restoring sends no move: " << Describe(m_transcript);
 }
 
 } // namespace
