@@ -247,21 +247,7 @@ bool CRaroRuzMJScene::OnSubGameEnd(const void* data, uint16_t size) {
     if (!ReadRaroRuzGameEnd(data, size, m_playerCount, r)) return false;
     ASSERT_MJ(size == sizeof r);
     m_rrEnd = r;
-    mjt::EndShown e;
-    e.taskDone = r.taskDone;
-    e.drawn = r.endKind == 1;
-    e.provideChair = r.provideChair;
-    e.huCard = r.huCard;
-    for (int c = 0; c < mjt::kChairs; ++c) {
-        e.won[c] = r.huFlags[c] != 0;
-        e.bankrupt[c] = r.bankrupt[c];
-        e.handCount[c] = r.handCount[c];
-        std::memcpy(e.hands[c], r.hands[c], sizeof e.hands[c]);
-        e.score[c] = r.score[c];
-        e.goldChange[c] = r.goldChange[c];
-    }
-    e.baseScore = r.baseScore;
-    ShowGameEnd(e);
+    ShowGameEnd(mjt::EndShownOf(r, [&r](int c) { return r.huFlags[c] != 0; }));
     return true;
 }
 

@@ -254,21 +254,7 @@ bool CRiviViroMJScene::OnSubGameEnd(const void* data, uint16_t size) {
     YKMJ_CMD_S_GameEnd r;
     if (!ReadYKGameEnd(data, size, m_playerCount, r)) return false;
     m_ykEnd = r;
-    mjt::EndShown e;
-    e.taskDone = r.taskDone;
-    e.drawn = r.endKind == 1;
-    e.provideChair = r.provideChair;
-    e.huCard = r.huCard;
-    for (int c = 0; c < mjt::kChairs; ++c) {
-        e.won[c] = c == r.winChair;
-        e.bankrupt[c] = r.bankrupt[c];
-        e.handCount[c] = r.handCount[c];
-        std::memcpy(e.hands[c], r.hands[c], sizeof e.hands[c]);
-        e.score[c] = r.score[c];
-        e.goldChange[c] = r.goldChange[c];
-    }
-    e.baseScore = r.baseScore;
-    ShowGameEnd(e);
+    ShowGameEnd(mjt::EndShownOf(r, [&r](int c) { return c == r.winChair; }));
     return true;
 }
 

@@ -8,7 +8,10 @@
 // A game is one MJSceneSettings table plus its tile logic: `MJScene<Logic>`. Chairs are server chairs
 // (0xFFFF none); seats on screen are views (0 own at the bottom, 1 right, 2 top, 3 left; two players face
 // each other at 0 and 2, a third player sits at 3).
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "games/mahjong/table/mj_table.h"
@@ -77,6 +80,28 @@ struct EndShown {
     int64_t goldChange[kChairs] = {};
 };
 
+// The neutral end of a game's own end record whose fields carry the template's names (taskDone, endKind,
+// provideChair, huCard, bankrupt, handCount, hands, score, baseScore, goldChange); `won(c)` says whether
+// chair c won. A game's hand rows may be shorter than the template's.
+template <class GameEnd, class Won> EndShown EndShownOf(const GameEnd& r, Won won) {
+    EndShown e;
+    e.taskDone = r.taskDone;
+    e.drawn = r.endKind == 1;
+    e.provideChair = r.provideChair;
+    e.huCard = r.huCard;
+    for (int c = 0; c < kChairs; ++c) {
+        e.won[c] = won(c);
+        e.bankrupt[c] = r.bankrupt[c];
+        e.handCount[c] = r.handCount[c];
+        const size_t n = std::min(std::size(e.hands[c]), std::size(r.hands[c]));
+        std::copy_n(r.hands[c], n, e.hands[c]);
+        e.score[c] = r.score[c];
+        e.goldChange[c] = r.goldChange[c];
+    }
+    e.baseScore = r.baseScore;
+    return e;
+}
+
 class MJSceneBase : public mjcore::MJTableBase {
 public:
     explicit MJSceneBase(const MJSceneSettings& settings);
@@ -135,7 +160,6 @@ protected:
     bool ApplyStatusDeal(const MJ_WideStatusDeal& r, bool lookon);
     bool ApplyStatusFlower(const MJ_WideStatusFlower& r);
     bool ApplyStatusPlay(uint8_t status, const MJ_WideStatusPlay& r);
-
 
     // Snapshots, by status.
     bool RestoreFree(const void* data, uint16_t size, bool lookon);

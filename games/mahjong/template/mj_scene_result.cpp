@@ -215,20 +215,7 @@ bool MJSceneBase::OnSubGameEnd(const void* data, uint16_t size) {
     if (!ReadGameEnd(data, size, m_playerCount, r)) return false;
     ASSERT_MJ(size == sizeof r);
     m_end = r;
-    EndShown e;
-    e.taskDone = r.taskDone;
-    e.drawn = r.endKind == 1;
-    e.provideChair = r.provideChair;
-    e.huCard = r.huCard;
-    for (int c = 0; c < kChairs; ++c)
-        e.won[c] = r.huFlags[c] != 0;
-    std::memcpy(e.bankrupt, r.bankrupt, sizeof e.bankrupt);
-    std::memcpy(e.handCount, r.handCount, sizeof e.handCount);
-    std::memcpy(e.hands, r.hands, sizeof e.hands);
-    std::memcpy(e.score, r.score, sizeof e.score);
-    e.baseScore = r.baseScore;
-    std::memcpy(e.goldChange, r.goldChange, sizeof e.goldChange);
-    ShowGameEnd(e);
+    ShowGameEnd(EndShownOf(r, [&r](int c) { return r.huFlags[c] != 0; }));
     return true;
 }
 
