@@ -250,6 +250,10 @@ protected:
     virtual void StartDealAnimation();
     void StopDealTimer();
     void PlaySendCardAction();
+    // The own dealt tiles' faces in the hand slots (hidden from a looker who may not see them).
+    void ShowDealtFaces();
+    // The tile counter shows `left` while the deal runs; the wall's own count is left as it is.
+    void ShowDealCounter(int left) { UpdateDealCounter(left); }
     void TimerSendCardNew();
     void PlaySendCardMoveAction(int n);
     void PlaySendCardEnd();

@@ -115,13 +115,7 @@ void MJTableBase::StartDealAnimation() {
 
 void MJTableBase::StopDealTimer() { unschedule(kDealTimer); }
 
-void MJTableBase::PlaySendCardAction() {
-    const Phase phase = PhaseOf(m_gameStatus);
-    if (phase == Phase::Flower || phase == Phase::Play || phase == Phase::Other) {
-        stopActionByTag(TAG_DEAL);
-        SetMagicCardUI(MagicCard(), false);
-        return;
-    }
+void MJTableBase::ShowDealtFaces() {
     const bool see = CanUserSeeCard();
     for (int i = 0; i < m_settings.handSlots; ++i) {
         gx::Node* slot = m_handSlot[0][i];
@@ -139,6 +133,16 @@ void MJTableBase::PlaySendCardAction() {
         }
         Show(TLSeekNodeByName(slot, "magic_logo"), false);
     }
+}
+
+void MJTableBase::PlaySendCardAction() {
+    const Phase phase = PhaseOf(m_gameStatus);
+    if (phase == Phase::Flower || phase == Phase::Play || phase == Phase::Other) {
+        stopActionByTag(TAG_DEAL);
+        SetMagicCardUI(MagicCard(), false);
+        return;
+    }
+    ShowDealtFaces();
     for (uint16_t c = 0; c < m_playerCount; ++c) {
         const uint16_t seat = SwitchViewChairID(c);
         if (seat != kNoChair) Show(m_handPanel[seat], true);
