@@ -472,13 +472,8 @@ TEST_F(RaroRuz, TheOwnBankerTakesItsLastTwoTilesInTheLastDealRound) {
         stage.advance(3.0);
         ASSERT_TRUE(Feed(102, srv::startSend(Bytes(c.banker == 0 ? 14 : 13, 0x21))));
         const LastDealRound r = WatchLastDealRound(stage, scene->GetLayout());
-        EXPECT_TRUE(r.shown[0]);
-        EXPECT_EQ(r.shown[2], c.tile2);
-        EXPECT_FALSE(r.shown[1] || r.shown[3]);
-        EXPECT_NEAR(r.tile2Shift, c.shift, 1e-3);
         // The round's tick, the extra tick, and the banker's second tick 0.2 later.
-        EXPECT_EQ(r.ticksAtOnce, 2);
-        EXPECT_EQ(r.ticksAfter, c.ticksAfter);
+        ExpectLastDealRound(r, c.tile2, c.shift, c.ticksAfter);
         stage.advance(0.5);
         EXPECT_EQ(frame.of(4).size(), 1u) << "the deal's done message still follows";
     }

@@ -257,12 +257,7 @@ TEST_F(XjFlow, TheOwnBankerTakesItsLastTwoTilesInTheLastDealRound) {
         stage.advance(5.5);
         ASSERT_TRUE(Feed(101, srv::startSend(Tiles(c.banker == 0 ? 14 : 13, 0x21))));
         const mjtest::LastDealRound r = mjtest::WatchLastDealRound(stage, scene->GetLayout());
-        EXPECT_TRUE(r.shown[0]);
-        EXPECT_EQ(r.shown[2], c.tile2);
-        EXPECT_FALSE(r.shown[1] || r.shown[3]);
-        EXPECT_NEAR(r.tile2Shift, c.shift, 1e-3);
-        EXPECT_EQ(r.ticksAtOnce, 2);
-        EXPECT_EQ(r.ticksAfter, c.ticksAfter);
+        mjtest::ExpectLastDealRound(r, c.tile2, c.shift, c.ticksAfter);
     }
 }
 

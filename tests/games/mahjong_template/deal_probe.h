@@ -5,6 +5,8 @@
 // 0.25 s after it.
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "core/util/node_search.h"
 #include "engine/audio.h"
 #include "tests/support/test_stage.h"
@@ -46,6 +48,18 @@ inline LastDealRound WatchLastDealRound(gxtest::TestStage& stage, gx::Node* layo
     stage.advance(0.25);
     r.ticksAfter = DealTicks();
     return r;
+}
+
+// The own hand's last round for a banker that takes two tiles in it or one: the first tile always, the
+// third (shifted by `shift` spacings) only with two, the other two never; the round's two ticks at once
+// and `ticksAfter` (the banker's second) after.
+inline void ExpectLastDealRound(const LastDealRound& r, bool twoTiles, float shift, int ticksAfter) {
+    EXPECT_TRUE(r.shown[0]);
+    EXPECT_EQ(r.shown[2], twoTiles);
+    EXPECT_FALSE(r.shown[1] || r.shown[3]);
+    EXPECT_NEAR(r.tile2Shift, shift, 1e-3);
+    EXPECT_EQ(r.ticksAtOnce, 2);
+    EXPECT_EQ(r.ticksAfter, ticksAfter);
 }
 
 } // namespace mjtest
