@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/net/net_room.h"
 #include "core/state/game_manager.h"
 #include "core/state/global_units.h"
 #include "core/util/node_search.h"
@@ -250,6 +251,34 @@ protected:
         script.freeTable = kTable;
         script.freeChair = kMyChair;
         connect(script);
+    }
+    // From standing beside the table (`enterStanding`, nothing to restore): sits down, taps ready once the
+    // button shows, and every chair then plays. The table, or null (with the step that failed) if it did
+    // not get that far.
+    Scene* sitDownAndReady() {
+        setReply(0, {});
+        enterStanding();
+        net_room::sendSitDown(kTable, kMyChair, nullptr);
+        if (!m_server.waitForSitDown()) {
+            ADD_FAILURE() << "the server heard no sit-down";
+            return nullptr;
+        }
+        Scene* t = awaitTable(1);
+        if (!t) {
+            ADD_FAILURE() << "no table after sitting down";
+            return nullptr;
+        }
+        if (!m_stage.runUntil([&] { return visible(find("btn_ready")); }, kWaitSeconds) || !tap("btn_ready")) {
+            ADD_FAILURE() << "the ready button never showed";
+            return nullptr;
+        }
+        if (!await(100, 2)) {
+            ADD_FAILURE() << "no ready sent: " << Describe(m_transcript);
+            return nullptr;
+        }
+        for (uint16_t c = 0; c < 4; ++c)
+            status(c, US_PLAYING);
+        return t;
     }
     // The user at `chair` takes the status `st` (main 3 sub 102).
     void status(uint16_t chair, uint8_t st) {

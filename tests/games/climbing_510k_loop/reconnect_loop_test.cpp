@@ -6,7 +6,6 @@
 // a tap, to the balance and the next ready; and the link dropped in every phase of a game.
 #include <vector>
 
-#include "core/net/net_room.h"
 
 #include "games/climbing/riviviro_510k/yk510k_poker.h"
 #include "games/climbing/riviviro_510k/yk510k_register.h"
@@ -93,17 +92,8 @@ const Bytes kHand = {0x08, 0x18, 0x28, 0x38, 0x08, 0x18, 0x28, 0x05, 0x0A, 0x1D,
                      0x06, 0x16, 0x07, 0x17, 0x09, 0x19, 0x0B, 0x1B, 0x0C, 0x1C, 0x23, 0x24, 0x26};
 
 TEST_F(K510Loop, AGameFromTheSeatThroughThePryAndTheLightCardToTheBalanceAndTheNextReady) {
-    setReply(0, {});
-    enterStanding();
-    net_room::sendSitDown(kTable, kMyChair, nullptr);
-    ASSERT_TRUE(m_server.waitForSitDown());
-    YK510KScene* t = awaitTable(1);
+    YK510KScene* t = sitDownAndReady();
     ASSERT_NE(t, nullptr);
-    ASSERT_TRUE(m_stage.runUntil([&] { return visible(find("btn_ready")); }, kWaitSeconds));
-    ASSERT_TRUE(tap("btn_ready"));
-    ASSERT_TRUE(await(100, 2)) << Describe(m_transcript);
-    for (uint16_t c = 0; c < 4; ++c)
-        status(c, US_PLAYING);
 
     Bytes hands[4];
     hands[kMyChair] = kHand;

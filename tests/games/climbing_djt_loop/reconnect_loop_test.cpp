@@ -6,7 +6,6 @@
 // in every phase of a game.
 #include <vector>
 
-#include "core/net/net_room.h"
 
 #include "games/climbing/zivized_djt/djt_register.h"
 #include "games/climbing/zivized_djt/djt_scene.h"
@@ -93,17 +92,8 @@ const Bytes kHand = {0x03, 0x13, 0x23, 0x04, 0x14, 0x24, 0x05, 0x15, 0x25, 0x06,
                      0x27, 0x08, 0x18, 0x28, 0x09, 0x19, 0x29, 0x0A, 0x1A, 0x2A, 0x0B, 0x1B, 0x2B};
 
 TEST_F(DJTLoop, AGameFromTheSeatThroughTheDrawAndTheDealToTheResultAndTheNextReady) {
-    setReply(0, {});
-    enterStanding();
-    net_room::sendSitDown(kTable, kMyChair, nullptr);
-    ASSERT_TRUE(m_server.waitForSitDown());
-    WLDJTScene* t = awaitTable(1);
+    WLDJTScene* t = sitDownAndReady();
     ASSERT_NE(t, nullptr);
-    ASSERT_TRUE(m_stage.runUntil([&] { return visible(find("btn_ready")); }, kWaitSeconds));
-    ASSERT_TRUE(tap("btn_ready"));
-    ASSERT_TRUE(await(100, 2)) << Describe(m_transcript);
-    for (uint16_t c = 0; c < 4; ++c)
-        status(c, US_PLAYING);
 
     // The draw for the seats, then the deal.
     ASSERT_TRUE(serve({{100, srv::modeConfig(15, 15, 15)},
