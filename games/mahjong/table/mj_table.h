@@ -27,8 +27,9 @@ struct tagUserInfo;
 namespace gx {
 class Node;
 namespace ui {
+class ListView;
 class Widget;
-}
+} // namespace ui
 } // namespace gx
 
 namespace mjcore {
@@ -184,6 +185,10 @@ protected:
     void OnGameClock();
     // Above the first list of the panel, raised by `lists` list heights.
     void PlaceCancelAbove(gx::Node* select, int lists = 1);
+    // A choice panel's list "OperateSelectList_<number>" (1 up to 4), and every list of a panel emptied
+    // and hidden, for groups that fill the lists their own way.
+    static gx::ui::ListView* ChoiceList(gx::Node* select, int number);
+    static void EmptyChoiceLists(gx::Node* select);
 
     // Tile views: every draw is complete for what it touches.
     void CardToSprite();

@@ -186,6 +186,10 @@ void MJTableBase::OnBtnOperateAction(gx::Node* button, bool ended) {
     }
 }
 
+gx::ui::ListView* MJTableBase::ChoiceList(gx::Node* select, int number) { return ListOf(select, number); }
+
+void MJTableBase::EmptyChoiceLists(gx::Node* select) { EmptyList(select); }
+
 void MJTableBase::PlaceCancelAbove(gx::Node* select, int lists) {
     gx::ui::ListView* list = ListOf(select);
     if (!m_btnCancelOperate || !list || !list->getParent()) return;
