@@ -38,6 +38,8 @@ void SetPicture(gx::Node* node, const std::string& file) {
 
 mjcore::MJTableSettings Bound(const ThirdSettings& s) {
     mjcore::MJTableSettings t = s.table;
+    // An offer in the own turn may come without a tile (a gang or hu on the hand as it stands).
+    t.menuOpensForCurrentChair = true;
     switch (s.family) {
     case Family::A:
         t.concealedGangCountKey = "an_gang";
@@ -764,7 +766,12 @@ void MJ3SceneBase::SendOperateAnswer(const mjcore::OperateAnswer& answer) {
     // DadAr's answer names the hand tiles of the weave, magic tiles included; hu and pass carry none.
     uint8_t record[7] = {answer.operateCode, answer.operateCard, answer.weaveIndex, 0, 0, 0, 0};
     const uint8_t kind = answer.operateCode & kWeaveMask;
-    if (kind != 0 && (kind & (kChi | kPeng | kGang)) != 0) LogicAnswerTiles(kind, answer.operateCard, answer.weaveIndex, record + 3);
+    if (kind != 0 && (kind & (kChi | kPeng | kGang)) != 0) {
+        if (m_answerTiles)
+            std::memcpy(record + 3, m_answerTiles, 4);
+        else
+            AnswerTiles(kind, answer.operateCard, answer.weaveIndex, record + 3);
+    }
     SendData(m_settings.clientSubs.operateCard, record, sizeof record);
 }
 

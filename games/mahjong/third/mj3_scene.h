@@ -5,11 +5,16 @@
 // records, keeps the family's flow and says where the group departs from the core. A game is a
 // ThirdSettings table plus its tile logic: `MJ3Scene<Logic>`. Main thread only.
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "frame/game_sound.h"
 #include "games/mahjong/table/mj_table.h"
 #include "games/mahjong/third/mj3_messages.h"
+
+namespace gx::ui {
+class ListView;
+}
 
 namespace mj3 {
 
@@ -95,8 +100,19 @@ protected:
     }
     virtual void LogicSortNoMagic(uint8_t cards[], uint8_t count) const = 0;
     virtual void LogicSortByMagic(uint8_t cards[], uint8_t count) const = 0;
-    // The hand tiles that make the answer's weave (DadAr's answer carries them); false: none found.
-    virtual bool LogicAnswerTiles(uint8_t code, uint8_t card, uint8_t weaveIndex, uint8_t out[4]) const = 0;
+    // DadAr's ways of making a weave, magic tiles standing in: on a discarded tile for a kind (with fill
+    // false only their number), the own gangs now, and one way's tiles in show order with bit 0x80 on a
+    // magic tile. The games without them have none.
+    struct WeaveVariants {
+        uint8_t count = 0;
+        uint8_t tiles[mjcore::kMaxChoices][4] = {};
+        uint8_t weaveIndex[mjcore::kMaxChoices] = {};
+    };
+    virtual uint8_t LogicWeaveVariants(uint8_t kind, uint8_t card, WeaveVariants& out, bool fill) const = 0;
+    virtual uint8_t LogicGangVariants(WeaveVariants& out) const = 0;
+    virtual uint8_t LogicSortedVariant(uint8_t kind, const uint8_t choice[4], uint8_t out[4]) const = 0;
+    // The hand tiles that make the answer's weave when no choice named them; false: none found.
+    bool AnswerTiles(uint8_t code, uint8_t card, uint8_t weaveIndex, uint8_t out[4]) const;
 
     void SendOperateAnswer(const mjcore::OperateAnswer& answer) override;
     void InitGroupData();
@@ -149,6 +165,14 @@ protected:
     bool OnBaoCommand(int command);
     int MagicSlotAt(gx::Vec2 world) const;
     void TouchMagicSlot(gx::Vec2 world);
+
+    // DadAr's choice lists: every way of a chi, peng or gang listed with its tiles (three lists of chi
+    // kinds, four lists of three gangs); the answer carries the chosen way's tiles.
+    void ShowOperateSelect(uint8_t kinds, uint8_t card) override;
+    void ShowOperateSelectGang(uint8_t kinds, uint8_t card) override;
+    void AddVariantRow(gx::ui::ListView* list, uint8_t kind, const uint8_t choice[4], int tag);
+    void OnBtnVariantSelect(int tag);
+    void SendOperateWithTiles(uint8_t code, uint8_t card, uint8_t weaveIndex, const uint8_t tiles[4]);
 
     // DadAr's weave: the record written from the result's tiles, the tiles taken from the hand.
     void SetWeaveWithTiles(const OperateResult& r);
@@ -212,6 +236,9 @@ protected:
     int m_privateTotal = -1;
     std::string m_detail[kChairs];
     GameSoundTable m_mapGameSound;
+    // The tiles of each listed way (by choice tag), and of the answer being sent.
+    uint8_t m_variantTiles[mjcore::kMaxChoices][4] = {};
+    const uint8_t* m_answerTiles = nullptr;
 };
 
 // A game of the third group: its settings and its tile logic.
@@ -249,34 +276,54 @@ protected:
         else
             m_logic.SortCard(cards, count);
     }
-    bool LogicAnswerTiles(uint8_t code, uint8_t card, uint8_t weaveIndex, uint8_t out[4]) const override {
-        if constexpr (requires(const Logic& l, typename Logic::OperateDataType& d) {
-                          l.GetOperateWeaveCard(m_ownHandIndex, code, card, d, true);
-                      }) {
+    // The games whose logic lists the ways of a weave (DadAr's).
+    static constexpr bool kVariants = requires(const Logic& l, const uint8_t* counts,
+                                               typename Logic::OperateDataType& d) {
+        l.GetOperateWeaveCard(counts, uint8_t{}, uint8_t{}, d, true);
+        l.ChangeWeaveCardToSortCard(uint8_t{}, counts, d.cbCardData[0]);
+    };
+    template <class Data> static uint8_t CopyVariants(const Data& d, uint8_t n, MJ3SceneBase::WeaveVariants& out) {
+        out = {};
+        uint8_t k = n < d.cbCount ? n : d.cbCount;
+        if (k > mjcore::kMaxChoices) k = mjcore::kMaxChoices;
+        out.count = k;
+        for (uint8_t i = 0; i < k; ++i) {
+            std::memcpy(out.tiles[i], d.cbCardData[i], 4);
+            out.weaveIndex[i] = d.cbWeaveIndex[i];
+        }
+        return k;
+    }
+    uint8_t LogicWeaveVariants(uint8_t kind, uint8_t card, MJ3SceneBase::WeaveVariants& out, bool fill) const override {
+        if constexpr (kVariants) {
             typename Logic::OperateDataType d{};
-            uint8_t n = 0;
-            if (code == 0x10 && m_myChair < mjcore::kChairs &&
-                weaveIndex <= m_weaveCount[m_myChair]) {
-                typename Logic::WeaveItemType records[mjcore::kMaxWeaveSlots] = {};
-                const uint8_t w = m_weaveCount[m_myChair] < kMaxWeaves ? m_weaveCount[m_myChair] : kMaxWeaves;
-                for (uint8_t i = 0; i < w; ++i)
-                    mjcore::ToRecord(m_weaves[m_myChair][i], records[i]);
-                n = m_logic.AnalyseGangCardOperate(m_ownHandIndex, records, w, d);
-                for (uint8_t i = 0; i < n && i < d.cbCount; ++i)
-                    if (d.cbWeaveIndex[i] == weaveIndex && (d.cbCardData[i][0] & 0x7F) == card) {
-                        for (int k = 0; k < 4; ++k)
-                            out[k] = d.cbCardData[i][k];
-                        return true;
-                    }
-            }
-            n = m_logic.GetOperateWeaveCard(m_ownHandIndex, code, card, d, true);
-            if (n == 0) return false;
-            for (int k = 0; k < 4; ++k)
-                out[k] = d.cbCardData[0][k];
-            return true;
+            const uint8_t n = m_logic.GetOperateWeaveCard(m_ownHandIndex, kind, card, d, fill);
+            return fill ? CopyVariants(d, n, out) : n;
         } else {
-            (void)code, (void)card, (void)weaveIndex, (void)out;
-            return false;
+            (void)kind, (void)card, (void)out, (void)fill;
+            return 0;
+        }
+    }
+    uint8_t LogicGangVariants(MJ3SceneBase::WeaveVariants& out) const override {
+        if constexpr (kVariants) {
+            if (m_myChair >= mjcore::kChairs) return 0;
+            typename Logic::WeaveItemType records[mjcore::kMaxWeaveSlots] = {};
+            const uint8_t w = m_weaveCount[m_myChair] < kMaxWeaves ? m_weaveCount[m_myChair] : kMaxWeaves;
+            for (uint8_t i = 0; i < w; ++i)
+                mjcore::ToRecord(m_weaves[m_myChair][i], records[i]);
+            typename Logic::OperateDataType d{};
+            const uint8_t n = m_logic.AnalyseGangCardOperate(m_ownHandIndex, records, w, d);
+            return CopyVariants(d, n, out);
+        } else {
+            (void)out;
+            return 0;
+        }
+    }
+    uint8_t LogicSortedVariant(uint8_t kind, const uint8_t choice[4], uint8_t out[4]) const override {
+        if constexpr (kVariants) {
+            return m_logic.ChangeWeaveCardToSortCard(kind, choice, out);
+        } else {
+            (void)kind, (void)choice, (void)out;
+            return 0;
         }
     }
 };

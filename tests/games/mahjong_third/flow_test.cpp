@@ -2,6 +2,7 @@
 // the dice, the deal, A's opened tile, Z and C's flowers, turns, discards, weaves, the win, and refuse
 // every record shorter than its layout without changing anything.
 #include "core/util/node_search.h"
+#include "engine/widgets/scroll_view.h"
 #include "tests/games/mahjong_third/table_fixture.h"
 #include "tests/support/input.h"
 #include "tests/support/layout_check.h"
@@ -403,6 +404,13 @@ TEST_P(DadArAnswer, TheSevenByteAnswerCarriesTheWeavesTiles) {
     auto* peng = dynamic_cast<gx::ui::Widget*>(TLSeekNodeByName(panel, "BtnPeng"));
     ASSERT_NE(peng, nullptr);
     EXPECT_TRUE(gxtest::tapNode(peng));
+    // The peng can be made with the own 0x15 or with the second magic tile: both ways are listed.
+    EXPECT_TRUE(frame.of(2).empty());
+    auto* list = dynamic_cast<gx::ui::ListView*>(
+        TLSeekNodeByName(TLSeekNodeByName(scene->GetLayout(), "OperateSelect"), "OperateSelectList_1"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_GE(list->getItems().size(), 2u);
+    EXPECT_TRUE(gxtest::tapNode(TLSeekNodeByName(list->getItem(0), "ButtonEat")));
     const auto answers = frame.of(2);
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].data, (Bytes{0x08, 0x15, 0, 0x15, 0x15, 0x27, 0})) << "the taken tile, the own 0x15, a magic";

@@ -187,6 +187,12 @@ TYPED_TEST(ThirdLoop, AHandFromTheSeatThroughTapsToTheResultAndTheNextReady) {
                              {this->Sub(S::OperateNotify), srv::operateNotify(0xFFFF, 0x08, 0x15, 0)}},
                             [&] { return this->shown("PanelOperateNotify"); }));
     ASSERT_TRUE(this->tapMenu("BtnPeng"));
+    if constexpr (G::kFam == Fam::Z) {
+        // The magic tile in the hand makes a second way: both are listed, the plain one first.
+        gx::Node* list = TLSeekNodeByName(this->find("OperateSelect"), "OperateSelectList_1");
+        ASSERT_TRUE(this->m_stage.runUntil([&] { return this->visible(list); }, 5.0));
+        ASSERT_TRUE(this->tapShown(TLSeekNodeByName(list, "ButtonEat")));
+    }
     auto peng = this->await(200, 2);
     ASSERT_TRUE(peng) << Describe(this->m_transcript);
     if (G::kFam == Fam::Z)
