@@ -67,6 +67,25 @@ TEST_P(ThirdFlow, TheFactoryBuildsTheTableOfTheKindFromItsLayout) {
     EXPECT_TRUE(gxtest::layoutHasNames(std::string(G().folder) + "MaJiangLayer_" + G().name + ".csb", names));
 }
 
+TEST_P(ThirdFlow, AnOfferOpensTheMenuWithoutATileOnlyInTheOwnTurn) {
+    // (the offer's resume chair, its tile, the menu shown): an offer on the hand as it stands names no tile.
+    struct Case {
+        uint16_t resume;
+        uint8_t tile;
+        bool shown;
+    };
+    const Case cases[] = {{0, 0, true}, {0, 0x31, true}, {0xFFFF, 0x31, true}, {0xFFFF, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.resume << " " << int(c.tile));
+        Build(0);
+        StartHand(0, kDeal13);
+        ASSERT_TRUE(Feed(S::OperateNotify, srv::operateNotify(c.resume, 0x10 | 0x80, c.tile, 2)));
+        gx::Node* panel = TLSeekNodeByName(scene->GetLayout(), "PanelOperateNotify");
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->isVisible(), c.shown);
+    }
+}
+
 TEST_P(ThirdFlow, TheDiceEndWithTheDoneMessageAfterTheFamilysWait) {
     // (two-dice byte, seconds before the done message)
     struct Case {
