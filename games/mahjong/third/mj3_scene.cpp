@@ -365,6 +365,7 @@ bool MJ3SceneBase::OnSubStartOut(const void* data, uint16_t size) {
     // The deal is over by now in every family; a deal still drawing would send its done again.
     stopActionByTag(mjcore::TAG_DEAL);
     StopDealTimer();
+    StopDealSequences();
     if (m_third.family == Family::Z) {
         SetMagicCardUI(m_magicCard, true);
         ShowGoldCard(m_magicCard);

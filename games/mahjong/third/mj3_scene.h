@@ -144,6 +144,13 @@ protected:
     bool OnSubStartSetMagic(const void* data, uint16_t size);
     bool OnSubSetMagic(const void* data, uint16_t size);
 
+    // Z and C deal by one sequence per tile (A by the core's timer); the start of play and a snapshot
+    // stop the sequences still running, so a late one sends no second deal done.
+    void StartDealAnimation() override;
+    void PlayStartSendCardAction();
+    void OnSendCardCallBack(uint8_t group);
+    void StopDealSequences();
+
     // The friend room's rule message and board.
     void SendPrivateCustomRule(const uint32_t* words);
     void SetCustomRuleUI();

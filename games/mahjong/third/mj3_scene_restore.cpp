@@ -47,6 +47,10 @@ bool MJ3SceneBase::OnSocketSubGameScene(uint8_t status, bool looker, void* data,
 
 bool MJ3SceneBase::Restore(uint8_t status, const Snapshot& s, SceneKind kind, bool looker) {
     const Family f = m_third.family;
+    // A deal still running from before the drop would end with a second deal done.
+    stopActionByTag(mjcore::TAG_DEAL);
+    StopDealTimer();
+    StopDealSequences();
     m_showBaseScore = s.showCellScore;
     m_showRoundWind = s.showQuanFeng;
     if (kind == SceneKind::Free) {
