@@ -7,6 +7,9 @@ namespace mahjong {
 
 inline constexpr uint16_t kDuQiaoKind = 49;
 
+// The hu clips in the order of their counts.
+inline constexpr const char* kDuQiaoHuKeys[] = {"hu", "zimo", "zimo_qiandang", "lazi"};
+
 inline constexpr mjf::FirstSettings kDuQiaoSettings{
     .table =
         {
@@ -18,6 +21,7 @@ inline constexpr mjf::FirstSettings kDuQiaoSettings{
         .deckSize = 144,
         .concealedFourthShown = true,
         },
+    .sounds = {.keyed = false, .huKeys = kDuQiaoHuKeys, .huKeyCount = sizeof kDuQiaoHuKeys / sizeof kDuQiaoHuKeys[0]},
     .records =
         {
         .gameStart = {19, 8, 9, mjf::kAbsent, mjf::kAbsent, 12, 13, mjf::kAbsent, mjf::kAbsent},
@@ -46,6 +50,13 @@ class CDuQiaoMJScene : public mjf::FirstScene<CDuQiaoMJGameLogic> {
 public:
     CDuQiaoMJScene() : FirstScene(kDuQiaoSettings) {}
     explicit CDuQiaoMJScene(unsigned short players) : FirstScene(kDuQiaoSettings, players) {}
+
+protected:
+    // The win is shouted 0.2 s after it is shown: "lazi" for a score of 400 or more, a self-drawn win
+    // of the kind 0x08 "zimo_qiandang".
+    void PlayWinVoice(uint16_t winner, const mjf::HuResult& r) override;
+    using FirstScene::PlayHuSound;
+    void PlayHuSound(uint16_t winner, uint16_t provider, uint8_t flags, uint32_t, uint16_t score);
 };
 
 // Registers the DuQiao table with the game factory.

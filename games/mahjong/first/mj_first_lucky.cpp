@@ -111,12 +111,9 @@ bool FirstSceneBase::OnSubStartLucky(const void* data, uint16_t size) {
         if (m_huFlags[c] != 0) SetResultLuckyCardUI(c, m_luckyCards, m_luckyCount);
     PlayLuckyCardAction(m_luckyCards, m_luckyCount);
     if (voice != kNoChair) {
-        const tagUserInfo* user = TableUser(voice);
-        if (user && user->cbGender <= 1) {
-            const std::string file =
-                std::string(m_settings.folder) + "sound/" + (user->cbGender == 1 ? "man" : "woman") + "/zhuachong.mp3";
-            Global().PlayGameSound(file.c_str());
-        }
+        // Counted under the game's fifth operation key.
+        const int gender = ChairGender(voice);
+        if (gender >= 0) PlayCountedVoice(gender, "zhuachong", m_operateVoices[gender][4]);
     }
     return true;
 }

@@ -16,10 +16,6 @@ void Show(gx::Node* node, bool visible) {
     if (node) node->setVisible(visible);
 }
 
-void SetPicture(gx::Node* node, const std::string& file) {
-    if (auto* image = dynamic_cast<gx::ui::ImageView*>(node)) image->loadTexture(file);
-}
-
 } // namespace
 
 bool FirstSceneBase::RestoreHand(uint8_t status, const void* data, uint16_t size, bool looker) {
@@ -166,10 +162,8 @@ bool FirstSceneBase::RestoreHand(uint8_t status, const void* data, uint16_t size
             if (m_operateTime - spent > 0) SetGameClock(m_myChair, CLOCK_TURN, m_operateTime - spent);
         }
         if (m_outCardChair != mjcore::kNoChair && m_outCard != 0) SetCurrentOutCardUI(m_outCardChair, m_outCard);
-        if (m_group.extraSubs == ExtraSubs::LiShui && m_followedPanel) {
-            if (m_followedCard != 0) SetPicture(TLSeekNodeByName(m_followedPanel, "Card"), CardPicture(m_followedCard));
-            m_followedPanel->setVisible(m_followedCard != 0);
-        }
+        // The followed tile is kept; it is shown only as the moment's effect of its message.
+        Show(m_followedPanel, false);
     }
     if (phase == mjcore::Phase::HuShown) {
         SetTouchCardEnable(false);

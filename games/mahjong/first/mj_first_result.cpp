@@ -102,11 +102,7 @@ bool FirstSceneBase::OnSubHuResult(const void* data, uint16_t size) {
             }
         }
         SetWinnerShowCard(c, r.hands[c], r.counts[c], r.huCard);
-        stopActionByTag(mjcore::TAG_HU_VOICE + c);
-        gx::Action* voice = gx::Sequence::create(gx::DelayTime::create(0.2f),
-                                                 gx::CallFunc::create([this, c, p] { PlayHuSound(c, p); }));
-        voice->setTag(mjcore::TAG_HU_VOICE + c);
-        runAction(voice);
+        PlayWinVoice(c, r);
     }
     if (providerAtTable && m_huFlags[p] == 0) {
         const uint16_t seat = SwitchViewChairID(p);
@@ -116,7 +112,10 @@ bool FirstSceneBase::OnSubHuResult(const void* data, uint16_t size) {
             m_operateShow[seat]->setPosition(m_operateShowPos[seat]);
             m_operateShow[seat]->setVisible(true);
         }
-        if (winners > 1) PlayFangPaoAni(p, winners);
+        if (winners > 1) {
+            PlayYipaoDuoXiangSound(p, static_cast<uint8_t>(winners));
+            PlayFangPaoAni(p, winners);
+        }
     }
     if (m_group.huShownStatus) m_gameStatus = GS_MJ_PLAY;
     if (m_group.luckySub) {
@@ -424,6 +423,7 @@ bool FirstSceneBase::OnSubGameEnd(const void* data, uint16_t size) {
         m_outFlag->setVisible(false);
     }
     stopAllActions();
+    PlayGameEndVoices(r);
     HideOperateMenu();
     CloseAllClock();
     SetTouchCardEnable(false);

@@ -305,6 +305,7 @@ bool FirstSceneBase::OnSubStartOut(const void* data, uint16_t size) {
     m_gameStatus = m_settings.statuses == kRerUdoStatuses ? GS_MJ_FLOWER : GS_MJ_PLAY;
     stopActionByTag(mjcore::TAG_DEAL);
     StopDealTimer();
+    StopDroppedDeal();
     m_handAnimating = false;
     SetFirstMagicCardUI();
     m_currentChair = r.current;
@@ -472,6 +473,7 @@ bool FirstSceneBase::OnSubOutCard(const void* data, uint16_t size) {
     m_outCard = r.card;
     m_outMagicWarn = 0;
     if (m_group.luckySub) m_enjoinOutCard = 0;
+    if (m_group.records.outCard.piaoCai != kAbsent && r.piaoCai != 0) PlayPiaoCaiAnimation(r.chair);
     if (!IsMyselfChair(r.chair)) {
         --m_handCount[r.chair];
         SetOtherHandCardUI(r.chair, m_handCount[r.chair]);
@@ -578,11 +580,7 @@ bool FirstSceneBase::OnSubFollowedCard(const void* data, uint16_t size) {
     uint8_t card = 0;
     if (!ReadFollowedCard(data, size, card)) return false;
     m_followedCard = card;
-    if (m_group.extraSubs == ExtraSubs::LiShui && m_followedPanel) {
-        gx::Node* face = TLSeekNodeByName(m_followedPanel, "Card");
-        if (card != 0) SetPicture(face, CardPicture(card));
-        m_followedPanel->setVisible(card != 0);
-    }
+    PlayFollowedCardAni(card);
     return true;
 }
 

@@ -4,13 +4,20 @@
 // holds the state and draws it. This layer reads the group's main-200 records through the game's record
 // layouts (mj_first_records.h), keeps the group's message flow and hands the core its state and views.
 // A game is one FirstSettings table plus its tile logic: `FirstScene<Logic>`. Main thread only.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <vector>
 
+#include "frame/game_sound.h"
 #include "games/mahjong/first/mj_first_records.h"
 #include "games/mahjong/table/mj_table.h"
 #include "lobby/dialogs/dialog_layer.h"
+
+namespace gx {
+class FiniteTimeAction;
+}
 
 namespace mjf {
 
@@ -65,8 +72,34 @@ enum class ExtraSubs : uint8_t { None, RediZovu, LiShui, PingYang };
 // The result panel's texts and badges, as each game fills them.
 enum class ResultStyle : uint8_t { QuZhou, RediZovu, DuQiao, RerUdo, LiShui, PingYang };
 
+// Where a game's voices come from: the keyed table "sound/sound.xml" of its folder (QuZhou, LiShui),
+// or per gender a plist of variant counts read under the game's own operation and hu keys, each key
+// also the stem of its clip.
+inline constexpr int kHuVoiceSlots = 20;
+struct FirstSounds {
+    bool keyed = true;
+    const char* operateKeys[mjcore::kOperateVoices] = {"chi", "peng", "gang", "gang_an", "buhua"};
+    const char* const* huKeys = nullptr;
+    uint8_t huKeyCount = 0;
+    bool huVariantOne = true;        // a numbered hu clip is always its first variant (not RerUdo)
+    const char* buhuaClip = "buhua"; // the clip a flower replacement speaks, counted under "buhua"
+};
+
+// A row of a game's table of win voices by kind: the first row whose bits the hu flags hold speaks its
+// hu clip. RediZovu's piao-cai and gang-qiao rows speak their next slot's clip ("_two") when the
+// result's count of that kind is 2 or more.
+struct KindClip {
+    enum Two : uint8_t { None, ByPiaoCai, ByGangQiao };
+    uint32_t mask;
+    uint8_t slot;
+    const char* key;
+    Two two = None;
+    const char* keyTwo = nullptr;
+};
+
 struct FirstSettings {
     mjcore::MJTableSettings table;
+    FirstSounds sounds;
     FirstRecordLayouts records;
     ExtraSubs extraSubs = ExtraSubs::None;
     ResultStyle resultStyle = ResultStyle::QuZhou;
@@ -83,6 +116,9 @@ struct FirstSettings {
     bool goldCardShownWithCount = false; // LiShui: the wall count shows the gold-card panel
     float endDelay = 0.1f, endDelayTask = 2.0f; // the result panel opens after these
     bool customRuleOnConfig = false;             // QuZhou: the configuration shows the room's rule line
+    // The deal drops the tiles into their places four at a time instead of flying them in from the
+    // wall (QuZhou, RediZovu, LiShui).
+    bool droppedDeal = false;
 };
 
 class FirstSceneBase : public mjcore::MJTableBase {
@@ -175,6 +211,45 @@ protected:
     void DealtCountsAndWall();
     void PlayDiceAndAck(bool twoThrows);
 
+    // The deal that drops the tiles into place; the start of play stops what is left of it.
+    void StartDealAnimation() override;
+    void StartSendCard();
+    void PlayStartSendCardAction();
+    void OnSendCardCallBack(uint8_t group);
+    void StopDroppedDeal();
+    // RediZovu's and LiShui's followed tile, RediZovu's piao-cai discard.
+    void PlayFollowedCardAni(uint8_t card);
+    void PlayPiaoCaiAnimation(uint16_t chair);
+
+    // Voices from the game's sound tables.
+    void LoadSoundConfig() override;
+    void PlayCardSound(uint16_t chair, uint8_t card) override;
+    bool PlayOperateVoice(uint16_t chair, const char* word, bool exposed) override;
+    void PlayBuhuaSound(uint16_t chair) override;
+    // One of the `count` recorded variants of a clip in the gender's folder.
+    void PlayCountedVoice(int gender, const char* clip, uint8_t count);
+    // The keyed table's clip of `key` in the gender's voice: false when the table has none.
+    bool PlayKeyedSound(const char* key, int gender);
+    // The plain win shout, "zimo" or "hu".
+    using MJTableBase::PlayHuSound;
+    void PlayHuSound(bool selfDrawn, uint8_t gender);
+    // The hu clip `key` counted in hu slot `slot`.
+    void PlayHuSoundEx(uint8_t slot, const char* key, uint8_t gender);
+    uint8_t HuVoiceCount(int gender, uint8_t slot) const {
+        return gender >= 0 && gender < 2 && slot < kHuVoiceSlots ? m_huVoiceCounts[gender][slot] : 0;
+    }
+    // Everything a winner says at the hand result (QuZhou: the plain shout); the voice of a discard that
+    // let several players win; the voices of the game end. A game with voices of its own says them.
+    virtual void PlayWinVoice(uint16_t winner, const HuResult& r);
+    virtual void PlayYipaoDuoXiangSound(uint16_t /*provider*/, uint8_t /*winners*/) {}
+    virtual void PlayGameEndVoices(const GameEnd& /*r*/) {}
+    void PlayEndSound(uint16_t winner, uint16_t provider, uint32_t flags, uint16_t tai);
+    // The first row of `rows` matching `flags`, spoken with PlayHuSoundEx; false when none matches.
+    bool PlayKindClip(const KindClip* rows, size_t count, uint32_t flags, uint8_t gender, uint8_t piaoCai = 0,
+                      uint8_t gangQiao = 0);
+    // A winner's voice steps, run on the scene under the tag 1003 + winner (the game end stops them).
+    void RunWinVoice(uint16_t winner, const std::vector<gx::FiniteTimeAction*>& steps);
+
     // The result panel.
     void FillResultPanel(const GameEnd& r, float delay);
     void FillResultRow(int row, uint16_t chair, const GameEnd& r, float delay);
@@ -219,6 +294,8 @@ protected:
     gx::Node* m_luckyTile[6] = {};
     gx::Vec2 m_luckyTilePos[6];
     gx::Node* m_resultLucky[mjcore::kChairs][6] = {};
+    GameSoundTable m_soundMap;
+    uint8_t m_huVoiceCounts[2][kHuVoiceSlots] = {};
 
 public:
     uint8_t LuckyCount() const { return m_luckyCount; }

@@ -18,16 +18,18 @@ inline constexpr mjf::FirstSettings kLiShuiSettings{
         .enterBao = true,
         .flowerVariant = 1,
         .deckSize = 136,
-        .timings = {.diceFrame = 0.04f, .diceWait = 1.5f},
+        .timings = {.diceFrame = 0.04f, .diceWait = 1.5f, .flyDelay = 0.f, .flyTime = 0.1f, .jumpTime = 0.2f, .jumpStep = 0.01f, .sortDelay = 0.1f},
         .menuOpensForCurrentChair = true,
         .passOnlyOnDiscard = true,
         .huButtonKey = "RESULT_TAI",
         .concealedFourthShown = true,
+        .resultRowSlide = 0.2f,
         .defaultReadyTime = 15,
         .defaultResultTime = 20,
         .defaultDiscardTime = 15,
         .defaultOperateTime = 15,
         },
+    .sounds = {}, // the keyed table
     .records =
         {
         .gameStart = {19, 8, 9, 11, mjf::kAbsent, 12, 13, 17, 18},
@@ -51,12 +53,21 @@ inline constexpr mjf::FirstSettings kLiShuiSettings{
     .shareButton = true,
     .friendRounds = true,
     .goldCardShownWithCount = true,
+    .droppedDeal = true,
 };
 
 class CLiShuiMJScene : public mjf::FirstScene<CLiShuiMJGameLogic> {
 public:
     CLiShuiMJScene() : FirstScene(kLiShuiSettings) {}
     explicit CLiShuiMJScene(unsigned short players) : FirstScene(kLiShuiSettings, players) {}
+
+protected:
+    // The winners speak at the game end, not at the hand result.
+    void PlayWinVoice(uint16_t, const mjf::HuResult&) override {}
+    void PlayGameEndVoices(const mjf::GameEnd& r) override;
+    void PlayYipaoDuoXiangSound(uint16_t provider, uint8_t winners) override;
+    void PlayEndSound(uint16_t winner, uint16_t provider, uint32_t flags, uint32_t huKind, uint8_t vip);
+    bool PlayHuRightSound(uint32_t flags, uint32_t huKind, uint8_t vip, uint8_t gender);
 };
 
 // Registers the LiShui table with the game factory.

@@ -7,6 +7,16 @@ namespace mahjong {
 
 inline constexpr uint16_t kPingYangKind = 54;
 
+// The hu clips in the order of their counts.
+inline constexpr const char* kPingYangHuKeys[] = {"hu",        "zimo",           "chr_cshui",  "chr_duidui",
+                                                  "chr_hys",   "chr_pig",        "chr_qiang_gang", "chr_qys",
+                                                  "chr_sfhq",  "chr_tiao_gang",  "lian_zhuang", "fanbei"};
+// The win voices by kind, first match first.
+inline constexpr mjf::KindClip kPingYangKindClips[] = {
+    {0x2000, 5, "chr_pig"},  {0x4000, 8, "chr_sfhq"}, {0x10, 6, "chr_qiang_gang"}, {0x08, 9, "chr_tiao_gang"},
+    {0x1000, 2, "chr_cshui"}, {0x200, 7, "chr_qys"},  {0x100, 4, "chr_hys"},       {0x400, 3, "chr_duidui"},
+};
+
 inline constexpr mjf::FirstSettings kPingYangSettings{
     .table =
         {
@@ -19,7 +29,9 @@ inline constexpr mjf::FirstSettings kPingYangSettings{
         .weaveSlots = 5,
         .flowerSlots = 12,
         .deckSize = 144,
+        .dealLastTileBankerOnly = true,
         },
+    .sounds = {.keyed = false, .huKeys = kPingYangHuKeys, .huKeyCount = sizeof kPingYangHuKeys / sizeof kPingYangHuKeys[0], .buhuaClip = "gang"},
     .records =
         {
         .gameStart = {20, 8, 9, 11, 12, 13, 14, 18, 19},
@@ -51,6 +63,15 @@ class CPingYangMJScene : public mjf::FirstScene<CPingYangMJGameLogic> {
 public:
     CPingYangMJScene() : FirstScene(kPingYangSettings) {}
     explicit CPingYangMJScene(unsigned short players) : FirstScene(kPingYangSettings, players) {}
+
+protected:
+    // The plain shout at once; then, 0.4 s on, the banker's repeat, the kind and the doubling of a win
+    // of 15 tai or more, each after the one before has been heard.
+    void PlayWinVoice(uint16_t winner, const mjf::HuResult& r) override;
+    void PlayEndSound(uint16_t winner, uint16_t provider, uint32_t flags, uint16_t tai);
+    void PlayLianZhuangSound(bool on, uint8_t gender);
+    void PlayFanbeiSound(bool on, uint8_t gender);
+    bool PlayHuRightSound(uint32_t flags, uint16_t tai, uint8_t gender);
 };
 
 // Registers the PingYang table with the game factory.

@@ -18,15 +18,17 @@ inline constexpr mjf::FirstSettings kQuZhouSettings{
         .enterBao = true,
         .flowerVariant = 1,
         .deckSize = 136,
-        .timings = {.diceFrame = 0.04f, .diceWait = 1.5f},
+        .timings = {.diceFrame = 0.04f, .diceWait = 1.5f, .flyDelay = 0.f, .flyTime = 0.1f, .jumpTime = 0.2f, .sortDelay = 0.1f},
         .menuOpensForCurrentChair = true,
         .passOnlyOnDiscard = true,
         .huButtonKey = "RESULT_TAI",
+        .resultRowSlide = 0.2f,
         .defaultReadyTime = 15,
         .defaultResultTime = 20,
         .defaultDiscardTime = 15,
         .defaultOperateTime = 15,
         },
+    .sounds = {}, // the keyed table
     .records =
         {
         .gameStart = {19, 8, 9, 11, mjf::kAbsent, 12, 13, 17, 18},
@@ -48,6 +50,7 @@ inline constexpr mjf::FirstSettings kQuZhouSettings{
     .shareButton = true,
     .friendRounds = true,
     .customRuleOnConfig = true,
+    .droppedDeal = true,
 };
 
 class CQuZhouMJScene : public mjf::FirstScene<CQuZhouMJGameLogic> {

@@ -7,6 +7,30 @@ namespace mahjong {
 
 inline constexpr uint16_t kRediZovuKind = 57;
 
+// The hu clips in the order of their counts.
+inline constexpr const char* kRediZovuHuKeys[] = {
+    "hu",           "zimo",           "hu2",          "chr_di_hu",         "chr_feng_ssbd",
+    "chr_gang_kai", "chr_gang_qiao",  "chr_gang_qiao_two", "chr_luan_feng", "chr_piao_cai",
+    "chr_piao_cai_two", "chr_pp_hu",  "chr_qi_dui",   "chr_qiang_gang",    "chr_qiao_tou",
+    "chr_qing_feng", "chr_qing_yi_se", "chr_ssbd",    "chr_tian_hu"};
+// The win voices by kind, first match first: piao-cai and gang-qiao twice or more have clips of their own.
+inline constexpr mjf::KindClip kRediZovuKindClips[] = {
+    {0x100000, 18, "chr_tian_hu"},
+    {0x200000, 3, "chr_di_hu"},
+    {0xC0000, 4, "chr_feng_ssbd"},
+    {0x30000, 17, "chr_ssbd"},
+    {0x100, 12, "chr_qi_dui"},
+    {0x1000, 15, "chr_qing_feng"},
+    {0x800, 8, "chr_luan_feng"},
+    {0x40, 13, "chr_qiang_gang"},
+    {0x2000, 9, "chr_piao_cai", mjf::KindClip::ByPiaoCai, "chr_piao_cai_two"},
+    {0x20, 6, "chr_gang_qiao", mjf::KindClip::ByGangQiao, "chr_gang_qiao_two"},
+    {0x04, 5, "chr_gang_kai"},
+    {0x08, 14, "chr_qiao_tou"},
+    {0x400, 16, "chr_qing_yi_se"},
+    {0x200, 11, "chr_pp_hu"},
+};
+
 inline constexpr mjf::FirstSettings kRediZovuSettings{
     .table =
         {
@@ -18,10 +42,12 @@ inline constexpr mjf::FirstSettings kRediZovuSettings{
         .enterBao = true,
         .flowerVariant = 1,
         .deckSize = 136,
-        .timings = {.diceFrame = 0.04f, .diceWait = 1.5f},
+        .timings = {.diceFrame = 0.04f, .diceWait = 1.5f, .flyDelay = 0.f, .flyTime = 0.2f, .shiftTime = 0.2f, .jumpTime = 0.2f, .jumpStep = 0.01f, .sortDelay = 0.1f},
         .menuOpensForCurrentChair = true,
         .passOnlyOnDiscard = true,
+        .resultRowSlide = 0.2f,
         },
+    .sounds = {.keyed = false, .operateKeys = {"chi", "peng", "gang", "an_gang", "buhua"}, .huKeys = kRediZovuHuKeys, .huKeyCount = sizeof kRediZovuHuKeys / sizeof kRediZovuHuKeys[0]},
     .records =
         {
         .gameStart = {19, 8, 9, 11, mjf::kAbsent, 12, 13, 17, 18},
@@ -42,12 +68,20 @@ inline constexpr mjf::FirstSettings kRediZovuSettings{
         },
     .extraSubs = mjf::ExtraSubs::RediZovu,
     .resultStyle = mjf::ResultStyle::RediZovu,
+    .droppedDeal = true,
 };
 
 class CRediZovuMJScene : public mjf::FirstScene<CRediZovuMJGameLogic> {
 public:
     CRediZovuMJScene() : FirstScene(kRediZovuSettings) {}
     explicit CRediZovuMJScene(unsigned short players) : FirstScene(kRediZovuSettings, players) {}
+
+protected:
+    // Four wins in five are spoken by their kind, the fifth plainly; "hu2" when the kind has no clip.
+    void PlayWinVoice(uint16_t winner, const mjf::HuResult& r) override;
+    void PlayEndSound(uint16_t winner, uint16_t provider, uint32_t flags, uint16_t tai, uint8_t piaoCai,
+                      uint8_t gangQiao);
+    bool PlayHuRightSound(uint32_t flags, uint8_t piaoCai, uint8_t gangQiao, uint8_t gender);
 };
 
 // Registers the RediZovu table with the game factory.

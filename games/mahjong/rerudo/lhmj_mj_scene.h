@@ -7,6 +7,10 @@ namespace mahjong {
 
 inline constexpr uint16_t kLhmjKind = 40;
 
+// The hu clips in the order of their counts.
+inline constexpr const char* kLhmjHuKeys[] = {"hu",   "2chong",      "4chong",      "8chong",      "qingyise",
+                                              "zimo", "zimo_2chong", "zimo_4chong", "zimo_8chong", "zimo_qingyise"};
+
 // The table's view of RerUdo's tile logic: the magic tile is the one the hand was given, tile for tile.
 class CLhmjTableLogic : public CLhmjGameLogic {
 public:
@@ -31,7 +35,9 @@ inline constexpr mjf::FirstSettings kRerUdoSettings{
         .huButtonKey = "RESULT_TAI",
         .concealedFourthShown = true,
         .weaveTypeByPlayers = true,
+        .dealBankerTwoTiles = true,
         },
+    .sounds = {.keyed = false, .operateKeys = {"chi", "peng", "gang", "gang_an", "zhuachong"}, .huKeys = kLhmjHuKeys, .huKeyCount = sizeof kLhmjHuKeys / sizeof kLhmjHuKeys[0], .huVariantOne = false},
     .records =
         {
         .gameStart = {16, mjf::kAbsent, 8, 10, mjf::kAbsent, 11, 12, mjf::kAbsent, mjf::kAbsent},
@@ -66,6 +72,11 @@ class CLhmjScene : public mjf::FirstScene<CLhmjTableLogic> {
 public:
     CLhmjScene() : FirstScene(kRerUdoSettings) {}
     explicit CLhmjScene(unsigned short players) : FirstScene(kRerUdoSettings, players) {}
+
+protected:
+    // The win is shouted 0.2 s after it is shown, by its pure suit or its chong count.
+    void PlayWinVoice(uint16_t winner, const mjf::HuResult& r) override;
+    void PlayHuRightSound(uint16_t winner, uint16_t provider, uint32_t flags, uint8_t chong);
 };
 
 // Registers the RerUdo table with the game factory.
