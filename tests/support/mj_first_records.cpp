@@ -146,6 +146,12 @@ Bytes startOut(Game g, const StartOut& s) {
     }
 }
 
+Bytes followedCard(uint8_t tile) {
+    Bytes b = sized(1);
+    set8(b, 0, tile);
+    return b;
+}
+
 Bytes outCard(Game g, uint16_t chair, uint8_t tile, uint8_t slot, bool piaoCai) {
     Bytes b = sized(g == Game::RediZovu ? 6 : 5);
     set16(b, 0, chair);
@@ -219,7 +225,15 @@ Bytes huResult(Game g, const Hu& h) {
     Bytes b = sized(size);
     set16(b, 0, h.provider);
     set8(b, 2, h.tile);
+    const size_t tai = g == Game::RediZovu ? 5 : g == Game::DuQiao ? 7 : 3;
+    if (g == Game::RediZovu) {
+        set8(b, 3, h.piaoCai);
+        set8(b, 4, h.gangQiao);
+    }
     for (size_t c = 0; c < 4; ++c) {
+        if (g != Game::RerUdo) set16(b, tai + 2 * c, h.tai[c]);
+        if (g == Game::DuQiao) set8(b, 3 + c, h.huKind[c]);
+        if (g == Game::RerUdo) set8(b, 79 + c, h.chong[c]);
         set32(b, flags + 4 * c, h.flags[c]);
         set8(b, counts + c, static_cast<uint8_t>(h.hands[c].size()));
         setTiles(b, hands + hand * c, h.hands[c], hand);
@@ -253,6 +267,10 @@ Bytes gameEnd(Game g, const End& e) {
             set8(b, l.detail + l.detailBytes * c, static_cast<uint8_t>(e.total[c]));
         else
             set16(b, l.detail + l.detailBytes * c, e.total[c]);
+        if (g == Game::LiShui) {
+            set8(b, l.detail + l.detailBytes * c + 2, e.vip[c]);
+            set32(b, l.detail + l.detailBytes * c + 3, e.huType[c]);
+        }
         set8(b, l.counts + c, static_cast<uint8_t>(e.hands[c].size()));
         setTiles(b, l.hands + l.hand * c, e.hands[c], l.hand);
         set64(b, l.score + 8 * c, e.score[c]);

@@ -66,6 +66,11 @@ struct Hu {
     uint8_t tile = 0;
     std::array<uint32_t, 4> flags{};
     std::array<std::vector<uint8_t>, 4> hands;
+    // What the win voices read: the tai (DuQiao's score) of every game but RerUdo, RediZovu's piao-cai
+    // and gang-qiao counts, DuQiao's kind byte and RerUdo's chong count.
+    std::array<uint16_t, 4> tai{};
+    uint8_t piaoCai = 0, gangQiao = 0;
+    std::array<uint8_t, 4> huKind{}, chong{};
 };
 Bytes huResult(Game g, const Hu& h);
 // Sub 109.
@@ -78,6 +83,9 @@ struct End {
     std::array<std::vector<uint8_t>, 4> hands;
     std::array<int64_t, 4> score{};
     int64_t baseScore = 1;
+    // LiShui's detail block: the VIP level and the kind of win (one bit).
+    std::array<uint8_t, 4> vip{};
+    std::array<uint32_t, 4> huType{};
 };
 Bytes gameEnd(Game g, const End& e);
 // Sub 114, 116, 117, 118, 120.
@@ -85,6 +93,8 @@ Bytes trustee(uint16_t chair, bool on);
 Bytes operateCancel(uint16_t chair, uint8_t tile, uint8_t flag);
 Bytes historyScore(std::array<int64_t, 4> kept, std::array<int64_t, 4> shown);
 Bytes replaceCard(uint16_t chair, uint8_t flower, uint8_t replacement, bool flag);
+// RediZovu's sub 122 and LiShui's sub 121: the tile followed by every player (0 none).
+Bytes followedCard(uint8_t tile);
 
 // RerUdo's sub 119: the announcing chair, the wall after the lucky tiles, the tiles.
 Bytes startLucky(uint16_t voiceChair, uint8_t left, const std::vector<uint8_t>& tiles);
