@@ -89,6 +89,16 @@ TEST_F(FirstRestore, AHandInPlayComesBackAsItStoodWithTheClockForTheTimeLeft) {
     }
 }
 
+TEST_F(FirstRestore, LiShuisFollowedTileComesBackKeptButNotShown) {
+    // The followed tile is shown only as the moment's effect of its message, never on a rebuilt table.
+    Build(Game::LiShui, 0);
+    srv::Snap s = Playing(Game::LiShui);
+    s.followed = 0x15;
+    ASSERT_TRUE(Restore(104, srv::statusPlay(Game::LiShui, s)));
+    EXPECT_EQ(scene->FollowedCard(), 0x15);
+    EXPECT_FALSE(TLSeekNodeByName(scene->GetLayout(), "Panel_FollowedCard")->isVisible());
+}
+
 TEST_F(FirstRestore, AnOfferPendingComesBackWithThePanelAndTheOperateTimeLeft) {
     for (Game g : srv::kGames) {
         SCOPED_TRACE(srv::nameOf(g));
