@@ -260,6 +260,7 @@ Bytes gameEnd(Game g, const End& e) {
     set16(b, 2, e.provider);
     if (l.chengbao) set16(b, l.chengbao, e.chengbao);
     set8(b, 6, e.tile);
+    if (g == Game::LiShui) set8(b, 7, e.followed);
     set64(b, l.base, e.baseScore);
     for (size_t c = 0; c < 4; ++c) {
         set32(b, l.flags + 4 * c, e.flags[c]);

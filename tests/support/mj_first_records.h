@@ -86,6 +86,7 @@ struct End {
     // LiShui's detail block: the VIP level and the kind of win (one bit).
     std::array<uint8_t, 4> vip{};
     std::array<uint32_t, 4> huType{};
+    uint8_t followed = 0; // LiShui's followed tile
 };
 Bytes gameEnd(Game g, const End& e);
 // Sub 114, 116, 117, 118, 120.

@@ -20,6 +20,7 @@ inline constexpr mjf::FirstSettings kDuQiaoSettings{
         .enterBao = true,
         .deckSize = 144,
         .concealedFourthShown = true,
+        .flowerPictures = "Game/RerUdo_DuQiao_MJ/res/mjcard/%d.png",
         },
     .sounds = {.keyed = false, .huKeys = kDuQiaoHuKeys, .huKeyCount = sizeof kDuQiaoHuKeys / sizeof kDuQiaoHuKeys[0]},
     .records =

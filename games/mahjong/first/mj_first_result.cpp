@@ -398,7 +398,8 @@ void FirstSceneBase::FillResultPanel(const GameEnd& r, float delay) {
         if (gx::Node* follow = find("R_Panel_Follow")) {
             if (r.followedCard != 0) {
                 SetPicture(TLSeekNodeByName(follow, "Card"), CardPicture(r.followedCard));
-                SetText(TLSeekNodeByName(follow, "FollowedScore"), GetPlistText("FOLLOW_CARD", plist) + "x");
+                SetText(TLSeekNodeByName(follow, "FollowedScore"),
+                        GetPlistText("FOLLOW_CARD", plist) + "x" + std::to_string(LogicFollowedScore(r.followedCard)));
             }
             follow->setVisible(r.followedCard != 0);
         }

@@ -270,6 +270,8 @@ protected:
     virtual void LogicSetMagic(uint8_t first, uint8_t second) = 0;
     virtual void LogicSortByMagic(uint8_t cards[], uint8_t count) const = 0;
     virtual bool LogicIsLucky(uint8_t card, uint8_t wind) const = 0;
+    // LiShui's score of a followed tile (0 for a game without one).
+    virtual uint8_t LogicFollowedScore(uint8_t card) const = 0;
 
     FirstSettings m_group;
     GameConfig m_config = {};
@@ -325,6 +327,12 @@ protected:
             return Logic::IsLuckyCard(card, wind);
         else
             return false;
+    }
+    uint8_t LogicFollowedScore(uint8_t card) const override {
+        if constexpr (requires { Logic::GetFollowedScore(card); })
+            return Logic::GetFollowedScore(card);
+        else
+            return 0;
     }
     void LogicSortByMagic(uint8_t cards[], uint8_t count) const override {
         const auto& logic = this->m_logic;

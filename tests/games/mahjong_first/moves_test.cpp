@@ -227,6 +227,20 @@ TEST_F(FirstMoves, TheFollowedTileShowsForAMomentAndAPiaoCaiDiscardHasItsEffect)
         ASSERT_TRUE(Feed(sub, srv::followedCard(0)));
         EXPECT_FALSE(Shown(panel));
     }
+    // LiShui's game end shows the hand's followed tile with its score (3 for a plain suit tile).
+    Build(Game::LiShui, 0);
+    StartHand(0);
+    srv::End e;
+    e.endKind = 1;
+    e.followed = 0x05;
+    ASSERT_TRUE(Feed(109, srv::gameEnd(Game::LiShui, e)));
+    gx::Node* follow = TLSeekNodeByName(scene->ResultPanel(), "R_Panel_Follow");
+    ASSERT_NE(follow, nullptr);
+    EXPECT_TRUE(follow->isVisible());
+    auto* score = dynamic_cast<gx::ui::Text*>(TLSeekNodeByName(follow, "FollowedScore"));
+    ASSERT_NE(score, nullptr);
+    const std::string text = score->getString();
+    EXPECT_EQ(text.substr(text.size() - 2), "x3") << text;
     // RediZovu's discard with its piao-cai byte set drops the piao picture at the discarder's place.
     for (bool piaoCai : {true, false}) {
         SCOPED_TRACE(piaoCai);
@@ -243,6 +257,21 @@ TEST_F(FirstMoves, TheFollowedTileShowsForAMomentAndAPiaoCaiDiscardHasItsEffect)
         EXPECT_EQ(piao(), piaoCai ? 1 : 0);
         stage.advance(0.8);
         EXPECT_EQ(piao(), 0) << "the effect removes itself";
+    }
+}
+
+TEST_F(FirstMoves, DuQiaosFlowersShowItsOwnPictures) {
+    for (auto [game, picture] : {std::pair{Game::DuQiao, "Game/RerUdo_DuQiao_MJ/res/mjcard/35.png"},
+                                 std::pair{Game::PingYang, "card_mj/mjcard/35.png"}}) {
+        SCOPED_TRACE(srv::nameOf(game));
+        Build(game, 0);
+        StartHand(0);
+        ASSERT_TRUE(Feed(120, srv::replaceCard(1, 0x41, 0x05, false)));
+        gx::Node* slot = scene->FlowerSlot(1, 0);
+        ASSERT_NE(slot, nullptr);
+        auto* face = dynamic_cast<gx::ui::ImageView*>(TLSeekNodeByName(slot, "Card"));
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->getTextureFile(), picture);
     }
 }
 
