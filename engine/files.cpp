@@ -10,6 +10,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -164,13 +165,46 @@ std::optional<std::string> FileUtils::getContents(const std::string& name) const
     std::string path;
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (auto it = overlay_.find(name); it != overlay_.end()) return it->second;
+        if (auto it = overlay_.find(name); it != overlay_.end()) return it->second.contents;
         path = resolveLocked(name);
     }
     if (path.empty()) return std::nullopt;
     std::string data;
     if (!readWholeFile(path, &data)) return std::nullopt;
     return data;
+}
+
+std::optional<FileStamp> FileUtils::stampOf(const std::string& name) const {
+    FileStamp stamp;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (auto it = overlay_.find(name); it != overlay_.end()) {
+            stamp.path = name;
+            stamp.overlayVersion = it->second.version;
+            return stamp;
+        }
+        stamp.path = resolveLocked(name);
+    }
+    struct stat st;
+    if (stamp.path.empty() || ::stat(stamp.path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    stamp.device = static_cast<uint64_t>(st.st_dev);
+    stamp.inode = static_cast<uint64_t>(st.st_ino);
+    stamp.size = static_cast<uint64_t>(st.st_size);
+    stamp.modifiedNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return stamp;
+}
+
+bool FileUtils::isRecent(const FileStamp& stamp, int64_t nowNs) {
+    // Overlay versions are exact. File times are coarser than they look (the kernel's clock tick; whole
+    // seconds, or two, on some file systems): a rewrite of the same size soon after can keep them.
+    constexpr int64_t kResolutionNs = 3'000'000'000;
+    return stamp.overlayVersion == 0 && stamp.modifiedNs >= nowNs - kResolutionNs;
+}
+
+int64_t FileUtils::nowNs() {
+    struct timespec ts;
+    ::clock_gettime(CLOCK_REALTIME, &ts);
+    return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
 std::string FileUtils::getStringFromFile(const std::string& name) const {
@@ -253,7 +287,7 @@ void FileUtils::setWritablePath(const std::string& dir) {
 
 void FileUtils::addOverlayFile(const std::string& name, const std::string& contents) {
     std::lock_guard<std::mutex> lock(mutex_);
-    overlay_[name] = contents;
+    overlay_[name] = Overlaid{contents, ++overlayChanges_};
 }
 
 void FileUtils::removeOverlayFile(const std::string& name) {

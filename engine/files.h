@@ -18,6 +18,16 @@ struct FileEntry {
     int64_t modifiedTime = 0; // seconds since the epoch
 };
 
+// What tells one version of a file from another without reading it: where the name was found and, on
+// disk, the file's identity, size and time of change; for an overlay name, the number of its last change.
+struct FileStamp {
+    std::string path;
+    uint64_t device = 0, inode = 0, size = 0;
+    int64_t modifiedNs = 0; // since the epoch
+    uint64_t overlayVersion = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
 class FileUtils {
 public:
     static FileUtils& instance();
@@ -39,6 +49,13 @@ public:
 
     // Contents of a name (resolved as above); nullopt when missing or unreadable.
     std::optional<std::string> getContents(const std::string& name) const;
+    // The stamp of a name (resolved as above); nullopt when missing. A file rewritten within the file
+    // system's time resolution may keep its stamp: callers that must notice it compare the text of a
+    // file whose stamp is that recent (see isRecent).
+    std::optional<FileStamp> stampOf(const std::string& name) const;
+    // Whether a stamp's time of change is too close to `nowNs` to tell a later rewrite from it.
+    static bool isRecent(const FileStamp& stamp, int64_t nowNs);
+    static int64_t nowNs();
     // The contents, or "" when missing.
     std::string getStringFromFile(const std::string& name) const;
 
@@ -70,7 +87,12 @@ private:
     std::string resourceRoot_;
     std::vector<std::string> searchPaths_; // as given
     std::string writablePath_;
-    std::unordered_map<std::string, std::string> overlay_;
+    struct Overlaid {
+        std::string contents;
+        uint64_t version = 0;
+    };
+    std::unordered_map<std::string, Overlaid> overlay_;
+    uint64_t overlayChanges_ = 0;
 };
 
 // A folder path with exactly one trailing '/' ("" stays "").

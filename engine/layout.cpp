@@ -532,13 +532,21 @@ std::pair<std::function<Node*(Making&)>, unsigned> kindOf(const std::string& kin
     fail("unknown kind \"" + kind + "\"");
 }
 
-// Reads layout text into blueprints, checking it whole as it goes; the files it read, with their text,
-// are kept so a kept blueprint can tell whether it still stands for them.
+// A file a blueprint was read from, as it was then. Its text is kept only while the stamp alone could
+// miss a rewrite.
+struct KeptFile {
+    std::string path;
+    FileStamp stamp;
+    std::optional<std::string> text;
+};
+
+// Reads layout text into blueprints, checking it whole as it goes; the files it read are noted so a kept
+// blueprint can tell whether it still stands for them.
 struct Reader {
     std::vector<std::string> embedStack; // files being read, for cycles
     int nodes = 0;
     std::optional<json> embeddedTimeline; // of the file readFile read last
-    std::vector<std::pair<std::string, std::string>> files;
+    std::vector<KeptFile> files;
 
     BlueprintPtr node(const json& j, int depth);
     void children(Blueprint& b, const json& j, int depth);
@@ -649,14 +657,18 @@ BlueprintPtr Reader::readFile(const std::string& name, int depth) {
         fail("\"" + path + "\" embeds itself");
     if (static_cast<int>(embedStack.size()) >= LayoutLoader::kMaxEmbedDepth)
         fail("layout files embed too deeply");
+    // Stamped before the read: a change in between is seen as a change next time.
+    std::optional<FileStamp> stamp = FileUtils::instance().stampOf(path);
     auto text = FileUtils::instance().getContents(path);
-    if (!text) fail("\"" + path + "\" is missing");
+    if (!text || !stamp) fail("\"" + path + "\" is missing");
     if (!jsonWithinDepth(*text, 2 * kMaxTreeDepth + 8)) fail("\"" + path + "\" nests too deeply");
     json doc = json::parse(*text, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) fail("\"" + path + "\" is not a layout file");
     const json* root = member(doc, "root");
     if (!root) fail("\"" + path + "\" has no root");
-    files.emplace_back(path, std::move(*text));
+    KeptFile kept{path, std::move(*stamp), std::nullopt};
+    if (FileUtils::isRecent(kept.stamp, FileUtils::nowNs())) kept.text = std::move(*text);
+    files.push_back(std::move(kept));
     embedStack.push_back(path);
     BlueprintPtr n = node(*root, depth + 1);
     embedStack.pop_back();
@@ -666,7 +678,8 @@ BlueprintPtr Reader::readFile(const std::string& name, int depth) {
 }
 
 // Layout files already read, by the name asked for; one stands as long as every file it was read from
-// still holds the same text (so a changed file or search path is read again).
+// is still the same (so a changed file or search path is read again). Telling that from the files'
+// stamps spares reading them for every table.
 class Blueprints {
 public:
     static Blueprints& instance() {
@@ -675,34 +688,38 @@ public:
     }
 
     BlueprintPtr find(const std::string& name) {
-        std::vector<std::pair<std::string, std::string>> files;
-        BlueprintPtr root;
+        std::shared_ptr<const Kept> kept;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             auto it = m_kept.find(name);
             if (it == m_kept.end()) return nullptr;
-            files = it->second.files;
-            root = it->second.root;
+            kept = it->second;
         }
-        for (const auto& [path, text] : files) {
-            auto now = FileUtils::instance().getContents(path);
-            if (!now || *now != text) return nullptr;
+        FileUtils& files = FileUtils::instance();
+        for (const KeptFile& f : kept->files) {
+            auto now = files.stampOf(f.path);
+            if (!now || *now != f.stamp) return nullptr;
+            if (f.text) {
+                auto text = files.getContents(f.path);
+                if (!text || *text != *f.text) return nullptr;
+            }
         }
-        return root;
+        return kept->root;
     }
 
-    void keep(const std::string& name, BlueprintPtr root, std::vector<std::pair<std::string, std::string>> files) {
+    void keep(const std::string& name, BlueprintPtr root, std::vector<KeptFile> files) {
+        auto kept = std::make_shared<const Kept>(Kept{std::move(root), std::move(files)});
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_kept[name] = Kept{std::move(root), std::move(files)};
+        m_kept[name] = std::move(kept);
     }
 
 private:
     struct Kept {
         BlueprintPtr root;
-        std::vector<std::pair<std::string, std::string>> files;
+        std::vector<KeptFile> files;
     };
     std::mutex m_mutex;
-    std::map<std::string, Kept> m_kept;
+    std::map<std::string, std::shared_ptr<const Kept>> m_kept;
 };
 
 LayoutTimeline* parseTimeline(const json& t) {

@@ -7,9 +7,16 @@
 #include "engine/sprite.h"
 #include "engine/texture_cache.h"
 #include "tests/support/layout_check.h"
+#include "tests/support/scratch_folder.h"
 #include "tests/support/test_stage.h"
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -236,6 +243,66 @@ TEST_F(LayoutTest, AFileReadOnceIsMadeAnewForEveryCallUntilItChanges) {
     FileUtils::instance().removeOverlayFile("T/Kept.layout.json");
     EXPECT_EQ(LayoutLoader::createNode("T/Kept.csb"), nullptr);
     EXPECT_TRUE(logged("is missing"));
+}
+
+// Files on disk are told apart by their stamps, without being read for every tree; a rewrite that
+// leaves the time of change as it was (within the file system's resolution) is still noticed.
+TEST_F(LayoutTest, AFileOnDiskIsReadAgainWhenRewrittenHoweverItKeepsItsStamp) {
+    std::string dir;
+    qmtest::openScratchFolder("layout", dir);
+    const std::vector<std::string> searchPaths = FileUtils::instance().searchPaths();
+    FileUtils::instance().setSearchPaths({dir});
+    const timespec longAgo{1'500'000'000, 0};
+    auto write = [&](const std::string& name, const std::string& text, bool inPlace) {
+        const std::string path = dir + name, tmp = path + ".new";
+        std::ofstream(inPlace ? path : tmp, std::ios::trunc) << text;
+        if (!inPlace) std::filesystem::rename(tmp, path);
+    };
+    auto timeOf = [&](const std::string& name) {
+        struct stat st {};
+        ::stat((dir + name).c_str(), &st);
+        return st.st_mtim;
+    };
+    auto setTime = [&](const std::string& name, timespec t) {
+        const timespec times[2] = {t, t};
+        ASSERT_EQ(::utimensat(AT_FDCWD, (dir + name).c_str(), times, 0), 0);
+    };
+    auto rootName = [](const std::string& name) {
+        RefPtr<Node> root(LayoutLoader::createNode(name));
+        return root ? root->getName() : std::string("(none)");
+    };
+    struct Case {
+        const char* what;
+        bool old;     // the file's time of change long past, so its stamp alone stands for it
+        bool inPlace; // the same file written again rather than a new one put in its place
+        const char* then;
+        bool keepTime; // its time of change put back as it was
+    } cases[] = {
+        {"fresh, same size, same time", false, true, "Bb", true},
+        {"old, a new file of the same size, same time", true, false, "Bb", true},
+        {"old, other size, same time", true, true, "Bbb", true},
+        {"old, same size, new time", true, true, "Bb", false},
+    };
+    int i = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string name = "D" + std::to_string(i++) + ".layout.json";
+        write(name, R"({"root": {"name": "Aa"}})", true);
+        if (c.old) setTime(name, longAgo);
+        EXPECT_EQ(rootName(name), "Aa");
+        EXPECT_EQ(rootName(name), "Aa");
+        const timespec before = timeOf(name);
+        write(name, std::string(R"({"root": {"name": ")") + c.then + "\"}}", c.inPlace);
+        if (c.keepTime) setTime(name, before);
+        EXPECT_EQ(rootName(name), c.then);
+    }
+    // A search path put in front that holds the name wins from then on.
+    std::filesystem::create_directory(dir + "Front");
+    write("Front/D0.layout.json", R"({"root": {"name": "Front"}})", false);
+    FileUtils::instance().setSearchPaths({dir + "Front/", dir});
+    EXPECT_EQ(rootName("D0.layout.json"), "Front");
+    FileUtils::instance().setSearchPaths(searchPaths);
+    qmtest::closeScratchFolder(dir);
 }
 
 TEST_F(LayoutTest, TimelinesPlayFromAFrameOnceOrLooped) {
