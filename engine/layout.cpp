@@ -628,25 +628,33 @@ void Reader::children(Blueprint& b, const json& j, int depth) {
     const json* list = member(j, "children");
     if (!list) return;
     if (!list->is_array()) fail("\"children\" must be a list");
+    std::vector<BlueprintPtr> kids;
     for (const json& c : *list) {
         for (const json& one : expand(c)) {
             BlueprintPtr child = node(one, depth + 1);
-            if (b.type & kIsListView) {
-                if (!(child->type & kIsWidget)) fail("list items must be widgets");
-                b.steps.push_back([child](Node* n, Making& m) {
-                    static_cast<ui::ListView*>(n)->pushBackCustomItem(static_cast<ui::Widget*>(child->make(m)));
-                });
-            } else if (b.type & kIsPageView) {
-                if (!(child->type & kIsLayout)) fail("pages must be panels");
-                b.steps.push_back([child](Node* n, Making& m) {
-                    static_cast<ui::PageView*>(n)->addPage(static_cast<ui::Layout*>(child->make(m)));
-                });
-            } else {
-                b.steps.push_back([child](Node* n, Making& m) {
-                    Node* made = child->make(m);
-                    n->addChild(made, made->getLocalZOrder());
-                });
-            }
+            if ((b.type & kIsListView) && !(child->type & kIsWidget)) fail("list items must be widgets");
+            if ((b.type & kIsPageView) && !(child->type & kIsLayout)) fail("pages must be panels");
+            kids.push_back(std::move(child));
+        }
+    }
+    // Room for all at once rather than a list grown one child at a time (a scroll view keeps its
+    // children in a container of its own).
+    if (kids.size() > 1 && !(b.type & (kIsListView | kIsPageView | kIsScrollView)))
+        b.steps.push_back([count = kids.size()](Node* n, Making&) { n->reserveChildren(count); });
+    for (BlueprintPtr& child : kids) {
+        if (b.type & kIsListView) {
+            b.steps.push_back([child](Node* n, Making& m) {
+                static_cast<ui::ListView*>(n)->pushBackCustomItem(static_cast<ui::Widget*>(child->make(m)));
+            });
+        } else if (b.type & kIsPageView) {
+            b.steps.push_back([child](Node* n, Making& m) {
+                static_cast<ui::PageView*>(n)->addPage(static_cast<ui::Layout*>(child->make(m)));
+            });
+        } else {
+            b.steps.push_back([child](Node* n, Making& m) {
+                Node* made = child->make(m);
+                n->addChild(made, made->getLocalZOrder());
+            });
         }
     }
 }

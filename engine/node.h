@@ -56,6 +56,8 @@ public:
     Node* getChildByPath(const std::string& path) const;
     const std::vector<Node*>& getChildren() const;
     size_t getChildrenCount() const { return children_.size(); }
+    // Room for that many more children, for a maker that knows how many it will add.
+    void reserveChildren(size_t more) { children_.reserve(children_.size() + more); }
     Node* getParent() const { return parent_; }
     void setParent(Node* parent) { parent_ = parent; }
     virtual void reorderChild(Node* child, int localZOrder);

@@ -38,9 +38,11 @@ bool Sprite::init() {
 }
 
 bool Sprite::initWithFile(const std::string& file) {
-    if (file.empty() || !TextureCache::instance().exists(file)) return false;
+    if (file.empty()) return false;
+    const TextureCache::Info found = TextureCache::instance().info(file);
+    if (!found.exists) return false;
     init();
-    setTexture(file);
+    showTexture(file, found);
     return true;
 }
 
@@ -64,13 +66,14 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
     return true;
 }
 
-void Sprite::setTexture(const std::string& file) {
+void Sprite::setTexture(const std::string& file) { showTexture(file, TextureCache::instance().info(file)); }
+
+void Sprite::showTexture(const std::string& file, const TextureCache::Info& found) {
     texture_ = file;
     frame_.reset();
-    Size size;
-    if (TextureCache::instance().sizeOf(file, &size)) {
-        rect_ = Rect(Vec2::ZERO, size);
-        setContentSize(size);
+    if (found.sized) {
+        rect_ = Rect(Vec2::ZERO, found.size);
+        setContentSize(found.size);
     } else {
         rect_ = Rect(Vec2::ZERO, getContentSize());
     }

@@ -5,6 +5,7 @@
 
 #include "engine/node.h"
 #include "engine/sprite_frame_cache.h"
+#include "engine/texture_cache.h"
 
 namespace gx {
 
@@ -39,6 +40,7 @@ public:
     bool isFrameDisplayed(const SpriteFrame* frame) const;
 
 private:
+    void showTexture(const std::string& file, const TextureCache::Info& found);
     std::string texture_;
     Rect rect_;
     mutable RefPtr<SpriteFrame> frame_;

@@ -17,17 +17,20 @@ public:
     bool exists(const std::string& path);
     // True with the size when it is known; false (size untouched) for a missing or unreadable picture.
     bool sizeOf(const std::string& path, Size* size);
+    // Both answers from one look-up, for callers that ask both of every picture they show.
+    struct Info {
+        bool exists = false;
+        bool sized = false;
+        Size size;
+    };
+    Info info(const std::string& path) { return lookup(path); }
     // Records a size for a picture (a file made at run time, a test's picture).
     void addPicture(const std::string& path, const Size& size);
     // Forgets what was learnt; the manifest is read again on the next question.
     void clear();
 
 private:
-    struct Entry {
-        bool exists = false;
-        bool sized = false;
-        Size size;
-    };
+    using Entry = Info;
     const Entry& lookup(const std::string& path);
     void loadManifest();
 

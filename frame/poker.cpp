@@ -8,8 +8,10 @@
 
 namespace {
 
-constexpr const char* kBackPicture = "card/cardback.png";
-constexpr const char* kFacePicture = "card/bg.png";
+// Kept as strings: a card shows them many times, and a name this long would be copied into a new
+// temporary each time.
+const std::string kBackPicture = "card/cardback.png";
+const std::string kFacePicture = "card/bg.png";
 constexpr unsigned char kSmallJoker = 0x4E;
 constexpr unsigned char kBigJoker = 0x4F;
 constexpr unsigned char kSpecialFace = 0x5E;
@@ -54,6 +56,7 @@ bool Poker::init(unsigned char cbCardData, bool bEffect) {
     m_pSmallColor->setScale(0.45f);
     m_pBigColor->setAnchorPoint(gx::Vec2(1.f, 0.f));
     m_pCardValue->setAnchorPoint(gx::Vec2(0.f, 1.f));
+    reserveChildren(3);
     addChild(m_pSmallColor);
     addChild(m_pBigColor);
     addChild(m_pCardValue);

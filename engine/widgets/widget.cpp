@@ -57,6 +57,22 @@ bool pictureExists(const std::string& file, TextureResType type) {
     return TextureCache::instance().exists(file);
 }
 
+namespace {
+// Whether a picture exists and its size when known, from one look-up.
+TextureCache::Info findPicture(const std::string& file, TextureResType type) {
+    TextureCache::Info found;
+    if (file.empty()) return found;
+    if (type == TextureResType::PLIST) {
+        if (SpriteFrame* f = SpriteFrameCache::getInstance()->getSpriteFrameByName(file)) {
+            found.exists = found.sized = true;
+            found.size = f->getOriginalSize().width > 0 ? f->getOriginalSize() : f->getRect().size;
+        }
+        return found;
+    }
+    return TextureCache::instance().info(file);
+}
+} // namespace
+
 bool pictureSize(const std::string& file, TextureResType type, Size* size) {
     if (file.empty()) return false;
     if (type == TextureResType::PLIST) {
@@ -231,9 +247,9 @@ ImageView* ImageView::create(const std::string& file, TextureResType type) {
 }
 
 void ImageView::loadTexture(const std::string& file, TextureResType type) {
-    picture_ = Picture{file, type, pictureExists(file, type)};
-    Size s;
-    if (isIgnoreContentAdaptWithSize() && !scale9_ && pictureSize(file, type, &s)) setContentSize(s);
+    const TextureCache::Info found = findPicture(file, type);
+    picture_ = Picture{file, type, found.exists};
+    if (isIgnoreContentAdaptWithSize() && !scale9_ && found.sized) setContentSize(found.size);
 }
 
 void ImageView::setScale9Enabled(bool on) {
@@ -272,8 +288,9 @@ void Button::loadTextures(const std::string& normal, const std::string& pressed,
 }
 
 void Button::loadTextureNormal(const std::string& file, TextureResType type) {
-    normal_ = Picture{file, type, pictureExists(file, type)};
-    adaptSize();
+    const TextureCache::Info found = findPicture(file, type);
+    normal_ = Picture{file, type, found.exists};
+    if (isIgnoreContentAdaptWithSize() && !scale9_ && found.sized) setContentSize(found.size);
 }
 
 void Button::loadTexturePressed(const std::string& file, TextureResType type) {
@@ -580,9 +597,9 @@ LoadingBar* LoadingBar::create(const std::string& file, float percent) {
 }
 
 void LoadingBar::loadTexture(const std::string& file, TextureResType type) {
-    picture_ = Picture{file, type, pictureExists(file, type)};
-    Size s;
-    if (isIgnoreContentAdaptWithSize() && pictureSize(file, type, &s)) setContentSize(s);
+    const TextureCache::Info found = findPicture(file, type);
+    picture_ = Picture{file, type, found.exists};
+    if (isIgnoreContentAdaptWithSize() && found.sized) setContentSize(found.size);
 }
 
 void LoadingBar::setPercent(float percent) {
