@@ -3,6 +3,11 @@
 // largest and a small table's.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+
 #include "engine/clock.h"
 #include "engine/files.h"
 #include "engine/files_log.h"
@@ -11,7 +16,35 @@
 #include "engine/scene.h"
 #include "engine/stage.h"
 
+// Allocations are counted beside the times: on a loaded machine they are the steady figure, and under
+// the sanitizers each costs far more than here.
 namespace {
+std::atomic<uint64_t> g_allocations{0};
+}
+
+void* operator new(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return ::operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+// Allocations per iteration from here on.
+struct AllocationCount {
+    benchmark::State& state;
+    uint64_t start = g_allocations.load();
+    explicit AllocationCount(benchmark::State& s) : state(s) {}
+    ~AllocationCount() {
+        state.counters["allocs"] = benchmark::Counter(static_cast<double>(g_allocations.load() - start),
+                                                      benchmark::Counter::kAvgIterations);
+    }
+};
 
 const char* const kLayouts[] = {
     "Game/XiangShan_MJ/MaJiangLayer_XiangShan.csb",
@@ -43,6 +76,7 @@ void BM_LayoutMake(benchmark::State& state) {
         state.SkipWithError("layout missing");
         return;
     }
+    AllocationCount allocations(state);
     for (auto _ : state) {
         gx::RefPtr<gx::Node> tree(gx::LayoutLoader::createNode(name));
         benchmark::DoNotOptimize(tree.get());
@@ -60,6 +94,7 @@ void BM_LayoutLife(benchmark::State& state) {
         state.SkipWithError("layout missing");
         return;
     }
+    AllocationCount allocations(state);
     for (auto _ : state) {
         gx::Node* tree = gx::LayoutLoader::createNode(name);
         stage.scene()->addChild(tree);
