@@ -22,6 +22,10 @@ namespace {
 std::atomic<uint64_t> g_allocations{0};
 }
 
+// g++ sees through these to the malloc and free they call and takes each inlined pair for a mismatch.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 void* operator new(std::size_t size) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
