@@ -86,6 +86,22 @@ TEST_P(ThirdFlow, AnOfferOpensTheMenuWithoutATileOnlyInTheOwnTurn) {
     }
 }
 
+TEST_P(ThirdFlow, ASnapshotDuringTheDealLeavesNoSecondDealDone) {
+    // The table is sent again (the deal already reported done) while the deal still runs: whichever
+    // way the family deals, nothing of the old deal reports it once more.
+    Build(0);
+    ASSERT_TRUE(Feed(S::Start, srv::gameStart(F(), {.banker = 1})));
+    ASSERT_TRUE(Feed(S::StartSend, srv::startSend(kDeal13)));
+    stage.advance(0.3);
+    srv::Scene s;
+    s.banker = 1;
+    s.own = kDeal13;
+    s.sendDone = 1;
+    ASSERT_TRUE(Scene(102, srv::statusSend(F(), s)));
+    stage.advance(6.0);
+    EXPECT_TRUE(frame.of(4).empty());
+}
+
 TEST_P(ThirdFlow, TheDiceEndWithTheDoneMessageAfterTheFamilysWait) {
     // (two-dice byte, seconds before the done message)
     struct Case {
