@@ -116,9 +116,6 @@ struct FirstSettings {
     bool goldCardShownWithCount = false; // LiShui: the wall count shows the gold-card panel
     float endDelay = 0.1f, endDelayTask = 2.0f; // the result panel opens after these
     bool customRuleOnConfig = false;             // QuZhou: the configuration shows the room's rule line
-    // The deal drops the tiles into their places four at a time instead of flying them in from the
-    // wall (QuZhou, RediZovu, LiShui).
-    bool droppedDeal = false;
 };
 
 class FirstSceneBase : public mjcore::MJTableBase {
@@ -211,12 +208,6 @@ protected:
     void DealtCountsAndWall();
     void PlayDiceAndAck(bool twoThrows);
 
-    // The deal that drops the tiles into place; the start of play stops what is left of it.
-    void StartDealAnimation() override;
-    void StartSendCard();
-    void PlayStartSendCardAction();
-    void OnSendCardCallBack(uint8_t group);
-    void StopDroppedDeal();
     // RediZovu's and LiShui's followed tile, RediZovu's piao-cai discard.
     void PlayFollowedCardAni(uint8_t card);
     void PlayPiaoCaiAnimation(uint16_t chair);

@@ -28,6 +28,7 @@ inline constexpr mjf::FirstSettings kLiShuiSettings{
         .defaultResultTime = 20,
         .defaultDiscardTime = 15,
         .defaultOperateTime = 15,
+        .droppedDeal = true,
         },
     .sounds = {}, // the keyed table
     .records =
@@ -53,7 +54,6 @@ inline constexpr mjf::FirstSettings kLiShuiSettings{
     .shareButton = true,
     .friendRounds = true,
     .goldCardShownWithCount = true,
-    .droppedDeal = true,
 };
 
 class CLiShuiMJScene : public mjf::FirstScene<CLiShuiMJGameLogic> {

@@ -27,6 +27,7 @@ inline constexpr mjf::FirstSettings kQuZhouSettings{
         .defaultResultTime = 20,
         .defaultDiscardTime = 15,
         .defaultOperateTime = 15,
+        .droppedDeal = true,
         },
     .sounds = {}, // the keyed table
     .records =
@@ -50,7 +51,6 @@ inline constexpr mjf::FirstSettings kQuZhouSettings{
     .shareButton = true,
     .friendRounds = true,
     .customRuleOnConfig = true,
-    .droppedDeal = true,
 };
 
 class CQuZhouMJScene : public mjf::FirstScene<CQuZhouMJGameLogic> {

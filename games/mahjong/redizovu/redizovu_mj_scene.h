@@ -46,6 +46,7 @@ inline constexpr mjf::FirstSettings kRediZovuSettings{
         .menuOpensForCurrentChair = true,
         .passOnlyOnDiscard = true,
         .resultRowSlide = 0.2f,
+        .droppedDeal = true,
         },
     .sounds = {.keyed = false, .operateKeys = {"chi", "peng", "gang", "an_gang", "buhua"}, .huKeys = kRediZovuHuKeys, .huKeyCount = sizeof kRediZovuHuKeys / sizeof kRediZovuHuKeys[0]},
     .records =
@@ -68,7 +69,6 @@ inline constexpr mjf::FirstSettings kRediZovuSettings{
         },
     .extraSubs = mjf::ExtraSubs::RediZovu,
     .resultStyle = mjf::ResultStyle::RediZovu,
-    .droppedDeal = true,
 };
 
 class CRediZovuMJScene : public mjf::FirstScene<CRediZovuMJGameLogic> {

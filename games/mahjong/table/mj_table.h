@@ -259,6 +259,14 @@ protected:
     void ShowDealtFaces();
     // The tile counter shows `left` while the deal runs; the wall's own count is left as it is.
     void ShowDealCounter(int left) { UpdateDealCounter(left); }
+    // The dropped deal (droppedDeal): the other seats' groups of four appear 0.2 s apart, the own tiles
+    // fall 100 points into their places, each with the deal sound and the wall as it stands after its
+    // group, and the last to land ends the deal. A seat that cannot be placed leaves it unplayed.
+    void PlayDroppedDeal();
+    void PlayStartSendCardAction();
+    void OnSendCardCallBack(uint8_t group);
+    // What is left of a dropped deal when play starts ends without a late done message or redraw.
+    void StopDroppedDeal();
     void TimerSendCardNew();
     void PlaySendCardMoveAction(int n);
     void PlaySendCardEnd();

@@ -104,6 +104,10 @@ void MJTableBase::PlaySaiZiAction(uint8_t value0, uint8_t value1, bool first) {
 // Deal
 
 void MJTableBase::StartDealAnimation() {
+    if (m_settings.droppedDeal) {
+        PlayDroppedDeal();
+        return;
+    }
     stopActionByTag(TAG_DEAL);
     auto* deal = gx::Sequence::create(gx::DelayTime::create(m_settings.timings.dealFade), gx::CallFunc::create([this] {
                                           Show(m_allCard, false);
@@ -114,6 +118,64 @@ void MJTableBase::StartDealAnimation() {
 }
 
 void MJTableBase::StopDealTimer() { unschedule(kDealTimer); }
+
+void MJTableBase::PlayDroppedDeal() {
+    // The own hand takes no touch until it is laid out again.
+    m_handAnimating = true;
+    ShowDealtFaces();
+    for (uint16_t c = 0; c < m_playerCount; ++c) {
+        const uint16_t seat = SwitchViewChairID(c);
+        if (seat == kNoChair) return;
+        Show(m_handPanel[seat], true);
+    }
+    Show(m_allCard, false);
+    PlayStartSendCardAction();
+}
+
+void MJTableBase::PlayStartSendCardAction() {
+    const int slots = m_settings.handSlots;
+    for (uint16_t c = 0; c < m_playerCount; ++c) {
+        const uint16_t seat = SwitchViewChairID(c);
+        if (seat == kNoChair) return;
+        const int n = seat == m_bankerViewChair ? slots : slots - 1;
+        for (int j = 0; j < slots; ++j) {
+            gx::Node* tile = m_handSlot[seat][j];
+            if (!tile) continue;
+            tile->stopAllActions();
+            tile->setVisible(false);
+            if (j >= n) continue;
+            const auto group = static_cast<uint8_t>(j / 4);
+            auto* wait = gx::DelayTime::create(0.2f * group);
+            if (seat != 0) {
+                tile->runAction(gx::Sequence::create(wait, gx::Show::create()));
+                continue;
+            }
+            const gx::Vec2 home = m_ownSlotPos[j];
+            const bool last = j + 1 == n;
+            tile->runAction(gx::Sequence::create(
+                wait, gx::Show::create(), gx::Place::create({home.x, home.y + 100.f}),
+                gx::CallFunc::create([this, group] { OnSendCardCallBack(group); }), gx::MoveTo::create(0.4f, home),
+                gx::CallFunc::create([this, last] {
+                    if (last) PlaySendCardEnd();
+                })));
+        }
+    }
+}
+
+void MJTableBase::OnSendCardCallBack(uint8_t group) {
+    // The last group holds the banker's extra tile. Counted in a byte, as the server counts it.
+    const int hand = m_settings.handSlots - 1;
+    const auto dealt = static_cast<uint8_t>(group == 3 ? hand * m_playerCount + 1 : 4 * m_playerCount * group);
+    UpdateDealCounter(static_cast<uint8_t>(m_settings.deckSize - dealt));
+    Global().PlayGameSound(kDealSound);
+}
+
+void MJTableBase::StopDroppedDeal() {
+    if (!m_settings.droppedDeal) return;
+    for (int seat = 0; seat < kSeats; ++seat)
+        for (int j = 0; j < m_settings.handSlots; ++j)
+            if (gx::Node* tile = m_handSlot[seat][j]) tile->stopAllActions();
+}
 
 void MJTableBase::ShowDealtFaces() {
     const bool see = CanUserSeeCard();

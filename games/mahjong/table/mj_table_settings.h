@@ -147,6 +147,9 @@ struct MJTableSettings {
     // The own banker's last two tiles come in the deal's last round, with two deal ticks 0.2 apart; that
     // round also ticks once more as its tile flies, whoever is the banker.
     bool dealBankerTwoTiles = false;
+    // The deal drops the tiles into their places four at a time, one sequence per tile, instead of
+    // flying them in from the wall by the timer.
+    bool droppedDeal = false;
 };
 
 enum FlowerlessView : uint8_t {
