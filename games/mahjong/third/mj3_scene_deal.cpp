@@ -1,7 +1,10 @@
-// DadAr's, RazevUrud's and LongYou's deal: no timer, one action sequence per tile. The other seats'
-// tiles pop up four at a time 0.2 s apart; the own tiles drop 100 points into their places face up,
-// each with the deal sound and the wall counting down, and the last one to land ends the deal.
-// ShengZhou and RiriDi deal by the core's timer.
+// The third group's deals. ShengZhou and RiriDi uncover every seat's standing tiles four at a time on a
+// 0.25 s timer, the own row one group behind. DadAr, RazevUrud and LongYou have no timer, one action
+// sequence per tile: the other seats' tiles pop up four at a time 0.2 s apart; the own tiles drop 100
+// points into their places face up, each with the deal sound and the wall counting down, and the last
+// one to land ends the deal.
+#include <vector>
+
 #include "core/state/global_units.h"
 #include "engine/actions.h"
 #include "engine/node.h"
@@ -14,6 +17,10 @@ constexpr float kGroupStep = 0.2f; // between the groups of four
 constexpr float kDropTime = 0.4f;
 constexpr float kDropHeight = 100.f;
 constexpr int kGroup = 4;
+constexpr const char* kDealTimer = "mj3_deal";
+constexpr float kDealTick = 0.25f;
+constexpr float kSoundStep = 0.05f;
+constexpr const char* kDealSound = "majiang/sound/m_FaPai.mp3";
 
 void Show(gx::Node* node, bool visible) {
     if (node) node->setVisible(visible);
@@ -23,7 +30,13 @@ void Show(gx::Node* node, bool visible) {
 
 void MJ3SceneBase::StartDealAnimation() {
     if (m_third.family == Family::A) {
-        MJTableBase::StartDealAnimation();
+        stopActionByTag(mjcore::TAG_DEAL);
+        auto* deal = gx::Sequence::create(gx::DelayTime::create(m_settings.timings.dealFade), gx::CallFunc::create([this] {
+                                              Show(m_allCard, false);
+                                              PlayTimedDeal();
+                                          }));
+        deal->setTag(mjcore::TAG_DEAL);
+        runAction(deal);
         return;
     }
     // The own hand takes no touch until it is laid out again.
@@ -67,15 +80,75 @@ void MJ3SceneBase::PlayStartSendCardAction() {
     }
 }
 
+void MJ3SceneBase::PlayTimedDeal() {
+    if (m_gameStatus > GS_MJ_SEND) {
+        stopActionByTag(mjcore::TAG_DEAL);
+        return;
+    }
+    ShowDealtFaces();
+    for (uint16_t c = 0; c < m_playerCount; ++c) {
+        const uint16_t seat = SwitchViewChairID(c);
+        if (seat == kNoChair) return;
+        Show(m_handPanel[seat], true);
+    }
+    m_dealStep = 0;
+    schedule([this](float) { OnTimedDealTick(); }, kDealTick, kDealTimer);
+}
+
+void MJ3SceneBase::OnTimedDealTick() {
+    // The first `n` tiles of a seat's row stand.
+    auto standing = [this](uint16_t seat, int n) {
+        for (int j = 0; j < kMaxHand && j < m_settings.handSlots; ++j)
+            Show(m_handSlot[seat][j], j < n);
+    };
+    auto sounds = [this](int n, bool ends) {
+        if (!m_goldPanel) return;
+        m_goldPanel->stopAllActions();
+        std::vector<gx::FiniteTimeAction*> steps;
+        for (int i = 0; i < n; ++i) {
+            steps.push_back(gx::CallFunc::create([] { CGlobalUnits::getInstance()->PlayGameSound(kDealSound); }));
+            steps.push_back(gx::DelayTime::create(kSoundStep));
+        }
+        if (ends) steps.push_back(gx::CallFunc::create([this] { PlaySendCardEnd(); }));
+        m_goldPanel->runAction(gx::Sequence::create(steps));
+    };
+    if (m_dealStep <= 8) {
+        m_dealStep = static_cast<uint8_t>(m_dealStep + kGroup);
+        ShowDealCounter(static_cast<uint8_t>(m_settings.deckSize - m_dealStep * m_playerCount));
+        for (uint16_t c = 0; c < m_playerCount; ++c) {
+            const uint16_t seat = SwitchViewChairID(c);
+            if (seat == kNoChair) return;
+            standing(seat, seat == 0 ? m_dealStep - kGroup : m_dealStep);
+        }
+        sounds(kGroup, false);
+        return;
+    }
+    unschedule(kDealTimer);
+    for (uint16_t c = 0; c < m_playerCount; ++c) {
+        const uint16_t seat = SwitchViewChairID(c);
+        if (seat == kNoChair) return;
+        standing(seat, seat == 0 ? kMaxHand - 2 : seat == m_bankerViewChair ? kMaxHand : kMaxHand - 1);
+    }
+    m_dealStep = 13;
+    UpdateLeftCardCount();
+    if (m_goldPanel)
+        sounds(1, true);
+    else
+        PlaySendCardEnd();
+}
+
 void MJ3SceneBase::OnSendCardCallBack(uint8_t group) {
     const int deck = m_settings.deckSize;
     const int left = group < 3 ? deck - kGroup * m_playerCount * group : deck - (13 * m_playerCount + 1);
     ShowDealCounter(static_cast<uint8_t>(left));
-    CGlobalUnits::getInstance()->PlayGameSound("majiang/sound/m_FaPai.mp3");
+    CGlobalUnits::getInstance()->PlayGameSound(kDealSound);
 }
 
 void MJ3SceneBase::StopDealSequences() {
-    if (m_third.family == Family::A) return;
+    if (m_third.family == Family::A) {
+        unschedule(kDealTimer);
+        return;
+    }
     for (uint16_t seat = 0; seat < kSeats; ++seat)
         for (int j = 0; j < m_settings.handSlots; ++j)
             if (gx::Node* tile = m_handSlot[seat][j]) tile->stopAllActions();

@@ -1,7 +1,8 @@
-// DadAr's, RazevUrud's and LongYou's deal on the virtual clock: one sequence per tile, the other seats'
-// groups popping up 0.2 s apart, the own tiles dropping into place with the deal sound and the wall
-// counting down, the deal done when the last own tile lands, and none once the start of play or a
-// snapshot has overtaken the deal.
+// The deals on the virtual clock. ShengZhou and RiriDi: a 0.25 s timer uncovering four tiles a seat
+// each tick, the own row one group behind. DadAr, RazevUrud and LongYou: one sequence per tile, the
+// other seats' groups popping up 0.2 s apart, the own tiles dropping into place with the deal sound and
+// the wall counting down, the deal done when the last own tile lands, and none once the start of play
+// or a snapshot has overtaken the deal.
 #include "core/util/node_search.h"
 #include "engine/audio.h"
 #include "engine/widgets/widget.h"
@@ -43,6 +44,44 @@ protected:
     }
 };
 INSTANTIATE_TEST_SUITE_P(Games, TileDeal, ::testing::Values(kGames[2], kGames[3], kGames[4]), GameName);
+class TimedDeal : public TileDeal {};
+INSTANTIATE_TEST_SUITE_P(Games, TimedDeal, ::testing::Values(kGames[0], kGames[1]), GameName);
+
+TEST_P(TimedDeal, EachTickUncoversFourTilesASeatWithTheOwnRowAGroupBehind) {
+    ASSERT_NE(CGlobalUnits::getInstance()->language("MJ_LEFT_COUNT"), nullptr);
+    // (chairs, the wall after each of the four ticks)
+    struct Case {
+        uint16_t chairs;
+        int walls[4];
+    };
+    const Case cases[] = {{4, {120, 104, 88, 83}}, {2, {128, 120, 112, 109}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chairs);
+        Deal(0, c.chairs, 1);
+        const int banker = c.chairs == 4 ? 1 : 2; // the banker's place on the screen
+        stage.advance(0.1 + 0.05); // the fade before the timer starts
+        for (int tick = 0; tick < 4; ++tick) {
+            SCOPED_TRACE(tick);
+            stage.advance(tick == 0 ? 0.25 : 0.08); // just after the tick
+            EXPECT_EQ(CounterShown(), Counter(c.walls[tick]));
+            const int own = tick < 3 ? 4 * tick : 12;
+            const int others = tick < 3 ? 4 * (tick + 1) : 13;
+            for (int j = 0; j < 14; ++j) {
+                EXPECT_EQ(Slot(0, j)->isVisible(), j < own) << "own " << j;
+                EXPECT_EQ(Slot(banker, j)->isVisible(), j < (tick < 3 ? others : 14)) << "banker " << j;
+            }
+            stage.advance(0.17);
+            EXPECT_EQ(Heard("majiang/sound/m_FaPai.mp3"), tick < 3 ? 4 * (tick + 1) : 13) << "four 0.05 s apart";
+            if (tick < 3) {
+                EXPECT_TRUE(frame.of(4).empty());
+            }
+        }
+        EXPECT_EQ(frame.of(4).size(), 1u) << "deal done just after the fourth tick";
+        EXPECT_EQ(scene->HandCount(0), 13);
+        stage.advance(1.0);
+        EXPECT_EQ(frame.of(4).size(), 1u);
+    }
+}
 
 TEST_P(TileDeal, GroupsOfFourAppearAndTheWallCountsDownAsTheOwnTilesLand) {
     ASSERT_NE(CGlobalUnits::getInstance()->language("MJ_LEFT_COUNT"), nullptr);
