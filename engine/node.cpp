@@ -312,8 +312,9 @@ void Node::setCascadeColorEnabled(bool on) {
 
 template <class Fn> void Node::forEachChildKept(Fn fn) {
     // Hooks may add or remove children: walk a copy that keeps each alive. Most nodes have a few
-    // children or none, which the copy holds without an allocation of its own.
-    constexpr size_t kInline = 8;
+    // children or none, and rows of cards or tiles a few dozen, which the copy holds without an
+    // allocation of its own.
+    constexpr size_t kInline = 32;
     const size_t n = children_.size();
     if (n == 0) return;
     if (n <= kInline) {

@@ -57,8 +57,8 @@ bool probePictureSize(const std::string& bytes, Size* size) {
 }
 
 TextureCache& TextureCache::instance() {
-    static TextureCache cache;
-    return cache;
+    static TextureCache* cache = new TextureCache(); // never destroyed: widgets point at its names
+    return *cache;
 }
 
 void TextureCache::loadManifest() {
@@ -75,11 +75,9 @@ void TextureCache::loadManifest() {
     }
 }
 
-const TextureCache::Entry& TextureCache::lookup(const std::string& path) {
-    auto it = entries_.find(path);
-    if (it != entries_.end()) return it->second;
+TextureCache::Info TextureCache::probe(const std::string& path) {
     if (!manifestLoaded_) loadManifest();
-    Entry e;
+    Info e;
     if (!path.empty()) {
         FileUtils& files = FileUtils::instance();
         if (files.isFileExist(path)) {
@@ -95,27 +93,43 @@ const TextureCache::Entry& TextureCache::lookup(const std::string& path) {
             }
         }
     }
-    return entries_.emplace(path, e).first->second;
+    return e;
+}
+
+const TextureCache::Info& TextureCache::lookup(const std::string& path) {
+    auto it = entries_.find(path);
+    if (it == entries_.end()) {
+        it = entries_.emplace(path, Entry{probe(path), true}).first;
+    } else if (!it->second.known) {
+        it->second = Entry{probe(path), true};
+    } else {
+        return it->second.info;
+    }
+    it->second.info.name = &it->first;
+    return it->second.info;
 }
 
 bool TextureCache::exists(const std::string& path) { return lookup(path).exists; }
 
 bool TextureCache::sizeOf(const std::string& path, Size* size) {
-    const Entry& e = lookup(path);
+    const Info& e = lookup(path);
     if (!e.sized) return false;
     if (size) *size = e.size;
     return true;
 }
 
 void TextureCache::addPicture(const std::string& path, const Size& size) {
-    Entry e;
+    auto it = entries_.try_emplace(path).first;
+    Info& e = it->second.info;
     e.exists = e.sized = true;
     e.size = size;
-    entries_[path] = e;
+    e.name = &it->first;
+    it->second.known = true;
 }
 
 void TextureCache::clear() {
-    entries_.clear();
+    for (auto& [path, entry] : entries_)
+        entry.known = false;
     manifest_.clear();
     manifestLoaded_ = false;
 }

@@ -17,11 +17,15 @@ public:
     bool exists(const std::string& path);
     // True with the size when it is known; false (size untouched) for a missing or unreadable picture.
     bool sizeOf(const std::string& path, Size* size);
-    // Both answers from one look-up, for callers that ask both of every picture they show.
+    // Both answers from one look-up, for callers that ask both of every picture they show, with the
+    // cache's own copy of the name: it stays as long as the program (clearing forgets what was learnt of
+    // a name, not the name), so the thousands of widgets that show the same few hundred long names can
+    // point at it rather than each keep a copy.
     struct Info {
         bool exists = false;
         bool sized = false;
         Size size;
+        const std::string* name = nullptr;
     };
     Info info(const std::string& path) { return lookup(path); }
     // Records a size for a picture (a file made at run time, a test's picture).
@@ -30,8 +34,12 @@ public:
     void clear();
 
 private:
-    using Entry = Info;
-    const Entry& lookup(const std::string& path);
+    struct Entry {
+        Info info;
+        bool known = true; // false once cleared: asked again, the name is looked up afresh
+    };
+    const Info& lookup(const std::string& path);
+    Info probe(const std::string& path);
     void loadManifest();
 
     std::unordered_map<std::string, Entry> entries_;

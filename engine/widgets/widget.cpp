@@ -248,7 +248,7 @@ ImageView* ImageView::create(const std::string& file, TextureResType type) {
 
 void ImageView::loadTexture(const std::string& file, TextureResType type) {
     const TextureCache::Info found = findPicture(file, type);
-    picture_ = Picture{file, type, found.exists};
+    picture_.set(file, type, found.exists, found.name);
     if (isIgnoreContentAdaptWithSize() && !scale9_ && found.sized) setContentSize(found.size);
 }
 
@@ -289,28 +289,30 @@ void Button::loadTextures(const std::string& normal, const std::string& pressed,
 
 void Button::loadTextureNormal(const std::string& file, TextureResType type) {
     const TextureCache::Info found = findPicture(file, type);
-    normal_ = Picture{file, type, found.exists};
+    normal_.set(file, type, found.exists, found.name);
     if (isIgnoreContentAdaptWithSize() && !scale9_ && found.sized) setContentSize(found.size);
 }
 
 void Button::loadTexturePressed(const std::string& file, TextureResType type) {
-    pressed_ = Picture{file, type, pictureExists(file, type)};
+    const TextureCache::Info found = findPicture(file, type);
+    pressed_.set(file, type, found.exists, found.name);
 }
 
 void Button::loadTextureDisabled(const std::string& file, TextureResType type) {
-    disabled_ = Picture{file, type, pictureExists(file, type)};
+    const TextureCache::Info found = findPicture(file, type);
+    disabled_.set(file, type, found.exists, found.name);
 }
 
 void Button::adaptSize() {
     Size s;
-    if (isIgnoreContentAdaptWithSize() && !scale9_ && pictureSize(normal_.file, normal_.type, &s))
+    if (isIgnoreContentAdaptWithSize() && !scale9_ && pictureSize(normal_.file(), normal_.type, &s))
         setContentSize(s);
 }
 
 const std::string& Button::getShownFile() const {
-    if ((!isBright() || !isEnabled()) && !disabled_.file.empty()) return disabled_.file;
-    if (isHighlighted() && !pressed_.file.empty()) return pressed_.file;
-    return normal_.file;
+    if ((!isBright() || !isEnabled()) && !disabled_.file().empty()) return disabled_.file();
+    if (isHighlighted() && !pressed_.file().empty()) return pressed_.file();
+    return normal_.file();
 }
 
 void Button::setScale9Enabled(bool on) {
@@ -598,7 +600,7 @@ LoadingBar* LoadingBar::create(const std::string& file, float percent) {
 
 void LoadingBar::loadTexture(const std::string& file, TextureResType type) {
     const TextureCache::Info found = findPicture(file, type);
-    picture_ = Picture{file, type, found.exists};
+    picture_.set(file, type, found.exists, found.name);
     if (isIgnoreContentAdaptWithSize() && found.sized) setContentSize(found.size);
 }
 

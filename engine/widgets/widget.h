@@ -138,11 +138,29 @@ private:
 };
 using Panel = Layout;
 
-// Common picture handling: the name, where it comes from, and nine-slice settings.
+// Common picture handling: the name, where it comes from, and whether it was found. A name the picture
+// cache keeps is not copied (layouts show the same long names by the thousand); any other is kept here.
 struct Picture {
-    std::string file;
     TextureResType type = TextureResType::LOCAL;
     bool exists = false;
+
+    const std::string& file() const { return kept ? *kept : own; }
+    // `cached` is the cache's copy of the name, or null.
+    void set(const std::string& name, TextureResType t, bool found, const std::string* cached) {
+        if (cached) {
+            kept = cached;
+            own.clear();
+        } else {
+            own = name;
+            kept = nullptr;
+        }
+        type = t;
+        exists = found;
+    }
+
+private:
+    std::string own;
+    const std::string* kept = nullptr;
 };
 
 class ImageView : public Widget {
@@ -151,7 +169,7 @@ public:
     static ImageView* create(const std::string& file, TextureResType type = TextureResType::LOCAL);
 
     void loadTexture(const std::string& file, TextureResType type = TextureResType::LOCAL);
-    const std::string& getTextureFile() const { return picture_.file; }
+    const std::string& getTextureFile() const { return picture_.file(); }
     TextureResType getTextureType() const { return picture_.type; }
     // Whether the picture was found (a missing one shows nothing and keeps the size).
     bool hasTexture() const { return picture_.exists; }
@@ -184,9 +202,9 @@ public:
     void loadTextureNormal(const std::string& file, TextureResType type = TextureResType::LOCAL);
     void loadTexturePressed(const std::string& file, TextureResType type = TextureResType::LOCAL);
     void loadTextureDisabled(const std::string& file, TextureResType type = TextureResType::LOCAL);
-    const std::string& getNormalFile() const { return normal_.file; }
-    const std::string& getPressedFile() const { return pressed_.file; }
-    const std::string& getDisabledFile() const { return disabled_.file; }
+    const std::string& getNormalFile() const { return normal_.file(); }
+    const std::string& getPressedFile() const { return pressed_.file(); }
+    const std::string& getDisabledFile() const { return disabled_.file(); }
     // The picture the button shows now: disabled when not bright (or not enabled), pressed while
     // highlighted, else normal; an empty pressed or disabled picture falls back to the normal one.
     const std::string& getShownFile() const;
@@ -380,7 +398,7 @@ public:
     static LoadingBar* create(const std::string& file, float percent = 0.f);
 
     void loadTexture(const std::string& file, TextureResType type = TextureResType::LOCAL);
-    const std::string& getTextureFile() const { return picture_.file; }
+    const std::string& getTextureFile() const { return picture_.file(); }
     // Kept within 0..100.
     void setPercent(float percent);
     float getPercent() const { return percent_; }

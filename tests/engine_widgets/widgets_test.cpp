@@ -454,4 +454,37 @@ TEST_F(WidgetsTest, ParticleEmitterAndWebViewRecordWhatTheyWereAsked) {
     FileUtils::instance().clearOverlay();
 }
 
+// Widgets share the picture cache's copy of a name: it reads the same after the cache forgets what it
+// learnt, and a picture asked for again after that is looked up afresh.
+TEST_F(WidgetsTest, PictureNamesOutliveAClearedCacheAndAreLookedUpAfresh) {
+    const std::string name = "Game/Some_Table/pictures/a_picture_with_a_long_name.png";
+    const std::string other = "Game/Some_Table/pictures/another_long_picture_name.png";
+    TextureCache::instance().addPicture(name, Size(30, 20));
+    RefPtr<ImageView> image(ImageView::create(name));
+    RefPtr<Button> button(Button::create(name, other, name));
+    RefPtr<LoadingBar> bar(LoadingBar::create(name));
+    EXPECT_TRUE(image->hasTexture());
+    EXPECT_EQ(image->getContentSize(), Size(30, 20));
+    EXPECT_EQ(button->getContentSize(), Size(30, 20));
+
+    TextureCache::instance().clear();
+    const std::string* shown[] = {&image->getTextureFile(), &button->getNormalFile(), &button->getPressedFile(),
+                                  &button->getDisabledFile(), &bar->getTextureFile()};
+    const std::string expected[] = {name, name, other, name, name};
+    for (size_t i = 0; i < std::size(shown); ++i)
+        EXPECT_EQ(*shown[i], expected[i]) << i;
+    EXPECT_TRUE(image->hasTexture()); // what a widget learnt when it loaded stays
+    EXPECT_FALSE(ImageView::create(name)->hasTexture());
+
+    // Loading the name a widget already shows, and the cache learning the picture again.
+    TextureCache::instance().addPicture(name, Size(40, 10));
+    image->loadTexture(image->getTextureFile());
+    EXPECT_EQ(image->getTextureFile(), name);
+    EXPECT_EQ(image->getContentSize(), Size(40, 10));
+    // A frame of a sheet is not a cached file name; its name is kept by the widget.
+    image->loadTexture(other, TextureResType::PLIST);
+    EXPECT_EQ(image->getTextureFile(), other);
+    EXPECT_FALSE(image->hasTexture());
+}
+
 } // namespace
