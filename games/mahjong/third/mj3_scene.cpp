@@ -40,6 +40,7 @@ mjcore::MJTableSettings Bound(const ThirdSettings& s) {
     mjcore::MJTableSettings t = s.table;
     // An offer in the own turn may come without a tile (a gang or hu on the hand as it stands).
     t.menuOpensForCurrentChair = true;
+    t.droppedDeal = s.family != Family::A;
     switch (s.family) {
     case Family::A:
         t.concealedGangCountKey = "an_gang";

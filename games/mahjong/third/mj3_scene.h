@@ -144,13 +144,11 @@ protected:
     bool OnSubStartSetMagic(const void* data, uint16_t size);
     bool OnSubSetMagic(const void* data, uint16_t size);
 
-    // A deals on a timer, Z and C by one sequence per tile; the start of play and a snapshot
+    // A deals on a timer, Z and C by the core's dropped deal; the start of play and a snapshot
     // stop the sequences still running, so a late one sends no second deal done.
     void StartDealAnimation() override;
     void PlayTimedDeal();
     void OnTimedDealTick();
-    void PlayStartSendCardAction();
-    void OnSendCardCallBack(uint8_t group);
     void StopDealSequences();
 
     // The friend room's rule message and board.

@@ -1,8 +1,6 @@
 // The third group's deals. ShengZhou and RiriDi uncover every seat's standing tiles four at a time on a
-// 0.25 s timer, the own row one group behind. DadAr, RazevUrud and LongYou have no timer, one action
-// sequence per tile: the other seats' tiles pop up four at a time 0.2 s apart; the own tiles drop 100
-// points into their places face up, each with the deal sound and the wall counting down, and the last
-// one to land ends the deal.
+// 0.25 s timer, the own row one group behind. DadAr, RazevUrud and LongYou take the table core's
+// dropped deal (one sequence per tile, the own tiles falling into their places).
 #include <vector>
 
 #include "core/state/global_units.h"
@@ -13,9 +11,6 @@
 namespace mj3 {
 namespace {
 
-constexpr float kGroupStep = 0.2f; // between the groups of four
-constexpr float kDropTime = 0.4f;
-constexpr float kDropHeight = 100.f;
 constexpr int kGroup = 4;
 constexpr const char* kDealTimer = "mj3_deal";
 constexpr float kDealTick = 0.25f;
@@ -39,45 +34,9 @@ void MJ3SceneBase::StartDealAnimation() {
         runAction(deal);
         return;
     }
-    // The own hand takes no touch until it is laid out again.
-    m_handAnimating = true;
-    ShowDealtFaces();
-    for (uint16_t c = 0; c < m_playerCount; ++c) {
-        const uint16_t seat = SwitchViewChairID(c);
-        if (seat == kNoChair) return;
-        Show(m_handPanel[seat], true);
-    }
-    Show(m_allCard, false);
+    // DadAr's counter panel stands through the deal; the tiles drop as the table core drops them.
     if (m_third.family == Family::Z) Show(m_goldPanel, true);
-    PlayStartSendCardAction();
-}
-
-void MJ3SceneBase::PlayStartSendCardAction() {
-    for (uint16_t c = 0; c < m_playerCount; ++c) {
-        const uint16_t seat = SwitchViewChairID(c);
-        if (seat == kNoChair) return;
-        const int end = seat == m_bankerViewChair ? kMaxHand : kMaxHand - 1;
-        for (int j = 0; j < end && j < m_settings.handSlots; ++j) {
-            gx::Node* tile = m_handSlot[seat][j];
-            if (!tile) continue;
-            tile->stopAllActions();
-            tile->setVisible(false);
-            const auto group = static_cast<uint8_t>(j / kGroup);
-            auto* wait = gx::DelayTime::create(kGroupStep * static_cast<float>(group));
-            if (seat != 0) {
-                tile->runAction(gx::Sequence::create(wait, gx::Show::create()));
-                continue;
-            }
-            const gx::Vec2 home = m_ownSlotPos[j];
-            const bool last = j == end - 1;
-            tile->runAction(gx::Sequence::create(
-                wait, gx::Show::create(), gx::Place::create({home.x, home.y + kDropHeight}),
-                gx::CallFunc::create([this, group] { OnSendCardCallBack(group); }), gx::MoveTo::create(kDropTime, home),
-                gx::CallFunc::create([this, last] {
-                    if (last) PlaySendCardEnd();
-                })));
-        }
-    }
+    MJTableBase::StartDealAnimation();
 }
 
 void MJ3SceneBase::PlayTimedDeal() {
@@ -137,21 +96,9 @@ void MJ3SceneBase::OnTimedDealTick() {
         PlaySendCardEnd();
 }
 
-void MJ3SceneBase::OnSendCardCallBack(uint8_t group) {
-    const int deck = m_settings.deckSize;
-    const int left = group < 3 ? deck - kGroup * m_playerCount * group : deck - (13 * m_playerCount + 1);
-    ShowDealCounter(static_cast<uint8_t>(left));
-    CGlobalUnits::getInstance()->PlayGameSound(kDealSound);
-}
-
 void MJ3SceneBase::StopDealSequences() {
-    if (m_third.family == Family::A) {
-        unschedule(kDealTimer);
-        return;
-    }
-    for (uint16_t seat = 0; seat < kSeats; ++seat)
-        for (int j = 0; j < m_settings.handSlots; ++j)
-            if (gx::Node* tile = m_handSlot[seat][j]) tile->stopAllActions();
+    unschedule(kDealTimer);
+    StopDroppedDeal();
 }
 
 } // namespace mj3
