@@ -124,6 +124,12 @@ void HttpClient::shutdown() {
         t.join();
 }
 
+void HttpClient::restart() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = false;
+    cancelled_ = false;
+}
+
 void HttpClient::send(HttpRequest request) {
     {
         std::lock_guard<std::mutex> lock(mutex_);

@@ -77,6 +77,9 @@ public:
     // Cancels what is queued and in flight (no reply is posted for them), waits for the workers and
     // takes no further requests. The destructor does the same.
     void shutdown();
+    // After shutdown() has returned: takes requests again, as a client started anew in the same
+    // process would (the headless visit runs one client after another).
+    void restart();
 
     static constexpr int kWorkers = 4;
 

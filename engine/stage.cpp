@@ -82,6 +82,8 @@ void Stage::mainLoop() {
         double spent = clock().seconds() - now;
         sleeper().sleepFor(interval_ - spent);
     }
+    // The request is answered: a later loop (another run of the client in the same process) steps again.
+    quit_ = false;
     if (running_) {
         running_->onExitTransitionDidStart();
         running_->onExit();

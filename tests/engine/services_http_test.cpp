@@ -179,6 +179,14 @@ TEST(Http, ShutdownCancelsATransferStuckOnASilentServer) {
     gx::runPostedTasks();
     EXPECT_TRUE(replies.empty());
     EXPECT_EQ(HttpClient::instance().inFlight(), 0u);
+
+    // Started again, the client takes requests and answers them as before.
+    HttpClient::instance().restart();
+    HttpClient::instance().setTimeoutForRead(60);
+    web.reply("/again", 200, "back");
+    HttpClient::instance().send(request(HttpRequest::Method::Get, web.baseUrl() + "/again", "a", &replies));
+    ASSERT_TRUE(gxtest::pumpUntil([&] { return !replies.empty(); }));
+    EXPECT_EQ(replies[0].body, "back");
 }
 
 } // namespace

@@ -122,6 +122,27 @@ TEST(StageStep, StoppedLoopMakesNoSteps) {
     EXPECT_EQ(runs, 1);
 }
 
+// A process that runs the client twice (the headless visits) loops again after the first loop ended.
+TEST(StageStep, ALoopEndedByEndRunsAgainWhenCalledAgain) {
+    struct NoWait : gx::Sleeper {
+        void sleepFor(double) override {}
+    } noWait;
+    gxtest::TestStage stage;
+    gx::setSleeper(&noWait);
+    int steps = 0;
+    stage.scheduler().scheduleUpdate(
+        [&](float) {
+            if (++steps % 3 == 0) stage.stage().end();
+        },
+        &steps);
+    stage.stage().mainLoop();
+    EXPECT_EQ(steps, 3);
+    EXPECT_FALSE(stage.stage().isQuitRequested());
+    stage.stage().mainLoop();
+    EXPECT_EQ(steps, 6);
+    gx::setSleeper(nullptr);
+}
+
 TEST(StageStep, ReleasePoolKeepsOnlyWhatWasRetained) {
     gxtest::TestStage stage;
     gx::Node* kept = gx::Node::create();

@@ -1057,6 +1057,9 @@ VisitReport Visit::run() {
             "starts from the defaults");
     gx::setLogSink([this](const std::string& line) { noteLogLine(line); });
 
+    // A visit after another in the same process gets a web client that takes requests again (the last
+    // one was shut down at its end).
+    gx::HttpClient::instance().restart();
     startWorld();
     startClient();
     AppDelegate application;

@@ -16,7 +16,8 @@
 //     qmtest::VisitReport report = qmtest::runVisit(options, std::cout);
 //     return report.reachedResult ? 0 : 1;
 //
-// One visit per process: the client's global state is process-wide.
+// Visits may follow one another in one process (the tests run several): the stage loops again and the
+// web client, shut down at the end of a visit, takes requests again at the start of the next.
 #include <cstdint>
 #include <ostream>
 #include <string>
