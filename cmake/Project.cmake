@@ -30,6 +30,13 @@ if(QM_FUZZ)
   # which makes the table targets several times slower. A fuzz run stops at the first report, whatever
   # UBSAN_OPTIONS says: a report that only prints would let a run pass that found a fault.
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -O1 -fno-sanitize-recover=all)
+  # A run must follow the same path from the same seed whatever the addresses the process gets, or two
+  # runs of one commit find different things. The dynamic-type check hashes each object's vtable
+  # address into a small cache, and its hit or miss is a branch the coverage counts: the vtables move
+  # with every start (and with every checkout path), so the coverage did too. The test build keeps that
+  # check and replays the table targets' kept inputs under it. Tables keyed by address are left out of the
+  # coverage (coverage_ignore.txt): how many collide is a matter of where the allocator put things.
+  add_compile_options(-fno-sanitize=vptr -fsanitize-coverage-ignorelist=${CMAKE_SOURCE_DIR}/fuzz/coverage_ignore.txt)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
@@ -105,7 +112,8 @@ endfunction()
 # qm_fuzzer(NAME <name> SOURCE <file> LIBS <libs> [RESOURCES]): a libFuzzer program fuzz_<name>; its seed
 # corpus is fuzz/corpus/<name>/. RESOURCES marks a target that reads the resource tree (a table's layout):
 # the test build replays its seeds and regression inputs with the resources missing
-# (test fuzz_<name>_without_resources), where it must not fail either.
+# (test fuzz_<name>_without_resources), where it must not fail either, and with them
+# (fuzz_<name>_kept_inputs), under the checks the fuzz build leaves out.
 function(qm_fuzzer)
   cmake_parse_arguments(A "RESOURCES" "NAME;SOURCE" "LIBS" ${ARGN})
   if(NOT QM_FUZZ)
@@ -123,6 +131,8 @@ function(qm_fuzzer)
       endforeach()
       add_test(NAME fuzz_${A_NAME}_without_resources COMMAND ${exe} ${inputs})
       set_tests_properties(fuzz_${A_NAME}_without_resources PROPERTIES ENVIRONMENT "QM_FUZZ_NO_RESOURCES=1")
+      # With the resources too: the fuzz build leaves out the dynamic-type check, this build has it.
+      add_test(NAME fuzz_${A_NAME}_kept_inputs COMMAND ${exe} ${inputs})
     endif()
     return()
   endif()

@@ -17,10 +17,7 @@ constexpr float kDispatchInterval = 0.1f;
 
 } // namespace
 
-TCPSocketManager::TCPSocketManager() {
-    ScheduleDispatch();
-    std::thread([this] { RecvMessage(); }).detach();
-}
+TCPSocketManager::TCPSocketManager() { ScheduleDispatch(); }
 
 TCPSocketManager::~TCPSocketManager() = default;
 
@@ -36,6 +33,12 @@ bool TCPSocketManager::Connect(int socketId, const char* host, int port) {
     {
         std::lock_guard<std::mutex> lock(m_listMutex);
         m_sockets.push_back(socket);
+        // The receive thread starts with the first connection, so a process that never connects (a
+        // fuzz target) has no thread whose start lands, at a moment of its own, in what it measures.
+        if (!m_receiving) {
+            m_receiving = true;
+            std::thread([this] { RecvMessage(); }).detach();
+        }
     }
     m_listed.notify_one();
     return true;

@@ -1,9 +1,9 @@
 #pragma once
 // The process-wide owner of the client connections (socket 1 login server, 2 game server, 3 friend
-// service). One detached receive thread reads every listed socket, unscrambles and splits the packets,
-// answers the servers' keep-alive and queues the rest; the dispatcher, SocketRead, runs on the main
-// thread every 0.1 s and hands each queued message to the handlers of its socket id, in registration
-// order.
+// service). One detached receive thread, started with the first connection, reads every listed
+// socket, unscrambles and splits the packets, answers the servers' keep-alive and queues the rest; the
+// dispatcher, SocketRead, runs on the main thread every 0.1 s and hands each queued message to the
+// handlers of its socket id, in registration order.
 //
 // Locks: the socket-list lock guards the list and every use of a listed socket (the receive thread
 // holds it for a whole pass). CTCPSocket::g_mutexRecvData guards only the queue and is taken inside the
@@ -76,6 +76,8 @@ private:
     std::vector<CTCPSocket*> m_sockets;
     // Wakes the receive thread when the first socket is listed; with none it sleeps on this.
     std::condition_variable m_listed;
+    // The receive thread has been started (with the first socket listed; list lock).
+    bool m_receiving = false;
     // Connections dropped through the shut path whose closed item is still queued (list lock).
     std::set<uint64_t> m_endedConnections;
     std::map<int, std::vector<ITcpSocketHandler*>> m_handlers;

@@ -5,13 +5,18 @@
 // of a fault cannot remove its own, so each new one first removes those whose process is gone.
 #pragma once
 
+#include <dirent.h>
+#include <ftw.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -31,22 +36,38 @@ inline std::string scratchBase() {
     return "/tmp";
 }
 
-// Folders qm_fuzz_<anything>.<pid>.<suffix> of processes that no longer run.
+inline int removeOrphanEntry(const char* path, const struct stat*, int, struct FTW*) {
+    std::remove(path);
+    return 0;
+}
+
+// Folders qm_fuzz_<anything>.<pid>.<suffix> of processes that no longer run. What the folder holds is
+// other processes' business, so this is left out of the coverage (coverage_ignore.txt) and calls only
+// the C library, whose code is not counted either: otherwise the first input's coverage would vary
+// with the leftovers of other runs.
 inline void removeOrphans(const std::string& base) {
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(base, ec)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("qm_fuzz_", 0) != 0) continue;
-        const size_t last = name.rfind('.');
-        if (last == std::string::npos || last == 0) continue;
-        const size_t first = name.rfind('.', last - 1);
-        if (first == std::string::npos) continue;
-        const std::string digits = name.substr(first + 1, last - first - 1);
-        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) continue;
-        const long pid = std::strtol(digits.c_str(), nullptr, 10);
+    DIR* dir = opendir(base.c_str());
+    if (!dir) return;
+    while (const dirent* entry = readdir(dir)) {
+        const char* name = entry->d_name;
+        if (std::strncmp(name, "qm_fuzz_", 8) != 0) continue;
+        const char* last = std::strrchr(name, '.');
+        if (!last || last == name) continue;
+        const char* first = last;
+        while (first > name && first[-1] != '.')
+            --first;
+        if (first == name || first == last) continue;
+        bool digits = true;
+        for (const char* c = first; c < last; ++c)
+            digits = digits && *c >= '0' && *c <= '9';
+        if (!digits) continue;
+        const long pid = std::strtol(first, nullptr, 10);
         if (pid <= 0 || kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
-        std::filesystem::remove_all(entry.path(), ec);
+        char path[PATH_MAX];
+        if (std::snprintf(path, sizeof path, "%s/%s", base.c_str(), name) >= static_cast<int>(sizeof path)) continue;
+        nftw(path, removeOrphanEntry, 16, FTW_DEPTH | FTW_PHYS);
     }
+    closedir(dir);
 }
 
 inline std::string& scratchPath() {

@@ -1,7 +1,6 @@
 // Seats, users, look-on, the seat clock, the command buttons, trustee covers, stand-up and leave, the
 // score-card panel, sounds and the points the frame asks for.
 #include <cstdio>
-#include <ctime>
 
 #include "core/state/global_units.h"
 #include "core/state/records.h"
@@ -9,6 +8,7 @@
 #include "core/util/text_util.h"
 #include "core/util/ui_actions.h"
 #include "engine/actions.h"
+#include "engine/clock.h"
 #include "engine/progress_timer.h"
 #include "engine/random.h"
 #include "engine/widgets/widget.h"
@@ -405,7 +405,8 @@ void PartnerTableScene::GamePlaySound(bool male, const std::string& name) {
     if (name.empty()) return;
     std::string path;
     if (m_Settings.randomVoices) {
-        gx::srand48(static_cast<long>(std::time(nullptr)));
+        // The wall clock through the engine, so a run on virtual time picks the same voices again.
+        gx::srand48(static_cast<long>(gx::clock().unixTime()));
         const int take = static_cast<int>(gx::lrand48() % 2);
         path = m_strResFolder + "/sound/" + (male ? "man" : "woman") + std::to_string(take) + "/" + name +
                ".mp3";

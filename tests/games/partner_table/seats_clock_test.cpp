@@ -376,13 +376,22 @@ TEST_F(PartnerTable, VoicesComeFromTheGameFolder) {
     EXPECT_EQ(Effects(), (std::vector<std::string>{"Game/RereZa_DodeDa/sound/man/zhu.mp3"}));
     scene->removeFromParent();
     Build(kVOV);
-    gx::Audio::instance().clearJournal();
-    scene->GamePlaySound(false, "zhu");
-    ASSERT_EQ(Effects().size(), 1u);
-    const std::string path = Effects()[0];
-    EXPECT_TRUE(path == "Game/RiviViro_VOV/sound/woman0/zhu.mp3" ||
-                path == "Game/RiviViro_VOV/sound/woman1/zhu.mp3")
-        << path;
+    // The folder is drawn from a generator seeded with the wall clock as the engine tells it, so on
+    // virtual time the same second gives the same voice.
+    const struct {
+        int64_t unixTime;
+        const char* path;
+    } draws[] = {
+        {1700000000, "Game/RiviViro_VOV/sound/woman0/zhu.mp3"},
+        {1700000002, "Game/RiviViro_VOV/sound/woman1/zhu.mp3"},
+        {1700000004, "Game/RiviViro_VOV/sound/woman0/zhu.mp3"},
+    };
+    for (const auto& draw : draws) {
+        stage.clock().setUnixTime(draw.unixTime);
+        gx::Audio::instance().clearJournal();
+        scene->GamePlaySound(false, "zhu");
+        EXPECT_EQ(Effects(), std::vector<std::string>{draw.path}) << draw.unixTime;
+    }
 }
 
 } // namespace
