@@ -11,21 +11,11 @@
 #include "engine/files.h"
 #include "engine/random.h"
 #include "tests/games/mahjong_first/first_fixture.h"
+#include "tests/games/mahjong_template/scripted_random.h"
 
 namespace mjftest {
 
-// Draws the scripted numbers in turn, then zeros.
-class ScriptedRandom : public gx::RandomSource {
-public:
-    explicit ScriptedRandom(std::vector<long> numbers) : m_numbers(std::move(numbers)) {}
-    void srand48(long) override {}
-    long lrand48() override { return m_at < m_numbers.size() ? m_numbers[m_at++] : 0; }
-    double drand48() override { return 0; }
-
-private:
-    std::vector<long> m_numbers;
-    size_t m_at = 0;
-};
+using mjtest::ScriptedRandom;
 
 inline const char* FolderOf(Game g) {
     switch (g) {
