@@ -280,6 +280,20 @@ protected:
             status(c, US_PLAYING);
         return t;
     }
+    // At the end of a game: every chair sits again and the own user taps continue on `panel`; the ready
+    // goes out, the panel goes and the hand is empty. The game's moves and that ready, by sub.
+    void continueFromResult(const char* panel, std::vector<uint16_t>* subsSent) {
+        for (uint16_t c = 0; c < 4; ++c)
+            status(c, US_SIT);
+        ASSERT_TRUE(m_stage.runUntil([] { return ownStatusIs(US_SIT); }, kWaitSeconds));
+        ASSERT_TRUE(tapShown(TLSeekNodeByName(find(panel), "btn_continue")));
+        ASSERT_TRUE(await(100, 2)) << Describe(m_transcript);
+        EXPECT_FALSE(visible(find(panel)));
+        EXPECT_EQ(held().Count(), 0);
+        subsSent->clear();
+        for (const auto& r : gameRequests())
+            subsSent->push_back(r.sub);
+    }
     // The user at `chair` takes the status `st` (main 3 sub 102).
     void status(uint16_t chair, uint8_t st) {
         m_server.sendToClient(

@@ -180,16 +180,8 @@ TEST_F(K510Loop, AGameFromTheSeatThroughThePryAndTheLightCardToTheBalanceAndTheN
     b.total[2] = 20;
     ASSERT_TRUE(serve({{115, srv::leftCards(left, freePlay)}, {116, srv::balance(b)}},
                       [&] { return visible(find("Panel_Balance")); }));
-    for (uint16_t c = 0; c < 4; ++c)
-        status(c, US_SIT);
-    ASSERT_TRUE(m_stage.runUntil([] { return ownStatusIs(US_SIT); }, kWaitSeconds));
-    ASSERT_TRUE(tapShown(TLSeekNodeByName(find("Panel_Balance"), "btn_continue")));
-    ASSERT_TRUE(await(100, 2)) << Describe(m_transcript);
-    EXPECT_FALSE(visible(find("Panel_Balance")));
-    EXPECT_EQ(t->Hand().Count(), 0);
     std::vector<uint16_t> subs;
-    for (const auto& r : gameRequests())
-        subs.push_back(r.sub);
+    ASSERT_NO_FATAL_FAILURE(continueFromResult("Panel_Balance", &subs));
     EXPECT_EQ(subs, std::vector<uint16_t>({10, 30, 40, 50, 60})) << Describe(m_transcript);
 }
 

@@ -147,16 +147,8 @@ TEST_F(DJTLoop, AGameFromTheSeatThroughTheDrawAndTheDealToTheResultAndTheNextRea
     ASSERT_TRUE(serve({{110, srv::leftCards(left, 1)}, {111, srv::balance(b)}},
                       [&] { return visible(find("Panel_Result2")); }));
     EXPECT_EQ(t->GetGameStatus(), 0);
-    for (uint16_t c = 0; c < 4; ++c)
-        status(c, US_SIT);
-    ASSERT_TRUE(m_stage.runUntil([] { return ownStatusIs(US_SIT); }, kWaitSeconds));
-    ASSERT_TRUE(tapShown(TLSeekNodeByName(find("Panel_Result2"), "btn_continue")));
-    ASSERT_TRUE(await(100, 2)) << Describe(m_transcript);
-    EXPECT_FALSE(visible(find("Panel_Result2")));
-    EXPECT_EQ(t->Hand()->Count(), 0);
     std::vector<uint16_t> subs;
-    for (const auto& r : gameRequests())
-        subs.push_back(r.sub);
+    ASSERT_NO_FATAL_FAILURE(continueFromResult("Panel_Result2", &subs));
     EXPECT_EQ(subs, std::vector<uint16_t>({10, 20})) << Describe(m_transcript);
 }
 
