@@ -37,6 +37,9 @@ if(QM_FUZZ)
   # check and replays the table targets' kept inputs under it. Tables keyed by address are left out of the
   # coverage (coverage_ignore.txt): how many collide is a matter of where the allocator put things.
   add_compile_options(-fno-sanitize=vptr -fsanitize-coverage-ignorelist=${CMAKE_SOURCE_DIR}/fuzz/coverage_ignore.txt)
+  # The deepest stack a run reached is a feature too, and the sanitizer realigns each frame to where the
+  # stack happened to start, so it differed by a feature or two between runs.
+  add_compile_options(-fno-sanitize-coverage=stack-depth)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
