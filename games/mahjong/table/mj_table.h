@@ -334,6 +334,8 @@ protected:
     void OnInviteTouched(uint16_t seat);
     // The hand's task panel (shown to a player while the task feature is on and the hand has a task).
     void SetTaskUI();
+    // The won task's medal pops up on the result and goes `delay` - 1 s later.
+    void PopTaskMedal(float delay);
     void ClearTaskAni();
     bool TaskShown() const;
     std::string TaskPlist() const;

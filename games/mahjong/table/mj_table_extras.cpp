@@ -2,11 +2,13 @@
 // the friend-room running scores on the seats, the discard in play shown on a restored table.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "core/state/global_units.h"
 #include "core/util/node_search.h"
 #include "core/util/text_util.h"
 #include "core/util/ui_actions.h"
+#include "engine/actions.h"
 #include "engine/sprite.h"
 #include "engine/widgets/widget.h"
 #include "frame/mj_test_layer.h"
@@ -54,6 +56,19 @@ void MJTableBase::SetTaskUI() {
     if (gx::Sprite* ani = RunAtionIn(m_taskPanel, "majiang/Animations/TaskAni", {size.width / 2, size.height / 2},
                                      1.f, 0.f, 0.2f, true, {-1, -1}))
         ani->setName(kTaskAni);
+}
+
+void MJTableBase::PopTaskMedal(float delay) {
+    if (!m_quanPanel) return;
+    char key[24];
+    std::snprintf(key, sizeof key, "TaskMedal%d", m_taskNumber + 1);
+    SetText(TLSeekNodeByName(m_quanPanel, "quan_num"), GetPlistText(key, TaskPlist()));
+    m_quanPanel->stopAllActions();
+    std::vector<gx::FiniteTimeAction*> steps{gx::Show::create(), gx::ScaleTo::create(0.1f, 1.05f),
+                                             gx::ScaleTo::create(0.1f, 0.95f), gx::ScaleTo::create(0.1f, 1.f)};
+    if (delay - 1.f > 0) steps.push_back(gx::DelayTime::create(delay - 1.f));
+    steps.push_back(gx::Hide::create());
+    m_quanPanel->runAction(gx::Sequence::create(steps));
 }
 
 void MJTableBase::ClearTaskAni() {

@@ -217,17 +217,7 @@ void MJFriendSceneBase::ShowFriendGameEnd(const FriendGameEnd& e) {
     }
     const bool won = m_myChair < kChairs && e.huFlags[m_myChair] != 0;
     if (won) {
-        if (e.taskDone != 0 && m_quanPanel) {
-            char key[24];
-            std::snprintf(key, sizeof key, "TaskMedal%d", m_taskNumber + 1);
-            SetText(TLSeekNodeByName(m_quanPanel, "quan_num"), GetPlistText(key, TaskPlist()));
-            m_quanPanel->stopAllActions();
-            std::vector<gx::FiniteTimeAction*> steps{gx::Show::create(), gx::ScaleTo::create(0.1f, 1.05f),
-                                                     gx::ScaleTo::create(0.1f, 0.95f), gx::ScaleTo::create(0.1f, 1.f)};
-            if (delay - 1.f > 0) steps.push_back(gx::DelayTime::create(delay - 1.f));
-            steps.push_back(gx::Hide::create());
-            m_quanPanel->runAction(gx::Sequence::create(steps));
-        }
+        if (e.taskDone != 0) PopTaskMedal(delay);
         Global().PlayGameSound((std::string(m_settings.folder) + "sound/game_win.mp3").c_str());
     } else if (e.provideChair == kNoChair) {
         Global().PlayGameSound("majiang/sound/m_HuangZhuang.mp3");
