@@ -3,7 +3,7 @@
 // the bytes.
 //
 // Input: records of [kind][sub or status][size][size bytes]; kind bit 0 set means a snapshot, bits 1 and
-// 2 pick the table, bit 3 runs the own player's actions after the record, bit 4 lets 0.5 s pass, bit 5
+// 2 pick the table (the first record's: an input plays one table), bit 3 runs the own player's actions after the record, bit 4 lets 0.5 s pass, bit 5
 // pads a snapshot with zeros to 600 + 4 x its size (the playing snapshots are 703 to 1304 bytes), bit 6
 // taps along the hand and the bottom viewer, bit 7 hands the record to the friend-room events (in a
 // friend room when bit 1 of the sub is set).
@@ -40,13 +40,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         partner::registerRerUdoFortyGameKinds();
     });
     qmfuzz::FreshTable world(5, 100);
-    // Each table is started when the records first reach it.
+    // The input plays the table its first record names.
     qmfuzz::LazyTables<partner::PartnerTableScene, 4> tables(world);
     static const uint16_t kKinds[4] = {17, 16, 15, 18};
     size_t at = 0;
     qmfuzz::Record r;
     while (qmfuzz::nextRecord(data, size, at, r)) {
-        const size_t which = (r.kind >> 1) & 3;
+        const size_t which = tables.pin((r.kind >> 1) & 3);
         partner::PartnerTableScene* table = tables.get(which, kKinds[which], 5);
         if (!table) return 0;
         std::vector<uint8_t>& record = r.bytes;

@@ -3,7 +3,8 @@
 // pressed in between act on whatever state the stream left.
 //
 // Input: records of [kind][sub or status][size][size bytes]; kind bit 0: a scene-state record; bit 1:
-// padded to the play-state record's size; bit 5: the PingYang table, else the RediZovu one.
+// padded to the play-state record's size; bit 5: the PingYang table, else the RediZovu one
+// (the first record's: an input plays one table).
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -27,12 +28,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         PYSFT::registerGameKinds();
     });
     qmfuzz::FreshTable world(4, 100);
-    // Each table is started when the records first reach it.
+    // The input plays the table its first record names.
     qmfuzz::LazyTables<sft::TableScene, 2> tables(world);
     size_t at = 0;
     qmfuzz::Record r;
     while (qmfuzz::nextRecord(data, size, at, r)) {
-        const bool pingyang = (r.kind & 32) != 0;
+        const bool pingyang = tables.pin((r.kind & 32) ? 1 : 0) == 1;
         sft::TableScene* table = tables.get(pingyang ? 1 : 0, pingyang ? PYSFT::kKindID : DYSFT::kKindID, 4);
         if (!table) return 0;
         std::vector<uint8_t>& record = r.bytes;

@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -114,11 +115,18 @@ private:
     gx::Scene* m_scene = nullptr;
 };
 
-// Tables started on first use within one input, by slot: a target that drives several tables builds
-// only those its input reaches.
+// The table of a slot, started on first use within one input: a target that drives several tables
+// builds only the one its input plays.
 template <class Scene, size_t N> class LazyTables {
 public:
     explicit LazyTables(FreshTable& world) : m_world(world) {}
+    // The slot this input plays: the one its first record asks for. Making a table of a few thousand
+    // nodes costs more than most inputs' records, so an input makes one table; the tables share nothing
+    // a record of one could reach in another.
+    size_t pin(size_t slot) {
+        if (!m_pinned) m_pinned = slot;
+        return *m_pinned;
+    }
     Scene* get(size_t slot, uint16_t kind, uint16_t chairs) {
         if (!m_tried[slot]) {
             m_tried[slot] = true;
@@ -131,6 +139,7 @@ private:
     FreshTable& m_world;
     Scene* m_tables[N] = {};
     bool m_tried[N] = {};
+    std::optional<size_t> m_pinned;
 };
 
 // Older targets' set-up: quiets the log, makes the own user 1000 and seats `count` playing users (1000

@@ -4,7 +4,8 @@
 // whatever the order and the bytes.
 //
 // Input: records of [kind][sub or status][size][size bytes]; kind bit 0 set means a snapshot, bits 2 to 5
-// the player's own actions after the record and the time step, bit 1 with bits 6 and 7 the table.
+// the player's own actions after the record and the time step, bit 1 with bits 6 and 7 the table
+// (the first record's: the input plays one table).
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -31,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         kq_zaveriv::registerZaverivGameKinds();
     });
     qmfuzz::FreshTable world(4, 100);
-    // Each table is started when the records first reach it.
+    // The input plays the table its first record names.
     // RazevUrud HW, RiriDi HW, REZAV, DORU at four chairs, VADED, RediZovu DodeDa, DORU at three, Zaveriv.
     constexpr size_t kTables = 8;
     qmfuzz::LazyTables<tractor::TractorTableScene, kTables> tables(world);
@@ -40,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t at = 0;
     qmfuzz::Record r;
     while (qmfuzz::nextRecord(data, size, at, r)) {
-        const size_t which = ((r.kind >> 1 & 1u) | (r.kind >> 6 & 3u) << 1) % kTables;
+        const size_t which = tables.pin(((r.kind >> 1 & 1u) | (r.kind >> 6 & 3u) << 1) % kTables);
         tractor::TractorTableScene* table = tables.get(which, kinds[which], chairs[which]);
         if (!table) return 0;
         std::vector<uint8_t>& record = r.bytes;

@@ -3,14 +3,15 @@
 // every record is refused or taken whole, never an access outside the tables' arrays, whatever the order
 // and the bytes, with the seat clocks running out and playing for the player in between.
 //
-// Input: records of [kind][sub or status][size][size bytes]. Kind bits 0-1: the game; bit 2: a snapshot
+// Input: records of [kind][sub or status][size][size bytes]. Kind bits 0-1: the game (the first
+// record's: an input plays one table); bit 2: a snapshot
 // (the status from the second byte, its bit 7 padding the record with zeros to its full size; bit 3 then
 // as a looker); bit 3 of a message: padded with zeros to the
 // record's full size (the game ends are longer than a size byte reaches); bit 4: a tap on one of the
 // table's buttons; bit 5: a tap or a drag on the own hand; bit 6: a user leaves, comes back or gets
 // ready; bit 7: a long step of time.
 //
-// Each input starts from new tables (built on first use), clock, random source, sounds and users.
+// Each input starts from a new table, clock, random source, sounds and users.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -100,10 +101,12 @@ gx::Vec2 Centre(gx::Node* n) {
     return n->convertToWorldSpace({s.width / 2.f, s.height / 2.f});
 }
 
-// The table of a game, started when the input first reaches it, with its four users entered.
+// The table of a game, started when the input first reaches it (an input plays one game), with its four users entered.
 class Tables {
 public:
     explicit Tables(qmfuzz::FreshTable& world) : m_tables(world) {}
+    // The game this input plays: the first record's.
+    int pin(int game) { return static_cast<int>(m_tables.pin(static_cast<size_t>(game))); }
     WildTable* of(int game) {
         const bool first = !m_started[game];
         m_started[game] = true;
@@ -136,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t at = 0;
     qmfuzz::Record r;
     while (qmfuzz::nextRecord(data, size, at, r)) {
-        const int game = r.kind & 3;
+        const int game = tables.pin(r.kind & 3);
         WildTable* table = tables.of(game);
         if (!table) return 0;
         std::vector<uint8_t>& record = r.bytes;

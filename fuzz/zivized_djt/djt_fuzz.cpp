@@ -4,7 +4,7 @@
 //
 // Input: records of [kind][sub or status][size][size bytes]. Kind bit 0: a scene state (bit 1 pads it to
 // the playing record's size, bit 2 as a looker); bit 3: a button press; bit 4: a tap on the hand;
-// bit 5: a long step; bit 6: the table of six.
+// bit 5: a long step; bit 6: the table of six (the first record's: an input plays one table).
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -30,12 +30,12 @@ const int kCommands[] = {WLDJTScene::CMD_OUT,       WLDJTScene::CMD_PASS,       
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     qmfuzz::tableProcess("zivized_djt", [] { zivized_djt::registerGameKinds(); });
     qmfuzz::FreshTable world(6, 100);
-    // Each table is started when the records first reach it.
+    // The input plays the table its first record names.
     qmfuzz::LazyTables<WLDJTScene, 2> tables(world);
     size_t at = 0;
     qmfuzz::Record r;
     while (qmfuzz::nextRecord(data, size, at, r)) {
-        const bool six = (r.kind & 64) != 0;
+        const bool six = tables.pin((r.kind & 64) ? 1 : 0) == 1;
         WLDJTScene* table = tables.get(six ? 1 : 0, zivized_djt::kKindID, six ? 6 : 4);
         if (!table) continue;
         // The chair mapping follows the room's chair count, which is the table's own.
