@@ -1,5 +1,7 @@
 #include "engine/layout.h"
 
+#include "engine/layout_blueprint.h"
+
 #include "engine/files.h"
 #include "engine/files_log.h"
 #include "engine/json.h"
@@ -24,6 +26,7 @@
 namespace gx {
 namespace {
 
+using namespace layout_detail;
 using json = nlohmann::json;
 
 struct LoadError : std::runtime_error {
@@ -139,45 +142,6 @@ std::string replaceAll(std::string s, const std::string& from, const std::string
 
 LayoutTimeline* parseTimeline(const json& t);
 
-// What a layout node is, as far as its parent and its own keys care.
-enum : unsigned {
-    kIsWidget = 1,
-    kIsLayout = 2,
-    kIsScrollView = 4,
-    kIsListView = 8,
-    kIsPageView = 16,
-};
-
-// One making of a layout. Embedded timelines start only once the whole tree is made: a running action
-// keeps its node alive.
-struct Making {
-    std::vector<std::pair<RefPtr<Node>, RefPtr<LayoutTimeline>>> timelines;
-
-    Node* finish(Node* root) {
-        for (auto& [node, timeline] : timelines)
-            node->runAction(timeline.get());
-        return root;
-    }
-};
-
-using Step = std::function<void(Node*, Making&)>;
-
-// A node of a read layout file with everything below it: every key checked and converted once, so the
-// tree can be made again and again without reading the file. Making cannot fail.
-struct Blueprint {
-    std::function<Node*(Making&)> create; // the node with its kind's own keys (an embedded file: its tree)
-    std::vector<Step> steps;              // then these, in the order the keys are applied
-    unsigned type = 0;
-
-    Node* make(Making& m) const {
-        Node* n = create(m);
-        for (const Step& s : steps)
-            s(n, m);
-        return n;
-    }
-};
-using BlueprintPtr = std::shared_ptr<const Blueprint>;
-
 std::vector<json> expand(const json& j) {
     const json* r = member(j, "repeat");
     if (!r) return {j};
@@ -209,66 +173,42 @@ std::vector<json> expand(const json& j) {
 // A key that, when absent, leaves what the node already has.
 template <class T> using Maybe = std::optional<T>;
 
-void common(std::vector<Step>& steps, const json& j, unsigned type) {
-    auto add = [&](auto fn) { steps.push_back([fn](Node* n, Making&) { fn(n); }); };
+CommonKeys commonKeys(const json& j, unsigned type) {
+    CommonKeys k;
+    k.widget = (type & kIsWidget) != 0;
     if (const json* v = member(j, "name")) {
         if (!v->is_string()) fail("\"name\" must be a string");
-        add([name = v->get<std::string>()](Node* n) { n->setName(name); });
+        k.name = v->get<std::string>();
     }
-    if (member(j, "tag")) add([tag = intOr(j, "tag", 0)](Node* n) { n->setTag(tag); });
+    if (member(j, "tag")) k.tag = intOr(j, "tag", 0);
     Vec2 v;
-    if (vec2Of(j, "anchor", &v)) add([v](Node* n) { n->setAnchorPoint(v); });
-    if (vec2Of(j, "position", &v)) add([v](Node* n) { n->setPosition(v); });
+    if (vec2Of(j, "anchor", &v)) k.anchor = v;
+    if (vec2Of(j, "position", &v)) k.position = v;
     if (const json* s = member(j, "scale")) {
         if (s->is_number()) {
-            add([s = number(*s, "scale")](Node* n) { n->setScale(s); });
+            k.scale = number(*s, "scale");
         } else {
             auto xy = numbers(*s, "scale", 2, 2);
-            add([x = xy[0], y = xy[1]](Node* n) {
-                n->setScaleX(x);
-                n->setScaleY(y);
-            });
+            k.scaleXY = std::make_pair(xy[0], xy[1]);
         }
     }
-    Maybe<float> rotation;
-    if (member(j, "rotation")) rotation = numberOr(j, "rotation", 0);
-    add([rotation](Node* n) { n->setRotation(rotation ? *rotation : n->getRotation()); });
-    if (vec2Of(j, "skew", &v)) add([v](Node* n) {
-        n->setSkewX(v.x);
-        n->setSkewY(v.y);
-    });
-    Maybe<bool> flipX, flipY, visible;
-    if (member(j, "flip_x")) flipX = boolOr(j, "flip_x", false);
-    if (member(j, "flip_y")) flipY = boolOr(j, "flip_y", false);
-    add([flipX, flipY](Node* n) {
-        n->setFlippedX(flipX ? *flipX : n->isFlippedX());
-        n->setFlippedY(flipY ? *flipY : n->isFlippedY());
-    });
-    if (member(j, "z")) add([z = intOr(j, "z", 0)](Node* n) { n->setLocalZOrder(z); });
-    if (member(j, "visible")) visible = boolOr(j, "visible", true);
-    add([visible](Node* n) { n->setVisible(visible ? *visible : n->isVisible()); });
-    if (member(j, "opacity"))
-        add([o = byteOf(numberOr(j, "opacity", 255), "opacity")](Node* n) { n->setOpacity(o); });
+    if (member(j, "rotation")) k.rotation = numberOr(j, "rotation", 0);
+    if (vec2Of(j, "skew", &v)) k.skew = v;
+    if (member(j, "flip_x")) k.flipX = boolOr(j, "flip_x", false);
+    if (member(j, "flip_y")) k.flipY = boolOr(j, "flip_y", false);
+    if (member(j, "z")) k.z = intOr(j, "z", 0);
+    if (member(j, "visible")) k.visible = boolOr(j, "visible", true);
+    if (member(j, "opacity")) k.opacity = byteOf(numberOr(j, "opacity", 255), "opacity");
     Color4B c;
-    if (colorOf(j, "color", &c)) add([c = rgb(c)](Node* n) { n->setColor(c); });
+    if (colorOf(j, "color", &c)) k.color = rgb(c);
     if (type & kIsWidget) {
-        Maybe<bool> touch, swallow, enabled;
-        if (member(j, "touch")) touch = boolOr(j, "touch", false);
-        if (member(j, "swallow")) swallow = boolOr(j, "swallow", true);
-        if (member(j, "enabled")) enabled = boolOr(j, "enabled", true);
-        if (touch || swallow || enabled)
-            add([touch, swallow, enabled](Node* n) {
-                auto* w = static_cast<ui::Widget*>(n);
-                if (touch) w->setTouchEnabled(*touch);
-                if (swallow) w->setSwallowTouches(*swallow);
-                if (enabled) w->setEnabled(*enabled);
-            });
+        if (member(j, "touch")) k.touch = boolOr(j, "touch", false);
+        if (member(j, "swallow")) k.swallow = boolOr(j, "swallow", true);
+        if (member(j, "enabled")) k.enabled = boolOr(j, "enabled", true);
     }
-    Size s;
-    if (sizeOf(j, "size", &s)) add([s, widget = (type & kIsWidget) != 0](Node* n) {
-        if (widget) static_cast<ui::Widget*>(n)->ignoreContentAdaptWithSize(false);
-        n->setContentSize(s);
-    });
+    Size size;
+    if (sizeOf(j, "size", &size)) k.size = size;
+    return k;
 }
 
 struct ScrollKeys {
@@ -561,7 +501,7 @@ std::shared_ptr<Blueprint> Reader::embedded(const json& j, int depth) {
     auto b = std::make_shared<Blueprint>();
     b->type = root->type;
     b->create = [root](Making& m) { return root->make(m); };
-    common(b->steps, j, b->type);
+    b->keys = commonKeys(j, b->type);
     // The embedded file's own timeline runs on its root, tagged like the node, until someone plays it.
     if (embeddedTimeline) {
         RefPtr<LayoutTimeline> timeline(parseTimeline(*embeddedTimeline));
@@ -586,13 +526,8 @@ BlueprintPtr Reader::node(const json& j, int depth) {
     } else {
         b = std::make_shared<Blueprint>();
         std::tie(b->create, b->type) = kindOf(kind, j);
-        common(b->steps, j, b->type);
+        b->keys = commonKeys(j, b->type);
     }
-    // What a layout makes passes opacity and colour on to what it holds.
-    b->steps.push_back([](Node* n, Making&) {
-        n->setCascadeOpacityEnabled(true);
-        n->setCascadeColorEnabled(true);
-    });
 
     Size inner;
     if ((b->type & kIsScrollView) && sizeOf(j, "inner_size", &inner))
@@ -615,7 +550,7 @@ BlueprintPtr Reader::node(const json& j, int depth) {
         Maybe<float> threshold;
         if (member(j, "threshold")) threshold = numberOr(j, "threshold", 0);
         const int current = intOr(j, "current", 0);
-        b->steps.push_back([threshold, current](Node* n, Making&) {
+        b->after.push_back([threshold, current](Node* n, Making&) {
             auto* pv = static_cast<ui::PageView*>(n);
             if (threshold) pv->setCustomScrollThreshold(*threshold);
             pv->setCurrentPageIndex(current);
@@ -637,26 +572,7 @@ void Reader::children(Blueprint& b, const json& j, int depth) {
             kids.push_back(std::move(child));
         }
     }
-    // Room for all at once rather than a list grown one child at a time (a scroll view keeps its
-    // children in a container of its own).
-    if (kids.size() > 1 && !(b.type & (kIsListView | kIsPageView | kIsScrollView)))
-        b.steps.push_back([count = kids.size()](Node* n, Making&) { n->reserveChildren(count); });
-    for (BlueprintPtr& child : kids) {
-        if (b.type & kIsListView) {
-            b.steps.push_back([child](Node* n, Making& m) {
-                static_cast<ui::ListView*>(n)->pushBackCustomItem(static_cast<ui::Widget*>(child->make(m)));
-            });
-        } else if (b.type & kIsPageView) {
-            b.steps.push_back([child](Node* n, Making& m) {
-                static_cast<ui::PageView*>(n)->addPage(static_cast<ui::Layout*>(child->make(m)));
-            });
-        } else {
-            b.steps.push_back([child](Node* n, Making& m) {
-                Node* made = child->make(m);
-                n->addChild(made, made->getLocalZOrder());
-            });
-        }
-    }
+    b.children = std::move(kids);
 }
 
 BlueprintPtr Reader::readFile(const std::string& name, int depth) {
