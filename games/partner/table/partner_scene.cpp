@@ -11,6 +11,7 @@
 #include "engine/actions.h"
 #include "engine/input.h"
 #include "engine/layout.h"
+#include "engine/plist.h"
 #include "engine/progress_timer.h"
 #include "engine/random.h"
 #include "engine/settings.h"
@@ -56,8 +57,12 @@ PartnerTableScene::PartnerTableScene(const TableSettings& settings, PartnerRules
     m_nFirstGame = gx::Settings::instance().getIntegerForKey(m_strFirstKey, 0);
     if (m_Settings.plist) {
         const std::string file = m_strResFolder + "/plist/" + m_Settings.plist;
-        for (int i = 0; i < m_Settings.plistTexts; ++i)
-            m_strPlistText.push_back(GetPlistText(std::to_string(i).c_str(), file));
+        // One read of the file for all its texts.
+        const gx::ValueMap texts = gx::getValueMapFromFile(file);
+        for (int i = 0; i < m_Settings.plistTexts; ++i) {
+            const auto it = texts.find(std::to_string(i));
+            m_strPlistText.push_back(it == texts.end() ? std::string() : it->second.asString());
+        }
     }
     m_bAllowLookon = false;
     m_fDealSeconds = 15.f;
@@ -69,12 +74,13 @@ PartnerTableScene::~PartnerTableScene() = default;
 // ---------------------------------------------------------------------------------------------------
 // Helpers
 
-gx::Node* PartnerTableScene::Seek(const char* name) const {
-    return m_pRoot ? TLSeekNodeByName(m_pRoot, name) : nullptr;
-}
+gx::Node* PartnerTableScene::Seek(const char* name) const { return m_Widgets.Find(name); }
 
-gx::Node* PartnerTableScene::Seek(gx::Node* root, const char* name) {
-    return root ? TLSeekNodeByName(root, name) : nullptr;
+gx::Node* PartnerTableScene::Seek(gx::Node* root, const char* name) const { return m_Widgets.Find(root, name); }
+
+void PartnerTableScene::BindCommand(const char* name, int command) {
+    // Bound from the node itself, which the binding's own search meets first.
+    if (gx::Node* node = Seek(name)) SetCMDToButtonByName(name, command, node);
 }
 
 gx::Node* PartnerTableScene::Seat(int view) const {
@@ -143,6 +149,7 @@ bool PartnerTableScene::InitUI() {
     m_pRoot = gx::CSLoader::createNode(m_strLayout);
     if (!m_pRoot) return false;
     addChild(m_pRoot);
+    m_Widgets.Take(m_pRoot);
     const Game game = m_Settings.game;
     const int seats = m_Settings.seats;
 
@@ -308,28 +315,28 @@ bool PartnerTableScene::InitUI() {
                    {"Button_End", CMD_END},
                    {"Button_ChangeTable", CMD_CHANGE_TABLE}};
     for (const auto& b : kCommon)
-        SetCMDToButtonByName(b.name, b.command, m_pRoot);
+        BindCommand(b.name, b.command);
     if (game == Game::RiviViroVOV) {
         const char* const colours[] = {"Button_Joker0", "Button_Joker1",  "Button_FangKuai",
                                        "Button_MeiHua", "Button_HongTao", "Button_HeiTao"};
         for (int i = 0; i < 6; ++i)
-            SetCMDToButtonByName(colours[i], CMD_VOV_JOKER0 + i, m_pRoot);
-        SetCMDToButtonByName("Btn_Qiao0", CMD_VOV_QIAO, m_pRoot);
-        SetCMDToButtonByName("Btn_Qiao1", CMD_VOV_NO_QIAO, m_pRoot);
-        SetCMDToButtonByName("Btn_Find_dog", CMD_VOV_FIND_DOG, m_pRoot);
-        SetCMDToButtonByName("Btn_Du_Da", CMD_VOV_DU_DA, m_pRoot);
-        SetCMDToButtonByName("FindButton_10", CMD_VOV_FIND, m_pRoot);
+            BindCommand(colours[i], CMD_VOV_JOKER0 + i);
+        BindCommand("Btn_Qiao0", CMD_VOV_QIAO);
+        BindCommand("Btn_Qiao1", CMD_VOV_NO_QIAO);
+        BindCommand("Btn_Find_dog", CMD_VOV_FIND_DOG);
+        BindCommand("Btn_Du_Da", CMD_VOV_DU_DA);
+        BindCommand("FindButton_10", CMD_VOV_FIND);
         for (int i = 0; i < 10; ++i)
-            SetCMDToButtonByName(Format("FindButton_%d", i).c_str(), CMD_VOV_FIND_FIRST + i, m_pRoot);
+            BindCommand(Format("FindButton_%d", i).c_str(), CMD_VOV_FIND_FIRST + i);
     } else {
         const char* const colours[] = {"FangKuai", "MeiHua", "HongTao", "HeiTao"};
         for (int i = 0; i < 4; ++i)
-            SetCMDToButtonByName(colours[i], CMD_COLOR_FIRST + i, m_pRoot);
+            BindCommand(colours[i], CMD_COLOR_FIRST + i);
     }
     if (game == Game::RirOdazDuZar) {
         for (int i = 0; i < 10; ++i)
-            SetCMDToButtonByName(Format("FindButton_%d", i).c_str(), CMD_FIND_FIRST + i, m_pRoot);
-        SetCMDToButtonByName("FindButton_10", CMD_FIND_CONFIRM, m_pRoot);
+            BindCommand(Format("FindButton_%d", i).c_str(), CMD_FIND_FIRST + i);
+        BindCommand("FindButton_10", CMD_FIND_CONFIRM);
     }
 
     if (auto* hand = dynamic_cast<gx::ui::Widget*>(Seek("Hand_Card"))) {

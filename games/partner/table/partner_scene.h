@@ -19,6 +19,7 @@
 #include "engine/types.h"
 #include "frame/game_frame_interfaces.h"
 #include "games/partner/table/partner_card_contrl.h"
+#include "games/partner/table/partner_node_index.h"
 #include "games/partner/table/partner_rules.h"
 #include "games/partner/table/partner_table_settings.h"
 
@@ -354,7 +355,9 @@ protected:
     gx::Node* ColourButton(uint8_t colour) const;
 
     gx::Node* Seek(const char* name) const;
-    static gx::Node* Seek(gx::Node* root, const char* name);
+    gx::Node* Seek(gx::Node* root, const char* name) const;
+    // Gives the layout's button of that name the command, as SetCMDToButtonByName over the layout does.
+    void BindCommand(const char* name, int command);
     gx::Node* Seat(int view) const;
     gx::Node* SeatPart(int view, const char* name) const;
     static void Show(gx::Node* node, bool visible);
@@ -369,6 +372,7 @@ protected:
     PartnerRules& m_GameLogic;
     IGameFrameUI* m_pGameFrameUI = nullptr;
     gx::Node* m_pRoot = nullptr;
+    PartnerNodeIndex m_Widgets;
 
     std::string m_strResFolder;
     std::string m_strLayout;
