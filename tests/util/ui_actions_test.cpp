@@ -3,6 +3,7 @@
 #include "core/util/node_search.h"
 #include "engine/actions.h"
 #include "engine/files.h"
+#include "engine/layout.h"
 #include "engine/node.h"
 #include "engine/sprite.h"
 #include "engine/texture_cache.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -245,6 +247,37 @@ TEST_F(UIActionsTest, LoopAnimationPlaysTheLayoutTimelineOverAndOver) {
     EXPECT_EQ(UILoopAnimation(node_, "fx/none.csb", {0, 0}), nullptr);
     EXPECT_EQ(UILoopAnimation(nullptr, "fx/glow.csb", {0, 0}), nullptr);
     EXPECT_EQ(node_->getChildrenCount(), 1u);
+}
+
+// A timeline is kept from one table to the next: each gets its own copy, and a changed file is read again.
+TEST_F(UIActionsTest, LayoutTimelineIsACopyOfTheFileAsItStands) {
+    auto write = [](int duration) {
+        gx::FileUtils::instance().addOverlayFile(
+            "fx/kept.layout.json", R"({"root": {"kind": "node", "name": "kept"}, "timeline": {"duration": )" +
+                                       std::to_string(duration) + R"(, "tracks": []}})");
+    };
+    write(30);
+    gx::RefPtr<gx::LayoutTimeline> first(UILayoutTimeline("fx/kept.csb"));
+    gx::RefPtr<gx::LayoutTimeline> second(UILayoutTimeline("fx/kept.csb"));
+    ASSERT_NE(first.get(), nullptr);
+    ASSERT_NE(second.get(), nullptr);
+    EXPECT_NE(first.get(), second.get());
+    EXPECT_EQ(second->getDuration(), 30);
+    first->gotoFrameAndPlay(10, true);
+    EXPECT_FALSE(second->isPlaying());
+    EXPECT_FALSE(UILayoutTimeline("fx/kept.csb")->isPlaying());
+
+    write(45);
+    gx::LayoutTimeline* changed = UILayoutTimeline("fx/kept.csb");
+    ASSERT_NE(changed, nullptr);
+    EXPECT_EQ(changed->getDuration(), 45);
+
+    // Gone, or without a timeline: none, and none kept.
+    gx::FileUtils::instance().clearOverlay();
+    EXPECT_EQ(UILayoutTimeline("fx/kept.csb"), nullptr);
+    gx::FileUtils::instance().addOverlayFile("fx/kept.layout.json", R"({"root": {"kind": "node", "name": "kept"}})");
+    EXPECT_EQ(UILayoutTimeline("fx/kept.csb"), nullptr);
+    EXPECT_EQ(UILayoutTimeline(nullptr), nullptr);
 }
 
 TEST_F(UIActionsTest, ParticleEffectInAScaledContainer) {

@@ -10,6 +10,7 @@
 #include "core/state/global_units.h"
 #include "core/util/node_search.h"
 #include "core/util/text_util.h"
+#include "core/util/ui_actions.h"
 #include "engine/actions.h"
 #include "engine/animation.h"
 #include "engine/input.h"
@@ -117,7 +118,7 @@ bool WildTable::InitUI() {
     if (!m_pRootNode) return false;
     addChild(m_pRootNode);
     if (IsFlower())
-        if (gx::LayoutTimeline* timeline = gx::CSLoader::createTimeline(m_settings.layoutFile)) {
+        if (gx::LayoutTimeline* timeline = UILayoutTimeline(m_settings.layoutFile)) {
             m_pRootNode->runAction(timeline);
             timeline->gotoFrameAndPlay(0, true);
         }
