@@ -50,17 +50,35 @@ uint16_t WildTable::GetMeChairID() const {
     return me && me->wChairID < kChairs ? me->wChairID : kNoChair;
 }
 
-uint16_t WildTable::SwitchViewChairID(uint16_t chair, bool raw) const {
-    if (chair >= kChairs) return kNoChair;
-    uint16_t view = Global().SwitchToViewChairID(chair);
-    if (view >= kSeats) return kNoChair;
+namespace {
+// Two or three players sit across the table, not side by side.
+uint16_t SpreadView(uint16_t view, uint16_t players, bool raw) {
+    if (view >= WildTable::kSeats) return kNoChair;
     if (!raw) {
-        if (m_wPlayerCount == 2 && view == 1)
+        if (players == 2 && view == 1)
             view = 2;
-        else if (m_wPlayerCount == 3 && view == 2)
+        else if (players == 3 && view == 2)
             view = 3;
     }
     return view;
+}
+} // namespace
+
+uint16_t WildTable::SwitchViewChairID(uint16_t chair, bool raw) const {
+    if (chair >= kChairs) return kNoChair;
+    return SpreadView(Global().SwitchToViewChairID(chair), m_wPlayerCount, raw);
+}
+
+std::array<uint16_t, kChairs> WildTable::SwitchViewChairIDs() const {
+    std::array<uint16_t, kChairs> views;
+    views.fill(kNoChair);
+    // The seats turn with the own chair: chair c sits c places after chair 0.
+    const uint16_t first = Global().SwitchToViewChairID(0);
+    const unsigned count = Global().m_ServerConfig.wChairCount;
+    if (first == INVALID_CHAIR || count == 0) return views;
+    for (unsigned c = 0; c < kChairs && c < count; ++c)
+        views[c] = SpreadView(static_cast<uint16_t>((first + c) % count), m_wPlayerCount, false);
+    return views;
 }
 
 uint16_t WildTable::SwitchViewIDToChairID(uint16_t view, bool raw) const {
@@ -236,9 +254,9 @@ void WildTable::BindLayout() {
     for (uint16_t v = 0; v < kSeats; ++v) {
         Seat& s = m_seat[v];
         s.hand = ChildN(root, "Panel_Hand%d", v);
+        ChildrenN(s.hand, "H", 1, m_settings.handSlots, s.slot);
+        if (v != 0) continue;
         for (int i = 0; i < m_settings.handSlots; ++i) {
-            s.slot[i] = ChildN(s.hand, "H%d", i + 1);
-            if (v != 0) continue;
             if (s.slot[i]) m_ptHandSlot[i] = s.slot[i]->getPosition();
             m_slotCard[i] = Child(s.slot[i], "Card");
             if (IsFlower()) {
@@ -257,21 +275,17 @@ void WildTable::BindLayout() {
         m_buhuaPanel = Child(root, "Panel_Buhua");
         for (uint16_t v = 0; v < kSeats; ++v) {
             m_seat[v].flowerRow = ChildN(m_buhuaPanel, "Panel_%d", v + 1);
-            for (int j = 0; j < m_settings.flowerSlots; ++j)
-                m_seat[v].flower[j] = ChildN(m_seat[v].flowerRow, "B%d", j + 1);
+            ChildrenN(m_seat[v].flowerRow, "B", 1, m_settings.flowerSlots, m_seat[v].flower);
         }
     }
     for (uint16_t v = 0; v < kSeats; ++v) {
         Seat& s = m_seat[v];
         s.eat = ChildN(root, "Panel_Eat%d", v);
-        for (int j = 0; j < m_settings.zuheSlots; ++j) {
-            s.zuhe[j] = ChildN(s.eat, "E%d", j + 1);
-            for (int k = 0; k < m_settings.zuhePlaces; ++k)
-                s.place[j][k] = ChildN(s.zuhe[j], "E1-%d", k + 1);
-        }
+        ChildrenN(s.eat, "E", 1, m_settings.zuheSlots, s.zuhe);
+        for (int j = 0; j < m_settings.zuheSlots; ++j)
+            ChildrenN(s.zuhe[j], "E1-", 1, m_settings.zuhePlaces, s.place[j]);
         s.out = ChildN(root, "Panel_OutCard%d", v);
-        for (int k = 0; k < kOutPlaces; ++k)
-            s.outPlace[k] = ChildN(s.out, "O%d", k + 1);
+        ChildrenN(s.out, "O", 1, kOutPlaces, s.outPlace);
     }
 
     // The operation area.
@@ -621,8 +635,9 @@ void WildTable::EventUserReady(int chair, bool) {
 
 void WildTable::update(float) {
     if (GetMeChairID() == kNoChair) return;
+    const std::array<uint16_t, kChairs> views = SwitchViewChairIDs();
     for (uint16_t c = 0; c < SeatLoop(); ++c) {
-        const uint16_t v = SwitchViewChairID(c);
+        const uint16_t v = views[c];
         if (v >= kSeats) continue;
         const tagUserInfo* user = TableUser(c);
         Show(m_seat[v].ready, user && user->cbUserStatus == US_READY);
@@ -728,9 +743,10 @@ void WildTable::CloseTimeClock(uint16_t chair) {
 void WildTable::TimeUpdate(float) {
     const uint16_t me = GetMeChairID();
     if (me == kNoChair) return;
+    const std::array<uint16_t, kChairs> views = SwitchViewChairIDs();
     for (uint16_t c = 0; c < SeatLoop(); ++c) {
         if (m_nClockLeft[c] >= 0) --m_nClockLeft[c];
-        const uint16_t v = SwitchViewChairID(c);
+        const uint16_t v = views[c];
         if (v >= kSeats || !m_pClock[v]) continue;
         if (m_nClockLeft[c] < 0) {
             m_pClock[v]->setPercentage(0.f);

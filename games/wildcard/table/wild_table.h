@@ -20,6 +20,7 @@
 // Threading: everything runs on the engine's main thread (the frame's calls, the 0.01 s clock tick, the
 // per-frame update, the action callbacks). Nothing is locked. A delayed step checks that the node it
 // works on still stands.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -205,6 +206,9 @@ public:
     uint16_t GetMeChairID() const;
     uint16_t SwitchViewChairID(uint16_t chair, bool raw = false) const;
     uint16_t SwitchViewIDToChairID(uint16_t view, bool raw = false) const;
+    // SwitchViewChairID of every chair from one look-up of the own user (the seat clocks ask a hundred
+    // times a second).
+    std::array<uint16_t, kChairs> SwitchViewChairIDs() const;
 
     // Seat clocks (0.01 s tick, hundredths).
     void SetTimeClock(uint16_t chair, int32_t kind, int seconds);

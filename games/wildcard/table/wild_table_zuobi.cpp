@@ -35,16 +35,17 @@ void WildTable::BindZuobi(gx::Node* root) {
     };
     bind(Child(m_zuobi, "Button_1"), 0);
     bind(Child(m_zuobiSheet, "Button"), 1);
+    gx::Node* faces[kZuobiFaces];
+    ChildrenN(m_zuobiSheet, "C", 1, kZuobiFaces, faces);
     for (int k = 1; k <= kZuobiFaces; ++k) {
-        gx::Node* face = ChildN(m_zuobiSheet, "C%d", k);
+        gx::Node* face = faces[k - 1];
         if (!face) continue;
         const uint8_t tile = FaceTile(k);
         SetPicture(face, CardPicture(tile));
         face->setUserData(reinterpret_cast<void*>(static_cast<uintptr_t>(tile)));
         bind(face, 2);
     }
-    for (int i = 0; i < kZuobiPlaces; ++i)
-        m_zuobiPlace[i] = ChildN(m_zuobiSheet, "F%d", i + 1);
+    ChildrenN(m_zuobiSheet, "F", 1, kZuobiPlaces, m_zuobiPlace);
 }
 
 void WildTable::OnSubZuobi(const void* data, uint16_t size) {
