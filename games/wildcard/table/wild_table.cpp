@@ -69,15 +69,18 @@ uint16_t WildTable::SwitchViewChairID(uint16_t chair, bool raw) const {
     return SpreadView(Global().SwitchToViewChairID(chair), m_wPlayerCount, raw);
 }
 
-std::array<uint16_t, kChairs> WildTable::SwitchViewChairIDs() const {
+std::array<uint16_t, kChairs> WildTable::SwitchViewChairIDs(uint16_t* me) const {
     std::array<uint16_t, kChairs> views;
     views.fill(kNoChair);
-    // The seats turn with the own chair: chair c sits c places after chair 0.
-    const uint16_t first = Global().SwitchToViewChairID(0);
-    const unsigned count = Global().m_ServerConfig.wChairCount;
-    if (first == INVALID_CHAIR || count == 0) return views;
+    CGlobalUnits& g = Global();
+    const tagUserInfo* own = g.GetMyUserInfo();
+    if (me) *me = own && own->wChairID < kChairs ? own->wChairID : kNoChair;
+    // The seats turn with the own chair, which sits at the bottom; nothing has a seat while the own
+    // user has no chair among the room's.
+    const unsigned count = g.m_ServerConfig.wChairCount;
+    if (!own || count == 0 || own->wTableID == INVALID_TABLE || own->wChairID >= count) return views;
     for (unsigned c = 0; c < kChairs && c < count; ++c)
-        views[c] = SpreadView(static_cast<uint16_t>((first + c) % count), m_wPlayerCount, false);
+        views[c] = SpreadView(static_cast<uint16_t>((c + count - own->wChairID) % count), m_wPlayerCount, false);
     return views;
 }
 
@@ -634,8 +637,9 @@ void WildTable::EventUserReady(int chair, bool) {
 }
 
 void WildTable::update(float) {
-    if (GetMeChairID() == kNoChair) return;
-    const std::array<uint16_t, kChairs> views = SwitchViewChairIDs();
+    uint16_t me = kNoChair;
+    const std::array<uint16_t, kChairs> views = SwitchViewChairIDs(&me);
+    if (me == kNoChair) return;
     for (uint16_t c = 0; c < SeatLoop(); ++c) {
         const uint16_t v = views[c];
         if (v >= kSeats) continue;
@@ -741,9 +745,9 @@ void WildTable::CloseTimeClock(uint16_t chair) {
 }
 
 void WildTable::TimeUpdate(float) {
-    const uint16_t me = GetMeChairID();
+    uint16_t me = kNoChair;
+    const std::array<uint16_t, kChairs> views = SwitchViewChairIDs(&me);
     if (me == kNoChair) return;
-    const std::array<uint16_t, kChairs> views = SwitchViewChairIDs();
     for (uint16_t c = 0; c < SeatLoop(); ++c) {
         if (m_nClockLeft[c] >= 0) --m_nClockLeft[c];
         const uint16_t v = views[c];
@@ -752,8 +756,11 @@ void WildTable::TimeUpdate(float) {
             m_pClock[v]->setPercentage(0.f);
             continue;
         }
-        if (gx::Sprite* sprite = m_pClock[v]->getSprite())
-            sprite->setTexture(m_nClockLeft[c] > 500 ? kClockNormal : kClockWarn);
+        // The picture changes once a clock; the tick only checks it.
+        static const std::string normal = kClockNormal, warn = kClockWarn;
+        const std::string& picture = m_nClockLeft[c] > 500 ? normal : warn;
+        if (gx::Sprite* sprite = m_pClock[v]->getSprite(); sprite && sprite->getTexturePath() != picture)
+            sprite->setTexture(picture);
         const int total = m_nClockTotal[c] > 0 ? m_nClockTotal[c] : 1;
         m_pClock[v]->setPercentage(static_cast<float>(m_nClockLeft[c]) * 100.f / static_cast<float>(total));
     }

@@ -206,9 +206,9 @@ public:
     uint16_t GetMeChairID() const;
     uint16_t SwitchViewChairID(uint16_t chair, bool raw = false) const;
     uint16_t SwitchViewIDToChairID(uint16_t view, bool raw = false) const;
-    // SwitchViewChairID of every chair from one look-up of the own user (the seat clocks ask a hundred
-    // times a second).
-    std::array<uint16_t, kChairs> SwitchViewChairIDs() const;
+    // SwitchViewChairID of every chair, and GetMeChairID into `me`, from one look-up of the own user (the
+    // seat clocks ask a hundred times a second).
+    std::array<uint16_t, kChairs> SwitchViewChairIDs(uint16_t* me = nullptr) const;
 
     // Seat clocks (0.01 s tick, hundredths).
     void SetTimeClock(uint16_t chair, int32_t kind, int seconds);

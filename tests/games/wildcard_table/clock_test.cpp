@@ -130,5 +130,33 @@ TEST_F(WildTableTest, ClockDisplayAndTheSharedTick) {
     EXPECT_EQ(scene->Clock(0)->getPercentage(), 0.f);
 }
 
+// The clocks find every seat at once; each must be the seat the table gives that chair alone.
+TEST_F(WildTableTest, EveryChairsSeatAtOnceIsTheSeatOfEachChair) {
+    auto same = [this](const std::string& what) {
+        uint16_t me = 0;
+        const std::array<uint16_t, wildcard::kChairs> views = scene->SwitchViewChairIDs(&me);
+        EXPECT_EQ(me, scene->GetMeChairID()) << what;
+        for (uint16_t c = 0; c < wildcard::kChairs; ++c)
+            EXPECT_EQ(views[c], scene->SwitchViewChairID(c)) << what << " chair " << c;
+    };
+    for (Game g : {Game::ZivizedWH, Game::RaduzovMJ})
+        for (uint16_t chairs = 2; chairs <= 4; ++chairs)
+            for (uint16_t me = 0; me < chairs; ++me) {
+                Build(g, me, chairs);
+                const std::string what = std::string(NameOf(g)) + " of " + std::to_string(chairs) + ", own chair " +
+                                         std::to_string(me);
+                same(what);
+                CGlobalUnits& units = *CGlobalUnits::getInstance();
+                tagUserInfo& own = units.m_RoomUserMap[3000u + me];
+                own.wChairID = chairs; // beyond the room's
+                same(what + ", own chair off the room");
+                own.wChairID = me;
+                own.wTableID = INVALID_TABLE;
+                same(what + ", at no table");
+                units.m_RoomUserMap.erase(3000u + me);
+                same(what + ", gone");
+            }
+}
+
 } // namespace
 } // namespace wildtest
