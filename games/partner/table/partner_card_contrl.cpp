@@ -19,7 +19,7 @@ float Divided(float value, int by) { return by > 0 ? value / static_cast<float>(
 } // namespace
 
 PartnerCardContrl::PartnerCardContrl(const RowSettings& settings, const PokerMarks& marks)
-    : m_Settings(settings), m_Marks(marks), m_bCardData(settings.capacity, 0),
+    : m_Settings(settings), m_pMarks(&marks), m_bCardData(settings.capacity, 0),
       m_pCards(settings.capacity, nullptr), m_nDealTag(settings.capacity, 0) {}
 
 void PartnerCardContrl::SetCardContrlUI(gx::ui::Layout* panel) {
@@ -77,7 +77,7 @@ void PartnerCardContrl::SetCardDate(const uint8_t* cards, uint8_t count, bool le
     if (leftWhenLong && m_Settings.leftWhenLong && count > kLongRow) start = 0.f;
     for (uint8_t i = 0; i < count; ++i) {
         const uint8_t card = cards[i];
-        PartnerPoker* sprite = PartnerPoker::CreateCard(card, IsTrump(card), false, m_Marks);
+        PartnerPoker* sprite = PartnerPoker::CreateCard(card, IsTrump(card), false, *m_pMarks);
         const uint8_t index = GetCardToIndex(card);
         const uint32_t key = index + GetTheCardCount(index);
         sprite->setTag(static_cast<int>(key));
@@ -138,7 +138,7 @@ void PartnerCardContrl::DispatchHandCard(uint8_t card, uint8_t callRank) {
     for (int j = 0; j < n; ++j) {
         const float x = start + static_cast<float>(j) * s;
         if (j == at) {
-            PartnerPoker* sprite = PartnerPoker::CreateCard(card, false, false, m_Marks);
+            PartnerPoker* sprite = PartnerPoker::CreateCard(card, false, false, *m_pMarks);
             m_pCards[static_cast<size_t>(j)] = sprite;
             m_pPanel->addChild(sprite);
             sprite->setPosition(x, 100.f);

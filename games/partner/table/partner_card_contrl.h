@@ -76,7 +76,7 @@ private:
     bool IsTrump(uint8_t card) const;
 
     RowSettings m_Settings;
-    PokerMarks m_Marks;
+    const PokerMarks* m_pMarks; // the table's
     gx::ui::Layout* m_pPanel = nullptr;
     std::vector<uint8_t> m_bCardData;
     uint8_t m_bCardCount = 0;

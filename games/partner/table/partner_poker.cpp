@@ -36,8 +36,8 @@ PartnerPoker* PartnerPoker::CreateCard(uint8_t card, bool trump, bool flip, cons
 
 bool PartnerPoker::initCard(uint8_t card, bool trump, bool flip, const PokerMarks& marks) {
     gx::Sprite::init();
-    m_Marks = marks;
-    setTexture("card/cardback.png");
+    m_pMarks = &marks;
+    // The back comes with ReSetCard below.
     m_pSmallColorSprite = Picture("card/c0.png");
     m_pSmallColorSprite->setAnchorPoint(gx::Vec2(0.f, 1.f));
     m_pSmallColorSprite->setScale(0.45f);
@@ -134,7 +134,7 @@ void PartnerPoker::ReSetCard() {
 void PartnerPoker::SetMaxFlag(bool on) {
     removeChildByTag(kMaxFlagTag);
     if (!on) return;
-    gx::Sprite* mark = Picture(m_Marks.maxMark);
+    gx::Sprite* mark = Picture(m_pMarks->maxMark);
     mark->setAnchorPoint(gx::Vec2(1.f, 1.f));
     mark->setPosition(142.f, 202.f);
     addChild(mark, 0, kMaxFlagTag);
@@ -147,7 +147,7 @@ void PartnerPoker::SetZhuFlag(bool trump) {
     }
     m_bLogicColor = kTrumpGroup;
     if (m_pZhuFlagSprite) return;
-    m_pZhuFlagSprite = Picture(m_Marks.zhuMark);
+    m_pZhuFlagSprite = Picture(m_pMarks->zhuMark);
     m_pZhuFlagSprite->setAnchorPoint(gx::Vec2(0.f, 0.f));
     m_pZhuFlagSprite->setPosition(5.f, 10.f);
     addChild(m_pZhuFlagSprite);

@@ -21,6 +21,7 @@ public:
     static constexpr uint8_t kSelectTint = 150;
     static constexpr uint8_t kTrumpGroup = 5;
 
+    // The marks are the table's, which outlives its cards; a card keeps only where they are.
     static PartnerPoker* CreateCard(uint8_t card, bool trump, bool flip, const PokerMarks& marks);
 
     void SetCardData(uint8_t card);
@@ -44,7 +45,7 @@ private:
     gx::Sprite* m_pSmallColorSprite = nullptr;
     gx::Sprite* m_pBigColorSprite = nullptr;
     gx::Sprite* m_pZhuFlagSprite = nullptr;
-    PokerMarks m_Marks;
+    const PokerMarks* m_pMarks = nullptr;
 };
 
 } // namespace partner

@@ -84,8 +84,8 @@ void PartnerTableScene::BindCommand(const char* name, int command) {
 }
 
 gx::Node* PartnerTableScene::Seat(int view) const {
-    if (view < 0 || view >= m_Settings.seats) return nullptr;
-    return Seek(Seek("Panel_User"), Format("User_%d", view).c_str());
+    if (view < 0 || view >= m_Settings.seats || view >= kMaxSeats) return nullptr;
+    return m_pSeats[static_cast<size_t>(view)];
 }
 
 gx::Node* PartnerTableScene::SeatPart(int view, const char* name) const { return Seek(Seat(view), name); }
@@ -152,6 +152,9 @@ bool PartnerTableScene::InitUI() {
     m_Widgets.Take(m_pRoot);
     const Game game = m_Settings.game;
     const int seats = m_Settings.seats;
+    // Looked up for every seat flag, name and clock a record touches.
+    for (int v = 0; v < seats && v < kMaxSeats; ++v)
+        m_pSeats[static_cast<size_t>(v)] = Seek(Seek("Panel_User"), Format("User_%d", v).c_str());
 
     // The background panel.
     gx::Node* bk = Seek("Panel_bk");

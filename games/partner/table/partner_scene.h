@@ -16,10 +16,10 @@
 
 #include "core/state/base_layer.h"
 #include "core/state/notification.h"
+#include "core/util/node_index.h"
 #include "engine/types.h"
 #include "frame/game_frame_interfaces.h"
 #include "games/partner/table/partner_card_contrl.h"
-#include "games/partner/table/partner_node_index.h"
 #include "games/partner/table/partner_rules.h"
 #include "games/partner/table/partner_table_settings.h"
 
@@ -372,7 +372,8 @@ protected:
     PartnerRules& m_GameLogic;
     IGameFrameUI* m_pGameFrameUI = nullptr;
     gx::Node* m_pRoot = nullptr;
-    PartnerNodeIndex m_Widgets;
+    NodeNameIndex m_Widgets;
+    std::array<gx::Node*, kMaxSeats> m_pSeats{}; // the seats' panels, bound as the table is built
 
     std::string m_strResFolder;
     std::string m_strLayout;

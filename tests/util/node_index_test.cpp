@@ -1,15 +1,16 @@
-// The table's name index finds what a breadth-first walk finds: the root, a direct child before a
+// The name index finds what a breadth-first walk finds: the root, a direct child before a
 // grandchild of the same name even when the grandchild's parent comes first, the first of a repeated
 // name within a part of the tree, and nothing for a node taken out of the tree.
+#include "core/util/node_index.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "core/util/node_search.h"
 #include "engine/node.h"
-#include "games/partner/table/partner_node_index.h"
+#include "tests/support/test_stage.h"
 
-namespace partnertest {
 namespace {
 
 gx::Node* Add(gx::Node* parent, const std::string& name) {
@@ -23,7 +24,7 @@ class NodeIndexTest : public ::testing::Test {
 protected:
     void SetUp() override {
         root = gx::Node::create();
-        root->retain();
+        stage.scene()->addChild(root);
         root->setName("Root");
         gx::Node* panel = Add(root, "Panel_User");
         for (int v = 0; v < 3; ++v) {
@@ -39,13 +40,11 @@ protected:
         Add(deep, "Text_Score_Long_Name_Of_B_Label"); // same length, start and end but one letter
         index.Take(root);
     }
-    void TearDown() override {
-        index.Take(nullptr);
-        root->release();
-    }
+    void TearDown() override { index.Take(nullptr); }
 
+    gxtest::TestStage stage;
     gx::Node* root = nullptr;
-    partner::PartnerNodeIndex index;
+    NodeNameIndex index;
 };
 
 TEST_F(NodeIndexTest, FindsWhatAWalkOfTheTreeFinds) {
@@ -98,4 +97,3 @@ TEST_F(NodeIndexTest, EmptyingAPanelLeavesNothingToReadAfterItIsGone) {
 }
 
 } // namespace
-} // namespace partnertest

@@ -1,4 +1,4 @@
-#include "games/partner/table/partner_node_index.h"
+#include "core/util/node_index.h"
 
 #include <cstring>
 #include <string_view>
@@ -6,13 +6,11 @@
 #include "core/util/node_search.h"
 #include "engine/node.h"
 
-namespace partner {
-
 namespace {
 
 // A layout's names mostly differ in their length, their start or their last few characters (User_0 ..
-// User_4); a clash only costs a comparison of the names. No loop over the characters: under the fuzz
-// build's comparison tracing each step of one costs more than the whole look-up.
+// User_4); a clash only costs a comparison of the names. No loop over the characters, so a key costs
+// the same few steps whatever the name.
 uint64_t KeyOf(std::string_view name) {
     const size_t n = name.size();
     uint64_t head = 0;
@@ -25,7 +23,7 @@ uint64_t KeyOf(std::string_view name) {
 
 } // namespace
 
-void PartnerNodeIndex::Take(gx::Node* root) {
+void NodeNameIndex::Take(gx::Node* root) {
     m_Entries.clear();
     m_Slots.clear();
     m_pRoot = root;
@@ -51,7 +49,7 @@ void PartnerNodeIndex::Take(gx::Node* root) {
     }
 }
 
-bool PartnerNodeIndex::Under(const gx::Node* node, const gx::Node* below) const {
+bool NodeNameIndex::Under(const gx::Node* node, const gx::Node* below) const {
     for (const gx::Node* n = node; n; n = n->getParent()) {
         if (n == below) return true;
         if (n == m_pRoot) return false;
@@ -59,9 +57,9 @@ bool PartnerNodeIndex::Under(const gx::Node* node, const gx::Node* below) const 
     return false;
 }
 
-gx::Node* PartnerNodeIndex::Find(const char* name) const { return Find(m_pRoot, name); }
+gx::Node* NodeNameIndex::Find(const char* name) const { return Find(m_pRoot, name); }
 
-gx::Node* PartnerNodeIndex::Find(gx::Node* below, const char* name) const {
+gx::Node* NodeNameIndex::Find(gx::Node* below, const char* name) const {
     if (!below || !name) return nullptr;
     const std::string_view wanted(name, std::strlen(name));
     // The nameless nodes are not taken: the cards and marks added later are nameless too.
@@ -77,5 +75,3 @@ gx::Node* PartnerNodeIndex::Find(gx::Node* below, const char* name) const {
     }
     return nullptr;
 }
-
-} // namespace partner
