@@ -19,8 +19,9 @@ float Divided(float value, int by) { return by > 0 ? value / static_cast<float>(
 } // namespace
 
 PartnerCardContrl::PartnerCardContrl(const RowSettings& settings, const PokerMarks& marks)
-    : m_Settings(settings), m_pMarks(&marks), m_bCardData(settings.capacity, 0),
-      m_pCards(settings.capacity, nullptr), m_nDealTag(settings.capacity, 0) {}
+    : m_Settings(settings), m_pMarks(&marks) {
+    m_Settings.capacity = std::min(m_Settings.capacity, kMaxRow);
+}
 
 void PartnerCardContrl::SetCardContrlUI(gx::ui::Layout* panel) {
     ++m_nLayoutCount;

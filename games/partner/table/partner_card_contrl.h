@@ -3,6 +3,7 @@
 // previous trick, the bottom, the score cards. Rows are plain members of the scene; the engine owns the
 // sprites through the panel. Each sprite carries a key (its tag) unique within its row, by which raised
 // cards are found again. Main thread only.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -78,13 +79,15 @@ private:
     RowSettings m_Settings;
     const PokerMarks* m_pMarks; // the table's
     gx::ui::Layout* m_pPanel = nullptr;
-    std::vector<uint8_t> m_bCardData;
+    // In place rather than on the heap: a table has some twenty rows, made anew with every table.
+    static constexpr uint8_t kMaxRow = 45; // the longest hand with its bottom
+    std::array<uint8_t, kMaxRow> m_bCardData{};
     uint8_t m_bCardCount = 0;
     uint8_t m_bZhuCard = kNoZhu;
-    std::vector<PartnerPoker*> m_pCards;
+    std::array<PartnerPoker*, kMaxRow> m_pCards{};
     uint8_t m_bSpaceColor = kNoSpace;
     bool m_bKouDiMode = false;
-    std::vector<uint32_t> m_nDealTag;
+    std::array<uint32_t, kMaxRow> m_nDealTag{};
     uint32_t m_nLayoutCount = 0;
 };
 
