@@ -9,6 +9,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
 
 namespace gx {
 namespace {
@@ -152,18 +157,57 @@ bool looksLikeXml(const char* data, size_t size) {
     return i < size && data[i] == '<';
 }
 
-ValueMap rootMap(const char* data, size_t size, const std::string& what) {
+// False, with a log line, when the bytes are not a property list with a dictionary at its root.
+bool readRootMap(const char* data, size_t size, const std::string& what, ValueMap* out) {
     Value root;
     if (!parsePlist(data, size, &root)) {
         log("plist: %s is not a property list", what.c_str());
-        return {};
+        return false;
     }
     if (root.type() != Value::Type::Map) {
         log("plist: the root of %s is not a dictionary", what.c_str());
-        return {};
+        return false;
     }
-    return root.asValueMap();
+    *out = root.asValueMap();
+    return true;
 }
+
+ValueMap rootMap(const char* data, size_t size, const std::string& what) {
+    ValueMap map;
+    readRootMap(data, size, what, &map);
+    return map;
+}
+
+// The client reads the same few lists again and again (the face count at every seat filled, a table's
+// animations and sound tables at every start), so a file's dictionary is kept with the stamp it was read
+// under and handed out again while the stamp holds. A file changed too recently for its stamp to tell a
+// rewrite from it, or one that did not read, is read again each time.
+class KeptMaps {
+public:
+    static KeptMaps& instance() {
+        static KeptMaps* kept = new KeptMaps(); // never destroyed: a reader may run at exit
+        return *kept;
+    }
+    bool find(const std::string& name, const FileStamp& stamp, ValueMap* out) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto it = maps_.find(name);
+        if (it == maps_.end() || !(it->second.stamp == stamp)) return false;
+        *out = it->second.map;
+        return true;
+    }
+    void keep(const std::string& name, FileStamp stamp, const ValueMap& map) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        maps_.insert_or_assign(name, Kept{std::move(stamp), map});
+    }
+
+private:
+    struct Kept {
+        FileStamp stamp;
+        ValueMap map;
+    };
+    std::mutex mutex_;
+    std::unordered_map<std::string, Kept> maps_;
+};
 
 } // namespace
 
@@ -268,12 +312,20 @@ bool parsePlist(const char* data, size_t size, Value* root) {
 ValueMap getValueMapFromData(const char* data, size_t size) { return rootMap(data, size, "data"); }
 
 ValueMap getValueMapFromFile(const std::string& name) {
-    auto text = FileUtils::instance().getContents(name);
+    FileUtils& files = FileUtils::instance();
+    // Stamped before the read: a change in between is seen as a change next time.
+    std::optional<FileStamp> stamp = files.stampOf(name);
+    ValueMap map;
+    if (stamp && KeptMaps::instance().find(name, *stamp, &map)) return map;
+    auto text = files.getContents(name);
     if (!text) {
         log("plist: %s is missing", name.c_str());
         return {};
     }
-    return rootMap(text->data(), text->size(), name);
+    if (readRootMap(text->data(), text->size(), name, &map) && stamp &&
+        !FileUtils::isRecent(*stamp, FileUtils::nowNs()))
+        KeptMaps::instance().keep(name, std::move(*stamp), map);
+    return map;
 }
 
 } // namespace gx

@@ -69,12 +69,32 @@ std::vector<std::string> wrapText(std::string_view utf8, float fontSize, float w
     return lines;
 }
 
+// Walks the text as wrapText breaks it, counting instead of copying: every widget measures its text on
+// each change, and a table sets hundreds of them as it starts.
 TextExtent measureText(std::string_view utf8, float fontSize, float wrapWidth) {
     TextExtent e;
-    const auto lines = wrapText(utf8, fontSize, wrapWidth);
-    for (const auto& l : lines)
-        e.width = std::max(e.width, textWidth(l, fontSize));
-    e.lines = static_cast<int>(lines.size());
+    if (utf8.empty()) return e;
+    const float advance = advanceOf(fontSize);
+    size_t longest = 0, count = 0;
+    float width = 0.f;
+    int lines = 1;
+    for (size_t i = 0; i < utf8.size();) {
+        const size_t n = utf8SequenceLength(utf8, i);
+        const bool lineBreak = n == 1 && utf8[i] == '\n';
+        i += n;
+        if (lineBreak || (wrapWidth > 0.f && count > 0 && width + advance > wrapWidth)) {
+            longest = std::max(longest, count);
+            ++lines;
+            count = 0;
+            width = 0.f;
+            if (lineBreak) continue;
+        }
+        ++count;
+        width += advance;
+    }
+    longest = std::max(longest, count);
+    e.width = static_cast<float>(longest) * advance;
+    e.lines = lines;
     e.height = static_cast<float>(e.lines) * lineHeightOf(fontSize);
     return e;
 }

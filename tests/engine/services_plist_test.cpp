@@ -2,6 +2,12 @@
 
 #include "engine/plist.h"
 
+#include <utime.h>
+
+#include <ctime>
+#include <filesystem>
+#include <string>
+
 namespace {
 
 using gx::Value;
@@ -63,6 +69,57 @@ TEST_F(PlistTest, MissingMalformedOrNonDictionaryFilesGiveEmptyAndALogLine) {
         EXPECT_TRUE(gx::getValueMapFromFile(c.name).empty());
         EXPECT_TRUE(logged(c.logPart));
     }
+}
+
+// A dictionary read once is handed out again only while its file stays as it was: an overlay changed,
+// a file rewritten, the same name found in another folder, or a malformed one each read afresh.
+TEST_F(PlistTest, AFileChangedSinceItWasReadIsReadAgain) {
+    gx::FileUtils& files = gx::FileUtils::instance();
+    auto dict = [](const char* value) {
+        return std::string("<plist><dict><key>v</key><string>") + value + "</string></dict></plist>";
+    };
+    auto read = [](const std::string& name) {
+        const gx::ValueMap m = gx::getValueMapFromFile(name);
+        auto it = m.find("v");
+        return it == m.end() ? std::string("-") : it->second.asString();
+    };
+
+    files.addOverlayFile("o.plist", dict("one"));
+    EXPECT_EQ(read("o.plist"), "one");
+    EXPECT_EQ(read("o.plist"), "one");
+    files.addOverlayFile("o.plist", dict("two"));
+    EXPECT_EQ(read("o.plist"), "two");
+    files.clearOverlay();
+    files.addOverlayFile("o.plist", dict("one"));
+    EXPECT_EQ(read("o.plist"), "one");
+
+    // On disk: files dated an hour back, as an old resource is.
+    const std::string a = dir() + "a/", b = dir() + "b/";
+    auto write = [](const std::string& path, const std::string& text, time_t age) {
+        ASSERT_TRUE(gx::FileUtils::instance().writeStringToFile(text, path));
+        const time_t when = ::time(nullptr) - age;
+        const struct utimbuf times = {when, when};
+        ASSERT_EQ(::utime(path.c_str(), &times), 0);
+    };
+    write(a + "d.plist", dict("aaa"), 3600);
+    files.setSearchPaths({a});
+    EXPECT_EQ(read("d.plist"), "aaa");
+    EXPECT_EQ(read("d.plist"), "aaa");
+    write(a + "d.plist", dict("bbbb"), 3600); // another size, the same time
+    EXPECT_EQ(read("d.plist"), "bbbb");
+    write(a + "d.plist", dict("cccc"), 7200); // the same size, another time
+    EXPECT_EQ(read("d.plist"), "cccc");
+    write(b + "d.plist", dict("dddd"), 7200);
+    files.setSearchPaths({b, a});
+    EXPECT_EQ(read("d.plist"), "dddd");
+    write(b + "d.plist", "<plist><dict><key>v</key><str", 3600);
+    for (int i = 0; i < 2; ++i) {
+        clearLog();
+        EXPECT_EQ(read("d.plist"), "-");
+        EXPECT_TRUE(logged("not a property list"));
+    }
+    std::filesystem::remove(b + "d.plist");
+    EXPECT_EQ(read("d.plist"), "cccc");
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "engine/text_metrics.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,6 +48,39 @@ TEST(TextMetrics, WrapsAnywhereAtTheWidthAndAtLineBreaks) {
     e = gx::measureText("", 20.f, 100.f);
     EXPECT_EQ(e.lines, 0);
     EXPECT_FLOAT_EQ(e.height, 0.f);
+}
+
+// The measure counts where wrapText copies; both must break the same texts at the same places.
+TEST(TextMetrics, MeasureAgreesWithTheWrappedLines) {
+    const struct {
+        const char* text;
+        float fontSize, wrapWidth;
+    } cases[] = {
+        {"", 10.f, 0.f},
+        {"\n", 10.f, 0.f},
+        {"abc\n", 10.f, 25.f},
+        {"\n\nab", 10.f, 0.f},
+        {"abcdefg", 10.f, 30.f},
+        {"abcdefg", 10.f, 29.9f},
+        {"ab\ncdefgh\ni", 10.f, 40.f},
+        {"一二三四五六七八九十壹贰叁", 24.f, 300.f},
+        {"a\xE4\xBD\nb\xFF\xFF"
+         "c",
+         7.f, 15.f},
+        {"a😀b😀c", 12.f, 24.f},
+        {"abc", 20.f, 5.f},
+        {"abc", 0.f, 5.f},
+    };
+    for (const auto& c : cases) {
+        const auto lines = gx::wrapText(c.text, c.fontSize, c.wrapWidth);
+        float width = 0.f;
+        for (const auto& l : lines)
+            width = std::max(width, gx::textWidth(l, c.fontSize));
+        const gx::TextExtent e = gx::measureText(c.text, c.fontSize, c.wrapWidth);
+        EXPECT_EQ(e.lines, static_cast<int>(lines.size())) << c.text << " in " << c.wrapWidth;
+        EXPECT_FLOAT_EQ(e.width, width) << c.text << " in " << c.wrapWidth;
+        EXPECT_FLOAT_EQ(e.height, lines.size() * gx::lineHeightOf(c.fontSize)) << c.text;
+    }
 }
 
 } // namespace
