@@ -12,6 +12,8 @@ namespace {
 // temporary each time.
 const std::string kBackPicture = "card/cardback.png";
 const std::string kFacePicture = "card/bg.png";
+const std::string kFirstSuit = "card/c0.png";
+const std::string kFirstValue = "card/r1.png";
 constexpr unsigned char kSmallJoker = 0x4E;
 constexpr unsigned char kBigJoker = 0x4F;
 constexpr unsigned char kSpecialFace = 0x5E;
@@ -21,6 +23,25 @@ std::string numbered(const char* pattern, int n) {
     char buf[64];
     std::snprintf(buf, sizeof buf, pattern, n);
     return buf;
+}
+
+// The value and suit pictures of every colour and value nibble, named once: cards are drawn by the
+// hundred at every deal.
+struct FacePictures {
+    std::string red[16], black[16], suit[16];
+};
+
+const FacePictures& Faces() {
+    static const FacePictures faces = [] {
+        FacePictures f;
+        for (int n = 0; n < 16; ++n) {
+            f.red[n] = numbered("card/r%d.png", n);
+            f.black[n] = numbered("card/b%d.png", n);
+            f.suit[n] = numbered("card/c%d.png", n);
+        }
+        return f;
+    }();
+    return faces;
 }
 
 } // namespace
@@ -35,6 +56,8 @@ Poker* Poker::CreateCard(unsigned char cbCardData, bool bEffect) {
     return card;
 }
 
+gx::Sprite* Poker::CreateBack() { return gx::Sprite::create(kBackPicture); }
+
 Poker::~Poker() = default;
 
 bool Poker::init(unsigned char cbCardData, bool bEffect) {
@@ -45,9 +68,9 @@ bool Poker::init(unsigned char cbCardData, bool bEffect) {
 
     // A missing part picture would leave a null child that every later call touches, so it fails the
     // card as a missing back does.
-    auto* small = gx::Sprite::create("card/c0.png");
-    auto* big = gx::Sprite::create("card/c0.png");
-    auto* value = gx::Sprite::create("card/r1.png");
+    auto* small = gx::Sprite::create(kFirstSuit);
+    auto* big = gx::Sprite::create(kFirstSuit);
+    auto* value = gx::Sprite::create(kFirstValue);
     if (!small || !big || !value) return false;
     m_pSmallColor = small;
     m_pBigColor = big;
@@ -62,8 +85,12 @@ bool Poker::init(unsigned char cbCardData, bool bEffect) {
     addChild(m_pCardValue);
     setAnchorPoint(gx::Vec2::ANCHOR_BOTTOM_LEFT);
 
-    ReSetCard();
-    SetCardData(cbCardData);
+    // The back is shown already; hiding the parts leaves the card as a reset does.
+    m_pSmallColor->setVisible(false);
+    m_pBigColor->setVisible(false);
+    m_pCardValue->setVisible(false);
+    ClearStates();
+    if (cbCardData != 0) SetCardData(cbCardData);
 
     if (bEffect) {
         const gx::Size& size = getContentSize();
@@ -114,10 +141,10 @@ void Poker::SetCardData(unsigned char cbCardData) {
     // Suits 0 and 2 are the red ones.
     const int colour = cbCardData >> 4;
     const int value = cbCardData & 0x0F;
-    m_pCardValue->setTexture(numbered(colour % 2 == 0 ? "card/r%d.png" : "card/b%d.png", value));
-    const std::string suit = numbered("card/c%d.png", colour);
-    m_pSmallColor->setTexture(suit);
-    m_pBigColor->setTexture(suit);
+    const FacePictures& faces = Faces();
+    m_pCardValue->setTexture(colour % 2 == 0 ? faces.red[value] : faces.black[value]);
+    m_pSmallColor->setTexture(faces.suit[colour]);
+    m_pBigColor->setTexture(faces.suit[colour]);
 }
 
 void Poker::SetCardDataEx(unsigned char cbCardData) {
@@ -151,6 +178,10 @@ void Poker::selecte(bool bSelect) {
 
 void Poker::ReSetCard() {
     SetCardData(0);
+    ClearStates();
+}
+
+void Poker::ClearStates() {
     stopAllActions();
     // Re-ordering a child moves it behind its equals, so a card already at 0 is left where it is.
     if (getLocalZOrder() != 0) setLocalZOrder(0);

@@ -14,6 +14,9 @@ class Poker : public gx::Sprite {
 public:
     // Null when the card's pictures are missing.
     static Poker* CreateCard(unsigned char cbCardData, bool bEffect);
+    // The back picture alone, all that a face-down card shows, for the piles of a hundred cards that a
+    // deal only moves and removes. Null when the picture is missing.
+    static gx::Sprite* CreateBack();
     ~Poker() override;
 
     // The card's own init sits beside the node's, which stays reachable.
@@ -33,6 +36,11 @@ public:
     void ReSetCard();
     void out() { m_bOut = true; }
 
+private:
+    // What a reset does besides showing the back.
+    void ClearStates();
+
+public:
     gx::Sprite* m_pSmallColor = nullptr; // small suit, under the value
     gx::Sprite* m_pBigColor = nullptr;   // big suit, lower right
     gx::Sprite* m_pCardValue = nullptr;  // value, upper left

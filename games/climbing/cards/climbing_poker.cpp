@@ -22,7 +22,7 @@ std::string numbered(const char* pattern, int n) {
 bool ClimbingPoker::init(unsigned char cbCardData, bool bEffect) {
     // The base builds the back and the three parts and resets the card; the face is drawn here.
     if (!Poker::init(0, false)) return false;
-    SetCardData(cbCardData);
+    if (cbCardData != 0) SetCardData(cbCardData);
     if (bEffect) {
         const gx::Size& size = getContentSize();
         UIplayParticle(this, "ParticleSystem/changebank.plist", gx::Vec2(size.width / 2, size.height / 2),

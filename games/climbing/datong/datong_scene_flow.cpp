@@ -135,7 +135,7 @@ void DaTongScene::SetDispatchCards(uint8_t card, int revealedIndex, int count) {
     RemoveDispatchCards(count);
     const float step = (m_pDispatch->getContentSize().width - 71.f) / (count - 1);
     for (int n = count - 1, i = 0; n >= 0; --n, ++i) {
-        DaTongPoker* pile = n == revealedIndex ? DaTongPoker::CreateCard(card, false) : DaTongPoker::CreateCard(0, false);
+        gx::Node* pile = n == revealedIndex ? DaTongPoker::CreateCard(card, false) : Poker::CreateBack();
         if (!pile) continue;
         pile->setScale(0.5f);
         pile->setAnchorPoint(gx::Vec2(0.f, 0.f));
@@ -243,7 +243,7 @@ void DaTongScene::PileStep() {
     const int view = ViewOf(m_nDealingChair);
     if (view < 0 || !m_pDispatch) return;
     gx::Node* card = m_pDispatch->getChildByTag(m_nDealt - 1);
-    gx::Node* target = Seek(m_pDispatch, Format("toPos%d", view).c_str());
+    gx::Node* target = DealTarget(view);
     if (card) {
         if (m_nGamePhase != kPhaseDealing) {
             m_pDispatch->stopAllActions();

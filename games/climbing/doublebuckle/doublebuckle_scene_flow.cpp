@@ -213,7 +213,7 @@ void DoubleBuckleScene::DealStep() {
     const int view = ViewOf(m_nNextDealChair);
     if (view < 0) return;
     gx::Node* card = m_pDispatch->getChildByTag(m_nDealStep - 1);
-    gx::Node* target = Seek(m_pDispatch, Format("toPos%d", view).c_str());
+    gx::Node* target = DealTarget(view);
     if (card && target) {
         if (m_nDealStep - 1 == m_nLightIndex) {
             card->runAction(gx::MoveTo::create(0.05f, target->getPosition()));

@@ -273,7 +273,7 @@ void DoubleBuckleScene::SetDispatchCards(uint8_t lightCard, int lightIndex, int 
     const float step = (m_pDispatch->getContentSize().width - 71.f) / (count - 1);
     int k = 0;
     for (int i = count - 1; i >= 0; --i, ++k) {
-        DoubleBucklePoker* card = DoubleBucklePoker::CreateCard(i == lightIndex ? lightCard : 0, false);
+        gx::Node* card = i == lightIndex ? DoubleBucklePoker::CreateCard(lightCard, false) : Poker::CreateBack();
         if (!card) continue;
         card->setScale(0.5f);
         card->setAnchorPoint(gx::Vec2(0.f, 0.f));

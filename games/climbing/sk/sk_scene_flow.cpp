@@ -105,7 +105,7 @@ void SKScene::SetDispatchCards(uint8_t card, int position, int total) {
     const float step = (m_pDispatch->getContentSize().width - 71.f) / (total - 1);
     int k = 0;
     for (int i = total - 1; i >= 0; --i, ++k) {
-        SKPoker* sprite = SKPoker::CreateCard(i == position ? card : 0, false);
+        gx::Node* sprite = i == position ? SKPoker::CreateCard(card, false) : Poker::CreateBack();
         if (!sprite) continue;
         sprite->setScale(0.5f);
         sprite->setAnchorPoint(gx::Vec2(0.f, 0.f));
@@ -270,7 +270,7 @@ void SKScene::DealFlightStep() {
     if (seat >= 0 && card) {
         if (m_pTown->dispatch == SKTownSettings::Dispatch::kNoAction)
             card->setTag(kTagHolderBase + m_nDealt % 4);
-        gx::Node* target = Seek(m_pDispatch, Format("toPos%d", seat));
+        gx::Node* target = DealTarget(seat);
         const gx::Vec2 to = target ? target->getPosition() : card->getPosition();
         if (m_nDealt - 1 == m_nRevealedPosition)
             card->runAction(gx::MoveTo::create(m_fDealStep, to));

@@ -475,6 +475,7 @@ gx::Node* ClimbingTable::BindCardBoards(const PlayActions& actions) {
     Show(m_pDispatch, false);
     m_pFriendArea = Seek(boards, "FriendCards");
     for (int v = 0; v < m_nViews; ++v) {
+        m_pDealTarget[v] = Seek(m_pDispatch, Format("toPos%d", v));
         m_pOutCards[v] = Seek(boards, Format("OutCards%d", v));
         m_pLeftCards[v] = Seek(boards, Format("LeftCards%d", v));
     }

@@ -188,6 +188,8 @@ protected:
     // play buttons "Btns_CardShot" and the sort buttons "Btns_CardSort" (tagged kTagSortCount and
     // kTagSortValue, by count shown), bound to `actions`; the pile and both button groups hidden.
     gx::Node* BindCardBoards(const PlayActions& actions);
+    // Where the pile's cards fly to a view's seat ("toPos%d" on the pile), or null.
+    gx::Node* DealTarget(int view) const { return view >= 0 && view < m_nViews ? m_pDealTarget[view] : nullptr; }
     // The sort button that changes to the other order: by count while `order` is 2 (by value), by value
     // while it is 1; another order changes nothing.
     void ShowSortOrder(int order);
@@ -246,6 +248,7 @@ protected:
     gx::Node* m_pPlayer[kMaxViews] = {};
     // What BindCardBoards, BindTrustee and BindNoBomb find (null where the layout lacks it).
     gx::Node* m_pDispatch = nullptr;
+    gx::Node* m_pDealTarget[kMaxViews] = {};
     gx::Node* m_pFriendArea = nullptr;
     gx::Node* m_pOutCards[kMaxViews] = {};
     gx::Node* m_pLeftCards[kMaxViews] = {};

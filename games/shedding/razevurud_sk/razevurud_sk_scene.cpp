@@ -38,6 +38,19 @@ void GameScene::InitGameUI() {
     gx::Node* board = Seek(boards, "CentreBG");
     SetCMDToButtonByName("Close", CMD_BOMB_BOARD_CLOSE, board);
     if (board) board->setLocalZOrder(1000000);
+
+    m_pDeckBoard = Seek("board_dispatch");
+    for (int v = 0; v < kViews; ++v)
+        m_pDeckTarget[v] = Seek(m_pDeckBoard, Numbered("toPos%d", v).c_str());
+    m_pBombBoard = Seek("CentreBG");
+    for (int c = 0; c < kChairs; ++c) {
+        gx::Node* row = Seek(m_pBombBoard, Numbered("play%d", c).c_str());
+        for (int l = 0; l < kLines; ++l)
+            m_pBombCount[c][l] = Seek(row, Numbered("num%d", l + 4).c_str());
+    }
+    gx::Node* own = Seek("LineSumNode");
+    for (int l = 0; l < kLines; ++l)
+        m_pOwnBombCount[l] = Seek(own, Numbered("num_%d", l + 4).c_str());
 }
 
 void GameScene::onExit() {
@@ -247,23 +260,18 @@ void GameScene::OnSubPassCard(const std::uint8_t* data, std::uint16_t size) {
 }
 
 void GameScene::WriteBombNames() {
-    gx::Node* board = Seek("CentreBG");
     for (std::uint16_t c = 0; c < kChairs; ++c)
         if (const tagUserInfo* user = TableUser(c))
-            SetText(Seek(board, Numbered("nickname%d", c).c_str()), user->szNickName);
+            SetText(Seek(m_pBombBoard, Numbered("nickname%d", c).c_str()), user->szNickName);
 }
 
 void GameScene::WriteBombCounts(const std::int32_t (&counts)[kChairs][kLines]) {
-    gx::Node* board = Seek("CentreBG");
-    for (int c = 0; c < kChairs; ++c) {
-        gx::Node* row = Seek(board, Numbered("play%d", c).c_str());
+    for (int c = 0; c < kChairs; ++c)
         for (int l = 0; l < kLines; ++l)
-            SetText(Seek(row, Numbered("num%d", l + 4).c_str()), std::to_string(counts[c][l]));
-    }
+            SetText(m_pBombCount[c][l], std::to_string(counts[c][l]));
     const std::uint16_t me = GetMeChairID();
-    gx::Node* own = Seek("LineSumNode");
     for (int l = 0; l < kLines; ++l)
-        SetText(Seek(own, Numbered("num_%d", l + 4).c_str()), std::to_string(me < kChairs ? counts[me][l] : 0));
+        SetText(m_pOwnBombCount[l], std::to_string(me < kChairs ? counts[me][l] : 0));
 }
 
 void GameScene::OnSubDispatchCard(const std::uint8_t* data, std::uint16_t size) {
@@ -284,15 +292,20 @@ void GameScene::SetDispatchCards(std::uint8_t turnedCard, int position) {
     m_cbTurnedCard = turnedCard;
     m_wDealChair = m_wCurrentUser;
     m_nNextDeckCard = 0;
-    gx::Node* board = Seek("board_dispatch");
+    gx::Node* board = m_pDeckBoard;
     if (!board) return;
     board->setVisible(true);
     const gx::Size size = board->getContentSize();
     const float spacing = (size.width - 71.f) / 107.f;
     for (int i = kDeckCards - 1; i >= 0; --i) {
-        PokerSub* card = PokerSub::CreateCard(0, false);
+        gx::Node* card = nullptr;
+        if (i != position || turnedCard == 0) {
+            card = Poker::CreateBack();
+        } else if (PokerSub* turned = PokerSub::CreateCard(0, false)) {
+            turned->SetCardData(turnedCard);
+            card = turned;
+        }
         if (!card) continue;
-        if (i == position && turnedCard != 0) card->SetCardData(turnedCard);
         card->setScale(0.5f);
         card->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
         float x = (107 - i) * spacing;
@@ -323,9 +336,10 @@ void GameScene::DealDeckTick() {
         StopDeck();
         return;
     }
-    gx::Node* board = Seek("board_dispatch");
+    gx::Node* board = m_pDeckBoard;
     gx::Node* card = board ? board->getChildByTag(m_nNextDeckCard) : nullptr;
-    gx::Node* target = Seek(board, Numbered("toPos%d", ViewOf(m_wDealChair)).c_str());
+    const int view = ViewOf(m_wDealChair);
+    gx::Node* target = view >= 0 && view < kViews ? m_pDeckTarget[view] : nullptr;
     if (card) {
         if (target)
             card->runAction(gx::Sequence::create(gx::MoveTo::create(m_Config.fFlySeconds, target->getPosition()),
@@ -340,7 +354,7 @@ void GameScene::DealDeckTick() {
 
 void GameScene::StopDeck() {
     unschedule(kDeckKey);
-    gx::Node* board = Seek("board_dispatch");
+    gx::Node* board = m_pDeckBoard;
     if (!board) return;
     for (int i = 0; i < kDeckCards; ++i)
         board->removeChildByTag(i);

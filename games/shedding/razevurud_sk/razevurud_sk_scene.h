@@ -113,6 +113,13 @@ private:
     std::uint8_t m_cbTurnedCard = 0;
     std::uint16_t m_wDealChair = kNoChair;
     int m_nNextDeckCard = 0;
+    // The deck, its flight targets and the bomb board's counts, bound once: the deal moves a card a
+    // tick, and the counts are written at every reset and bomb.
+    gx::Node* m_pDeckBoard = nullptr;
+    gx::Node* m_pDeckTarget[kViews] = {};
+    gx::Node* m_pBombBoard = nullptr;
+    gx::Node* m_pBombCount[kChairs][kLines] = {};
+    gx::Node* m_pOwnBombCount[kLines] = {};
 };
 
 } // namespace CSSK

@@ -3,6 +3,7 @@
 // and entry in every status.
 #include "tests/games/shedding_sft_table/sft_probe.h"
 
+#include "engine/sprite.h"
 #include "games/shedding/razevurud_sk/razevurud_sk_register.h"
 #include "games/shedding/razevurud_sk/razevurud_sk_scene.h"
 #include "tests/support/layout_check.h"
@@ -140,7 +141,11 @@ TEST_F(SkTable, DealsTheDeckWithItsTurnedCardAndTheHandByValue) {
     auto* turned = dynamic_cast<Poker*>(deck->getChildByTag(5));
     ASSERT_NE(turned, nullptr);
     EXPECT_EQ(turned->getCardData(), 0x23);
-    EXPECT_EQ(dynamic_cast<Poker*>(deck->getChildByTag(6))->getCardData(), 0);
+    // The others lie face down: the back picture alone.
+    auto* down = dynamic_cast<gx::Sprite*>(deck->getChildByTag(6));
+    ASSERT_NE(down, nullptr);
+    EXPECT_EQ(down->getTexturePath(), "card/cardback.png");
+    EXPECT_EQ(down->getChildrenCount(), 0u);
     EXPECT_FALSE(scene->onTouchBegan(nullptr, nullptr));
     stage.advance(1.0);
     // The hand lies by value, the turned card at the leader's first-out mark.
