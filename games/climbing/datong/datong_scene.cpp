@@ -196,7 +196,7 @@ void DaTongScene::EventSwitchUserChair(int nSeatA, int nSeatB) { SwapSeats(nSeat
 void DaTongScene::RefreshPlayerView() {
     if (m_pDispatch) {
         if (!CanSeeCards())
-            if (gx::Node* revealed = m_pDispatch->getChildByTag(m_nRevealedIndex)) revealed->removeFromParent();
+            if (gx::Node* revealed = PileCard(m_nRevealedIndex)) revealed->removeFromParent();
         for (int v = 0; v < kViews; ++v)
             if (gx::Node* mark = m_pDispatch->getChildByTag(kTagHolderBase + v)) mark->removeFromParent();
     }

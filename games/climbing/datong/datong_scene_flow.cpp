@@ -282,7 +282,7 @@ void DaTongScene::HandStep() {
 
 void DaTongScene::RevealedMarking() {
     if (!m_pDispatch) return;
-    gx::Node* revealed = m_pDispatch->getChildByTag(m_nRevealedIndex);
+    gx::Node* revealed = PileCard(m_nRevealedIndex);
     if (m_nFirstHolder == m_nSecondHolder) {
         if (revealed) revealed->removeFromParent();
         const uint8_t twice[2] = {m_cbRevealedCard, m_cbRevealedCard};
@@ -562,8 +562,7 @@ bool DaTongScene::OnSubLeftCards(const void* data, uint16_t size) {
     if (!ReadLeftCards(data, size, l)) return true;
     m_Hand.SetCardDate(nullptr, 0);
     Empty(m_pFriendArea);
-    if (m_pDispatch)
-        if (gx::Node* revealed = m_pDispatch->getChildByTag(m_nRevealedIndex)) revealed->removeFromParent();
+    if (gx::Node* revealed = PileCard(m_nRevealedIndex)) revealed->removeFromParent();
     Show(m_pCardShot, false);
     for (int v = 0; v < kViews; ++v) {
         Empty(m_pOutCards[v]);

@@ -252,8 +252,8 @@ void DoubleBuckleScene::RemoveHolderMarks() {
 }
 
 void DoubleBuckleScene::RefreshPlayerView() {
-    if (m_pDispatch && !CanSeeCards())
-        if (gx::Node* light = m_pDispatch->getChildByTag(m_nLightIndex)) light->removeFromParent();
+    if (!CanSeeCards())
+        if (gx::Node* light = PileCard(m_nLightIndex)) light->removeFromParent();
     RemoveHolderMarks();
     if (SettleSwap(true)) RefillSeats(m_lRoomScores);
 }

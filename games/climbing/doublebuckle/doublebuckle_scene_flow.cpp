@@ -205,7 +205,7 @@ bool DoubleBuckleScene::OnSubDispatchCard(const void* data, uint16_t size) {
 void DoubleBuckleScene::DealStep() {
     if (!m_pDispatch) return;
     if (m_nGameState != kStateDealing) {
-        if (gx::Node* light = m_pDispatch->getChildByTag(m_nLightIndex)) light->removeFromParent();
+        if (gx::Node* light = PileCard(m_nLightIndex)) light->removeFromParent();
         RemoveHolderMarks();
         m_pDispatch->stopActionByTag(kDealTag);
         return;
@@ -258,7 +258,7 @@ void DoubleBuckleScene::FinalSort() {
 
 void DoubleBuckleScene::RevealLightCard() {
     if (!m_pDispatch) return;
-    gx::Node* light = m_pDispatch->getChildByTag(m_nLightIndex);
+    gx::Node* light = PileCard(m_nLightIndex);
     if (m_nGameState != kStateDealing) {
         if (light) light->removeFromParent();
         return;
@@ -509,8 +509,7 @@ bool DoubleBuckleScene::OnSubLeftCards(const void* data, uint16_t size) {
     if (l.endKind == 3) PlayGenderSound(MyChair(), "balance_double.mp3");
     m_Hand.SetCardDate(nullptr, 0);
     Empty(m_pFriendArea);
-    if (m_pDispatch)
-        if (gx::Node* light = m_pDispatch->getChildByTag(m_nLightIndex)) light->removeFromParent();
+    if (gx::Node* light = PileCard(m_nLightIndex)) light->removeFromParent();
     Show(m_pCardShot, false);
     for (int v = 0; v < kViews; ++v) {
         Empty(m_pOutCards[v]);

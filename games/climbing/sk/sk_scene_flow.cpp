@@ -326,13 +326,13 @@ void SKScene::DealEnd() {
         VoiceFolder(SexOf(MyChair())) +
         (m_pTown->town == kSKTownLiShui && (Random(2) != 0) ? "meFirstOut1.mp3" : "meFirstOut.mp3");
     if (m_nHolder[0] >= 0 && m_nHolder[0] == m_nHolder[1]) {
-        m_pDispatch->removeChildByTag(m_nRevealedPosition);
+        if (gx::Node* card = PileCard(m_nRevealedPosition)) card->removeFromParent();
         const uint8_t pair[2] = {m_cbRevealedCard, m_cbRevealedCard};
         SetOutCard(m_nHolder[0], pair, 2, 0.5f);
         PlaySound(voice);
     } else if (m_nHolder[0] >= 0 && m_nHolder[1] >= 0 && ViewOf(m_nHolder[0]) >= 0 &&
                ViewOf(m_nHolder[1]) >= 0) {
-        if (gx::Node* card = m_pDispatch->getChildByTag(m_nRevealedPosition))
+        if (gx::Node* card = PileCard(m_nRevealedPosition))
             card->setTag(kTagHolderBase + ViewOf(m_nHolder[0]));
         const int second = ViewOf(m_nHolder[1]);
         if (SKPoker* twin = SKPoker::CreateCard(m_cbRevealedCard, false)) {

@@ -109,6 +109,15 @@ void ClimbingTable::PlayLoseAniOn(gx::Node* panel, bool lost) const {
         ray->runAction(gx::Sequence::create(gx::DelayTime::create(0.8f), gx::FadeOut::create(0.7f)));
 }
 
+gx::Node* ClimbingTable::DealTarget(int view) const {
+    if (view < 0 || view >= m_nViews) return nullptr;
+    // The pile's children are taken away by tags the records name, so a target may have gone with them.
+    gx::Node* target = m_pDealTarget[view].get();
+    for (gx::Node* up = target ? target->getParent() : nullptr; up; up = up->getParent())
+        if (up == m_pDispatch) return target;
+    return nullptr;
+}
+
 gx::Node* ClimbingTable::Seek(const char* name) const { return TLSeekNodeByName(m_pLayout, name); }
 gx::Node* ClimbingTable::Seek(gx::Node* root, const char* name) const { return TLSeekNodeByName(root, name); }
 

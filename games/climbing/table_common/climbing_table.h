@@ -14,6 +14,7 @@
 #include "core/state/base_layer.h"
 #include "core/state/records.h"
 #include "engine/node.h"
+#include "engine/ref.h"
 #include "engine/types.h"
 #include "frame/game_frame_interfaces.h"
 
@@ -188,8 +189,13 @@ protected:
     // play buttons "Btns_CardShot" and the sort buttons "Btns_CardSort" (tagged kTagSortCount and
     // kTagSortValue, by count shown), bound to `actions`; the pile and both button groups hidden.
     gx::Node* BindCardBoards(const PlayActions& actions);
+    // The pile's card at `index` (its tag), or null. A negative index (none revealed, or a record's)
+    // names no card but would find the pile's own untagged nodes, its targets.
+    gx::Node* PileCard(int index) const {
+        return m_pDispatch && index >= 0 ? m_pDispatch->getChildByTag(index) : nullptr;
+    }
     // Where the pile's cards fly to a view's seat ("toPos%d" on the pile), or null.
-    gx::Node* DealTarget(int view) const { return view >= 0 && view < m_nViews ? m_pDealTarget[view] : nullptr; }
+    gx::Node* DealTarget(int view) const;
     // The sort button that changes to the other order: by count while `order` is 2 (by value), by value
     // while it is 1; another order changes nothing.
     void ShowSortOrder(int order);
@@ -248,7 +254,7 @@ protected:
     gx::Node* m_pPlayer[kMaxViews] = {};
     // What BindCardBoards, BindTrustee and BindNoBomb find (null where the layout lacks it).
     gx::Node* m_pDispatch = nullptr;
-    gx::Node* m_pDealTarget[kMaxViews] = {};
+    gx::WeakRef<gx::Node> m_pDealTarget[kMaxViews];
     gx::Node* m_pFriendArea = nullptr;
     gx::Node* m_pOutCards[kMaxViews] = {};
     gx::Node* m_pLeftCards[kMaxViews] = {};

@@ -1,6 +1,8 @@
 // The DaTong table from the seat to the play: the kind's scene, the deal with its revealed card, the
 // lead, plays and passes, partner cards, and every record a server could send short or unsound.
 #include <cstring>
+#include <functional>
+#include <string>
 
 #include "tests/games/climbing_datong_table/datong_table.h"
 
@@ -203,6 +205,30 @@ TEST_F(DTTable, RoomScoresAreTakenOnlyInAFriendRoom) {
     Build(0, US_READY, SERVER_RULE_FRIEND);
     EXPECT_TRUE(Feed(102, srv::roomScores(totals)));
     EXPECT_EQ(scene->GetRoomScores()[2], 4000000000LL);
+}
+
+// The pile's flight targets carry no tag, as a revealed index of -1 (none yet, or a round reset) names
+// no card: clearing "the revealed card" then must leave them where they are.
+TEST_F(DTTable, NoRevealedCardTakesNothingOfThePile) {
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } cases[] = {
+        {"a looker's refresh before a deal",
+         [this] {
+             frame.lookon = true;
+             scene->RefreshPlayerView();
+         }},
+        {"the cards left before a deal",
+         [this] { ASSERT_TRUE(Feed(datong::SUB_S_LEFT_CARDS, srv::leftCards(srv::LeftCards{}))); }},
+    };
+    for (const auto& c : cases) {
+        Build();
+        c.act();
+        for (int v = 0; v < 4; ++v)
+            EXPECT_NE(Find("board_dispatch", ("toPos" + std::to_string(v)).c_str()), nullptr)
+                << c.what << " " << v;
+    }
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // hand, the rows and the buttons show, partner and left cards, the card recorder through a scripted
 // hand, and the no-bomb question with the choice sent back.
 #include <algorithm>
+#include <functional>
+#include <string>
 
 #include "tests/games/climbing_doublebuckle_table/doublebuckle_table.h"
 
@@ -324,6 +326,42 @@ TEST_F(DBTable, WithoutRulesThePlayIsShownButNothingIsOffered) {
     TapCard(Row().front());
     Tap("btn_out");
     EXPECT_TRUE(frame.sent.empty()) << "no play and no automatic pass without rules";
+}
+
+// The pile's flight targets carry no tag, as a light index of -1 (none yet, or a round reset) names no
+// card: clearing "the light card" then must leave them where they are.
+TEST_F(DBTable, NoLightCardTakesNothingOfThePile) {
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } cases[] = {
+        {"a looker's refresh before a deal",
+         [this] {
+             frame.lookon = true;
+             scene->RefreshPlayerView();
+         }},
+        {"the cards left before a deal",
+         [this] {
+             const Bytes hands[4];
+             ASSERT_TRUE(Feed(doublebuckle::SUB_S_LEFT_CARDS, sksrv::leftCards(hands, 0)));
+         }},
+        {"a deal overtaken by a reset",
+         [this] {
+             Bytes hands[4];
+             const uint8_t counts[4] = {27, 27, 27, 27};
+             ASSERT_TRUE(Feed(100, srv::dispatchCard(0x21, 30, 1, 3, 0, hands, counts)));
+             stage.advance(0.1);
+             scene->ResetData();
+             stage.advance(1.0);
+         }},
+    };
+    for (const auto& c : cases) {
+        Build(kRaroRuz);
+        c.act();
+        for (int v = 0; v < 4; ++v)
+            EXPECT_NE(Find("board_dispatch", ("toPos" + std::to_string(v)).c_str()), nullptr)
+                << c.what << " " << v;
+    }
 }
 
 } // namespace
