@@ -611,7 +611,15 @@ public:
         return *kept;
     }
 
-    BlueprintPtr find(const std::string& name) {
+    struct Kept {
+        BlueprintPtr root;
+        std::vector<KeptFile> files;
+        // The file's own timeline as read with its tree (null when it has none; not there when it did not
+        // read, so that asking for it reads the file and says why). Never run: each caller gets a copy.
+        std::optional<RefPtr<LayoutTimeline>> timeline;
+    };
+
+    std::shared_ptr<const Kept> find(const std::string& name) {
         std::shared_ptr<const Kept> kept;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
@@ -628,20 +636,16 @@ public:
                 if (!text || *text != *f.text) return nullptr;
             }
         }
-        return kept->root;
+        return kept;
     }
 
-    void keep(const std::string& name, BlueprintPtr root, std::vector<KeptFile> files) {
-        auto kept = std::make_shared<const Kept>(Kept{std::move(root), std::move(files)});
+    void keep(const std::string& name, Kept kept) {
+        auto shared = std::make_shared<const Kept>(std::move(kept));
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_kept[name] = std::move(kept);
+        m_kept[name] = std::move(shared);
     }
 
 private:
-    struct Kept {
-        BlueprintPtr root;
-        std::vector<KeptFile> files;
-    };
     std::mutex m_mutex;
     std::map<std::string, std::shared_ptr<const Kept>> m_kept;
 };
@@ -835,11 +839,19 @@ std::string LayoutLoader::resolveName(const std::string& name) {
 Node* LayoutLoader::createNode(const std::string& name) {
     try {
         const std::string path = resolveName(name);
-        BlueprintPtr root = Blueprints::instance().find(path);
+        BlueprintPtr root;
+        if (auto kept = Blueprints::instance().find(path)) root = kept->root;
         if (!root) {
             Reader r;
             root = r.readFile(name, 0);
-            Blueprints::instance().keep(path, root, std::move(r.files));
+            Blueprints::Kept kept{root, std::move(r.files), std::nullopt};
+            // A table that shows a layout usually runs its timeline too: read it now, from the text read.
+            try {
+                kept.timeline = r.embeddedTimeline ? RefPtr<LayoutTimeline>(parseTimeline(*r.embeddedTimeline))
+                                                   : RefPtr<LayoutTimeline>();
+            } catch (const LoadError&) {
+            }
+            Blueprints::instance().keep(path, std::move(kept));
         }
         Making m;
         return m.finish(root->make(m));
@@ -882,6 +894,10 @@ LayoutTimeline* LayoutLoader::createTimelineFromText(std::string_view text, cons
 
 LayoutTimeline* LayoutLoader::createTimeline(const std::string& name) {
     const std::string path = resolveName(name);
+    // As it was read with the file's tree, while the file stays as it was: a table's start reads and
+    // parses its layout once.
+    if (auto kept = Blueprints::instance().find(path); kept && kept->timeline)
+        return *kept->timeline ? (*kept->timeline)->clone() : nullptr;
     auto text = FileUtils::instance().getContents(path);
     if (!text) {
         log("layout: %s is missing", path.c_str());

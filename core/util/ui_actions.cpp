@@ -2,7 +2,6 @@
 
 #include "engine/actions.h"
 #include "engine/animation.h"
-#include "engine/files.h"
 #include "engine/layout.h"
 #include "engine/node.h"
 #include "engine/sprite.h"
@@ -11,9 +10,6 @@
 #include "engine/widgets/widget.h"
 
 #include <algorithm>
-#include <map>
-#include <mutex>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -186,46 +182,8 @@ Node* UILoopAnimation(Node* node, const char* layoutFile, Vec2 position) {
     return root;
 }
 
-namespace {
-// Timelines read, by the file they were read from, each with the stamp the file had just before.
-class KeptTimelines {
-public:
-    static KeptTimelines& instance() {
-        static KeptTimelines* kept = new KeptTimelines(); // never destroyed: tables may start at exit
-        return *kept;
-    }
-
-    LayoutTimeline* make(const std::string& name) {
-        FileUtils& files = FileUtils::instance();
-        const std::string path = LayoutLoader::resolveName(name);
-        const std::optional<FileStamp> stamp = files.stampOf(path);
-        if (stamp && !FileUtils::isRecent(*stamp, FileUtils::nowNs())) {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            auto it = m_kept.find(path);
-            if (it != m_kept.end() && it->second.stamp == *stamp) return it->second.timeline->clone();
-        }
-        // A file with no timeline, or one that cannot be read, is asked again each time: it logs why.
-        LayoutTimeline* timeline = LayoutLoader::createTimeline(name);
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (timeline && stamp)
-            m_kept[path] = Kept{*stamp, RefPtr<LayoutTimeline>(timeline->clone())};
-        else
-            m_kept.erase(path);
-        return timeline;
-    }
-
-private:
-    struct Kept {
-        FileStamp stamp;
-        RefPtr<LayoutTimeline> timeline; // never run: each table gets a copy
-    };
-    std::mutex m_mutex;
-    std::map<std::string, Kept> m_kept;
-};
-} // namespace
-
 LayoutTimeline* UILayoutTimeline(const char* layoutFile) {
-    return layoutFile ? KeptTimelines::instance().make(layoutFile) : nullptr;
+    return layoutFile ? LayoutLoader::createTimeline(layoutFile) : nullptr;
 }
 
 ParticleSystemQuad* UIplayParticle(Node* node, const char* file, Vec2 position, float scale, float z) {

@@ -48,9 +48,8 @@ void UIShadowMoveTo(gx::ui::Widget* widget, gx::Vec2 target, float duration, gx:
 // Loads the layout file under node at position and plays its timeline from frame 0 in a loop. Returns
 // the layout's root, or null (nothing added) for a null node or a layout that does not load.
 gx::Node* UILoopAnimation(gx::Node* node, const char* layoutFile, gx::Vec2 position);
-// The layout file's timeline, autoreleased and not yet started, or null (as the layout loader's). What a
-// file's timeline reads as is kept while the file stays as it was: a table's start does not read and
-// parse its whole layout file a second time.
+// The layout file's timeline, autoreleased and not yet started, or null: the layout loader's (kept with
+// the file's tree while the file stays as it was), for a null name too.
 gx::LayoutTimeline* UILayoutTimeline(const char* layoutFile);
 
 // Starts the particle effect of file at position inside a container added to node at z-order z and

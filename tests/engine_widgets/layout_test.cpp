@@ -305,6 +305,54 @@ TEST_F(LayoutTest, AFileOnDiskIsReadAgainWhenRewrittenHoweverItKeepsItsStamp) {
     qmtest::closeScratchFolder(dir);
 }
 
+// A table's start makes the tree and then asks for the timeline: both come from one reading of the
+// file while it stays as it was, each caller with its own timeline.
+TEST_F(LayoutTest, ATimelineReadWithItsTreeIsKeptAndEachCallerGetsItsOwn) {
+    auto layout = [&](const std::string& timeline) {
+        file("T/Kept.csb", R"({"root": {"name": "Root", "children": [{"kind": "node", "name": "A"}]})" +
+                               (timeline.empty() ? std::string() : R"(, "timeline": )" + timeline) + "}");
+    };
+    auto timeline = [](int duration) {
+        return R"({"duration": )" + std::to_string(duration) +
+               R"(, "tracks": [{"node": "A", "property": "visible", "keys": [{"frame": 0, "value": true}]}]})";
+    };
+    layout(timeline(30));
+    RefPtr<Node> root(LayoutLoader::createNode("T/Kept.csb"));
+    ASSERT_TRUE(root);
+    RefPtr<LayoutTimeline> first(LayoutLoader::createTimeline("T/Kept.csb"));
+    RefPtr<LayoutTimeline> second(LayoutLoader::createTimeline("T/Kept.csb"));
+    ASSERT_TRUE(first && second);
+    EXPECT_NE(first.get(), second.get());
+    EXPECT_EQ(second->getDuration(), 30);
+    root->runAction(first.get());
+    first->gotoFrameAndPlay(10, true);
+    EXPECT_FALSE(second->isPlaying());
+    EXPECT_FALSE(RefPtr<LayoutTimeline>(LayoutLoader::createTimeline("T/Kept.csb"))->isPlaying());
+
+    struct Case {
+        const char* what;
+        std::string timeline;
+        int duration; // 0: none
+        bool makeTreeFirst;
+    } cases[] = {
+        {"a changed file, its tree made first", timeline(45), 45, true},
+        {"a changed file, asked alone", timeline(50), 50, false},
+        {"no timeline any more", "", 0, true},
+        // The tree still stands; asking for the timeline reads the file and says what is wrong.
+        {"a timeline that does not read", R"({"duration": -1})", 0, true},
+        {"a timeline again", timeline(60), 60, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        layout(c.timeline);
+        if (c.makeTreeFirst) {
+            EXPECT_TRUE(RefPtr<Node>(LayoutLoader::createNode("T/Kept.csb")));
+        }
+        RefPtr<LayoutTimeline> t(LayoutLoader::createTimeline("T/Kept.csb"));
+        EXPECT_EQ(t ? t->getDuration() : 0, c.duration);
+    }
+}
+
 TEST_F(LayoutTest, TimelinesPlayFromAFrameOnceOrLooped) {
     file("T/Anim.csb", R"({"root": {"name": "Root", "children": [{"kind": "node", "name": "A"}]},
       "timeline": {"duration": 60, "animations": [{"name": "half", "start": 30, "end": 60}],
