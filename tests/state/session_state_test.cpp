@@ -202,6 +202,16 @@ TEST_F(FaceTest, BuiltInFaceIsCappedByTheFaceCount) {
     EXPECT_EQ(button->getNormalFile(), "facenew/face_10.png");
     EXPECT_EQ(image->getTextureFile(), "facenew/face_3.png");
     EXPECT_EQ(sprite->getTexturePath(), "facenew/face_10.png");
+
+    // A changed count counts from then on; none at all caps every face at 0.
+    gx::FileUtils::instance().addOverlayFile(
+        "facenew/FaceCount.plist",
+        R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict><key>FaceCount</key><integer>5</integer></dict></plist>)");
+    state()->loadFaceImage(image, 1, 12, 0, false);
+    EXPECT_EQ(image->getTextureFile(), "facenew/face_5.png");
+    gx::FileUtils::instance().addOverlayFile("facenew/FaceCount.plist", "");
+    state()->loadFaceImage(image, 1, 12, 0, false);
+    EXPECT_EQ(image->getTextureFile(), "facenew/face_0.png");
     gx::FileUtils::instance().clearOverlay();
 }
 
