@@ -99,9 +99,28 @@ void TractorCardContrl::Clear() {
 }
 
 void TractorCardContrl::SetCardDate(const uint8_t* cards, uint8_t count, int kind) {
+    // A hand is laid again after every deal step, bid, bury and trick: the cards of the last laying
+    // come back with their new faces rather than as new sprites of four pictures each.
+    TractorPoker* spare[kMaxCards];
+    int spares = 0;
+    for (int i = 0; i < m_cbCardCount; ++i) {
+        if (m_pPanel && m_pSprites[i] && m_pSprites[i]->getParent() == m_pPanel) {
+            m_pSprites[i]->retain();
+            spare[spares++] = m_pSprites[i];
+        }
+    }
+    int reused = 0;
+    // Those not shown again go as Clear would have let them go.
+    auto dropSpares = [&] {
+        for (int i = reused; i < spares; ++i)
+            spare[i]->release();
+    };
     Clear();
     if (!m_Settings->keepsExpandedGroup) m_cbExpandedGroup = kNoGroup;
-    if (!m_pPanel || !cards || count == 0) return;
+    if (!m_pPanel || !cards || count == 0) {
+        dropSpares();
+        return;
+    }
     count = std::min<uint8_t>(count, std::min<uint8_t>(m_Settings->capacity, kMaxCards));
     std::memcpy(m_cbCardData, cards, count);
     m_cbCardCount = count;
@@ -111,17 +130,21 @@ void TractorCardContrl::SetCardDate(const uint8_t* cards, uint8_t count, int kin
     gap = std::min(gap, kind == POKER_TABLE || kind == POKER_REVOLUTION ? 30.f : 80.f);
     const float firstX = (width - gap * (count - 1)) * AnchorX() - CardWidth(kind) / 2;
     for (int i = 0; i < count; ++i) {
-        TractorPoker* sprite = MakeCard(m_cbCardData[i]);
+        const bool recycled = reused < spares;
+        TractorPoker* sprite = recycled ? spare[reused++] : MakeCard(m_cbCardData[i]);
         if (!sprite) continue;
+        if (recycled) sprite->Recycle(m_cbCardData[i]);
         const uint32_t tag = NextTag(m_cbCardData[i]);
         sprite->setTag(static_cast<int>(tag));
         m_pPanel->addChild(sprite, 1);
+        if (recycled) sprite->release(); // the panel holds it now
         sprite->setScale(CardScale(kind));
         sprite->setPosition(firstX + i * gap, 0.f);
         if ((m_cbCardData[i] & 0x0F) == 0) sprite->setVisible(false);
         m_dwTags[i] = tag;
         m_pSprites[i] = sprite;
     }
+    dropSpares();
 }
 
 void TractorCardContrl::SetCardBack(uint8_t count) {

@@ -152,5 +152,78 @@ TEST_F(TractorRow, TheThreeDeckHandSpreadsOneColourAtATime) {
     EXPECT_FALSE(shortRow.SetCardSpace(3)) << "25 cards fit without spreading";
 }
 
+// What a row's card shows and holds, as one line, so that a card laid again can be set beside a new one.
+std::string Describe(const gx::Node* node) {
+    const auto* card = dynamic_cast<const tractor::TractorPoker*>(node);
+    if (!card) return "not a card";
+    char text[512];
+    std::snprintf(text, sizeof text,
+                  "data %02X pic %s at %.2f,%.2f z %d tag %d scale %.2f anchor %.2f,%.2f visible %d colour %d/%d "
+                  "shot %d select %d out %d group %d children %zu actions %zu",
+                  card->getCardData(), card->getTexturePath().c_str(), card->getPositionX(), card->getPositionY(),
+                  card->getLocalZOrder(), card->getTag(), card->getScale(), card->getAnchorPoint().x,
+                  card->getAnchorPoint().y, card->isVisible(), card->getColor().r, card->getDisplayedColor().r,
+                  card->m_bShoot, card->m_bSelect, card->m_bOut, card->m_cbColorGroup,
+                  card->getChildrenCount(), card->getNumberOfRunningActions());
+    std::string out = text;
+    for (const gx::Sprite* part : {card->m_pSmallColor, card->m_pBigColor, card->m_pCardValue}) {
+        std::snprintf(text, sizeof text, " | %s at %.2f,%.2f visible %d", part->getTexturePath().c_str(),
+                      part->getPositionX(), part->getPositionY(), part->isVisible());
+        out += text;
+    }
+    return out;
+}
+
+TEST_F(TractorRow, ARowLaidAgainShowsWhatANewRowShows) {
+    // What the row's cards went through before it is laid again: raised and moving, greyed, selected,
+    // marked as trumps and as the larger play, spread.
+    Bytes before{0x4F, 0x02, 0x25, 0x31, 0x31, 0x1D, 0x10, 0x03, 0x36, 0x2A};
+    const Bytes more = MakeHand(20, 7);
+    before.insert(before.end(), more.begin(), more.end()); // long enough to spread
+    struct Case {
+        const char* what;
+        Bytes cards;
+        int kind;
+    };
+    const Case cases[] = {
+        {"fewer cards", {0x31, 0x02}, tractor::POKER_HAND},
+        {"as many, other faces", {0x4E, 0x4F, 0x5E, 0x00, 0x11, 0x20, 0x3C, 0x3C, 0x01, 0x02}, tractor::POKER_HAND},
+        {"more cards", MakeHand(20), tractor::POKER_HAND},
+        {"a played row", {0x4E, 0x4E, 0x12}, tractor::POKER_TABLE},
+        {"none", {}, tractor::POKER_HAND},
+    };
+    for (const Case& c : cases) {
+        TractorCardContrl row = Bind(tractor::RiriDiHWTableSettings(), 1200, 0.5f);
+        row.SetCardDate(before.data(), static_cast<uint8_t>(before.size()), tractor::POKER_HAND);
+        row.AppendPlusSymbol(0);
+        row.AppendLargerSymbol();
+        row.GetSprite(0)->shot(true, true);
+        row.GetSprite(1)->selecte(true);
+        row.DisableColorCards(3, 0);
+        row.GetSprite(4)->out();
+        EXPECT_TRUE(row.SetCardSpace(5));
+        stage.advance(0.05);
+        row.SetCardDate(c.cards.data(), static_cast<uint8_t>(c.cards.size()), c.kind);
+        gx::ui::Layout* reused = panel;
+
+        TractorCardContrl fresh = Bind(tractor::RiriDiHWTableSettings(), 1200, 0.5f);
+        fresh.SetCardDate(c.cards.data(), static_cast<uint8_t>(c.cards.size()), c.kind);
+        ASSERT_EQ(row.GetCardCount(), fresh.GetCardCount()) << c.what;
+        ASSERT_EQ(reused->getChildrenCount(), panel->getChildrenCount()) << c.what;
+        for (size_t i = 0; i < panel->getChildrenCount(); ++i) {
+            EXPECT_EQ(Describe(reused->getChildren()[i]), Describe(panel->getChildren()[i])) << c.what << " #" << i;
+            EXPECT_EQ(row.GetTag(static_cast<int>(i)), fresh.GetTag(static_cast<int>(i))) << c.what;
+        }
+        stage.advance(0.5);
+        for (int i = 0; i < row.GetCardCount(); ++i)
+            EXPECT_EQ(Describe(row.GetSprite(i)), Describe(fresh.GetSprite(i))) << c.what << ", still after a while";
+        // Marks and states the new laying puts on come out the same.
+        row.AppendPlusSymbol(0);
+        fresh.AppendPlusSymbol(0);
+        for (int i = 0; i < row.GetCardCount(); ++i)
+            EXPECT_EQ(Describe(row.GetSprite(i)), Describe(fresh.GetSprite(i))) << c.what << ", marked";
+    }
+}
+
 } // namespace
 } // namespace tractortest
