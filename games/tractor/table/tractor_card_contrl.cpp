@@ -26,6 +26,26 @@ constexpr int kDropAction = 0x7D0;
 
 } // namespace
 
+CardSpares::~CardSpares() {
+    for (TractorPoker* card : m_Cards)
+        card->release();
+}
+
+void CardSpares::Keep(TractorPoker* card) {
+    if (!card || m_Cards.size() >= kMaxKept) return;
+    card->retain();
+    m_Cards.push_back(card);
+}
+
+TractorPoker* CardSpares::Take(uint8_t card) {
+    if (m_Cards.empty()) return nullptr;
+    TractorPoker* kept = m_Cards.back();
+    m_Cards.pop_back();
+    kept->Recycle(card);
+    kept->autorelease(); // the hold passes to the pool, as a new card's does
+    return kept;
+}
+
 float TractorCardContrl::CardWidth(int kind) {
     switch (kind) {
     case POKER_TABLE:
@@ -73,7 +93,17 @@ TractorPoker* TractorCardContrl::GetSprite(int index) const {
 }
 
 TractorPoker* TractorCardContrl::MakeCard(uint8_t card) const {
+    if (m_pSpares)
+        if (TractorPoker* kept = m_pSpares->Take(card)) return kept;
     return TractorPoker::CreateCard(card, false);
+}
+
+void TractorCardContrl::RemoveAll() {
+    if (!m_pPanel) return;
+    if (m_pSpares)
+        for (gx::Node* child : m_pPanel->getChildren())
+            if (auto* card = dynamic_cast<TractorPoker*>(child)) m_pSpares->Keep(card);
+    m_pPanel->removeAllChildren();
 }
 
 uint32_t TractorCardContrl::NextTag(uint8_t card) const {
@@ -91,7 +121,7 @@ bool TractorCardContrl::IsTrump(uint8_t card, int trump) const {
 }
 
 void TractorCardContrl::Clear() {
-    if (m_pPanel) m_pPanel->removeAllChildren();
+    RemoveAll();
     m_cbCardCount = 0;
     std::memset(m_cbCardData, 0, sizeof m_cbCardData);
     std::memset(m_dwTags, 0, sizeof m_dwTags);
@@ -99,28 +129,9 @@ void TractorCardContrl::Clear() {
 }
 
 void TractorCardContrl::SetCardDate(const uint8_t* cards, uint8_t count, int kind) {
-    // A hand is laid again after every deal step, bid, bury and trick: the cards of the last laying
-    // come back with their new faces rather than as new sprites of four pictures each.
-    TractorPoker* spare[kMaxCards];
-    int spares = 0;
-    for (int i = 0; i < m_cbCardCount; ++i) {
-        if (m_pPanel && m_pSprites[i] && m_pSprites[i]->getParent() == m_pPanel) {
-            m_pSprites[i]->retain();
-            spare[spares++] = m_pSprites[i];
-        }
-    }
-    int reused = 0;
-    // Those not shown again go as Clear would have let them go.
-    auto dropSpares = [&] {
-        for (int i = reused; i < spares; ++i)
-            spare[i]->release();
-    };
     Clear();
     if (!m_Settings->keepsExpandedGroup) m_cbExpandedGroup = kNoGroup;
-    if (!m_pPanel || !cards || count == 0) {
-        dropSpares();
-        return;
-    }
+    if (!m_pPanel || !cards || count == 0) return;
     count = std::min<uint8_t>(count, std::min<uint8_t>(m_Settings->capacity, kMaxCards));
     std::memcpy(m_cbCardData, cards, count);
     m_cbCardCount = count;
@@ -130,26 +141,22 @@ void TractorCardContrl::SetCardDate(const uint8_t* cards, uint8_t count, int kin
     gap = std::min(gap, kind == POKER_TABLE || kind == POKER_REVOLUTION ? 30.f : 80.f);
     const float firstX = (width - gap * (count - 1)) * AnchorX() - CardWidth(kind) / 2;
     for (int i = 0; i < count; ++i) {
-        const bool recycled = reused < spares;
-        TractorPoker* sprite = recycled ? spare[reused++] : MakeCard(m_cbCardData[i]);
+        TractorPoker* sprite = MakeCard(m_cbCardData[i]);
         if (!sprite) continue;
-        if (recycled) sprite->Recycle(m_cbCardData[i]);
         const uint32_t tag = NextTag(m_cbCardData[i]);
         sprite->setTag(static_cast<int>(tag));
         m_pPanel->addChild(sprite, 1);
-        if (recycled) sprite->release(); // the panel holds it now
         sprite->setScale(CardScale(kind));
         sprite->setPosition(firstX + i * gap, 0.f);
         if ((m_cbCardData[i] & 0x0F) == 0) sprite->setVisible(false);
         m_dwTags[i] = tag;
         m_pSprites[i] = sprite;
     }
-    dropSpares();
 }
 
 void TractorCardContrl::SetCardBack(uint8_t count) {
     if (!m_pPanel) return;
-    m_pPanel->removeAllChildren();
+    RemoveAll();
     std::fill(std::begin(m_pSprites), std::end(m_pSprites), nullptr);
     if (count == 0) return;
     const float width = PanelWidth();
@@ -184,8 +191,12 @@ void TractorCardContrl::SetDispatchCards(uint8_t faceUpCard, int faceUpIndex, in
 
 void TractorCardContrl::RemoveDispatchCards(int count) {
     if (!m_pPanel) return;
-    for (int tag = count - 1; tag >= 0; --tag)
-        m_pPanel->removeChildByTag(tag);
+    for (int tag = count - 1; tag >= 0; --tag) {
+        gx::Node* child = m_pPanel->getChildByTag(tag);
+        if (!child) continue;
+        if (auto* card = dynamic_cast<TractorPoker*>(child); card && m_pSpares) m_pSpares->Keep(card);
+        m_pPanel->removeChild(child, true);
+    }
 }
 
 void TractorCardContrl::DispatchHandCard(uint8_t card) {

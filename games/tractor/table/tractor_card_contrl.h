@@ -8,6 +8,7 @@
 // is given by its RowSettings. Main thread only.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/types.h"
 #include "games/tractor/common/tractor_game_logic.h"
@@ -40,6 +41,26 @@ struct RowSettings {
     bool buryLayout = true;
 };
 
+// Cards taken off a table's rows, kept to be shown again: a hand deals, lays and plays the same few
+// dozen cards over and over, and a new card costs four pictures. A row given spares keeps there what it
+// removes and takes from there what it shows; a card taken is what a new one would be.
+class CardSpares {
+public:
+    static constexpr size_t kMaxKept = 256; // more than a table ever shows at once
+    CardSpares() = default;
+    CardSpares(const CardSpares&) = delete;
+    CardSpares& operator=(const CardSpares&) = delete;
+    ~CardSpares();
+    // Holds the card, which its parent is about to remove with cleanup.
+    void Keep(TractorPoker* card);
+    // A kept card showing `card`, autoreleased as a new one is; null when none is kept.
+    TractorPoker* Take(uint8_t card);
+    size_t Count() const { return m_Cards.size(); }
+
+private:
+    std::vector<TractorPoker*> m_Cards; // retained
+};
+
 // Row kinds of SetCardDate.
 enum ePokerType : int { POKER_HAND = 0, POKER_TABLE = 1, POKER_REVOLUTION = 5 };
 
@@ -54,6 +75,9 @@ public:
 
     // Binds the widget (not owned): its background turns transparent; the row is emptied.
     void SetCardContrlUI(gx::ui::Layout* panel);
+    // Where the row keeps the cards it removes and finds the ones it shows (not owned; null: none).
+    void SetSpares(CardSpares* spares) { m_pSpares = spares; }
+    CardSpares* GetSpares() const { return m_pSpares; }
     gx::ui::Layout* GetPanel() const { return m_pPanel; }
 
     void SetCardDate(const uint8_t* cards, uint8_t count, int kind);
@@ -99,6 +123,8 @@ public:
 
 private:
     TractorPoker* MakeCard(uint8_t card) const;
+    // Removes every child, keeping the cards among them.
+    void RemoveAll();
     uint32_t NextTag(uint8_t card) const;
     bool IsTrump(uint8_t card, int trump) const;
     float PanelWidth() const;
@@ -108,6 +134,7 @@ private:
 
     const RowSettings* m_Settings;
     gx::ui::Layout* m_pPanel = nullptr;
+    CardSpares* m_pSpares = nullptr;
     uint8_t m_cbCardCount = 0;
     float m_fTouchWidth = 0.f;
     uint8_t m_cbCardData[kMaxCards] = {};

@@ -39,6 +39,9 @@ void TractorPoker::Recycle(uint8_t card) {
         part->setPosition(0.f, 0.f);
     }
     setAnchorPoint(gx::Vec2::ANCHOR_BOTTOM_LEFT);
+    setTag(gx::Node::INVALID_TAG);
+    setScale(1.f);
+    setPosition(0.f, 0.f);
     m_cbColorGroup = 0;
     ReSetCard();
     SetCardData(card);

@@ -16,7 +16,7 @@ public:
     // Null when the card's pictures are missing.
     static TractorPoker* CreateCard(uint8_t card, bool effect);
     // Makes a card taken off its row what CreateCard(card, false) would give: the marks put on it are
-    // gone, its parts and states are as new, and it shows `card`. The caller places, scales and tags it.
+    // gone, its parts and states are as new, and it shows `card`.
     void Recycle(uint8_t card);
 
     // Tints the card as selected or not. A disabled card keeps its tint and stays unselected, and drops

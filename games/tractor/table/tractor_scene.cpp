@@ -176,6 +176,13 @@ bool TractorTableScene::InitUI() {
 void TractorTableScene::InitCardsPanel() {
     if (auto* boards = dynamic_cast<gx::ui::Widget*>(Seek("Panel_CardBoards")))
         boards->setSwallowTouches(false);
+    // The pile's cards come back as the hand's, the hand's as the played ones, and so on.
+    m_PileRow.SetSpares(&m_Spares);
+    m_HandRow.SetSpares(&m_Spares);
+    for (int i = 0; i < kMaxViews; ++i) {
+        m_TableRows[i].SetSpares(&m_Spares);
+        m_RevolutionRows[i].SetSpares(&m_Spares);
+    }
     m_PileRow.SetCardContrlUI(dynamic_cast<gx::ui::Layout*>(Seek("board_dispatch")));
     Show(m_PileRow.GetPanel(), false);
     m_HandRow.SetCardContrlUI(dynamic_cast<gx::ui::Layout*>(Seek("board_hand")));
@@ -439,10 +446,18 @@ void TractorTableScene::PileStep() {
         const float seconds = m_nChairCount == 4 ? m_Settings.pileMove4 : m_Settings.pileMove3;
         auto* move = gx::MoveTo::create(seconds, target->getPosition());
         // The step counts from 1; the server's index may sit at the top of the int range.
-        if (m_nPileStep - 1 == m_nFaceUpIndex)
+        if (m_nPileStep - 1 == m_nFaceUpIndex) {
             card->runAction(move);
-        else
-            card->runAction(gx::Sequence::create(move, gx::RemoveSelf::create(), nullptr));
+        } else {
+            // Gone from the pile once at the seat, and kept for the hands and tricks to show again.
+            CardSpares* spares = &m_Spares;
+            card->runAction(gx::Sequence::create(move, gx::CallFunc::create([spares, card] {
+                                                     if (card->getParent())
+                                                         spares->Keep(dynamic_cast<TractorPoker*>(card));
+                                                     card->removeFromParentAndCleanup(true);
+                                                 }),
+                                                 nullptr));
+        }
     }
     ++m_nPileStep;
     m_nDealChair = (m_nDealChair + m_nChairCount - 1) % m_nChairCount;

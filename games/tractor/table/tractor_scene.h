@@ -360,6 +360,7 @@ protected:
     gx::Node* m_pPlusChoice = nullptr;
     gx::Node* m_pSeat[kMaxViews] = {};
 
+    CardSpares m_Spares; // shared by the rows below
     TractorCardContrl m_PileRow;
     TractorCardContrl m_HandRow;
     TractorCardContrl m_TableRows[kMaxViews];

@@ -2,6 +2,7 @@
 // the deal pile, sorted dealing and the three-deck hand's spreading of one colour group.
 #include "tests/games/tractor_table/table_fixture.h"
 
+#include "engine/actions.h"
 #include "engine/widgets/widget.h"
 
 namespace tractortest {
@@ -193,7 +194,9 @@ TEST_F(TractorRow, ARowLaidAgainShowsWhatANewRowShows) {
         {"none", {}, tractor::POKER_HAND},
     };
     for (const Case& c : cases) {
+        tractor::CardSpares spares;
         TractorCardContrl row = Bind(tractor::RiriDiHWTableSettings(), 1200, 0.5f);
+        row.SetSpares(&spares);
         row.SetCardDate(before.data(), static_cast<uint8_t>(before.size()), tractor::POKER_HAND);
         row.AppendPlusSymbol(0);
         row.AppendLargerSymbol();
@@ -204,6 +207,7 @@ TEST_F(TractorRow, ARowLaidAgainShowsWhatANewRowShows) {
         EXPECT_TRUE(row.SetCardSpace(5));
         stage.advance(0.05);
         row.SetCardDate(c.cards.data(), static_cast<uint8_t>(c.cards.size()), c.kind);
+        EXPECT_EQ(spares.Count(), before.size() - std::min(before.size(), c.cards.size())) << c.what;
         gx::ui::Layout* reused = panel;
 
         TractorCardContrl fresh = Bind(tractor::RiriDiHWTableSettings(), 1200, 0.5f);
@@ -222,6 +226,60 @@ TEST_F(TractorRow, ARowLaidAgainShowsWhatANewRowShows) {
         fresh.AppendPlusSymbol(0);
         for (int i = 0; i < row.GetCardCount(); ++i)
             EXPECT_EQ(Describe(row.GetSprite(i)), Describe(fresh.GetSprite(i))) << c.what << ", marked";
+    }
+}
+
+TEST_F(TractorRow, CardsKeptFromOneRowComeBackAsNewInAnother) {
+    // The pile's cards, one of them face up and moved, and a hand's, raised and marked, kept for the
+    // other rows: each way of showing cards gives what new cards give.
+    struct Case {
+        const char* what;
+        void (*show)(TractorCardContrl&);
+    };
+    const Case cases[] = {
+        {"dealt one by one", [](TractorCardContrl& r) {
+             for (uint8_t c : {0x03, 0x36, 0x4F, 0x1D, 0x3D, 0x02, 0x36})
+                 r.DispatchHandCard(c);
+         }},
+        {"backs", [](TractorCardContrl& r) { r.SetCardBack(9); }},
+        {"a pile", [](TractorCardContrl& r) { r.SetDispatchCards(0x21, 2, 6); }},
+        {"a played row", [](TractorCardContrl& r) {
+             const Bytes cards{0x4E, 0x11, 0x11};
+             r.SetCardDate(cards.data(), 3, tractor::POKER_TABLE);
+         }},
+    };
+    for (const Case& c : cases) {
+        tractor::CardSpares spares;
+        TractorCardContrl pile = Bind(tractor::RazevUrudHWTableSettings(), 971);
+        pile.SetSpares(&spares);
+        pile.SetDispatchCards(0x3C, 4, 8);
+        panel->getChildByTag(4)->runAction(gx::MoveTo::create(1.f, gx::Vec2(50, 60)));
+        stage.advance(0.2);
+        pile.RemoveDispatchCards(8);
+        TractorCardContrl hand = Bind(tractor::RazevUrudHWTableSettings(), 1100);
+        hand.SetSpares(&spares);
+        const Bytes cards = MakeHand(6);
+        hand.SetCardDate(cards.data(), 6, tractor::POKER_HAND);
+        hand.AppendPlusSymbol(0);
+        hand.AppendLargerSymbol();
+        hand.GetSprite(2)->shot(true, true);
+        hand.Clear();
+        ASSERT_EQ(spares.Count(), 8u) << c.what << ": the hand took six of the pile's and gave them back";
+
+        TractorCardContrl row = Bind(tractor::RazevUrudHWTableSettings(), 1100, 0.5f);
+        row.SetSpares(&spares);
+        c.show(row);
+        gx::ui::Layout* reused = panel;
+        TractorCardContrl fresh = Bind(tractor::RazevUrudHWTableSettings(), 1100, 0.5f);
+        c.show(fresh);
+        EXPECT_LT(spares.Count(), 8u) << c.what << ": the kept cards are used";
+        ASSERT_EQ(reused->getChildrenCount(), panel->getChildrenCount()) << c.what;
+        for (size_t i = 0; i < panel->getChildrenCount(); ++i)
+            EXPECT_EQ(Describe(reused->getChildren()[i]), Describe(panel->getChildren()[i])) << c.what << " #" << i;
+        stage.advance(0.5);
+        for (size_t i = 0; i < panel->getChildrenCount(); ++i)
+            EXPECT_EQ(Describe(reused->getChildren()[i]), Describe(panel->getChildren()[i]))
+                << c.what << " #" << i << ", after a while";
     }
 }
 
