@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
-#include <optional>
 
 #include "core/net/net_room.h"
 #include "core/net/tcp_handler_friend_service.h"
@@ -267,26 +265,6 @@ unsigned short CGlobalUnits::SwichToRealChairID(unsigned short viewChair) {
 // ---------------------------------------------------------------------------------------------------
 // Pictures and sound
 
-namespace {
-// The number of built-in faces, read again only when its file changes: every seat of every table asks.
-int BuiltInFaceCount() {
-    static std::mutex mutex;
-    static std::optional<gx::FileStamp> kept;
-    static int count = 0;
-    constexpr const char* kFile = "facenew/FaceCount.plist";
-    const std::optional<gx::FileStamp> stamp = gx::FileUtils::instance().stampOf(kFile);
-    std::lock_guard<std::mutex> lock(mutex);
-    if (stamp && kept == stamp) return count;
-    const gx::ValueMap counts = gx::getValueMapFromFile(kFile);
-    auto it = counts.find("FaceCount");
-    count = it == counts.end() ? 0 : it->second.asInt();
-    // A file changed so recently that its stamp could hide another change is read each time.
-    kept.reset();
-    if (stamp && !gx::FileUtils::isRecent(*stamp, gx::FileUtils::nowNs())) kept = stamp;
-    return count;
-}
-} // namespace
-
 void CGlobalUnits::loadFaceImage(gx::Node* node, unsigned int userId, unsigned short faceId,
                                  unsigned int version, bool spinner) {
     if (!node) return;
@@ -309,7 +287,9 @@ void CGlobalUnits::loadFaceImage(gx::Node* node, unsigned int userId, unsigned s
         CDownloadImage::getInstance()->DownloadImage(face, node, spinner, true);
         return;
     }
-    const int faceCount = BuiltInFaceCount();
+    const gx::ValueMap counts = gx::getValueMapFromFile("facenew/FaceCount.plist");
+    auto it = counts.find("FaceCount");
+    const int faceCount = it == counts.end() ? 0 : it->second.asInt();
     char picture[48];
     std::snprintf(picture, sizeof picture, "facenew/face_%d.png", std::min<int>(faceId, faceCount));
     if (auto* button = dynamic_cast<gx::ui::Button*>(node))
