@@ -179,7 +179,8 @@ void TractorCardContrl::SetDispatchCards(uint8_t faceUpCard, int faceUpIndex, in
     const float step = count > 1 ? (PanelWidth() - kPileCardWidth) / (count - 1) : 0.f;
     int k = 0;
     for (int i = count - 1; i >= 0; --i, ++k) {
-        TractorPoker* sprite = MakeCard(i == faceUpIndex ? faceUpCard : 0);
+        // A face-down card of the pile is only ever moved and removed: its back picture is all it shows.
+        gx::Sprite* sprite = i == faceUpIndex ? MakeCard(faceUpCard) : Poker::CreateBack();
         if (!sprite) continue;
         sprite->setScale(0.5f);
         sprite->setAnchorPoint(gx::Vec2(0.f, 0.f));

@@ -101,7 +101,13 @@ TEST_F(TractorRow, ThePileRunsFromTheLastTagAndShiftsPastTheFaceUpCard) {
     EXPECT_FLOAT_EQ(panel->getChildByTag(3)->getPositionX(), 6 * step);
     EXPECT_FLOAT_EQ(panel->getChildByTag(2)->getPositionX(), 7 * step + 15);
     EXPECT_EQ(dynamic_cast<Poker*>(panel->getChildByTag(3))->getCardData(), 0x4F);
-    EXPECT_EQ(dynamic_cast<Poker*>(panel->getChildByTag(2))->getCardData(), 0);
+    // The others lie face down: the back picture alone.
+    auto* down = dynamic_cast<gx::Sprite*>(panel->getChildByTag(2));
+    ASSERT_NE(down, nullptr);
+    EXPECT_EQ(down->getTexturePath(), "card/cardback.png");
+    EXPECT_EQ(down->getChildrenCount(), 0u);
+    EXPECT_FLOAT_EQ(down->getScale(), 0.5f);
+    EXPECT_EQ(down->getAnchorPoint(), gx::Vec2(0.f, 0.f));
     row.RemoveDispatchCards(10);
     EXPECT_EQ(panel->getChildrenCount(), 0u);
 }
@@ -230,8 +236,8 @@ TEST_F(TractorRow, ARowLaidAgainShowsWhatANewRowShows) {
 }
 
 TEST_F(TractorRow, CardsKeptFromOneRowComeBackAsNewInAnother) {
-    // The pile's cards, one of them face up and moved, and a hand's, raised and marked, kept for the
-    // other rows: each way of showing cards gives what new cards give.
+    // The pile's face-up card, moved, and a hand's cards, raised and marked, kept for the other rows:
+    // each way of showing cards gives what new cards give.
     struct Case {
         const char* what;
         void (*show)(TractorCardContrl&);
@@ -256,6 +262,7 @@ TEST_F(TractorRow, CardsKeptFromOneRowComeBackAsNewInAnother) {
         panel->getChildByTag(4)->runAction(gx::MoveTo::create(1.f, gx::Vec2(50, 60)));
         stage.advance(0.2);
         pile.RemoveDispatchCards(8);
+        ASSERT_EQ(spares.Count(), 1u) << c.what << ": of the pile only its face-up card is a whole card";
         TractorCardContrl hand = Bind(tractor::RazevUrudHWTableSettings(), 1100);
         hand.SetSpares(&spares);
         const Bytes cards = MakeHand(6);
@@ -264,7 +271,7 @@ TEST_F(TractorRow, CardsKeptFromOneRowComeBackAsNewInAnother) {
         hand.AppendLargerSymbol();
         hand.GetSprite(2)->shot(true, true);
         hand.Clear();
-        ASSERT_EQ(spares.Count(), 8u) << c.what << ": the hand took six of the pile's and gave them back";
+        ASSERT_EQ(spares.Count(), 6u) << c.what;
 
         TractorCardContrl row = Bind(tractor::RazevUrudHWTableSettings(), 1100, 0.5f);
         row.SetSpares(&spares);
@@ -272,7 +279,7 @@ TEST_F(TractorRow, CardsKeptFromOneRowComeBackAsNewInAnother) {
         gx::ui::Layout* reused = panel;
         TractorCardContrl fresh = Bind(tractor::RazevUrudHWTableSettings(), 1100, 0.5f);
         c.show(fresh);
-        EXPECT_LT(spares.Count(), 8u) << c.what << ": the kept cards are used";
+        EXPECT_LT(spares.Count(), 6u) << c.what << ": the kept cards are used";
         ASSERT_EQ(reused->getChildrenCount(), panel->getChildrenCount()) << c.what;
         for (size_t i = 0; i < panel->getChildrenCount(); ++i)
             EXPECT_EQ(Describe(reused->getChildren()[i]), Describe(panel->getChildren()[i])) << c.what << " #" << i;
