@@ -121,11 +121,29 @@ void ClimbingCardContrl<Card, kDropIn>::DispatchHandCard(unsigned char cbCard) {
     m_nCardTag[at] = TagFor(cbCard);
     ++m_cbCardCount;
 
+    // The cards in hand are found in one pass over the panel rather than a walk (and a sort, once a card
+    // has moved) for each, while every tag is looked up once; a stray third copy of a byte shares a
+    // tag, and then each is looked up where it stands.
+    constexpr int kTags = 512;
+    bool once = true;
+    bool taken[kTags] = {};
+    for (unsigned char i = 0; i < m_cbCardCount && once; ++i) {
+        const int tag = m_nCardTag[i];
+        once = tag >= 0 && tag < kTags && !taken[tag];
+        if (once) taken[tag] = true;
+    }
+    gx::Node* held[kTags] = {};
+    if (once)
+        for (gx::Node* child : m_pCardLayout->getChildren()) {
+            const int tag = child->getTag();
+            if (tag >= 0 && tag < kTags && !held[tag]) held[tag] = child;
+        }
     const Row row = LayRow(m_cbCardCount);
     for (unsigned char i = 0; i < m_cbCardCount; ++i) {
         const float x = row.left + i * row.step;
         if (i != at) {
-            if (gx::Node* card = m_pCardLayout->getChildByTag(m_nCardTag[i])) {
+            gx::Node* card = once ? held[m_nCardTag[i]] : m_pCardLayout->getChildByTag(m_nCardTag[i]);
+            if (card) {
                 card->setPosition(x, 0.f);
                 card->setLocalZOrder(i + 1);
             }
