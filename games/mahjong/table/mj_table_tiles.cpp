@@ -1,6 +1,7 @@
 // The tile views of the mahjong template: hands, discards, weaves, flowers and laid-open hands, drawn
 // from the scene's state onto the slot nodes of the layout.
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "core/util/node_search.h"
@@ -44,6 +45,51 @@ gx::Node* Face(gx::Node* slot) { return TLSeekNodeByName(slot, "Card"); }
 
 gx::Node* Seek(gx::Node* root, const std::string& name) { return TLSeekNodeByName(root, name.c_str()); }
 
+// The place in [0, count) of a name "<prefix><first + place>" (the number as "%d" writes it), else -1.
+int NumberedPlace(const std::string& name, const char* prefix, size_t prefixLength, int first, int count) {
+    if (name.size() <= prefixLength || name.size() > prefixLength + 3) return -1;
+    for (size_t i = 0; i < prefixLength; ++i)
+        if (name[i] != prefix[i]) return -1;
+    if (name[prefixLength] == '0' && name.size() > prefixLength + 1) return -1;
+    int number = 0;
+    for (size_t i = prefixLength; i < name.size(); ++i) {
+        if (name[i] < '0' || name[i] > '9') return -1;
+        number = number * 10 + (name[i] - '0');
+    }
+    const int place = number - first;
+    return place >= 0 && place < count ? place : -1;
+}
+
+// Binds out[i] to what TLSeekNodeByName(panel, "<prefix><first + i>") finds, for i below count. A
+// panel's numbered slots are its own children, so one look along the children finds each first match
+// breadth-first; a slot not among them is sought below them as before.
+void BindNumbered(gx::Node* panel, const char* prefix, int first, int count, gx::Node** out) {
+    for (int i = 0; i < count; ++i)
+        out[i] = nullptr;
+    if (!panel || count <= 0) return;
+    const size_t prefixLength = std::strlen(prefix);
+    int left = count;
+    if (const int i = NumberedPlace(panel->getName(), prefix, prefixLength, first, count); i >= 0) {
+        out[i] = panel;
+        --left;
+    }
+    for (gx::Node* child : panel->getChildren()) {
+        if (left == 0) return;
+        const int i = NumberedPlace(child->getName(), prefix, prefixLength, first, count);
+        if (i >= 0 && !out[i]) {
+            out[i] = child;
+            --left;
+        }
+    }
+    for (int i = 0; i < count && left > 0; ++i) {
+        if (out[i]) continue;
+        char name[48];
+        std::snprintf(name, sizeof name, "%s%d", prefix, first + i);
+        out[i] = TLSeekNodeByName(panel, name);
+        --left;
+    }
+}
+
 // Seat numbers of the background pictures: the own seat, the top seat, the side seats.
 int SeatColumn(uint16_t seat) { return seat == 0 ? 0 : seat == 2 ? 1 : 2; }
 constexpr int kSideways[3] = {22, 12, 11};
@@ -83,34 +129,32 @@ void MJTableBase::CardToSprite() {
     if (m_sendCardPanel) {
         m_sendCardScale = m_sendCardPanel->getScale();
         m_sendCardPanel->setVisible(false);
-        for (int i = 0; i < 4; ++i) {
-            m_sendCard[i] = Seek(m_sendCardPanel, Format("SendCard%d", i));
+        BindNumbered(m_sendCardPanel, "SendCard", 0, 4, m_sendCard);
+        for (int i = 0; i < 4; ++i)
             if (m_sendCard[i]) m_sendCardPos[i] = m_sendCard[i]->getPosition();
-        }
     }
     for (uint16_t v = 0; v < kSeats; ++v) {
         m_discardPanel[v] = seek(Format("PanelOut%d", v));
         m_discardPanel2[v] = seek(Format("PanelOut%d_2", v));
         gx::Node* discards = WideDiscards() ? m_discardPanel2[v] : m_discardPanel[v];
-        for (int i = 0; i < m_discardCapacity && i < kMaxDiscardSlots; ++i)
-            m_discardSlot[v][i] = Seek(discards, Format("O%d", i + 1));
+        BindNumbered(discards, "O", 1, m_discardCapacity < kMaxDiscardSlots ? m_discardCapacity : kMaxDiscardSlots,
+                     m_discardSlot[v]);
         m_handPanel[v] = seek(Format("Panel_Hand%d", v));
         if (m_handPanel[v]) m_handPanelPos[v] = m_handPanel[v]->getPosition();
         m_showPanel[v] = seek(Format("Panel_Show%d", v));
         if (m_showPanel[v]) m_showPanelPos[v] = m_showPanel[v]->getPosition();
-        for (int i = 0; i < hand; ++i) {
-            m_handSlot[v][i] = Seek(m_handPanel[v], Format("H%d", i + 1));
-            m_showSlot[v][i] = Seek(m_showPanel[v], Format("S%d", i + 1));
+        BindNumbered(m_handPanel[v], "H", 1, hand, m_handSlot[v]);
+        BindNumbered(m_showPanel[v], "S", 1, hand, m_showSlot[v]);
+        for (int i = 0; i < hand; ++i)
             if (v == 0 && m_handSlot[v][i]) m_ownSlotPos[i] = m_handSlot[v][i]->getPosition();
-        }
         m_weavePanel[v] = seek(Format("Panel_Eat%d", v));
+        BindNumbered(m_weavePanel[v], "E", 1, weaves, m_weaveGroup[v]);
         for (int j = 0; j < weaves; ++j) {
-            m_weaveGroup[v][j] = Seek(m_weavePanel[v], Format("E%d", j + 1));
-            for (int k = 0; k < 4; ++k) {
-                gx::Node* slot = Seek(m_weaveGroup[v][j], Format("E%d-%d", j + 1, k + 1));
-                m_weaveSlot[v][j * 4 + k] = slot;
-                if (slot) m_weaveSlotPos[v][j * 4 + k] = slot->getPosition();
-            }
+            char group[8];
+            std::snprintf(group, sizeof group, "E%d-", j + 1);
+            BindNumbered(m_weaveGroup[v][j], group, 1, 4, &m_weaveSlot[v][j * 4]);
+            for (int k = 0; k < 4; ++k)
+                if (gx::Node* slot = m_weaveSlot[v][j * 4 + k]) m_weaveSlotPos[v][j * 4 + k] = slot->getPosition();
         }
         auto faceOf = [this, v](int group, int tile) { return Face(m_weaveSlot[v][group * 4 + tile]); };
         if (gx::Node* f = faceOf(0, 0)) {
@@ -128,25 +172,23 @@ void MJTableBase::CardToSprite() {
         }
         m_flowerPanel[v] = seek(Format("Panel_Flower%d", v));
         Show(m_flowerPanel[v], false);
-        for (int i = 0; i < flowerSlots; ++i)
-            m_flowerSlot[v][i] = Seek(m_flowerPanel[v], Format("F%d", i + 1));
+        BindNumbered(m_flowerPanel[v], "F", 1, flowerSlots, m_flowerSlot[v]);
     }
     for (int r = 0; r < kChairs; ++r) {
         gx::Node* show = Seek(m_resultPanel, Format("R_Panel_Show%d", r + 1));
         m_rWeavePanel[r] = Seek(m_resultPanel, Format("R_Panel_Eat%d", r + 1));
         gx::Node* flowers = Seek(m_resultPanel, Format("R_Panel_Flower%d", r + 1));
-        for (int i = 0; i < hand; ++i)
-            m_rShowSlot[r][i] = Seek(show, Format("S%d", i + 1));
+        BindNumbered(show, "S", 1, hand, m_rShowSlot[r]);
+        BindNumbered(m_rWeavePanel[r], "E", 1, weaves, m_rWeaveGroup[r]);
         for (int j = 0; j < weaves; ++j) {
-            m_rWeaveGroup[r][j] = Seek(m_rWeavePanel[r], Format("E%d", j + 1));
-            for (int k = 0; k < 4; ++k) {
-                gx::Node* slot = Seek(m_rWeaveGroup[r][j], Format("E%d-%d", j + 1, k + 1));
-                m_rWeaveSlot[r][j * 4 + k] = slot;
-                if (r == 0 && slot) m_rWeaveSlotPos[j * 4 + k] = slot->getPosition();
-            }
+            char group[8];
+            std::snprintf(group, sizeof group, "E%d-", j + 1);
+            BindNumbered(m_rWeaveGroup[r][j], group, 1, 4, &m_rWeaveSlot[r][j * 4]);
+            for (int k = 0; k < 4; ++k)
+                if (gx::Node* slot = m_rWeaveSlot[r][j * 4 + k]; r == 0 && slot)
+                    m_rWeaveSlotPos[j * 4 + k] = slot->getPosition();
         }
-        for (int i = 0; i < flowerSlots; ++i)
-            m_rFlowerSlot[r][i] = Seek(flowers, Format("F%d", i + 1));
+        BindNumbered(flowers, "F", 1, flowerSlots, m_rFlowerSlot[r]);
     }
     // Two players use the wide discard rows of the seats in use.
     for (uint16_t v = 0; v < kSeats; ++v) {
