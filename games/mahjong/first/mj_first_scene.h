@@ -214,6 +214,7 @@ protected:
 
     // Voices from the game's sound tables.
     void LoadSoundConfig() override;
+    void CountVoices(int gender, const gx::ValueMap& dict) override;
     void PlayCardSound(uint16_t chair, uint8_t card) override;
     bool PlayOperateVoice(uint16_t chair, const char* word, bool exposed) override;
     void PlayBuhuaSound(uint16_t chair) override;

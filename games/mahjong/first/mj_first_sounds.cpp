@@ -19,15 +19,6 @@ namespace {
 
 CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
-const char* const kGenderFolder[2] = {"woman", "man"};
-
-uint8_t CountOf(const gx::ValueMap& dict, const char* key) {
-    const auto it = dict.find(key);
-    if (it == dict.end()) return 0;
-    const int n = it->second.asInt();
-    return static_cast<uint8_t>(n < 0 ? 0 : n > 255 ? 255 : n);
-}
-
 // One of n recorded variants at random; the base file when fewer than two were recorded.
 int Variant(uint8_t n) { return n < 2 ? 0 : static_cast<int>(gx::lrand48() % n); }
 
@@ -39,16 +30,17 @@ void FirstSceneBase::LoadSoundConfig() {
         LoadGameSound(m_soundMap, std::string(m_settings.folder) + "sound/sound.xml");
         return;
     }
-    // The tile counts are the core's; the operation and hu keys are the game's.
     MJTableBase::LoadSoundConfig();
-    for (int g = 0; g < 2; ++g) {
-        const gx::ValueMap dict =
-            gx::getValueMapFromFile(std::string(m_settings.folder) + "sound/" + kGenderFolder[g] + "/sound.plist");
-        for (int i = 0; i < mjcore::kOperateVoices; ++i)
-            m_operateVoices[g][i] = CountOf(dict, s.operateKeys[i]);
-        for (int i = 0; i < kHuVoiceSlots; ++i)
-            m_huVoiceCounts[g][i] = i < s.huKeyCount && s.huKeys ? CountOf(dict, s.huKeys[i]) : 0;
-    }
+}
+
+void FirstSceneBase::CountVoices(int gender, const gx::ValueMap& dict) {
+    // The tile counts are the core's; the operation and hu keys are the game's.
+    MJTableBase::CountVoices(gender, dict);
+    const FirstSounds& s = m_group.sounds;
+    for (int i = 0; i < mjcore::kOperateVoices; ++i)
+        m_operateVoices[gender][i] = VoiceCount(dict, s.operateKeys[i]);
+    for (int i = 0; i < kHuVoiceSlots; ++i)
+        m_huVoiceCounts[gender][i] = i < s.huKeyCount && s.huKeys ? VoiceCount(dict, s.huKeys[i]) : 0;
 }
 
 bool FirstSceneBase::PlayKeyedSound(const char* key, int gender) {

@@ -17,6 +17,7 @@
 #include "core/state/base_layer.h"
 #include "core/state/notification.h"
 #include "engine/input.h"
+#include "engine/plist.h"
 #include "engine/types.h"
 #include "frame/game_frame_interfaces.h"
 #include "games/mahjong/common/mj_records.h"
@@ -284,6 +285,11 @@ protected:
 
     // Sounds and effects. Virtual for groups whose voices come from tables of their own.
     virtual void LoadSoundConfig();
+    // The variant counts of a gender (0 woman, 1 man) from its sound plist, read once by LoadSoundConfig;
+    // a group that counts keys of its own counts them here from the same dictionary.
+    virtual void CountVoices(int gender, const gx::ValueMap& dict);
+    // A count of the plist (0 for a missing key, at most 255).
+    static uint8_t VoiceCount(const gx::ValueMap& dict, const std::string& key);
     virtual void PlayCardSound(uint16_t chair, uint8_t card);
     void PlayOperateAnimation(uint16_t chair, uint8_t code, bool exposed);
     // The voice of a chi, peng or gang (`word` "chi", "peng" or "gang"); true when the group spoke it,

@@ -25,13 +25,6 @@ const char* const kOperateKeys[kOperateVoices] = {"chi", "peng", "gang", "gang_a
 const char* const kHuKeys[kHuVoices] = {"hu", "zimo"};
 constexpr char kTileLetters[] = "wstzh";
 
-uint8_t CountOf(const gx::ValueMap& dict, const std::string& key) {
-    const auto it = dict.find(key);
-    if (it == dict.end()) return 0;
-    const int n = it->second.asInt();
-    return static_cast<uint8_t>(n < 0 ? 0 : n > 255 ? 255 : n);
-}
-
 // Variant 0 (the plain file) for fewer than two files, else one of the n at random.
 int Pick(uint8_t n) { return n < 2 ? 0 : static_cast<int>(gx::lrand48() % n); }
 
@@ -50,21 +43,31 @@ gx::FiniteTimeAction* EffectExit() {
 
 std::string MJTableBase::SoundFolder() const { return std::string(m_settings.folder) + "sound/"; }
 
+uint8_t MJTableBase::VoiceCount(const gx::ValueMap& dict, const std::string& key) {
+    const auto it = dict.find(key);
+    if (it == dict.end()) return 0;
+    const int n = it->second.asInt();
+    return static_cast<uint8_t>(n < 0 ? 0 : n > 255 ? 255 : n);
+}
+
 void MJTableBase::LoadSoundConfig() {
     // Voices in sets are one file each: nothing to count.
     if (m_settings.voiceSets != 0) return;
-    for (int g = 0; g < 2; ++g) {
-        const gx::ValueMap dict = gx::getValueMapFromFile(SoundFolder() + kGenderFolder[g] + "/sound.plist");
-        for (int i = 0; i < kTileVoices && i < m_settings.tileVoices; ++i) {
-            char key[8];
-            std::snprintf(key, sizeof key, "%c%u", kTileLetters[i / 9], static_cast<unsigned>(i % 9 + 1));
-            m_tileVoices[g][i] = CountOf(dict, key);
-        }
-        for (int i = 0; i < kOperateVoices; ++i)
-            m_operateVoices[g][i] = CountOf(dict, i == 3 ? m_settings.concealedGangCountKey : kOperateKeys[i]);
-        for (int i = 0; i < kHuVoices; ++i)
-            m_huVoices[g][i] = CountOf(dict, kHuKeys[i]);
+    for (int g = 0; g < 2; ++g)
+        CountVoices(g, gx::getValueMapFromFile(SoundFolder() + kGenderFolder[g] + "/sound.plist"));
+}
+
+void MJTableBase::CountVoices(int gender, const gx::ValueMap& dict) {
+    const int g = gender;
+    for (int i = 0; i < kTileVoices && i < m_settings.tileVoices; ++i) {
+        char key[8];
+        std::snprintf(key, sizeof key, "%c%u", kTileLetters[i / 9], static_cast<unsigned>(i % 9 + 1));
+        m_tileVoices[g][i] = VoiceCount(dict, key);
     }
+    for (int i = 0; i < kOperateVoices; ++i)
+        m_operateVoices[g][i] = VoiceCount(dict, i == 3 ? m_settings.concealedGangCountKey : kOperateKeys[i]);
+    for (int i = 0; i < kHuVoices; ++i)
+        m_huVoices[g][i] = VoiceCount(dict, kHuKeys[i]);
 }
 
 int MJTableBase::GenderOf(uint16_t chair) const {
