@@ -138,10 +138,14 @@ void HttpClient::send(HttpRequest request) {
         options.cancelled = &cancelled_;
         jobs_.push_back(Job{std::move(request), options, transport_});
         ++inFlight_;
-        if (workers_.size() < static_cast<size_t>(kWorkers) && workers_.size() < inFlight_)
-            workers_.emplace_back([this] { workerLoop(); });
+        startWorkersLocked();
     }
     wake_.notify_one();
+}
+
+void HttpClient::startWorkersLocked() {
+    while (!manual_ && workers_.size() < static_cast<size_t>(kWorkers) && workers_.size() < inFlight_)
+        workers_.emplace_back([this] { workerLoop(); });
 }
 
 void HttpClient::workerLoop() {
@@ -149,28 +153,63 @@ void HttpClient::workerLoop() {
         Job job;
         {
             std::unique_lock<std::mutex> lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+            wake_.wait(lock, [this] { return stopping_ || (!manual_ && !jobs_.empty()); });
             if (stopping_) return;
             job = std::move(jobs_.front());
             jobs_.pop_front();
         }
-        HttpResponse response = job.transport->perform(job.request, job.options);
-        response.tag = job.request.tag;
-        // Whatever the transport, no body beyond the request's cap reaches the one who asked.
-        if (response.body.size() > job.request.maxBodyBytes) {
-            response.ok = false;
-            response.error = overCap(job.request.maxBodyBytes);
-            response.body.clear();
-        }
-        // A transfer given up at shutdown is no failure worth a line.
-        if (!response.ok && !cancelled_) log("http: %s failed: %s", job.request.tag.c_str(), response.error.c_str());
+        HttpResponse response = transfer(job);
         std::lock_guard<std::mutex> lock(mutex_);
         --inFlight_;
         if (stopping_) return;
-        post([cb = std::move(job.request.onComplete), response = std::move(response)] {
-            if (cb) cb(response);
-        });
+        deliver(job, std::move(response));
     }
+}
+
+HttpResponse HttpClient::transfer(Job& job) {
+    HttpResponse response = job.transport->perform(job.request, job.options);
+    response.tag = job.request.tag;
+    // Whatever the transport, no body beyond the request's cap reaches the one who asked.
+    if (response.body.size() > job.request.maxBodyBytes) {
+        response.ok = false;
+        response.error = overCap(job.request.maxBodyBytes);
+        response.body.clear();
+    }
+    // A transfer given up at shutdown is no failure worth a line.
+    if (!response.ok && !cancelled_) log("http: %s failed: %s", job.request.tag.c_str(), response.error.c_str());
+    return response;
+}
+
+void HttpClient::deliver(Job& job, HttpResponse response) {
+    post([cb = std::move(job.request.onComplete), response = std::move(response)] {
+        if (cb) cb(response);
+    });
+}
+
+void HttpClient::setManualTransfers(bool manual) {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        manual_ = manual;
+        // Requests queued while manual go to the workers now.
+        if (!stopping_) startWorkersLocked();
+    }
+    wake_.notify_all();
+}
+
+size_t HttpClient::performQueued() {
+    std::deque<Job> batch;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        batch.swap(jobs_);
+    }
+    for (Job& job : batch) {
+        HttpResponse response = transfer(job);
+        std::lock_guard<std::mutex> lock(mutex_);
+        --inFlight_;
+        if (stopping_) continue;
+        deliver(job, std::move(response));
+    }
+    return batch.size();
 }
 
 void HttpClient::setTimeoutForConnect(int seconds) {

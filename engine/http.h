@@ -74,6 +74,14 @@ public:
     // Transfers sent whose reply has not yet been posted to the main thread.
     size_t inFlight() const;
 
+    // With manual transfers on, no worker takes a request: each waits for performQueued(). A harness that
+    // must see the same replies at the same steps every run (the fuzz targets) turns it on, as the worker
+    // threads finish at moments, and in an order, of their own.
+    void setManualTransfers(bool manual);
+    // Does every transfer queued so far on the calling thread, in the order sent, and posts their replies
+    // (they still arrive through the main queue, not within this call). Returns how many it did.
+    size_t performQueued();
+
     // Cancels what is queued and in flight (no reply is posted for them), waits for the workers and
     // takes no further requests. The destructor does the same.
     void shutdown();
@@ -91,6 +99,11 @@ private:
         std::shared_ptr<HttpTransport> transport;
     };
     void workerLoop();
+    void startWorkersLocked();
+    // The transfer itself, its reply capped; without mutex_.
+    HttpResponse transfer(Job& job);
+    // With mutex_ held, so that inFlight() only counts a request out once its reply is posted.
+    void deliver(Job& job, HttpResponse response);
 
     mutable std::mutex mutex_;
     std::condition_variable wake_;
@@ -100,6 +113,7 @@ private:
     HttpOptions options_;
     size_t inFlight_ = 0;
     bool stopping_ = false;
+    bool manual_ = false;
     std::atomic<bool> cancelled_{false};
 };
 

@@ -158,6 +158,54 @@ TEST(Http, ARepliesBodyBeyondItsCapFailsTheRequest) {
 }
 
 // A server that takes the request and never answers must not hold up the program's exit.
+TEST(Http, ManualTransfersWaitForTheCallerAndPostTheirRepliesInTheOrderSent) {
+    gxtest::FakeHttp http;
+    http.reply("/first", 200, "one");
+    http.fail("/second");
+    http.reply("/third", 404, "gone");
+    http.reply("/later", 200, "four");
+    HttpClient& client = HttpClient::instance();
+    client.setManualTransfers(true);
+    // Off again before the fake transport goes, even when a check below stops the test.
+    struct ManualOff {
+        ~ManualOff() { HttpClient::instance().setManualTransfers(false); }
+    } off;
+    std::vector<HttpResponse> replies;
+    std::vector<HttpResponse> late;
+    for (const char* path : {"/first", "/second", "/third"}) {
+        HttpRequest r = request(HttpRequest::Method::Get, std::string("http://h") + path, path, &replies);
+        // A request sent from a reply waits for the next call, as one sent on a later step would.
+        if (std::string(path) == "/first")
+            r.onComplete = [&](const HttpResponse& resp) {
+                replies.push_back(resp);
+                client.send(request(HttpRequest::Method::Get, "http://h/later", "/later", &late));
+            };
+        client.send(std::move(r));
+    }
+    EXPECT_EQ(client.inFlight(), 3u);
+    EXPECT_EQ(client.performQueued(), 3u);
+    EXPECT_EQ(client.inFlight(), 0u);
+    // Done, but delivered through the main queue only.
+    EXPECT_TRUE(replies.empty());
+    EXPECT_EQ(gx::runPostedTasks(), 3);
+    ASSERT_EQ(replies.size(), 3u);
+    EXPECT_EQ(replies[0].tag, "/first");
+    EXPECT_EQ(replies[0].body, "one");
+    EXPECT_EQ(replies[1].tag, "/second");
+    EXPECT_FALSE(replies[1].ok);
+    EXPECT_EQ(replies[2].tag, "/third");
+    EXPECT_EQ(replies[2].status, 404);
+    EXPECT_EQ(client.inFlight(), 1u);
+    EXPECT_TRUE(late.empty());
+    EXPECT_EQ(http.requests().size(), 3u);
+
+    // Turned off, the client's workers take what is still queued.
+    client.setManualTransfers(false);
+    ASSERT_TRUE(gxtest::pumpUntil([&] { return !late.empty(); }));
+    EXPECT_EQ(late[0].body, "four");
+    EXPECT_EQ(client.performQueued(), 0u);
+}
+
 TEST(Http, ShutdownCancelsATransferStuckOnASilentServer) {
     gxtest::WebServer web;
     web.reply("/silent", 200, "never sent", /*held=*/true);
