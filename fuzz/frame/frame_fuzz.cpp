@@ -82,7 +82,7 @@ void setUpOnce() {
     static bool done = false;
     if (done) return;
     done = true;
-    qmfuzz::quietProcess("frame", true);
+    qmfuzz::quietProcess("frame");
     game_kinds::registerScene<QuietGame>(kKind);
     gx::Stage::instance().runWithScene(gx::Scene::create());
     gx::Stage::instance().step(0);
@@ -158,7 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     gx::Scene* scene = GameFrameScene::createScene(kKind);
     if (!scene) return 0;
     gx::Stage::instance().replaceScene(scene);
-    gx::Stage::instance().step(0);
+    qmfuzz::stepStage(0);
     GameFrameScene* frame = dynamic_cast<GameFrameScene*>(scene->getChildren().front());
     qmfuzz::MessageRun run(data, size, 1);
     while (frame && run.next(kSubs)) {
@@ -179,12 +179,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             run.consume();
             frame->OnSocketRead(main, sub, message.data(), message.size());
         }
-        gx::Stage::instance().step(0.5f);
+        qmfuzz::stepStage(0.5f);
     }
     // Long enough for the delayed steps (2 s exits, 3 s rewards) to run.
     for (int i = 0; i < 4; ++i)
-        gx::Stage::instance().step(1.f);
+        qmfuzz::stepStage(1.f);
     gx::Stage::instance().replaceScene(gx::Scene::create());
-    gx::Stage::instance().step(0);
+    qmfuzz::stepStage(0);
     return 0;
 }

@@ -26,7 +26,7 @@ void setUpOnce() {
     static bool done = false;
     if (done) return;
     done = true;
-    qmfuzz::quietProcess("gameserver", true);
+    qmfuzz::quietProcess("gameserver");
     gx::Stage::instance().runWithScene(gx::Scene::create());
     gx::Stage::instance().step(0);
 }
@@ -47,7 +47,7 @@ void resetState() {
     g->m_wCurrentServerID = 1;
     RoomData::getInstance()->ResetData();
     if (gx::Scene* scene = gx::Stage::instance().getRunningScene()) scene->removeAllChildren();
-    gx::Stage::instance().step(0);
+    qmfuzz::stepStage(0);
 }
 
 } // namespace
@@ -64,6 +64,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         run.consume();
         handler->OnTCPSocketRead(2, main, run.sub(), message.data(), message.size());
     }
-    gx::Stage::instance().step(0);
+    qmfuzz::stepStage(0);
     return 0;
 }

@@ -63,6 +63,14 @@ gx::Node* makeScreen(uint8_t which, LogonScene*& detached) {
     }
 }
 
+// The server list in a message names addresses of the input's own: a screen that lost its room would
+// start reconnecting to one of them from a thread of its own, at a moment of its own. Every known server
+// is kept unreachable (port 0), which the screens treat as "no such server".
+void keepServersOffline() {
+    for (auto& [id, server] : CGlobalUnits::getInstance()->m_GameServerMap)
+        server.wServerPort = 0;
+}
+
 template <size_t N> uint16_t pick(const uint16_t (&mains)[N], uint8_t index, bool& shut) {
     shut = index % (N + 1) == N;
     return shut ? 0 : mains[index % (N + 1)];
@@ -98,6 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 TcpHandlerLogin::getInstance()->OnTCPSocketRead(1, main, run.sub(), message.data(),
                                                                 message.size());
         }
+        keepServersOffline();
         world.step(1.f / 60);
     }
     world.step(2.f);

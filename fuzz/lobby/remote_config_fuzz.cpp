@@ -34,8 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     reply.body.assign(reinterpret_cast<const char*>(data), size);
     screen->requestWebUrlCompleted(&gx::HttpClient::instance(), reply);
     // The base configuration request it may send fails at once; its answer reaches the screen.
-    while (gx::HttpClient::instance().inFlight() > 0)
+    while (gx::HttpClient::instance().inFlight() > 0) {
+        qmfuzz::answerQueuedRequests();
         gx::runPostedTasks();
+    }
     gx::runPostedTasks();
     screen->release();
     gx::clearPostedTasks();

@@ -23,6 +23,7 @@ PayHandle* handler() {
     static PayHandle* p = [] {
         qmfuzz::scratchFolder("payments");
         gx::setLogSink([](const std::string&) {});
+        qmfuzz::offlineWeb();
         CGlobalUnits::getInstance();
         PayHandle* pay = PayHandle::getInstance();
         pay->OpenDB();

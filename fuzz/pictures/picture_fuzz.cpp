@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "core/services/download_image.h"
 #include "core/state/global_units.h"
@@ -67,15 +66,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     PictureService& web = service();
     qmfuzz::FreshTable world(0, 0);
-    // The worker reads the body only while a transfer is in flight, and none is now.
+    // The transport reads the body only while a transfer is in flight, and none is now.
     web.body.assign(reinterpret_cast<const char*>(data + 1), size - 1);
     web.failed = (data[0] & 0x40) != 0;
     gx::Node* node = makeNode(data[0]);
     world.scene()->addChild(node);
     CDownloadImage* pictures = CDownloadImage::getInstance();
     pictures->DownloadImage(kAddress, node, (data[0] & 0x10) != 0, (data[0] & 0x20) != 0);
+    // Until the cache has its answer; a round that moves nothing would never end the loop.
     while (pictures->pendingCount() > 0 || gx::HttpClient::instance().inFlight() > 0)
-        if (gx::runPostedTasks() == 0) std::this_thread::yield();
+        if (qmfuzz::answerQueuedRequests() + gx::runPostedTasks() == 0) break;
     node->removeFromParent();
     // The next input starts with an empty cache.
     gx::FileUtils::instance().removeFile(CDownloadImage::cacheFilePath(kAddress));

@@ -26,7 +26,7 @@ void setUpOnce() {
     static bool done = false;
     if (done) return;
     done = true;
-    qmfuzz::quietProcess("session", false);
+    qmfuzz::quietProcess("session");
     gx::Stage::instance().runWithScene(gx::Scene::create());
     gx::Stage::instance().step(0);
 }
@@ -49,7 +49,7 @@ void resetState() {
     g->m_nReturnServerID = 0;
     if (gx::Scene* scene = gx::Stage::instance().getRunningScene()) scene->removeAllChildren();
     // Drains the release pool: a run frees what it made, so the leak check stays quiet.
-    gx::Stage::instance().step(0);
+    qmfuzz::stepStage(0);
 }
 
 // Entering a room would connect to whatever address the input named: every known server is kept

@@ -16,8 +16,10 @@
 #include "engine/files.h"
 #include "engine/files_log.h"
 #include "engine/http.h"
+#include "engine/main_queue.h"
 #include "engine/node.h"
 #include "engine/random.h"
+#include "engine/stage.h"
 #include "fuzz/support/scratch.h"
 #include "host/bridge.h"
 
@@ -33,6 +35,24 @@ public:
         return r;
     }
 };
+
+// No web request leaves the process, and none is done by a worker thread: the workers finish at moments,
+// and in an order, of their own, so the replies reached different steps and the coverage of two runs
+// differed. The requests wait for answerQueuedRequests().
+inline void offlineWeb(std::shared_ptr<gx::HttpTransport> transport = std::make_shared<NoWeb>()) {
+    gx::HttpClient::instance().setTransport(std::move(transport));
+    gx::HttpClient::instance().setManualTransfers(true);
+}
+
+// Answers the web requests made so far, in the order they were made; their replies come with the next
+// step (or the next gx::runPostedTasks()). Returns how many were answered.
+inline size_t answerQueuedRequests() { return gx::HttpClient::instance().performQueued(); }
+
+// One step of the stage, after the web requests made so far are answered.
+inline void stepStage(float dt) {
+    answerQueuedRequests();
+    gx::Stage::instance().step(dt);
+}
 
 namespace detail {
 inline bool& nextAnswerAccepts() {
@@ -68,6 +88,9 @@ public:
         resetDialogAnswers();
     }
     ~FreshTime() {
+        // What the input asked for and did not wait for goes with it, unanswered.
+        answerQueuedRequests();
+        gx::clearPostedTasks();
         freshSettings();
         gx::Audio::instance().reset();
         gx::setRandomSource(nullptr);
@@ -84,8 +107,8 @@ private:
 };
 
 // Quiets the process for a fuzz target named `name` (it names the scratch folder, the only place it
-// writes to). Call once, before the stage runs its first scene.
-inline void quietProcess(const std::string& name, bool offlineWeb) {
+// writes to), its web requests failing at once. Call once, before the stage runs its first scene.
+inline void quietProcess(const std::string& name) {
     gx::setLogSink([](const std::string&) {});
     // A host without any method: the desktop one keeps a record of every call, which only grows.
     static host::Bridge quietHost;
@@ -94,7 +117,7 @@ inline void quietProcess(const std::string& name, bool offlineWeb) {
     // where the machine allows.
     scratchFolder(name);
     pointAtResources(name);
-    if (offlineWeb) gx::HttpClient::instance().setTransport(std::make_shared<NoWeb>());
+    offlineWeb();
     scene_switch::DialogEntries entries;
     // The box leaves no node behind: nodes made per run would outlive it and set off the leak check
     // on every input. It answers at once, first or second button in turn.

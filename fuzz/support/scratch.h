@@ -1,7 +1,7 @@
 // The one folder a fuzz target may write to, and the resource tree it reads. Header-only.
 //
 // The folder is made on first use under $TMPDIR (else /dev/shm, which keeps the settings' syncs cheap,
-// else /tmp) as qm_fuzz_<name>.<pid>.XXXXXX and removed when the process exits. A process that died
+// else /tmp) as qm_fuzz_<name>.<pid in ten digits>.XXXXXX and removed when the process exits. A process that died
 // of a fault cannot remove its own, so each new one first removes those whose process is gone.
 #pragma once
 
@@ -82,7 +82,11 @@ inline const std::string& scratchFolder(const std::string& name) {
     static const bool made = [&] {
         const std::string base = detail::scratchBase();
         detail::removeOrphans(base);
-        std::string pattern = base + "/qm_fuzz_" + name + "." + std::to_string(getpid()) + ".XXXXXX";
+        // The process number in ten digits: the path's length is in the strings built from it, and their
+        // growth is counted, so a run whose number had fewer digits followed another path.
+        char pid[16];
+        std::snprintf(pid, sizeof pid, "%010ld", static_cast<long>(getpid()));
+        std::string pattern = base + "/qm_fuzz_" + name + "." + pid + ".XXXXXX";
         if (!mkdtemp(pattern.data())) std::abort();
         detail::scratchPath() = pattern + "/";
         std::atexit([] {
@@ -115,8 +119,14 @@ inline void pointAtResources(const std::string& name) {
         return;
     }
 #ifdef QM_FUZZ_RESOURCE_DIR
-    if (!std::getenv("QM_RESOURCE_DIR") && !std::getenv("QM_SOURCE_DIR"))
-        gx::FileUtils::instance().setResourceRoot(QM_FUZZ_RESOURCE_DIR);
+    if (!std::getenv("QM_RESOURCE_DIR") && !std::getenv("QM_SOURCE_DIR")) {
+        // Reached through a link in the scratch folder, so that every path the client builds has the same
+        // length whatever the checkout's path (see above).
+        const std::string link = scratchFolder(name) + "resources";
+        std::error_code ec;
+        std::filesystem::create_directory_symlink(QM_FUZZ_RESOURCE_DIR, link, ec);
+        gx::FileUtils::instance().setResourceRoot(ec ? std::string(QM_FUZZ_RESOURCE_DIR) : link + "/");
+    }
 #endif
 }
 

@@ -37,11 +37,11 @@
 
 namespace qmfuzz {
 
-// Once per process, whatever the number of calls: quietProcess(name, offline), then `registerKinds` (the
+// Once per process, whatever the number of calls: quietProcess(name), then `registerKinds` (the
 // families' registrations with the game factory).
 template <class Register> void tableProcess(const char* name, Register registerKinds) {
     static const bool done = [&] {
-        quietProcess(name, true);
+        quietProcess(name);
         GameManager::getInstance();
         registerKinds();
         return true;
@@ -102,8 +102,9 @@ public:
     qmtest::RecordingFrameUI& frame(size_t n) { return m_frames.at(n); }
     gx::Scene* scene() const { return m_scene; }
 
-    // One step of dt seconds; the clock moves first.
+    // One step of dt seconds; the clock moves first, and the web requests made so far are answered.
     void step(float dt) {
+        answerQueuedRequests();
         m_time.clock().advance(dt);
         gx::Stage::instance().step(dt);
     }

@@ -26,6 +26,7 @@ CGlobalUnits* state() {
     static CGlobalUnits* s = [] {
         qmfuzz::scratchFolder("webapi");
         gx::setLogSink([](const std::string&) {});
+        qmfuzz::offlineWeb();
         return CGlobalUnits::getInstance();
     }();
     return s;
