@@ -197,14 +197,15 @@ void HttpClient::setManualTransfers(bool manual) {
 }
 
 size_t HttpClient::performQueued() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    // Called before every step of a harness: an empty queue costs no allocation.
+    if (jobs_.empty()) return 0;
     std::deque<Job> batch;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        batch.swap(jobs_);
-    }
+    batch.swap(jobs_);
+    lock.unlock();
     for (Job& job : batch) {
         HttpResponse response = transfer(job);
-        std::lock_guard<std::mutex> lock(mutex_);
+        std::lock_guard<std::mutex> relock(mutex_);
         --inFlight_;
         if (stopping_) continue;
         deliver(job, std::move(response));
