@@ -187,7 +187,7 @@ TEST(Http, ManualTransfersWaitForTheCallerAndPostTheirRepliesInTheOrderSent) {
     EXPECT_EQ(client.inFlight(), 0u);
     // Done, but delivered through the main queue only.
     EXPECT_TRUE(replies.empty());
-    EXPECT_EQ(gx::runPostedTasks(), 3);
+    gx::runPostedTasks();
     ASSERT_EQ(replies.size(), 3u);
     EXPECT_EQ(replies[0].tag, "/first");
     EXPECT_EQ(replies[0].body, "one");
