@@ -1,13 +1,20 @@
 // The one folder a fuzz target may write to, and the resource tree it reads. Header-only.
 //
 // The folder is made on first use under $TMPDIR (else /dev/shm, which keeps the settings' syncs cheap,
-// else /tmp) as qm_fuzz_<name>.<pid in ten digits>.XXXXXX and removed when the process exits. A process that died
+// else /tmp) as qm_fuzz_<name>.<pid>.XXXXXX and removed when the process exits. A process that died
 // of a fault cannot remove its own, so each new one first removes those whose process is gone.
+//
+// The client reaches it through a link, qm_fuzz_<name>.<n>, the first number free (0 for a target that
+// runs alone): the paths it builds from it are then the same on every run, where the process number and
+// the random part would change their lengths (string growth is counted) and their hashes (the picture
+// cache's buckets), and so the coverage.
 #pragma once
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <ftw.h>
 #include <limits.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -51,6 +58,14 @@ inline void removeOrphans(const std::string& base) {
     while (const dirent* entry = readdir(dir)) {
         const char* name = entry->d_name;
         if (std::strncmp(name, "qm_fuzz_", 8) != 0) continue;
+        char path[PATH_MAX];
+        if (std::snprintf(path, sizeof path, "%s/%s", base.c_str(), name) >= static_cast<int>(sizeof path)) continue;
+        // A link whose folder went with its dead process.
+        struct stat st;
+        if (lstat(path, &st) == 0 && S_ISLNK(st.st_mode)) {
+            if (stat(path, &st) != 0 && errno == ENOENT) unlink(path);
+            continue;
+        }
         const char* last = std::strrchr(name, '.');
         if (!last || last == name) continue;
         const char* first = last;
@@ -63,8 +78,6 @@ inline void removeOrphans(const std::string& base) {
         if (!digits) continue;
         const long pid = std::strtol(first, nullptr, 10);
         if (pid <= 0 || kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
-        char path[PATH_MAX];
-        if (std::snprintf(path, sizeof path, "%s/%s", base.c_str(), name) >= static_cast<int>(sizeof path)) continue;
         nftw(path, removeOrphanEntry, 16, FTW_DEPTH | FTW_PHYS);
     }
     closedir(dir);
@@ -75,23 +88,47 @@ inline std::string& scratchPath() {
     return path;
 }
 
+inline std::string& scratchFolderItself() {
+    static std::string path;
+    return path;
+}
+
+// Links qm_fuzz_<name>.<n> to `folder` for the first n free; the clean-up of the dead and the claim are
+// one step for every process of the machine (a lock on the base folder), so no two claim one name.
+inline std::string claimLink(const std::string& base, const std::string& name, const std::string& folder) {
+    const int lock = open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (lock >= 0) flock(lock, LOCK_EX);
+    removeOrphans(base);
+    std::string link;
+    for (int n = 0; n < 10000; ++n) {
+        link = base + "/qm_fuzz_" + name + "." + std::to_string(n);
+        if (symlink(folder.c_str(), link.c_str()) == 0) break;
+        if (errno != EEXIST) {
+            link = folder;
+            break;
+        }
+    }
+    if (lock >= 0) close(lock);
+    return link;
+}
+
 } // namespace detail
 
 // The scratch folder, ending in '/'; the client's writable path points there from the first call.
 inline const std::string& scratchFolder(const std::string& name) {
     static const bool made = [&] {
         const std::string base = detail::scratchBase();
-        detail::removeOrphans(base);
-        // The process number in ten digits: the path's length is in the strings built from it, and their
-        // growth is counted, so a run whose number had fewer digits followed another path.
-        char pid[16];
-        std::snprintf(pid, sizeof pid, "%010ld", static_cast<long>(getpid()));
-        std::string pattern = base + "/qm_fuzz_" + name + "." + pid + ".XXXXXX";
+        std::string pattern = base + "/qm_fuzz_" + name + "." + std::to_string(getpid()) + ".XXXXXX";
         if (!mkdtemp(pattern.data())) std::abort();
-        detail::scratchPath() = pattern + "/";
+        detail::scratchFolderItself() = pattern;
+        const std::string link = detail::claimLink(base, name, pattern);
+        detail::scratchPath() = link + "/";
         std::atexit([] {
+            const std::string& folder = detail::scratchFolderItself();
+            const std::string link = detail::scratchPath().substr(0, detail::scratchPath().size() - 1);
+            if (link != folder) unlink(link.c_str());
             std::error_code ec;
-            std::filesystem::remove_all(detail::scratchPath(), ec);
+            std::filesystem::remove_all(folder, ec);
         });
         gx::FileUtils::instance().setWritablePath(detail::scratchPath());
         return true;
