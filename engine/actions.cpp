@@ -469,6 +469,9 @@ OrbitCamera* OrbitCamera::reverse() const {
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
     auto* s = new Sequence();
+    // Each list grows once rather than a step at a time: tables run thousands of these a hand.
+    s->actions_.reserve(actions.size());
+    s->ends_.reserve(actions.size());
     float total = 0;
     for (FiniteTimeAction* a : actions) {
         if (!a) continue;
@@ -536,6 +539,7 @@ Sequence* Sequence::reverse() const {
 
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
     auto* s = new Spawn();
+    s->actions_.reserve(actions.size());
     float longest = 0;
     for (FiniteTimeAction* a : actions) {
         if (!a) continue;

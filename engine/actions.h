@@ -363,6 +363,7 @@ public:
     // Sequence::create(a, b, c, nullptr): null entries are skipped.
     template <class... Args> static Sequence* create(Args... args) {
         std::vector<FiniteTimeAction*> v;
+        v.reserve(sizeof...(args));
         (detail::collectAction(v, args), ...);
         return create(v);
     }
@@ -386,6 +387,7 @@ public:
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
     template <class... Args> static Spawn* create(Args... args) {
         std::vector<FiniteTimeAction*> v;
+        v.reserve(sizeof...(args));
         (detail::collectAction(v, args), ...);
         return create(v);
     }
