@@ -192,9 +192,16 @@ void TractorCardContrl::SetDispatchCards(uint8_t faceUpCard, int faceUpIndex, in
 
 void TractorCardContrl::RemoveDispatchCards(int count) {
     if (!m_pPanel) return;
-    for (int tag = count - 1; tag >= 0; --tag) {
-        gx::Node* child = m_pPanel->getChildByTag(tag);
-        if (!child) continue;
+    // One walk over the pile for all its tags rather than one a tag: the first child of each tag goes.
+    std::vector<gx::Node*> gone;
+    std::vector<bool> seen(static_cast<size_t>(std::max(count, 0)), false);
+    for (gx::Node* child : m_pPanel->getChildren()) {
+        const int tag = child->getTag();
+        if (tag < 0 || tag >= count || seen[static_cast<size_t>(tag)]) continue;
+        seen[static_cast<size_t>(tag)] = true;
+        gone.push_back(child);
+    }
+    for (gx::Node* child : gone) {
         if (auto* card = dynamic_cast<TractorPoker*>(child); card && m_pSpares) m_pSpares->Keep(card);
         m_pPanel->removeChild(child, true);
     }

@@ -446,18 +446,10 @@ void TractorTableScene::PileStep() {
         const float seconds = m_nChairCount == 4 ? m_Settings.pileMove4 : m_Settings.pileMove3;
         auto* move = gx::MoveTo::create(seconds, target->getPosition());
         // The step counts from 1; the server's index may sit at the top of the int range.
-        if (m_nPileStep - 1 == m_nFaceUpIndex) {
+        if (m_nPileStep - 1 == m_nFaceUpIndex)
             card->runAction(move);
-        } else {
-            // Gone from the pile once at the seat, and kept for the hands and tricks to show again.
-            CardSpares* spares = &m_Spares;
-            card->runAction(gx::Sequence::create(move, gx::CallFunc::create([spares, card] {
-                                                     if (card->getParent())
-                                                         spares->Keep(dynamic_cast<TractorPoker*>(card));
-                                                     card->removeFromParentAndCleanup(true);
-                                                 }),
-                                                 nullptr));
-        }
+        else
+            card->runAction(gx::Sequence::create(move, gx::RemoveSelf::create(), nullptr));
     }
     ++m_nPileStep;
     m_nDealChair = (m_nDealChair + m_nChairCount - 1) % m_nChairCount;
