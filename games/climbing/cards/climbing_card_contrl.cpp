@@ -64,6 +64,16 @@ template <class Card, bool kDropIn> void ClimbingCardContrl<Card, kDropIn>::Clea
 template <class Card, bool kDropIn>
 void ClimbingCardContrl<Card, kDropIn>::SetCardDate(unsigned char* pCards, unsigned char cbCount) {
     if (!m_pCardLayout) return;
+    // A hand is laid again after the deal, every sort and every play: the cards on the panel come back,
+    // each made what a new card would be, rather than as new sprites of four pictures each.
+    Card* spare[kMaxCount];
+    int spares = 0, reused = 0;
+    if (cbCount != 0 && pCards != nullptr)
+        for (gx::Node* child : m_pCardLayout->getChildren())
+            if (auto* card = dynamic_cast<Card*>(child); card && spares < kMaxCount) {
+                card->retain();
+                spare[spares++] = card;
+            }
     m_pCardLayout->removeAllChildren();
     ClearHand();
     if (cbCount == 0 || pCards == nullptr) {
@@ -75,7 +85,13 @@ void ClimbingCardContrl<Card, kDropIn>::SetCardDate(unsigned char* pCards, unsig
     m_cbCardCount = cbCount;
     const Row row = LayRow(cbCount);
     for (unsigned char i = 0; i < cbCount; ++i) {
-        Card* card = Card::CreateCard(m_cbCardData[i], false);
+        Card* card = nullptr;
+        if (reused < spares) {
+            card = spare[reused++];
+            card->Recycle(m_cbCardData[i]);
+        } else {
+            card = Card::CreateCard(m_cbCardData[i], false);
+        }
         // A card whose pictures are missing keeps its place in the hand but has no sprite.
         m_nCardTag[i] = TagFor(m_cbCardData[i]);
         if (!card) continue;
@@ -85,6 +101,9 @@ void ClimbingCardContrl<Card, kDropIn>::SetCardDate(unsigned char* pCards, unsig
         m_pCardSprite[i] = card;
         if ((m_cbCardData[i] & 0x0F) == 0) card->setVisible(false);
     }
+    // The panel holds those laid again; the others go as the panel let them go.
+    for (int k = 0; k < spares; ++k)
+        spare[k]->release();
 }
 
 template <class Card, bool kDropIn>

@@ -23,6 +23,10 @@ public:
     // Marks or unmarks the card with a tint. A greyed-out card (the engine's grey) keeps its mark and is
     // lowered instead.
     void selecte(bool bSelect);
+    // A card taken off its panel made what a new one showing `cbCardData` would be: what was put on it
+    // (a count label) gone, its parts, place in its parent and states as new. The caller adds, scales,
+    // places and tags it, as it does a new one.
+    void Recycle(unsigned char cbCardData);
 
 protected:
     // Allocates and initialises a card of the given class; null when init fails.

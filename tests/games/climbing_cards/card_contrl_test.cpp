@@ -208,6 +208,66 @@ TYPED_TEST(HandTest, EachRunShowsItsSizeOnItsRightmostCard) {
     EXPECT_EQ(text->getPosition(), gx::Vec2(3, 1));
 }
 
+// A hand laid again over one that was dealt, raised, tinted, greyed and labelled shows what a hand
+// laid on an empty panel shows, card by card and part by part.
+TYPED_TEST(HandTest, AHandLaidAgainShowsWhatANewOneShows) {
+    using Card = typename TestFixture::Card;
+    const Bytes before = {0x4E, 0x31, 0x21, 0x01, 0x1D, 0x0D, 0x05, 0x15, 0x3C};
+    const Bytes after = {0x4F, 0x4E, 0x2D, 0x1D, 0x0D, 0x05, 0x00, 0x13};
+    this->Set(before);
+    this->hand_.ShowEachSameCardCount();
+    for (unsigned char card : {0x01, 0x4E})
+        this->hand_.ShotSameCards(card & 0x0F, 1);
+    this->hand_.DispatchHandCard(0x22);
+    this->At(0x21)->selecte(true);
+    this->At(0x31)->setColor(gx::Color3B::GRAY);
+    this->At(0x1D)->shot(true, true);
+    this->Set(after);
+    this->hand_.ShowEachSameCardCount();
+
+    auto* fresh = gx::ui::Layout::create();
+    fresh->setContentSize(this->panel_->getContentSize());
+    fresh->setAnchorPoint(this->panel_->getAnchorPoint());
+    this->stage_.scene()->addChild(fresh);
+    TypeParam other;
+    other.SetCardContrlUI(fresh);
+    Bytes cards = after;
+    other.SetCardDate(cards.data(), static_cast<unsigned char>(cards.size()));
+    other.ShowEachSameCardCount();
+
+    auto shown = [](gx::Node* panel) {
+        std::vector<std::string> out;
+        for (gx::Node* child : panel->getChildren()) {
+            auto* card = dynamic_cast<Card*>(child);
+            if (!card) continue;
+            std::string s = card->getTexturePath() + " " + std::to_string(card->getCardData()) + " tag " +
+                            std::to_string(card->getTag()) + " z " + std::to_string(card->getLocalZOrder()) +
+                            " at " + std::to_string(card->getPositionX()) + "," +
+                            std::to_string(card->getPositionY()) + " scale " + std::to_string(card->getScale()) +
+                            " anchor " + std::to_string(card->getAnchorPoint().x) + "," +
+                            std::to_string(card->getAnchorPoint().y) + " shown " +
+                            std::to_string(card->isVisible()) + " colour " + std::to_string(card->getColor().r) +
+                            " flags " + std::to_string(card->m_bShoot) + std::to_string(card->m_bSelect) +
+                            std::to_string(card->m_bOut) + " actions " +
+                            std::to_string(card->getNumberOfRunningActions()) + " children " +
+                            std::to_string(card->getChildrenCount());
+            for (gx::Node* part : card->getChildren()) {
+                s += " |";
+                if (auto* sprite = dynamic_cast<gx::Sprite*>(part))
+                    s += " " + sprite->getTexturePath() + " " + std::to_string(sprite->isVisible()) + " at " +
+                         std::to_string(sprite->getPositionX()) + "," + std::to_string(sprite->getPositionY()) +
+                         " scale " + std::to_string(sprite->getScale());
+                if (auto* text = dynamic_cast<gx::ui::Text*>(part)) s += " text " + text->getString();
+            }
+            out.push_back(s);
+        }
+        return out;
+    };
+    EXPECT_EQ(shown(this->panel_), shown(fresh));
+    EXPECT_EQ(this->RowBytes(), after);
+    EXPECT_TRUE(this->Shot().empty());
+}
+
 TYPED_TEST(HandTest, DealtCardsTakeTheirSortedPlace) {
     const struct {
         const char* name;
