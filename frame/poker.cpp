@@ -181,6 +181,24 @@ void Poker::ReSetCard() {
     ClearStates();
 }
 
+void Poker::ResetAsNew() {
+    for (size_t i = getChildrenCount(); i-- > 0;) {
+        gx::Node* child = getChildren()[i];
+        if (child != m_pSmallColor && child != m_pBigColor && child != m_pCardValue) removeChild(child, true);
+    }
+    // A part the face leaves hidden keeps what the last face showed unless put back.
+    for (gx::Sprite* part : {m_pSmallColor, m_pBigColor, m_pCardValue}) {
+        part->stopAllActions();
+        part->setTexture(part == m_pCardValue ? kFirstValue : kFirstSuit);
+        part->setPosition(0.f, 0.f);
+    }
+    setAnchorPoint(gx::Vec2::ANCHOR_BOTTOM_LEFT);
+    setTag(gx::Node::INVALID_TAG);
+    setScale(1.f);
+    setPosition(0.f, 0.f);
+    ReSetCard();
+}
+
 void Poker::ClearStates() {
     stopAllActions();
     // Re-ordering a child moves it behind its equals, so a card already at 0 is left where it is.

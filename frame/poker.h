@@ -34,6 +34,10 @@ public:
     void selecte(bool bSelect);
     // Back shown, no actions, z-order 0, visible, and every state cleared. The position is kept.
     void ReSetCard();
+    // A card taken off its row made what a new one is before its face is drawn: what was put on it (a
+    // label, a mark) gone, its parts, place, size, tag and states as new, its back shown. Rows that show
+    // cards again reuse them rather than make four pictures a card anew.
+    void ResetAsNew();
     void out() { m_bOut = true; }
 
 private:

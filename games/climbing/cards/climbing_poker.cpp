@@ -9,9 +9,6 @@
 namespace {
 
 constexpr unsigned char kFrameSpecialFace = 0x5E;
-// The pictures a new card's parts start with.
-const std::string kFirstSuit = "card/c0.png";
-const std::string kFirstValue = "card/r1.png";
 const gx::Color3B kSelectTint(150, 150, 150);
 
 std::string numbered(const char* pattern, int n) {
@@ -48,20 +45,7 @@ void ClimbingPoker::SetCardData(unsigned char cbCardData) {
 }
 
 void ClimbingPoker::Recycle(unsigned char cbCardData) {
-    for (size_t i = getChildrenCount(); i-- > 0;) {
-        gx::Node* child = getChildren()[i];
-        if (child != m_pSmallColor && child != m_pBigColor && child != m_pCardValue) removeChild(child, true);
-    }
-    // A part the face leaves hidden keeps what the last face showed unless put back.
-    for (gx::Sprite* part : {m_pSmallColor, m_pBigColor, m_pCardValue}) {
-        part->stopAllActions();
-        part->setTexture(part == m_pCardValue ? kFirstValue : kFirstSuit);
-        part->setPosition(0.f, 0.f);
-    }
-    setScale(1.f);
-    setPosition(0.f, 0.f);
-    setAnchorPoint(gx::Vec2::ANCHOR_BOTTOM_LEFT);
-    ReSetCard();
+    ResetAsNew();
     if (cbCardData != 0) SetCardData(cbCardData);
 }
 
