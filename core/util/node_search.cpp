@@ -34,6 +34,28 @@ gx::Node* TLSeekNodeByName(gx::Node* root, const char* name) {
     return seek(root, [wanted](gx::Node* n) { return std::string_view(n->getName()) == wanted; });
 }
 
+int TLNumberedPlace(std::string_view name, std::string_view prefix, int first, int count) {
+    if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) return -1;
+    const std::string_view digits = name.substr(prefix.size());
+    if (digits.size() > 9 || (digits[0] == '0' && digits.size() > 1)) return -1;
+    long n = 0;
+    for (char d : digits) {
+        if (d < '0' || d > '9') return -1;
+        n = n * 10 + (d - '0');
+    }
+    return n >= first && n - first < count ? static_cast<int>(n - first) : -1;
+}
+
+void TLNumberedChildren(gx::Node* parent, std::string_view prefix, int first, int count, gx::Node** out) {
+    for (int i = 0; i < count; ++i)
+        out[i] = nullptr;
+    if (!parent) return;
+    for (gx::Node* child : parent->getChildren()) {
+        const int i = TLNumberedPlace(child->getName(), prefix, first, count);
+        if (i >= 0 && !out[i]) out[i] = child; // the first of a name, as a search finds it
+    }
+}
+
 gx::Node* TLSeekNodeByTag(gx::Node* root, int tag) {
     return seek(root, [tag](gx::Node* n) { return n->getTag() == tag; });
 }

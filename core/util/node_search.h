@@ -3,6 +3,7 @@
 // first match breadth-first (level by level, in child order), so a direct child wins over a grandchild
 // of the same name even when the grandchild's parent comes first.
 #include <string>
+#include <string_view>
 
 namespace gx {
 class Node;
@@ -14,3 +15,11 @@ inline gx::Node* TLSeekNodeByName(gx::Node* root, const std::string& name) {
     return TLSeekNodeByName(root, name.c_str());
 }
 gx::Node* TLSeekNodeByTag(gx::Node* root, int tag);
+
+// Rows of numbered places ("H1" .. "H14"), bound from one pass over a row's children rather than a
+// search a number. The place in [0, count) that a name "<prefix><first + place>" stands for (the number
+// as "%d" writes it: no sign, no leading zero), else -1.
+int TLNumberedPlace(std::string_view name, std::string_view prefix, int first, int count);
+// out[i] = the first child of parent named "<prefix><first + i>" for i below count, null where there is
+// none (all null for a null parent).
+void TLNumberedChildren(gx::Node* parent, std::string_view prefix, int first, int count, gx::Node** out);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 gx::Node* make(gx::Node* parent, const std::string& name, int tag) {
@@ -60,6 +62,41 @@ TEST(NodeSearch, WithinALevelChildOrderDecides) {
     // The z-order is the child order: b drawn first makes its child the first found.
     b->setLocalZOrder(-1);
     EXPECT_EQ(TLSeekNodeByName(root, "x"), underB);
+}
+
+// A row of numbered places binds each number to the child a search by its name finds.
+TEST(NodeSearch, NumberedPlacesAreTheChildrenTheirNamesSay) {
+    gx::RefPtr<gx::Node> row(gx::Node::create());
+    auto add = [&row](const char* name) {
+        gx::Node* n = gx::Node::create();
+        n->setName(name);
+        row->addChild(n);
+        return n;
+    };
+    for (const char* other : {"H", "H0", "H01", "Hx", "H2a", "H-1", "H+3", "H99999999999", "h3", "Card"})
+        add(other);
+    gx::Node* h1 = add("H1");
+    gx::Node* h3 = add("H3");
+    add("H3"); // a second of a name is never found
+    gx::Node* h12 = add("H12");
+    gx::Node* h13 = add("H13"); // beyond the row
+    gx::Node* found[12];
+    TLNumberedChildren(row.get(), "H", 1, 12, found);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(found[i], row->getChildByName("H" + std::to_string(i + 1))) << "H" << i + 1;
+    EXPECT_EQ(found[0], h1);
+    EXPECT_EQ(found[2], h3);
+    EXPECT_EQ(found[11], h12);
+    EXPECT_EQ(found[1], nullptr);
+
+    gx::Node* from13[2] = {h1, h1};
+    TLNumberedChildren(row.get(), "H", 13, 2, from13);
+    EXPECT_EQ(from13[0], h13);
+    EXPECT_EQ(from13[1], nullptr);
+    gx::Node* none[2] = {h1, h1};
+    TLNumberedChildren(nullptr, "H", 1, 2, none);
+    EXPECT_EQ(none[0], nullptr);
+    EXPECT_EQ(none[1], nullptr);
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 // The tile views of the mahjong template: hands, discards, weaves, flowers and laid-open hands, drawn
 // from the scene's state onto the slot nodes of the layout.
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "core/util/node_search.h"
@@ -45,48 +44,18 @@ gx::Node* Face(gx::Node* slot) { return TLSeekNodeByName(slot, "Card"); }
 
 gx::Node* Seek(gx::Node* root, const std::string& name) { return TLSeekNodeByName(root, name.c_str()); }
 
-// The place in [0, count) of a name "<prefix><first + place>" (the number as "%d" writes it), else -1.
-int NumberedPlace(const std::string& name, const char* prefix, size_t prefixLength, int first, int count) {
-    if (name.size() <= prefixLength || name.size() > prefixLength + 3) return -1;
-    for (size_t i = 0; i < prefixLength; ++i)
-        if (name[i] != prefix[i]) return -1;
-    if (name[prefixLength] == '0' && name.size() > prefixLength + 1) return -1;
-    int number = 0;
-    for (size_t i = prefixLength; i < name.size(); ++i) {
-        if (name[i] < '0' || name[i] > '9') return -1;
-        number = number * 10 + (name[i] - '0');
-    }
-    const int place = number - first;
-    return place >= 0 && place < count ? place : -1;
-}
-
 // Binds out[i] to what TLSeekNodeByName(panel, "<prefix><first + i>") finds, for i below count. A
 // panel's numbered slots are its own children, so one look along the children finds each first match
-// breadth-first; a slot not among them is sought below them as before.
+// breadth-first; the panel itself comes first, and a slot not among them is sought below them.
 void BindNumbered(gx::Node* panel, const char* prefix, int first, int count, gx::Node** out) {
-    for (int i = 0; i < count; ++i)
-        out[i] = nullptr;
-    if (!panel || count <= 0) return;
-    const size_t prefixLength = std::strlen(prefix);
-    int left = count;
-    if (const int i = NumberedPlace(panel->getName(), prefix, prefixLength, first, count); i >= 0) {
-        out[i] = panel;
-        --left;
-    }
-    for (gx::Node* child : panel->getChildren()) {
-        if (left == 0) return;
-        const int i = NumberedPlace(child->getName(), prefix, prefixLength, first, count);
-        if (i >= 0 && !out[i]) {
-            out[i] = child;
-            --left;
-        }
-    }
-    for (int i = 0; i < count && left > 0; ++i) {
+    TLNumberedChildren(panel, prefix, first, count, out);
+    if (!panel) return;
+    if (const int i = TLNumberedPlace(panel->getName(), prefix, first, count); i >= 0) out[i] = panel;
+    for (int i = 0; i < count; ++i) {
         if (out[i]) continue;
         char name[48];
         std::snprintf(name, sizeof name, "%s%d", prefix, first + i);
         out[i] = TLSeekNodeByName(panel, name);
-        --left;
     }
 }
 

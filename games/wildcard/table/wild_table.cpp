@@ -257,7 +257,7 @@ void WildTable::BindLayout() {
     for (uint16_t v = 0; v < kSeats; ++v) {
         Seat& s = m_seat[v];
         s.hand = ChildN(root, "Panel_Hand%d", v);
-        ChildrenN(s.hand, "H", 1, m_settings.handSlots, s.slot);
+        TLNumberedChildren(s.hand, "H", 1, m_settings.handSlots, s.slot);
         if (v != 0) continue;
         for (int i = 0; i < m_settings.handSlots; ++i) {
             if (s.slot[i]) m_ptHandSlot[i] = s.slot[i]->getPosition();
@@ -278,17 +278,17 @@ void WildTable::BindLayout() {
         m_buhuaPanel = Child(root, "Panel_Buhua");
         for (uint16_t v = 0; v < kSeats; ++v) {
             m_seat[v].flowerRow = ChildN(m_buhuaPanel, "Panel_%d", v + 1);
-            ChildrenN(m_seat[v].flowerRow, "B", 1, m_settings.flowerSlots, m_seat[v].flower);
+            TLNumberedChildren(m_seat[v].flowerRow, "B", 1, m_settings.flowerSlots, m_seat[v].flower);
         }
     }
     for (uint16_t v = 0; v < kSeats; ++v) {
         Seat& s = m_seat[v];
         s.eat = ChildN(root, "Panel_Eat%d", v);
-        ChildrenN(s.eat, "E", 1, m_settings.zuheSlots, s.zuhe);
+        TLNumberedChildren(s.eat, "E", 1, m_settings.zuheSlots, s.zuhe);
         for (int j = 0; j < m_settings.zuheSlots; ++j)
-            ChildrenN(s.zuhe[j], "E1-", 1, m_settings.zuhePlaces, s.place[j]);
+            TLNumberedChildren(s.zuhe[j], "E1-", 1, m_settings.zuhePlaces, s.place[j]);
         s.out = ChildN(root, "Panel_OutCard%d", v);
-        ChildrenN(s.out, "O", 1, kOutPlaces, s.outPlace);
+        TLNumberedChildren(s.out, "O", 1, kOutPlaces, s.outPlace);
     }
 
     // The operation area.

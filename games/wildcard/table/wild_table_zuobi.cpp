@@ -2,6 +2,7 @@
 // then a button opening a sheet of every tile face; a face sends its tile (310), the sheet's button 311.
 // The panel keeps the state of the last 150 across hands.
 #include "core/net/wire.h"
+#include "core/util/node_search.h"
 #include "engine/widgets/widget.h"
 #include "games/wildcard/table/wild_table.h"
 #include "games/wildcard/table/wild_table_util.h"
@@ -36,7 +37,7 @@ void WildTable::BindZuobi(gx::Node* root) {
     bind(Child(m_zuobi, "Button_1"), 0);
     bind(Child(m_zuobiSheet, "Button"), 1);
     gx::Node* faces[kZuobiFaces];
-    ChildrenN(m_zuobiSheet, "C", 1, kZuobiFaces, faces);
+    TLNumberedChildren(m_zuobiSheet, "C", 1, kZuobiFaces, faces);
     for (int k = 1; k <= kZuobiFaces; ++k) {
         gx::Node* face = faces[k - 1];
         if (!face) continue;
@@ -45,7 +46,7 @@ void WildTable::BindZuobi(gx::Node* root) {
         face->setUserData(reinterpret_cast<void*>(static_cast<uintptr_t>(tile)));
         bind(face, 2);
     }
-    ChildrenN(m_zuobiSheet, "F", 1, kZuobiPlaces, m_zuobiPlace);
+    TLNumberedChildren(m_zuobiSheet, "F", 1, kZuobiPlaces, m_zuobiPlace);
 }
 
 void WildTable::OnSubZuobi(const void* data, uint16_t size) {
