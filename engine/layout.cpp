@@ -556,6 +556,10 @@ BlueprintPtr Reader::node(const json& j, int depth) {
             pv->setCurrentPageIndex(current);
         });
     }
+    static const char* const kKeepable[] = {"node", "panel", "image", "button", "text", "atlas", "sprite"};
+    b->keepable = b->steps.empty() && b->after.empty() &&
+                  std::find(std::begin(kKeepable), std::end(kKeepable), kind) != std::end(kKeepable);
+    b->usesFrames = (kind == "sprite" && member(j, "frame")) || strOr(j, "texture", "file") == "frame";
     return b;
 }
 
@@ -853,13 +857,17 @@ Node* LayoutLoader::createNode(const std::string& name) {
             }
             Blueprints::instance().keep(path, std::move(kept));
         }
-        Making m;
-        return m.finish(root->make(m));
+        if (Node* kept = KeptTrees::instance().take(path, root)) return kept;
+        return KeptTrees::instance().make(path, root);
     } catch (const std::exception& e) {
         log("layout: cannot load %s: %s", name.c_str(), e.what());
         return nullptr;
     }
 }
+
+void LayoutLoader::setKeptNodeLimit(size_t nodes) { KeptTrees::instance().setLimit(nodes); }
+
+size_t LayoutLoader::keptNodeLimit() { return KeptTrees::instance().limit(); }
 
 Node* LayoutLoader::createNodeFromText(std::string_view text, const std::string& nameForLog) {
     try {

@@ -78,8 +78,14 @@ private:
 
 class LayoutLoader {
 public:
-    // The root of the layout, autoreleased, or null (with a log line).
+    // The root of the layout, or null (with a log line). Like a node made in code it goes at the end of
+    // the step unless it is added or retained. A tree of a screen closed before may come back, made
+    // again what a new one would be (see setKeptNodeLimit).
     static Node* createNode(const std::string& name);
+    // How many nodes the loader may keep, in trees made before and in the fresh copies it restores them
+    // from, to hand out again instead of making them anew; 0 keeps none (and forgets what is kept).
+    static void setKeptNodeLimit(size_t nodes);
+    static size_t keptNodeLimit();
     // The layout's timeline, autoreleased, or null when the file has none (or cannot be read).
     static LayoutTimeline* createTimeline(const std::string& name);
     // The file a name is read from ("X.csb" -> "X.layout.json").

@@ -7,6 +7,7 @@
 #include "engine/types.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,8 +27,19 @@ enum : unsigned {
 
 // One making of a layout. Embedded timelines start only once the whole tree is made: a running action
 // keeps its node alive.
+struct Blueprint;
 struct Making {
     std::vector<std::pair<RefPtr<Node>, RefPtr<LayoutTimeline>>> timelines;
+
+    // When set, each node made goes in here in the order made (parents first), with its blueprint and
+    // the index of its parent (-1 for the first); nothing below a node whose blueprint is not `keepable`.
+    struct Made {
+        Node* node;
+        const Blueprint* blueprint;
+        int parent;
+    };
+    std::vector<Made>* record = nullptr;
+    int parent = -1;
 
     Node* finish(Node* root) {
         for (auto& [node, timeline] : timelines)
@@ -73,8 +85,56 @@ struct Blueprint {
     std::vector<BlueprintPtr> children;
     std::vector<Step> after; // and these once the children are in
     unsigned type = 0;
+    // A node of a class that can be made again in place (Node::restoreFrom) and that nothing but its
+    // keys makes: a kept tree is reused down to it, while below anything else it is made anew.
+    bool keepable = false;
+    // Whether making it asks the sprite frame cache.
+    bool usesFrames = false;
 
     Node* make(Making& m) const;
+};
+
+// Trees made before, kept to be handed out again once free instead of being made anew: making and
+// freeing a few thousand nodes is most of what opening a game table costs, and a player opens the same
+// table again and again. A kept tree is made again what a new one is from a copy made alongside it and
+// never handed out; below what cannot be made again in place, it is made anew.
+class KeptTrees {
+public:
+    static KeptTrees& instance();
+    // A kept tree of `blueprint` that nothing uses any more, made what a new one would be; null when
+    // there is none.
+    Node* take(const std::string& path, const BlueprintPtr& blueprint);
+    // A new tree of `blueprint`, kept when there is room.
+    Node* make(const std::string& path, const BlueprintPtr& blueprint);
+    void setLimit(size_t nodes);
+    size_t limit() const { return limit_; }
+
+private:
+    struct Tree {
+        std::vector<RefPtr<Node>> nodes; // as made, parents first
+    };
+    struct File {
+        BlueprintPtr blueprint;
+        RefPtr<Node> fresh;                  // the copy never handed out
+        std::vector<Making::Made> freshMade; // its nodes, as the trees' are
+        std::vector<std::vector<int>> children;
+        std::vector<Tree> trees;
+        // Frames learnt since a kept tree that shows frames was made would make a new one differ.
+        bool usesFrames = false;
+        unsigned frames = 0;
+    };
+    File* fileFor(const std::string& path, const BlueprintPtr& blueprint);
+    bool usable(const File& f, const Tree& t) const;
+    void restore(File& f, Tree& t);
+    void forgetAll();
+    void forget(std::map<std::string, File>::iterator it);
+
+    std::map<std::string, File> files_;
+    size_t limit_ = 16000;
+    size_t kept_ = 0;
+    // What the trees were made from besides their files: the pictures known.
+    unsigned pictures_ = 0;
+    std::vector<Node*> scratch_;
 };
 
 } // namespace gx::layout_detail

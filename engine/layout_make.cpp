@@ -39,6 +39,9 @@ void CommonKeys::apply(Node* n) const {
 }
 
 Node* Blueprint::make(Making& m) const {
+    std::vector<Making::Made>* const record = m.record;
+    const int parent = m.parent;
+    if (!keepable) m.record = nullptr;
     Node* n = create(m);
     keys.apply(n);
     // What a layout makes passes opacity and colour on to what it holds.
@@ -46,6 +49,10 @@ Node* Blueprint::make(Making& m) const {
     n->setCascadeColorEnabled(true);
     for (const Step& s : steps)
         s(n, m);
+    if (record) {
+        record->push_back({n, this, parent});
+        m.parent = static_cast<int>(record->size()) - 1;
+    }
     if (type & kIsListView) {
         for (const BlueprintPtr& child : children)
             static_cast<ui::ListView*>(n)->pushBackCustomItem(static_cast<ui::Widget*>(child->make(m)));
@@ -63,6 +70,8 @@ Node* Blueprint::make(Making& m) const {
     }
     for (const Step& s : after)
         s(n, m);
+    m.record = record;
+    m.parent = parent;
     return n;
 }
 

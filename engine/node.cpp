@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/action.h"
 #include "engine/action_manager.h"
@@ -482,6 +483,72 @@ void Node::removeKeyListener(KeyListener* l) {
             break;
         }
     }
+}
+
+// ---- reuse ----
+
+bool Node::restoreFrom(const Node& fresh) {
+    if (typeid(*this) != typeid(Node) || typeid(fresh) != typeid(Node)) return false;
+    restoreNodeState(fresh);
+    return true;
+}
+
+void Node::restoreNodeState(const Node& fresh, TouchListener* keep) {
+    if (filed_) {
+        stopAllActions();
+        Stage::instance().scheduler().forgetTarget(this);
+        filed_ = fresh.filed_;
+    }
+    expireWeakRefs();
+    name_ = fresh.name_;
+    tag_ = fresh.tag_;
+    z_ = fresh.z_;
+    reorderDirty_ = fresh.reorderDirty_;
+    position_ = fresh.position_;
+    anchor_ = fresh.anchor_;
+    size_ = fresh.size_;
+    scaleX_ = fresh.scaleX_;
+    scaleY_ = fresh.scaleY_;
+    rotation_ = fresh.rotation_;
+    skewX_ = fresh.skewX_;
+    skewY_ = fresh.skewY_;
+    flipX_ = fresh.flipX_;
+    flipY_ = fresh.flipY_;
+    ignoreAnchor_ = fresh.ignoreAnchor_;
+    visible_ = fresh.visible_;
+    opacity_ = fresh.opacity_;
+    displayedOpacity_ = fresh.displayedOpacity_;
+    color_ = fresh.color_;
+    displayedColor_ = fresh.displayedColor_;
+    cascadeOpacity_ = fresh.cascadeOpacity_;
+    cascadeColor_ = fresh.cascadeColor_;
+    transitionFinished_ = fresh.transitionFinished_;
+    userData_ = fresh.userData_;
+    userObject_ = fresh.userObject_;
+    const bool onlyKept = listeners_ && keep && listeners_->key.empty() && listeners_->touch.size() == 1 &&
+                          listeners_->touch[0].get() == keep;
+    if (listeners_ && !onlyKept) {
+        RefPtr<TouchListener> kept;
+        for (auto& l : listeners_->touch) {
+            if (l.get() == keep)
+                kept = l;
+            else
+                l->setOwner(nullptr);
+        }
+        for (auto& l : listeners_->key)
+            l->setOwner(nullptr);
+        listeners_.reset();
+        if (kept) addTouchListener(kept.get());
+    }
+}
+
+bool Node::hasChildrenAsAdded(Node* const* kids, size_t n) const {
+    if (children_.size() != n) return false;
+    for (size_t i = 0; i < n; ++i) {
+        if (children_[i] != kids[i]) return false;
+        if (i > 0 && kids[i]->arrival_ <= kids[i - 1]->arrival_) return false;
+    }
+    return true;
 }
 
 const std::vector<RefPtr<TouchListener>>& Node::touchListeners() const {

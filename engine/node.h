@@ -194,7 +194,19 @@ public:
     const std::vector<RefPtr<KeyListener>>& keyListeners() const;
     bool hasListeners() const { return listeners_ != nullptr; }
 
+    // Reuse of made trees (the layout loader keeps the trees of closed screens): makes this node, off
+    // the scene, what `fresh` is, a node of the same class made the same way and never used, apart from
+    // its children. Whatever was filed for it (actions, timers, listeners, callbacks) goes, and the weak
+    // handles to it expire, as if it had been destroyed. False, changing nothing, for a class that does
+    // not know all of its own state.
+    virtual bool restoreFrom(const Node& fresh);
+    // Whether the children are exactly `kids`, as added in that order and not re-ordered since.
+    bool hasChildrenAsAdded(Node* const* kids, size_t n) const;
+
 protected:
+    // The state every node has, as `fresh` has it: the first step of a class's restoreFrom. Of the
+    // listeners only `keep` stays (a widget's own, which it would make again).
+    void restoreNodeState(const Node& fresh, TouchListener* keep = nullptr);
     void childrenMayBeUnsorted() { reorderDirty_ = true; }
     void insertChild(Node* child, int z);
     void detachChild(Node* child, size_t index, bool cleanup);

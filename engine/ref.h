@@ -26,6 +26,13 @@ public:
     // Shared flag that turns false when the object is destroyed (weak handles hold it).
     const std::shared_ptr<bool>& aliveFlag();
 
+protected:
+    // For an object reused as new: the weak handles taken so far see it as gone.
+    void expireWeakRefs() {
+        if (alive_) *alive_ = false;
+        alive_.reset();
+    }
+
 private:
     unsigned count_ = 1;
     std::shared_ptr<bool> alive_;

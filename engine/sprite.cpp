@@ -1,5 +1,7 @@
 #include "engine/sprite.h"
 
+#include <typeinfo>
+
 #include "engine/texture_cache.h"
 
 namespace gx {
@@ -106,6 +108,16 @@ bool Sprite::isFrameDisplayed(const SpriteFrame* frame) const {
     if (!frame) return false;
     if (frame_.get() == frame) return true;
     return frame->getTexturePath() == texture_ && frame->getRect() == rect_;
+}
+
+bool Sprite::restoreFrom(const Node& fresh) {
+    if (typeid(*this) != typeid(Sprite) || typeid(fresh) != typeid(Sprite)) return false;
+    const auto& f = static_cast<const Sprite&>(fresh);
+    restoreNodeState(f);
+    texture_ = f.texture_;
+    rect_ = f.rect_;
+    frame_ = f.frame_;
+    return true;
 }
 
 } // namespace gx

@@ -94,12 +94,14 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
         if (original.width <= 0 || original.height <= 0) original = rect.size;
         frames_[name] = SpriteFrame::create(texture, rect, rotated, offset, original);
     }
+    ++generation_;
     loaded_.insert(plist);
     return true;
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
     if (frame) frames_[name] = frame;
+    ++generation_;
 }
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
@@ -107,11 +109,15 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
     return it == frames_.end() ? nullptr : it->second.get();
 }
 
-void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) { frames_.erase(name); }
+void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
+    frames_.erase(name);
+    ++generation_;
+}
 
 void SpriteFrameCache::removeSpriteFrames() {
     frames_.clear();
     loaded_.clear();
+    ++generation_;
 }
 
 } // namespace gx

@@ -42,8 +42,11 @@ public:
     SpriteFrame* getSpriteFrameByName(const std::string& name) const;
     void removeSpriteFrameByName(const std::string& name);
     void removeSpriteFrames();
+    // Counts the changes of what the cache holds, for keepers of what was made from it.
+    unsigned generation() const { return generation_; }
 
 private:
+    unsigned generation_ = 0;
     std::unordered_map<std::string, RefPtr<SpriteFrame>> frames_;
     std::unordered_set<std::string> loaded_;
 };

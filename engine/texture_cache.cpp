@@ -125,6 +125,7 @@ void TextureCache::addPicture(const std::string& path, const Size& size) {
     e.size = size;
     e.name = &it->first;
     it->second.known = true;
+    ++generation_;
 }
 
 void TextureCache::clear() {
@@ -132,6 +133,7 @@ void TextureCache::clear() {
         entry.known = false;
     manifest_.clear();
     manifestLoaded_ = false;
+    ++generation_;
 }
 
 } // namespace gx

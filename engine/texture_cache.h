@@ -32,6 +32,8 @@ public:
     void addPicture(const std::string& path, const Size& size);
     // Forgets what was learnt; the manifest is read again on the next question.
     void clear();
+    // Counts the pictures added and the clearings, for keepers of what was made from the answers.
+    unsigned generation() const { return generation_; }
 
 private:
     struct Entry {
@@ -45,6 +47,7 @@ private:
     std::unordered_map<std::string, Entry> entries_;
     std::unordered_map<std::string, Size> manifest_;
     bool manifestLoaded_ = false;
+    unsigned generation_ = 0;
 };
 
 // Width and height from the first bytes of a PNG (IHDR) or JPEG (first SOF marker).

@@ -1,5 +1,7 @@
 #include "engine/widgets/widget.h"
 
+#include <typeinfo>
+
 #include "engine/sprite_frame_cache.h"
 #include "engine/text_metrics.h"
 #include "engine/texture_cache.h"
@@ -213,6 +215,39 @@ Widget* Widget::clone() const {
 }
 
 void Widget::copyClonedChildren(const Widget* model) { cloneChildren(this, model); }
+
+bool Widget::restoreFrom(const Node& fresh) {
+    const std::type_info& type = typeid(*this);
+    if (type != typeid(fresh)) return false;
+    if (type != typeid(Widget) && type != typeid(Layout) && type != typeid(ImageView) && type != typeid(Button) &&
+        type != typeid(Text) && type != typeid(TextAtlas))
+        return false;
+    const auto& f = static_cast<const Widget&>(fresh);
+    // The own listener goes on serving unless something else holds it (a touch in progress).
+    TouchListener* keep = f.touchEnabled_ && listener_ && listener_->getReferenceCount() == 1 ? listener_ : nullptr;
+    restoreNodeState(fresh, keep);
+    if (!keep) {
+        listener_ = nullptr;
+        touchEnabled_ = false;
+    }
+    swallow_ = f.swallow_;
+    if (f.touchEnabled_ && !touchEnabled_) setTouchEnabled(true);
+    if (listener_) {
+        listener_->setSwallowTouches(swallow_);
+        listener_->setEnabled(true);
+    }
+    enabled_ = f.enabled_;
+    bright_ = f.bright_;
+    highlighted_ = f.highlighted_;
+    ignoreSize_ = f.ignoreSize_;
+    touchCallback_ = f.touchCallback_;
+    clickCallback_ = f.clickCallback_;
+    touchBegan_ = f.touchBegan_;
+    touchMoved_ = f.touchMoved_;
+    touchEnded_ = f.touchEnded_;
+    copySpecialProperties(&f);
+    return true;
+}
 
 // ---- Layout ----
 

@@ -66,6 +66,9 @@ public:
     const Vec2& getTouchMovePosition() const { return touchMoved_; }
     const Vec2& getTouchEndPosition() const { return touchEnded_; }
 
+    // Panels, pictures, buttons, texts and atlas texts know all of their state; the others do not.
+    bool restoreFrom(const Node& fresh) override;
+
 protected:
     virtual Widget* createCloneInstance() const { return Widget::create(); }
     virtual void copySpecialProperties(const Widget* /*model*/) {}

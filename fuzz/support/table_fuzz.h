@@ -29,6 +29,7 @@
 #include "core/state/game_manager.h"
 #include "core/state/global_units.h"
 #include "core/state/room_data.h"
+#include "engine/layout.h"
 #include "engine/scene.h"
 #include "engine/stage.h"
 #include "frame/game_frame_interfaces.h"
@@ -42,6 +43,8 @@ namespace qmfuzz {
 template <class Register> void tableProcess(const char* name, Register registerKinds) {
     static const bool done = [&] {
         quietProcess(name);
+        // Every table a target plays keeps its tree between inputs, made again what a new one is.
+        gx::LayoutLoader::setKeptNodeLimit(size_t{1} << 20);
         GameManager::getInstance();
         registerKinds();
         return true;

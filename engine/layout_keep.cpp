@@ -1,0 +1,158 @@
+#include <algorithm>
+
+#include "engine/layout_blueprint.h"
+#include "engine/sprite_frame_cache.h"
+#include "engine/texture_cache.h"
+
+namespace gx::layout_detail {
+
+KeptTrees& KeptTrees::instance() {
+    static KeptTrees* kept = new KeptTrees(); // never destroyed: layouts may be made at exit
+    return *kept;
+}
+
+void KeptTrees::setLimit(size_t nodes) {
+    limit_ = nodes;
+    if (kept_ > limit_) forgetAll();
+}
+
+void KeptTrees::forgetAll() {
+    files_.clear();
+    kept_ = 0;
+}
+
+void KeptTrees::forget(std::map<std::string, File>::iterator it) {
+    File& f = it->second;
+    kept_ -= f.freshMade.size();
+    for (const Tree& t : f.trees)
+        kept_ -= t.nodes.size();
+    files_.erase(it);
+}
+
+KeptTrees::File* KeptTrees::fileFor(const std::string& path, const BlueprintPtr& blueprint) {
+    if (TextureCache::instance().generation() != pictures_) {
+        // A picture learnt since would make a new tree differ from the kept ones.
+        forgetAll();
+        pictures_ = TextureCache::instance().generation();
+    }
+    const unsigned frames = SpriteFrameCache::getInstance()->generation();
+    auto it = files_.find(path);
+    if (it != files_.end() &&
+        (it->second.blueprint != blueprint || (it->second.usesFrames && it->second.frames != frames))) {
+        forget(it);
+        it = files_.end();
+    }
+    if (it != files_.end()) return &it->second;
+    if (!blueprint->keepable || limit_ == 0) return nullptr;
+    File f;
+    f.blueprint = blueprint;
+    Making m;
+    m.record = &f.freshMade;
+    f.fresh = blueprint->make(m); // its timelines never run
+    // Room for the copy and one tree.
+    if (kept_ + 2 * f.freshMade.size() > limit_) return nullptr;
+    f.frames = frames;
+    for (const Making::Made& one : f.freshMade)
+        f.usesFrames = f.usesFrames || one.blueprint->usesFrames;
+    f.children.resize(f.freshMade.size());
+    for (size_t i = 1; i < f.freshMade.size(); ++i)
+        f.children[static_cast<size_t>(f.freshMade[i].parent)].push_back(static_cast<int>(i));
+    kept_ += f.freshMade.size();
+    return &files_.emplace(path, std::move(f)).first->second;
+}
+
+Node* KeptTrees::make(const std::string& path, const BlueprintPtr& blueprint) {
+    File* f = fileFor(path, blueprint);
+    Making m;
+    std::vector<Making::Made> made;
+    if (f) m.record = &made;
+    Node* root = m.finish(blueprint->make(m));
+    if (f && made.size() == f->freshMade.size() && kept_ + made.size() <= limit_) {
+        Tree t;
+        t.nodes.reserve(made.size());
+        for (const Making::Made& one : made)
+            t.nodes.emplace_back(one.node);
+        kept_ += made.size();
+        f->trees.push_back(std::move(t));
+    }
+    return root;
+}
+
+Node* KeptTrees::take(const std::string& path, const BlueprintPtr& blueprint) {
+    auto it = files_.find(path);
+    if (it == files_.end()) return nullptr;
+    File* f = fileFor(path, blueprint);
+    if (!f) return nullptr;
+    for (size_t k = 0; k < f->trees.size();) {
+        Tree& t = f->trees[k];
+        Node* root = t.nodes[0].get();
+        // In use: in a scene, or held by whoever made it this step.
+        if (root->getReferenceCount() != 1 || root->getParent()) {
+            ++k;
+            continue;
+        }
+        if (!usable(*f, t)) {
+            // Something still holds part of it: it stays theirs.
+            kept_ -= t.nodes.size();
+            f->trees.erase(f->trees.begin() + static_cast<std::ptrdiff_t>(k));
+            continue;
+        }
+        restore(*f, t);
+        // Like a new node, it is the caller's until the end of the step.
+        root->retain();
+        root->autorelease();
+        return root;
+    }
+    return nullptr;
+}
+
+bool KeptTrees::usable(const File& f, const Tree& t) const {
+    const Node* root = t.nodes[0].get();
+    for (size_t i = 1; i < t.nodes.size(); ++i) {
+        if (!f.freshMade[i].blueprint->keepable) continue; // made anew: whoever holds it keeps it
+        const Node* n = t.nodes[i].get();
+        const Node* parent = n->getParent();
+        // The keeper's reference and the parent's; anything more (a running action, a handle kept
+        // somewhere) means someone would see the node change under them.
+        if (n->getReferenceCount() != (parent ? 2u : 1u)) return false;
+        if (!parent || parent == t.nodes[static_cast<size_t>(f.freshMade[i].parent)].get()) continue;
+        // Moved: it may come back only from within this tree.
+        while (parent->getParent())
+            parent = parent->getParent();
+        if (parent != root) return false;
+    }
+    return true;
+}
+
+void KeptTrees::restore(File& f, Tree& t) {
+    const size_t n = t.nodes.size();
+    for (size_t i = 0; i < n; ++i)
+        if (f.freshMade[i].blueprint->keepable) t.nodes[i]->restoreFrom(*f.freshMade[i].node);
+    Making m;
+    for (size_t i = 0; i < n; ++i) {
+        if (f.freshMade[i].blueprint->keepable) continue;
+        t.nodes[i]->removeFromParentAndCleanup(true);
+        t.nodes[i] = f.freshMade[i].blueprint->make(m);
+    }
+    for (size_t i = 0; i < n; ++i) {
+        if (!f.freshMade[i].blueprint->keepable) continue;
+        Node* node = t.nodes[i].get();
+        scratch_.clear();
+        for (int c : f.children[i])
+            scratch_.push_back(t.nodes[static_cast<size_t>(c)].get());
+        if (node->hasChildrenAsAdded(scratch_.data(), scratch_.size())) continue;
+        // Whatever else was put here goes as a removed child would; the tree's own come back in the
+        // order they were made, as the maker adds them.
+        const std::vector<Node*> now = node->getChildren();
+        for (Node* c : now)
+            if (std::find(scratch_.begin(), scratch_.end(), c) == scratch_.end()) c->cleanup();
+        node->removeAllChildrenWithCleanup(false);
+        for (Node* c : scratch_) {
+            c->removeFromParentAndCleanup(false);
+            node->addChild(c, c->getLocalZOrder());
+        }
+    }
+    m.finish(t.nodes[0].get());
+}
+
+} // namespace gx::layout_detail
