@@ -118,6 +118,7 @@ private:
         RefPtr<Node> fresh;                  // the copy never handed out
         std::vector<Making::Made> freshMade; // its nodes, as the trees' are
         std::vector<std::vector<int>> children;
+        std::vector<char> anew; // made anew rather than restored (with all below it)
         std::vector<Tree> trees;
         // Frames learnt since a kept tree that shows frames was made would make a new one differ.
         bool usesFrames = false;

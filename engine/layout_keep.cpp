@@ -54,6 +54,13 @@ KeptTrees::File* KeptTrees::fileFor(const std::string& path, const BlueprintPtr&
     f.frames = frames;
     for (const Making::Made& one : f.freshMade)
         f.usesFrames = f.usesFrames || one.blueprint->usesFrames;
+    // Kept in place down to what is made otherwise (a list, a particle system, an embedded file).
+    f.anew.resize(f.freshMade.size());
+    for (size_t i = 0; i < f.freshMade.size(); ++i) {
+        f.anew[i] = !f.freshMade[i].blueprint->keepable;
+        if (!f.anew[i] && !f.freshMade[i].node->restorable()) return nullptr;
+    }
+    if (f.anew[0]) return nullptr;
     f.children.resize(f.freshMade.size());
     for (size_t i = 1; i < f.freshMade.size(); ++i)
         f.children[static_cast<size_t>(f.freshMade[i].parent)].push_back(static_cast<int>(i));
@@ -109,17 +116,21 @@ Node* KeptTrees::take(const std::string& path, const BlueprintPtr& blueprint) {
 bool KeptTrees::usable(const File& f, const Tree& t) const {
     const Node* root = t.nodes[0].get();
     for (size_t i = 1; i < t.nodes.size(); ++i) {
-        if (!f.freshMade[i].blueprint->keepable) continue; // made anew: whoever holds it keeps it
+        if (f.anew[i]) continue; // made anew: whoever holds it keeps it
         const Node* n = t.nodes[i].get();
         const Node* parent = n->getParent();
         // The keeper's reference and the parent's; anything more (a running action, a handle kept
         // somewhere) means someone would see the node change under them.
         if (n->getReferenceCount() != (parent ? 2u : 1u)) return false;
         if (!parent || parent == t.nodes[static_cast<size_t>(f.freshMade[i].parent)].get()) continue;
-        // Moved: it may come back only from within this tree.
+        // Moved: it may come back only from within this tree (from below one of its own nodes taken
+        // off), not from something someone else may still hold.
         while (parent->getParent())
             parent = parent->getParent();
-        if (parent != root) return false;
+        if (parent != root && std::find_if(t.nodes.begin(), t.nodes.end(), [parent](const RefPtr<Node>& k) {
+                                  return k.get() == parent;
+                              }) == t.nodes.end())
+            return false;
     }
     return true;
 }
@@ -127,15 +138,15 @@ bool KeptTrees::usable(const File& f, const Tree& t) const {
 void KeptTrees::restore(File& f, Tree& t) {
     const size_t n = t.nodes.size();
     for (size_t i = 0; i < n; ++i)
-        if (f.freshMade[i].blueprint->keepable) t.nodes[i]->restoreFrom(*f.freshMade[i].node);
+        if (!f.anew[i]) t.nodes[i]->restoreFrom(*f.freshMade[i].node);
     Making m;
     for (size_t i = 0; i < n; ++i) {
-        if (f.freshMade[i].blueprint->keepable) continue;
+        if (!f.anew[i]) continue;
         t.nodes[i]->removeFromParentAndCleanup(true);
         t.nodes[i] = f.freshMade[i].blueprint->make(m);
     }
     for (size_t i = 0; i < n; ++i) {
-        if (!f.freshMade[i].blueprint->keepable) continue;
+        if (f.anew[i]) continue;
         Node* node = t.nodes[i].get();
         scratch_.clear();
         for (int c : f.children[i])

@@ -487,11 +487,9 @@ void Node::removeKeyListener(KeyListener* l) {
 
 // ---- reuse ----
 
-bool Node::restoreFrom(const Node& fresh) {
-    if (typeid(*this) != typeid(Node) || typeid(fresh) != typeid(Node)) return false;
-    restoreNodeState(fresh);
-    return true;
-}
+bool Node::restorable() const { return typeid(*this) == typeid(Node); }
+
+void Node::restoreFrom(const Node& fresh) { restoreNodeState(fresh); }
 
 void Node::restoreNodeState(const Node& fresh, TouchListener* keep) {
     if (filed_) {

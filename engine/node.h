@@ -197,9 +197,10 @@ public:
     // Reuse of made trees (the layout loader keeps the trees of closed screens): makes this node, off
     // the scene, what `fresh` is, a node of the same class made the same way and never used, apart from
     // its children. Whatever was filed for it (actions, timers, listeners, callbacks) goes, and the weak
-    // handles to it expire, as if it had been destroyed. False, changing nothing, for a class that does
-    // not know all of its own state.
-    virtual bool restoreFrom(const Node& fresh);
+    // handles to it expire, as if it had been destroyed. Only for a node that is restorable: a class
+    // that knows all of its own state.
+    virtual bool restorable() const;
+    virtual void restoreFrom(const Node& fresh);
     // Whether the children are exactly `kids`, as added in that order and not re-ordered since.
     bool hasChildrenAsAdded(Node* const* kids, size_t n) const;
 

@@ -110,14 +110,14 @@ bool Sprite::isFrameDisplayed(const SpriteFrame* frame) const {
     return frame->getTexturePath() == texture_ && frame->getRect() == rect_;
 }
 
-bool Sprite::restoreFrom(const Node& fresh) {
-    if (typeid(*this) != typeid(Sprite) || typeid(fresh) != typeid(Sprite)) return false;
+bool Sprite::restorable() const { return typeid(*this) == typeid(Sprite); }
+
+void Sprite::restoreFrom(const Node& fresh) {
     const auto& f = static_cast<const Sprite&>(fresh);
     restoreNodeState(f);
     texture_ = f.texture_;
     rect_ = f.rect_;
     frame_ = f.frame_;
-    return true;
 }
 
 } // namespace gx

@@ -39,7 +39,8 @@ public:
     SpriteFrame* getSpriteFrame() const;
     bool isFrameDisplayed(const SpriteFrame* frame) const;
 
-    bool restoreFrom(const Node& fresh) override;
+    bool restorable() const override;
+    void restoreFrom(const Node& fresh) override;
 
 private:
     void showTexture(const std::string& file, const TextureCache::Info& found);

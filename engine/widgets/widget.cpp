@@ -216,12 +216,13 @@ Widget* Widget::clone() const {
 
 void Widget::copyClonedChildren(const Widget* model) { cloneChildren(this, model); }
 
-bool Widget::restoreFrom(const Node& fresh) {
+bool Widget::restorable() const {
     const std::type_info& type = typeid(*this);
-    if (type != typeid(fresh)) return false;
-    if (type != typeid(Widget) && type != typeid(Layout) && type != typeid(ImageView) && type != typeid(Button) &&
-        type != typeid(Text) && type != typeid(TextAtlas))
-        return false;
+    return type == typeid(Widget) || type == typeid(Layout) || type == typeid(ImageView) || type == typeid(Button) ||
+           type == typeid(Text) || type == typeid(TextAtlas);
+}
+
+void Widget::restoreFrom(const Node& fresh) {
     const auto& f = static_cast<const Widget&>(fresh);
     // The own listener goes on serving unless something else holds it (a touch in progress).
     TouchListener* keep = f.touchEnabled_ && listener_ && listener_->getReferenceCount() == 1 ? listener_ : nullptr;
@@ -246,7 +247,6 @@ bool Widget::restoreFrom(const Node& fresh) {
     touchMoved_ = f.touchMoved_;
     touchEnded_ = f.touchEnded_;
     copySpecialProperties(&f);
-    return true;
 }
 
 // ---- Layout ----

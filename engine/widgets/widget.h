@@ -67,7 +67,8 @@ public:
     const Vec2& getTouchEndPosition() const { return touchEnded_; }
 
     // Panels, pictures, buttons, texts and atlas texts know all of their state; the others do not.
-    bool restoreFrom(const Node& fresh) override;
+    bool restorable() const override;
+    void restoreFrom(const Node& fresh) override;
 
 protected:
     virtual Widget* createCloneInstance() const { return Widget::create(); }
