@@ -151,7 +151,7 @@ void KeptTrees::restore(File& f, Tree& t) {
         scratch_.clear();
         for (int c : f.children[i])
             scratch_.push_back(t.nodes[static_cast<size_t>(c)].get());
-        if (node->hasChildrenAsAdded(scratch_.data(), scratch_.size())) continue;
+        if (node->restoreChildOrder(scratch_.data(), scratch_.size())) continue;
         // Whatever else was put here goes as a removed child would; the tree's own come back in the
         // order they were made, as the maker adds them.
         const std::vector<Node*> now = node->getChildren();

@@ -498,7 +498,7 @@ void Node::restoreNodeState(const Node& fresh, TouchListener* keep) {
         filed_ = fresh.filed_;
     }
     expireWeakRefs();
-    name_ = fresh.name_;
+    if (name_ != fresh.name_) name_ = fresh.name_;
     tag_ = fresh.tag_;
     z_ = fresh.z_;
     reorderDirty_ = fresh.reorderDirty_;
@@ -522,7 +522,7 @@ void Node::restoreNodeState(const Node& fresh, TouchListener* keep) {
     cascadeColor_ = fresh.cascadeColor_;
     transitionFinished_ = fresh.transitionFinished_;
     userData_ = fresh.userData_;
-    userObject_ = fresh.userObject_;
+    if (!(userObject_ == fresh.userObject_)) userObject_ = fresh.userObject_;
     const bool onlyKept = listeners_ && keep && listeners_->key.empty() && listeners_->touch.size() == 1 &&
                           listeners_->touch[0].get() == keep;
     if (listeners_ && !onlyKept) {
@@ -540,11 +540,23 @@ void Node::restoreNodeState(const Node& fresh, TouchListener* keep) {
     }
 }
 
-bool Node::hasChildrenAsAdded(Node* const* kids, size_t n) const {
+bool Node::restoreChildOrder(Node* const* kids, size_t n) {
     if (children_.size() != n) return false;
+    // A node has one parent and is listed once: n children that all name this node are the n now.
+    for (size_t i = 0; i < n; ++i)
+        if (kids[i]->parent_ != this) return false;
+    bool arrived = true, same = true;
     for (size_t i = 0; i < n; ++i) {
-        if (children_[i] != kids[i]) return false;
-        if (i > 0 && kids[i]->arrival_ <= kids[i - 1]->arrival_) return false;
+        same = same && children_[i] == kids[i];
+        arrived = arrived && (i == 0 || kids[i]->arrival_ > kids[i - 1]->arrival_);
+    }
+    if (same && arrived) return true;
+    std::copy(kids, kids + n, children_.begin());
+    // As the maker added them: arriving in this order, unsorted where a z-order falls.
+    reorderDirty_ = false;
+    for (size_t i = 0; i < n; ++i) {
+        if (!arrived) kids[i]->arrival_ = ++g_arrival;
+        if (i > 0 && kids[i - 1]->z_ > kids[i]->z_) reorderDirty_ = true;
     }
     return true;
 }

@@ -201,8 +201,9 @@ public:
     // that knows all of its own state.
     virtual bool restorable() const;
     virtual void restoreFrom(const Node& fresh);
-    // Whether the children are exactly `kids`, as added in that order and not re-ordered since.
-    bool hasChildrenAsAdded(Node* const* kids, size_t n) const;
+    // Puts back the children a maker added, `kids` in that order, when they are the children now in
+    // some order (as sorting or re-ordering leaves them); false, changing nothing, when they are not.
+    bool restoreChildOrder(Node* const* kids, size_t n);
 
 protected:
     // The state every node has, as `fresh` has it: the first step of a class's restoreFrom. Of the

@@ -241,8 +241,9 @@ void Widget::restoreFrom(const Node& fresh) {
     bright_ = f.bright_;
     highlighted_ = f.highlighted_;
     ignoreSize_ = f.ignoreSize_;
-    touchCallback_ = f.touchCallback_;
-    clickCallback_ = f.clickCallback_;
+    // A new widget has none (and copying an empty one is not free).
+    if (touchCallback_ || f.touchCallback_) touchCallback_ = f.touchCallback_;
+    if (clickCallback_ || f.clickCallback_) clickCallback_ = f.clickCallback_;
     touchBegan_ = f.touchBegan_;
     touchMoved_ = f.touchMoved_;
     touchEnded_ = f.touchEnded_;
