@@ -76,8 +76,8 @@ void Node::addChild(Node* child, int z) {
         child->onEnter();
         if (transitionFinished_) child->onEnterTransitionDidFinish();
     }
-    if (cascadeColor_) child->updateDisplayedColor(displayedColor_);
-    if (cascadeOpacity_) child->updateDisplayedOpacity(displayedOpacity_);
+    if (s_.cascadeColor_) child->updateDisplayedColor(s_.displayedColor_);
+    if (s_.cascadeOpacity_) child->updateDisplayedOpacity(s_.displayedOpacity_);
 }
 
 void Node::insertChild(Node* child, int z) {
@@ -195,15 +195,15 @@ void Node::setLocalZOrder(int z) {
 
 AffineTransform Node::getNodeToParentTransform() const {
     // parent point = position + R * K * S * (p - anchor), rotation clockwise, skew as shear.
-    const float rad = rotation_ * kDegToRad;
+    const float rad = s_.rotation_ * kDegToRad;
     const float cr = std::cos(rad), sr = std::sin(rad);
-    const float kx = std::tan(skewX_ * kDegToRad), ky = std::tan(skewY_ * kDegToRad);
+    const float kx = std::tan(s_.skewX_ * kDegToRad), ky = std::tan(s_.skewY_ * kDegToRad);
     // S: diag(sx, sy); K: [[1, kx], [ky, 1]]; R (clockwise): [[cr, sr], [-sr, cr]].
-    const float k00 = scaleX_, k01 = kx * scaleY_, k10 = ky * scaleX_, k11 = scaleY_;
+    const float k00 = s_.scaleX_, k01 = kx * s_.scaleY_, k10 = ky * s_.scaleX_, k11 = s_.scaleY_;
     const float m00 = cr * k00 + sr * k10, m01 = cr * k01 + sr * k11;
     const float m10 = -sr * k00 + cr * k10, m11 = -sr * k01 + cr * k11;
     const Vec2 ap = getAnchorPointInPoints();
-    const Vec2 origin = ignoreAnchor_ ? position_ + ap : position_;
+    const Vec2 origin = s_.ignoreAnchor_ ? s_.position_ + ap : s_.position_;
     AffineTransform t;
     t.a = m00;
     t.b = m10;
@@ -248,65 +248,65 @@ Rect boundsOf(const AffineTransform& t, const Size& s) {
 }
 } // namespace
 
-Rect Node::getBoundingBox() const { return boundsOf(getNodeToParentTransform(), size_); }
+Rect Node::getBoundingBox() const { return boundsOf(getNodeToParentTransform(), s_.size_); }
 
-Rect Node::getWorldBoundingBox() const { return boundsOf(getNodeToWorldTransform(), size_); }
+Rect Node::getWorldBoundingBox() const { return boundsOf(getNodeToWorldTransform(), s_.size_); }
 
 // ---- look ----
 
 bool Node::isVisibleInTree() const {
     for (const Node* n = this; n; n = n->parent_)
-        if (!n->visible_) return false;
+        if (!n->s_.visible_) return false;
     return true;
 }
 
 void Node::setOpacity(uint8_t opacity) {
-    opacity_ = opacity;
+    s_.opacity_ = opacity;
     uint8_t parentOpacity = 255;
-    if (parent_ && parent_->cascadeOpacity_) parentOpacity = parent_->displayedOpacity_;
+    if (parent_ && parent_->s_.cascadeOpacity_) parentOpacity = parent_->s_.displayedOpacity_;
     updateDisplayedOpacity(parentOpacity);
 }
 
 void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
-    const auto shown = static_cast<uint8_t>(opacity_ * parentOpacity / 255);
+    const auto shown = static_cast<uint8_t>(s_.opacity_ * parentOpacity / 255);
     // Unchanged, the children already show what follows from it: a tree added under a cascading parent
     // is not walked again at every level.
-    if (shown == displayedOpacity_) return;
-    displayedOpacity_ = shown;
-    if (cascadeOpacity_)
+    if (shown == s_.displayedOpacity_) return;
+    s_.displayedOpacity_ = shown;
+    if (s_.cascadeOpacity_)
         for (Node* c : children_)
-            c->updateDisplayedOpacity(displayedOpacity_);
+            c->updateDisplayedOpacity(s_.displayedOpacity_);
 }
 
 void Node::setColor(const Color3B& c) {
-    color_ = c;
+    s_.color_ = c;
     Color3B parentColor = Color3B::WHITE;
-    if (parent_ && parent_->cascadeColor_) parentColor = parent_->displayedColor_;
+    if (parent_ && parent_->s_.cascadeColor_) parentColor = parent_->s_.displayedColor_;
     updateDisplayedColor(parentColor);
 }
 
 void Node::updateDisplayedColor(const Color3B& p) {
-    const Color3B shown(static_cast<uint8_t>(color_.r * p.r / 255), static_cast<uint8_t>(color_.g * p.g / 255),
-                        static_cast<uint8_t>(color_.b * p.b / 255));
-    if (shown == displayedColor_) return;
-    displayedColor_ = shown;
-    if (cascadeColor_)
+    const Color3B shown(static_cast<uint8_t>(s_.color_.r * p.r / 255), static_cast<uint8_t>(s_.color_.g * p.g / 255),
+                        static_cast<uint8_t>(s_.color_.b * p.b / 255));
+    if (shown == s_.displayedColor_) return;
+    s_.displayedColor_ = shown;
+    if (s_.cascadeColor_)
         for (Node* c : children_)
-            c->updateDisplayedColor(displayedColor_);
+            c->updateDisplayedColor(s_.displayedColor_);
 }
 
 void Node::setCascadeOpacityEnabled(bool on) {
-    if (cascadeOpacity_ == on) return;
-    cascadeOpacity_ = on;
+    if (s_.cascadeOpacity_ == on) return;
+    s_.cascadeOpacity_ = on;
     for (Node* c : children_)
-        c->updateDisplayedOpacity(on ? displayedOpacity_ : 255);
+        c->updateDisplayedOpacity(on ? s_.displayedOpacity_ : 255);
 }
 
 void Node::setCascadeColorEnabled(bool on) {
-    if (cascadeColor_ == on) return;
-    cascadeColor_ = on;
+    if (s_.cascadeColor_ == on) return;
+    s_.cascadeColor_ = on;
     for (Node* c : children_)
-        c->updateDisplayedColor(on ? displayedColor_ : Color3B::WHITE);
+        c->updateDisplayedColor(on ? s_.displayedColor_ : Color3B::WHITE);
 }
 
 // ---- life ----
@@ -502,24 +502,7 @@ void Node::restoreNodeState(const Node& fresh, TouchListener* keep) {
     tag_ = fresh.tag_;
     z_ = fresh.z_;
     reorderDirty_ = fresh.reorderDirty_;
-    position_ = fresh.position_;
-    anchor_ = fresh.anchor_;
-    size_ = fresh.size_;
-    scaleX_ = fresh.scaleX_;
-    scaleY_ = fresh.scaleY_;
-    rotation_ = fresh.rotation_;
-    skewX_ = fresh.skewX_;
-    skewY_ = fresh.skewY_;
-    flipX_ = fresh.flipX_;
-    flipY_ = fresh.flipY_;
-    ignoreAnchor_ = fresh.ignoreAnchor_;
-    visible_ = fresh.visible_;
-    opacity_ = fresh.opacity_;
-    displayedOpacity_ = fresh.displayedOpacity_;
-    color_ = fresh.color_;
-    displayedColor_ = fresh.displayedColor_;
-    cascadeOpacity_ = fresh.cascadeOpacity_;
-    cascadeColor_ = fresh.cascadeColor_;
+    s_ = fresh.s_;
     transitionFinished_ = fresh.transitionFinished_;
     userData_ = fresh.userData_;
     if (!(userObject_ == fresh.userObject_)) userObject_ = fresh.userObject_;

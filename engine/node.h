@@ -70,49 +70,49 @@ public:
     unsigned getOrderOfArrival() const { return arrival_; }
 
     // Transform. Rotation is in degrees, clockwise; skew in degrees.
-    virtual void setPosition(const Vec2& p) { position_ = p; }
+    virtual void setPosition(const Vec2& p) { s_.position_ = p; }
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
-    const Vec2& getPosition() const { return position_; }
+    const Vec2& getPosition() const { return s_.position_; }
     void getPosition(float* x, float* y) const {
-        *x = position_.x;
-        *y = position_.y;
+        *x = s_.position_.x;
+        *y = s_.position_.y;
     }
-    void setPositionX(float x) { setPosition(Vec2(x, position_.y)); }
-    void setPositionY(float y) { setPosition(Vec2(position_.x, y)); }
-    float getPositionX() const { return position_.x; }
-    float getPositionY() const { return position_.y; }
-    virtual void setAnchorPoint(const Vec2& a) { anchor_ = a; }
-    const Vec2& getAnchorPoint() const { return anchor_; }
-    Vec2 getAnchorPointInPoints() const { return {anchor_.x * size_.width, anchor_.y * size_.height}; }
-    virtual void setContentSize(const Size& s) { size_ = s; }
-    const Size& getContentSize() const { return size_; }
-    virtual void setScale(float s) { scaleX_ = scaleY_ = s; }
+    void setPositionX(float x) { setPosition(Vec2(x, s_.position_.y)); }
+    void setPositionY(float y) { setPosition(Vec2(s_.position_.x, y)); }
+    float getPositionX() const { return s_.position_.x; }
+    float getPositionY() const { return s_.position_.y; }
+    virtual void setAnchorPoint(const Vec2& a) { s_.anchor_ = a; }
+    const Vec2& getAnchorPoint() const { return s_.anchor_; }
+    Vec2 getAnchorPointInPoints() const { return {s_.anchor_.x * s_.size_.width, s_.anchor_.y * s_.size_.height}; }
+    virtual void setContentSize(const Size& s) { s_.size_ = s; }
+    const Size& getContentSize() const { return s_.size_; }
+    virtual void setScale(float s) { s_.scaleX_ = s_.scaleY_ = s; }
     void setScale(float sx, float sy) {
         setScaleX(sx);
         setScaleY(sy);
     }
-    virtual void setScaleX(float s) { scaleX_ = s; }
-    virtual void setScaleY(float s) { scaleY_ = s; }
+    virtual void setScaleX(float s) { s_.scaleX_ = s; }
+    virtual void setScaleY(float s) { s_.scaleY_ = s; }
     // The x scale when x and y differ, as callers that set one scale expect.
-    float getScale() const { return scaleX_; }
-    float getScaleX() const { return scaleX_; }
-    float getScaleY() const { return scaleY_; }
-    virtual void setRotation(float degrees) { rotation_ = degrees; }
-    float getRotation() const { return rotation_; }
-    virtual void setSkewX(float degrees) { skewX_ = degrees; }
-    virtual void setSkewY(float degrees) { skewY_ = degrees; }
-    float getSkewX() const { return skewX_; }
-    float getSkewY() const { return skewY_; }
+    float getScale() const { return s_.scaleX_; }
+    float getScaleX() const { return s_.scaleX_; }
+    float getScaleY() const { return s_.scaleY_; }
+    virtual void setRotation(float degrees) { s_.rotation_ = degrees; }
+    float getRotation() const { return s_.rotation_; }
+    virtual void setSkewX(float degrees) { s_.skewX_ = degrees; }
+    virtual void setSkewY(float degrees) { s_.skewY_ = degrees; }
+    float getSkewX() const { return s_.skewX_; }
+    float getSkewY() const { return s_.skewY_; }
     // Flipping mirrors what the node shows, not its frame.
-    virtual void setFlippedX(bool f) { flipX_ = f; }
-    virtual void setFlippedY(bool f) { flipY_ = f; }
-    bool isFlippedX() const { return flipX_; }
-    bool isFlippedY() const { return flipY_; }
+    virtual void setFlippedX(bool f) { s_.flipX_ = f; }
+    virtual void setFlippedY(bool f) { s_.flipY_ = f; }
+    bool isFlippedX() const { return s_.flipX_; }
+    bool isFlippedY() const { return s_.flipY_; }
 
     // When on, the position names the corner of the content; the anchor stays the pivot for rotation
     // and scale. Scenes and layers work this way.
-    void setIgnoreAnchorPointForPosition(bool on) { ignoreAnchor_ = on; }
-    bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
+    void setIgnoreAnchorPointForPosition(bool on) { s_.ignoreAnchor_ = on; }
+    bool isIgnoreAnchorPointForPosition() const { return s_.ignoreAnchor_; }
 
     // Spaces. The node space has its origin at the bottom-left corner of the content.
     AffineTransform getNodeToParentTransform() const;
@@ -128,20 +128,20 @@ public:
     Rect getWorldBoundingBox() const;
 
     // Look. Opacity and colour pass to the children only when cascading is on (off by default).
-    virtual void setVisible(bool v) { visible_ = v; }
-    bool isVisible() const { return visible_; }
+    virtual void setVisible(bool v) { s_.visible_ = v; }
+    bool isVisible() const { return s_.visible_; }
     // Visible itself and through every ancestor.
     bool isVisibleInTree() const;
     virtual void setOpacity(uint8_t opacity);
-    uint8_t getOpacity() const { return opacity_; }
-    uint8_t getDisplayedOpacity() const { return displayedOpacity_; }
+    uint8_t getOpacity() const { return s_.opacity_; }
+    uint8_t getDisplayedOpacity() const { return s_.displayedOpacity_; }
     virtual void setColor(const Color3B& c);
-    const Color3B& getColor() const { return color_; }
-    const Color3B& getDisplayedColor() const { return displayedColor_; }
+    const Color3B& getColor() const { return s_.color_; }
+    const Color3B& getDisplayedColor() const { return s_.displayedColor_; }
     void setCascadeOpacityEnabled(bool on);
-    bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
+    bool isCascadeOpacityEnabled() const { return s_.cascadeOpacity_; }
     void setCascadeColorEnabled(bool on);
-    bool isCascadeColorEnabled() const { return cascadeColor_; }
+    bool isCascadeColorEnabled() const { return s_.cascadeColor_; }
     void updateDisplayedOpacity(uint8_t parentOpacity);
     void updateDisplayedColor(const Color3B& parentColor);
 
@@ -226,22 +226,25 @@ private:
     mutable std::vector<Node*> children_;
     mutable bool reorderDirty_ = false;
 
-    Vec2 position_;
-    Vec2 anchor_;
-    Size size_;
-    float scaleX_ = 1.f, scaleY_ = 1.f;
-    float rotation_ = 0.f;
-    float skewX_ = 0.f, skewY_ = 0.f;
-    bool flipX_ = false, flipY_ = false;
-    bool ignoreAnchor_ = false;
+    // The transform and the look: plain values, copied at once when a node is made again.
+    struct State {
+        Vec2 position_;
+        Vec2 anchor_;
+        Size size_;
+        float scaleX_ = 1.f, scaleY_ = 1.f;
+        float rotation_ = 0.f;
+        float skewX_ = 0.f, skewY_ = 0.f;
+        bool flipX_ = false, flipY_ = false;
+        bool ignoreAnchor_ = false;
 
-    bool visible_ = true;
-    uint8_t opacity_ = 255;
-    uint8_t displayedOpacity_ = 255;
-    Color3B color_;
-    Color3B displayedColor_;
-    bool cascadeOpacity_ = false;
-    bool cascadeColor_ = false;
+        bool visible_ = true;
+        uint8_t opacity_ = 255;
+        uint8_t displayedOpacity_ = 255;
+        Color3B color_;
+        Color3B displayedColor_;
+        bool cascadeOpacity_ = false;
+        bool cascadeColor_ = false;
+    } s_;
 
     bool running_ = false;
     bool transitionFinished_ = false;
