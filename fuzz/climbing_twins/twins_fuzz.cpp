@@ -25,11 +25,11 @@ namespace {
 template <class Scene> void Drive(Scene* table, const qmfuzz::Record& r, std::vector<uint8_t>& record) {
     if (r.kind & 2) record.resize(700, 0);
     if (r.kind & 1) {
-        table->OnSocketSubGameScene(r.which & 1 ? 102 : 0, (r.which & 2) != 0, record.data(),
-                                    static_cast<uint16_t>(record.size()));
-    } else {
-        table->OnSocketRead(200, static_cast<uint16_t>(100 + r.which % 16), record.data(),
+        qmfuzz::socketScene(*table, r.which & 1 ? 102 : 0, (r.which & 2) != 0, record.data(),
                             static_cast<uint16_t>(record.size()));
+    } else {
+        qmfuzz::socketRead(*table, 200, static_cast<uint16_t>(100 + r.which % 16), record.data(),
+                           static_cast<uint16_t>(record.size()));
     }
     if (r.kind & 4) table->OnHintBtnClick();
     if (r.kind & 8) table->OnOutBtnClick();

@@ -82,10 +82,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::vector<uint8_t> record(data + at + 3, data + at + 3 + n);
             at += 3 + n;
             if (call % 8 == 6)
-                game->OnSocketRead(200, which, record.data(), static_cast<uint16_t>(record.size()));
+                qmfuzz::socketRead(*game, 200, which, record.data(), static_cast<uint16_t>(record.size()));
             else
-                game->OnSocketSubGameScene(which, (call & 0x80) != 0, record.data(),
-                                           static_cast<uint16_t>(record.size()));
+                qmfuzz::socketScene(*game, which, (call & 0x80) != 0, record.data(),
+                                    static_cast<uint16_t>(record.size()));
             break;
         }
         default: {

@@ -24,11 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             static const uint8_t kStatus[] = {0, 100, 101, 102};
             // The snapshot of a playing table is 110 bytes: pad short inputs so that path is reached too.
             if (kStatus[which % 4] == 102 && (kind & 2)) record.resize(110, 0);
-            table->OnSocketSubGameScene(kStatus[which % 4], false, record.data(),
-                                        static_cast<uint16_t>(record.size()));
-        } else {
-            table->OnSocketRead(200, static_cast<uint16_t>(99 + which % 12), record.data(),
+            qmfuzz::socketScene(*table, kStatus[which % 4], false, record.data(),
                                 static_cast<uint16_t>(record.size()));
+        } else {
+            qmfuzz::socketRead(*table, 200, static_cast<uint16_t>(99 + which % 12), record.data(),
+                               static_cast<uint16_t>(record.size()));
         }
         if (kind & 4) table->onButtonCmd(LandScene::CMD_HINT);
         if (kind & 8) table->onButtonCmd(LandScene::CMD_OUT_CARD);

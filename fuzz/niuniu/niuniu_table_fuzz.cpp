@@ -31,12 +31,12 @@ template <class Scene> void Run(uint16_t gameKind, const uint8_t* data, size_t s
             static const uint8_t kStatus[] = {0, 100, 101, 102};
             // Snapshots are up to 274 bytes: pad short inputs so the whole-record paths are reached too.
             if (kind & 2) record.resize(std::max<size_t>(record.size(), 274), 0);
-            table->OnSocketSubGameScene(kStatus[which % 4], false, record.data(),
-                                        static_cast<uint16_t>(record.size()));
+            qmfuzz::socketScene(*table, kStatus[which % 4], false, record.data(),
+                                static_cast<uint16_t>(record.size()));
         } else {
             if (kind & 2) record.resize(std::max<size_t>(record.size(), 204), 0);
-            table->OnSocketRead(200, static_cast<uint16_t>(1000 + which % 15), record.data(),
-                                static_cast<uint16_t>(record.size()));
+            qmfuzz::socketRead(*table, 200, static_cast<uint16_t>(1000 + which % 15), record.data(),
+                               static_cast<uint16_t>(record.size()));
         }
         if (kind & 4) table->onButtonCmd(NN_CMD_OPEN_NIU);
         if (kind & 8) table->onButtonCmd(NN_CMD_OPEN_NO_NIU);

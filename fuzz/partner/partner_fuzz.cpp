@@ -52,10 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::vector<uint8_t>& record = r.bytes;
         if ((r.kind & 1) && (r.kind & 32)) record.resize(600 + 4 * record.size(), 0);
         if (r.kind & 1) {
-            table->OnSocketSubGameScene(r.which % 10, false, record.data(), static_cast<uint16_t>(record.size()));
-        } else {
-            table->OnSocketRead(200, kSubs[r.which % (sizeof kSubs / sizeof kSubs[0])], record.data(),
+            qmfuzz::socketScene(*table, r.which % 10, false, record.data(),
                                 static_cast<uint16_t>(record.size()));
+        } else {
+            qmfuzz::socketRead(*table, 200, kSubs[r.which % (sizeof kSubs / sizeof kSubs[0])], record.data(),
+                               static_cast<uint16_t>(record.size()));
         }
         if (r.kind & 8) {
             auto& hand = table->HandRow();

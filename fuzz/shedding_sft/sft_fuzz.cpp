@@ -40,11 +40,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (r.kind & 1) {
             const uint8_t status = r.which % 3 == 0 ? 0 : r.which % 3 == 1 ? 102 : r.which;
             if (status == 102 && (r.kind & 2)) record.resize(pingyang ? 299 : 215, 0);
-            table->OnSocketSubGameScene(status, (r.kind & 64) != 0, record.data(),
-                                        static_cast<uint16_t>(record.size()));
+            qmfuzz::socketScene(*table, status, (r.kind & 64) != 0, record.data(),
+                                static_cast<uint16_t>(record.size()));
         } else {
-            table->OnSocketRead(r.kind & 64 ? 201 : 200, static_cast<uint16_t>(101 + r.which % 17),
-                                record.data(), static_cast<uint16_t>(record.size()));
+            qmfuzz::socketRead(*table, r.kind & 64 ? 201 : 200, static_cast<uint16_t>(101 + r.which % 17),
+                               record.data(), static_cast<uint16_t>(record.size()));
         }
         if (r.kind & 4) table->onButtonCmd(sft::TableScene::CMD_HINT);
         if (r.kind & 8) table->onButtonCmd(sft::TableScene::CMD_OUT);

@@ -58,12 +58,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             const uint8_t status = kStatus[which % 4];
             if (status != 0 && (kind & 2) && record.size() < shisanshui::kStatusPlaySize)
                 record.resize(shisanshui::kStatusPlaySize, 0);
-            table->OnSocketSubGameScene(status, false, record.data(), static_cast<uint16_t>(record.size()));
+            qmfuzz::socketScene(*table, status, false, record.data(), static_cast<uint16_t>(record.size()));
         } else {
             // 117 leaves the game, which the recording frame ignores.
             const uint16_t sub = static_cast<uint16_t>(100 + which % 18);
             if ((kind & 2) && record.size() < FullSize(sub)) record.resize(FullSize(sub), 0);
-            table->OnSocketRead(200, sub, record.data(), static_cast<uint16_t>(record.size()));
+            qmfuzz::socketRead(*table, 200, sub, record.data(), static_cast<uint16_t>(record.size()));
         }
         if (kind & 4) table->onButtonCmd(ShisanshuiScene::CMD_PAIR + which % 7);
         if (kind & 8) table->onButtonCmd(which & 1 ? ShisanshuiScene::CMD_CANCEL : ShisanshuiScene::CMD_OK);

@@ -93,14 +93,14 @@ void FeedClimbingTable(FreshTable& world, Table& table, const uint8_t* data, siz
             const uint8_t status = kStatus[which % 4];
             if (status == feed.statusPlay && (kind & 2) && record.size() < feed.statusPlaySize)
                 record.resize(feed.statusPlaySize, 0);
-            table.OnSocketSubGameScene(status, (which & 4) != 0, record.empty() ? nullptr : record.data(),
-                                       static_cast<uint16_t>(record.size()));
+            qmfuzz::socketScene(table, status, (which & 4) != 0, record.empty() ? nullptr : record.data(),
+                                static_cast<uint16_t>(record.size()));
         } else if (kEventsAndTouches && (kind & 32)) {
             if constexpr (kEventsAndTouches) ClimbingUserEvent(table, which, record);
         } else {
             const uint16_t sub = feed.subs[which % feed.subCount];
             if ((kind & 2) && record.size() < fullSize(sub)) record.resize(fullSize(sub), 0);
-            table.OnSocketRead(200, sub, record.empty() ? nullptr : record.data(),
+            qmfuzz::socketRead(table, 200, sub, record.empty() ? nullptr : record.data(),
                                static_cast<uint16_t>(record.size()));
         }
         if (kind & 4) {

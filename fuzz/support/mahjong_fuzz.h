@@ -61,12 +61,12 @@ void FeedMahjongTable(FreshTable& world, Table& table, const uint8_t* data, size
             const uint8_t status = feed.statuses[which % feed.statuses.size()];
             if ((kind & 2) && record.size() < feed.snapshotSize(status))
                 record.resize(feed.snapshotSize(status), 0);
-            table.OnSocketSubGameScene(status, (kind & 32) != 0, record.data(),
-                                       static_cast<uint16_t>(record.size()));
+            qmfuzz::socketScene(table, status, (kind & 32) != 0, record.data(),
+                                static_cast<uint16_t>(record.size()));
         } else {
             const uint16_t sub = feed.subOf(which);
             if ((kind & 2) && record.size() < feed.fullSize(sub)) record.resize(feed.fullSize(sub), 0);
-            table.OnSocketRead(200, sub, record.data(), static_cast<uint16_t>(record.size()));
+            qmfuzz::socketRead(table, 200, sub, record.data(), static_cast<uint16_t>(record.size()));
             if (kind & 32) {
                 const int slots = feed.handSlots > 0 ? feed.handSlots : table.Settings().handSlots;
                 if (gx::Node* slot = table.HandSlot(0, which % slots)) {

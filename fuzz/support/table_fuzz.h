@@ -21,8 +21,12 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
+#include <fstream>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,6 +54,56 @@ template <class Register> void tableProcess(const char* name, Register registerK
         return true;
     }();
     (void)done;
+}
+
+// Which game kinds' message and snapshot readers a run reached. With QM_FUZZ_REACHED naming a file, the
+// run writes to it as it ends a line "<kind> read" for each kind whose OnSocketRead was called and
+// "<kind> scene" for each kind whose OnSocketSubGameScene was: the check over the kind table replays every
+// table target's seeds this way, so a kind whose readers no target drives is found. Without the setting
+// nothing is kept.
+class Reached {
+public:
+    static Reached& instance() {
+        static Reached reached;
+        return reached;
+    }
+    Reached(const Reached&) = delete;
+    Reached& operator=(const Reached&) = delete;
+
+    void started(const IGameFrameUISink* table, uint16_t kind) {
+        if (m_file && table) m_kinds[table] = kind;
+    }
+    void called(const IGameFrameUISink* table, const char* entry) {
+        if (!m_file) return;
+        const auto it = m_kinds.find(table);
+        if (it != m_kinds.end()) m_seen.insert(std::to_string(it->second) + " " + entry);
+    }
+
+private:
+    Reached() : m_file(std::getenv("QM_FUZZ_REACHED")) {}
+    ~Reached() {
+        if (!m_file) return;
+        std::ofstream out(m_file, std::ios::app);
+        for (const std::string& line : m_seen)
+            out << line << '\n';
+    }
+
+    const char* m_file;
+    // A table's address names the kind it was started as until another table takes the address.
+    std::map<const IGameFrameUISink*, uint16_t> m_kinds;
+    std::set<std::string> m_seen;
+};
+
+// A table's message and snapshot readers, as the frame calls them; the targets call them through these so
+// that what they reach can be told (Reached).
+template <class Table> bool socketRead(Table& table, uint16_t main, uint16_t sub, void* data, uint16_t size) {
+    Reached::instance().called(&table, "read");
+    return table.OnSocketRead(main, sub, data, size);
+}
+template <class Table>
+bool socketScene(Table& table, uint8_t status, bool lookon, void* data, uint16_t size) {
+    Reached::instance().called(&table, "scene");
+    return table.OnSocketSubGameScene(status, lookon, data, size);
 }
 
 // One input's world: a reset stage running an empty scene, a virtual clock at 0, the random source in
@@ -98,6 +152,7 @@ public:
         m_frames.emplace_back();
         IGameFrameUISink* sink = nullptr;
         GameManager::getInstance()->startupGame(kind, m_scene, &sink, &m_frames.back());
+        Reached::instance().started(sink, kind);
         return dynamic_cast<Scene*>(sink);
     }
 

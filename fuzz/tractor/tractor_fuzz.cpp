@@ -47,11 +47,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::vector<uint8_t>& record = r.bytes;
         if (r.kind & 1) {
             static const uint8_t kStatus[] = {0, 100, 101, 102};
-            table->OnSocketSubGameScene(kStatus[r.which % 4], false, record.data(),
-                                        static_cast<uint16_t>(record.size()));
-        } else {
-            table->OnSocketRead(200, static_cast<uint16_t>(100 + r.which % 19), record.data(),
+            qmfuzz::socketScene(*table, kStatus[r.which % 4], false, record.data(),
                                 static_cast<uint16_t>(record.size()));
+        } else {
+            qmfuzz::socketRead(*table, 200, static_cast<uint16_t>(100 + r.which % 19), record.data(),
+                               static_cast<uint16_t>(record.size()));
         }
         if (r.kind & 4) {
             std::vector<int> picks;

@@ -146,11 +146,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (r.kind & 4) {
             const uint8_t status = kStatuses[r.which % std::size(kStatuses)];
             if (r.which & 0x80) record.resize(std::max(record.size(), SceneSize(game, status)), 0);
-            table->OnSocketSubGameScene(status, (r.kind & 8) != 0, record.data(), static_cast<uint16_t>(record.size()));
+            qmfuzz::socketScene(*table, status, (r.kind & 8) != 0, record.data(),
+                                static_cast<uint16_t>(record.size()));
         } else {
             const uint16_t sub = kSubs[r.which % std::size(kSubs)];
             if (r.kind & 8) record.resize(std::max(record.size(), FullSize(game, sub)), 0);
-            table->OnSocketRead(200, sub, record.data(), static_cast<uint16_t>(record.size()));
+            qmfuzz::socketRead(*table, 200, sub, record.data(), static_cast<uint16_t>(record.size()));
         }
         if (r.kind & 16)
             if (gx::Node* button = Find(table, kButtons[(r.which >> 3) % std::size(kButtons)]);

@@ -44,11 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (r.kind & 1) {
             const uint8_t status = r.which & 1 ? 102 : 0;
             if (status == 102 && (r.kind & 2)) record.resize(303, 0);
-            table->OnSocketSubGameScene(status, (r.kind & 4) != 0, record.data(),
-                                        static_cast<uint16_t>(record.size()));
-        } else {
-            table->OnSocketRead(200, static_cast<uint16_t>(100 + r.which % 13), record.data(),
+            qmfuzz::socketScene(*table, status, (r.kind & 4) != 0, record.data(),
                                 static_cast<uint16_t>(record.size()));
+        } else {
+            qmfuzz::socketRead(*table, 200, static_cast<uint16_t>(100 + r.which % 13), record.data(),
+                               static_cast<uint16_t>(record.size()));
         }
         if (r.kind & 8) table->DoCommand(kCommands[(r.which >> 4) % std::size(kCommands)]);
         if (r.kind & 16) {
