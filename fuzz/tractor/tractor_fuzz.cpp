@@ -5,7 +5,10 @@
 //
 // Input: records of [kind][sub or status][size][size bytes]; kind bit 0 set means a snapshot, bits 2 to 5
 // the player's own actions after the record and the time step, bit 1 with bits 6 and 7 the table
-// (the first record's: the input plays one table).
+// (the first record's: the input plays one table). A snapshot's status is picked by the low two bits of
+// its second byte; its top bit pads the record with zeros to the table's snapshot size (400 to 560 bytes,
+// beyond what one record holds).
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -47,6 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::vector<uint8_t>& record = r.bytes;
         if (r.kind & 1) {
             static const uint8_t kStatus[] = {0, 100, 101, 102};
+            if (r.which & 0x80)
+                record.resize(std::max(record.size(), table->Settings().shape.snapshot.size), 0);
             qmfuzz::socketScene(*table, kStatus[r.which % 4], false, record.data(),
                                 static_cast<uint16_t>(record.size()));
         } else {

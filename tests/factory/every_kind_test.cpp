@@ -445,6 +445,7 @@ TEST(EveryKindFuzz, HasATargetWhoseSeedsDriveItsMessagesAndSnapshots) {
     ASSERT_NE(mkdtemp(dir.data()), nullptr);
     std::map<std::string, std::set<std::string>> reached;
     std::vector<uint16_t> without;
+    std::vector<std::string> unreached;
     for (const auto& k : game_kinds::sceneKinds()) {
         auto it = targets.find(k.kind);
         if (it == targets.end()) {
@@ -453,11 +454,12 @@ TEST(EveryKindFuzz, HasATargetWhoseSeedsDriveItsMessagesAndSnapshots) {
         }
         const std::string target = it->second;
         if (!reached.count(target)) {
-            auto at = programs.find("replay_" + target);
-            EXPECT_NE(at, programs.end())
-                << k.kind << ": the build has no replay of the fuzz target " << target;
             std::set<std::string>& lines = reached[target];
-            if (at == programs.end()) continue;
+            auto at = programs.find("replay_" + target);
+            if (at == programs.end()) {
+                ADD_FAILURE() << k.kind << ": the build has no replay of the fuzz target " << target;
+                continue;
+            }
             const std::string file = dir + "/" + target;
             const std::string run = "QM_FUZZ_REACHED=" + Quoted(file) + " " + Quoted(at->second) + " " +
                                     Quoted(std::string(root) + "/fuzz/corpus/" + target) + " >/dev/null 2>&1";
@@ -467,12 +469,13 @@ TEST(EveryKindFuzz, HasATargetWhoseSeedsDriveItsMessagesAndSnapshots) {
                 lines.insert(line);
         }
         for (const char* entry : {"read", "scene"})
-            EXPECT_EQ(reached[target].count(std::to_string(k.kind) + " " + entry), 1u)
-                << k.kind << " " << k.className << ": the seeds of " << target << " reach no " << entry;
+            if (!reached[target].count(std::to_string(k.kind) + " " + entry))
+                unreached.push_back(std::to_string(k.kind) + " " + entry + " (" + target + ")");
     }
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
     EXPECT_EQ(without, std::vector<uint16_t>{}) << "kinds with no fuzz target";
+    EXPECT_EQ(unreached, std::vector<std::string>{}) << "readers the seeds of the kind's target do not reach";
 }
 
 } // namespace
