@@ -153,7 +153,7 @@ std::set<std::string> RegisteredTests(const std::string& program) {
 // again in the statuses its game has.
 struct LoopTests {
     const char* program;
-    const char* hand; // none yet: the kind is in the list below
+    const char* hand;
     std::vector<const char*> reentry;
 };
 
@@ -253,7 +253,7 @@ TEST(EveryKindLoop, HasALoopTest) {
           {"SixGames/FirstLoop.DroppedAndReenteredInEachStatusTheTableComesBackAsItStood/DuQiao"}}},
         {50,
          {"test_shedding_sft_loop",
-          nullptr,
+          "PyLoop.AHandFromTheSeatToTheNextReady",
           {"Games/RestoreLoop.TheTableComesBackAfterALostLinkAndTakesThePlay/PingYang"}}},
         {51,
          {"test_mahjong_loop",
@@ -304,7 +304,7 @@ TEST(EveryKindLoop, HasALoopTest) {
           {"SixGames/FirstLoop.DroppedAndReenteredInEachStatusTheTableComesBackAsItStood/QuZhou"}}},
         {62,
          {"test_shedding_sft_loop",
-          nullptr,
+          "DyLoop.AHandFromTheSeatToTheNextReady",
           {"Games/RestoreLoop.TheTableComesBackAfterALostLinkAndTakesThePlay/RediZovu"}}},
         {64,
          {"test_mahjong_first_loop",
@@ -377,12 +377,9 @@ TEST(EveryKindLoop, HasALoopTest) {
           "TwinsLoop/SBF.AGameFromTheSeatToTheNextReady",
           {"TwinsLoop/SBF.ComingBackMidGameRestoresTheTurnAgainAfterALostLink"}}},
     };
-    // The two shedding tables are entered, readied and restored in play over the loopback, but no test
-    // plays their hand through yet: a kind leaves this list with its test.
-    const std::vector<uint16_t> noWholeHandYet = {50, 62};
     const std::map<std::string, std::string> programs = Programs();
     std::map<std::string, std::set<std::string>> registered;
-    std::vector<uint16_t> without, withoutHand;
+    std::vector<uint16_t> without;
     for (const auto& k : game_kinds::sceneKinds()) {
         auto it = loops.find(k.kind);
         if (it == loops.end()) {
@@ -397,15 +394,13 @@ TEST(EveryKindLoop, HasALoopTest) {
         }
         if (!registered.count(loop.program)) registered[loop.program] = RegisteredTests(at->second);
         const std::set<std::string>& tests = registered[loop.program];
-        if (!loop.hand) withoutHand.push_back(k.kind);
         std::vector<const char*> named = loop.reentry;
-        if (loop.hand) named.push_back(loop.hand);
+        named.push_back(loop.hand);
         EXPECT_FALSE(loop.reentry.empty()) << k.kind << ": no test enters the table again";
         for (const char* test : named)
             EXPECT_EQ(tests.count(test), 1u) << k.kind << ": " << loop.program << " has no test " << test;
     }
     EXPECT_EQ(without, std::vector<uint16_t>{}) << "kinds with no loop test";
-    EXPECT_EQ(withoutHand, noWholeHandYet) << "kinds whose hand no loop test plays through";
 }
 
 // Which fuzz target drives each kind's messages (OnSocketRead) and snapshots (OnSocketSubGameScene): its
