@@ -111,7 +111,16 @@ public:
 
 private:
     struct Tree {
-        std::vector<RefPtr<Node>> nodes; // as made, parents first
+        RefPtr<Node> root;
+        // As made, parents first. Not held: a node its screen let go is gone (and its place null).
+        std::unique_ptr<Node*[]> nodes;
+        size_t count = 0;
+
+        Tree() = default;
+        Tree(Tree&&) = default; // the nodes note places in the array, which moves along
+        Tree& operator=(Tree&& o) noexcept;
+        ~Tree() { forgetNodes(); }
+        void forgetNodes();
     };
     struct File {
         BlueprintPtr blueprint;
@@ -136,6 +145,7 @@ private:
     // What the trees were made from besides their files: the pictures known.
     unsigned pictures_ = 0;
     std::vector<Node*> scratch_;
+    std::vector<Node*> held_;
 };
 
 } // namespace gx::layout_detail

@@ -6,6 +6,22 @@
 
 namespace gx::layout_detail {
 
+void KeptTrees::Tree::forgetNodes() {
+    for (size_t i = 0; nodes && i < count; ++i)
+        if (nodes[i]) nodes[i]->setKeptSlot(nullptr);
+}
+
+KeptTrees::Tree& KeptTrees::Tree::operator=(Tree&& o) noexcept {
+    if (this != &o) {
+        forgetNodes();
+        root = std::move(o.root);
+        nodes = std::move(o.nodes);
+        count = o.count;
+        o.count = 0;
+    }
+    return *this;
+}
+
 KeptTrees& KeptTrees::instance() {
     static KeptTrees* kept = new KeptTrees(); // never destroyed: layouts may be made at exit
     return *kept;
@@ -25,7 +41,7 @@ void KeptTrees::forget(std::map<std::string, File>::iterator it) {
     File& f = it->second;
     kept_ -= f.freshMade.size();
     for (const Tree& t : f.trees)
-        kept_ -= t.nodes.size();
+        kept_ -= t.count;
     files_.erase(it);
 }
 
@@ -76,10 +92,14 @@ Node* KeptTrees::make(const std::string& path, const BlueprintPtr& blueprint) {
     Node* root = m.finish(blueprint->make(m));
     if (f && made.size() == f->freshMade.size() && kept_ + made.size() <= limit_) {
         Tree t;
-        t.nodes.reserve(made.size());
-        for (const Making::Made& one : made)
-            t.nodes.emplace_back(one.node);
-        kept_ += made.size();
+        t.root = root;
+        t.count = made.size();
+        t.nodes = std::make_unique<Node*[]>(t.count);
+        for (size_t i = 0; i < t.count; ++i) {
+            t.nodes[i] = made[i].node;
+            made[i].node->setKeptSlot(&t.nodes[i]);
+        }
+        kept_ += t.count;
         f->trees.push_back(std::move(t));
     }
     return root;
@@ -92,7 +112,7 @@ Node* KeptTrees::take(const std::string& path, const BlueprintPtr& blueprint) {
     if (!f) return nullptr;
     for (size_t k = 0; k < f->trees.size();) {
         Tree& t = f->trees[k];
-        Node* root = t.nodes[0].get();
+        Node* root = t.root.get();
         // In use: in a scene, or held by whoever made it this step.
         if (root->getReferenceCount() != 1 || root->getParent()) {
             ++k;
@@ -100,7 +120,7 @@ Node* KeptTrees::take(const std::string& path, const BlueprintPtr& blueprint) {
         }
         if (!usable(*f, t)) {
             // Something still holds part of it: it stays theirs.
-            kept_ -= t.nodes.size();
+            kept_ -= t.count;
             f->trees.erase(f->trees.begin() + static_cast<std::ptrdiff_t>(k));
             continue;
         }
@@ -114,48 +134,55 @@ Node* KeptTrees::take(const std::string& path, const BlueprintPtr& blueprint) {
 }
 
 bool KeptTrees::usable(const File& f, const Tree& t) const {
-    const Node* root = t.nodes[0].get();
-    for (size_t i = 1; i < t.nodes.size(); ++i) {
+    const Node* root = t.root.get();
+    for (size_t i = 1; i < t.count; ++i) {
         if (f.anew[i]) continue; // made anew: whoever holds it keeps it
-        const Node* n = t.nodes[i].get();
+        const Node* n = t.nodes[i];
+        if (!n) return false; // let go by its screen: the tree is not whole
         const Node* parent = n->getParent();
-        // The keeper's reference and the parent's; anything more (a running action, a handle kept
-        // somewhere) means someone would see the node change under them.
-        if (n->getReferenceCount() != (parent ? 2u : 1u)) return false;
-        if (!parent || parent == t.nodes[static_cast<size_t>(f.freshMade[i].parent)].get()) continue;
-        // Moved: it may come back only from within this tree (from below one of its own nodes taken
-        // off), not from something someone else may still hold.
+        // Only its parent's reference: anything more (a running action, a handle kept somewhere), or a
+        // node taken off and held, means someone would see the node change under them.
+        if (!parent || n->getReferenceCount() != 1) return false;
+        if (parent == t.nodes[static_cast<size_t>(f.freshMade[i].parent)]) continue;
+        // Moved: it may come back only from within this tree.
         while (parent->getParent())
             parent = parent->getParent();
-        if (parent != root && std::find_if(t.nodes.begin(), t.nodes.end(), [parent](const RefPtr<Node>& k) {
-                                  return k.get() == parent;
-                              }) == t.nodes.end())
-            return false;
+        if (parent != root) return false;
     }
     return true;
 }
 
 void KeptTrees::restore(File& f, Tree& t) {
-    const size_t n = t.nodes.size();
+    const size_t n = t.count;
+    // Held until the whole tree is done: a node of the tree may hang, for now, below something that
+    // goes (a list made anew, a node the screen added).
+    held_.reserve(n);
     for (size_t i = 0; i < n; ++i)
-        if (!f.anew[i]) t.nodes[i]->restoreFrom(*f.freshMade[i].node);
+        if (!f.anew[i]) {
+            held_.push_back(t.nodes[i]);
+            t.nodes[i]->retain();
+            t.nodes[i]->restoreFrom(*f.freshMade[i].node);
+        }
     Making m;
     for (size_t i = 0; i < n; ++i) {
         if (!f.anew[i]) continue;
-        t.nodes[i]->removeFromParentAndCleanup(true);
+        if (Node* old = t.nodes[i]) {
+            old->setKeptSlot(nullptr);
+            old->removeFromParentAndCleanup(true);
+        }
         t.nodes[i] = f.freshMade[i].blueprint->make(m);
+        t.nodes[i]->setKeptSlot(&t.nodes[i]);
     }
     for (size_t i = 0; i < n; ++i) {
         if (f.anew[i]) continue;
-        Node* node = t.nodes[i].get();
+        Node* node = t.nodes[i];
         scratch_.clear();
         for (int c : f.children[i])
-            scratch_.push_back(t.nodes[static_cast<size_t>(c)].get());
+            scratch_.push_back(t.nodes[static_cast<size_t>(c)]);
         if (node->restoreChildOrder(scratch_.data(), scratch_.size())) continue;
         // Whatever else was put here goes as a removed child would; the tree's own come back in the
         // order they were made, as the maker adds them.
-        const std::vector<Node*> now = node->getChildren();
-        for (Node* c : now)
+        for (Node* c : node->getChildren())
             if (std::find(scratch_.begin(), scratch_.end(), c) == scratch_.end()) c->cleanup();
         node->removeAllChildrenWithCleanup(false);
         for (Node* c : scratch_) {
@@ -163,7 +190,10 @@ void KeptTrees::restore(File& f, Tree& t) {
             node->addChild(c, c->getLocalZOrder());
         }
     }
-    m.finish(t.nodes[0].get());
+    for (Node* k : held_)
+        k->release();
+    held_.clear();
+    m.finish(t.root.get());
 }
 
 } // namespace gx::layout_detail

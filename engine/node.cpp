@@ -34,6 +34,7 @@ Node* Node::create() {
 Node::Node() = default;
 
 Node::~Node() {
+    if (keptSlot_) *keptSlot_ = nullptr;
     // A node can go while off the scene with timers or paused actions still filed under its address.
     // Whatever was filed under the address goes, even what was filed there past the node's own calls,
     // and the pause with it: a node made later at the same address starts afresh.

@@ -204,6 +204,9 @@ public:
     // Puts back the children a maker added, `kids` in that order, when they are the children now in
     // some order (as sorting or re-ordering leaves them); false, changing nothing, when they are not.
     bool restoreChildOrder(Node* const* kids, size_t n);
+    // Where a keeper of made trees notes this node without holding it; cleared when the node goes, so
+    // that a node a screen took off and let go is freed as ever (and a late use of it still caught).
+    void setKeptSlot(Node** slot) { keptSlot_ = slot; }
 
 protected:
     // The state every node has, as `fresh` has it: the first step of a class's restoreFrom. Of the
@@ -255,6 +258,7 @@ private:
     void* userData_ = nullptr;
     RefPtr<Ref> userObject_;
     std::unique_ptr<Listeners> listeners_;
+    Node** keptSlot_ = nullptr;
 };
 
 } // namespace gx

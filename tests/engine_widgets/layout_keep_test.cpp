@@ -75,7 +75,9 @@ bool isAncestor(const Node* a, const Node* n) {
 
 // Everything a screen may do to the nodes of its layout, a little of it to each node.
 void mutate(Node* root, int seed) {
-    std::vector<Node*> nodes = allNodes(root);
+    const std::vector<Node*> found = allNodes(root);
+    const std::vector<RefPtr<Node>> held(found.begin(), found.end());
+    std::vector<Node*> nodes = found;
     for (size_t i = 0; i < nodes.size(); ++i) {
         Node* n = nodes[i];
         const int k = static_cast<int>(i) + seed;
@@ -109,7 +111,11 @@ void mutate(Node* root, int seed) {
             n->setIgnoreAnchorPointForPosition(true);
             break;
         case 4:
-            if (n != root) n->removeFromParent();
+            // Taken off and put back elsewhere.
+            if (n != root) {
+                n->removeFromParent();
+                root->addChild(n, -1);
+            }
             break;
         case 5:
             if (n != root && i + 1 < nodes.size() && !isAncestor(n, nodes[i + 1])) {
@@ -259,6 +265,20 @@ TEST_F(LayoutKeepTest, ATreeInUseOrHeldIsNeverHandedOut) {
         n->release();
     }
     EXPECT_EQ(held->getName(), "still mine");
+    stage.advance(1.0 / 60);
+
+    // A node its screen took off and let go is freed, as ever: its tree is not whole and goes too.
+    RefPtr<Node> tree(LayoutLoader::createNode("K/Small.csb"));
+    stage.advance(1.0 / 60);
+    Node* const letGo = tree.get();
+    WeakRef<Node> text(tree->getChildByName("Panel")->getChildByName("Text"));
+    tree->getChildByName("Panel")->getChildByName("Text")->removeFromParent();
+    EXPECT_TRUE(text.expired());
+    tree.reset();
+    stage.advance(1.0 / 60);
+    tree = LayoutLoader::createNode("K/Small.csb");
+    EXPECT_NE(tree.get(), letGo);
+    EXPECT_TRUE(tree->getChildByName("Panel")->getChildByName("Text"));
 }
 
 TEST_F(LayoutKeepTest, AKeptTreeWorksAsNewAndRunsNoCallbackOfItsFormerScreen) {
