@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/state/global_units.h"
+#include "core/util/safe_math.h"
 #include "core/util/text_util.h"
 #include "engine/actions.h"
 #include "engine/plist.h"
@@ -77,7 +78,8 @@ void WildTable::ShowFlowerGameEnd() {
         SetCardValueImageData(Child(ChildN(yaozhang, "Y%d", k + 1), "card"), nullptr, YaozhangCards()[k]);
     const uint16_t me = GetMeChairID();
     const long long cell = m_lCellScore;
-    auto points = [cell](int32_t p) { return Format("%lld", static_cast<long long>(p) * cell); };
+    // The cell score and the points both come from the server: their product stops at the limits.
+    auto points = [cell](int32_t p) { return Format("%lld", qm::mulSaturated<long long>(p, cell)); };
     for (uint16_t c = 0; c < kChairs; ++c) {
         gx::Node* row = m_endRow[c];
         if (!row) continue;

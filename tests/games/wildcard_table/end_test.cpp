@@ -72,6 +72,33 @@ TEST_F(WildTableTest, TheFlowerCardEndPanel) {
     ASSERT_TRUE(gxtest::tapNode(Path("Panel_End/ButtonShare")));
 }
 
+TEST_F(WildTableTest, TheFlowerCardEndPointsTimesTheCellStopAtTheLimits) {
+    constexpr long long kMax = 0x7FFFFFFFFFFFFFFFLL, kMin = -kMax - 1;
+    const struct {
+        int64_t cell;
+        int32_t points;
+        std::string shown;
+    } cases[] = {
+        {10, 4, "40"},
+        {kMax / 2, 3, std::to_string(kMax)},
+        {kMax / 2, -3, std::to_string(kMin)},
+        {kMin, -1, std::to_string(kMax)},
+        {-(kMax / 2), -0x7FFFFFFF - 1, std::to_string(kMax)},
+    };
+    for (const auto& c : cases) {
+        Build(Game::ZivizedWH, 1, 4);
+        ASSERT_TRUE(Feed(101, srv::gameStart(game_, c.cell, 1, {2, 4, 1, 3}, OwnHand(), true, 0x37)));
+        ASSERT_TRUE(Feed(119, {}));
+        srv::FlowerEnd e;
+        e.endKind = 2;
+        e.winner = 2;
+        e.dao2[2] = c.points;
+        ASSERT_TRUE(Feed(104, srv::flowerEnd(e)));
+        stage.advance(0.6);
+        EXPECT_EQ(TextOf(Path("Panel_End/Panel_3/Text_Dao2")), c.shown) << c.cell << " x " << c.points;
+    }
+}
+
 TEST_F(WildTableTest, TheFriendRoomScoreSumsWithoutWrapping) {
     Build(Game::RaduzovMJ, 0, 4, SERVER_RULE_FRIEND);
     srv::TileEnd e;
