@@ -145,7 +145,6 @@ bool WildTable::InitUI() {
         }
     if (m_pGameFrame) m_pGameFrame->CreateCommUI(m_pRootNode, 100, TLSeekNodeByName(m_pRootNode, "Image_MJ"));
     BindLayout();
-    BuildAnimations();
 
     ForwardTouches(m_touchPanel);
 
@@ -375,30 +374,55 @@ void WildTable::BindLayout() {
     }
 }
 
-void WildTable::BuildAnimations() {
+namespace {
+// A frame of an animation strip: the cache's own when it already holds this piece of this picture under
+// the name (every wild-card table files its strips alike), else a new one filed under it.
+gx::SpriteFrame* StripFrame(gx::SpriteFrameCache* frames, const std::string& picture, const gx::Rect& rect,
+                            const std::string& name) {
+    if (gx::SpriteFrame* kept = frames->getSpriteFrameByName(name);
+        kept && kept->getTexturePath() == picture && kept->getRect() == rect && !kept->isRotated() &&
+        kept->getOffset() == gx::Vec2::ZERO && kept->getOriginalSize() == rect.size)
+        return kept;
+    gx::SpriteFrame* frame = gx::SpriteFrame::create(picture, rect);
+    frames->addSpriteFrame(frame, name);
+    return frame;
+}
+} // namespace
+
+// The animations are made when first played, not at every start: most visits to a table throw the dice
+// once and many never replace a flower.
+gx::Animation* WildTable::DiceAnimation(int face) {
+    if (face < 1 || face > 6) return nullptr;
+    const std::string name = DiceAnimationName(face);
+    if (auto it = m_animations.find(name); it != m_animations.end()) return it->second.get();
     gx::SpriteFrameCache* frames = gx::SpriteFrameCache::getInstance();
-    const std::string folder = m_settings.folder;
-    for (int d = 1; d <= 6; ++d)
-        frames->addSpriteFramesWithFile(Format("%s/res/plist/shaizi%d.plist", folder.c_str(), d));
-    for (int d = 1; d <= 6; ++d) {
-        std::vector<gx::SpriteFrame*> list;
-        for (int f = 0; f <= 30; ++f)
-            if (gx::SpriteFrame* frame = frames->getSpriteFrameByName(Format("shaizi%d_%d", d, f)))
-                list.push_back(frame);
-        m_animations[DiceAnimationName(d)] = gx::Animation::createWithSpriteFrames(list, 0.05f);
-    }
-    auto strip = [&](const char* pattern, const char* frameName, float w, float h, float delay,
-                     const std::string& name) {
-        std::vector<gx::SpriteFrame*> list;
-        for (int n = 1; n <= 11; ++n) {
-            gx::SpriteFrame* frame = gx::SpriteFrame::create(Format(pattern, n), {0, 0, w, h});
-            frames->addSpriteFrame(frame, Format(frameName, n));
-            list.push_back(frame);
+    if (!m_bDiceFramesRead) {
+        m_bDiceFramesRead = true;
+        // A face's frames may stand in any of the six sheets; a sheet read once stays in the cache.
+        for (int d = 1; d <= 6; ++d) {
+            const std::string sheet = Format("%s/res/plist/shaizi%d.plist", m_settings.folder, d);
+            if (!frames->isSpriteFramesWithFileLoaded(sheet)) frames->addSpriteFramesWithFile(sheet);
         }
-        m_animations[name] = gx::Animation::createWithSpriteFrames(list, delay);
-    };
-    strip("majiang/Animations/BuhuaAni/%d.png", "qltBuhua%d", 299, 208, 0.06f, m_settings.buhuaAnimation);
-    if (IsFlower()) strip("majiang/Animations/xianhua/%d.png", "qltXianhua%d", 282, 208, 0.04f, "qltXianhuaAction");
+    }
+    std::vector<gx::SpriteFrame*> list;
+    for (int f = 0; f <= 30; ++f)
+        if (gx::SpriteFrame* frame = frames->getSpriteFrameByName(Format("shaizi%d_%d", face, f)))
+            list.push_back(frame);
+    return (m_animations[name] = gx::Animation::createWithSpriteFrames(list, 0.05f)).get();
+}
+
+gx::Animation* WildTable::StripAnimation(bool xianhua) {
+    if (xianhua && !IsFlower()) return nullptr;
+    const std::string name = xianhua ? std::string("qltXianhuaAction") : std::string(m_settings.buhuaAnimation);
+    if (auto it = m_animations.find(name); it != m_animations.end()) return it->second.get();
+    const char* pattern = xianhua ? "majiang/Animations/xianhua/%d.png" : "majiang/Animations/BuhuaAni/%d.png";
+    const char* frameName = xianhua ? "qltXianhua%d" : "qltBuhua%d";
+    const gx::Rect rect = xianhua ? gx::Rect{0, 0, 282, 208} : gx::Rect{0, 0, 299, 208};
+    gx::SpriteFrameCache* frames = gx::SpriteFrameCache::getInstance();
+    std::vector<gx::SpriteFrame*> list;
+    for (int n = 1; n <= 11; ++n)
+        list.push_back(StripFrame(frames, Format(pattern, n), rect, Format(frameName, n)));
+    return (m_animations[name] = gx::Animation::createWithSpriteFrames(list, xianhua ? 0.04f : 0.06f)).get();
 }
 
 std::string WildTable::DiceAnimationName(int face) const { return Format(m_settings.diceAnimation, face); }
@@ -745,6 +769,14 @@ void WildTable::CloseTimeClock(uint16_t chair) {
 }
 
 void WildTable::TimeUpdate(float) {
+    // Once every clock has run out and is drawn empty, a tick changes nothing, whichever seat each chair
+    // is at: the schedule runs on until the next clock, a hundred times a second.
+    bool running = false;
+    for (uint16_t c = 0; c < SeatLoop() && !running; ++c)
+        running = m_nClockLeft[c] >= 0;
+    for (const gx::ProgressTimer* clock : m_pClock)
+        running = running || (clock && clock->getPercentage() != 0.f);
+    if (!running) return;
     uint16_t me = kNoChair;
     const std::array<uint16_t, kChairs> views = SwitchViewChairIDs(&me);
     if (me == kNoChair) return;

@@ -342,7 +342,9 @@ protected:
 
 private:
     void BindLayout();
-    void BuildAnimations();
+    gx::Animation* DiceAnimation(int face);
+    // The flower replacement's strip, or the flower cards' xianhua strip.
+    gx::Animation* StripAnimation(bool xianhua);
     void SendGame(uint16_t sub, const void* data, uint16_t size);
     void SendTrustee(bool on);
     void SendTileOperate(uint8_t code, uint8_t kind, uint8_t tile);
@@ -450,6 +452,7 @@ private:
     gx::Node* m_zuobiSheet = nullptr;
     gx::Node* m_zuobiPlace[kZuobiPlaces] = {};
     std::map<std::string, gx::RefPtr<gx::Animation>> m_animations;
+    bool m_bDiceFramesRead = false;
 };
 
 } // namespace wildcard

@@ -117,10 +117,10 @@ void WildTable::Yaoshaizi(int a, int b) {
     if (IsFlower()) Global().PlayGameSound("majiang/sound/m_ShaiZi.mp3");
     const int faces[2] = {a + 1, b + 1};
     for (int d = 0; d < 2; ++d) {
-        auto it = m_animations.find(DiceAnimationName(faces[d]));
-        if (m_die[d] && it != m_animations.end() && it->second) {
+        if (!m_die[d]) continue;
+        if (gx::Animation* animation = DiceAnimation(faces[d])) {
             m_die[d]->stopAllActions();
-            m_die[d]->runAction(gx::Animate::create(it->second.get()));
+            m_die[d]->runAction(gx::Animate::create(animation));
         }
     }
 }
@@ -718,9 +718,8 @@ void WildTable::PlayBuhuaAction(uint16_t chair) {
     if (m_settings.effectCard) Show(Child(m_seat[v].effect, "Card"), false);
     auto* sprite = gx::Sprite::create();
     m_seat[v].effect->addChild(sprite);
-    auto it = m_animations.find(m_settings.buhuaAnimation);
     std::vector<gx::FiniteTimeAction*> list{gx::DelayTime::create(0.4f)};
-    if (it != m_animations.end() && it->second) list.push_back(gx::Animate::create(it->second.get()));
+    if (gx::Animation* animation = StripAnimation(false)) list.push_back(gx::Animate::create(animation));
     list.push_back(gx::DelayTime::create(0.5f));
     list.push_back(gx::RemoveSelf::create());
     sprite->runAction(gx::Sequence::create(list));
@@ -736,9 +735,8 @@ void WildTable::PlayXianhuaAction(uint16_t chair, uint8_t card) {
     }
     auto* sprite = gx::Sprite::create();
     m_seat[v].effect->addChild(sprite);
-    auto it = m_animations.find("qltXianhuaAction");
     std::vector<gx::FiniteTimeAction*> list{gx::DelayTime::create(0.f)};
-    if (it != m_animations.end() && it->second) list.push_back(gx::Animate::create(it->second.get()));
+    if (gx::Animation* animation = StripAnimation(true)) list.push_back(gx::Animate::create(animation));
     list.push_back(gx::DelayTime::create(0.8f));
     list.push_back(gx::CallFunc::create([frame] { Show(frame, false); }));
     list.push_back(gx::RemoveSelf::create());
