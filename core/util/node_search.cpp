@@ -56,6 +56,13 @@ void TLNumberedChildren(gx::Node* parent, std::string_view prefix, int first, in
     }
 }
 
+gx::Node* TLChildByName(gx::Node* parent, std::string_view name) {
+    if (!parent) return nullptr;
+    for (gx::Node* child : parent->getChildren())
+        if (std::string_view(child->getName()) == name) return child;
+    return nullptr;
+}
+
 gx::Node* TLSeekNodeByTag(gx::Node* root, int tag) {
     return seek(root, [tag](gx::Node* n) { return n->getTag() == tag; });
 }

@@ -15,6 +15,9 @@ inline gx::Node* TLSeekNodeByName(gx::Node* root, const std::string& name) {
     return TLSeekNodeByName(root, name.c_str());
 }
 gx::Node* TLSeekNodeByTag(gx::Node* root, int tag);
+// The first child of parent of that name, as Node::getChildByName finds it, without making a string of
+// the name (null for a null parent).
+gx::Node* TLChildByName(gx::Node* parent, std::string_view name);
 
 // Rows of numbered places ("H1" .. "H14"), bound from one pass over a row's children rather than a
 // search a number. The place in [0, count) that a name "<prefix><first + place>" stands for (the number

@@ -64,6 +64,23 @@ TEST(NodeSearch, WithinALevelChildOrderDecides) {
     EXPECT_EQ(TLSeekNodeByName(root, "x"), underB);
 }
 
+TEST(NodeSearch, AChildByNameIsTheFirstDirectChildOfThatName) {
+    gxtest::TestStage stage;
+    gx::Node* root = stage.scene();
+    gx::Node* a = make(root, "Panel_LeftCardCnt", 0);
+    make(a, "Panel_Text", 0);
+    gx::Node* text = make(root, "Panel_Text", 1);
+    make(root, "Panel_Text", 2);
+    for (const char* name : {"Panel_LeftCardCnt", "Panel_Text", "Panel_Tex", "Panel_Text2", "", "missing"})
+        EXPECT_EQ(TLChildByName(root, name), root->getChildByName(name)) << name;
+    EXPECT_EQ(TLChildByName(root, "Panel_Text"), text);
+    // The z-order is the child order, as the search by name takes it.
+    root->getChildren().back()->setLocalZOrder(-1);
+    EXPECT_EQ(TLChildByName(root, "Panel_Text"), root->getChildByName("Panel_Text"));
+    EXPECT_NE(TLChildByName(root, "Panel_Text"), text);
+    EXPECT_EQ(TLChildByName(nullptr, "Panel_Text"), nullptr);
+}
+
 // A row of numbered places binds each number to the child a search by its name finds.
 TEST(NodeSearch, NumberedPlacesAreTheChildrenTheirNamesSay) {
     gx::RefPtr<gx::Node> row(gx::Node::create());

@@ -288,6 +288,8 @@ void WildTable::BindLayout() {
             TLNumberedChildren(s.zuhe[j], "E1-", 1, m_settings.zuhePlaces, s.place[j]);
         s.out = ChildN(root, "Panel_OutCard%d", v);
         TLNumberedChildren(s.out, "O", 1, kOutPlaces, s.outPlace);
+        for (int k = 0; k < kOutPlaces; ++k)
+            s.outFace[k] = Child(s.outPlace[k], "Image_6285");
     }
 
     // The operation area.

@@ -273,6 +273,7 @@ protected:
     // --- The peek-and-pick panel (mahjong) ---------------------------------------------------------
     static constexpr int kZuobiFaces = 42, kZuobiPlaces = 5;
     void BindZuobi(gx::Node* root);
+    void BindZuobiFaces();
     void OnSubZuobi(const void* data, uint16_t size);
     void qltZuobi(gx::Node* sender, gx::ui::TouchEventType event, int type);
     void HideZuobi();
@@ -388,6 +389,7 @@ private:
         gx::Node* place[WAHUA_ZUHE_SLOTS][6] = {};
         gx::Node* out = nullptr;
         gx::Node* outPlace[kOutPlaces] = {};
+        gx::Node* outFace[kOutPlaces] = {}; // a discard place's picture, "Image_6285"
         gx::Node* flowerRow = nullptr;
         gx::Node* flower[kMaxFlowerSlots] = {};
         gx::Node* operate = nullptr;
@@ -451,6 +453,8 @@ private:
     gx::Node* m_zuobi = nullptr;
     gx::Node* m_zuobiSheet = nullptr;
     gx::Node* m_zuobiPlace[kZuobiPlaces] = {};
+    gx::Node* m_zuobiFace[kZuobiFaces] = {};
+    bool m_bZuobiFacesBound = false;
     std::map<std::string, gx::RefPtr<gx::Animation>> m_animations;
     bool m_bDiceFramesRead = false;
 };

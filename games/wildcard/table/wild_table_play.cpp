@@ -396,8 +396,9 @@ void WildTable::SetHandCardPostion() {
             if (!place) continue;
             const bool same = selected != 0 && k < m_nDiscardCount[c] && m_cbDiscardCard[c][k] == selected;
             const gx::Color3B colour = same ? gx::Color3B{255, 255, 0} : gx::Color3B{255, 255, 255};
-            place->setColor(colour);
-            if (gx::Node* face = Child(place, "Image_6285")) face->setColor(colour);
+            // Most places keep their colour: nothing to tint again (no place leaves its row).
+            if (!(place->getColor() == colour)) place->setColor(colour);
+            if (gx::Node* face = m_seat[v].outFace[k]; face && !(face->getColor() == colour)) face->setColor(colour);
         }
     }
 }
@@ -600,7 +601,7 @@ void WildTable::ShowOutCards(uint16_t chair) {
     for (int k = 0; k < count && k < kOutPlaces; ++k) {
         const uint8_t card = k == kOutPlaces - 1 ? m_cbDiscardCard[chair][count - 1] : m_cbDiscardCard[chair][k];
         Show(s.outPlace[k], true);
-        SetCardValueImageData(Child(s.outPlace[k], "Image_6285"), nullptr, card);
+        SetCardValueImageData(s.outFace[k], nullptr, card);
     }
 }
 

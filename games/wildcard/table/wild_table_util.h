@@ -1,20 +1,26 @@
 #pragma once
 // Small node helpers of the second-template table, shared by its source files only.
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <string_view>
+
+#include "core/util/node_search.h"
 
 #include "engine/node.h"
 #include "engine/widgets/widget.h"
 
 namespace wildcard::view {
 
-inline gx::Node* Child(gx::Node* parent, const std::string& name) {
-    return parent ? parent->getChildByName(name) : nullptr;
+// A table binds and shows hundreds of children by name: the names are looked up as they stand, not
+// copied into strings first.
+inline gx::Node* Child(gx::Node* parent, std::string_view name) {
+    return parent ? TLChildByName(parent, name) : nullptr;
 }
 inline gx::Node* ChildN(gx::Node* parent, const char* pattern, int n) {
     char name[64];
-    std::snprintf(name, sizeof name, pattern, n);
-    return Child(parent, name);
+    const int length = std::snprintf(name, sizeof name, pattern, n);
+    return length < 0 ? nullptr : Child(parent, std::string_view(name, std::min<size_t>(size_t(length), sizeof name - 1)));
 }
 inline void Show(gx::Node* node, bool visible) {
     if (node) node->setVisible(visible);

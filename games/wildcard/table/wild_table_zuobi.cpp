@@ -22,31 +22,40 @@ uint8_t FaceTile(int k) {
 
 } // namespace
 
+namespace {
+template <class F> void BindTouch(gx::Node* node, F f) {
+    auto* widget = dynamic_cast<gx::ui::Widget*>(node);
+    if (!widget) return;
+    widget->setTouchEnabled(true);
+    widget->addTouchEventListener([node, f](gx::Ref*, gx::ui::TouchEventType event) { f(node, event); });
+}
+} // namespace
+
 void WildTable::BindZuobi(gx::Node* root) {
     m_zuobi = Child(root, "Panel_Zuobi");
     m_zuobiSheet = Child(m_zuobi, "Panel_6");
     Show(m_zuobi, false);
     Show(m_zuobiSheet, false);
-    auto bind = [this](gx::Node* node, int type) {
-        auto* widget = dynamic_cast<gx::ui::Widget*>(node);
-        if (!widget) return;
-        widget->setTouchEnabled(true);
-        widget->addTouchEventListener(
-            [this, node, type](gx::Ref*, gx::ui::TouchEventType event) { qltZuobi(node, event, type); });
-    };
-    bind(Child(m_zuobi, "Button_1"), 0);
-    bind(Child(m_zuobiSheet, "Button"), 1);
-    gx::Node* faces[kZuobiFaces];
-    TLNumberedChildren(m_zuobiSheet, "C", 1, kZuobiFaces, faces);
+    BindTouch(Child(m_zuobi, "Button_1"), [this](gx::Node* n, gx::ui::TouchEventType e) { qltZuobi(n, e, 0); });
+    BindTouch(Child(m_zuobiSheet, "Button"), [this](gx::Node* n, gx::ui::TouchEventType e) { qltZuobi(n, e, 1); });
+    // The faces are drawn and bound once the server first enables the panel: until then the sheet
+    // cannot open, and most accounts never see it.
+    TLNumberedChildren(m_zuobiSheet, "C", 1, kZuobiFaces, m_zuobiFace);
+    m_bZuobiFacesBound = false;
+    TLNumberedChildren(m_zuobiSheet, "F", 1, kZuobiPlaces, m_zuobiPlace);
+}
+
+void WildTable::BindZuobiFaces() {
+    if (m_bZuobiFacesBound) return;
+    m_bZuobiFacesBound = true;
     for (int k = 1; k <= kZuobiFaces; ++k) {
-        gx::Node* face = faces[k - 1];
+        gx::Node* face = m_zuobiFace[k - 1];
         if (!face) continue;
         const uint8_t tile = FaceTile(k);
         SetPicture(face, CardPicture(tile));
         face->setUserData(reinterpret_cast<void*>(static_cast<uintptr_t>(tile)));
-        bind(face, 2);
+        BindTouch(face, [this](gx::Node* n, gx::ui::TouchEventType e) { qltZuobi(n, e, 2); });
     }
-    TLNumberedChildren(m_zuobiSheet, "F", 1, kZuobiPlaces, m_zuobiPlace);
 }
 
 void WildTable::OnSubZuobi(const void* data, uint16_t size) {
@@ -56,6 +65,7 @@ void WildTable::OnSubZuobi(const void* data, uint16_t size) {
     for (uint8_t tile : tiles)
         if (!IsTileByte(tile, true)) return;
     m_bZuobiEnabled = enabled;
+    if (enabled) BindZuobiFaces();
     Show(m_zuobi, enabled != 0);
     for (int i = 0; i < kZuobiPlaces; ++i) {
         Show(m_zuobiPlace[i], false);
