@@ -266,6 +266,23 @@ int TractorCardContrl::GetCardTags(uint32_t* out, int from) const {
     return n;
 }
 
+int TractorCardContrl::LaidCardTags(const uint8_t* cards, uint8_t count, int from, uint32_t* out) const {
+    if (!m_pPanel || !cards || count == 0) return 0;
+    count = std::min<uint8_t>(count, std::min<uint8_t>(m_Settings->capacity, kMaxCards));
+    // As NextTag meets the row's children while SetCardDate adds them: each card's tag is its byte, moved
+    // on a copy for every earlier card already holding it.
+    uint32_t tags[kMaxCards];
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+        uint32_t tag = cards[i];
+        for (int copy = 1; copy < m_Settings->copies && std::find(tags, tags + i, tag) != tags + i; ++copy)
+            tag += kSecondCopy;
+        tags[i] = tag;
+        if (i >= from) out[n++] = tag;
+    }
+    return n;
+}
+
 void TractorCardContrl::ShotSomeCards(const uint32_t* tags, int count) {
     int raised = 0;
     for (int i = 0; i < m_cbCardCount && raised < count; ++i) {

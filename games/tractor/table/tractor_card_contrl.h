@@ -90,6 +90,9 @@ public:
     void Clear();
 
     int GetCardTags(uint32_t* out, int from) const;
+    // The tags SetCardDate(cards, count, kind) would give the cards from index `from` on, without laying
+    // them: a caller that lays a list only to learn its tags and lays another at once makes no cards.
+    int LaidCardTags(const uint8_t* cards, uint8_t count, int from, uint32_t* out) const;
     void ShotSomeCards(const uint32_t* tags, int count);
     void UnShotAllCard();
     void UnSelecteAllCard();

@@ -6,6 +6,7 @@
 
 #include "core/state/global_units.h"
 #include "core/state/records.h"
+#include "core/util/node_index.h"
 #include "core/util/node_search.h"
 #include "engine/actions.h"
 #include "engine/input.h"
@@ -49,6 +50,7 @@ TractorTableScene::TractorTableScene(const TableSettings& settings)
     m_nHandSize = four ? m_Settings.handSize4 : m_Settings.handSize3;
     m_nBottomSize = four ? m_Settings.bottomSize4 : m_Settings.bottomSize3;
     m_nClockSetting[msg::CLOCK_PLUS] = m_Settings.defaultPlusSeconds;
+    m_DealSound = Sound("Common/dispathCard.mp3");
     ResetData();
 }
 
@@ -57,13 +59,46 @@ TractorTableScene::~TractorTableScene() = default;
 // ---------------------------------------------------------------------------------------------------
 // Helpers
 
-gx::Node* TractorTableScene::Seek(const char* name) const { return TLSeekNodeByName(m_pRoot, name); }
+gx::Node* TractorTableScene::Seek(const char* name) const { return Seek(m_pRoot, name); }
 
 gx::Node* TractorTableScene::Seek(gx::Node* root, const char* name) const {
-    return root ? TLSeekNodeByName(root, name) : nullptr;
+    if (!root) return nullptr;
+    return m_pStartNames && !NamesStale(root) ? m_pStartNames->Find(root, name)
+                                              : TLSeekNodeByName(root, name);
+}
+
+bool TractorTableScene::NamesStale(const gx::Node* root) const {
+    for (int i = 0; i < m_nReordered; ++i)
+        for (const gx::Node* n = m_pReordered[i]; n; n = n->getParent())
+            if (n == root) return true;
+    return false;
 }
 
 gx::Node* TractorTableScene::SeatPart(int view, const char* name) const { return Seek(Seat(view), name); }
+
+void TractorTableScene::Reordered(const gx::Node* parent) {
+    if (!m_pStartNames || !parent) return;
+    for (int i = 0; i < m_nReordered; ++i)
+        if (m_pReordered[i] == parent) return;
+    // More than the few the panels reorder: every look-up searches.
+    if (m_nReordered == kMaxReordered) {
+        m_pStartNames = nullptr;
+        return;
+    }
+    m_pReordered[m_nReordered++] = parent;
+}
+
+gx::Node* TractorTableScene::PileTarget(int view) const {
+    gx::Node* target = view >= 0 && view < kMaxViews ? m_PileTarget[view].get() : nullptr;
+    // Held, so that one the pile lost is told apart: it is no target then.
+    for (const gx::Node* n = target; n; n = n->getParent())
+        if (n == m_PileRow.GetPanel()) return target;
+    return nullptr;
+}
+
+gx::Node* TractorTableScene::OutNumber(int view) const {
+    return view >= 0 && view < kMaxViews ? m_pOutNumber[view] : nullptr;
+}
 
 void TractorTableScene::Show(gx::Node* node, bool visible) {
     if (node) node->setVisible(visible);
@@ -149,16 +184,31 @@ bool TractorTableScene::InitUI() {
     if (!layout) return false;
     m_pRoot = gx::CSLoader::createNode(std::string(m_Settings.folder) + layout);
     if (!m_pRoot) return false;
-    if (m_pFrame) m_pFrame->CreateCommUI(m_pRoot, 1, Seek("Panel_bg"));
+    m_pBackground = Seek("Panel_bg");
+    if (m_pFrame) m_pFrame->CreateCommUI(m_pRoot, 1, m_pBackground);
 
+    // The panels look up a few hundred widgets as they are set up: from one walk of the tree rather than
+    // a walk a widget. Nothing named is added while they are; below a node whose children changed their
+    // order the look-ups search again.
+    NodeNameIndex names;
+    names.Take(m_pRoot);
+    m_pStartNames = &names;
+    m_nReordered = 0;
+    // The panels the table reaches from the top again and again, each the only one of its name.
+    m_pTrustee = Seek("Panel_Trustee");
+    m_pBalance = Seek("Panel_Balance");
+    m_pPrivateInfo = Seek("board_privateinfo");
+    for (int i = 0; i < kMaxViews; ++i)
+        m_pOutNumber[i] = Seek(Format("board_outnum%d", i).c_str());
     InitPlayersPanel();
     InitCardsPanel();
     InitCallScorePanel();
     InitSwapBottomPanel();
     InitPlusChoicePanel();
     InitBalancePanel();
+    m_pStartNames = nullptr;
 
-    if (auto* cover = dynamic_cast<gx::ui::Widget*>(Seek("Panel_Trustee"))) {
+    if (auto* cover = dynamic_cast<gx::ui::Widget*>(m_pTrustee)) {
         cover->setTouchEnabled(true);
         cover->setSwallowTouches(true);
         OnTouchEnd(cover, [this] { OnCancelTrusteeClick(); });
@@ -185,12 +235,15 @@ void TractorTableScene::InitCardsPanel() {
     }
     m_PileRow.SetCardContrlUI(dynamic_cast<gx::ui::Layout*>(Seek("board_dispatch")));
     Show(m_PileRow.GetPanel(), false);
+    for (int v = 0; v < kMaxViews; ++v)
+        m_PileTarget[v] = Seek(m_PileRow.GetPanel(), Format("toPos%d", v).c_str());
     m_HandRow.SetCardContrlUI(dynamic_cast<gx::ui::Layout*>(Seek("board_hand")));
     for (int i = 0; i < m_nChairCount; ++i) {
         m_TableRows[i].SetCardContrlUI(dynamic_cast<gx::ui::Layout*>(Seek(Format("board_out%d", i).c_str())));
-        if (gx::Node* number = Seek(Format("board_outnum%d", i).c_str())) {
+        if (gx::Node* number = OutNumber(i)) {
             number->setVisible(false);
             number->setLocalZOrder(2);
+            Reordered(number->getParent());
         }
         m_RevolutionRows[i].SetCardContrlUI(
             dynamic_cast<gx::ui::Layout*>(Seek(Format("revolutionCards%d", i).c_str())));
@@ -205,13 +258,13 @@ void TractorTableScene::ResetCardsPanel() {
     Show(m_PileRow.GetPanel(), false);
     for (int i = 0; i < m_nChairCount; ++i) {
         m_TableRows[i].Clear();
-        Show(Seek(Format("board_outnum%d", i).c_str()), false);
+        Show(OutNumber(i), false);
         m_RevolutionRows[i].Clear();
     }
 }
 
 void TractorTableScene::ResetUI() {
-    Show(Seek("Panel_Trustee"), false);
+    Show(m_pTrustee, false);
     ResetPlayersPanel();
     ResetCardsPanel();
     ResetCallScorePanel();
@@ -261,12 +314,12 @@ void TractorTableScene::onExit() {
 }
 
 gx::Vec2 TractorTableScene::GetVoiceBtnPos() {
-    gx::Node* node = Seek(Seek("Panel_bg"), "btn_voice");
+    gx::Node* node = Seek(m_pBackground, "btn_voice");
     return node ? node->getPosition() : gx::Vec2();
 }
 
 gx::Vec2 TractorTableScene::GetLuckyBtnPos() {
-    gx::Node* node = Seek(Seek("Panel_bg"), "btn_lucky");
+    gx::Node* node = Seek(m_pBackground, "btn_lucky");
     return node ? node->getPosition() : gx::Vec2();
 }
 
@@ -282,8 +335,7 @@ void TractorTableScene::GetUserPositionInGame(uint16_t chair, float& x, float& y
 bool TractorTableScene::GetBubblePosition(uint16_t chair, gx::Vec2& point) {
     const int view = ViewOf(chair);
     if (view < 0) return true;
-    if (gx::Node* node = Seek(Seek("Panel_bg"), Format("chat_msg%d", view).c_str()))
-        point = node->getPosition();
+    if (gx::Node* node = Seek(m_pBackground, Format("chat_msg%d", view).c_str())) point = node->getPosition();
     return view > 1;
 }
 
@@ -346,11 +398,9 @@ bool TractorTableScene::OnSubModeConfig(const void* data, uint16_t size) {
     m_nClockLeft[msg::CLOCK_READY] = m_nClockSetting[msg::CLOCK_READY];
     m_nClockLeft[msg::CLOCK_BALANCE] = m_nClockSetting[msg::CLOCK_BALANCE];
     if (IsFriendRoom() && m_Settings.privateInfoBoard)
-        SetText(Seek(Seek("board_privateinfo"), "numTimeOutCard"),
-                std::to_string(m_nClockSetting[msg::CLOCK_OUT]));
+        SetText(Seek(m_pPrivateInfo, "numTimeOutCard"), std::to_string(m_nClockSetting[msg::CLOCK_OUT]));
     else
-        SetText(Seek(Seek("Panel_Balance"), "count_down"),
-                std::to_string(m_nClockSetting[msg::CLOCK_BALANCE]));
+        SetText(Seek(m_pBalance, "count_down"), std::to_string(m_nClockSetting[msg::CLOCK_BALANCE]));
     return true;
 }
 
@@ -366,7 +416,7 @@ bool TractorTableScene::OnSubDispatchCard(const void* data, uint16_t size) {
 
     auto showFriendPanel = [this] {
         if (!IsFriendRoom() || !m_Settings.privateInfoBoard) return;
-        gx::Node* panel = Seek("board_privateinfo");
+        gx::Node* panel = m_pPrivateInfo;
         if (panel && !panel->isVisible()) panel->setVisible(true);
     };
     if (m_Settings.hidesXianShangOnDeal) Show(Seek(m_pPlayers, "btn_xianshang"), false);
@@ -429,8 +479,7 @@ void TractorTableScene::PileStep() {
     --m_nPileLeft;
     const int view = ViewOf(m_nDealChair);
     if (view < 0) return;
-    if (m_Settings.dealSound && m_nPileStep % 2 == 1)
-        Global().PlayGameSound(Sound("Common/dispathCard.mp3").c_str());
+    if (m_Settings.dealSound && m_nPileStep % 2 == 1) Global().PlayGameSound(m_DealSound.c_str());
     gx::ui::Layout* pile = m_PileRow.GetPanel();
     if (!pile) return;
     if (m_nPhase != PHASE_DEAL) {
@@ -441,7 +490,7 @@ void TractorTableScene::PileStep() {
         return;
     }
     gx::Node* card = pile->getChildByTag(m_nPileStep - 1);
-    gx::Node* target = Seek(pile, Format("toPos%d", view).c_str());
+    gx::Node* target = PileTarget(view);
     if (card && target) {
         const float seconds = m_nChairCount == 4 ? m_Settings.pileMove4 : m_Settings.pileMove3;
         auto* move = gx::MoveTo::create(seconds, target->getPosition());

@@ -14,6 +14,7 @@
 
 #include "core/state/base_layer.h"
 #include "core/state/notification.h"
+#include "engine/ref.h"
 #include "engine/types.h"
 #include "frame/game_frame_interfaces.h"
 #include "games/tractor/table/tractor_card_contrl.h"
@@ -33,6 +34,7 @@ class Layout;
 } // namespace gx
 
 struct tagUserInfo;
+class NodeNameIndex;
 
 namespace tractor {
 
@@ -312,6 +314,7 @@ protected:
     gx::Node* Slot(int slot) const;
     // Sorts the own hand with the trump colour and shows it (backs to a looker without leave).
     void ShowHandWithPlus(uint8_t* cards, int count);
+    void SortHandWithPlus(uint8_t* cards, int count) const;
     int WorkCount() const { return m_nHandSize + m_cbBottomCount; }
 
     // Small helpers.
@@ -319,6 +322,14 @@ protected:
     gx::Node* Seek(gx::Node* root, const char* name) const;
     gx::Node* Seat(int view) const { return view >= 0 && view < kMaxViews ? m_pSeat[view] : nullptr; }
     gx::Node* SeatPart(int view, const char* name) const;
+    // A change of order among the children of parent while the panels are set up: the look-ups from it
+    // and from above it search the tree again.
+    void Reordered(const gx::Node* parent);
+    bool NamesStale(const gx::Node* root) const;
+    // Where the pile sends a view's cards; null for a view off the table.
+    gx::Node* PileTarget(int view) const;
+    // The number board of a view's trick row; null for a view off the table.
+    gx::Node* OutNumber(int view) const;
     static void Show(gx::Node* node, bool visible);
     static void SetText(gx::Node* node, const std::string& text);
     static void SetTouchable(gx::Node* node, bool touchable);
@@ -351,6 +362,11 @@ protected:
     static const char* ClockKey(int clock);
 
     const TableSettings& m_Settings;
+    // The table's widgets by name while its panels are set up (null after).
+    NodeNameIndex* m_pStartNames = nullptr;
+    static constexpr int kMaxReordered = 4;
+    const gx::Node* m_pReordered[kMaxReordered] = {};
+    int m_nReordered = 0;
     IGameFrameUI* m_pFrame = nullptr;
     gx::Node* m_pRoot = nullptr;
     gx::Node* m_pPlayers = nullptr;
@@ -359,6 +375,13 @@ protected:
     gx::Node* m_pSwapBoard = nullptr;
     gx::Node* m_pPlusChoice = nullptr;
     gx::Node* m_pSeat[kMaxViews] = {};
+    gx::Node* m_pBackground = nullptr;
+    gx::Node* m_pTrustee = nullptr;
+    gx::Node* m_pBalance = nullptr;
+    gx::Node* m_pPrivateInfo = nullptr; // the first of its name from the top
+    gx::Node* m_pOutNumber[kMaxViews] = {};
+    gx::RefPtr<gx::Node> m_PileTarget[kMaxViews];
+    std::string m_DealSound;
 
     CardSpares m_Spares; // shared by the rows below
     TractorCardContrl m_PileRow;

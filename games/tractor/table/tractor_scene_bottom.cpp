@@ -90,13 +90,17 @@ void TractorTableScene::ResetPlusChoicePanel() {
     Show(Seek(board, "boder_colorchoice"), false);
 }
 
-void TractorTableScene::ShowHandWithPlus(uint8_t* cards, int count) {
+void TractorTableScene::SortHandWithPlus(uint8_t* cards, int count) const {
     // Before the trump is known (the bottom exchanged first) the hand sorts by suits alone.
     if (m_nTrumpColor == kNoTrumpColor && m_Settings.shape.swapBeforeTrump)
         rules::SortCardListByColorNoPlus(*m_Settings.rules, cards, static_cast<uint8_t>(count));
     else
         rules::SortCardListByColorWithPlus(*m_Settings.rules, cards, static_cast<uint8_t>(count),
                                            m_nTrumpColor);
+}
+
+void TractorTableScene::ShowHandWithPlus(uint8_t* cards, int count) {
+    SortHandWithPlus(cards, count);
     if (LookerWithoutCards()) {
         m_HandRow.Clear();
         m_HandRow.SetCardBack(static_cast<uint8_t>(count));
@@ -172,10 +176,9 @@ void TractorTableScene::InsertBottomCards(int trump) {
     std::memcpy(m_cbWorkArea + m_nHandSize, m_cbBottomCard, m_cbBottomCount);
     uint32_t tags[TractorCardContrl::kMaxCards] = {};
     int taken = 0;
-    if (!LookerWithoutCards()) {
-        m_HandRow.SetCardDate(m_cbWorkArea, static_cast<uint8_t>(count), POKER_HAND);
-        taken = m_HandRow.GetCardTags(tags, m_nHandSize);
-    }
+    // The bottom's cards are raised by the tags they hold in the unsorted list.
+    if (!LookerWithoutCards())
+        taken = m_HandRow.LaidCardTags(m_cbWorkArea, static_cast<uint8_t>(count), m_nHandSize, tags);
     const TractorRules& r = *m_Settings.rules;
     if (trump == kNoTrumpColor)
         rules::SortCardListByColorNoPlus(r, m_cbWorkArea, static_cast<uint8_t>(count));
@@ -246,10 +249,11 @@ bool TractorTableScene::OnSubSwapBottomCard(const void* data, uint16_t size) {
     const int me = GetMeChairID();
     const int ownCount = me >= 0 && me < m_nChairCount ? m_cbHandCount[me] : 0;
     if (banker) {
+        // The hand with the bottom is laid below; the hand alone is only sorted for it.
         if (twoDecks)
             ShowHandWithPlus(m_cbWorkArea, WorkCount());
         else if (!swapFirst)
-            ShowHandWithPlus(m_cbHandCard, ownCount);
+            SortHandWithPlus(m_cbHandCard, ownCount);
         Show(cover, true);
         Show(wait, false);
         SetEnabled(swapButton, false);

@@ -193,7 +193,7 @@ void TractorTableScene::SetLookonUserTouchLimits() {
     }
     if (m_Settings.lookerHidesCapitulation) Show(Seek(m_pSwapBoard, "btn_capitulation"), false);
     if (!m_Settings.lookerHidesBalanceButtons) return;
-    gx::Node* balance = Seek("Panel_Balance");
+    gx::Node* balance = m_pBalance;
     Show(Seek(balance, "btn_share"), false);
     Show(Seek(balance, "btn_changetable"), false);
 }

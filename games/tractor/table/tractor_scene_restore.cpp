@@ -30,7 +30,7 @@ bool TractorTableScene::OnSocketSubGameScene(uint8_t status, bool looker, void* 
         !msg::ReadSnapshot(data, size, m_Settings.shape, m_nChairCount, m_nHandSize, m_nBottomSize, snap))
         return false;
     m_cbSceneStatus = status;
-    gx::Node* balance = Seek("Panel_Balance");
+    gx::Node* balance = m_pBalance;
     const bool friendRoom = IsFriendRoom();
     if (friendRoom) {
         Show(Seek(balance, "btn_share"), true);
@@ -53,7 +53,7 @@ bool TractorTableScene::OnSocketSubGameScene(uint8_t status, bool looker, void* 
 
     m_bLookon = looker;
     if (looker) {
-        Show(Seek("Panel_Trustee"), false);
+        Show(m_pTrustee, false);
         m_bAllowLookon = false;
         SetLookonUserTouchLimits();
     }
@@ -134,7 +134,7 @@ void TractorTableScene::RestorePhase(const msg::Snapshot& snap) {
             ShowPlay(v, snap.tableCards[c], snap.tableCounts[c]);
             if (c == me) ownTable = snap.tableCounts[c];
             if (c == snap.largest) m_TableRows[v].AppendLargerSymbol();
-            if (gx::Node* number = Seek(Format("board_outnum%d", v).c_str())) {
+            if (gx::Node* number = OutNumber(v)) {
                 const bool many = snap.tableCounts[c] > 3 && snap.tableCards[c][0] != 0;
                 number->setVisible(many);
                 if (many) SetText(Seek(number, "data_num"), std::to_string(snap.tableCounts[c]));
@@ -144,7 +144,7 @@ void TractorTableScene::RestorePhase(const msg::Snapshot& snap) {
                 Show(Seek(m_pPlayers, "btn_lastturn"), !looker || (!two && m_bAllowLookon));
             }
             Show(SeatPart(v, "board_trustee"), snap.trustee[c] != 0);
-            if (c == me && !looker) Show(Seek("Panel_Trustee"), snap.trustee[c] != 0);
+            if (c == me && !looker) Show(m_pTrustee, snap.trustee[c] != 0);
         }
         m_nLeadColor = snap.leadColour;
         if (two) {

@@ -391,11 +391,11 @@ bool TractorTableScene::OnSubGrabBottomScore(const void* data, uint16_t size) {
     if (!m_Settings.grabKeepsBankerBottom || !IsMyChair(m_nBankerChair))
         std::memcpy(m_cbBottomCard, grab.bottom, static_cast<size_t>(m_nBottomSize));
     SetNewBottomCards(true);
-    Show(Seek("Panel_Trustee"), false);
+    Show(m_pTrustee, false);
     m_nCurrentPlayer = m_nBankerChair;
     auto clearTable = [this] {
         for (int v = 0; v < m_nChairCount; ++v) {
-            Show(Seek(Format("board_outnum%d", v).c_str()), false);
+            Show(OutNumber(v), false);
             m_TableRows[v].Clear();
         }
     };
@@ -435,9 +435,12 @@ bool TractorTableScene::OnSubGrabBottomScore(const void* data, uint16_t size) {
 }
 
 void TractorTableScene::InitBalancePanel() {
-    gx::Node* panel = Seek("Panel_Balance");
+    gx::Node* panel = m_pBalance;
     if (auto* widget = dynamic_cast<gx::ui::Widget*>(panel)) widget->setSwallowTouches(false);
-    if (panel) panel->setLocalZOrder(m_Settings.balanceZOrder);
+    if (panel) {
+        panel->setLocalZOrder(m_Settings.balanceZOrder);
+        Reordered(panel->getParent());
+    }
     OnTouchEnd(Seek(panel, "btn_continue"), [this] { OnContinueBtnClick(); });
     OnTouchEnd(Seek(panel, "btn_quit"), [this] { OnQuitBtnClick(); });
     OnTouchEnd(Seek(panel, "btn_changetable"), [this] { OnChangeSitBtnClick(); });
@@ -460,12 +463,12 @@ void TractorTableScene::InitBalancePanel() {
 }
 
 gx::Node* TractorTableScene::BalanceBoard() {
-    gx::Node* panel = Seek("Panel_Balance");
+    gx::Node* panel = m_pBalance;
     return m_Settings.balanceBoard ? Seek(panel, m_Settings.balanceBoard) : panel;
 }
 
 void TractorTableScene::ResetBalancePanel() {
-    gx::Node* panel = Seek("Panel_Balance");
+    gx::Node* panel = m_pBalance;
     Show(BalanceBoard(), false);
     Show(Seek(panel, "titile_winlose"), false);
     if (m_Settings.twoDeckPlay) SetText(Seek(panel, "num_callscore"), "0");
@@ -544,7 +547,7 @@ bool TractorTableScene::OnSubBalance(const void* data, uint16_t size) {
     m_bBalanceReceived = true;
     Show(Seek(m_pPlayers, "board_bottom"), false);
     if (m_Settings.grabScoreNode) Show(Seek(m_pPlayers, "node_grabbottom"), false);
-    gx::Node* panel = Seek("Panel_Balance");
+    gx::Node* panel = m_pBalance;
     Show(BalanceBoard(), true);
     m_nPhase = PHASE_BALANCE;
     m_HandRow.m_bBuryMode = false;
@@ -613,7 +616,7 @@ void TractorTableScene::OnBalanceClock() {
     int& left = m_nClockLeft[msg::CLOCK_BALANCE];
     if (m_Settings.balanceClockLeavesAlways) {
         if (left >= 0) {
-            SetText(Seek(Seek("Panel_Balance"), "count_down"), std::to_string(left));
+            SetText(Seek(m_pBalance, "count_down"), std::to_string(left));
             --left;
             return;
         }
@@ -622,7 +625,7 @@ void TractorTableScene::OnBalanceClock() {
         return;
     }
     if (left >= 1) {
-        SetText(Seek(Seek("Panel_Balance"), "count_down"), std::to_string(left));
+        SetText(Seek(m_pBalance, "count_down"), std::to_string(left));
         --left;
         return;
     }

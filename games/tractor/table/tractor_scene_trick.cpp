@@ -139,7 +139,7 @@ bool TractorTableScene::OnSubOutCard(const void* data, uint16_t size) {
 
     const int view = ViewOf(play.player);
     ShowPlay(view, play.cards, play.count);
-    if (gx::Node* number = Seek(Format("board_outnum%d", view).c_str())) {
+    if (gx::Node* number = OutNumber(view)) {
         number->setVisible(play.count >= 4);
         if (play.count >= 4) SetText(Seek(number, "data_num"), std::to_string(play.count));
     }
@@ -246,7 +246,7 @@ bool TractorTableScene::OnSubLastTurn(const void* data, uint16_t size) {
     if (last.nextLeader < 0) return true;
     for (int v = 0; v < m_nChairCount; ++v) {
         m_TableRows[v].Clear();
-        Show(Seek(Format("board_outnum%d", v).c_str()), false);
+        Show(OutNumber(v), false);
     }
     const int me = GetMeChairID();
     if (me < 0 || me >= m_nChairCount) return false;
@@ -332,7 +332,7 @@ bool TractorTableScene::OnSubSetTrustee(const void* data, uint16_t size) {
     msg::SetTrustee trustee;
     if (!msg::ReadSetTrustee(data, size, m_nChairCount, trustee)) return true;
     Show(SeatPart(ViewOf(trustee.chair), "board_trustee"), trustee.on);
-    if (!IsLookon() && IsMyChair(trustee.chair)) Show(Seek("Panel_Trustee"), trustee.on);
+    if (!IsLookon() && IsMyChair(trustee.chair)) Show(m_pTrustee, trustee.on);
     return true;
 }
 
