@@ -1,13 +1,34 @@
 #include "engine/action_manager.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/action.h"
 #include "engine/node.h"
 
 namespace gx {
 
-ActionManager::~ActionManager() { removeAllActions(); }
+ActionManager::~ActionManager() {
+    removeAllActions();
+    for (Entry* e : spare_)
+        delete e;
+}
+
+ActionManager::Entry* ActionManager::newEntry() {
+    if (spare_.empty()) return new Entry;
+    Entry* e = spare_.back();
+    spare_.pop_back();
+    return e;
+}
+
+void ActionManager::dropEntry(Entry* e) {
+    // Kept with its list's room for the next target: a deal files and drops one a card.
+    e->actions.clear();
+    e->target = nullptr;
+    e->paused = e->dead = false;
+    e->live = 0;
+    spare_.push_back(e);
+}
 
 ActionManager::Entry* ActionManager::find(const Node* target) const {
     auto it = byTarget_.find(target);
@@ -18,7 +39,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (!action || !target) return;
     Entry* e = find(target);
     if (!e) {
-        e = new Entry;
+        e = newEntry();
         e->target = target;
         e->paused = paused;
         target->retain();
@@ -60,7 +81,7 @@ void ActionManager::dropEntryIfEmpty(Entry* e) {
     } else {
         entries_.erase(std::remove(entries_.begin(), entries_.end(), e), entries_.end());
         dirty_.erase(std::remove(dirty_.begin(), dirty_.end(), e), dirty_.end());
-        delete e;
+        dropEntry(e);
     }
     target->release();
 }
@@ -104,10 +125,16 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     Entry* e = find(target);
     if (!e) return;
     target->retain();
-    std::vector<Action*> removed;
+    // Released once the entry is settled; most targets run one or two actions.
+    Action* few[8];
+    std::vector<Action*> many;
+    size_t n = 0;
     for (Action*& a : e->actions) {
         if (!a) continue;
-        removed.push_back(a);
+        if (n < std::size(few))
+            few[n++] = a;
+        else
+            many.push_back(a);
         a = nullptr;
     }
     e->live = 0;
@@ -116,7 +143,9 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
         needsCompact_ = true;
     }
     dropEntryIfEmpty(e);
-    for (Action* a : removed)
+    for (size_t i = 0; i < n; ++i)
+        few[i]->release();
+    for (Action* a : many)
         a->release();
     target->release();
 }
@@ -127,6 +156,12 @@ void ActionManager::removeAllActions() {
         if (!e->dead) targets.push_back(e->target);
     for (Node* t : targets)
         removeAllActionsFromTarget(t);
+    // Cleared with the rest: what a stage's life allocated goes with it.
+    if (!locked_) {
+        for (Entry* e : spare_)
+            delete e;
+        std::vector<Entry*>().swap(spare_);
+    }
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
@@ -199,7 +234,7 @@ void ActionManager::update(float dt) {
                                       }),
                        entries_.end());
         for (Entry* e : gone)
-            delete e;
+            dropEntry(e);
         needsCompact_ = false;
     }
 }

@@ -43,6 +43,8 @@ private:
         size_t live = 0;
     };
     Entry* find(const Node* target) const;
+    Entry* newEntry();
+    void dropEntry(Entry* e);
     void removeAt(Entry* e, size_t index);
     void dropEntryIfEmpty(Entry* e);
     void compactEntry(Entry* e);
@@ -52,6 +54,7 @@ private:
     bool locked_ = false;
     bool needsCompact_ = false;
     std::vector<Entry*> dirty_;
+    std::vector<Entry*> spare_; // dropped entries, emptied, to be filed again
 };
 
 } // namespace gx

@@ -468,17 +468,20 @@ OrbitCamera* OrbitCamera::reverse() const {
 // ---------------------------------------------------------------- composition
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
+    return createFromList(actions.data(), actions.size());
+}
+
+Sequence* Sequence::createFromList(FiniteTimeAction* const* actions, size_t count) {
     auto* s = new Sequence();
-    // Each list grows once rather than a step at a time: tables run thousands of these a hand.
-    s->actions_.reserve(actions.size());
-    s->ends_.reserve(actions.size());
+    // The list grows once rather than a step at a time: tables run thousands of these a hand.
+    s->steps_.reserve(count);
     float total = 0;
-    for (FiniteTimeAction* a : actions) {
+    for (size_t i = 0; i < count; ++i) {
+        FiniteTimeAction* a = actions[i];
         if (!a) continue;
         a->retain();
-        s->actions_.push_back(a);
         total += a->getDuration();
-        s->ends_.push_back(total);
+        s->steps_.push_back({a, total});
     }
     s->ActionInterval::initWithDuration(total);
     s->duration_ = total; // a sequence of instants lasts no time
@@ -486,8 +489,8 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
 }
 
 Sequence::~Sequence() {
-    for (FiniteTimeAction* a : actions_)
-        a->release();
+    for (const Step& step : steps_)
+        step.action->release();
 }
 
 void Sequence::startWithTarget(Node* target) {
@@ -498,13 +501,13 @@ void Sequence::startWithTarget(Node* target) {
 
 void Sequence::update(float t) {
     const float now = t * duration_;
-    while (next_ < actions_.size()) {
-        FiniteTimeAction* a = actions_[next_];
+    while (next_ < steps_.size()) {
+        FiniteTimeAction* a = steps_[next_].action;
         if (!started_) {
             a->startWithTarget(target_);
             started_ = true;
         }
-        const float end = ends_[next_];
+        const float end = steps_[next_].end;
         const float d = a->getDuration();
         if (t >= 1.f || now >= end) {
             a->update(1.f);
@@ -519,29 +522,34 @@ void Sequence::update(float t) {
 }
 
 void Sequence::stop() {
-    if (next_ < actions_.size() && started_) actions_[next_]->stop();
+    if (next_ < steps_.size() && started_) steps_[next_].action->stop();
     ActionInterval::stop();
 }
 
 Sequence* Sequence::clone() const {
     std::vector<FiniteTimeAction*> v;
-    for (FiniteTimeAction* a : actions_)
-        v.push_back(a->clone());
+    for (const Step& step : steps_)
+        v.push_back(step.action->clone());
     return create(v);
 }
 
 Sequence* Sequence::reverse() const {
     std::vector<FiniteTimeAction*> v;
-    for (auto it = actions_.rbegin(); it != actions_.rend(); ++it)
-        v.push_back((*it)->reverse());
+    for (auto it = steps_.rbegin(); it != steps_.rend(); ++it)
+        v.push_back(it->action->reverse());
     return create(v);
 }
 
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
+    return createFromList(actions.data(), actions.size());
+}
+
+Spawn* Spawn::createFromList(FiniteTimeAction* const* actions, size_t count) {
     auto* s = new Spawn();
-    s->actions_.reserve(actions.size());
+    s->actions_.reserve(count);
     float longest = 0;
-    for (FiniteTimeAction* a : actions) {
+    for (size_t i = 0; i < count; ++i) {
+        FiniteTimeAction* a = actions[i];
         if (!a) continue;
         a->retain();
         s->actions_.push_back(a);

@@ -350,22 +350,24 @@ private:
 // ---------------------------------------------------------------- composition
 
 namespace detail {
-// The argument lists of Sequence::create and Spawn::create: null entries are skipped.
-inline void collectAction(std::vector<FiniteTimeAction*>& v, FiniteTimeAction* a) {
-    if (a) v.push_back(a);
+// The argument lists of Sequence::create and Spawn::create, gathered on the stack (a list of their own
+// would cost an allocation a composed action): null entries are skipped.
+inline void collectAction(FiniteTimeAction** list, size_t& n, FiniteTimeAction* a) {
+    if (a) list[n++] = a;
 }
-inline void collectAction(std::vector<FiniteTimeAction*>&, std::nullptr_t) {}
+inline void collectAction(FiniteTimeAction**, size_t&, std::nullptr_t) {}
 } // namespace detail
 
 class Sequence : public ActionInterval {
 public:
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
+    static Sequence* createFromList(FiniteTimeAction* const* actions, size_t count);
     // Sequence::create(a, b, c, nullptr): null entries are skipped.
     template <class... Args> static Sequence* create(Args... args) {
-        std::vector<FiniteTimeAction*> v;
-        v.reserve(sizeof...(args));
-        (detail::collectAction(v, args), ...);
-        return create(v);
+        FiniteTimeAction* list[sizeof...(args) + 1] = {};
+        size_t n = 0;
+        (detail::collectAction(list, n, args), ...);
+        return createFromList(list, n);
     }
     void startWithTarget(Node* target) override;
     void update(float t) override;
@@ -375,21 +377,25 @@ public:
     ~Sequence() override;
 
 private:
-    std::vector<FiniteTimeAction*> actions_; // retained
-    std::vector<float> ends_;                // cumulative end times
-    size_t next_ = 0;                        // first action not finished
-    bool started_ = false;                   // actions_[next_] has been started
+    struct Step {
+        FiniteTimeAction* action; // retained
+        float end;                // cumulative end time
+    };
+    std::vector<Step> steps_;
+    size_t next_ = 0;      // first action not finished
+    bool started_ = false; // steps_[next_] has been started
 };
 
 // Runs its actions side by side; lasts as long as the longest.
 class Spawn : public ActionInterval {
 public:
     static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
+    static Spawn* createFromList(FiniteTimeAction* const* actions, size_t count);
     template <class... Args> static Spawn* create(Args... args) {
-        std::vector<FiniteTimeAction*> v;
-        v.reserve(sizeof...(args));
-        (detail::collectAction(v, args), ...);
-        return create(v);
+        FiniteTimeAction* list[sizeof...(args) + 1] = {};
+        size_t n = 0;
+        (detail::collectAction(list, n, args), ...);
+        return createFromList(list, n);
     }
     void startWithTarget(Node* target) override;
     void update(float t) override;

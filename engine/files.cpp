@@ -137,9 +137,20 @@ std::string FileUtils::resolveLocked(const std::string& name) const {
     if (name.empty()) return {};
     if (overlay_.count(name)) return name;
     if (isAbsolute(name)) return isRegularFile(name) ? name : std::string();
+    // The path is written in one string: sounds and pictures are looked up here by the hundred a hand.
     auto tryDir = [&](const std::string& dir) -> std::string {
-        std::string base = isAbsolute(dir) ? withTrailingSlash(dir) : resourceRoot_ + withTrailingSlash(dir);
-        std::string p = base + name;
+        const bool absolute = isAbsolute(dir);
+        size_t keep = dir.size(); // the folder without its trailing slashes, as withTrailingSlash has it
+        while (keep > 1 && dir[keep - 1] == '/')
+            --keep;
+        std::string p;
+        p.reserve((absolute ? 0 : resourceRoot_.size()) + keep + 1 + name.size());
+        if (!absolute) p += resourceRoot_;
+        if (keep != 0) {
+            p.append(dir, 0, keep);
+            if (!(keep == 1 && dir[0] == '/')) p += '/';
+        }
+        p += name;
         return isRegularFile(p) ? p : std::string();
     };
     if (searchPaths_.empty()) return tryDir("");

@@ -251,6 +251,36 @@ TEST(NodeActions, StopAllInsideACallbackOfTheRunningSequence) {
     EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
 }
 
+// The table of running actions keeps what a target's last action leaves for the next target it files.
+TEST(NodeActions, ANewTargetRunsAsNewAfterAnotherTargetsActionsEnded) {
+    gxtest::TestStage stage;
+    gx::Node* paused = addNode(stage);
+    paused->runAction(gx::MoveBy::create(1.f, Vec2(60, 0)));
+    paused->pause();
+    paused->stopAllActions();
+    // More actions than are released from the stack at once; each goes, once.
+    gx::Node* busy = addNode(stage);
+    for (int i = 0; i < 12; ++i)
+        busy->runAction(gx::MoveBy::create(1.f, Vec2(1, 0)));
+    EXPECT_EQ(busy->getNumberOfRunningActions(), 12u);
+    busy->stopAllActions();
+    EXPECT_EQ(busy->getNumberOfRunningActions(), 0u);
+
+    gx::Node* fresh = addNode(stage);
+    fresh->runAction(gx::MoveBy::create(1.f, Vec2(60, 0)));
+    EXPECT_EQ(fresh->getNumberOfRunningActions(), 1u);
+    stage.step();
+    stage.step(0.5);
+    EXPECT_FLOAT_EQ(fresh->getPositionX(), 30.f);
+    EXPECT_FLOAT_EQ(busy->getPositionX(), 0.f);
+    // The first target, resumed, files again as a running one.
+    paused->resume();
+    paused->runAction(gx::MoveBy::create(1.f, Vec2(60, 0)));
+    stage.step();
+    stage.step(0.5);
+    EXPECT_FLOAT_EQ(paused->getPositionX(), 30.f);
+}
+
 TEST(NodeLife, ActionsAndTimersPauseOffTheSceneAndEndOnCleanup) {
     gxtest::TestStage stage;
     gx::Node* n = gx::Node::create();

@@ -45,6 +45,31 @@ TEST_F(FilesTest, SearchPathsOverlayAndAbsolutePathsResolveInOrder) {
     EXPECT_TRUE(f.isFileExist(dir() + "res/a.txt"));
 }
 
+TEST_F(FilesTest, SearchPathsAreJoinedWithOneSlashWhateverTheirEnds) {
+    FileUtils& f = FileUtils::instance();
+    f.setResourceRoot(dir() + "res");
+    put(dir() + "res/Game/X/a.txt", "game");
+    put(dir() + "abs/b.txt", "abs");
+    const struct {
+        std::string searchPath, name, found;
+    } cases[] = {
+        {"Game/X", "a.txt", dir() + "res/Game/X/a.txt"},
+        {"Game/X/", "a.txt", dir() + "res/Game/X/a.txt"},
+        {"Game/X///", "a.txt", dir() + "res/Game/X/a.txt"},
+        {"", "Game/X/a.txt", dir() + "res/Game/X/a.txt"},
+        {dir() + "abs", "b.txt", dir() + "abs/b.txt"},
+        {dir() + "abs//", "b.txt", dir() + "abs/b.txt"},
+        {"/", (dir() + "abs/b.txt").substr(1), dir() + "abs/b.txt"},
+        {"//", (dir() + "abs/b.txt").substr(1), dir() + "abs/b.txt"},
+        {"Game/X", "b.txt", ""},
+    };
+    for (const auto& c : cases) {
+        f.setSearchPaths({c.searchPath});
+        EXPECT_EQ(f.fullPathForFilename(c.name), c.found) << c.searchPath << " + " << c.name;
+        EXPECT_EQ(f.isFileExist(c.name), !c.found.empty()) << c.searchPath << " + " << c.name;
+    }
+}
+
 TEST_F(FilesTest, AtomicWriteReplacesWholeFilesAndCreatesTheFolder) {
     FileUtils& f = FileUtils::instance();
     const std::string path = f.getWritablePath() + "sub/data.bin";
