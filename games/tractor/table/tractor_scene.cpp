@@ -238,16 +238,19 @@ void TractorTableScene::InitCardsPanel() {
     for (int v = 0; v < kMaxViews; ++v)
         m_PileTarget[v] = Seek(m_PileRow.GetPanel(), Format("toPos%d", v).c_str());
     m_HandRow.SetCardContrlUI(dynamic_cast<gx::ui::Layout*>(Seek("board_hand")));
+    // The rows are found before their number boards go on top of them (each row is the only one of its
+    // name, so the order of the boards' children does not change which is found).
     for (int i = 0; i < m_nChairCount; ++i) {
         m_TableRows[i].SetCardContrlUI(dynamic_cast<gx::ui::Layout*>(Seek(Format("board_out%d", i).c_str())));
+        m_RevolutionRows[i].SetCardContrlUI(
+            dynamic_cast<gx::ui::Layout*>(Seek(Format("revolutionCards%d", i).c_str())));
+    }
+    for (int i = 0; i < m_nChairCount; ++i)
         if (gx::Node* number = OutNumber(i)) {
             number->setVisible(false);
             number->setLocalZOrder(2);
             Reordered(number->getParent());
         }
-        m_RevolutionRows[i].SetCardContrlUI(
-            dynamic_cast<gx::ui::Layout*>(Seek(Format("revolutionCards%d", i).c_str())));
-    }
 }
 
 void TractorTableScene::ResetCardsPanel() {
@@ -420,7 +423,7 @@ bool TractorTableScene::OnSubDispatchCard(const void* data, uint16_t size) {
         if (panel && !panel->isVisible()) panel->setVisible(true);
     };
     if (m_Settings.hidesXianShangOnDeal) Show(Seek(m_pPlayers, "btn_xianshang"), false);
-    Show(Seek(m_pPlayers, "board_gambleInfo"), true);
+    Show(m_pGamble, true);
     Show(Seek(m_pPlayers, "btn_showscorecards"), true);
     m_cbSceneStatus = kStatusPlay;
     m_nPhase = PHASE_DEAL;

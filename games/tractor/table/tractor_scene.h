@@ -328,6 +328,8 @@ protected:
     bool NamesStale(const gx::Node* root) const;
     // Where the pile sends a view's cards; null for a view off the table.
     gx::Node* PileTarget(int view) const;
+    // The blinking pointers at the score cards' button, 1 to 3.
+    gx::Node* ScorePointer(int i) const { return i >= 1 && i <= 3 ? m_pScorePointer[i] : nullptr; }
     // The number board of a view's trick row; null for a view off the table.
     gx::Node* OutNumber(int view) const;
     static void Show(gx::Node* node, bool visible);
@@ -354,7 +356,15 @@ protected:
     void HandStep();
     void EndHandPiece();
 
-    // The ring-and-number clock shared by the clocks.
+    // The ring-and-number clock shared by the clocks, on a seat's head.
+    struct ClockParts {
+        gx::Node* head = nullptr;
+        gx::Node* back = nullptr;
+        gx::Node* number = nullptr;
+    };
+    void BindClockParts();
+    // A seat's clock parts; null for no seat of the table.
+    const ClockParts* ClockPartsOf(const gx::Node* seat) const;
     void StartClock(int clock, int view);
     void TickClock(int clock);
     void CloseClock(int clock);
@@ -375,11 +385,20 @@ protected:
     gx::Node* m_pSwapBoard = nullptr;
     gx::Node* m_pPlusChoice = nullptr;
     gx::Node* m_pSeat[kMaxViews] = {};
+    // Widgets looked up again and again, bound as the table is built: each is the only one of its name
+    // below the panel it is sought in, and no named widget is added, moved or taken away later.
     gx::Node* m_pBackground = nullptr;
     gx::Node* m_pTrustee = nullptr;
     gx::Node* m_pBalance = nullptr;
     gx::Node* m_pPrivateInfo = nullptr; // the first of its name from the top
     gx::Node* m_pOutNumber[kMaxViews] = {};
+    gx::Node* m_pGamble = nullptr;
+    gx::Node* m_pScorePointer[4] = {}; // from 1
+    gx::Node* m_pBidNumber = nullptr;
+    ClockParts m_ClockParts[kMaxViews];
+    gx::Node* m_pScoreCardSlot[4][6] = {}; // by colour, the places of the score cards taken
+    static constexpr int kBottomSlots = 9;
+    gx::Node* m_pSlot[kBottomSlots] = {}; // the exchange board's places
     gx::RefPtr<gx::Node> m_PileTarget[kMaxViews];
     std::string m_DealSound;
 

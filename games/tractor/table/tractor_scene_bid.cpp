@@ -24,6 +24,7 @@ std::string Format(const char* pattern, int value) {
 
 void TractorTableScene::InitCallScorePanel() {
     m_pCallScore = Seek("Panel_CallScore");
+    m_pBidNumber = Seek(Seek(m_pCallScore, "board_callscore"), "num_score");
     if (auto* panel = dynamic_cast<gx::ui::Widget*>(m_pCallScore)) panel->setSwallowTouches(false);
     Show(Seek(m_pCallScore, "hint_waitcall"), false);
     Show(Seek(m_pCallScore, "call_btns"), false);
@@ -76,7 +77,7 @@ bool TractorTableScene::OnSubCallScoreNotify(const void* data, uint16_t size) {
         Show(Seek(m_pCallScore, "hint_nocall0"), false);
         Show(Seek(m_pCallScore, "hint_callscore0"), false);
         Show(Seek(m_pCallScore, "hint_waitcall"), false);
-        SetText(Seek(Seek(m_pCallScore, "board_callscore"), "num_score"), std::to_string(m_nLowestScore));
+        SetText(m_pBidNumber, std::to_string(m_nLowestScore));
         SetEnabled(Seek(m_pCallScore, "btn_nocall"), !(m_Settings.cannotPassFlag && turn.noPass != 0));
         Show(Seek(m_pCallScore, "call_btns"), true);
         m_nCurScore = m_nLowestScore;
@@ -103,7 +104,7 @@ bool TractorTableScene::OnSubCallScoreInfo(const void* data, uint16_t size) {
         Show(passHint, false);
         SetText(Seek(scoreHint, "num_score"), std::to_string(bid.score));
         Show(scoreHint, true);
-        SetText(Seek(Seek(m_pPlayers, "board_gambleInfo"), "num_callscore"), std::to_string(bid.score));
+        SetText(Seek(m_pGamble, "num_callscore"), std::to_string(bid.score));
         if (m_Settings.keepsLatestBid) m_nLatestBid = bid.score;
     } else {
         Show(passHint, true);
@@ -126,7 +127,7 @@ void TractorTableScene::OnChangeScoreBtnClick(int tag) {
         m_nCurScore = qm::addSaturated(m_nCurScore, m_Settings.bidStep); // the bounds are the server's
     else if (tag == TAG_REDUCE && m_nCurScore > m_nLowestScore)
         m_nCurScore = qm::addSaturated(m_nCurScore, -m_Settings.bidStep);
-    SetText(Seek(Seek(m_pCallScore, "board_callscore"), "num_score"), std::to_string(m_nCurScore));
+    SetText(m_pBidNumber, std::to_string(m_nCurScore));
 }
 
 void TractorTableScene::PlayCallScoreEffect(int score, bool male) {

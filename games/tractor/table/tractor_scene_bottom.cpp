@@ -30,6 +30,7 @@ constexpr int kColours = 4;
 } // namespace
 
 gx::Node* TractorTableScene::Slot(int slot) const {
+    if (slot >= 0 && slot < kBottomSlots) return m_pSlot[slot];
     return Seek(m_pSwapBoard, Format("card%d", slot).c_str());
 }
 
@@ -37,6 +38,8 @@ void TractorTableScene::InitSwapBottomPanel() {
     m_pSwapBottom = Seek("Panel_SwapBottom");
     if (auto* panel = dynamic_cast<gx::ui::Widget*>(m_pSwapBottom)) panel->setSwallowTouches(false);
     m_pSwapBoard = Seek(m_pSwapBottom, "board_bottom");
+    for (int i = 0; i < kBottomSlots; ++i)
+        m_pSlot[i] = Seek(m_pSwapBoard, Format("card%d", i).c_str());
     if (auto* board = dynamic_cast<gx::ui::Widget*>(m_pSwapBoard)) board->setSwallowTouches(false);
     OnTouchEnd(Seek(m_pSwapBoard, "btn_capitulation"), [this] { OnCapitulationClick(); });
     OnTouchEnd(Seek(m_pSwapBoard, "btn_swap"), [this] { OnSwapBottomCardClick(); });
@@ -130,7 +133,7 @@ bool TractorTableScene::OnSubChoosePlusColor(const void* data, uint16_t size) {
     m_nBankerChair = choice.banker;
     if (!swapFirst) {
         ResetCallScorePanel();
-        SetText(Seek(Seek(m_pPlayers, "board_gambleInfo"), "num_callscore"), std::to_string(choice.score));
+        SetText(Seek(m_pGamble, "num_callscore"), std::to_string(choice.score));
         Show(SeatPart(ViewOf(m_nBankerChair), "icon_banker"), true);
     }
     if (IsMyChair(m_nBankerChair)) {
@@ -218,7 +221,7 @@ bool TractorTableScene::OnSubSwapBottomCard(const void* data, uint16_t size) {
         ResetCallScorePanel();
         m_nBankerChair = swap.banker;
         Show(SeatPart(ViewOf(m_nBankerChair), "icon_banker"), true);
-        SetText(Seek(Seek(m_pPlayers, "board_gambleInfo"), "num_callscore"), std::to_string(swap.score));
+        SetText(Seek(m_pGamble, "num_callscore"), std::to_string(swap.score));
     } else {
         CloseChoosePlusClock();
         if (twoDecks && m_nPhase <= PHASE_PLUS) m_nPhase = PHASE_SWAP;
@@ -234,8 +237,8 @@ bool TractorTableScene::OnSubSwapBottomCard(const void* data, uint16_t size) {
             Global().PlayGameSound(
                 (VoiceFolder(banker->cbGender != 0) + Format("callplus%d.mp3", m_nTrumpColor)).c_str());
         const std::string picture = Picture(Format("banker_plus%d.png", m_nTrumpColor).c_str());
-        for (gx::Node* mark : {SeatPart(ViewOf(m_nBankerChair), "plus_color"),
-                               Seek(Seek(m_pPlayers, "board_gambleInfo"), "img_pluscolor")}) {
+        for (gx::Node* mark :
+             {SeatPart(ViewOf(m_nBankerChair), "plus_color"), Seek(m_pGamble, "img_pluscolor")}) {
             if (auto* image = dynamic_cast<gx::ui::ImageView*>(mark)) image->loadTexture(picture);
             Show(mark, true);
         }

@@ -175,7 +175,7 @@ void TractorTableScene::OnOutBtnClick() {
 void TractorTableScene::SetLookonUserTouchLimits() {
     for (const char* name : {"btn_lastturn", "btn_bottom", "btn_out"})
         Show(Seek(m_pPlayers, name), false);
-    gx::Node* gamble = Seek(m_pPlayers, "board_gambleInfo");
+    gx::Node* gamble = m_pGamble;
     for (const char* name : {"btn_showscorecards1", "btn_showscorecards2", "btn_showscorecards3"})
         SetTouchable(Seek(gamble, name), false);
     SetTouchable(Seek(m_pPlayers, "btn_showscorecards"), false);

@@ -61,7 +61,7 @@ bool TractorTableScene::OnSocketSubGameScene(uint8_t status, bool looker, void* 
     Show(Seek(m_pPlayers, "btn_ready"), false);
     for (int v = 0; v < m_nChairCount; ++v)
         Show(SeatPart(v, "icon_ready"), false);
-    SetText(Seek(Seek(m_pPlayers, "board_gambleInfo"), "num_callscore"), std::to_string(snap.latestBid));
+    SetText(Seek(m_pGamble, "num_callscore"), std::to_string(snap.latestBid));
     m_nPhase = snap.phase;
     const int me = GetMeChairID();
     if (snap.ownCount != 0 && me >= 0 && me < m_nChairCount) {
@@ -90,7 +90,7 @@ bool TractorTableScene::OnSocketSubGameScene(uint8_t status, bool looker, void* 
         }
     }
     if (m_nPhase > PHASE_READY) {
-        Show(Seek(m_pPlayers, "board_gambleInfo"), true);
+        Show(m_pGamble, true);
         Show(Seek(m_pPlayers, "btn_showscorecards"), true);
     }
     if (m_nPhase < PHASE_DEAL || m_nPhase > PHASE_GRAB) return false;
@@ -177,7 +177,7 @@ void TractorTableScene::OnReconnectHandle_CallScore(const msg::Snapshot& snap) {
     const bool calling = IsMyChair(m_nCallChair);
     if (calling) {
         Show(Seek(m_pCallScore, "hint_waitcall"), false);
-        SetText(Seek(Seek(m_pCallScore, "board_callscore"), "num_score"), std::to_string(m_nLowestScore));
+        SetText(m_pBidNumber, std::to_string(m_nLowestScore));
         SetEnabled(Seek(m_pCallScore, "btn_nocall"), !(m_Settings.cannotPassFlag && snap.noPass != 0));
         Show(Seek(m_pCallScore, "call_btns"), true);
         m_nCurScore = m_nLowestScore;
@@ -185,7 +185,7 @@ void TractorTableScene::OnReconnectHandle_CallScore(const msg::Snapshot& snap) {
         Show(Seek(m_pCallScore, "hint_waitcall"), true);
         Show(Seek(m_pCallScore, "call_btns"), false);
     }
-    SetText(Seek(Seek(m_pPlayers, "board_gambleInfo"), "num_callscore"), std::to_string(snap.latestBid));
+    SetText(Seek(m_pGamble, "num_callscore"), std::to_string(snap.latestBid));
     for (int c = 0; c < m_nChairCount; ++c) {
         const int v = ViewOf(c);
         gx::Node* scoreHint = Seek(m_pCallScore, Format("hint_callscore%d", v).c_str());
@@ -208,7 +208,7 @@ void TractorTableScene::OnReconnectHandle_CallScore(const msg::Snapshot& snap) {
 
 void TractorTableScene::OnReconnectHandle_ChoosePlus(const msg::Snapshot& snap) {
     Show(SeatPart(ViewOf(snap.banker), "icon_banker"), true);
-    SetText(Seek(Seek(m_pPlayers, "board_gambleInfo"), "num_callscore"), std::to_string(snap.latestBid));
+    SetText(Seek(m_pGamble, "num_callscore"), std::to_string(snap.latestBid));
     m_nBankerChair = snap.banker;
     m_nClockLeft[msg::CLOCK_PLUS] = snap.plusSeconds;
     gx::Node* board = Seek(m_pPlusChoice, "board_choice");
@@ -232,7 +232,7 @@ void TractorTableScene::ShowBankerMarks() {
     Show(SeatPart(ViewOf(m_nBankerChair), "icon_banker"), true);
     const std::string picture = Picture(Format("banker_plus%d.png", m_nTrumpColor).c_str());
     for (gx::Node* mark : {SeatPart(ViewOf(m_nBankerChair), "plus_color"),
-                           Seek(Seek(m_pPlayers, "board_gambleInfo"), "img_pluscolor")}) {
+                           Seek(m_pGamble, "img_pluscolor")}) {
         if (auto* image = dynamic_cast<gx::ui::ImageView*>(mark)) image->loadTexture(picture);
         Show(mark, true);
     }
@@ -240,7 +240,7 @@ void TractorTableScene::ShowBankerMarks() {
 
 void TractorTableScene::OnReconnectHandle_SwapBottom(const msg::Snapshot& snap) {
     m_nBankerChair = snap.banker;
-    SetText(Seek(Seek(m_pPlayers, "board_gambleInfo"), "num_callscore"), std::to_string(snap.latestBid));
+    SetText(Seek(m_pGamble, "num_callscore"), std::to_string(snap.latestBid));
     if (m_Settings.shape.swapBeforeTrump)
         Show(SeatPart(ViewOf(m_nBankerChair), "icon_banker"), true);
     else

@@ -65,7 +65,7 @@ gx::Sprite* TractorTableScene::FrameSprite(const std::string& plistStem, const s
 }
 
 void TractorTableScene::WriteSideDigits(uint32_t bankerPoints, uint32_t playerPoints) {
-    gx::Node* gamble = Seek(m_pPlayers, "board_gambleInfo");
+    gx::Node* gamble = m_pGamble;
     auto write = [&](const char* stem, uint32_t v) {
         SetText(Seek(gamble, (std::string(stem) + "2").c_str()), std::to_string(v / 100 % 100));
         SetText(Seek(gamble, (std::string(stem) + "1").c_str()), std::to_string(v / 10 % 10));
@@ -142,7 +142,7 @@ void TractorTableScene::PlayScoreGetAni(int scorer, uint32_t points, uint32_t le
             gx::Sequence::create(gx::Show::create(), animate, gx::RemoveSelf::create(), nullptr));
     }
     const bool bankerScored = scorer == m_nBankerChair;
-    gx::Node* gamble = Seek(m_pPlayers, "board_gambleInfo");
+    gx::Node* gamble = m_pGamble;
     const gx::Vec2 at = gamble ? gamble->getPosition() : gx::Vec2();
     const float h = gamble ? gamble->getContentSize().height : 0.f;
     if (gx::ui::TextAtlas* number = gx::ui::TextAtlas::create("+" + std::to_string(points),
@@ -186,14 +186,11 @@ void TractorTableScene::PlayScoreGetAni(int scorer, uint32_t points, uint32_t le
 }
 
 void TractorTableScene::InsertScoreCards(const uint8_t* cards, uint8_t count) {
-    gx::Node* board = Seek(m_pPlayers, "board_outscorecards");
     for (int i = 0; i < count; ++i) {
         if (!ScoreCard(cards[i])) continue;
         const int colour = cards[i] >> 4, value = cards[i] & 0x0F;
         for (int s = 0; s < kScoreCardSlots; ++s) {
-            char name[32];
-            std::snprintf(name, sizeof name, "card%d_%d", colour, s);
-            gx::Node* slot = Seek(board, name);
+            gx::Node* slot = m_pScoreCardSlot[colour][s];
             if (!slot || slot->isVisible()) continue;
             char picture[32];
             std::snprintf(picture, sizeof picture, "scard/%d_%d.png", colour, value);
@@ -206,30 +203,28 @@ void TractorTableScene::InsertScoreCards(const uint8_t* cards, uint8_t count) {
 }
 
 void TractorTableScene::PlayScoreCardBtnAni() {
-    gx::Node* gamble = Seek(m_pPlayers, "board_gambleInfo");
+    gx::Node* gamble = m_pGamble;
     if (!gamble) return;
     auto forever = [](gx::Node* node, std::vector<gx::FiniteTimeAction*> steps) {
         if (!node) return;
         node->stopAllActions();
         node->runAction(gx::RepeatForever::create(gx::Sequence::create(steps)));
     };
-    forever(Seek(gamble, "btn_showscorecards1"), {gx::Show::create(), gx::DelayTime::create(0.5f),
-                                                  gx::Hide::create(), gx::DelayTime::create(1.f)});
-    forever(Seek(gamble, "btn_showscorecards2"),
-            {gx::DelayTime::create(0.5f), gx::Show::create(), gx::DelayTime::create(0.5f), gx::Hide::create(),
-             gx::DelayTime::create(0.5f)});
-    forever(Seek(gamble, "btn_showscorecards3"), {gx::DelayTime::create(1.f), gx::Show::create(),
-                                                  gx::DelayTime::create(0.5f), gx::Hide::create()});
+    forever(ScorePointer(1), {gx::Show::create(), gx::DelayTime::create(0.5f), gx::Hide::create(),
+                              gx::DelayTime::create(1.f)});
+    forever(ScorePointer(2), {gx::DelayTime::create(0.5f), gx::Show::create(), gx::DelayTime::create(0.5f),
+                              gx::Hide::create(), gx::DelayTime::create(0.5f)});
+    forever(ScorePointer(3), {gx::DelayTime::create(1.f), gx::Show::create(), gx::DelayTime::create(0.5f),
+                              gx::Hide::create()});
     gamble->stopAllActionsByTag(kPointerStopTag);
-    gx::Action* stop = gx::Sequence::create(
-        gx::DelayTime::create(10.f), gx::CallFunc::create([this, gamble] {
-            for (int i = 1; i <= 3; ++i)
-                if (gx::Node* p = Seek(gamble, Format("btn_showscorecards%d", i).c_str())) {
-                    p->stopAllActions();
-                    p->setVisible(false);
-                }
-        }),
-        nullptr);
+    gx::Action* stop = gx::Sequence::create(gx::DelayTime::create(10.f), gx::CallFunc::create([this] {
+                                                for (int i = 1; i <= 3; ++i)
+                                                    if (gx::Node* p = ScorePointer(i)) {
+                                                        p->stopAllActions();
+                                                        p->setVisible(false);
+                                                    }
+                                            }),
+                                            nullptr);
     stop->setTag(kPointerStopTag);
     gamble->runAction(stop);
 }
@@ -237,9 +232,8 @@ void TractorTableScene::PlayScoreCardBtnAni() {
 void TractorTableScene::OnShowScoreCardsBtnClick() {
     Global().PlayGameSound(kButtonSound);
     Show(Seek(m_pPlayers, "board_outscorecards"), true);
-    gx::Node* gamble = Seek(m_pPlayers, "board_gambleInfo");
     for (int i = 1; i <= 3; ++i)
-        if (gx::Node* p = Seek(gamble, Format("btn_showscorecards%d", i).c_str())) {
+        if (gx::Node* p = ScorePointer(i)) {
             p->stopAllActions();
             p->setVisible(false);
         }
@@ -304,7 +298,7 @@ void TractorTableScene::PlayBreakHeart5Ani(int chair, uint32_t first, uint32_t s
         wait = 0.6f;
     } else {
         sprite = FrameSprite(m_Settings.heartPlistStem, m_Settings.heartPictureStem, 0.2f, &animate);
-        gx::Node* gamble = Seek(m_pPlayers, "board_gambleInfo");
+        gx::Node* gamble = m_pGamble;
         const bool banker = chair == m_nBankerChair;
         const uint32_t k = banker ? second : first;
         const char* stem = banker ? "plyerBreakHeart5_" : "bankerBreakHeart5_";
@@ -330,7 +324,7 @@ void TractorTableScene::PlayBreakHeart5Ani(int chair, uint32_t first, uint32_t s
 
 void TractorTableScene::UpdateHeart5Break(const uint32_t* first, const uint32_t* second) {
     if (!m_Settings.shape.turnScore.heartPerChair) {
-        gx::Node* gamble = Seek(m_pPlayers, "board_gambleInfo");
+        gx::Node* gamble = m_pGamble;
         auto side = [&](const char* stem, uint32_t k) {
             if (k == 1 || k == 2) Show(Seek(gamble, (std::string(stem) + "0").c_str()), true);
             if (k == 2) Show(Seek(gamble, (std::string(stem) + "1").c_str()), true);

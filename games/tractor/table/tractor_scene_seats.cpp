@@ -50,7 +50,7 @@ void TractorTableScene::ResetGetScore(gx::Node* seat) {
 }
 
 void TractorTableScene::HideSideMarks() {
-    gx::Node* gamble = Seek(m_pPlayers, "board_gambleInfo");
+    gx::Node* gamble = m_pGamble;
     for (const char* name : kSideMarks)
         Show(Seek(gamble, name), false);
     Show(Seek(m_pPlayers, "btn_xianshang"), false);
@@ -62,9 +62,13 @@ void TractorTableScene::HideSideMarks() {
 
 void TractorTableScene::InitPlayersPanel() {
     m_pPlayers = Seek("Panel_Players");
+    m_pGamble = Seek(m_pPlayers, "board_gambleInfo");
+    for (int i = 1; i <= 3; ++i)
+        m_pScorePointer[i] = Seek(m_pGamble, Format("btn_showscorecards%d", i).c_str());
     if (auto* panel = dynamic_cast<gx::ui::Widget*>(m_pPlayers)) panel->setSwallowTouches(false);
     for (int v = 0; v < kMaxViews; ++v)
         m_pSeat[v] = v < m_nChairCount ? Seek(m_pPlayers, Format("player%d", v).c_str()) : nullptr;
+    BindClockParts();
 
     for (int v = 0; v < m_nChairCount; ++v) {
         gx::Node* seat = m_pSeat[v];
@@ -95,11 +99,10 @@ void TractorTableScene::InitPlayersPanel() {
     OnTouchEnd(Seek(m_pPlayers, "btn_lastturn"), [this] { OnLastTurnBtnClick(); });
     OnTouchEnd(Seek(m_pPlayers, "btn_showscorecards"), [this] { OnShowScoreCardsBtnClick(); });
 
-    gx::Node* gamble = Seek(m_pPlayers, "board_gambleInfo");
+    gx::Node* gamble = m_pGamble;
     if (auto* board = dynamic_cast<gx::ui::Widget*>(gamble)) board->setSwallowTouches(false);
     for (int i = 1; i <= 3; ++i)
-        OnTouchEnd(Seek(gamble, Format("btn_showscorecards%d", i).c_str()),
-                   [this] { OnShowScoreCardsBtnClick(); });
+        OnTouchEnd(ScorePointer(i), [this] { OnShowScoreCardsBtnClick(); });
     SetText(Seek(gamble, "num_callscore"), "0");
     for (int i = 0; i < 3; ++i) {
         SetText(Seek(gamble, Format("num_bankerscore%d", i).c_str()), "0");
@@ -126,7 +129,8 @@ void TractorTableScene::InitPlayersPanel() {
         for (int s = 0; s < kScoreCardSlots; ++s) {
             char name[32];
             std::snprintf(name, sizeof name, "card%d_%d", r, s);
-            Show(Seek(scoreCards, name), false);
+            m_pScoreCardSlot[r][s] = Seek(scoreCards, name);
+            Show(m_pScoreCardSlot[r][s], false);
         }
 }
 
@@ -134,9 +138,9 @@ void TractorTableScene::ResetPlayersPanel() {
     if (m_pPlayers) m_pPlayers->setColor(gx::Color3B(255, 255, 255));
     for (const char* name : {"btn_out", "btn_bottom", "btn_lastturn", "board_gambleInfo"})
         Show(Seek(m_pPlayers, name), false);
-    gx::Node* gamble = Seek(m_pPlayers, "board_gambleInfo");
+    gx::Node* gamble = m_pGamble;
     for (int i = 1; i <= 3; ++i)
-        if (gx::Node* button = Seek(gamble, Format("btn_showscorecards%d", i).c_str())) {
+        if (gx::Node* button = ScorePointer(i)) {
             button->stopAllActions();
             button->setVisible(false);
         }
@@ -160,14 +164,10 @@ void TractorTableScene::ResetPlayersPanel() {
     if (gx::Node* bottom = Seek(m_pPlayers, "board_bottom"))
         for (int i = 0; i < m_nBottomSize; ++i)
             bottom->removeChildByTag(i);
-    gx::Node* scoreCards = Seek(m_pPlayers, "board_outscorecards");
-    Show(scoreCards, false);
+    Show(Seek(m_pPlayers, "board_outscorecards"), false);
     for (int r = 0; r < kScoreCardRows; ++r)
-        for (int s = 0; s < kScoreCardSlots; ++s) {
-            char name[32];
-            std::snprintf(name, sizeof name, "card%d_%d", r, s);
-            Show(Seek(scoreCards, name), false);
-        }
+        for (int s = 0; s < kScoreCardSlots; ++s)
+            Show(m_pScoreCardSlot[r][s], false);
 }
 
 void TractorTableScene::EmptySeat(int view) {
@@ -270,9 +270,8 @@ void TractorTableScene::updateLookonState(bool allowed) {
     for (const char* name : {"board_bottom", "board_lastturn", "board_outscorecards", "board_hintscorecards",
                              "btn_lastturn", "btn_bottom"})
         Show(Seek(m_pPlayers, name), false);
-    gx::Node* gamble = Seek(m_pPlayers, "board_gambleInfo");
     for (int i = 1; i <= 3; ++i)
-        SetTouchable(Seek(gamble, Format("btn_showscorecards%d", i).c_str()), allowed);
+        SetTouchable(ScorePointer(i), allowed);
     SetTouchable(Seek(m_pPlayers, "btn_showscorecards"), allowed);
     if (m_Settings.allowedLookerSeesBoards && m_nPhase == PHASE_PLAY) {
         Show(Seek(m_pPlayers, "btn_lastturn"), allowed);
@@ -327,8 +326,24 @@ const char* TractorTableScene::ClockKey(int clock) {
     return kKeys[clock];
 }
 
+void TractorTableScene::BindClockParts() {
+    for (int v = 0; v < kMaxViews; ++v) {
+        ClockParts& parts = m_ClockParts[v];
+        parts.head = SeatPart(v, "img_head");
+        parts.back = Seek(parts.head, "bg_timer");
+        parts.number = Seek(parts.back, "num_timer");
+    }
+}
+
+const TractorTableScene::ClockParts* TractorTableScene::ClockPartsOf(const gx::Node* seat) const {
+    for (int v = 0; v < kMaxViews; ++v)
+        if (seat && seat == m_pSeat[v]) return &m_ClockParts[v];
+    return nullptr;
+}
+
 void TractorTableScene::StartClock(int clock, int view) {
-    gx::Node* head = SeatPart(view, "img_head");
+    const ClockParts* parts = ClockPartsOf(Seat(view));
+    gx::Node* head = parts ? parts->head : nullptr;
     if (!head) return;
     const int left = m_nClockLeft[clock];
     const int setting = m_nClockSetting[clock] > 0 ? m_nClockSetting[clock] : 1;
@@ -346,9 +361,8 @@ void TractorTableScene::StartClock(int clock, int view) {
         m_pClockRing[clock] = ring;
     }
     m_pClockSeat[clock] = Seat(view);
-    gx::Node* background = Seek(head, "bg_timer");
-    Show(background, true);
-    if (auto* number = dynamic_cast<gx::ui::TextAtlas*>(Seek(background, "num_timer")))
+    Show(parts->back, true);
+    if (auto* number = dynamic_cast<gx::ui::TextAtlas*>(parts->number))
         number->setProperty(std::to_string(left), Picture(red ? "num_timer2.png" : "num_timer1.png"), 50, 69,
                             "0");
     schedule([this, clock](float) { TickClock(clock); }, 1.f, ClockKey(clock));
@@ -367,8 +381,8 @@ void TractorTableScene::TickClock(int clock) {
     if (red && m_pClockRing[clock])
         if (gx::Sprite* sprite = m_pClockRing[clock]->getSprite())
             sprite->setTexture(Picture("board_timer2.png"));
-    gx::Node* background = Seek(Seek(m_pClockSeat[clock], "img_head"), "bg_timer");
-    if (auto* number = dynamic_cast<gx::ui::TextAtlas*>(Seek(background, "num_timer")))
+    const ClockParts* parts = ClockPartsOf(m_pClockSeat[clock]);
+    if (auto* number = dynamic_cast<gx::ui::TextAtlas*>(parts ? parts->number : nullptr))
         number->setProperty(std::to_string(left), Picture(red ? "num_timer2.png" : "num_timer1.png"), 50, 69,
                             "0");
 }
@@ -377,7 +391,7 @@ void TractorTableScene::CloseClock(int clock) {
     unschedule(ClockKey(clock));
     if (m_pClockRing[clock]) m_pClockRing[clock]->removeFromParent();
     m_pClockRing[clock] = nullptr;
-    Show(Seek(Seek(m_pClockSeat[clock], "img_head"), "bg_timer"), false);
+    if (const ClockParts* parts = ClockPartsOf(m_pClockSeat[clock])) Show(parts->back, false);
     m_pClockSeat[clock] = nullptr;
 }
 
