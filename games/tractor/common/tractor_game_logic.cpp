@@ -27,17 +27,24 @@ int PartnerSuit(int trumpColor) { return (trumpColor + 2) % 4; }
 
 bool Listable(const TractorRules& r, uint8_t count) { return count > 0 && count <= r.maxListCount; }
 
-// A stable insertion sort by a "goes before" test: it leaves the order of a bubble sort that swaps only
-// strictly misplaced neighbours, which the players know from the hand rows.
-template <typename Before> void StableSort(uint8_t cards[], uint8_t count, Before before) {
+// A stable insertion sort, larger keys first: it leaves the order of a bubble sort that swaps only
+// strictly misplaced neighbours, which the players know from the hand rows. Each card's key is worked
+// out once, not at every comparison: hands of 25 to 42 cards are sorted several times a deal.
+template <typename KeyOf> void StableSortDescending(uint8_t cards[], uint8_t count, KeyOf keyOf) {
+    uint16_t keys[256];
+    for (int i = 0; i < count; ++i)
+        keys[i] = keyOf(cards[i]);
     for (int i = 1; i < count; ++i) {
         const uint8_t card = cards[i];
+        const uint16_t key = keys[i];
         int j = i;
-        while (j > 0 && before(card, cards[j - 1])) {
+        while (j > 0 && key > keys[j - 1]) {
             cards[j] = cards[j - 1];
+            keys[j] = keys[j - 1];
             --j;
         }
         cards[j] = card;
+        keys[j] = key;
     }
 }
 
@@ -96,18 +103,17 @@ void SortCardListDescend(const TractorRules& r, uint8_t cards[], uint8_t count, 
     if (!Listable(r, count)) return;
     // The heart-five rule breaks ties by the card byte, so the side twos come as suits 3, 2, 1, 0.
     const bool byteTie = r.valueRule == ValueRule::HeartFive;
-    StableSort(cards, count, [&](uint8_t a, uint8_t b) {
-        const uint8_t va = GetCardLogicValue(r, a, trumpColor), vb = GetCardLogicValue(r, b, trumpColor);
-        if (va != vb) return va > vb;
-        return byteTie && a > b;
+    // By value, then (heart-five) by byte.
+    StableSortDescending(cards, count, [&](uint8_t card) {
+        return static_cast<uint16_t>(GetCardLogicValue(r, card, trumpColor) << 8 | (byteTie ? card : 0));
     });
 }
 
 void SortCardListByColor(const TractorRules& r, uint8_t cards[], uint8_t count, int trumpColor) {
     if (!Listable(r, count)) return;
-    StableSort(cards, count, [&](uint8_t a, uint8_t b) {
-        if (ColorKey(a) != ColorKey(b)) return ColorKey(a) > ColorKey(b);
-        return GetCardLogicValue(r, a, trumpColor) > GetCardLogicValue(r, b, trumpColor);
+    // By suit, then by value.
+    StableSortDescending(cards, count, [&](uint8_t card) {
+        return static_cast<uint16_t>(ColorKey(card) << 8 | GetCardLogicValue(r, card, trumpColor));
     });
 }
 

@@ -122,12 +122,23 @@ void TractorTableScene::SetEnabled(gx::Node* node, bool enabled) {
     }
 }
 
-void TractorTableScene::OnTouchEnd(gx::Node* node, std::function<void()> action) {
-    auto* widget = dynamic_cast<gx::ui::Widget*>(node);
-    if (!widget) return;
-    widget->addTouchEventListener([action](gx::Ref*, gx::ui::TouchEventType type) {
-        if (type == gx::ui::TouchEventType::ENDED) action();
-    });
+TractorPoker* TractorTableScene::NewCard(uint8_t card) {
+    if (TractorPoker* kept = m_Spares.Take(card)) return kept;
+    return TractorPoker::CreateCard(card, false);
+}
+
+void TractorTableScene::RemoveCards(gx::Node* parent) {
+    if (!parent) return;
+    for (gx::Node* child : parent->getChildren())
+        if (auto* card = dynamic_cast<TractorPoker*>(child)) m_Spares.Keep(card);
+    parent->removeAllChildren();
+}
+
+void TractorTableScene::RemoveCard(gx::Node* parent, int tag) {
+    gx::Node* child = parent ? parent->getChildByTag(tag) : nullptr;
+    if (!child) return;
+    if (auto* card = dynamic_cast<TractorPoker*>(child)) m_Spares.Keep(card);
+    parent->removeChild(child, true);
 }
 
 std::string TractorTableScene::Picture(const char* name) const {

@@ -16,6 +16,7 @@
 #include "core/state/notification.h"
 #include "engine/ref.h"
 #include "engine/types.h"
+#include "engine/widgets/widget.h"
 #include "frame/game_frame_interfaces.h"
 #include "games/tractor/table/tractor_card_contrl.h"
 #include "games/tractor/table/tractor_messages.h"
@@ -336,7 +337,21 @@ protected:
     static void SetText(gx::Node* node, const std::string& text);
     static void SetTouchable(gx::Node* node, bool touchable);
     static void SetEnabled(gx::Node* node, bool enabled);
-    void OnTouchEnd(gx::Node* node, std::function<void()> action);
+    // The action is kept as it is in the widget's listener: a table binds a few dozen buttons as it is
+    // built, and a listener holding a function object of its own would cost one allocation each.
+    template <class Action> static void OnTouchEnd(gx::Node* node, Action action) {
+        auto* widget = dynamic_cast<gx::ui::Widget*>(node);
+        if (!widget) return;
+        widget->addTouchEventListener([action](gx::Ref*, gx::ui::TouchEventType type) {
+            if (type == gx::ui::TouchEventType::ENDED) action();
+        });
+    }
+    // Cards shown outside the rows (the exchange board, the last trick) come from and go back to the
+    // rows' spares too: a card taken is what a new one would be.
+    TractorPoker* NewCard(uint8_t card);
+    // Removes the children of parent (the one of the tag), keeping the cards among them.
+    void RemoveCards(gx::Node* parent);
+    void RemoveCard(gx::Node* parent, int tag);
     std::string Picture(const char* name) const;
     std::string Sound(const char* name) const;
     std::string VoiceFolder(bool male) const;

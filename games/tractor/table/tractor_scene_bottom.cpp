@@ -62,7 +62,7 @@ void TractorTableScene::ResetSwapBottomPanel() {
     SetText(Seek(m_pSwapBoard, "num_inserted"), "0");
     for (int i = 0; i < m_nBottomSize; ++i)
         if (gx::Node* slot = Slot(i)) {
-            slot->removeAllChildren();
+            RemoveCards(slot);
             SetTouchable(slot, false);
         }
     std::memset(m_dwSlotTags, 0, sizeof m_dwSlotTags);
@@ -294,9 +294,9 @@ void TractorTableScene::ShowWaitingForSwap(const uint8_t* bottom, uint8_t count)
             gx::Node* slot = Slot(i);
             if (!slot) continue;
             SetTouchable(slot, false);
-            slot->removeAllChildren();
+            RemoveCards(slot);
             if (i >= count) continue;
-            if (TractorPoker* card = TractorPoker::CreateCard(bottom[i], false)) {
+            if (TractorPoker* card = NewCard(bottom[i])) {
                 card->setAnchorPoint(gx::Vec2(0.f, 0.f));
                 card->setPosition(0.f, 0.f);
                 slot->addChild(card, 1);
@@ -322,7 +322,7 @@ void TractorTableScene::InsertToBottomBoard(const int* indexes, int count) {
         const uint32_t tag = m_HandRow.GetTag(index);
         for (int i = 0; i < m_nBottomSize; ++i) {
             if (m_dwSlotTags[i] != tag || tag == 0) continue;
-            if (gx::Node* slot = Slot(i)) slot->removeChildByTag(static_cast<int>(tag));
+            RemoveCard(Slot(i), static_cast<int>(tag));
             m_dwSlotTags[i] = 0;
             --m_cbInsertedCount;
         }
@@ -341,7 +341,7 @@ void TractorTableScene::InsertToBottomBoard(const int* indexes, int count) {
             const uint32_t tag = m_HandRow.GetTag(index);
             card->shot(true, true);
             if (gx::Node* slot = Slot(i))
-                if (TractorPoker* copy = TractorPoker::CreateCard(m_HandRow.GetCards()[index], false)) {
+                if (TractorPoker* copy = NewCard(m_HandRow.GetCards()[index])) {
                     copy->setAnchorPoint(gx::Vec2(0.f, 0.f));
                     copy->setPosition(0.f, 0.f);
                     copy->setTag(static_cast<int>(tag));
@@ -359,7 +359,7 @@ void TractorTableScene::OnPopUpBottomCard(int slot) {
     if (slot < 0 || slot >= m_nBottomSize || m_dwSlotTags[slot] == 0) return;
     const uint32_t tag = m_dwSlotTags[slot];
     m_HandRow.UnShotOneCard(tag);
-    if (gx::Node* node = Slot(slot)) node->removeChildByTag(static_cast<int>(tag));
+    RemoveCard(Slot(slot), static_cast<int>(tag));
     m_dwSlotTags[slot] = 0;
     --m_cbInsertedCount;
     SetText(Seek(m_pSwapBoard, "num_inserted"), std::to_string(m_cbInsertedCount));

@@ -272,7 +272,7 @@ void TractorTableScene::InsertLastTurnCards(int chair, const uint8_t* cards, uin
     const int view = ViewOf(chair);
     gx::Node* node = Seek(Seek(m_pPlayers, "board_lastturn"), Format("cards%d", view).c_str());
     if (view < 0 || !node) return;
-    node->removeAllChildren();
+    RemoveCards(node);
     const float w = node->getContentSize().width, h = node->getContentSize().height;
     const int n = count;
     float firstX = 0.f, y = 0.f;
@@ -298,7 +298,7 @@ void TractorTableScene::InsertLastTurnCards(int chair, const uint8_t* cards, uin
     const TractorRules& r = *m_Settings.rules;
     if (count > 1) rules::SortCardListByColorWithPlus(r, copy, count, m_nTrumpColor);
     for (int i = 0; i < n; ++i) {
-        TractorPoker* card = TractorPoker::CreateCard(copy[i], false);
+        TractorPoker* card = NewCard(copy[i]);
         if (!card) continue;
         card->setScale(0.5f);
         card->setAnchorPoint(anchor);
