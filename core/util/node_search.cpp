@@ -34,8 +34,30 @@ gx::Node* TLSeekNodeByName(gx::Node* root, const char* name) {
     return seek(root, [wanted](gx::Node* n) { return std::string_view(n->getName()) == wanted; });
 }
 
+namespace {
+// The prefixes of numbered places are a character or a few: compared in place rather than by a call.
+bool StartsWith(std::string_view name, std::string_view prefix) {
+    if (name.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (name[i] != prefix[i]) return false;
+    return true;
+}
+
+// Names of one size mostly differ in their last characters (numbered siblings, "Panel_Start" beside
+// "Panel_Touch"): those are compared first, and the whole only for a likely match.
+struct Wanted {
+    const char* data;
+    size_t size;
+    char last;
+};
+Wanted WantedOf(std::string_view name) { return {name.data(), name.size(), name.empty() ? '\0' : name.back()}; }
+bool Matches(const Wanted& w, const char* data, size_t size) {
+    return size == w.size && (size == 0 || (data[size - 1] == w.last && std::memcmp(data, w.data, size) == 0));
+}
+} // namespace
+
 int TLNumberedPlace(std::string_view name, std::string_view prefix, int first, int count) {
-    if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) return -1;
+    if (name.size() <= prefix.size() || !StartsWith(name, prefix)) return -1;
     const std::string_view digits = name.substr(prefix.size());
     if (digits.size() > 9 || (digits[0] == '0' && digits.size() > 1)) return -1;
     long n = 0;
@@ -50,17 +72,54 @@ void TLNumberedChildren(gx::Node* parent, std::string_view prefix, int first, in
     for (int i = 0; i < count; ++i)
         out[i] = nullptr;
     if (!parent) return;
+    // Siblings mostly share the start of their names ("Panel_"): the prefix's last character tells most
+    // of them apart before the whole name is read.
+    const bool quick = !prefix.empty();
+    const size_t end = quick ? prefix.size() - 1 : 0;
+    const char last = quick ? prefix[end] : '\0';
     for (gx::Node* child : parent->getChildren()) {
-        const int i = TLNumberedPlace(child->getName(), prefix, first, count);
+        const std::string& name = child->getName();
+        if (quick && (name.size() <= prefix.size() || name.data()[end] != last)) continue;
+        const int i = TLNumberedPlace(name, prefix, first, count);
         if (i >= 0 && !out[i]) out[i] = child; // the first of a name, as a search finds it
     }
 }
 
 gx::Node* TLChildByName(gx::Node* parent, std::string_view name) {
     if (!parent) return nullptr;
-    for (gx::Node* child : parent->getChildren())
-        if (std::string_view(child->getName()) == name) return child;
+    const Wanted wanted = WantedOf(name);
+    for (gx::Node* child : parent->getChildren()) {
+        const std::string& have = child->getName();
+        if (Matches(wanted, have.data(), have.size())) return child;
+    }
     return nullptr;
+}
+
+void TLNamedChildren(gx::Node* parent, const std::string_view* names, size_t count, gx::Node** out) {
+    for (size_t i = 0; i < count; ++i)
+        out[i] = nullptr;
+    if (!parent || count == 0) return;
+    constexpr size_t kInline = 32;
+    Wanted inlineWanted[kInline];
+    std::vector<Wanted> more;
+    Wanted* wanted = inlineWanted;
+    if (count > kInline) {
+        more.resize(count);
+        wanted = more.data();
+    }
+    for (size_t i = 0; i < count; ++i)
+        wanted[i] = WantedOf(names[i]);
+    size_t left = count;
+    for (gx::Node* child : parent->getChildren()) {
+        const std::string& have = child->getName();
+        const char* data = have.data();
+        const size_t size = have.size();
+        for (size_t i = 0; i < count; ++i)
+            if (!out[i] && Matches(wanted[i], data, size)) {
+                out[i] = child; // the first of a name, as a search finds it
+                if (--left == 0) return;
+            }
+    }
 }
 
 gx::Node* TLSeekNodeByTag(gx::Node* root, int tag) {

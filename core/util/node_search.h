@@ -2,6 +2,7 @@
 // Finding widgets inside a loaded layout by name or tag: the root itself when it matches, else the
 // first match breadth-first (level by level, in child order), so a direct child wins over a grandchild
 // of the same name even when the grandchild's parent comes first.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,8 @@ gx::Node* TLSeekNodeByTag(gx::Node* root, int tag);
 // The first child of parent of that name, as Node::getChildByName finds it, without making a string of
 // the name (null for a null parent).
 gx::Node* TLChildByName(gx::Node* parent, std::string_view name);
+// out[i] = TLChildByName(parent, names[i]) for i below count, from one pass over the children.
+void TLNamedChildren(gx::Node* parent, const std::string_view* names, size_t count, gx::Node** out);
 
 // Rows of numbered places ("H1" .. "H14"), bound from one pass over a row's children rather than a
 // search a number. The place in [0, count) that a name "<prefix><first + place>" stands for (the number

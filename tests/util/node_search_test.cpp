@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -71,14 +73,24 @@ TEST(NodeSearch, AChildByNameIsTheFirstDirectChildOfThatName) {
     make(a, "Panel_Text", 0);
     gx::Node* text = make(root, "Panel_Text", 1);
     make(root, "Panel_Text", 2);
-    for (const char* name : {"Panel_LeftCardCnt", "Panel_Text", "Panel_Tex", "Panel_Text2", "", "missing"})
+    const std::string_view names[] = {"Panel_LeftCardCnt", "Panel_Text", "Panel_Tex", "Panel_Text2", "",
+                                      "missing", "Panel_Text"};
+    gx::Node* batch[std::size(names)];
+    TLNamedChildren(root, names, std::size(names), batch);
+    for (size_t i = 0; i < std::size(names); ++i) {
+        const std::string name(names[i]);
         EXPECT_EQ(TLChildByName(root, name), root->getChildByName(name)) << name;
+        EXPECT_EQ(batch[i], root->getChildByName(name)) << name;
+    }
     EXPECT_EQ(TLChildByName(root, "Panel_Text"), text);
     // The z-order is the child order, as the search by name takes it.
     root->getChildren().back()->setLocalZOrder(-1);
     EXPECT_EQ(TLChildByName(root, "Panel_Text"), root->getChildByName("Panel_Text"));
     EXPECT_NE(TLChildByName(root, "Panel_Text"), text);
     EXPECT_EQ(TLChildByName(nullptr, "Panel_Text"), nullptr);
+    batch[0] = text;
+    TLNamedChildren(nullptr, names, 1, batch);
+    EXPECT_EQ(batch[0], nullptr);
 }
 
 // A row of numbered places binds each number to the child a search by its name finds.

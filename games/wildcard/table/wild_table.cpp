@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <string_view>
 #include <vector>
 
 #include "core/net/wire.h"
@@ -71,17 +73,24 @@ uint16_t WildTable::SwitchViewChairID(uint16_t chair, bool raw) const {
 
 std::array<uint16_t, kChairs> WildTable::SwitchViewChairIDs(uint16_t* me) const {
     std::array<uint16_t, kChairs> views;
-    views.fill(kNoChair);
+    uint16_t own = kNoChair;
+    ViewsOfChairs(views.data(), own);
+    if (me) *me = own;
+    return views;
+}
+
+void WildTable::ViewsOfChairs(uint16_t* views, uint16_t& me) const {
     CGlobalUnits& g = Global();
     const tagUserInfo* own = g.GetMyUserInfo();
-    if (me) *me = own && own->wChairID < kChairs ? own->wChairID : kNoChair;
+    me = own && own->wChairID < kChairs ? own->wChairID : kNoChair;
     // The seats turn with the own chair, which sits at the bottom; nothing has a seat while the own
     // user has no chair among the room's.
     const unsigned count = g.m_ServerConfig.wChairCount;
-    if (!own || count == 0 || own->wTableID == INVALID_TABLE || own->wChairID >= count) return views;
-    for (unsigned c = 0; c < kChairs && c < count; ++c)
-        views[c] = SpreadView(static_cast<uint16_t>((c + count - own->wChairID) % count), m_wPlayerCount, false);
-    return views;
+    const bool seated = own && count != 0 && own->wTableID != INVALID_TABLE && own->wChairID < count;
+    for (unsigned c = 0; c < kChairs; ++c)
+        views[c] = seated && c < count
+                       ? SpreadView(static_cast<uint16_t>((c + count - own->wChairID) % count), m_wPlayerCount, false)
+                       : kNoChair;
 }
 
 uint16_t WildTable::SwitchViewIDToChairID(uint16_t view, bool raw) const {
@@ -186,24 +195,32 @@ void WildTable::BindLayout() {
         m_arrow->runAction(gx::RepeatForever::create(bob));
     }
 
-    gx::Node* users = Child(root, "PanelUser");
+    // Numbered rows of nodes are bound from one pass over their parent's children.
+    gx::Node* users[kSeats];
+    TLNumberedChildren(Child(root, "PanelUser"), "User", 0, kSeats, users);
     for (uint16_t v = 0; v < kSeats; ++v) {
         Seat& s = m_seat[v];
-        s.panel = ChildN(users, "User%d", v);
-        s.invite = Child(s.panel, "invite");
-        s.face = Child(s.panel, "face");
-        s.name = Child(s.panel, "name");
-        s.score = Child(s.panel, "userScore2");
-        s.ready = Child(s.panel, "readyFlag");
-        s.banker = Child(s.panel, "bankerFlag");
-        s.hu = Child(s.panel, "huFlag");
-        s.trustee = Child(s.panel, "trustee_user");
-        for (int d = 0; d < 3; ++d)
-            s.dots[d] = ChildN(s.trustee, "tpoint%d", d + 1);
+        s.panel = users[v];
+        static constexpr std::string_view kSeatNodes[] = {"invite",     "face",   "name",         "userScore2",
+                                                          "readyFlag",  "bankerFlag", "huFlag", "trustee_user",
+                                                          "Panel_Hua", "Image_Taohua"};
+        gx::Node* seat[std::size(kSeatNodes)];
+        // The flower cards' marks are not sought on a mahjong seat.
+        const size_t sought = IsFlower() ? std::size(kSeatNodes) : std::size(kSeatNodes) - 2;
+        TLNamedChildren(s.panel, kSeatNodes, sought, seat);
+        s.invite = seat[0];
+        s.face = seat[1];
+        s.name = seat[2];
+        s.score = seat[3];
+        s.ready = seat[4];
+        s.banker = seat[5];
+        s.hu = seat[6];
+        s.trustee = seat[7];
+        TLNumberedChildren(s.trustee, "tpoint", 1, 3, s.dots);
         if (IsFlower()) {
-            s.hua = Child(s.panel, "Panel_Hua");
+            s.hua = seat[8];
             s.huaText = Child(s.hua, "Text_59");
-            s.taohua = Child(s.panel, "Image_Taohua");
+            s.taohua = seat[9];
         }
         OnEnded(s.invite, [this, v] { onButtonInvite(v); });
         OnEnded(s.face, [this, v] { onButtonFace(v); });
@@ -236,8 +253,7 @@ void WildTable::BindLayout() {
         Show(m_yaozhangDie[1], false);
     }
     m_leftPanel = Child(root, "Panel_LeftCardCnt");
-    for (int i = 0; i < 8; ++i)
-        m_leftCard[i] = ChildN(m_leftPanel, "LeftCard%d", i);
+    TLNumberedChildren(m_leftPanel, "LeftCard", 0, 8, m_leftCard);
     m_leftTextPanel = Child(m_leftPanel, "Panel_Text");
     m_leftText = Child(m_leftTextPanel, "Text2");
     SetText(m_leftText, Format("%d", m_settings.deck));
@@ -253,9 +269,11 @@ void WildTable::BindLayout() {
         }
     Show(m_dicePanel, false);
 
+    gx::Node* hands[kSeats];
+    TLNumberedChildren(root, "Panel_Hand", 0, kSeats, hands);
     for (uint16_t v = 0; v < kSeats; ++v) {
         Seat& s = m_seat[v];
-        s.hand = ChildN(root, "Panel_Hand%d", v);
+        s.hand = hands[v];
         TLNumberedChildren(s.hand, "H", 1, m_settings.handSlots, s.slot);
         if (v != 0) continue;
         for (int i = 0; i < m_settings.handSlots; ++i) {
@@ -272,21 +290,26 @@ void WildTable::BindLayout() {
     if (auto* w = dynamic_cast<gx::ui::Widget*>(m_touchPanel)) w->setSwallowTouches(false);
     if (!IsFlower()) {
         m_backCardPanel = Child(m_seat[0].hand, "Panel_BackCard");
-        for (int i = 0; i < 4; ++i)
-            m_backCard[i] = ChildN(m_backCardPanel, "Image_%d", i + 1);
+        TLNumberedChildren(m_backCardPanel, "Image_", 1, 4, m_backCard);
         m_buhuaPanel = Child(root, "Panel_Buhua");
+        gx::Node* rows[kSeats];
+        TLNumberedChildren(m_buhuaPanel, "Panel_", 1, kSeats, rows);
         for (uint16_t v = 0; v < kSeats; ++v) {
-            m_seat[v].flowerRow = ChildN(m_buhuaPanel, "Panel_%d", v + 1);
+            m_seat[v].flowerRow = rows[v];
             TLNumberedChildren(m_seat[v].flowerRow, "B", 1, m_settings.flowerSlots, m_seat[v].flower);
         }
     }
+    gx::Node* eats[kSeats];
+    gx::Node* outs[kSeats];
+    TLNumberedChildren(root, "Panel_Eat", 0, kSeats, eats);
+    TLNumberedChildren(root, "Panel_OutCard", 0, kSeats, outs);
     for (uint16_t v = 0; v < kSeats; ++v) {
         Seat& s = m_seat[v];
-        s.eat = ChildN(root, "Panel_Eat%d", v);
+        s.eat = eats[v];
         TLNumberedChildren(s.eat, "E", 1, m_settings.zuheSlots, s.zuhe);
         for (int j = 0; j < m_settings.zuheSlots; ++j)
             TLNumberedChildren(s.zuhe[j], "E1-", 1, m_settings.zuhePlaces, s.place[j]);
-        s.out = ChildN(root, "Panel_OutCard%d", v);
+        s.out = outs[v];
         TLNumberedChildren(s.out, "O", 1, kOutPlaces, s.outPlace);
         for (int k = 0; k < kOutPlaces; ++k)
             s.outFace[k] = Child(s.outPlace[k], "Image_6285");
@@ -295,10 +318,14 @@ void WildTable::BindLayout() {
     // The operation area.
     m_operateCardPanel = Child(root, "PanelOperateCard");
     m_showOpPanel = Child(root, "PanelShowOp");
+    gx::Node* operates[kSeats];
+    gx::Node* effects[kSeats];
+    TLNumberedChildren(m_operateCardPanel, "UserOperate", 0, kSeats, operates);
+    TLNumberedChildren(m_showOpPanel, "Sprite", 0, kSeats, effects);
     for (uint16_t v = 0; v < kSeats; ++v) {
-        m_seat[v].operate = ChildN(m_operateCardPanel, "UserOperate%d", v);
+        m_seat[v].operate = operates[v];
         if (m_seat[v].operate) m_ptOperateCard[v] = m_seat[v].operate->getPosition();
-        m_seat[v].effect = ChildN(m_showOpPanel, "Sprite%d", v);
+        m_seat[v].effect = effects[v];
         if (auto* sprite = dynamic_cast<gx::Sprite*>(m_seat[v].effect)) sprite->setTextureRect({0, 0, 0, 0});
         if (m_settings.effectCard)
             if (gx::Node* card = Child(m_seat[v].effect, "Card")) {
@@ -335,14 +362,12 @@ void WildTable::BindLayout() {
         button(m_btnPeng);
         button(m_btnChi);
         m_panelKaigang = Child(m_caozuo, "Panel_Kaigang");
-        for (int i = 0; i < 3; ++i) {
-            m_chiChoice[i] = ChildN(m_panelChi, "Panel_%d", i + 1);
-            button(Child(m_chiChoice[i], "Button"));
-        }
-        for (int i = 0; i < 4; ++i) {
-            m_gangChoice[i] = ChildN(m_panelKaigang, "Panel_%d", i + 1);
-            button(Child(m_gangChoice[i], "Button"));
-        }
+        TLNumberedChildren(m_panelChi, "Panel_", 1, 3, m_chiChoice);
+        for (gx::Node* choice : m_chiChoice)
+            button(Child(choice, "Button"));
+        TLNumberedChildren(m_panelKaigang, "Panel_", 1, 4, m_gangChoice);
+        for (gx::Node* choice : m_gangChoice)
+            button(Child(choice, "Button"));
         // The peek-and-pick panel waits for the server to enable it.
         BindZuobi(root);
     }
@@ -356,10 +381,12 @@ void WildTable::BindLayout() {
     m_btnShare = Child(m_endPanel, "ButtonShare");
     for (gx::Node* b : {m_btnContinue, m_btnChangeTable, m_btnTuichu, m_btnShare})
         button(b);
-    for (int r = 0; r < kSeats; ++r) {
-        m_endRow[r] = ChildN(m_endPanel, "Panel_%d", r + 1);
-        for (int j = 1; j <= 4; ++j)
-            Show(ChildN(m_endRow[r], "Text_FriendJifen%d", j), false);
+    TLNumberedChildren(m_endPanel, "Panel_", 1, kSeats, m_endRow);
+    for (gx::Node* row : m_endRow) {
+        gx::Node* jifen[4];
+        TLNumberedChildren(row, "Text_FriendJifen", 1, 4, jifen);
+        for (gx::Node* n : jifen)
+            Show(n, false);
     }
     Show(FriendSummary(0), false);
     Show(FriendSummary(1), false);
@@ -664,9 +691,11 @@ void WildTable::EventUserReady(int chair, bool) {
 
 void WildTable::update(float) {
     uint16_t me = kNoChair;
-    const std::array<uint16_t, kChairs> views = SwitchViewChairIDs(&me);
+    uint16_t views[kChairs];
+    ViewsOfChairs(views, me);
     if (me == kNoChair) return;
-    for (uint16_t c = 0; c < SeatLoop(); ++c) {
+    const uint16_t seats = SeatLoop();
+    for (uint16_t c = 0; c < seats; ++c) {
         const uint16_t v = views[c];
         if (v >= kSeats) continue;
         const tagUserInfo* user = TableUser(c);
@@ -762,6 +791,12 @@ void WildTable::SetTimeClock(uint16_t chair, int32_t kind, int seconds) {
     schedule([this](float dt) { TimeUpdate(dt); }, 0.01f, kClockKey);
 }
 
+bool WildTable::ClocksDrawnEmpty() const {
+    for (const gx::ProgressTimer* clock : m_pClock)
+        if (clock && clock->getPercentage() != 0.f) return false;
+    return true;
+}
+
 void WildTable::CloseTimeClock(uint16_t chair) {
     if (chair >= kChairs) return;
     m_nClockID[chair] = CLOCK_NONE;
@@ -771,18 +806,20 @@ void WildTable::CloseTimeClock(uint16_t chair) {
 }
 
 void WildTable::TimeUpdate(float) {
+    const uint16_t seats = SeatLoop();
     // Once every clock has run out and is drawn empty, a tick changes nothing, whichever seat each chair
     // is at: the schedule runs on until the next clock, a hundred times a second.
-    bool running = false;
-    for (uint16_t c = 0; c < SeatLoop() && !running; ++c)
-        running = m_nClockLeft[c] >= 0;
-    for (const gx::ProgressTimer* clock : m_pClock)
-        running = running || (clock && clock->getPercentage() != 0.f);
-    if (!running) return;
+    uint16_t first = 0;
+    while (first < seats && m_nClockLeft[first] < 0)
+        ++first;
+    if (first == seats && ClocksDrawnEmpty()) return;
     uint16_t me = kNoChair;
-    const std::array<uint16_t, kChairs> views = SwitchViewChairIDs(&me);
+    uint16_t views[kChairs];
+    ViewsOfChairs(views, me);
     if (me == kNoChair) return;
-    for (uint16_t c = 0; c < SeatLoop(); ++c) {
+    // The picture changes once a clock; the tick only checks it.
+    static const std::string normal = kClockNormal, warn = kClockWarn;
+    for (uint16_t c = 0; c < seats; ++c) {
         if (m_nClockLeft[c] >= 0) --m_nClockLeft[c];
         const uint16_t v = views[c];
         if (v >= kSeats || !m_pClock[v]) continue;
@@ -790,15 +827,13 @@ void WildTable::TimeUpdate(float) {
             m_pClock[v]->setPercentage(0.f);
             continue;
         }
-        // The picture changes once a clock; the tick only checks it.
-        static const std::string normal = kClockNormal, warn = kClockWarn;
         const std::string& picture = m_nClockLeft[c] > 500 ? normal : warn;
         if (gx::Sprite* sprite = m_pClock[v]->getSprite(); sprite && sprite->getTexturePath() != picture)
             sprite->setTexture(picture);
         const int total = m_nClockTotal[c] > 0 ? m_nClockTotal[c] : 1;
         m_pClock[v]->setPercentage(static_cast<float>(m_nClockLeft[c]) * 100.f / static_cast<float>(total));
     }
-    if (me >= SeatLoop() || m_nClockLeft[me] != 0) return;
+    if (me >= seats || m_nClockLeft[me] != 0) return;
     switch (m_nClockID[me]) {
     case CLOCK_READY:
         if (m_pGameFrame) m_pGameFrame->ExitGame(false);

@@ -209,11 +209,14 @@ public:
     // SwitchViewChairID of every chair, and GetMeChairID into `me`, from one look-up of the own user (the
     // seat clocks ask a hundred times a second).
     std::array<uint16_t, kChairs> SwitchViewChairIDs(uint16_t* me = nullptr) const;
+    // The same into views[kChairs] and me.
+    void ViewsOfChairs(uint16_t* views, uint16_t& me) const;
 
     // Seat clocks (0.01 s tick, hundredths).
     void SetTimeClock(uint16_t chair, int32_t kind, int seconds);
     void CloseTimeClock(uint16_t chair);
     void TimeUpdate(float dt);
+    bool ClocksDrawnEmpty() const;
 
     const WildTableSettings& Settings() const { return m_settings; }
     gx::Node* GetLayout() const { return m_pRootNode; }
