@@ -295,7 +295,8 @@ void ImageView::setScale9Enabled(bool on) {
 
 void ImageView::copySpecialProperties(const Widget* model) {
     auto* m = static_cast<const ImageView*>(model);
-    picture_ = m->picture_;
+    // Most pictures are as they were (a kept tree made again copies every one).
+    if (!(picture_ == m->picture_)) picture_ = m->picture_;
     scale9_ = m->scale9_;
     capInsets_ = m->capInsets_;
     textureRect_ = m->textureRect_;

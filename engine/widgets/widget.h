@@ -161,6 +161,9 @@ struct Picture {
         type = t;
         exists = found;
     }
+    bool operator==(const Picture& o) const {
+        return kept == o.kept && type == o.type && exists == o.exists && own == o.own;
+    }
 
 private:
     std::string own;
