@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -188,22 +189,22 @@ public:
         static KeptMaps* kept = new KeptMaps(); // never destroyed: a reader may run at exit
         return *kept;
     }
-    bool find(const std::string& name, const FileStamp& stamp, ValueMap* out) {
+    // Shared, not copied: most readers want a key or two of a dictionary of hundreds.
+    std::shared_ptr<const ValueMap> find(const std::string& name, const FileStamp& stamp) {
         std::lock_guard<std::mutex> lock(mutex_);
         auto it = maps_.find(name);
-        if (it == maps_.end() || !(it->second.stamp == stamp)) return false;
-        *out = it->second.map;
-        return true;
+        if (it == maps_.end() || !(it->second.stamp == stamp)) return nullptr;
+        return it->second.map;
     }
-    void keep(const std::string& name, FileStamp stamp, const ValueMap& map) {
+    void keep(const std::string& name, FileStamp stamp, std::shared_ptr<const ValueMap> map) {
         std::lock_guard<std::mutex> lock(mutex_);
-        maps_.insert_or_assign(name, Kept{std::move(stamp), map});
+        maps_.insert_or_assign(name, Kept{std::move(stamp), std::move(map)});
     }
 
 private:
     struct Kept {
         FileStamp stamp;
-        ValueMap map;
+        std::shared_ptr<const ValueMap> map;
     };
     std::mutex mutex_;
     std::unordered_map<std::string, Kept> maps_;
@@ -311,21 +312,24 @@ bool parsePlist(const char* data, size_t size, Value* root) {
 
 ValueMap getValueMapFromData(const char* data, size_t size) { return rootMap(data, size, "data"); }
 
-ValueMap getValueMapFromFile(const std::string& name) {
+std::shared_ptr<const ValueMap> sharedValueMapFromFile(const std::string& name) {
     FileUtils& files = FileUtils::instance();
     // Stamped before the read: a change in between is seen as a change next time.
     std::optional<FileStamp> stamp = files.stampOf(name);
-    ValueMap map;
-    if (stamp && KeptMaps::instance().find(name, *stamp, &map)) return map;
+    if (stamp)
+        if (std::shared_ptr<const ValueMap> kept = KeptMaps::instance().find(name, *stamp)) return kept;
     auto text = files.getContents(name);
     if (!text) {
         log("plist: %s is missing", name.c_str());
-        return {};
+        return std::make_shared<const ValueMap>();
     }
-    if (readRootMap(text->data(), text->size(), name, &map) && stamp &&
+    auto map = std::make_shared<ValueMap>();
+    if (readRootMap(text->data(), text->size(), name, map.get()) && stamp &&
         !FileUtils::isRecent(*stamp, FileUtils::nowNs()))
         KeptMaps::instance().keep(name, std::move(*stamp), map);
     return map;
 }
+
+ValueMap getValueMapFromFile(const std::string& name) { return *sharedValueMapFromFile(name); }
 
 } // namespace gx

@@ -4,6 +4,7 @@
 // written as a string still reads as a number, and a missing or mistyped entry reads as empty / zero.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -53,6 +54,8 @@ bool parsePlist(const char* data, size_t size, Value* root);
 // The root dictionary of a plist file found through FileUtils; empty, with a log line, when the file is
 // missing, malformed or its root is not a dictionary.
 ValueMap getValueMapFromFile(const std::string& name);
+// The same dictionary as the reader keeps it, shared instead of copied (never null).
+std::shared_ptr<const ValueMap> sharedValueMapFromFile(const std::string& name);
 ValueMap getValueMapFromData(const char* data, size_t size);
 
 } // namespace gx

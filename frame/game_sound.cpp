@@ -8,7 +8,10 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <optional>
+#include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -20,21 +23,51 @@ uint8_t lowByte(const char* decimal) {
     return static_cast<uint8_t>(std::strtol(decimal, nullptr, 10) & 0xFF);
 }
 
-} // namespace
+// A table's keyed list is read at every table's start, and many tables share one: the parsed list is
+// kept with the stamp it was read under and handed out again while the stamp holds, as the property-list
+// reader does. A file changed too recently for its stamp to tell a rewrite, or one that did not parse, is
+// read again each time.
+class KeptSoundTables {
+public:
+    static KeptSoundTables& instance() {
+        static KeptSoundTables* kept = new KeptSoundTables(); // never destroyed: a table may load at exit
+        return *kept;
+    }
+    bool find(const std::string& file, const gx::FileStamp& stamp, GameSoundTable* out) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto it = tables_.find(file);
+        if (it == tables_.end() || !(it->second.stamp == stamp)) return false;
+        *out = it->second.table;
+        return true;
+    }
+    void keep(const std::string& file, gx::FileStamp stamp, const GameSoundTable& table) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        tables_.insert_or_assign(file, Kept{std::move(stamp), table});
+    }
 
-int LoadGameSound(GameSoundTable& table, const std::string& file) {
+private:
+    struct Kept {
+        gx::FileStamp stamp;
+        GameSoundTable table;
+    };
+    std::mutex mutex_;
+    std::unordered_map<std::string, Kept> tables_;
+};
+
+// The entries of the file, or nullopt (with the log line) when it cannot be read or parsed.
+std::optional<GameSoundTable> ReadGameSound(const std::string& file) {
     std::optional<std::string> bytes = gx::FileUtils::instance().getContents(file);
     if (!bytes) {
         logRefusal(file, "cannot be read");
-        return 0;
+        return std::nullopt;
     }
     tinyxml2::XMLDocument doc;
     if (doc.Parse(bytes->data(), bytes->size()) != tinyxml2::XML_SUCCESS || !doc.RootElement()) {
         logRefusal(file, "is not well-formed XML; keeping the previous table");
-        return 0;
+        return std::nullopt;
     }
 
-    table.clear();
+    GameSoundTable table;
     for (const tinyxml2::XMLElement* e = doc.RootElement()->FirstChildElement(); e;
          e = e->NextSiblingElement()) {
         const char* key = e->Attribute("key");
@@ -53,6 +86,20 @@ int LoadGameSound(GameSoundTable& table, const std::string& file) {
         std::strcpy(item.szName, name);
         table.emplace(key, item); // the first element of a key wins
     }
+    return table;
+}
+
+} // namespace
+
+int LoadGameSound(GameSoundTable& table, const std::string& file) {
+    // Stamped before the read: a change in between is seen as a change next time.
+    std::optional<gx::FileStamp> stamp = gx::FileUtils::instance().stampOf(file);
+    if (stamp && KeptSoundTables::instance().find(file, *stamp, &table)) return static_cast<int>(table.size());
+    std::optional<GameSoundTable> read = ReadGameSound(file);
+    if (!read) return 0;
+    if (stamp && !gx::FileUtils::isRecent(*stamp, gx::FileUtils::nowNs()))
+        KeptSoundTables::instance().keep(file, std::move(*stamp), *read);
+    table = std::move(*read);
     return static_cast<int>(table.size());
 }
 

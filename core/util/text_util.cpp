@@ -51,9 +51,9 @@ std::string getLimitstring(std::string s, int /*limit*/) { return s; }
 
 std::string GetPlistText(const char* key, std::string plistFile) {
     if (!key) return std::string();
-    const gx::ValueMap dict = gx::getValueMapFromFile(plistFile);
-    const auto it = dict.find(key);
-    if (it == dict.end()) return std::string();
+    const std::shared_ptr<const gx::ValueMap> dict = gx::sharedValueMapFromFile(plistFile);
+    const auto it = dict->find(key);
+    if (it == dict->end()) return std::string();
     return it->second.asString();
 }
 

@@ -80,6 +80,7 @@ TEST_F(PlistTest, AFileChangedSinceItWasReadIsReadAgain) {
     };
     auto read = [](const std::string& name) {
         const gx::ValueMap m = gx::getValueMapFromFile(name);
+        EXPECT_EQ(*gx::sharedValueMapFromFile(name), m) << name;
         auto it = m.find("v");
         return it == m.end() ? std::string("-") : it->second.asString();
     };

@@ -108,6 +108,40 @@ TEST_F(GameSoundTest, UnusableFileKeepsThePreviousTable) {
     EXPECT_TRUE(table.empty());
 }
 
+// A list read once is handed out again only while its file stays as it was; one that did not parse is
+// never handed out, and each load of it says so again.
+TEST_F(GameSoundTest, AListChangedSinceItWasReadIsReadAgain) {
+    gx::FileUtils& files = gx::FileUtils::instance();
+    const std::string name = "Game/Kept/sound/sound.xml";
+    auto list = [](const char* stem) {
+        return std::string(R"(<s><i key="hu" count_w="1" count_m="2" name=")") + stem + R"("/></s>)";
+    };
+    GameSoundTable table;
+    files.addOverlayFile(name, list("hu"));
+    for (int i = 0; i < 2; ++i) {
+        table = {{"old", item(1, 1, "old")}};
+        ASSERT_EQ(LoadGameSound(table, name), 1);
+        ASSERT_EQ(table.count("hu"), 1u);
+        EXPECT_STREQ(table["hu"].szName, "hu");
+        EXPECT_EQ(table["hu"].cbManCount, 2);
+    }
+    files.addOverlayFile(name, list("hu_new"));
+    ASSERT_EQ(LoadGameSound(table, name), 1);
+    EXPECT_STREQ(table["hu"].szName, "hu_new");
+    files.addOverlayFile(name, "<s><i key=");
+    for (int i = 0; i < 2; ++i) {
+        log_.clear();
+        EXPECT_EQ(LoadGameSound(table, name), 0);
+        EXPECT_EQ(log_.size(), 1u);
+        EXPECT_STREQ(table["hu"].szName, "hu_new");
+    }
+    files.removeOverlayFile(name);
+    EXPECT_EQ(LoadGameSound(table, name), 0);
+    files.addOverlayFile(name, list("hu"));
+    ASSERT_EQ(LoadGameSound(table, name), 1);
+    EXPECT_STREQ(table["hu"].szName, "hu");
+}
+
 TEST_F(GameSoundTest, PathFollowsGenderCountAndRandomPick) {
     const GameSoundTable table = {
         {"one", item(1, 0, "one")}, {"three", item(3, 3, "three")}, {"none", item(0, 0, "none")}};

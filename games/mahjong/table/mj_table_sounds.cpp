@@ -54,7 +54,7 @@ void MJTableBase::LoadSoundConfig() {
     // Voices in sets are one file each: nothing to count.
     if (m_settings.voiceSets != 0) return;
     for (int g = 0; g < 2; ++g)
-        CountVoices(g, gx::getValueMapFromFile(SoundFolder() + kGenderFolder[g] + "/sound.plist"));
+        CountVoices(g, *gx::sharedValueMapFromFile(SoundFolder() + kGenderFolder[g] + "/sound.plist"));
 }
 
 void MJTableBase::CountVoices(int gender, const gx::ValueMap& dict) {

@@ -108,8 +108,9 @@ void CZidAzoMJScene::ResetZidAzoUI() {
 
 void CZidAzoMJScene::LoadZidAzoSounds() {
     for (int g = 0; g < 2; ++g) {
-        const gx::ValueMap dict = gx::getValueMapFromFile(std::string(m_settings.folder) + "sound/" +
-                                                          kGenderFolder[g] + "/sound.plist");
+        const std::shared_ptr<const gx::ValueMap> kept =
+            gx::sharedValueMapFromFile(std::string(m_settings.folder) + "sound/" + kGenderFolder[g] + "/sound.plist");
+        const gx::ValueMap& dict = *kept;
         m_maimaVoices[g] = CountOf(dict, "maima");
         m_buhuaVoices[g][0] = CountOf(dict, "buhua");
         m_buhuaVoices[g][1] = CountOf(dict, "buhua_lian");
