@@ -56,6 +56,24 @@ bool Matches(const Wanted& w, const char* data, size_t size) {
 }
 } // namespace
 
+void TLSeekNodesByName(gx::Node* root, const char* const* names, size_t count, gx::Node** out) {
+    size_t left = 0;
+    for (size_t i = 0; i < count; ++i) {
+        out[i] = nullptr;
+        if (names[i]) ++left;
+    }
+    if (left == 0) return;
+    seek(root, [&](gx::Node* n) {
+        const std::string_view name(n->getName());
+        for (size_t i = 0; i < count; ++i)
+            if (!out[i] && names[i] && name == names[i]) {
+                out[i] = n;
+                --left;
+            }
+        return left == 0;
+    });
+}
+
 int TLNumberedPlace(std::string_view name, std::string_view prefix, int first, int count) {
     if (name.size() <= prefix.size() || !StartsWith(name, prefix)) return -1;
     const std::string_view digits = name.substr(prefix.size());

@@ -21,6 +21,9 @@ gx::Node* TLSeekNodeByTag(gx::Node* root, int tag);
 gx::Node* TLChildByName(gx::Node* parent, std::string_view name);
 // out[i] = TLChildByName(parent, names[i]) for i below count, from one pass over the children.
 void TLNamedChildren(gx::Node* parent, const std::string_view* names, size_t count, gx::Node** out);
+// out[i] = TLSeekNodeByName(root, names[i]) for i below count, from one walk of the tree instead of one
+// a name: a name the tree lacks costs a walk of all of it.
+void TLSeekNodesByName(gx::Node* root, const char* const* names, size_t count, gx::Node** out);
 
 // Rows of numbered places ("H1" .. "H14"), bound from one pass over a row's children rather than a
 // search a number. The place in [0, count) that a name "<prefix><first + place>" stands for (the number

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "core/state/global_units.h"
 #include "core/state/records.h"
@@ -74,14 +75,17 @@ void FirstSceneBase::ResetFirstHand(bool clearLogic) {
 bool FirstSceneBase::InitUI() {
     const bool loaded = MJTableBase::InitUI();
     if (!m_layout) return loaded;
-    auto seek = [this](const char* name) { return TLSeekNodeByName(m_layout, name); };
+    // Most games lack one or two of these, and a missing name is a walk of the whole layout.
+    const char* const names[] = {m_group.haidiMarker ? "haidi" : nullptr, "Panel_FollowedCard", "Panel_custom_rule"};
+    gx::Node* found[std::size(names)];
+    TLSeekNodesByName(m_layout, names, std::size(names), found);
     if (m_group.haidiMarker) {
-        m_haidiNode = seek("haidi");
+        m_haidiNode = found[0];
         Show(m_haidiNode, false);
     }
-    m_followedPanel = seek("Panel_FollowedCard");
+    m_followedPanel = found[1];
     Show(m_followedPanel, false);
-    m_customRulePanel = seek("Panel_custom_rule");
+    m_customRulePanel = found[2];
     Show(m_customRulePanel, false);
     if (m_group.luckySub) BindLuckyTiles();
     if (m_resultPanel) {

@@ -1,6 +1,7 @@
 // The table layout of the mahjong template: the held nodes, the seats and the small table views.
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "core/state/global_units.h"
@@ -59,20 +60,25 @@ bool MJTableBase::LoadgameUI() {
     m_tableImage = seek("Image_MJ");
     if (m_frame) m_frame->CreateCommUI(m_layout, 100, m_tableImage);
 
-    m_baseScoreText = seek("TextBaseScore");
+    // Sought together: some games lack one or two, and a missing name is a walk of the whole layout.
+    const char* const marks[] = {"TextBaseScore", "fengquanPanel", "shengzhang", "btn_test", "ResultPanel",
+                                 "ResultPanel_2"};
+    gx::Node* mark[std::size(marks)];
+    TLSeekNodesByName(m_layout, marks, std::size(marks), mark);
+    m_baseScoreText = mark[0];
     Show(m_baseScoreText, false);
-    m_fengquanPanel = seek("fengquanPanel");
+    m_fengquanPanel = mark[1];
     m_fengquan = TLSeekNodeByName(m_fengquanPanel, "fengquan");
     m_fengquanCounter = TLSeekNodeByName(m_fengquanPanel, "fengquan_counter");
     Show(m_fengquanPanel, false);
-    m_shengzhang = seek("shengzhang");
+    m_shengzhang = mark[2];
     Show(m_shengzhang, false);
-    m_btnTest = seek("btn_test");
+    m_btnTest = mark[3];
     Show(m_btnTest, false);
     OnTouchEnd(m_btnTest, [this] { OnBtnTestControl(); });
 
-    gx::Node* result4 = seek("ResultPanel");
-    gx::Node* result2 = seek("ResultPanel_2");
+    gx::Node* result4 = mark[4];
+    gx::Node* result2 = mark[5];
     Show(result4, false);
     Show(result2, false);
     const bool twoSeat = m_settings.twoSeatResultUnlessFour ? m_playerCount != 4 : m_playerCount == 2;
@@ -85,24 +91,29 @@ bool MJTableBase::LoadgameUI() {
     Show(m_trusteePanel, false);
     OnTouchEnd(m_trusteePanel, [this] { onButtonCmd(CMD_CANCEL_TRUSTEE); });
 
-    m_operatePanel = seek("PanelOperateNotify");
+    // Sought together: some games lack a panel or two, and a missing name is a walk of the whole layout.
+    const char* const panels[] = {"PanelOperateNotify", "OperateSelect", "OperateSelectGang", "OperateSelectChou",
+                                  "GoldCardPanel",      "TaskPanel",     "QuanPanel",         "PlayAniPanel"};
+    gx::Node* found[std::size(panels)];
+    TLSeekNodesByName(m_layout, panels, std::size(panels), found);
+    m_operatePanel = found[0];
     if (m_operatePanel) m_operatePanelPos = m_operatePanel->getPosition();
     Show(m_operatePanel, false);
-    m_selectChi = seek("OperateSelect");
-    m_selectGang = seek("OperateSelectGang");
-    m_selectChou = seek("OperateSelectChou");
+    m_selectChi = found[1];
+    m_selectGang = found[2];
+    m_selectChou = found[3];
     Show(m_selectChi, false);
     Show(m_selectGang, false);
 
-    m_goldPanel = seek("GoldCardPanel");
+    m_goldPanel = found[4];
     if (m_goldPanel) m_goldPanelPos = m_goldPanel->getPosition();
     m_leftCountText = TLSeekNodeByName(m_goldPanel, "LeftCountText");
     Show(m_goldPanel, false);
-    m_taskPanel = seek("TaskPanel");
-    m_quanPanel = seek("QuanPanel");
+    m_taskPanel = found[5];
+    m_quanPanel = found[6];
     Show(m_taskPanel, false);
     Show(m_quanPanel, false);
-    m_aniPanel = seek("PlayAniPanel");
+    m_aniPanel = found[7];
     Show(m_aniPanel, true);
 
     m_btnReady = seek("BtnReady");

@@ -1,6 +1,7 @@
 // The tile views of the mahjong template: hands, discards, weaves, flowers and laid-open hands, drawn
 // from the scene's state onto the slot nodes of the layout.
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "core/util/node_search.h"
@@ -41,8 +42,6 @@ void SetPicture(gx::Node* node, const std::string& file) {
 }
 
 gx::Node* Face(gx::Node* slot) { return TLSeekNodeByName(slot, "Card"); }
-
-gx::Node* Seek(gx::Node* root, const std::string& name) { return TLSeekNodeByName(root, name.c_str()); }
 
 // Binds out[i] to what TLSeekNodeByName(panel, "<prefix><first + i>") finds, for i below count. A
 // panel's numbered slots are its own children, so one look along the children finds each first match
@@ -89,12 +88,27 @@ std::string MJTableBase::FlowerlessPicture(uint8_t card, uint8_t view) const {
 
 void MJTableBase::CardToSprite() {
     const int hand = m_settings.handSlots, weaves = m_settings.weaveSlots, flowerSlots = m_settings.flowerSlots;
-    auto seek = [this](const std::string& name) { return TLSeekNodeByName(m_layout, name.c_str()); };
-    m_outFlag = seek("OutFlag");
-    m_handCardMove = seek("HandCardMove");
+    // Every panel sought in one walk of the layout: some games lack a panel or two (the flowers, the wide
+    // piles), and a missing name is a walk of all of it. Binding them reads the tree and changes nothing.
+    constexpr int kOwn = 4, kPerSeat = 7;
+    std::string seatNames[kSeats * kPerSeat];
+    const char* names[kOwn + kSeats * kPerSeat] = {"OutFlag", "HandCardMove", "PanelOutLayer", "PanelSendCard"};
+    for (uint16_t v = 0; v < kSeats; ++v) {
+        const char* const formats[kPerSeat] = {"PanelOut%d", "PanelOut%d_2", "Panel_Hand%d", "Panel_Show%d",
+                                               "Panel_Eat%d", "UserOperate%d", "Panel_Flower%d"};
+        for (int k = 0; k < kPerSeat; ++k) {
+            std::string& name = seatNames[v * kPerSeat + k];
+            name = Format(formats[k], v);
+            names[kOwn + v * kPerSeat + k] = name.c_str();
+        }
+    }
+    gx::Node* found[std::size(names)];
+    TLSeekNodesByName(m_layout, names, std::size(names), found);
+    m_outFlag = found[0];
+    m_handCardMove = found[1];
     if (m_handCardMove) m_handCardMoveScale = m_handCardMove->getScale();
-    m_outLayer = seek("PanelOutLayer");
-    m_sendCardPanel = seek("PanelSendCard");
+    m_outLayer = found[2];
+    m_sendCardPanel = found[3];
     if (m_sendCardPanel) {
         m_sendCardScale = m_sendCardPanel->getScale();
         m_sendCardPanel->setVisible(false);
@@ -103,20 +117,21 @@ void MJTableBase::CardToSprite() {
             if (m_sendCard[i]) m_sendCardPos[i] = m_sendCard[i]->getPosition();
     }
     for (uint16_t v = 0; v < kSeats; ++v) {
-        m_discardPanel[v] = seek(Format("PanelOut%d", v));
-        m_discardPanel2[v] = seek(Format("PanelOut%d_2", v));
+        gx::Node* const* panel = &found[kOwn + v * kPerSeat];
+        m_discardPanel[v] = panel[0];
+        m_discardPanel2[v] = panel[1];
         gx::Node* discards = WideDiscards() ? m_discardPanel2[v] : m_discardPanel[v];
         BindNumbered(discards, "O", 1, m_discardCapacity < kMaxDiscardSlots ? m_discardCapacity : kMaxDiscardSlots,
                      m_discardSlot[v]);
-        m_handPanel[v] = seek(Format("Panel_Hand%d", v));
+        m_handPanel[v] = panel[2];
         if (m_handPanel[v]) m_handPanelPos[v] = m_handPanel[v]->getPosition();
-        m_showPanel[v] = seek(Format("Panel_Show%d", v));
+        m_showPanel[v] = panel[3];
         if (m_showPanel[v]) m_showPanelPos[v] = m_showPanel[v]->getPosition();
         BindNumbered(m_handPanel[v], "H", 1, hand, m_handSlot[v]);
         BindNumbered(m_showPanel[v], "S", 1, hand, m_showSlot[v]);
         for (int i = 0; i < hand; ++i)
             if (v == 0 && m_handSlot[v][i]) m_ownSlotPos[i] = m_handSlot[v][i]->getPosition();
-        m_weavePanel[v] = seek(Format("Panel_Eat%d", v));
+        m_weavePanel[v] = panel[4];
         BindNumbered(m_weavePanel[v], "E", 1, weaves, m_weaveGroup[v]);
         for (int j = 0; j < weaves; ++j) {
             char group[8];
@@ -133,20 +148,32 @@ void MJTableBase::CardToSprite() {
         if (gx::Node* f = faceOf(2, 2)) m_sideRotation[v][1] = f->getRotation();
         if (gx::Node* f = faceOf(1, 1)) m_plainRotation[v] = f->getRotation();
         if (gx::Node* f = faceOf(0, 1)) m_plainFacePos[v] = f->getPosition();
-        m_operateShow[v] = seek(Format("UserOperate%d", v));
+        m_operateShow[v] = panel[5];
         if (m_operateShow[v]) {
             m_operateShowPos[v] = m_operateShow[v]->getPosition();
             m_operateShowScale[v] = m_operateShow[v]->getScale();
             m_operateShow[v]->setVisible(false);
         }
-        m_flowerPanel[v] = seek(Format("Panel_Flower%d", v));
+        m_flowerPanel[v] = panel[6];
         Show(m_flowerPanel[v], false);
         BindNumbered(m_flowerPanel[v], "F", 1, flowerSlots, m_flowerSlot[v]);
     }
+    constexpr int kPerRow = 3;
+    std::string rowNames[kChairs * kPerRow];
+    const char* rowName[kChairs * kPerRow];
     for (int r = 0; r < kChairs; ++r) {
-        gx::Node* show = Seek(m_resultPanel, Format("R_Panel_Show%d", r + 1));
-        m_rWeavePanel[r] = Seek(m_resultPanel, Format("R_Panel_Eat%d", r + 1));
-        gx::Node* flowers = Seek(m_resultPanel, Format("R_Panel_Flower%d", r + 1));
+        const char* const formats[kPerRow] = {"R_Panel_Show%d", "R_Panel_Eat%d", "R_Panel_Flower%d"};
+        for (int k = 0; k < kPerRow; ++k) {
+            rowNames[r * kPerRow + k] = Format(formats[k], r + 1);
+            rowName[r * kPerRow + k] = rowNames[r * kPerRow + k].c_str();
+        }
+    }
+    gx::Node* rowPanel[std::size(rowName)];
+    TLSeekNodesByName(m_resultPanel, rowName, std::size(rowName), rowPanel);
+    for (int r = 0; r < kChairs; ++r) {
+        gx::Node* show = rowPanel[r * kPerRow];
+        m_rWeavePanel[r] = rowPanel[r * kPerRow + 1];
+        gx::Node* flowers = rowPanel[r * kPerRow + 2];
         BindNumbered(show, "S", 1, hand, m_rShowSlot[r]);
         BindNumbered(m_rWeavePanel[r], "E", 1, weaves, m_rWeaveGroup[r]);
         for (int j = 0; j < weaves; ++j) {

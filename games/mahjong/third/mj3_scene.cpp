@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "core/state/global_units.h"
 #include "core/state/records.h"
@@ -90,13 +91,16 @@ bool MJ3SceneBase::InitUI() {
     // Family A knows its seat from the own user record; the others wait for the user to enter.
     if (m_third.family == Family::A) m_myChair = GetMeChairID();
     if (!m_layout) return loaded;
-    auto seek = [this](const char* name) { return TLSeekNodeByName(m_layout, name); };
-    m_haidiBadge = seek("haidi");
+    // Most games lack one or two of these, and a missing name is a walk of the whole layout.
+    const char* const names[] = {"haidi", "Panel_FollowedCard", "Panel_custom_rule", "board_privateinfo"};
+    gx::Node* found[std::size(names)];
+    TLSeekNodesByName(m_layout, names, std::size(names), found);
+    m_haidiBadge = found[0];
     Show(m_haidiBadge, false);
-    m_followedPanel = seek("Panel_FollowedCard");
+    m_followedPanel = found[1];
     Show(m_followedPanel, false);
-    Show(seek("Panel_custom_rule"), false);
-    if (gx::Node* board = seek("board_privateinfo")) {
+    Show(found[2], false);
+    if (gx::Node* board = found[3]) {
         if (auto* w = dynamic_cast<gx::ui::Widget*>(board)) w->setTouchEnabled(false);
         board->setVisible(false);
         for (const char* n : {"numRoundCur", "numRoundCur2", "numRoundTotal"}) {

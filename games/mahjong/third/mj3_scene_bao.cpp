@@ -2,6 +2,7 @@
 // options picked by touching the own hand, the wait notice of the others, and the badges of each seat's
 // bid and of the bao user.
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "core/state/global_units.h"
@@ -33,11 +34,13 @@ constexpr uint8_t kMaxBao = 21;
 
 void MJ3SceneBase::LoadNewUI() {
     if (m_third.family != Family::Z || !m_layout) return;
-    auto seek = [this](const char* name) { return TLSeekNodeByName(m_layout, name); };
-    m_tipsPanel = seek("Panel_show_tips");
-    m_baoTaiCount = seek("BaoTaiCount");
-    m_setBaoPanel = seek("PanelSetBao");
-    m_setMagicPanel = seek("PanelSetMagic");
+    const char* const names[] = {"Panel_show_tips", "BaoTaiCount", "PanelSetBao", "PanelSetMagic"};
+    gx::Node* found[std::size(names)];
+    TLSeekNodesByName(m_layout, names, std::size(names), found);
+    m_tipsPanel = found[0];
+    m_baoTaiCount = found[1];
+    m_setBaoPanel = found[2];
+    m_setMagicPanel = found[3];
     for (gx::Node* n : {m_tipsPanel, m_baoTaiCount, m_setBaoPanel, m_setMagicPanel})
         Show(n, false);
     if (m_setBaoPanel) {
