@@ -94,7 +94,8 @@ std::optional<GameSoundTable> ReadGameSound(const std::string& file) {
 int LoadGameSound(GameSoundTable& table, const std::string& file) {
     // Stamped before the read: a change in between is seen as a change next time.
     std::optional<gx::FileStamp> stamp = gx::FileUtils::instance().stampOf(file);
-    if (stamp && KeptSoundTables::instance().find(file, *stamp, &table)) return static_cast<int>(table.size());
+    if (stamp && KeptSoundTables::instance().find(file, *stamp, &table))
+        return static_cast<int>(table.size());
     std::optional<GameSoundTable> read = ReadGameSound(file);
     if (!read) return 0;
     if (stamp && !gx::FileUtils::isRecent(*stamp, gx::FileUtils::nowNs()))

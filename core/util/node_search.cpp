@@ -2,6 +2,7 @@
 
 #include "engine/node.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <vector>
@@ -57,16 +58,42 @@ bool Matches(const Wanted& w, const char* data, size_t size) {
 } // namespace
 
 void TLSeekNodesByName(gx::Node* root, const char* const* names, size_t count, gx::Node** out) {
+    // A node's name is looked at once, through a filter of the names' lengths and end letters, rather
+    // than against every name still sought: a walk meets a few thousand nodes.
+    thread_local std::vector<std::string_view> wanted;
+    wanted.assign(count, std::string_view());
+    uint64_t filter[16] = {};
+    auto bit = [](std::string_view n) {
+        return static_cast<unsigned>(n.size() * 31 + static_cast<unsigned char>(n.front()) * 7 +
+                                     static_cast<unsigned char>(n.back())) &
+               1023u;
+    };
     size_t left = 0;
     for (size_t i = 0; i < count; ++i) {
         out[i] = nullptr;
-        if (names[i]) ++left;
+        if (!names[i]) continue;
+        wanted[i] = std::string_view(names[i], std::strlen(names[i]));
+        ++left;
+        if (wanted[i].empty()) continue; // no node is nameless and named
+        const unsigned b = bit(wanted[i]);
+        filter[b / 64] |= uint64_t{1} << (b % 64);
     }
     if (left == 0) return;
     seek(root, [&](gx::Node* n) {
         const std::string_view name(n->getName());
+        if (name.empty()) {
+            // Only an empty name matches an empty name.
+            for (size_t i = 0; i < count; ++i)
+                if (!out[i] && names[i] && wanted[i].empty()) {
+                    out[i] = n;
+                    --left;
+                }
+            return left == 0;
+        }
+        const unsigned b = bit(name);
+        if (!(filter[b / 64] >> (b % 64) & 1)) return false;
         for (size_t i = 0; i < count; ++i)
-            if (!out[i] && names[i] && name == names[i]) {
+            if (!out[i] && names[i] && wanted[i] == name) {
                 out[i] = n;
                 --left;
             }

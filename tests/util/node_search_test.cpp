@@ -94,7 +94,8 @@ TEST(NodeSearch, AChildByNameIsTheFirstDirectChildOfThatName) {
 }
 
 // Many names sought in one walk find what a search of each finds: the shallowest, the first in child
-// order within a level, the root itself, a name asked twice, and nothing for a name missing or null.
+// order within a level, the root itself, a name asked twice, a nameless node for an empty name, and
+// nothing for a name missing or null.
 TEST(NodeSearch, ManyNamesAtOnceFindWhatEachSearchFinds) {
     gxtest::TestStage stage;
     gx::Node* root = stage.scene();
@@ -105,16 +106,18 @@ TEST(NodeSearch, ManyNamesAtOnceFindWhatEachSearchFinds) {
     make(a, "x", 0);
     gx::Node* deep = make(make(a, "y", 0), "b", 0);
     make(deep, "z", 0);
+    make(deep, "", 0);
     make(root, "y", 0);
     b->setLocalZOrder(-1);
 
-    const char* const names[] = {"x", "z", "missing", "root", "b", nullptr, "x", "y", "a"};
+    const char* const names[] = {"x", "z", "missing", "root", "b", nullptr, "x", "y", "a", ""};
     constexpr size_t n = sizeof names / sizeof names[0];
     gx::Node* found[n];
     for (gx::Node* from : {root, a, b, deep, static_cast<gx::Node*>(nullptr)}) {
         TLSeekNodesByName(from, names, n, found);
         for (size_t i = 0; i < n; ++i)
-            EXPECT_EQ(found[i], TLSeekNodeByName(from, names[i])) << (names[i] ? names[i] : "null") << " " << i;
+            EXPECT_EQ(found[i], TLSeekNodeByName(from, names[i]))
+                << (names[i] ? names[i] : "null") << " " << i;
     }
     TLSeekNodesByName(root, names, 0, found);
 }

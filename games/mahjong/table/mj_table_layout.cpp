@@ -60,9 +60,13 @@ bool MJTableBase::LoadgameUI() {
     m_tableImage = seek("Image_MJ");
     if (m_frame) m_frame->CreateCommUI(m_layout, 100, m_tableImage);
 
-    // Sought together: some games lack one or two, and a missing name is a walk of the whole layout.
-    const char* const marks[] = {"TextBaseScore", "fengquanPanel", "shengzhang", "btn_test", "ResultPanel",
-                                 "ResultPanel_2"};
+    // The marks and panels are sought in one walk: some games lack one or two, and a missing name is a
+    // walk of the whole layout. A layout names each once, so what is reordered or bound in between does
+    // not change which node a name finds.
+    const char* const marks[] = {
+        "TextBaseScore",     "fengquanPanel", "shengzhang",         "btn_test",      "ResultPanel",
+        "ResultPanel_2",     "TrusteePanel",  "PanelOperateNotify", "OperateSelect", "OperateSelectGang",
+        "OperateSelectChou", "GoldCardPanel", "TaskPanel",          "QuanPanel",     "PlayAniPanel"};
     gx::Node* mark[std::size(marks)];
     TLSeekNodesByName(m_layout, marks, std::size(marks), mark);
     m_baseScoreText = mark[0];
@@ -86,16 +90,12 @@ bool MJTableBase::LoadgameUI() {
     if (m_resultPanel) m_resultPanel->setLocalZOrder(101);
     BindResultPanel();
 
-    m_trusteePanel = seek("TrusteePanel");
+    m_trusteePanel = mark[6];
     if (m_trusteePanel) m_trusteePanel->setLocalZOrder(101);
     Show(m_trusteePanel, false);
     OnTouchEnd(m_trusteePanel, [this] { onButtonCmd(CMD_CANCEL_TRUSTEE); });
 
-    // Sought together: some games lack a panel or two, and a missing name is a walk of the whole layout.
-    const char* const panels[] = {"PanelOperateNotify", "OperateSelect", "OperateSelectGang", "OperateSelectChou",
-                                  "GoldCardPanel",      "TaskPanel",     "QuanPanel",         "PlayAniPanel"};
-    gx::Node* found[std::size(panels)];
-    TLSeekNodesByName(m_layout, panels, std::size(panels), found);
+    gx::Node* const* found = &mark[7];
     m_operatePanel = found[0];
     if (m_operatePanel) m_operatePanelPos = m_operatePanel->getPosition();
     Show(m_operatePanel, false);

@@ -91,8 +91,17 @@ bool MJ3SceneBase::InitUI() {
     // Family A knows its seat from the own user record; the others wait for the user to enter.
     if (m_third.family == Family::A) m_myChair = GetMeChairID();
     if (!m_layout) return loaded;
-    // Most games lack one or two of these, and a missing name is a walk of the whole layout.
-    const char* const names[] = {"haidi", "Panel_FollowedCard", "Panel_custom_rule", "board_privateinfo"};
+    // Most games lack one or two of these, and a missing name is a walk of the whole layout: the bao
+    // panels LoadNewUI binds are sought in the same walk.
+    const bool bao = m_third.family == Family::Z;
+    const char* const names[] = {"haidi",
+                                 "Panel_FollowedCard",
+                                 "Panel_custom_rule",
+                                 "board_privateinfo",
+                                 bao ? "Panel_show_tips" : nullptr,
+                                 bao ? "BaoTaiCount" : nullptr,
+                                 bao ? "PanelSetBao" : nullptr,
+                                 bao ? "PanelSetMagic" : nullptr};
     gx::Node* found[std::size(names)];
     TLSeekNodesByName(m_layout, names, std::size(names), found);
     m_haidiBadge = found[0];
@@ -123,7 +132,7 @@ bool MJ3SceneBase::InitUI() {
     for (int i = 0; i < 2; ++i)
         if (gx::Node* gold = TLSeekNodeByName(m_goldPanel, i == 0 ? "GoldCard" : "GoldCard_2"))
             m_goldPos[i] = gold->getPosition();
-    LoadNewUI();
+    LoadNewUI(found[4], found[5], found[6], found[7]);
     if (gx::Node* row = m_resultRow[0])
         for (gx::Node* child : row->getChildren())
             if (child->getName() == "chengbao") m_chengBaoPos = child->getPosition();

@@ -155,8 +155,8 @@ protected:
     void SendPrivateCustomRule(const uint32_t* words);
     void SetCustomRuleUI();
 
-    // DadAr's bid and magic panels, its wait notice and badges.
-    void LoadNewUI();
+    // DadAr's bid and magic panels, its wait notice and badges; InitUI finds the panels.
+    void LoadNewUI(gx::Node* tips, gx::Node* taiCount, gx::Node* setBao, gx::Node* setMagic);
     void ResetBaoUI();
     std::string BaoText(uint8_t mode, uint8_t tai) const;
     void ShowSetBaoTaiUI(bool show);

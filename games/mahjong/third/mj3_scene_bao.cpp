@@ -2,7 +2,6 @@
 // options picked by touching the own hand, the wait notice of the others, and the badges of each seat's
 // bid and of the bao user.
 #include <cstdio>
-#include <iterator>
 #include <string>
 
 #include "core/state/global_units.h"
@@ -32,15 +31,12 @@ constexpr uint8_t kMaxBao = 21;
 
 } // namespace
 
-void MJ3SceneBase::LoadNewUI() {
+void MJ3SceneBase::LoadNewUI(gx::Node* tips, gx::Node* taiCount, gx::Node* setBao, gx::Node* setMagic) {
     if (m_third.family != Family::Z || !m_layout) return;
-    const char* const names[] = {"Panel_show_tips", "BaoTaiCount", "PanelSetBao", "PanelSetMagic"};
-    gx::Node* found[std::size(names)];
-    TLSeekNodesByName(m_layout, names, std::size(names), found);
-    m_tipsPanel = found[0];
-    m_baoTaiCount = found[1];
-    m_setBaoPanel = found[2];
-    m_setMagicPanel = found[3];
+    m_tipsPanel = tips;
+    m_baoTaiCount = taiCount;
+    m_setBaoPanel = setBao;
+    m_setMagicPanel = setMagic;
     for (gx::Node* n : {m_tipsPanel, m_baoTaiCount, m_setBaoPanel, m_setMagicPanel})
         Show(n, false);
     if (m_setBaoPanel) {
