@@ -102,6 +102,8 @@ bool MJTableBase::InitUI() {
 
 void MJTableBase::onExit() {
     Global().StopBGMusic();
+    // The clock hangs on a seat of the layout, which may be kept for the next table: it goes with this one.
+    CloseAllClock();
     BaseLayer::onExit();
 }
 

@@ -59,6 +59,24 @@ TEST_F(MJMenu, AnOfferShowsItsButtonsInOrderEndingAtThePanelsRightEdge) {
     EXPECT_NE(scene->ClockView(), nullptr);
 }
 
+// A table that closes with a clock running takes it off the seat: the layout may be kept for the next
+// table and would hold it until then.
+TEST_F(MJMenu, AClosingTableTakesItsRunningClockOffTheSeat) {
+    Build(0);
+    StartHand(1, kHand);
+    ASSERT_TRUE(Feed(104, srv::outCard(3, 0x15, 0)));
+    ASSERT_TRUE(Feed(106, srv::operateNotify(0, 0x8F, 0x15, 6)));
+    gx::RefPtr<gx::Node> ring(scene->ClockView());
+    ASSERT_NE(ring.get(), nullptr);
+    gx::RefPtr<gx::Node> seat(ring->getParent());
+    ASSERT_NE(seat.get(), nullptr);
+    scene->removeFromParent();
+    scene = nullptr;
+    EXPECT_EQ(ring->getParent(), nullptr);
+    for (gx::Node* child : seat->getChildren())
+        EXPECT_NE(child, ring.get());
+}
+
 TEST_F(MJMenu, ChiPengAndHuAnswerWithTheirRecords) {
     struct Case {
         const char* name;
