@@ -98,6 +98,7 @@ Node* KeptTrees::make(const std::string& path, const BlueprintPtr& blueprint) {
         for (size_t i = 0; i < t.count; ++i) {
             t.nodes[i] = made[i].node;
             made[i].node->setKeptSlot(&t.nodes[i]);
+            if (!f->anew[i]) made[i].node->clearChanged();
         }
         kept_ += t.count;
         f->trees.push_back(std::move(t));
@@ -159,9 +160,14 @@ void KeptTrees::restore(File& f, Tree& t) {
     held_.reserve(n);
     for (size_t i = 0; i < n; ++i)
         if (!f.anew[i]) {
-            held_.push_back(t.nodes[i]);
-            t.nodes[i]->retain();
-            t.nodes[i]->restoreFrom(*f.freshMade[i].node);
+            Node* node = t.nodes[i];
+            held_.push_back(node);
+            node->retain();
+            // What nothing changed since it was handed out is still what a new one is.
+            if (node->isChanged())
+                node->restoreFrom(*f.freshMade[i].node);
+            else
+                node->restoreUnchanged(*f.freshMade[i].node);
         }
     Making m;
     for (size_t i = 0; i < n; ++i) {
@@ -190,8 +196,10 @@ void KeptTrees::restore(File& f, Tree& t) {
             node->addChild(c, c->getLocalZOrder());
         }
     }
-    for (Node* k : held_)
+    for (Node* k : held_) {
+        k->clearChanged();
         k->release();
+    }
     held_.clear();
     m.finish(t.root.get());
 }

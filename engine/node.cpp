@@ -59,12 +59,14 @@ void Node::addChild(Node* child) { addChild(child, child ? child->z_ : 0); }
 
 void Node::addChild(Node* child, int z, int tag) {
     if (!child) return;
+    child->changed();
     child->tag_ = tag;
     addChild(child, z);
 }
 
 void Node::addChild(Node* child, int z, const std::string& name) {
     if (!child) return;
+    child->changed();
     child->name_ = name;
     addChild(child, z);
 }
@@ -82,6 +84,8 @@ void Node::addChild(Node* child, int z) {
 }
 
 void Node::insertChild(Node* child, int z) {
+    changed();
+    child->changed();
     child->retain();
     child->parent_ = this;
     child->z_ = z;
@@ -94,6 +98,8 @@ void Node::insertChild(Node* child, int z) {
 }
 
 void Node::detachChild(Node* child, size_t index, bool cleanup) {
+    changed();
+    child->changed();
     if (running_) {
         child->onExitTransitionDidStart();
         child->onExit();
@@ -123,7 +129,9 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
     // Exit hooks may touch the list; take it over first.
     std::vector<Node*> kids;
     kids.swap(children_);
+    changed();
     for (Node* c : kids) {
+        c->changed();
         if (running_) {
             c->onExitTransitionDidStart();
             c->onExit();
@@ -171,6 +179,7 @@ const std::vector<Node*>& Node::getChildren() const {
 
 void Node::sortAllChildren() const {
     if (!reorderDirty_) return;
+    changed();
     std::sort(children_.begin(), children_.end(), [](const Node* a, const Node* b) {
         return a->z_ < b->z_ || (a->z_ == b->z_ && a->arrival_ < b->arrival_);
     });
@@ -179,6 +188,8 @@ void Node::sortAllChildren() const {
 
 void Node::reorderChild(Node* child, int z) {
     if (!child || child->parent_ != this) return;
+    changed();
+    child->changed();
     child->z_ = z;
     child->arrival_ = ++g_arrival;
     reorderDirty_ = true;
@@ -188,6 +199,7 @@ void Node::setLocalZOrder(int z) {
     if (parent_) {
         parent_->reorderChild(this, z);
     } else {
+        changed();
         z_ = z;
     }
 }
@@ -262,6 +274,7 @@ bool Node::isVisibleInTree() const {
 }
 
 void Node::setOpacity(uint8_t opacity) {
+    changed();
     s_.opacity_ = opacity;
     uint8_t parentOpacity = 255;
     if (parent_ && parent_->s_.cascadeOpacity_) parentOpacity = parent_->s_.displayedOpacity_;
@@ -273,6 +286,7 @@ void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
     // Unchanged, the children already show what follows from it: a tree added under a cascading parent
     // is not walked again at every level.
     if (shown == s_.displayedOpacity_) return;
+    changed();
     s_.displayedOpacity_ = shown;
     if (s_.cascadeOpacity_)
         for (Node* c : children_)
@@ -280,6 +294,7 @@ void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
 }
 
 void Node::setColor(const Color3B& c) {
+    changed();
     s_.color_ = c;
     Color3B parentColor = Color3B::WHITE;
     if (parent_ && parent_->s_.cascadeColor_) parentColor = parent_->s_.displayedColor_;
@@ -290,6 +305,7 @@ void Node::updateDisplayedColor(const Color3B& p) {
     const Color3B shown(static_cast<uint8_t>(s_.color_.r * p.r / 255), static_cast<uint8_t>(s_.color_.g * p.g / 255),
                         static_cast<uint8_t>(s_.color_.b * p.b / 255));
     if (shown == s_.displayedColor_) return;
+    changed();
     s_.displayedColor_ = shown;
     if (s_.cascadeColor_)
         for (Node* c : children_)
@@ -298,6 +314,7 @@ void Node::updateDisplayedColor(const Color3B& p) {
 
 void Node::setCascadeOpacityEnabled(bool on) {
     if (s_.cascadeOpacity_ == on) return;
+    changed();
     s_.cascadeOpacity_ = on;
     for (Node* c : children_)
         c->updateDisplayedOpacity(on ? s_.displayedOpacity_ : 255);
@@ -305,6 +322,7 @@ void Node::setCascadeOpacityEnabled(bool on) {
 
 void Node::setCascadeColorEnabled(bool on) {
     if (s_.cascadeColor_ == on) return;
+    changed();
     s_.cascadeColor_ = on;
     for (Node* c : children_)
         c->updateDisplayedColor(on ? s_.displayedColor_ : Color3B::WHITE);
@@ -450,6 +468,7 @@ void Node::resume() {
 
 void Node::addTouchListener(TouchListener* l) {
     if (!l) return;
+    changed();
     if (!listeners_) listeners_ = std::make_unique<Listeners>();
     l->setOwner(this);
     listeners_->touch.emplace_back(l);
@@ -457,6 +476,7 @@ void Node::addTouchListener(TouchListener* l) {
 
 void Node::removeTouchListener(TouchListener* l) {
     if (!listeners_ || !l) return;
+    changed();
     auto& v = listeners_->touch;
     for (auto it = v.begin(); it != v.end(); ++it) {
         if (it->get() == l) {
@@ -469,6 +489,7 @@ void Node::removeTouchListener(TouchListener* l) {
 
 void Node::addKeyListener(KeyListener* l) {
     if (!l) return;
+    changed();
     if (!listeners_) listeners_ = std::make_unique<Listeners>();
     l->setOwner(this);
     listeners_->key.emplace_back(l);
@@ -476,6 +497,7 @@ void Node::addKeyListener(KeyListener* l) {
 
 void Node::removeKeyListener(KeyListener* l) {
     if (!listeners_ || !l) return;
+    changed();
     auto& v = listeners_->key;
     for (auto it = v.begin(); it != v.end(); ++it) {
         if (it->get() == l) {
@@ -491,6 +513,11 @@ void Node::removeKeyListener(KeyListener* l) {
 bool Node::restorable() const { return typeid(*this) == typeid(Node); }
 
 void Node::restoreFrom(const Node& fresh) { restoreNodeState(fresh); }
+
+void Node::restoreUnchanged(const Node& fresh) {
+    expireWeakRefs();
+    transitionFinished_ = fresh.transitionFinished_;
+}
 
 void Node::restoreNodeState(const Node& fresh, TouchListener* keep) {
     if (filed_) {

@@ -27,13 +27,25 @@ public:
 
     // Identity.
     const std::string& getName() const { return name_; }
-    virtual void setName(const std::string& name) { name_ = name; }
+    virtual void setName(const std::string& name) {
+        changed();
+        name_ = name;
+    }
     int getTag() const { return tag_; }
-    virtual void setTag(int tag) { tag_ = tag; }
+    virtual void setTag(int tag) {
+        changed();
+        tag_ = tag;
+    }
     void* getUserData() const { return userData_; }
-    void setUserData(void* data) { userData_ = data; }
+    void setUserData(void* data) {
+        changed();
+        userData_ = data;
+    }
     Ref* getUserObject() const { return userObject_.get(); }
-    void setUserObject(Ref* object) { userObject_ = object; }
+    void setUserObject(Ref* object) {
+        changed();
+        userObject_ = object;
+    }
 
     // Children, kept sorted by z-order and then by arrival (a re-ordered child arrives anew).
     virtual void addChild(Node* child);
@@ -59,7 +71,10 @@ public:
     // Room for that many more children, for a maker that knows how many it will add.
     void reserveChildren(size_t more) { children_.reserve(children_.size() + more); }
     Node* getParent() const { return parent_; }
-    void setParent(Node* parent) { parent_ = parent; }
+    void setParent(Node* parent) {
+        changed();
+        parent_ = parent;
+    }
     virtual void reorderChild(Node* child, int localZOrder);
     void sortAllChildren() const;
 
@@ -70,7 +85,10 @@ public:
     unsigned getOrderOfArrival() const { return arrival_; }
 
     // Transform. Rotation is in degrees, clockwise; skew in degrees.
-    virtual void setPosition(const Vec2& p) { s_.position_ = p; }
+    virtual void setPosition(const Vec2& p) {
+        changed();
+        s_.position_ = p;
+    }
     void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
     const Vec2& getPosition() const { return s_.position_; }
     void getPosition(float* x, float* y) const {
@@ -81,37 +99,70 @@ public:
     void setPositionY(float y) { setPosition(Vec2(s_.position_.x, y)); }
     float getPositionX() const { return s_.position_.x; }
     float getPositionY() const { return s_.position_.y; }
-    virtual void setAnchorPoint(const Vec2& a) { s_.anchor_ = a; }
+    virtual void setAnchorPoint(const Vec2& a) {
+        changed();
+        s_.anchor_ = a;
+    }
     const Vec2& getAnchorPoint() const { return s_.anchor_; }
     Vec2 getAnchorPointInPoints() const { return {s_.anchor_.x * s_.size_.width, s_.anchor_.y * s_.size_.height}; }
-    virtual void setContentSize(const Size& s) { s_.size_ = s; }
+    virtual void setContentSize(const Size& s) {
+        changed();
+        s_.size_ = s;
+    }
     const Size& getContentSize() const { return s_.size_; }
-    virtual void setScale(float s) { s_.scaleX_ = s_.scaleY_ = s; }
+    virtual void setScale(float s) {
+        changed();
+        s_.scaleX_ = s_.scaleY_ = s;
+    }
     void setScale(float sx, float sy) {
         setScaleX(sx);
         setScaleY(sy);
     }
-    virtual void setScaleX(float s) { s_.scaleX_ = s; }
-    virtual void setScaleY(float s) { s_.scaleY_ = s; }
+    virtual void setScaleX(float s) {
+        changed();
+        s_.scaleX_ = s;
+    }
+    virtual void setScaleY(float s) {
+        changed();
+        s_.scaleY_ = s;
+    }
     // The x scale when x and y differ, as callers that set one scale expect.
     float getScale() const { return s_.scaleX_; }
     float getScaleX() const { return s_.scaleX_; }
     float getScaleY() const { return s_.scaleY_; }
-    virtual void setRotation(float degrees) { s_.rotation_ = degrees; }
+    virtual void setRotation(float degrees) {
+        changed();
+        s_.rotation_ = degrees;
+    }
     float getRotation() const { return s_.rotation_; }
-    virtual void setSkewX(float degrees) { s_.skewX_ = degrees; }
-    virtual void setSkewY(float degrees) { s_.skewY_ = degrees; }
+    virtual void setSkewX(float degrees) {
+        changed();
+        s_.skewX_ = degrees;
+    }
+    virtual void setSkewY(float degrees) {
+        changed();
+        s_.skewY_ = degrees;
+    }
     float getSkewX() const { return s_.skewX_; }
     float getSkewY() const { return s_.skewY_; }
     // Flipping mirrors what the node shows, not its frame.
-    virtual void setFlippedX(bool f) { s_.flipX_ = f; }
-    virtual void setFlippedY(bool f) { s_.flipY_ = f; }
+    virtual void setFlippedX(bool f) {
+        changed();
+        s_.flipX_ = f;
+    }
+    virtual void setFlippedY(bool f) {
+        changed();
+        s_.flipY_ = f;
+    }
     bool isFlippedX() const { return s_.flipX_; }
     bool isFlippedY() const { return s_.flipY_; }
 
     // When on, the position names the corner of the content; the anchor stays the pivot for rotation
     // and scale. Scenes and layers work this way.
-    void setIgnoreAnchorPointForPosition(bool on) { s_.ignoreAnchor_ = on; }
+    void setIgnoreAnchorPointForPosition(bool on) {
+        changed();
+        s_.ignoreAnchor_ = on;
+    }
     bool isIgnoreAnchorPointForPosition() const { return s_.ignoreAnchor_; }
 
     // Spaces. The node space has its origin at the bottom-left corner of the content.
@@ -128,7 +179,10 @@ public:
     Rect getWorldBoundingBox() const;
 
     // Look. Opacity and colour pass to the children only when cascading is on (off by default).
-    virtual void setVisible(bool v) { s_.visible_ = v; }
+    virtual void setVisible(bool v) {
+        changed();
+        s_.visible_ = v;
+    }
     bool isVisible() const { return s_.visible_; }
     // Visible itself and through every ancestor.
     bool isVisibleInTree() const;
@@ -207,8 +261,17 @@ public:
     // Where a keeper of made trees notes this node without holding it; cleared when the node goes, so
     // that a node a screen took off and let go is freed as ever (and a late use of it still caught).
     void setKeptSlot(Node** slot) { keptSlot_ = slot; }
+    // Whether anything was changed in the node since the keeper last made it what a new one is (its
+    // state, its listeners, what it filed, its place among its siblings); only changed nodes are
+    // restored. Every member that changes the node's state marks it.
+    bool isChanged() const { return changed_ || filed_; }
+    void clearChanged() { changed_ = false; }
+    // What even an unchanged node of a closed screen is made again: its weak handles expire, and the
+    // scene it left leaves no mark.
+    void restoreUnchanged(const Node& fresh);
 
 protected:
+    void changed() const { changed_ = true; }
     // The state every node has, as `fresh` has it: the first step of a class's restoreFrom. Of the
     // listeners only `keep` stays (a widget's own, which it would make again).
     void restoreNodeState(const Node& fresh, TouchListener* keep = nullptr);
@@ -259,6 +322,7 @@ private:
     RefPtr<Ref> userObject_;
     std::unique_ptr<Listeners> listeners_;
     Node** keptSlot_ = nullptr;
+    mutable bool changed_ = true;
 };
 
 } // namespace gx

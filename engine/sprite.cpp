@@ -49,6 +49,7 @@ bool Sprite::initWithFile(const std::string& file) {
 }
 
 bool Sprite::initWithFile(const std::string& file, const Rect& rect) {
+    changed();
     if (file.empty() || !TextureCache::instance().exists(file)) return false;
     init();
     texture_ = file;
@@ -71,6 +72,7 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
 void Sprite::setTexture(const std::string& file) { showTexture(file, TextureCache::instance().info(file)); }
 
 void Sprite::showTexture(const std::string& file, const TextureCache::Info& found) {
+    changed();
     texture_ = file;
     frame_.reset();
     if (found.sized) {
@@ -82,12 +84,14 @@ void Sprite::showTexture(const std::string& file, const TextureCache::Info& foun
 }
 
 void Sprite::setTextureRect(const Rect& rect) {
+    changed();
     rect_ = rect;
     frame_.reset();
     setContentSize(rect.size);
 }
 
 void Sprite::setSpriteFrame(SpriteFrame* frame) {
+    changed();
     if (!frame) return;
     frame_ = frame;
     texture_ = frame->getTexturePath();
@@ -100,7 +104,10 @@ void Sprite::setSpriteFrame(const std::string& name) {
 }
 
 SpriteFrame* Sprite::getSpriteFrame() const {
-    if (!frame_) frame_ = SpriteFrame::create(texture_, rect_);
+    if (!frame_) {
+        changed();
+        frame_ = SpriteFrame::create(texture_, rect_);
+    }
     return frame_.get();
 }
 

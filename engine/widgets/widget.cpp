@@ -96,6 +96,7 @@ bool Widget::init() {
 }
 
 void Widget::setTouchEnabled(bool enabled) {
+    changed();
     if (enabled == touchEnabled_) return;
     touchEnabled_ = enabled;
     if (enabled) {
@@ -114,22 +115,26 @@ void Widget::setTouchEnabled(bool enabled) {
 }
 
 void Widget::setSwallowTouches(bool swallow) {
+    changed();
     swallow_ = swallow;
     if (listener_) listener_->setSwallowTouches(swallow);
 }
 
 void Widget::setEnabled(bool enabled) {
+    changed();
     enabled_ = enabled;
     setBright(enabled);
     if (!enabled) setHighlighted(false);
 }
 
 void Widget::setBright(bool bright) {
+    changed();
     bright_ = bright;
     onPressStateChanged();
 }
 
 void Widget::setHighlighted(bool highlighted) {
+    changed();
     if (highlighted == highlighted_) return;
     highlighted_ = highlighted;
     onPressStateChanged();
@@ -148,7 +153,10 @@ bool Widget::isClippingParentContainsPoint(const Vec2& worldPoint) const {
     return true;
 }
 
-void Widget::ignoreContentAdaptWithSize(bool ignore) { ignoreSize_ = ignore; }
+void Widget::ignoreContentAdaptWithSize(bool ignore) {
+    changed();
+    ignoreSize_ = ignore;
+}
 
 void Widget::setContentSize(const Size& size) {
     Node::setContentSize(size);
@@ -163,6 +171,7 @@ void Widget::emit(TouchEventType type) {
 }
 
 bool Widget::onTouchBegan(Touch* touch, Event*) {
+    changed();
     if (!touchEnabled_ || !enabled_ || !isVisibleInTree() || !isRunning()) return false;
     const Vec2 p = touch->getLocation();
     if (!hitTest(p) || !isClippingParentContainsPoint(p)) return false;
@@ -173,12 +182,14 @@ bool Widget::onTouchBegan(Touch* touch, Event*) {
 }
 
 void Widget::onTouchMoved(Touch* touch, Event*) {
+    changed();
     touchMoved_ = touch->getLocation();
     setHighlighted(hitTest(touchMoved_));
     emit(TouchEventType::MOVED);
 }
 
 void Widget::onTouchEnded(Touch* touch, Event*) {
+    changed();
     touchEnded_ = touch->getLocation();
     const bool inside = hitTest(touchEnded_) && isClippingParentContainsPoint(touchEnded_);
     setHighlighted(false);
@@ -186,12 +197,14 @@ void Widget::onTouchEnded(Touch* touch, Event*) {
 }
 
 void Widget::onTouchCancelled(Touch* touch, Event*) {
+    changed();
     touchEnded_ = touch->getLocation();
     setHighlighted(false);
     emit(TouchEventType::CANCELED);
 }
 
 void Widget::copyProperties(const Widget* model) {
+    changed();
     ignoreSize_ = model->ignoreSize_;
     copyNodeProperties(this, model);
     setTouchEnabled(model->touchEnabled_);
@@ -261,9 +274,13 @@ bool Layout::init() {
     return true;
 }
 
-void Layout::setBackGroundImage(const std::string& file, TextureResType) { bgImage_ = file; }
+void Layout::setBackGroundImage(const std::string& file, TextureResType) {
+    changed();
+    bgImage_ = file;
+}
 
 void Layout::copySpecialProperties(const Widget* model) {
+    changed();
     auto* m = static_cast<const Layout*>(model);
     bgType_ = m->bgType_;
     bgColor_ = m->bgColor_;
@@ -283,17 +300,20 @@ ImageView* ImageView::create(const std::string& file, TextureResType type) {
 }
 
 void ImageView::loadTexture(const std::string& file, TextureResType type) {
+    changed();
     const TextureCache::Info found = findPicture(file, type);
     picture_.set(file, type, found.exists, found.name);
     if (isIgnoreContentAdaptWithSize() && !scale9_ && found.sized) setContentSize(found.size);
 }
 
 void ImageView::setScale9Enabled(bool on) {
+    changed();
     scale9_ = on;
     if (on) ignoreContentAdaptWithSize(false);
 }
 
 void ImageView::copySpecialProperties(const Widget* model) {
+    changed();
     auto* m = static_cast<const ImageView*>(model);
     // Most pictures are as they were (a kept tree made again copies every one).
     if (!(picture_ == m->picture_)) picture_ = m->picture_;
@@ -325,22 +345,26 @@ void Button::loadTextures(const std::string& normal, const std::string& pressed,
 }
 
 void Button::loadTextureNormal(const std::string& file, TextureResType type) {
+    changed();
     const TextureCache::Info found = findPicture(file, type);
     normal_.set(file, type, found.exists, found.name);
     if (isIgnoreContentAdaptWithSize() && !scale9_ && found.sized) setContentSize(found.size);
 }
 
 void Button::loadTexturePressed(const std::string& file, TextureResType type) {
+    changed();
     const TextureCache::Info found = findPicture(file, type);
     pressed_.set(file, type, found.exists, found.name);
 }
 
 void Button::loadTextureDisabled(const std::string& file, TextureResType type) {
+    changed();
     const TextureCache::Info found = findPicture(file, type);
     disabled_.set(file, type, found.exists, found.name);
 }
 
 void Button::adaptSize() {
+    changed();
     Size s;
     if (isIgnoreContentAdaptWithSize() && !scale9_ && pictureSize(normal_.file(), normal_.type, &s))
         setContentSize(s);
@@ -353,26 +377,31 @@ const std::string& Button::getShownFile() const {
 }
 
 void Button::setScale9Enabled(bool on) {
+    changed();
     scale9_ = on;
     if (on) ignoreContentAdaptWithSize(false);
 }
 
 void Button::setScale(float s) {
+    changed();
     baseScaleX_ = baseScaleY_ = s;
     Widget::setScale(zoomed_ ? s * (1.f + zoomScale_) : s);
 }
 
 void Button::setScaleX(float s) {
+    changed();
     baseScaleX_ = s;
     Widget::setScaleX(zoomed_ ? s * (1.f + zoomScale_) : s);
 }
 
 void Button::setScaleY(float s) {
+    changed();
     baseScaleY_ = s;
     Widget::setScaleY(zoomed_ ? s * (1.f + zoomScale_) : s);
 }
 
 void Button::onPressStateChanged() {
+    changed();
     const bool zoom = zoomOnPress_ && isHighlighted() && isEnabled();
     if (zoom == zoomed_) return;
     zoomed_ = zoom;
@@ -382,6 +411,7 @@ void Button::onPressStateChanged() {
 }
 
 void Button::copySpecialProperties(const Widget* model) {
+    changed();
     auto* m = static_cast<const Button*>(model);
     normal_ = m->normal_;
     pressed_ = m->pressed_;
@@ -414,6 +444,7 @@ Text* Text::create(const std::string& text, const std::string& font, float fontS
 }
 
 void Text::setString(const std::string& text) {
+    changed();
     text_ = text;
     adaptSize();
 }
@@ -421,11 +452,13 @@ void Text::setString(const std::string& text) {
 size_t Text::getStringLength() const { return codePointCount(text_); }
 
 void Text::setFontSize(float size) {
+    changed();
     fontSize_ = size;
     adaptSize();
 }
 
 void Text::setTextAreaSize(const Size& size) {
+    changed();
     area_ = size;
     ignoreContentAdaptWithSize(size.width <= 0 && size.height <= 0);
     if (!isIgnoreContentAdaptWithSize()) setContentSize(size);
@@ -442,10 +475,12 @@ int Text::getLineCount() const {
 }
 
 void Text::adaptSize() {
+    changed();
     if (isIgnoreContentAdaptWithSize()) setContentSize(getAutoRenderSize());
 }
 
 void Text::copySpecialProperties(const Widget* model) {
+    changed();
     auto* m = static_cast<const Text*>(model);
     text_ = m->text_;
     font_ = m->font_;
@@ -469,6 +504,7 @@ TextAtlas* TextAtlas::create(const std::string& text, const std::string& charMap
 
 void TextAtlas::setProperty(const std::string& text, const std::string& charMapFile, int itemWidth,
                             int itemHeight, const std::string& startChar) {
+    changed();
     charMap_ = charMapFile;
     itemWidth_ = std::max(0, itemWidth);
     itemHeight_ = std::max(0, itemHeight);
@@ -477,17 +513,20 @@ void TextAtlas::setProperty(const std::string& text, const std::string& charMapF
 }
 
 void TextAtlas::setString(const std::string& text) {
+    changed();
     text_ = text;
     adaptSize();
 }
 
 void TextAtlas::adaptSize() {
+    changed();
     if (isIgnoreContentAdaptWithSize())
         setContentSize(
             Size(static_cast<float>(text_.size()) * itemWidth_, text_.empty() ? 0.f : float(itemHeight_)));
 }
 
 void TextAtlas::copySpecialProperties(const Widget* model) {
+    changed();
     auto* m = static_cast<const TextAtlas*>(model);
     text_ = m->text_;
     charMap_ = m->charMap_;

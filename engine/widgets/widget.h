@@ -44,8 +44,17 @@ public:
     bool isHighlighted() const { return highlighted_; }
     void setHighlighted(bool highlighted);
 
-    void addTouchEventListener(ccWidgetTouchCallback cb) { touchCallback_ = std::move(cb); }
-    void addClickEventListener(ccWidgetClickCallback cb) { clickCallback_ = std::move(cb); }
+    void addTouchEventListener(ccWidgetTouchCallback cb) {
+
+        changed();
+
+        touchCallback_ = std::move(cb);
+
+    }
+    void addClickEventListener(ccWidgetClickCallback cb) {
+        changed();
+        clickCallback_ = std::move(cb);
+    }
 
     // Whether a point in world (design) space lies inside the widget's content rectangle.
     virtual bool hitTest(const Vec2& worldPoint) const;
@@ -118,15 +127,30 @@ public:
     static Layout* create();
     bool init() override;
 
-    void setBackGroundColorType(BackGroundColorType t) { bgType_ = t; }
+    void setBackGroundColorType(BackGroundColorType t) {
+
+        changed();
+
+        bgType_ = t;
+
+    }
     BackGroundColorType getBackGroundColorType() const { return bgType_; }
-    void setBackGroundColor(const Color3B& c) { bgColor_ = c; }
+    void setBackGroundColor(const Color3B& c) {
+        changed();
+        bgColor_ = c;
+    }
     const Color3B& getBackGroundColor() const { return bgColor_; }
-    void setBackGroundColorOpacity(uint8_t o) { bgOpacity_ = o; }
+    void setBackGroundColorOpacity(uint8_t o) {
+        changed();
+        bgOpacity_ = o;
+    }
     uint8_t getBackGroundColorOpacity() const { return bgOpacity_; }
     void setBackGroundImage(const std::string& file, TextureResType type = TextureResType::LOCAL);
     const std::string& getBackGroundImageFile() const { return bgImage_; }
-    void setClippingEnabled(bool on) { clipping_ = on; }
+    void setClippingEnabled(bool on) {
+        changed();
+        clipping_ = on;
+    }
     bool isClippingEnabled() const { return clipping_; }
 
 protected:
@@ -182,9 +206,15 @@ public:
     bool hasTexture() const { return picture_.exists; }
     void setScale9Enabled(bool on);
     bool isScale9Enabled() const { return scale9_; }
-    void setCapInsets(const Rect& r) { capInsets_ = r; }
+    void setCapInsets(const Rect& r) {
+        changed();
+        capInsets_ = r;
+    }
     const Rect& getCapInsets() const { return capInsets_; }
-    void setTextureRect(const Rect& r) { textureRect_ = r; }
+    void setTextureRect(const Rect& r) {
+        changed();
+        textureRect_ = r;
+    }
     const Rect& getTextureRect() const { return textureRect_; }
 
 protected:
@@ -216,24 +246,48 @@ public:
     // highlighted, else normal; an empty pressed or disabled picture falls back to the normal one.
     const std::string& getShownFile() const;
 
-    void setTitleText(const std::string& text) { title_ = text; }
+    void setTitleText(const std::string& text) {
+
+        changed();
+
+        title_ = text;
+
+    }
     const std::string& getTitleText() const { return title_; }
-    void setTitleFontSize(float size) { titleFontSize_ = size; }
+    void setTitleFontSize(float size) {
+        changed();
+        titleFontSize_ = size;
+    }
     float getTitleFontSize() const { return titleFontSize_; }
-    void setTitleFontName(const std::string& name) { titleFont_ = name; }
+    void setTitleFontName(const std::string& name) {
+        changed();
+        titleFont_ = name;
+    }
     const std::string& getTitleFontName() const { return titleFont_; }
-    void setTitleColor(const Color3B& c) { titleColor_ = c; }
+    void setTitleColor(const Color3B& c) {
+        changed();
+        titleColor_ = c;
+    }
     const Color3B& getTitleColor() const { return titleColor_; }
 
     // Zoom on press: while pressed the button grows by the zoom scale (0.1: to 110 %).
-    void setPressedActionEnabled(bool on) { zoomOnPress_ = on; }
+    void setPressedActionEnabled(bool on) {
+        changed();
+        zoomOnPress_ = on;
+    }
     bool isPressedActionEnabled() const { return zoomOnPress_; }
-    void setZoomScale(float s) { zoomScale_ = s; }
+    void setZoomScale(float s) {
+        changed();
+        zoomScale_ = s;
+    }
     float getZoomScale() const { return zoomScale_; }
 
     void setScale9Enabled(bool on);
     bool isScale9Enabled() const { return scale9_; }
-    void setCapInsets(const Rect& r) { capInsets_ = r; }
+    void setCapInsets(const Rect& r) {
+        changed();
+        capInsets_ = r;
+    }
     const Rect& getCapInsets() const { return capInsets_; }
 
     void setScale(float s) override;
@@ -275,16 +329,28 @@ public:
     size_t getStringLength() const;
     void setFontSize(float size);
     float getFontSize() const { return fontSize_; }
-    void setFontName(const std::string& name) { font_ = name; }
+    void setFontName(const std::string& name) {
+        changed();
+        font_ = name;
+    }
     const std::string& getFontName() const { return font_; }
-    void setTextColor(const Color4B& c) { textColor_ = c; }
+    void setTextColor(const Color4B& c) {
+        changed();
+        textColor_ = c;
+    }
     const Color4B& getTextColor() const { return textColor_; }
     // A fixed area: the text wraps at its width (and the widget keeps that size).
     void setTextAreaSize(const Size& size);
     const Size& getTextAreaSize() const { return area_; }
-    void setTextHorizontalAlignment(TextHAlign a) { hAlign_ = a; }
+    void setTextHorizontalAlignment(TextHAlign a) {
+        changed();
+        hAlign_ = a;
+    }
     TextHAlign getTextHorizontalAlignment() const { return hAlign_; }
-    void setTextVerticalAlignment(TextVAlign a) { vAlign_ = a; }
+    void setTextVerticalAlignment(TextVAlign a) {
+        changed();
+        vAlign_ = a;
+    }
     TextVAlign getTextVerticalAlignment() const { return vAlign_; }
     // The size the text itself takes (wrapped at the area's width when one is set).
     Size getAutoRenderSize() const;

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -279,6 +280,151 @@ TEST_F(LayoutKeepTest, ATreeInUseOrHeldIsNeverHandedOut) {
     tree = LayoutLoader::createNode("K/Small.csb");
     EXPECT_NE(tree.get(), letGo);
     EXPECT_TRUE(tree->getChildByName("Panel")->getChildByName("Text"));
+}
+
+const char* kEveryKeptKind = R"({"root": {"kind": "node", "name": "Root", "size": [1334, 750], "children": [
+  {"kind": "panel", "name": "Panel", "size": [300, 200], "background_color": [1, 2, 3], "children": [
+    {"kind": "image", "name": "Image", "picture": "p.png", "position": [5, 5]},
+    {"kind": "node", "name": "Node", "children": [{"kind": "node", "name": "Inner"}]}]},
+  {"kind": "button", "name": "Button", "normal": "b.png", "position": [600, 500], "size": [80, 40]},
+  {"kind": "text", "name": "Text", "text": "x", "font_size": 20},
+  {"kind": "atlas", "name": "Atlas", "text": "12", "char_map": "n.png", "item_width": 10, "item_height": 20},
+  {"kind": "sprite", "name": "Sprite", "picture": "s.png"}
+]}})";
+
+// One change a screen may make, to one node: whatever it is, the tree comes back as new though every
+// other node of it was left as it was.
+TEST_F(LayoutKeepTest, AnyOneChangeToOneNodeIsMadeGoodWhileTheRestIsLeftAsItWas) {
+    file("K/Kinds.csb", kEveryKeptKind);
+    const std::string fresh = freshDescription("K/Kinds.csb");
+    using Op = std::function<void(Node* root)>;
+    auto at = [](const char* path, auto fn) {
+        return Op([path, fn](Node* root) {
+            Node* n = root->getChildByPath(path);
+            ASSERT_TRUE(n) << path;
+            fn(n);
+        });
+    };
+    const std::vector<std::pair<const char*, Op>> ops = {
+        {"name", at("Panel/Image", [](Node* n) { n->setName("x"); })},
+        {"tag", at("Panel/Image", [](Node* n) { n->setTag(9); })},
+        {"user data", at("Panel/Image", [](Node* n) { n->setUserData(n); })},
+        {"user object", at("Panel/Image", [](Node* n) { n->setUserObject(Node::create()); })},
+        {"z-order", at("Panel/Image", [](Node* n) { n->setLocalZOrder(-4); })},
+        {"position", at("Panel/Node/Inner", [](Node* n) { n->setPositionX(3); })},
+        {"anchor", at("Panel/Node/Inner", [](Node* n) { n->setAnchorPoint({1, 1}); })},
+        {"size", at("Panel/Node/Inner", [](Node* n) { n->setContentSize({3, 3}); })},
+        {"scale", at("Panel/Node/Inner", [](Node* n) { n->setScale(2); })},
+        {"scale x", at("Panel/Node/Inner", [](Node* n) { n->setScaleX(2); })},
+        {"scale y", at("Panel/Node/Inner", [](Node* n) { n->setScaleY(2); })},
+        {"rotation", at("Panel/Node/Inner", [](Node* n) { n->setRotation(2); })},
+        {"skew", at("Panel/Node/Inner", [](Node* n) { n->setSkewX(2); n->setSkewY(1); })},
+        {"flips", at("Panel/Node/Inner", [](Node* n) { n->setFlippedX(true); n->setFlippedY(true); })},
+        {"ignore anchor", at("Panel/Node/Inner", [](Node* n) { n->setIgnoreAnchorPointForPosition(true); })},
+        {"visible", at("Panel/Node/Inner", [](Node* n) { n->setVisible(false); })},
+        {"opacity through a cascade", at("Panel", [](Node* n) { n->setOpacity(10); })},
+        {"colour through a cascade", at("Panel", [](Node* n) { n->setColor(Color3B(1, 1, 1)); })},
+        {"cascade off", at("Panel/Node", [](Node* n) { n->setCascadeOpacityEnabled(false); n->setCascadeColorEnabled(false); })},
+        {"an action", at("Panel/Node/Inner", [](Node* n) { n->runAction(RepeatForever::create(RotateBy::create(1, 9))); })},
+        {"a timer", at("Panel/Node/Inner", [](Node* n) { n->schedule([](float) {}, 0.1f, "t"); })},
+        {"a pause", at("Panel/Node/Inner", [](Node* n) { n->pause(); })},
+        {"a touch listener", at("Panel/Node/Inner", [](Node* n) { n->addTouchListener(TouchListener::create()); })},
+        {"a key listener", at("Panel/Node/Inner", [](Node* n) { n->addKeyListener(KeyListener::create()); })},
+        {"a child added", at("Panel/Node/Inner", [](Node* n) { n->addChild(Node::create()); })},
+        {"a child named on adding", at("Panel/Node", [](Node* n) {
+             RefPtr<Node> inner(n->getChildByName("Inner"));
+             inner->removeFromParentAndCleanup(false);
+             n->addChild(inner.get(), 0, std::string("renamed"));
+         })},
+        {"a child tagged on adding", at("Panel/Node", [](Node* n) {
+             RefPtr<Node> inner(n->getChildByName("Inner"));
+             inner->removeFromParentAndCleanup(false);
+             n->addChild(inner.get(), 3, 77);
+         })},
+        {"children sorted", at("Panel", [](Node* n) { n->getChildren()[0]->setLocalZOrder(5); (void)n->getChildren(); })},
+        {"a child moved", at("Panel/Node/Inner", [](Node* n) {
+             RefPtr<Node> keep(n);
+             Node* panel = n->getParent()->getParent();
+             n->removeFromParentAndCleanup(false);
+             panel->addChild(n, -2);
+         })},
+        {"touch off", at("Button", [](Node* n) { static_cast<Widget*>(n)->setTouchEnabled(false); })},
+        {"touch on", at("Panel/Image", [](Node* n) { static_cast<Widget*>(n)->setTouchEnabled(true); })},
+        {"swallow", at("Button", [](Node* n) { static_cast<Widget*>(n)->setSwallowTouches(false); })},
+        {"enabled", at("Button", [](Node* n) { static_cast<Widget*>(n)->setEnabled(false); })},
+        {"bright", at("Button", [](Node* n) { static_cast<Widget*>(n)->setBright(false); })},
+        {"size follows", at("Button", [](Node* n) { static_cast<Widget*>(n)->ignoreContentAdaptWithSize(true); })},
+        {"callbacks", at("Button", [](Node* n) {
+             static_cast<Widget*>(n)->addClickEventListener([](Ref*) { ADD_FAILURE() << "old callback"; });
+             static_cast<Widget*>(n)->addTouchEventListener([](Ref*, TouchEventType) { ADD_FAILURE() << "old callback"; });
+         })},
+        {"a touch", at("Button", [](Node* n) { gxtest::touchDown(n->convertToWorldSpace({40, 20})); })},
+        {"panel background", at("Panel", [](Node* n) {
+             auto* p = static_cast<Layout*>(n);
+             p->setBackGroundColorType(Layout::BackGroundColorType::NONE);
+             p->setBackGroundColor(Color3B(9, 9, 9));
+             p->setBackGroundColorOpacity(3);
+             p->setBackGroundImage("q.png");
+             p->setClippingEnabled(true);
+         })},
+        {"picture", at("Panel/Image", [](Node* n) { static_cast<ImageView*>(n)->loadTexture("card_mj/mjcard/1.png"); })},
+        {"picture nine-sliced", at("Panel/Image", [](Node* n) {
+             auto* v = static_cast<ImageView*>(n);
+             v->setScale9Enabled(true);
+             v->setCapInsets({1, 1, 1, 1});
+             v->setTextureRect({0, 0, 1, 1});
+         })},
+        {"button pictures", at("Button", [](Node* n) { static_cast<Button*>(n)->loadTextures("x.png", "y.png", "z.png"); })},
+        {"button title", at("Button", [](Node* n) {
+             auto* b = static_cast<Button*>(n);
+             b->setTitleText("t");
+             b->setTitleFontSize(3);
+             b->setTitleFontName("f");
+             b->setTitleColor(Color3B(3, 3, 3));
+         })},
+        {"button zoom", at("Button", [](Node* n) {
+             auto* b = static_cast<Button*>(n);
+             b->setPressedActionEnabled(true);
+             b->setZoomScale(0.5f);
+             b->setScale(3);
+         })},
+        {"button nine-sliced", at("Button", [](Node* n) {
+             static_cast<Button*>(n)->setScale9Enabled(true);
+             static_cast<Button*>(n)->setCapInsets({2, 2, 2, 2});
+         })},
+        {"text", at("Text", [](Node* n) {
+             auto* t = static_cast<Text*>(n);
+             t->setString("longer");
+             t->setFontSize(9);
+             t->setFontName("g");
+             t->setTextColor(Color4B(1, 2, 3, 4));
+             t->setTextAreaSize({5, 5});
+             t->setTextHorizontalAlignment(TextHAlign::CENTER);
+             t->setTextVerticalAlignment(TextVAlign::CENTER);
+         })},
+        {"atlas", at("Atlas", [](Node* n) { static_cast<TextAtlas*>(n)->setString("9999"); })},
+        {"atlas property", at("Atlas", [](Node* n) { static_cast<TextAtlas*>(n)->setProperty("1", "m.png", 1, 1, "."); })},
+        {"sprite picture", at("Sprite", [](Node* n) { static_cast<Sprite*>(n)->setTexture("card_mj/mjcard/2.png"); })},
+        {"sprite rect", at("Sprite", [](Node* n) { static_cast<Sprite*>(n)->setTextureRect({1, 2, 3, 4}); })},
+        {"sprite frame", at("Sprite", [](Node* n) { static_cast<Sprite*>(n)->setSpriteFrame(SpriteFrame::create("f.png", {0, 0, 7, 7})); })},
+        {"sprite frame asked", at("Sprite", [](Node* n) { static_cast<Sprite*>(n)->getSpriteFrame(); })},
+    };
+    RefPtr<Node> tree(LayoutLoader::createNode("K/Kinds.csb"));
+    Node* const first = tree.get();
+    for (const auto& [what, op] : ops) {
+        SCOPED_TRACE(what);
+        stage.scene()->addChild(tree.get());
+        stage.advance(1.0 / 60);
+        op(tree.get());
+        stage.advance(1.0 / 60);
+        gxtest::touchCancel({0, 0});
+        tree->removeFromParent();
+        tree.reset();
+        stage.advance(1.0 / 60);
+        tree = LayoutLoader::createNode("K/Kinds.csb");
+        ASSERT_EQ(tree.get(), first);
+        EXPECT_EQ(gxtest::describeTree(tree.get()), fresh);
+    }
 }
 
 TEST_F(LayoutKeepTest, AKeptTreeWorksAsNewAndRunsNoCallbackOfItsFormerScreen) {
