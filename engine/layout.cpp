@@ -869,6 +869,8 @@ void LayoutLoader::setKeptNodeLimit(size_t nodes) { KeptTrees::instance().setLim
 
 size_t LayoutLoader::keptNodeLimit() { return KeptTrees::instance().limit(); }
 
+void LayoutLoader::tidyKeptTrees() { KeptTrees::instance().tidy(); }
+
 Node* LayoutLoader::createNodeFromText(std::string_view text, const std::string& nameForLog) {
     try {
         if (!jsonWithinDepth(text, 2 * kMaxTreeDepth + 8)) fail("the text nests too deeply");

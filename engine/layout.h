@@ -86,6 +86,9 @@ public:
     // from, to hand out again instead of making them anew; 0 keeps none (and forgets what is kept).
     static void setKeptNodeLimit(size_t nodes);
     static size_t keptNodeLimit();
+    // Makes the kept trees nothing uses any more what new ones are now (what their screens left on
+    // them goes at once) instead of when they are next handed out.
+    static void tidyKeptTrees();
     // The layout's timeline, autoreleased, or null when the file has none (or cannot be read).
     static LayoutTimeline* createTimeline(const std::string& name);
     // The file a name is read from ("X.csb" -> "X.layout.json").

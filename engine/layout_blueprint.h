@@ -106,6 +106,9 @@ public:
     Node* take(const std::string& path, const BlueprintPtr& blueprint);
     // A new tree of `blueprint`, kept when there is room.
     Node* make(const std::string& path, const BlueprintPtr& blueprint);
+    // Makes every kept tree that nothing uses what a new one is now, rather than when it is next
+    // taken: what a closed screen left on it goes at once.
+    void tidy();
     void setLimit(size_t nodes);
     size_t limit() const { return limit_; }
 
@@ -115,6 +118,7 @@ private:
         // As made, parents first. Not held: a node its screen let go is gone (and its place null).
         std::unique_ptr<Node*[]> nodes;
         size_t count = 0;
+        bool tidy = false; // made again since it was let go, and not handed out since
 
         Tree() = default;
         Tree(Tree&&) = default; // the nodes note places in the array, which moves along

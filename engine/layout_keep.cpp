@@ -17,6 +17,7 @@ KeptTrees::Tree& KeptTrees::Tree::operator=(Tree&& o) noexcept {
         root = std::move(o.root);
         nodes = std::move(o.nodes);
         count = o.count;
+        tidy = o.tidy;
         o.count = 0;
     }
     return *this;
@@ -119,19 +120,43 @@ Node* KeptTrees::take(const std::string& path, const BlueprintPtr& blueprint) {
             ++k;
             continue;
         }
-        if (!usable(*f, t)) {
-            // Something still holds part of it: it stays theirs.
-            kept_ -= t.count;
-            f->trees.erase(f->trees.begin() + static_cast<std::ptrdiff_t>(k));
-            continue;
+        if (!t.tidy) {
+            if (!usable(*f, t)) {
+                // Something still holds part of it: it stays theirs.
+                kept_ -= t.count;
+                f->trees.erase(f->trees.begin() + static_cast<std::ptrdiff_t>(k));
+                continue;
+            }
+            restore(*f, t);
         }
-        restore(*f, t);
+        t.tidy = false;
         // Like a new node, it is the caller's until the end of the step.
         root->retain();
         root->autorelease();
         return root;
     }
     return nullptr;
+}
+
+void KeptTrees::tidy() {
+    for (auto& [path, f] : files_) {
+        for (size_t k = 0; k < f.trees.size();) {
+            Tree& t = f.trees[k];
+            Node* root = t.root.get();
+            if (t.tidy || root->getReferenceCount() != 1 || root->getParent()) {
+                ++k;
+                continue;
+            }
+            if (!usable(f, t)) {
+                kept_ -= t.count;
+                f.trees.erase(f.trees.begin() + static_cast<std::ptrdiff_t>(k));
+                continue;
+            }
+            restore(f, t);
+            t.tidy = true;
+            ++k;
+        }
+    }
 }
 
 bool KeptTrees::usable(const File& f, const Tree& t) const {

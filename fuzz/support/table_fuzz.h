@@ -137,6 +137,8 @@ public:
     ~FreshTable() {
         gx::Stage::instance().reset();
         m_frames.clear();
+        // What the table left on its kept tree goes with the input that made it.
+        gx::LayoutLoader::tidyKeptTrees();
         CGlobalUnits& g = *CGlobalUnits::getInstance();
         g.m_RoomUserMap.clear();
         g.m_TableStatusMap.clear();

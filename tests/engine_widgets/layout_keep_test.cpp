@@ -458,6 +458,25 @@ TEST_F(LayoutKeepTest, AKeptTreeWorksAsNewAndRunsNoCallbackOfItsFormerScreen) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(LayoutKeepTest, TidyingMakesFreeTreesNewAtOnce) {
+    file("K/Small.csb", kSmall);
+    RefPtr<Node> tree(LayoutLoader::createNode("K/Small.csb"));
+    Node* const first = tree.get();
+    Node* extra = Node::create();
+    WeakRef<Node> left(extra);
+    tree->getChildByName("Panel")->addChild(extra);
+    tree->getChildByName("Button_ok")->setVisible(false);
+    LayoutLoader::tidyKeptTrees(); // in use: untouched
+    EXPECT_FALSE(left.expired());
+    tree.reset();
+    stage.advance(1.0 / 60);
+    LayoutLoader::tidyKeptTrees();
+    EXPECT_TRUE(left.expired());
+    tree = LayoutLoader::createNode("K/Small.csb");
+    EXPECT_EQ(tree.get(), first);
+    EXPECT_EQ(gxtest::describeTree(tree.get()), freshDescription("K/Small.csb"));
+}
+
 TEST_F(LayoutKeepTest, AChangedFileOrANewPictureIsMadeAnew) {
     file("K/Small.csb", kSmall);
     Node* first = nullptr;
