@@ -139,6 +139,9 @@ private:
     };
     File* fileFor(const std::string& path, const BlueprintPtr& blueprint);
     bool usable(const File& f, const Tree& t) const;
+    // Makes the free tree f.trees[k] what a new one is, unless something still holds part of it: then
+    // it is let go (false; the next tree takes its place).
+    bool makeNew(File& f, size_t k);
     void restore(File& f, Tree& t);
     void forgetAll();
     void forget(std::map<std::string, File>::iterator it);

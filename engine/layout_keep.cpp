@@ -107,56 +107,52 @@ Node* KeptTrees::make(const std::string& path, const BlueprintPtr& blueprint) {
     return root;
 }
 
+namespace {
+
+// In use: in a scene, or held by whoever made it this step.
+bool inUse(const Node* root) { return root->getReferenceCount() != 1 || root->getParent(); }
+
+} // namespace
+
+bool KeptTrees::makeNew(File& f, size_t k) {
+    Tree& t = f.trees[k];
+    if (t.tidy) return true;
+    if (!usable(f, t)) {
+        // Something still holds part of it: it stays theirs.
+        kept_ -= t.count;
+        f.trees.erase(f.trees.begin() + static_cast<std::ptrdiff_t>(k));
+        return false;
+    }
+    restore(f, t);
+    t.tidy = true;
+    return true;
+}
+
 Node* KeptTrees::take(const std::string& path, const BlueprintPtr& blueprint) {
     auto it = files_.find(path);
     if (it == files_.end()) return nullptr;
     File* f = fileFor(path, blueprint);
     if (!f) return nullptr;
     for (size_t k = 0; k < f->trees.size();) {
-        Tree& t = f->trees[k];
-        Node* root = t.root.get();
-        // In use: in a scene, or held by whoever made it this step.
-        if (root->getReferenceCount() != 1 || root->getParent()) {
+        if (inUse(f->trees[k].root.get())) {
             ++k;
             continue;
         }
-        if (!t.tidy) {
-            if (!usable(*f, t)) {
-                // Something still holds part of it: it stays theirs.
-                kept_ -= t.count;
-                f->trees.erase(f->trees.begin() + static_cast<std::ptrdiff_t>(k));
-                continue;
-            }
-            restore(*f, t);
-        }
+        if (!makeNew(*f, k)) continue;
+        Tree& t = f->trees[k];
         t.tidy = false;
         // Like a new node, it is the caller's until the end of the step.
-        root->retain();
-        root->autorelease();
-        return root;
+        t.root->retain();
+        t.root->autorelease();
+        return t.root.get();
     }
     return nullptr;
 }
 
 void KeptTrees::tidy() {
-    for (auto& [path, f] : files_) {
-        for (size_t k = 0; k < f.trees.size();) {
-            Tree& t = f.trees[k];
-            Node* root = t.root.get();
-            if (t.tidy || root->getReferenceCount() != 1 || root->getParent()) {
-                ++k;
-                continue;
-            }
-            if (!usable(f, t)) {
-                kept_ -= t.count;
-                f.trees.erase(f.trees.begin() + static_cast<std::ptrdiff_t>(k));
-                continue;
-            }
-            restore(f, t);
-            t.tidy = true;
-            ++k;
-        }
-    }
+    for (auto& [path, f] : files_)
+        for (size_t k = 0; k < f.trees.size();)
+            if (inUse(f.trees[k].root.get()) || makeNew(f, k)) ++k;
 }
 
 bool KeptTrees::usable(const File& f, const Tree& t) const {
