@@ -582,7 +582,8 @@ bool CXjmjScene::OnSubGameEnd(const void* data, uint16_t size) {
             if (auto* gold = dynamic_cast<gx::ui::Text*>(find("goldCount"))) {
                 const int64_t change = r.goldChange[c];
                 if (change < 0) {
-                    gold->setString(Format("-%lld", -static_cast<long long>(change)));
+                    // The sign comes with the number: the most negative change has no positive twin.
+                    gold->setString(Format("%lld", static_cast<long long>(change)));
                     gold->setColor({0, 204, 255});
                 } else {
                     gold->setString(Format("+%lld", static_cast<long long>(change)));

@@ -28,6 +28,19 @@ protected:
     }
 };
 
+TEST_F(XjResult, TheGoldChangesAtTheLimitsShowWithTheirSigns) {
+    Build(1);
+    StartHand(2, {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x21, 0x22, 0x23, 0x24});
+    srv::End e;
+    e.winner = 1;
+    e.gold = {INT64_MIN, INT64_MAX, 0, 0};
+    ASSERT_TRUE(Feed(109, srv::gameEnd(e)));
+    stage.advance(1.6);
+    // Rows from the banker 2: chair 1 in row 1, chair 0 in row 2.
+    EXPECT_EQ(Text(In(2, "goldCount")), "-9223372036854775808");
+    EXPECT_EQ(Text(In(1, "goldCount")), "+9223372036854775807");
+}
+
 TEST_F(XjResult, RowsFromTheBankerWithBadgesTaiItemsAndGold) {
     Build(1);
     StartHand(2, {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x21, 0x22, 0x23, 0x24});
