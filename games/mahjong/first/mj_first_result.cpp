@@ -289,7 +289,8 @@ void FirstSceneBase::FillResultRow(int row, uint16_t c, const GameEnd& r, float 
     if (auto* gold = dynamic_cast<gx::ui::Text*>(find("goldCount"))) {
         const int64_t change = r.score[c];
         if (change < 0) {
-            gold->setString(Format("-%lld", -static_cast<long long>(change)));
+            // The sign comes with the number: the most negative change has no positive twin.
+            gold->setString(Format("%lld", static_cast<long long>(change)));
             gold->setColor({0, 204, 255});
         } else {
             gold->setString(Format("+%lld", static_cast<long long>(change)));

@@ -183,7 +183,8 @@ void MJSceneBase::FillResultRow(int u, uint16_t c, const EndShown& r, float dela
     if (auto* gold = dynamic_cast<gx::ui::Text*>(find("goldCount"))) {
         const int64_t change = r.goldChange[c];
         if (change < 0) {
-            gold->setString(Format("-%lld", -static_cast<long long>(change)));
+            // The sign comes with the number: the most negative change has no positive twin.
+            gold->setString(Format("%lld", static_cast<long long>(change)));
             gold->setColor({0, 204, 255});
         } else {
             gold->setString(Format("+%lld", static_cast<long long>(change)));

@@ -43,6 +43,19 @@ protected:
     }
 };
 
+TEST_F(MJResult, GoldChangesAtTheLimitsShowWithTheirSigns) {
+    Start(4, 1);
+    srv::GameEnd e;
+    e.gold[0] = INT64_MAX;
+    e.gold[2] = INT64_MIN;
+    for (int c = 0; c < 4; ++c)
+        e.hands[c] = Bytes(c == 0 ? 14 : 13, 0x12);
+    ASSERT_TRUE(Feed(109, srv::gameEnd(e)));
+    // Rows: banker 1, then 0, 3, 2.
+    EXPECT_EQ(Text(Row(1, "goldCount")), "+9223372036854775807");
+    EXPECT_EQ(Text(Row(3, "goldCount")), "-9223372036854775808");
+}
+
 TEST_F(MJResult, RowsStartWithTheBankerAndCarryTheirBadges) {
     Start(4, 1);
     srv::GameEnd e;
