@@ -252,34 +252,33 @@ TEST_F(LayoutKeepTest, ATreeInUseOrHeldIsNeverHandedOut) {
     RefPtr<Node> held(shown->getChildByName("Panel")->getChildByName("Image"));
     held->setName("still mine");
     shown->removeFromParent();
-    Node* closed = shown.get();
     shown.reset();
     other.reset();
     stage.advance(1.0 / 60);
-    std::vector<Node*> handed;
-    for (int i = 0; i < 3; ++i) {
-        handed.push_back(LayoutLoader::createNode("K/Small.csb"));
-        handed.back()->retain();
+    // The held node is alive, so no other live node can share its address: it is in no tree handed out.
+    std::vector<RefPtr<Node>> handed;
+    for (int i = 0; i < 3; ++i)
+        handed.emplace_back(LayoutLoader::createNode("K/Small.csb"));
+    for (const RefPtr<Node>& n : handed) {
+        EXPECT_FALSE(isAncestor(n.get(), held.get()));
+        EXPECT_NE(n->getChildByName("Panel")->getChildByName("Image"), held.get());
     }
-    for (Node* n : handed) {
-        EXPECT_NE(n, closed);
-        n->release();
-    }
+    handed.clear();
     EXPECT_EQ(held->getName(), "still mine");
     stage.advance(1.0 / 60);
 
     // A node its screen took off and let go is freed, as ever: its tree is not whole and goes too.
     RefPtr<Node> tree(LayoutLoader::createNode("K/Small.csb"));
     stage.advance(1.0 / 60);
-    Node* const letGo = tree.get();
     WeakRef<Node> text(tree->getChildByName("Panel")->getChildByName("Text"));
     tree->getChildByName("Panel")->getChildByName("Text")->removeFromParent();
     EXPECT_TRUE(text.expired());
     tree.reset();
     stage.advance(1.0 / 60);
+    // The next one is whole, as a new tree of the file is, not the one missing its text.
     tree = LayoutLoader::createNode("K/Small.csb");
-    EXPECT_NE(tree.get(), letGo);
-    EXPECT_TRUE(tree->getChildByName("Panel")->getChildByName("Text"));
+    ASSERT_TRUE(tree->getChildByName("Panel")->getChildByName("Text"));
+    EXPECT_EQ(gxtest::describeTree(tree.get()), freshDescription("K/Small.csb"));
 }
 
 const char* kEveryKeptKind = R"({"root": {"kind": "node", "name": "Root", "size": [1334, 750], "children": [
@@ -479,25 +478,21 @@ TEST_F(LayoutKeepTest, TidyingMakesFreeTreesNewAtOnce) {
 
 TEST_F(LayoutKeepTest, AChangedFileOrANewPictureIsMadeAnew) {
     file("K/Small.csb", kSmall);
-    Node* first = nullptr;
-    {
-        RefPtr<Node> tree(LayoutLoader::createNode("K/Small.csb"));
-        first = tree.get();
-    }
+    // A tree kept from before would show what the picture or the file was then.
+    { RefPtr<Node> tree(LayoutLoader::createNode("K/Small.csb")); }
     stage.advance(1.0 / 60);
     TextureCache::instance().addPicture("p.png", Size(31, 32));
     RefPtr<Node> tree(LayoutLoader::createNode("K/Small.csb"));
-    EXPECT_NE(tree.get(), first);
     EXPECT_EQ(tree->getChildByName("Panel")->getChildByName("Image")->getContentSize(), Size(31, 32));
-    first = tree.get();
     tree.reset();
     stage.advance(1.0 / 60);
     std::string changed = kSmall;
     changed.replace(changed.find("\"x\""), 3, "\"y\"");
     file("K/Small.csb", changed);
     tree = LayoutLoader::createNode("K/Small.csb");
-    EXPECT_NE(tree.get(), first);
     EXPECT_EQ(static_cast<Text*>(tree->getChildByName("Panel")->getChildByName("Text"))->getString(), "y");
+    EXPECT_EQ(tree->getChildByName("Panel")->getChildByName("Image")->getContentSize(), Size(31, 32));
+    EXPECT_EQ(gxtest::describeTree(tree.get()), freshDescription("K/Small.csb"));
     TextureCache::instance().clear();
 }
 
