@@ -141,7 +141,9 @@ TEST_F(Opening, LookerWithoutLeaveSeesOnlyBacks) {
     ASSERT_EQ(row.size(), 39u);
     EXPECT_TRUE(std::all_of(row.begin(), row.end(), [](uint8_t c) { return c == 0; }));
     EXPECT_TRUE(Feed(109, srv::sendBack(srv::Game::RereZa, 20, Hand(6, 40), Hand(39), 2, 0)));
-    EXPECT_TRUE(std::all_of(Row().begin(), Row().end(), [](uint8_t c) { return c == 0; }));
+    const Bytes withBottom = Row();
+    ASSERT_FALSE(withBottom.empty());
+    EXPECT_TRUE(std::all_of(withBottom.begin(), withBottom.end(), [](uint8_t c) { return c == 0; }));
     scene->updateLookonState(true);
     EXPECT_NE(Row()[0], 0);
 }
