@@ -25,7 +25,6 @@
 #include <deque>
 #include <fstream>
 #include <map>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -185,8 +184,8 @@ public:
     // nodes costs more than most inputs' records, so an input makes one table; the tables share nothing
     // a record of one could reach in another.
     size_t pin(size_t slot) {
-        if (!m_pinned) m_pinned = slot;
-        return *m_pinned;
+        if (m_pinned == kNone) m_pinned = slot;
+        return m_pinned;
     }
     Scene* get(size_t slot, uint16_t kind, uint16_t chairs) {
         if (!m_tried[slot]) {
@@ -200,7 +199,9 @@ private:
     FreshTable& m_world;
     Scene* m_tables[N] = {};
     bool m_tried[N] = {};
-    std::optional<size_t> m_pinned;
+    // Not an optional: g++ at -O2 takes its value for unset where the flag says it is set.
+    static constexpr size_t kNone = N;
+    size_t m_pinned = kNone;
 };
 
 // Older targets' set-up: quiets the log, makes the own user 1000 and seats `count` playing users (1000

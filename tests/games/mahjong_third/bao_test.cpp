@@ -5,6 +5,8 @@
 #include "tests/games/mahjong_third/table_fixture.h"
 #include "tests/support/input.h"
 
+#include <string>
+
 namespace mj3test {
 namespace {
 
@@ -144,9 +146,8 @@ TEST_P(DadArBao, TheMagicTileIsPickedFromTheOwnHandAndSent) {
         EXPECT_EQ(scene->SelectMagicCard(), c.touched);
         EXPECT_EQ(scene->SelectedSlot(), slot) << "the touched tile stays raised";
         if (c.option >= 0) {
-            char name[24];
-            std::snprintf(name, sizeof name, "select_magic_card_%d", c.option);
-            EXPECT_TRUE(gxtest::tapNode(Node(name)));
+            const std::string name = "select_magic_card_" + std::to_string(c.option);
+            EXPECT_TRUE(gxtest::tapNode(Node(name.c_str())));
             EXPECT_EQ(scene->SelectMagicIndex(), c.option);
         }
         scene->onButtonCmd(mj3::CMD_SET_MAGIC);
