@@ -142,32 +142,53 @@ std::string replaceAll(std::string s, const std::string& from, const std::string
 
 LayoutTimeline* parseTimeline(const json& t);
 
-std::vector<json> expand(const json& j) {
-    const json* r = member(j, "repeat");
-    if (!r) return {j};
-    if (!r->is_object()) fail("\"repeat\" must be an object");
-    const int count = intOr(*r, "count", -1);
-    if (count < 1 || count > kMaxRepeat) fail("\"repeat\" needs a count of 1 to 1000");
-    const int start = intOr(*r, "start", 0);
+// A node under "repeat": its own keys (not what is below it, the same for every copy) and how its copies
+// differ.
+struct Repeat {
+    json own;
+    int count = 0, start = 0, tagStep = 0;
     Vec2 step;
-    vec2Of(*r, "step", &step);
-    const int tagStep = intOr(*r, "tag_step", 0);
-    std::vector<json> out;
-    for (int i = 0; i < count; ++i) {
-        json copy = j;
-        copy.erase("repeat");
-        const std::string number = std::to_string(static_cast<int64_t>(start) + i);
+    Vec2 position;  // of the first copy
+    int64_t tag = 0; // of the first copy, before tag_step
+    // Whether "%d" stands in no text of the node but perhaps its name: its copies then differ only by
+    // name, position and tag.
+    bool onlyNameNumbered = true;
+
+    std::string number(int i) const { return std::to_string(static_cast<int64_t>(start) + i); }
+
+    // The keys of copy i, as read from a file that wrote them out.
+    json copy(int i) const {
+        json c = own;
+        const std::string n = number(i);
         // "%d" stands for the number in the node's own texts (its name, pictures, text), not in its children.
-        for (auto it = copy.begin(); it != copy.end(); ++it)
-            if (it->is_string()) *it = replaceAll(it->get<std::string>(), "%d", number);
-        Vec2 p;
-        vec2Of(copy, "position", &p);
-        copy["position"] = {p.x + step.x * i, p.y + step.y * i};
-        if (tagStep != 0)
-            copy["tag"] = static_cast<int64_t>(intOr(copy, "tag", 0)) + static_cast<int64_t>(tagStep) * i;
-        out.push_back(std::move(copy));
+        for (auto it = c.begin(); it != c.end(); ++it)
+            if (it->is_string()) *it = replaceAll(it->get<std::string>(), "%d", n);
+        c["position"] = {position.x + step.x * i, position.y + step.y * i};
+        if (tagStep != 0) c["tag"] = tag + static_cast<int64_t>(tagStep) * i;
+        return c;
     }
-    return out;
+};
+
+std::optional<Repeat> repeatOf(const json& j) {
+    const json* r = member(j, "repeat");
+    if (!r) return std::nullopt;
+    if (!r->is_object()) fail("\"repeat\" must be an object");
+    Repeat rep;
+    rep.count = intOr(*r, "count", -1);
+    if (rep.count < 1 || rep.count > kMaxRepeat) fail("\"repeat\" needs a count of 1 to 1000");
+    rep.start = intOr(*r, "start", 0);
+    vec2Of(*r, "step", &rep.step);
+    rep.tagStep = intOr(*r, "tag_step", 0);
+    rep.own = json::object();
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        if (it.key() == "repeat" || it.key() == "children") continue;
+        if (it->is_string() && it.key() != "name" && it->get_ref<const std::string&>().find("%d") != std::string::npos)
+            rep.onlyNameNumbered = false;
+        rep.own.emplace(it.key(), *it);
+    }
+    vec2Of(rep.own, "position", &rep.position);
+    if (rep.tagStep != 0) rep.tag = intOr(rep.own, "tag", 0);
+    return rep;
 }
 
 // A key that, when absent, leaves what the node already has.
@@ -488,8 +509,19 @@ struct Reader {
     std::optional<json> embeddedTimeline; // of the file readFile read last
     std::vector<KeptFile> files;
 
-    BlueprintPtr node(const json& j, int depth);
-    void children(Blueprint& b, const json& j, int depth);
+    // What is below the copies of a repeated node, read with the first and shared by the rest.
+    struct SharedChildren {
+        const json* list = nullptr; // the repeated node's "children", or null
+        bool read = false;
+        std::vector<BlueprintPtr> kids;
+        int nodes = 0; // how many nodes they make, embedded files included
+    };
+
+    // `shared`, when given, stands for the node's children (it is a copy of a repeated node).
+    BlueprintPtr node(const json& j, int depth, SharedChildren* shared = nullptr);
+    void children(Blueprint& b, const json* list, int depth);
+    // Copy i of a repeated node that differs from the first only by its name, position and tag.
+    BlueprintPtr numbered(const Blueprint& first, const Repeat& rep, int i, const SharedChildren& shared);
     std::shared_ptr<Blueprint> embedded(const json& j, int depth);
     BlueprintPtr readFile(const std::string& name, int depth);
 };
@@ -515,7 +547,7 @@ std::shared_ptr<Blueprint> Reader::embedded(const json& j, int depth) {
     return b;
 }
 
-BlueprintPtr Reader::node(const json& j, int depth) {
+BlueprintPtr Reader::node(const json& j, int depth, SharedChildren* shared) {
     if (!j.is_object()) fail("a node must be an object");
     if (depth > kMaxTreeDepth) fail("nodes nest too deeply");
     if (++nodes > LayoutLoader::kMaxNodes) fail("too many nodes");
@@ -545,7 +577,20 @@ BlueprintPtr Reader::node(const json& j, int depth) {
             });
         }
     }
-    children(*b, j, depth);
+    if (!shared) {
+        children(*b, member(j, "children"), depth);
+    } else if (!shared->read) {
+        const int before = nodes;
+        children(*b, shared->list, depth);
+        shared->kids = b->children;
+        shared->nodes = nodes - before;
+        shared->read = true;
+    } else {
+        // The same tree below each copy counts as made again.
+        nodes += shared->nodes;
+        if (nodes > LayoutLoader::kMaxNodes) fail("too many nodes");
+        b->children = shared->kids;
+    }
     if (kind == "page_view") {
         Maybe<float> threshold;
         if (member(j, "threshold")) threshold = numberOr(j, "threshold", 0);
@@ -563,20 +608,49 @@ BlueprintPtr Reader::node(const json& j, int depth) {
     return b;
 }
 
-void Reader::children(Blueprint& b, const json& j, int depth) {
-    const json* list = member(j, "children");
+void Reader::children(Blueprint& b, const json* list, int depth) {
     if (!list) return;
     if (!list->is_array()) fail("\"children\" must be a list");
     std::vector<BlueprintPtr> kids;
+    auto add = [&](BlueprintPtr child) {
+        if ((b.type & kIsListView) && !(child->type & kIsWidget)) fail("list items must be widgets");
+        if ((b.type & kIsPageView) && !(child->type & kIsLayout)) fail("pages must be panels");
+        kids.push_back(std::move(child));
+    };
     for (const json& c : *list) {
-        for (const json& one : expand(c)) {
-            BlueprintPtr child = node(one, depth + 1);
-            if ((b.type & kIsListView) && !(child->type & kIsWidget)) fail("list items must be widgets");
-            if ((b.type & kIsPageView) && !(child->type & kIsLayout)) fail("pages must be panels");
-            kids.push_back(std::move(child));
+        std::optional<Repeat> rep = repeatOf(c);
+        if (!rep) {
+            add(node(c, depth + 1));
+            continue;
         }
+        SharedChildren shared;
+        shared.list = member(c, "children");
+        BlueprintPtr first = node(rep->copy(0), depth + 1, &shared);
+        add(first);
+        for (int i = 1; i < rep->count; ++i)
+            add(first->keepable && rep->onlyNameNumbered ? numbered(*first, *rep, i, shared)
+                                                          : node(rep->copy(i), depth + 1, &shared));
     }
     b.children = std::move(kids);
+}
+
+BlueprintPtr Reader::numbered(const Blueprint& first, const Repeat& rep, int i, const SharedChildren& shared) {
+    nodes += 1 + shared.nodes;
+    if (nodes > LayoutLoader::kMaxNodes) fail("too many nodes");
+    auto b = std::make_shared<Blueprint>(first);
+    if (const json* name = member(rep.own, "name")) b->keys.name = replaceAll(name->get<std::string>(), "%d", rep.number(i));
+    // As the copy's keys would be read: the position a float, the tag within an int.
+    const float x = rep.position.x + rep.step.x * static_cast<float>(i);
+    const float y = rep.position.y + rep.step.y * static_cast<float>(i);
+    if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > 1e9f || std::fabs(y) > 1e9f)
+        fail("\"position\" is out of range");
+    b->keys.position = Vec2(x, y);
+    if (rep.tagStep != 0) {
+        const int64_t tag = rep.tag + static_cast<int64_t>(rep.tagStep) * i;
+        if (tag < INT32_MIN || tag > INT32_MAX) fail("\"tag\" is out of range");
+        b->keys.tag = static_cast<int>(tag);
+    }
+    return b;
 }
 
 BlueprintPtr Reader::readFile(const std::string& name, int depth) {

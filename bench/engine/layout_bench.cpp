@@ -1,11 +1,14 @@
 // What a game table's layout costs each time a table is made and goes: its tree made from the kept
 // blueprint, entered into the running scene, and removed and freed with it. The two layouts are the
-// largest and a small table's.
+// largest and a small table's. And what the first open of a table costs: its layout read, checked and
+// made, for the largest table layout of each family beside landlord's.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
+#include <string>
 #include <new>
 
 #include "engine/clock.h"
@@ -108,5 +111,49 @@ void BM_LayoutLife(benchmark::State& state) {
     state.SetLabel(name);
 }
 BENCHMARK(BM_LayoutLife)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+
+// The largest table layout of each family (by the size of its file), landlord's first.
+const char* const kFirstOpens[] = {
+    "Game/Arvelle/LandLayer.csb",                // landlord
+    "Game/RereZa_MJ/MaJiangLayer_xj.csb",        // mahjong, the largest file
+    "Game/ZivIzed_MJ/MaJiangLayer_ZivIzed.csb",  // mahjong, the most nodes
+    "Game/ZivIzed_DJT/DJTScene6P.csb",           // climbing
+    "Game/DadAr_VADED/VADEDScene.csb",           // tractor
+    "Game/RiviViro_VOV/RiviViro_VOVLayer.csb",   // partner
+    "Game/RazevUrudSK/RazevUrudSK.csb",          // shedding
+    "Game/Reredo_MJ/ReredoMJLayer.csb",          // wild-card mahjong
+    "Game/Reredo_WH/WahuaLayer.csb",             // wild-card flower cards (embeds a file)
+    "Game/COM_Shisanshui/ShisanshuiScene.csb",   // shisanshui
+    "Game/COM_NiuNiu/COM_NiuNiuLayer.csb",       // niuniu
+};
+
+// Each pass serves the file's same text anew from the overlay, so the reader takes it for a changed file
+// and reads it again, as on the first open after start-up; the trees kept from the pass before go
+// before the clock runs, as there are none at start-up.
+void BM_LayoutFirstOpen(benchmark::State& state) {
+    LayoutStage stage;
+    const char* name = kFirstOpens[state.range(0)];
+    const std::string path = gx::LayoutLoader::resolveName(name);
+    const std::string text = gx::FileUtils::instance().getStringFromFile(path);
+    if (text.empty() || !gx::LayoutLoader::createNode(name)) {
+        state.SkipWithError("layout missing");
+        return;
+    }
+    const size_t limit = gx::LayoutLoader::keptNodeLimit();
+    AllocationCount allocations(state);
+    for (auto _ : state) {
+        state.PauseTiming();
+        gx::LayoutLoader::setKeptNodeLimit(0);
+        gx::LayoutLoader::setKeptNodeLimit(limit);
+        gx::FileUtils::instance().addOverlayFile(path, text);
+        state.ResumeTiming();
+        gx::RefPtr<gx::Node> tree(gx::LayoutLoader::createNode(name));
+        benchmark::DoNotOptimize(tree.get());
+        gx::ReleasePool::instance().drain();
+    }
+    gx::FileUtils::instance().removeOverlayFile(path);
+    state.SetLabel(name);
+}
+BENCHMARK(BM_LayoutFirstOpen)->DenseRange(0, std::size(kFirstOpens) - 1)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -431,6 +431,65 @@ TEST_F(LayoutTest, MissingOrMalformedFilesGiveNullAndALogLine) {
     }
 }
 
+// The copies of a repeated node are read once but must be refused as if each were written out: what
+// they make all together counts against the node limit, and a copy's tag or position out of range fails
+// the file even when the first copy's is fine.
+TEST_F(LayoutTest, RepeatedCopiesAreCheckedAsIfWrittenOut) {
+    const struct {
+        const char* what;
+        const char* text;
+        const char* logPart; // nullptr: the file reads
+    } cases[] = {
+        {"copies of a subtree beyond the node limit",
+         R"({"root": {"children": [{"name": "a%d", "repeat": {"count": 1000},
+             "children": [{"name": "b%d", "repeat": {"count": 20}}]}]}})",
+         "too many nodes"},
+        {"copies of a subtree within the node limit",
+         R"({"root": {"children": [{"name": "a%d", "repeat": {"count": 1000},
+             "children": [{"name": "b%d", "repeat": {"count": 18}}]}]}})",
+         nullptr},
+        {"a later copy's tag beyond an int",
+         R"({"root": {"children": [{"name": "a%d", "tag": 2147483000, "repeat": {"count": 3, "tag_step": 400}}]}})",
+         "\"tag\" is out of range"},
+        {"a later copy's position out of range",
+         R"({"root": {"children": [{"kind": "image", "name": "a%d", "position": [999999000, 0],
+             "repeat": {"count": 3, "step": [900, 0]}}]}})",
+         "\"position\" is out of range"},
+        {"a numbered picture in a later copy", R"({"root": {"children": [{"kind": "image", "name": "a%d",
+             "picture": "p%d.png", "position": [1, 2], "repeat": {"count": 3, "step": [10, 0]}}]}})",
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        file("T/Rep.csb", c.text);
+        RefPtr<Node> root(LayoutLoader::createNode("T/Rep.csb"));
+        if (c.logPart) {
+            EXPECT_EQ(root.get(), nullptr);
+            EXPECT_TRUE(logged(c.logPart)) << (log.empty() ? "(no log)" : log.back());
+        } else {
+            EXPECT_NE(root.get(), nullptr) << (log.empty() ? "(no log)" : log.back());
+        }
+    }
+    // Every copy has a subtree of its own, numbered in the copy's own keys only.
+    file("T/Rep.csb", R"({"root": {"children": [{"kind": "image", "name": "a%d", "picture": "p%d.png",
+        "tag": 7, "position": [1, 2], "repeat": {"count": 3, "start": 4, "step": [10, -1], "tag_step": 2},
+        "children": [{"kind": "text", "name": "t%d", "text": "x%d", "repeat": {"count": 2}}]}]}})");
+    RefPtr<Node> root(LayoutLoader::createNode("T/Rep.csb"));
+    ASSERT_TRUE(root);
+    for (int i = 0; i < 3; ++i) {
+        auto* copy = dynamic_cast<ImageView*>(root->getChildByName("a" + std::to_string(4 + i)));
+        ASSERT_NE(copy, nullptr) << i;
+        EXPECT_EQ(copy->getTextureFile(), "p" + std::to_string(4 + i) + ".png");
+        EXPECT_EQ(copy->getPosition(), Vec2(1 + 10.f * i, 2 - 1.f * i));
+        EXPECT_EQ(copy->getTag(), 7 + 2 * i);
+        auto* text = dynamic_cast<Text*>(copy->getChildByName("t1"));
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->getString(), "x1");
+        EXPECT_EQ(text->getParent(), copy);
+    }
+}
+
 TEST_F(LayoutTest, NameCheckerCatchesAMissingNameAndAWrongPlace) {
     file("T/Chat.csb", R"({"root": {"name": "Root", "children": [
       {"kind": "image", "name": "Image_1", "children": [
