@@ -47,6 +47,8 @@ inline constexpr mj3::ThirdSettings kDadArSceneSettings{
     .robbedBit = 0x08,
     .huKindVoices = kDadArHuKindVoices,
     .huKindVoiceCount = std::size(kDadArHuKindVoices),
+    .testGame = mj3::TestGameAction::ProposeMagic,
+    .testMagicCard = 0x37,
 };
 
 class CDadArMJScene : public mj3::MJ3Scene<CDadArMJGameLogic> {

@@ -42,6 +42,7 @@ inline constexpr mj3::ThirdSettings kLongYouSceneSettings{
     .longStartOut = true,
     .huKindVoices = kLongYouHuKindVoices,
     .huKindVoiceCount = std::size(kLongYouHuKindVoices),
+    .testGame = mj3::TestGameAction::Leave,
 };
 
 class CLongYouMJScene : public mj3::MJ3Scene<CLongYouMJGameLogic> {

@@ -38,6 +38,7 @@ inline constexpr mj3::ThirdSettings kRazevUrudSceneSettings{
     .huKindVoices = kRazevUrudHuKindVoices,
     .huKindVoiceCount = std::size(kRazevUrudHuKindVoices),
     .piaoVoice = "chr_piao",
+    .testGame = mj3::TestGameAction::PiaoAtOwnSeat,
 };
 
 class CRazevUrudMJScene : public mj3::MJ3Scene<CRazevUrudMJGameLogic> {

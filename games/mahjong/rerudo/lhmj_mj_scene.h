@@ -73,6 +73,10 @@ public:
     CLhmjScene() : FirstScene(kRerUdoSettings) {}
     explicit CLhmjScene(unsigned short players) : FirstScene(kRerUdoSettings, players) {}
 
+    // A developer's shortcut that no control, message or frame call reaches: the concealed-gang effect
+    // at the own seat.
+    void TestGame() { PlayOperateAnimation(m_myChair, 0x10, false); }
+
 protected:
     // The win is shouted 0.2 s after it is shown, by its pure suit or its chong count.
     void PlayWinVoice(uint16_t winner, const mjf::HuResult& r) override;

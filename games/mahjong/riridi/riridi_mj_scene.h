@@ -22,6 +22,7 @@ inline constexpr mj3::ThirdSettings kRiriDiSceneSettings{
     .family = mj3::Family::A,
     .end = mj3::EndLayout::ShengZhou,
     .robbedBit = 0x40,
+    .testGame = mj3::TestGameAction::None,
 };
 
 class CRiriDiMJScene : public mj3::MJ3Scene<CRiriDiMJGameLogic> {

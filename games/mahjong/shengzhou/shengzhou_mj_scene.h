@@ -22,6 +22,7 @@ inline constexpr mj3::ThirdSettings kShengZhouSceneSettings{
     .family = mj3::Family::A,
     .end = mj3::EndLayout::ShengZhou,
     .robbedBit = 0x40,
+    .testGame = mj3::TestGameAction::None,
 };
 
 class CShengZhouMJScene : public mj3::MJ3Scene<CShengZhouMJGameLogic> {

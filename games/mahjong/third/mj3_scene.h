@@ -33,6 +33,10 @@ struct HuKindVoice {
     const char* vipKey = nullptr;
 };
 
+// What a table's developer operation TestGame does: nothing, open DadAr's magic panel with a tile
+// proposed, play the piao effect at the own seat, or leave the table as its leave button does.
+enum class TestGameAction : uint8_t { None, ProposeMagic, PiaoAtOwnSeat, Leave };
+
 struct ThirdSettings {
     mjcore::MJTableSettings table;
     Family family = Family::A;
@@ -45,6 +49,8 @@ struct ThirdSettings {
     const HuKindVoice* huKindVoices = nullptr;
     uint8_t huKindVoiceCount = 0;
     const char* piaoVoice = nullptr;
+    TestGameAction testGame = TestGameAction::None;
+    uint8_t testMagicCard = 0; // the tile ProposeMagic offers
 };
 
 class MJ3SceneBase : public mjcore::MJTableBase {
@@ -62,6 +68,8 @@ public:
     bool OnSocketSubGameScene(uint8_t status, bool looker, void* data, uint16_t size) override;
     void EventCreateFriendRoomSuccess(const uint32_t* words) override;
     void UpdateFriendRoomCustomRule(const CMD_GF_CustomRuleResult* reply) override;
+    // A developer's shortcut that no control, message or frame call reaches.
+    void TestGame();
     int PrivatePlayed() const { return m_privatePlayed; }
     int PrivateTotal() const { return m_privateTotal; }
 

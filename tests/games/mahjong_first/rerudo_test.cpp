@@ -1,9 +1,12 @@
 // RerUdo's own parts: the lucky tiles flown from the wall after a win, marked for the winners' winds in
 // the row and in the result rows, and acknowledged once they are shown; its loading view from the
-// factory with a tip from its own file.
+// factory with a tip from its own file; its developer shortcut.
 #include "core/util/node_search.h"
+#include "engine/sprite.h"
+#include "engine/texture_cache.h"
 #include "games/mahjong/rerudo/lhmj_loading_layer.h"
 #include "tests/games/mahjong_first/first_fixture.h"
+#include "tests/games/mahjong_first/voices_fixture.h"
 
 namespace mjftest {
 namespace {
@@ -93,6 +96,41 @@ TEST_F(RerUdoTable, TheFactoryShowsTheLoadingViewOfKind40WithATipFromItsFile) {
               LhmjLoadingLayer::m_tishiVec.end());
     factory->hideGameLoading();
     EXPECT_EQ(factory->currentGameLoading(), nullptr);
+}
+
+} // namespace
+} // namespace mjftest
+
+namespace mjftest {
+namespace {
+
+class RerUdoTestGame : public FirstVoices {
+protected:
+    void TearDown() override {
+        FirstVoices::TearDown();
+        gx::TextureCache::instance().clear();
+    }
+    gx::Node* Find(const char* name) { return TLSeekNodeByName(scene->GetLayout(), name); }
+};
+
+TEST_F(RerUdoTestGame, TheShortcutPlaysTheConcealedGangAtTheOwnSeat) {
+    constexpr const char* kPicture = "majiang/ani_gang.png";
+    gx::TextureCache::instance().addPicture(kPicture, {100, 60});
+    Lists(Game::RerUdo, {{"gang", 1, 1}, {"gang_an", 1, 1}});
+    Build(Game::RerUdo, 1); // my chair 1 speaks with the man's voice, at the bottom
+    auto* table = dynamic_cast<mahjong::CLhmjScene*>(scene);
+    ASSERT_NE(table, nullptr);
+    Listen();
+    table->TestGame();
+    gx::Sprite* picture = nullptr;
+    for (gx::Node* child : Find("PlayAniPanel")->getChildren())
+        if (auto* s = dynamic_cast<gx::Sprite*>(child); s && s->getTexturePath() == kPicture) picture = s;
+    ASSERT_NE(picture, nullptr);
+    const gx::Vec2 spot = Find("UserOperate0")->getPosition();
+    EXPECT_NEAR(picture->getPosition().x, spot.x, 0.5f);
+    EXPECT_NEAR(picture->getPosition().y, spot.y + 100.f, 0.5f);
+    EXPECT_EQ(Files(Timeline(0.8)), (std::vector<std::string>{"man/gang_an", "op"}));
+    EXPECT_TRUE(frame.sent.empty());
 }
 
 } // namespace
