@@ -38,20 +38,12 @@ gx::ui::Widget* pushRow(gx::ui::ListView* list) {
 
 } // namespace
 
-FriendRoomLayer_New* FriendRoomLayer_New::create(int kind) {
-    auto* layer = new FriendRoomLayer_New();
-    layer->m_nOpeningKind = kind;
-    if (!layer->init() || !layer->m_gameList) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+FriendRoomLayerBase::FriendRoomLayerBase(const FriendRoomVariant& variant) : m_variant(variant) {
+    global()->m_PendingInviteList.clear();
 }
 
-FriendRoomLayer_New::FriendRoomLayer_New() {
+FriendRoomLayer_New::FriendRoomLayer_New() : FriendRoomLayerBase({kLayout, true}) {
     CMessageCenter::getInstance()->AddListenner(NOTIFY_KIND_FRIEND, this);
-    global()->m_PendingInviteList.clear();
     net_plaza::ReqFriendList();
 }
 
@@ -59,8 +51,16 @@ FriendRoomLayer_New::~FriendRoomLayer_New() {
     CMessageCenter::getInstance()->RemoveListenner(NOTIFY_KIND_FRIEND, this);
 }
 
-bool FriendRoomLayer_New::InitUI() {
-    gx::Node* root = gx::CSLoader::createNode(kLayout);
+void FriendRoomLayer_New::Notify(CNotification* notification) {
+    if (notification && notification->GetKind() == NOTIFY_KIND_FRIEND && notification->GetSub() == 2 &&
+        m_friendPage && m_friendPage->isVisible())
+        ShowUserList();
+}
+
+FriendRoomLayer::FriendRoomLayer() : FriendRoomLayerBase({kLayout, false}) {}
+
+bool FriendRoomLayerBase::InitUI() {
+    gx::Node* root = gx::CSLoader::createNode(m_variant.layout);
     if (!root) return false;
     addChild(root);
     SetCMDToButtonByName("Button_Close", kClose, root);
@@ -81,13 +81,7 @@ bool FriendRoomLayer_New::InitUI() {
     return true;
 }
 
-void FriendRoomLayer_New::Notify(CNotification* notification) {
-    if (notification && notification->GetKind() == NOTIFY_KIND_FRIEND && notification->GetSub() == 2 &&
-        m_friendPage->isVisible())
-        ShowUserList();
-}
-
-void FriendRoomLayer_New::onButtonCmd(int command) {
+void FriendRoomLayerBase::onButtonCmd(int command) {
     switch (command) {
     case kClose:
         removeFromParent();
@@ -111,14 +105,14 @@ void FriendRoomLayer_New::onButtonCmd(int command) {
     }
 }
 
-const tagGameServer* FriendRoomLayer_New::knownServer(uint16_t serverId) const {
+const tagGameServer* FriendRoomLayerBase::knownServer(uint16_t serverId) const {
     const auto& servers = global()->m_GameServerMap;
     auto it = servers.find(serverId);
     if (it == servers.end() || it->second.wServerID == 0) return nullptr;
     return &it->second;
 }
 
-void FriendRoomLayer_New::ShowGameList() {
+void FriendRoomLayerBase::ShowGameList() {
     CGlobalUnits* g = global();
     int first = 0;
     for (const tagMainGameConfig& game : g->m_GameList) {
@@ -143,7 +137,7 @@ void FriendRoomLayer_New::ShowGameList() {
         }
 }
 
-void FriendRoomLayer_New::onBtnGame(gx::Ref* sender, gx::ui::TouchEventType type) {
+void FriendRoomLayerBase::onBtnGame(gx::Ref* sender, gx::ui::TouchEventType type) {
     if (!ended(type)) return;
     auto* pressed = dynamic_cast<gx::ui::Widget*>(sender);
     if (!pressed) return;
@@ -158,7 +152,7 @@ void FriendRoomLayer_New::onBtnGame(gx::Ref* sender, gx::ui::TouchEventType type
     ShowGameRoom(m_nCurrentKind);
 }
 
-gx::ui::Widget* FriendRoomLayer_New::addRoomButton(int tag, const char* name, bool group) {
+gx::ui::Widget* FriendRoomLayerBase::addRoomButton(int tag, const char* name, bool group) {
     gx::ui::Widget* row = pushRow(m_roomList);
     if (!row) return nullptr;
     row->setTag(tag);
@@ -174,7 +168,7 @@ gx::ui::Widget* FriendRoomLayer_New::addRoomButton(int tag, const char* name, bo
     return row;
 }
 
-void FriendRoomLayer_New::ShowGameRoom(int kind) {
+void FriendRoomLayerBase::ShowGameRoom(int kind) {
     m_rulePage->removeChildByTag(kRulePanelTag);
     m_pModel = nullptr;
     m_rooms.clear();
@@ -182,8 +176,9 @@ void FriendRoomLayer_New::ShowGameRoom(int kind) {
     m_roomList->removeAllItems();
 
     IFriendRoomModel* model = nullptr;
-    gx::Layer* panel =
-        GameManager::getInstance()->startupFriendRoomModel(static_cast<unsigned short>(kind), &model);
+    gx::Layer* panel = m_variant.rulePanels ? GameManager::getInstance()->startupFriendRoomModel(
+                                                  static_cast<unsigned short>(kind), &model)
+                                            : nullptr;
     if (panel && model) {
         panel->setPosition({281, 35});
         panel->setTag(kRulePanelTag);
@@ -214,12 +209,12 @@ void FriendRoomLayer_New::ShowGameRoom(int kind) {
         onBtnRoom(m_rooms.front().button, gx::ui::TouchEventType::ENDED);
 }
 
-void FriendRoomLayer_New::markRoom(gx::ui::Widget* chosen) {
+void FriendRoomLayerBase::markRoom(gx::ui::Widget* chosen) {
     for (const tagSelect1& room : m_rooms)
         if (room.mark) room.mark->setVisible(room.button == chosen);
 }
 
-void FriendRoomLayer_New::onBtnRoom(gx::Ref* sender, gx::ui::TouchEventType type) {
+void FriendRoomLayerBase::onBtnRoom(gx::Ref* sender, gx::ui::TouchEventType type) {
     if (!ended(type)) return;
     auto* button = dynamic_cast<gx::ui::Widget*>(sender);
     if (!button) return;
@@ -229,7 +224,7 @@ void FriendRoomLayer_New::onBtnRoom(gx::Ref* sender, gx::ui::TouchEventType type
     m_wChosenServer = static_cast<uint16_t>(button->getTag());
 }
 
-void FriendRoomLayer_New::onBtnRoomEx(gx::Ref* sender, gx::ui::TouchEventType type) {
+void FriendRoomLayerBase::onBtnRoomEx(gx::Ref* sender, gx::ui::TouchEventType type) {
     if (!ended(type)) return;
     auto* button = dynamic_cast<gx::ui::Widget*>(sender);
     if (!button) return;
@@ -243,14 +238,14 @@ void FriendRoomLayer_New::onBtnRoomEx(gx::Ref* sender, gx::ui::TouchEventType ty
         }
 }
 
-bool FriendRoomLayer_New::friendServiceReady() {
+bool FriendRoomLayerBase::friendServiceReady() {
     TCPSocketManager* sockets = TCPSocketManager::getInstance();
     if (sockets->GetSocketStatus(kFriendSocket) == kConnected) return true;
     CGlobalUnits* g = global();
     return sockets->Connect(kFriendSocket, g->GetFriendServiceIP().c_str(), g->GetFriendServicePort());
 }
 
-void FriendRoomLayer_New::confirm() {
+void FriendRoomLayerBase::confirm() {
     CGlobalUnits* g = global();
     if (m_pModel) {
         const int players = m_pModel->GetPlayerCount();
@@ -277,7 +272,7 @@ void FriendRoomLayer_New::confirm() {
     g->ConnetRoom(m_wChosenServer);
 }
 
-void FriendRoomLayer_New::ShowUserList() {
+void FriendRoomLayerBase::ShowUserList() {
     if (!m_friendList->getItems().empty()) return;
     CGlobalUnits* g = global();
     for (const auto& [id, user] : g->m_FriendMap) {
@@ -294,7 +289,7 @@ void FriendRoomLayer_New::ShowUserList() {
     }
 }
 
-void FriendRoomLayer_New::onBtnUser(gx::Ref* sender, gx::ui::TouchEventType type) {
+void FriendRoomLayerBase::onBtnUser(gx::Ref* sender, gx::ui::TouchEventType type) {
     if (!ended(type)) return;
     auto* row = dynamic_cast<gx::Node*>(sender);
     if (!row) return;

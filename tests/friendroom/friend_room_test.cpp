@@ -71,10 +71,13 @@ protected:
         std::strcpy(server.szServerAddr, "127.0.0.1");
         global()->m_GameServerMap[serverId] = server;
     }
-    FriendRoomLayer_New* open(int kind) {
-        FriendRoomLayer_New* layer = FriendRoomLayer_New::create(kind);
+    // The dialog on the stage; what it sent the friend service on opening goes to `sent`.
+    template <class Dialog = FriendRoomLayer_New>
+    Dialog* open(int kind, std::vector<std::string>* sent = nullptr) {
+        Dialog* layer = Dialog::create(kind);
         if (layer) m_stage.scene()->addChild(layer);
-        sentOnFriend();
+        auto messages = ids(sentOnFriend());
+        if (sent) *sent = messages;
         return layer;
     }
     static std::vector<int> tags(gx::ui::ListView* list) {
@@ -86,13 +89,16 @@ protected:
 };
 
 TEST_F(FriendRoomTest, LayoutHoldsEveryNameTheDialogBinds) {
-    EXPECT_TRUE(gxtest::layoutHasNames(
-        FriendRoomLayer_New::kLayout,
-        {gxtest::seek("Button_Close"), gxtest::seek("Button_ok"), gxtest::seek("Button_next"),
-         gxtest::seek("Button_last"), gxtest::seek("ListView_Game/subItem"),
-         gxtest::seek("Panel_Model/ListView_Room/Panel_sub/Text_Name"), gxtest::seek("Panel_sub/Image_use"),
-         gxtest::seek("Panel_Friend/ListView_Friend/Panel_Sub/Image_head"),
-         gxtest::seek("Panel_Sub/Text_NickName"), gxtest::seek("Panel_Sub/Image_use")}));
+    for (const char* layout : {FriendRoomLayer_New::kLayout, FriendRoomLayer::kLayout}) {
+        SCOPED_TRACE(layout);
+        EXPECT_TRUE(gxtest::layoutHasNames(
+            layout,
+            {gxtest::seek("Button_Close"), gxtest::seek("Button_ok"), gxtest::seek("Button_next"),
+             gxtest::seek("Button_last"), gxtest::seek("ListView_Game/subItem"),
+             gxtest::seek("Panel_Model/ListView_Room/Panel_sub/Text_Name"), gxtest::seek("Panel_sub/Image_use"),
+             gxtest::seek("Panel_Friend/ListView_Friend/Panel_Sub/Image_head"),
+             gxtest::seek("Panel_Sub/Text_NickName"), gxtest::seek("Panel_Sub/Image_use")}));
+    }
 }
 
 TEST_F(FriendRoomTest, PlayerCountOfTheRulePanelPicksTheRoom) {
@@ -212,6 +218,79 @@ TEST_F(FriendRoomTest, OnlineFriendsToggleInTheInvitationList) {
     layer->onBtnUser(row, gx::ui::TouchEventType::ENDED);
     EXPECT_EQ(global()->m_PendingInviteList, (std::list<uint32_t>{10}));
     EXPECT_FALSE(TLSeekNodeByName(row, "Image_use")->isVisible());
+}
+
+TEST_F(FriendRoomTest, TheOlderDialogListsTheServersOfAGameWithARulePanelAndConnectsTheChosenOne) {
+    addRoom(kPlainKind, 301, 3);
+    addRoom(kPanelKind, 403, 4);
+    addRoom(kPanelKind, 404, 3);
+    std::vector<std::string> sent;
+    FriendRoomLayer* layer = open<FriendRoomLayer>(0, &sent);
+    ASSERT_NE(layer, nullptr);
+    EXPECT_TRUE(sent.empty()) << "no friend list asked for";
+    EXPECT_TRUE(global()->m_PendingInviteList.empty());
+    EXPECT_EQ(tags(layer->gameList()), (std::vector<int>{kPlainKind, kPanelKind}));
+    EXPECT_EQ(layer->currentKind(), kPlainKind);
+
+    layer->onBtnGame(layer->gameList()->getItems()[1], gx::ui::TouchEventType::ENDED);
+    EXPECT_EQ(layer->currentKind(), kPanelKind);
+    EXPECT_EQ(SocialRulePanel::s_made, 0) << "the factory is not asked for a rule panel";
+    EXPECT_EQ(layer->model(), nullptr);
+    gx::Node* rulePage = TLSeekNodeByName(layer, "Panel_Model");
+    EXPECT_EQ(rulePage->getChildByTag(FriendRoomLayer::kRulePanelTag), nullptr);
+    EXPECT_EQ(tags(layer->roomList()), (std::vector<int>{403, 404}));
+    EXPECT_EQ(layer->chosenServer(), 403);
+    layer->onBtnRoom(layer->roomList()->getItems()[1], gx::ui::TouchEventType::ENDED);
+    EXPECT_EQ(layer->chosenServer(), 404);
+
+    layer->onButtonCmd(10013);
+    EXPECT_FALSE(rulePage->isVisible());
+    EXPECT_TRUE(TLSeekNodeByName(layer, "Panel_Friend")->isVisible());
+    EXPECT_EQ(SocialRulePanel::s_saves, 0);
+    layer->onButtonCmd(10014);
+    EXPECT_TRUE(rulePage->isVisible());
+
+    // Confirming takes the chosen server, not one with the panel's player count (4: server 403).
+    gx::WeakRef<FriendRoomLayer> alive(layer);
+    layer->onButtonCmd(10012);
+    m_stage.step();
+    EXPECT_FALSE(alive.get());
+    EXPECT_EQ(RoomData::getInstance()->m_dwServerID, 404u);
+    EXPECT_TRUE(sentOnFriend().empty());
+    ASSERT_TRUE(m_gameServer.waitForSessions(2));
+}
+
+TEST_F(FriendRoomTest, OnlyTheNewDialogAsksForTheFriendListAndShowsItWhenItArrives) {
+    addRoom(kPlainKind, 301, 3);
+    struct Case {
+        bool older;
+        std::vector<std::string> asked;
+        std::vector<int> afterArrival;
+    } cases[] = {{false, {"5/7"}, {10}}, {true, {}, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.older ? "FriendRoomLayer" : "FriendRoomLayer_New");
+        global()->m_FriendMap.clear();
+        std::vector<std::string> sent;
+        FriendRoomLayerBase* layer = c.older ? static_cast<FriendRoomLayerBase*>(open<FriendRoomLayer>(kPlainKind, &sent))
+                                             : open<FriendRoomLayer_New>(kPlainKind, &sent);
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(sent, c.asked);
+        layer->onButtonCmd(10013); // the friend page, with no friend known yet
+        EXPECT_TRUE(layer->friendList()->getItems().empty());
+        global()->m_FriendMap[10] = person(10, 0);
+        post(NOTIFY_KIND_FRIEND, 2);
+        EXPECT_EQ(tags(layer->friendList()), c.afterArrival);
+        layer->onButtonCmd(10011);
+        m_stage.step();
+    }
+    // The older dialog shows the friends already known, and they are chosen as in the new one.
+    global()->m_FriendMap[20] = person(20, -1);
+    FriendRoomLayer* layer = open<FriendRoomLayer>(kPlainKind);
+    ASSERT_NE(layer, nullptr);
+    layer->onButtonCmd(10013);
+    ASSERT_EQ(tags(layer->friendList()), (std::vector<int>{10}));
+    layer->onBtnUser(layer->friendList()->getItems()[0], gx::ui::TouchEventType::ENDED);
+    EXPECT_EQ(global()->m_PendingInviteList, (std::list<uint32_t>{10}));
 }
 
 } // namespace
