@@ -1,8 +1,7 @@
-// Time per hand of the logic's own arrangement search against the search as it was before its analyses
-// were shared (reference_logic.h), and of an exhaustive search over the same hands, with how often the
-// logic's search reaches the highest water of any arrangement in order.
+// Time per hand of the logic's own arrangement search, and of an exhaustive search over the same hands,
+// with how often the logic's search reaches the highest water of any arrangement in order. What the
+// search suggests for a fixed set of hands is guarded by the shisanshui tests.
 #include "bench/shisanshui/exhaustive_search.h"
-#include "bench/shisanshui/reference_logic.h"
 #include "engine/random.h"
 
 #include <benchmark/benchmark.h>
@@ -10,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -73,25 +71,13 @@ std::vector<Prepared> prepare(const std::vector<Hand>& hands) {
 
 struct Arrangement {
     std::uint8_t f[3] = {}, m[5] = {}, b[5] = {};
-    bool operator==(const Arrangement& o) const {
-        return std::memcmp(f, o.f, 3) == 0 && std::memcmp(m, o.m, 5) == 0 && std::memcmp(b, o.b, 5) == 0;
-    }
 };
 
-struct Searches {
-    ShisanShuiGameLogic logic;
-    sss_reference::ReferenceLogic reference;
-    Arrangement current(const Prepared& p) const {
-        Arrangement a;
-        logic.TheBestCard(p.analysis, p.sorted.data(), 13, a.f, a.m, a.b);
-        return a;
-    }
-    Arrangement previous(const Prepared& p) const {
-        Arrangement a;
-        reference.TheBestCard(p.analysis, p.sorted.data(), 13, a.f, a.m, a.b);
-        return a;
-    }
-};
+Arrangement arrange(const ShisanShuiGameLogic& logic, const Prepared& p) {
+    Arrangement a;
+    logic.TheBestCard(p.analysis, p.sorted.data(), 13, a.f, a.m, a.b);
+    return a;
+}
 
 double microsecondsOf(const std::chrono::steady_clock::time_point& start) {
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
@@ -102,44 +88,26 @@ double median(std::vector<double> times) {
     return times.empty() ? 0 : times[times.size() / 2];
 }
 
-// Each iteration arranges one hand with both searches, one after the other, so that the machine's load
-// falls on both alike; a hand's time is the fastest of its calls, and the median and the worst over the
-// set speak of the hands rather than of the load.
+// Each iteration arranges one hand; a hand's time is the fastest of its calls, and the median and the
+// worst over the set speak of the hands rather than of the machine's load.
 void runBestCard(benchmark::State& state, const std::vector<Hand>& hands) {
-    const Searches s;
+    const ShisanShuiGameLogic logic;
     const std::vector<Prepared> prepared = prepare(hands);
-    for (const Prepared& p : prepared) {
-        if (!(s.current(p) == s.previous(p))) {
-            state.SkipWithError("the search and its reference arrange a hand differently");
-            return;
-        }
-    }
-    std::vector<double> now(prepared.size(), 1e300), before(prepared.size(), 1e300);
+    std::vector<double> fastest(prepared.size(), 1e300);
     std::size_t i = 0;
-    auto time = [&](std::vector<double>& fastest, std::size_t k, bool reference) {
+    for (auto _ : state) {
+        const std::size_t k = i++ % prepared.size();
         const auto start = std::chrono::steady_clock::now();
-        Arrangement a = reference ? s.previous(prepared[k]) : s.current(prepared[k]);
+        Arrangement a = arrange(logic, prepared[k]);
         fastest[k] = std::min(fastest[k], microsecondsOf(start));
         benchmark::DoNotOptimize(a);
-    };
-    for (auto _ : state) {
-        // Which goes first turns with every round over the set, so that neither always finds the caches
-        // the other left.
-        const std::size_t k = i % prepared.size();
-        const bool referenceFirst = (i++ / prepared.size()) % 2 == 1;
-        time(referenceFirst ? before : now, k, referenceFirst);
-        time(referenceFirst ? now : before, k, !referenceFirst);
     }
     if (i < prepared.size()) {
         state.SkipWithError("too few iterations to arrange every hand (raise --benchmark_min_time)");
         return;
     }
-    const double nowMedian = median(now), beforeMedian = median(before);
-    state.counters["median_us"] = nowMedian;
-    state.counters["worst_us"] = *std::max_element(now.begin(), now.end());
-    state.counters["reference_median_us"] = beforeMedian;
-    state.counters["reference_worst_us"] = *std::max_element(before.begin(), before.end());
-    state.counters["speedup_of_median"] = nowMedian > 0 ? beforeMedian / nowMedian : 0;
+    state.counters["median_us"] = median(fastest);
+    state.counters["worst_us"] = *std::max_element(fastest.begin(), fastest.end());
 }
 
 // The key order must be the rule logic's cross-dun comparison, or the reference measures nothing.
