@@ -182,7 +182,10 @@ void MJTableBase::OnSetOutCard(uint8_t card, uint8_t slot) {
     const uint8_t own = m_handCount[m_myChair];
     m_handAnimating = true;
     const uint8_t last = own > 0 ? m_ownHand[own - 1] : 0;
-    LogicSortCard(m_ownHand, own);
+    if (m_settings.discardSortsMagicFirst)
+        LogicSortByMagic(m_ownHand, own);
+    else
+        LogicSortCard(m_ownHand, own);
     mahjong::tiles::RemoveCard(m_ownHand, own, card);
     m_handCount[m_myChair] = static_cast<uint8_t>(own - 1);
     m_ownHand[own - 1] = 0;
@@ -245,7 +248,10 @@ void MJTableBase::SetWeaveCard(uint16_t chair, uint8_t index, uint8_t code, uint
             std::memset(m_ownHand + count - take, 0, take);
             count = static_cast<uint8_t>(count - take);
         }
-        LogicSortCard(m_ownHand, count);
+        if (m_settings.weaveSortsMagicFirst)
+            LogicSortByMagic(m_ownHand, count);
+        else
+            LogicSortCard(m_ownHand, count);
         RecountOwnHand();
         SetMeHandCardUI(m_ownHand, count);
     } else {

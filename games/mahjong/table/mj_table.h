@@ -159,12 +159,25 @@ public:
 protected:
     // The tile rules of the game (MJTable<Logic> binds them).
     virtual void LogicSortCard(uint8_t cards[], uint8_t count) const = 0;
+    // The magic tiles first, each part ascending; a group whose logic has no such sort sorts plainly.
+    virtual void LogicSortByMagic(uint8_t cards[], uint8_t count) const { LogicSortCard(cards, count); }
     virtual void LogicOutCardRecord(uint8_t card) = 0;
     virtual uint8_t LogicWeaveCard(uint8_t kind, uint8_t centre, uint8_t out[4], bool dropTaken) const = 0;
     virtual uint8_t LogicWeaveCardShow(uint8_t kind, uint8_t centre, uint8_t out[4]) const = 0;
     virtual bool LogicIsMagic(uint8_t card) const = 0;
+    // `barred` lists the tiles whose pengs the server bars from becoming gangs (a logic without the rule
+    // ignores it).
     virtual void LogicAnalyseGang(const uint8_t counts[mahjong::kMaxIndex], const MJWeave weaves[],
-                                  uint8_t weaveCount, GangChoices& out) const = 0;
+                                  uint8_t weaveCount, const uint8_t barred[], uint8_t barredCount,
+                                  GangChoices& out) const = 0;
+    void LogicAnalyseGang(const uint8_t counts[mahjong::kMaxIndex], const MJWeave weaves[], uint8_t weaveCount,
+                          GangChoices& out) const {
+        LogicAnalyseGang(counts, weaves, weaveCount, nullptr, 0, out);
+    }
+    // The tiles the server bars from the own gangs (into `out`, at most 4), 0 when none.
+    virtual uint8_t BarredGangCards(uint8_t /*out*/[4]) const { return 0; }
+    // How many of a chair's weaves show a concealed gang's fourth face to the others (ConcealedTop::ShowCount).
+    virtual uint8_t ConcealedShowCount(uint16_t /*chair*/) const { return 4; }
 
     // Group seams. The answer record of an offer (3 bytes unless the group sends more).
     virtual void SendOperateAnswer(const OperateAnswer& answer);
@@ -203,6 +216,9 @@ protected:
     void SetDiscardCardUI(uint16_t chair, const uint8_t* cards, uint8_t count, bool onlyLast);
     void ShowDiscardCard(uint16_t chair, uint8_t count, bool marker);
     void SetUserWeaveCardTemp(uint16_t chair);
+    // Whether another seat sees the fourth face of the chair's concealed gang at weave `weave`
+    // (`firstOpen`: the chair's first open weave, -1 none).
+    bool ConcealedFourthShown(uint16_t chair, uint16_t seat, int weave, int firstOpen) const;
     // The tiles a weave shows: the record's own with 10-byte weaves, else the logic's from its centre.
     uint8_t WeaveShowTiles(const MJWeave& w, uint8_t out[4]) const;
     // The order the n tiles of a weave are drawn in for its direction type (GetWeaveUIType); the
@@ -220,7 +236,10 @@ protected:
     bool SetWinnerShowCard(uint16_t chair, const uint8_t* cards, uint8_t count, uint8_t winTile);
     void UpdateShowCardOtherUI(uint16_t seat, uint8_t count);
     // The result-panel row of a chair: the banker's first, then the chairs before it.
+public:
     int ResultRow(uint16_t chair) const;
+
+protected:
     // Redraws the whole table from the state (all seats).
     void DrawTiles();
     // The hand slots in use for a hand of `count` tiles: all when it holds a drawn tile, else one fewer.
@@ -378,6 +397,11 @@ public:
     gx::Node* WeaveSlot(uint16_t seat, int weave, int tile) const {
         return seat < kSeats && weave >= 0 && weave < m_settings.weaveSlots && tile >= 0 && tile < 4
                    ? m_weaveSlot[seat][weave * 4 + tile]
+                   : nullptr;
+    }
+    gx::Node* ResultWeaveSlot(int row, int weave, int tile) const {
+        return row >= 0 && row < kChairs && weave >= 0 && weave < m_settings.weaveSlots && tile >= 0 && tile < 4
+                   ? m_rWeaveSlot[row][weave * 4 + tile]
                    : nullptr;
     }
     gx::Node* FlowerSlot(uint16_t seat, int slot) const {
@@ -582,13 +606,18 @@ protected:
     }
     bool LogicIsMagic(uint8_t card) const override { return m_logic.IsMagicCard(card); }
     void LogicAnalyseGang(const uint8_t counts[mahjong::kMaxIndex], const MJWeave weaves[], uint8_t weaveCount,
-                          GangChoices& out) const override {
+                          const uint8_t barred[], uint8_t barredCount, GangChoices& out) const override {
         Weave records[kMaxWeaveSlots] = {};
         const uint8_t n = weaveCount < kMaxWeaveSlots ? weaveCount : static_cast<uint8_t>(kMaxWeaveSlots);
         for (uint8_t i = 0; i < n; ++i)
             ToRecord(weaves[i], records[i]);
         typename Logic::OperateDataType choices{};
-        m_logic.AnalyseGangCardOperate(counts, records, n, choices);
+        if constexpr (requires { m_logic.AnalyseGangCardOperate(counts, records, n, barred, barredCount, choices); })
+            m_logic.AnalyseGangCardOperate(counts, records, n, barred, barredCount, choices);
+        else
+            m_logic.AnalyseGangCardOperate(counts, records, n, choices);
+        (void)barred;
+        (void)barredCount;
         FromRecord(choices, out);
     }
 

@@ -264,7 +264,9 @@ void MJTableBase::ShowOperateSelectGang(uint8_t, uint8_t card) {
     }
     if (!IsMyselfChair(m_currentChair)) return;
     GangChoices gangs;
-    LogicAnalyseGang(m_ownHandIndex, m_weaves[m_myChair], weaves, gangs);
+    uint8_t barred[4] = {};
+    const uint8_t barredCount = BarredGangCards(barred);
+    LogicAnalyseGang(m_ownHandIndex, m_weaves[m_myChair], weaves, barred, barredCount, gangs);
     if (gangs.count == 0) return;
     if (gangs.count == 1) {
         SendOperateResult(kGang, gangs.cards[0], gangs.weaveIndex[0]);
@@ -386,6 +388,7 @@ void MJTableBase::OnGameClock() {
             SetTouchCardEnable(false);
         } else if (m_clockId == CLOCK_OTHER) {
             SendUserTimeOut(3);
+            if (m_settings.otherTimeOutClosesMenu) HideOperateMenu();
         } else if (m_clockId == CLOCK_MAGIC) {
             SendUserTimeOut(4);
         }

@@ -25,6 +25,20 @@ struct CMD_EnjoinOutItem {
 static_assert(sizeof(OperateAnswer) == 3);
 static_assert(sizeof(CMD_EnjoinOutItem) == 2);
 
+// A hand laid open at the end as the server sends it, `count` tiles: a 0 tile ends the shown hand there
+// (what follows it is cleared and not looked at); the tiles before it must pass `valid`.
+template <class Valid> bool ReadShownHand(uint8_t* cards, uint8_t count, Valid valid) {
+    bool ended = false;
+    for (uint8_t i = 0; i < count; ++i) {
+        if (cards[i] == 0) ended = true;
+        if (ended)
+            cards[i] = 0;
+        else if (!valid(cards[i]))
+            return false;
+    }
+    return true;
+}
+
 // One weave of a chair, whatever record it came in: the 6-byte records fill the first fields, the 10-byte
 // ones also the tiles that really make the weave.
 struct MJWeave {

@@ -48,7 +48,7 @@ void MJTableBase::ShowResultPanel(bool show) {
         StopResultCountdown();
         if (m_endTime) m_endTime->setVisible(false);
     } else if (show) {
-        if (!m_settings.endClockInFriendRoom && m_endTime) m_endTime->setVisible(true);
+        if (!m_settings.endClockInFriendRoom && !m_settings.endTimeLeftAsIs && m_endTime) m_endTime->setVisible(true);
         schedule([this](float) { OnEndClock(); }, 1.f, kEndClock);
         SetEndTime(m_endTime, m_resultTime);
     }

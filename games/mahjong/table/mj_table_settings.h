@@ -69,6 +69,14 @@ struct MoveTimings {
     float sortDelay = 0.15f;
 };
 
+// Who sees the face of another chair's concealed gang's fourth tile on the table (the own seat and the
+// result rows always show it).
+enum class ConcealedTop : uint8_t {
+    FirstOpen, // a gang at or after the chair's first open weave shows it
+    OwnSeat,   // nobody else: the tile lies face down like the other three
+    ShowCount, // a gang below the chair's show count (ConcealedShowCount) shows it, the others lie face down
+};
+
 struct MJTableSettings {
     uint16_t kind = 0;
     const char* folder = "";      // "Game/<folder>/"
@@ -101,6 +109,7 @@ struct MJTableSettings {
     const char* huButtonKey = "RESULT_HU"; // the word after the count on the hu button
     // The 4th tile of a concealed gang shows its face at every seat, whatever weaves come before it.
     bool concealedFourthShown = false;
+    ConcealedTop concealedTop = ConcealedTop::FirstOpen;
     // Weave types from the raw views and the player count (a provider next around a table of n chairs),
     // not from the four places.
     bool weaveTypeByPlayers = false;
@@ -117,9 +126,14 @@ struct MJTableSettings {
     bool flowerEffect = true;
     // A clock runs only for a chair that has a seat on the screen.
     bool clockOnlyForSeats = false;
+    // The own running out of the other clock (203) also closes the operation menu.
+    bool otherTimeOutClosesMenu = false;
     // Games that draw differently from the template in small ways.
     bool ownDrawBob = true;             // the own drawn tile bobs when it arrives
     bool endClockInFriendRoom = true;   // false: a friend room's result panel does not count down
+    // With endClockInFriendRoom false, the count outside friend rooms runs on "EndTime" as the layout
+    // shows it instead of showing it.
+    bool endTimeLeftAsIs = false;
     float resultRowSlide = 0.5f;        // a result row slides to its place in this time
     const char* flowerPictures = nullptr; // "<folder>%d.png" of the flower pictures (index + 1), else shared
     // The deal's last round shows every standing hand whole and flies only the own banker's last tile in
@@ -150,6 +164,9 @@ struct MJTableSettings {
     // The deal drops the tiles into their places four at a time, one sequence per tile, instead of
     // flying them in from the wall by the timer.
     bool droppedDeal = false;
+    // The own hand is sorted with the magic tiles first after a weave, after a discard.
+    bool weaveSortsMagicFirst = false;
+    bool discardSortsMagicFirst = false;
 };
 
 enum FlowerlessView : uint8_t {

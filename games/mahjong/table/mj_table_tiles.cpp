@@ -439,6 +439,19 @@ uint8_t MJTableBase::WeaveShowTiles(const MJWeave& w, uint8_t out[4]) const {
     return LogicWeaveCardShow(w.weaveKind, w.centreCard, out);
 }
 
+bool MJTableBase::ConcealedFourthShown(uint16_t chair, uint16_t seat, int weave, int firstOpen) const {
+    if (m_settings.concealedFourthShown || seat == 0) return true;
+    switch (m_settings.concealedTop) {
+    case ConcealedTop::OwnSeat:
+        return false;
+    case ConcealedTop::ShowCount:
+        return weave < ConcealedShowCount(chair);
+    case ConcealedTop::FirstOpen:
+        break;
+    }
+    return weave >= firstOpen;
+}
+
 void MJTableBase::SetUserWeaveCardTemp(uint16_t chair) {
     const uint16_t seat = SwitchViewChairID(chair);
     if (seat == kNoChair || chair >= kChairs) return;
@@ -471,11 +484,15 @@ void MJTableBase::SetUserWeaveCardTemp(uint16_t chair) {
             const int tag = mahjong::tiles::SwitchToCardIndex(card) + 1;
             const gx::Color3B tint = LogicIsMagic(card) ? kMagicTint : kWhite;
             const bool sideways = (g == 0 && k == 0) || (g == 2 && k == 2);
-            const bool faceDown = g == 3 && k < 3;
+            bool faceDown = g == 3 && k < 3;
             bool faceShown = !faceDown;
-            if (g == 3 && k == 3) faceShown = m_settings.concealedFourthShown || seat == 0 || j >= f;
+            if (g == 3 && k == 3) {
+                faceShown = ConcealedFourthShown(chair, seat, j, f);
+                // Where the fourth tile's face is hidden by a rule of the game it lies face down too.
+                faceDown = !faceShown && m_settings.concealedTop != ConcealedTop::FirstOpen;
+            }
             const int picture = sideways ? kSideways[col] : faceDown ? kFaceDown[col] : kPlain[col];
-            const int rPicture = sideways ? kSideways[1] : faceDown ? kFaceDown[1] : kPlain[1];
+            const int rPicture = sideways ? kSideways[1] : g == 3 && k < 3 ? kFaceDown[1] : kPlain[1];
             auto draw = [&](gx::Node* node, int pictureNumber, bool showFace, const gx::Vec2& position,
                             bool table) {
                 if (!node) return;
