@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "games/mahjong/common/mj_tiles.h"
+#include "games/mahjong/table/mj_table_records.h"
 
 namespace mjf {
 namespace {
@@ -49,6 +50,11 @@ bool TilesOk(const uint8_t* cards, int n, bool allowNone) {
     for (int i = 0; i < n; ++i)
         if (!IsTileByte(cards[i], allowNone)) return false;
     return true;
+}
+
+// A hand laid open at the end: a 0 tile ends it.
+bool ShownHandOk(uint8_t* cards, uint8_t count) {
+    return mjcore::ReadShownHand(cards, count, [](uint8_t card) { return IsTileByte(card, false); });
 }
 
 } // namespace
@@ -263,7 +269,7 @@ bool ReadHuResult(const void* data, uint16_t size, const RecordShape& s, HuResul
         r.chong[c] = b.u8(static_cast<int16_t>(l.chong == kAbsent ? kAbsent : l.chong + i));
         if (r.counts[c] > s.handLen) return false;
         b.copy(static_cast<int16_t>(l.hands + i * s.handLen), r.hands[c], s.handLen);
-        if (!TilesOk(r.hands[c], r.counts[c], false)) return false;
+        if (!ShownHandOk(r.hands[c], r.counts[c])) return false;
     }
     out = r;
     return true;
@@ -296,7 +302,7 @@ bool ReadGameEnd(const void* data, uint16_t size, const RecordShape& s, GameEnd&
         r.counts[c] = b.u8(at(l.counts, 1, c));
         if (r.counts[c] > s.handLen) return false;
         b.copy(at(l.hands, s.handLen, c), r.hands[c], s.handLen);
-        if (!TilesOk(r.hands[c], r.counts[c], false)) return false;
+        if (!ShownHandOk(r.hands[c], r.counts[c])) return false;
         r.roundScore[c] = b.i32(at(l.roundScore, 4, c));
         r.score[c] = b.i64(at(l.score, 8, c));
         r.chengbaoFlags[c] = b.u8(at(l.chengbaoFlags, 1, c));
@@ -461,7 +467,7 @@ bool ReadSnapshot(const void* data, uint16_t size, const RecordShape& s, const S
     for (uint16_t c = 0; c < s.players; ++c) {
         if (!TilesOk(r.discards[c], r.discardCount[c], false)) return false;
         if (!TilesOk(r.flowers[c], r.flowerCount[c], false)) return false;
-        if (l.hands != kAbsent && !TilesOk(r.hands[c], r.counts[c], false)) return false;
+        if (l.hands != kAbsent && !ShownHandOk(r.hands[c], r.counts[c])) return false;
         for (int w = 0; w < r.weaveCount[c]; ++w) {
             const Snapshot::Weave& wv = r.weaves[c][w];
             if (!IsTileByte(wv.centre, false) || !ChairOk(wv.provider, s, false)) return false;

@@ -116,6 +116,7 @@ bool FirstSceneBase::RestoreHand(uint8_t status, const void* data, uint16_t size
         m_offerCard = r.offerCard;
         m_offerTai = r.offerTai;
         m_haidi = r.sendFlag;
+        m_ownTurnAnswer = r.sendFlag;
         if (l->enjoin != kAbsent) m_enjoinItem = {r.enjoinCode, r.enjoinCard};
         if (l->enjoinCard != kAbsent) m_enjoinOutCard = r.enjoinOutCard;
         if (l->followed != kAbsent) m_followedCard = r.followed;

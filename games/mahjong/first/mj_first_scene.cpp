@@ -12,6 +12,7 @@
 #include "core/util/text_util.h"
 #include "engine/actions.h"
 #include "engine/node.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/widget.h"
 #include "games/mahjong/common/mj_tiles.h"
 
@@ -399,6 +400,8 @@ bool FirstSceneBase::OnSubSendCard(const void* data, uint16_t size) {
     m_currentChair = r.current;
     m_flowerChair = flower ? r.flowerChair : mjcore::kNoChair;
     m_haidi = r.haidi;
+    // In the last tiles the own pass answers the server even on the own turn (where the game says so).
+    m_ownTurnAnswer = r.haidi;
     SettleOutCard();
     HideOperateMenu();
     if (m_leftCount > 0) --m_leftCount;
@@ -595,6 +598,13 @@ bool FirstSceneBase::OnSubEnjoinGangCard(const void* data, uint16_t size) {
     return true;
 }
 
+uint8_t FirstSceneBase::BarredGangCards(uint8_t out[4]) const {
+    const uint8_t n = m_enjoinGang.count <= 4 ? m_enjoinGang.count : 4;
+    for (uint8_t i = 0; i < n; ++i)
+        out[i] = m_enjoinGang.cards[i];
+    return n;
+}
+
 bool FirstSceneBase::OnSubAnGangNotify(const void* data, uint16_t size) {
     AnGangNotify r;
     if (!ReadAnGangNotify(data, size, Shape(), r)) return false;
@@ -602,15 +612,110 @@ bool FirstSceneBase::OnSubAnGangNotify(const void* data, uint16_t size) {
     m_gameStatus = GS_MJ_FLOWER;
     if (!m_ownTrustee && IsMyselfChair(r.chair) && r.count != 0) {
         m_anGangOffer = r;
-        if (r.count == 1) {
-            SendAnGangAnswer(kGang, r.cards[0]);
-        } else {
-            m_offerMask = kGang;
-            m_offerCard = r.cards[0];
-            ShowOperateNotify(kGang, r.cards[0], 0);
-        }
+        m_offerMask = kGang;
+        m_offerCard = r.cards[0];
+        ShowOperateNotify(kGang, r.cards[0], 0);
     }
     SetGameClock(m_currentChair, CLOCK_OTHER, m_operateTime);
+    return true;
+}
+
+void FirstSceneBase::OnBtnOperateAction(gx::Node* button, bool ended) {
+    // PingYang's concealed-gang decision before play: the gang lists the server's offer and pass refuses it.
+    const bool decision = m_group.extraSubs == ExtraSubs::PingYang && m_gameStatus != GS_MJ_PLAY;
+    if (!decision || !ended || !button || IsLookon() ||
+        (button->getName() != "BtnGang" && button->getName() != "BtnNull")) {
+        MJTableBase::OnBtnOperateAction(button, ended);
+        return;
+    }
+    Global().PlayGameSound("sound/common/buttonEffect.mp3");
+    if (button->getName() == "BtnNull") {
+        HideOperateMenu();
+        m_anGangOffer = {};
+        SendAnGangAnswer(0, 0);
+        return;
+    }
+    ShowOperateSelectAnGang();
+}
+
+void FirstSceneBase::ShowOperateSelectAnGang() {
+    const uint8_t n = m_anGangOffer.count <= 5 ? m_anGangOffer.count : 5;
+    if (n == 0) return;
+    Show(m_selectChi, false);
+    Show(m_selectGang, true);
+    EmptyChoiceLists(m_selectGang);
+    if (n == 1) {
+        SendAnGangAnswer(kGang, m_anGangOffer.cards[0]);
+        return;
+    }
+    gx::ui::ListView* list = ChoiceList(m_selectGang, 1);
+    if (!list) return;
+    for (uint8_t i = 0; i < n && i < 3; ++i) {
+        const uint8_t card = m_anGangOffer.cards[i];
+        uint8_t tiles[4];
+        AnGangTiles(card, tiles);
+        list->pushBackDefaultItem();
+        gx::Node* row = list->getItem(static_cast<ssize_t>(list->getItems().size()) - 1);
+        for (int k = 0; k < 4; ++k) {
+            char name[16];
+            std::snprintf(name, sizeof name, "Card%d", k);
+            SetPicture(TLSeekNodeByName(row, name), CardPicture(tiles[k]));
+        }
+        if (auto* eat = dynamic_cast<gx::ui::Widget*>(TLSeekNodeByName(row, "ButtonEat"))) {
+            eat->setTag(card);
+            eat->setTouchEnabled(true);
+            eat->addTouchEventListener([this, eat](gx::Ref*, gx::ui::TouchEventType type) {
+                if (type == gx::ui::TouchEventType::ENDED) OnBtnOperateSelectAnGang(static_cast<uint8_t>(eat->getTag()));
+            });
+        }
+    }
+    list->setVisible(true);
+    PlaceCancelAbove(m_selectGang);
+}
+
+void FirstSceneBase::OnBtnOperateSelectAnGang(uint8_t card) {
+    if (mahjong::tiles::IsValidCard(card)) {
+        m_anGangOffer = {};
+        SendAnGangAnswer(kGang, card);
+    }
+    HideOperateMenu();
+    CloseAllClock();
+}
+
+void FirstSceneBase::AnGangTiles(uint8_t card, uint8_t out[4]) {
+    // A flower gang is the four flowers of the card's group.
+    const bool flower = card >= 0x41 && card <= 0x48;
+    const uint8_t first = card <= 0x44 ? 0x41 : 0x45;
+    for (uint8_t k = 0; k < 4; ++k)
+        out[k] = flower ? static_cast<uint8_t>(first + k) : card;
+}
+
+bool FirstSceneBase::SetWeaveCardAnGang(uint16_t chair, uint8_t card, uint8_t index) {
+    if (chair >= mjcore::kChairs || index != m_weaveCount[chair] || index >= m_settings.weaveSlots) return false;
+    mjcore::MJWeave& w = m_weaves[chair][index];
+    w = {};
+    w.weaveKind = kGang;
+    w.centreCard = card;
+    w.exposed = 0;
+    w.provideUser = chair;
+    m_weaveCount[chair] = static_cast<uint8_t>(index + 1);
+    SetUserWeaveCardTemp(chair);
+    uint8_t tiles[4];
+    AnGangTiles(card, tiles);
+    uint8_t& count = m_handCount[chair];
+    if (IsMyselfChair(chair)) {
+        // All or nothing: a hand without the four keeps its tiles and count.
+        if (count >= 4 && mahjong::tiles::RemoveCard(m_ownHand, count, tiles, 4)) {
+            std::memset(m_ownHand + count - 4, 0, 4);
+            count = static_cast<uint8_t>(count - 4);
+            LogicSortByMagic(m_ownHand, count);
+            RecountOwnHand();
+        }
+        SetMeHandCardUI(m_ownHand, count);
+    } else {
+        count = static_cast<uint8_t>(count >= 4 ? count - 4 : 0);
+        SetOtherHandCardUI(chair, count);
+    }
     return true;
 }
 
@@ -627,9 +732,8 @@ bool FirstSceneBase::OnSubAnGangResult(const void* data, uint16_t size) {
     if (!ReadAnGangResult(data, size, Shape(), r)) return false;
     m_gameStatus = GS_MJ_FLOWER;
     if (r.code == kGang) {
-        const bool fits = r.weaveIndex == m_weaveCount[r.chair] && r.weaveIndex < m_settings.weaveSlots && r.card != 0;
+        const bool fits = r.card != 0 && SetWeaveCardAnGang(r.chair, r.card, r.weaveIndex);
         ASSERT_MJ(fits);
-        if (fits) SetWeaveCard(r.chair, r.weaveIndex, kGang, r.card, r.chair, false, true);
         PlayOperateAnimation(r.chair, kGang, false);
     }
     CloseAllClock();

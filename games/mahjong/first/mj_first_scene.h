@@ -189,8 +189,21 @@ protected:
     void afterOperateWarnBox(__BtnSelect button, void* data);
     void afterOutMagicWarnBox(__BtnSelect button, void* data);
 
+    // LiShui's gangs barred by the server; RediZovu's shown concealed gangs.
+    uint8_t BarredGangCards(uint8_t out[4]) const override;
+    uint8_t ConcealedShowCount(uint16_t chair) const override { return AnGangShowState(chair); }
+
     // PingYang's answer to a concealed-gang decision (sub 9); pass is {0, 0}.
     void SendAnGangAnswer(uint8_t code, uint8_t card);
+    // PingYang's decision: the gang button lists the offered gangs, a pick answers with its tile.
+    void OnBtnOperateAction(gx::Node* button, bool ended) override;
+    void ShowOperateSelectAnGang();
+    void OnBtnOperateSelectAnGang(uint8_t card);
+    // The four tiles of a concealed gang of `card`: four copies, or the four flowers of its group.
+    static void AnGangTiles(uint8_t card, uint8_t out[4]);
+    // Records PingYang's concealed gang (also of a flower group) and takes its four tiles from the hand;
+    // false when `index` is not the chair's next weave.
+    bool SetWeaveCardAnGang(uint16_t chair, uint8_t card, uint8_t index);
     void SendOperateAnswer(const mjcore::OperateAnswer& answer) override;
     // The magic tiles in the gold-card panel, which also holds the wall count.
     void SetFirstMagicCardUI();

@@ -29,7 +29,11 @@ inline constexpr mjf::FirstSettings kPingYangSettings{
         .weaveSlots = 5,
         .flowerSlots = 12,
         .deckSize = 144,
+        .concealedTop = mjcore::ConcealedTop::OwnSeat,
+        .otherTimeOutClosesMenu = true,
         .dealLastTileBankerOnly = true,
+        .weaveSortsMagicFirst = true,
+        .discardSortsMagicFirst = true,
         },
     .sounds = {.keyed = false, .huKeys = kPingYangHuKeys, .huKeyCount = sizeof kPingYangHuKeys / sizeof kPingYangHuKeys[0], .buhuaClip = "gang"},
     .records =

@@ -22,6 +22,7 @@ inline constexpr mjf::FirstSettings kQuZhouSettings{
         .menuOpensForCurrentChair = true,
         .passOnlyOnDiscard = true,
         .huButtonKey = "RESULT_TAI",
+        .concealedTop = mjcore::ConcealedTop::OwnSeat,
         .resultRowSlide = 0.2f,
         .defaultReadyTime = 15,
         .defaultResultTime = 20,

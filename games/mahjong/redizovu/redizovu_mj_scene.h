@@ -45,6 +45,7 @@ inline constexpr mjf::FirstSettings kRediZovuSettings{
         .timings = {.diceFrame = 0.04f, .diceWait = 1.5f, .flyDelay = 0.f, .flyTime = 0.2f, .shiftTime = 0.2f, .jumpTime = 0.2f, .jumpStep = 0.01f, .sortDelay = 0.1f},
         .menuOpensForCurrentChair = true,
         .passOnlyOnDiscard = true,
+        .concealedTop = mjcore::ConcealedTop::ShowCount,
         .resultRowSlide = 0.2f,
         .droppedDeal = true,
         },

@@ -36,6 +36,7 @@ inline constexpr mjf::FirstSettings kRerUdoSettings{
         .concealedFourthShown = true,
         .weaveTypeByPlayers = true,
         .dealBankerTwoTiles = true,
+        .weaveSortsMagicFirst = true,
         },
     .sounds = {.keyed = false, .operateKeys = {"chi", "peng", "gang", "gang_an", "zhuachong"}, .huKeys = kLhmjHuKeys, .huKeyCount = sizeof kLhmjHuKeys / sizeof kLhmjHuKeys[0], .huVariantOne = false},
     .records =

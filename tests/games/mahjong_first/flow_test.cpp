@@ -161,5 +161,47 @@ TEST_F(FirstTable, TheGameEndFreesTheTableAndOpensTheResultPanelAfterTheGamesWai
     }
 }
 
+TEST_F(FirstTable, AShownHandEndsAtItsFirstZeroTileInTheHandResultAndTheGameEnd) {
+    // Chair 1's hand as the server sends it: five tiles counted, a 0 after the third (what follows the
+    // 0 is not looked at).
+    const Bytes shown = {0x11, 0x12, 0x13, 0x00, 0x3F};
+    for (Game g : srv::kGames) {
+        for (uint16_t sub : {108, 109}) {
+            SCOPED_TRACE(srv::nameOf(g));
+            SCOPED_TRACE(sub);
+            Build(g, 0);
+            StartHand(0);
+            Bytes record;
+            if (sub == 108) {
+                srv::Hu h;
+                h.provider = 1;
+                h.tile = 0x29;
+                h.flags[0] = 0x01;
+                h.hands[0] = Deal(true);
+                h.hands[1] = shown;
+                record = srv::huResult(g, h);
+            } else {
+                srv::End e;
+                e.provider = 1;
+                e.flags[0] = 0x01;
+                e.total[0] = 6;
+                e.score = {60, -60, 0, 0};
+                e.hands[1] = shown;
+                record = srv::gameEnd(g, e);
+            }
+            ASSERT_TRUE(Feed(sub, record));
+            const uint16_t seat = scene->SwitchViewChairID(1);
+            const int first = srv::handOf(g) - 5; // a count of 3n + 2 fills the slots to the last
+            for (int k = 0; k < 5; ++k)
+                EXPECT_EQ(scene->ShowSlot(seat, first + k)->isVisible(), k < 3) << k;
+            if (sub == 109) {
+                stage.advance(3.0);
+                EXPECT_TRUE(scene->ResultPanel()->isVisible());
+                EXPECT_EQ(frame.gameEnds, 1);
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace mjftest
