@@ -30,6 +30,7 @@ inline constexpr mj3::ThirdSettings kLongYouSceneSettings{
             .deckSize = 136,
             .timings = {.diceFrame = 0.04f, .dealFade = 0.f},
             .concealedFourthShown = true,
+            .endClockInFriendRoom = false,
             .defaultReadyTime = 15,
             .defaultResultTime = 20,
             .defaultDiscardTime = 15,

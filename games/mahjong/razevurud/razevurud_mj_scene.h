@@ -27,6 +27,7 @@ inline constexpr mj3::ThirdSettings kRazevUrudSceneSettings{
             .timings = {.diceFrame = 0.04f, .dealFade = 0.f},
             .huButtonKey = "RESULT_TAI",
             .concealedFourthShown = true,
+            .endClockInFriendRoom = false,
             .defaultReadyTime = 15,
             .defaultResultTime = 20,
             .defaultDiscardTime = 15,

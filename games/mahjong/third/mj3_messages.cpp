@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "games/mahjong/common/mj_tiles.h"
+#include "games/mahjong/table/mj_table_records.h"
 
 namespace mj3 {
 namespace {
@@ -24,6 +25,11 @@ bool Sized(const void* data, uint16_t size, uint16_t need) { return data != null
 bool Chair(uint16_t chair, uint16_t players, bool allowNone) {
     if (chair == kNoChair) return allowNone;
     return chair < players && chair < kChairs;
+}
+
+// A hand laid open at the end: a 0 tile ends it.
+bool ShownHand(uint8_t* cards, uint8_t count) {
+    return mjcore::ReadShownHand(cards, count, [](uint8_t card) { return IsTileByte(card, false); });
 }
 
 bool Tiles(const uint8_t* cards, int count, bool allowNone) {
@@ -385,7 +391,7 @@ bool ReadHuResult(Family f, const void* data, uint16_t size, uint16_t players, H
         b.copy(flags + 20 + kMaxHand * c, r.cards[c], kMaxHand);
     if (!Chair(r.provider, players, true)) return false;
     for (int c = 0; c < kChairs && c < players; ++c)
-        if (r.counts[c] > kMaxHand || !Tiles(r.cards[c], r.counts[c], true)) return false;
+        if (r.counts[c] > kMaxHand || !ShownHand(r.cards[c], r.counts[c])) return false;
     out = r;
     return true;
 }
@@ -465,7 +471,7 @@ bool ReadGameEnd(EndLayout layout, const void* data, uint16_t size, uint16_t pla
     }
     if (!Chair(r.provider, players, true) || !Chair(r.chengBaoUser, players, true)) return false;
     for (int c = 0; c < kChairs && c < players; ++c)
-        if (r.counts[c] > kMaxHand || !Tiles(r.cards[c], r.counts[c], true)) return false;
+        if (r.counts[c] > kMaxHand || !ShownHand(r.cards[c], r.counts[c])) return false;
     out = r;
     return true;
 }

@@ -95,6 +95,10 @@ public:
     std::string DetailText(int row) const;
 
 protected:
+    // Family A shows another chair's concealed gangs up to the chair's show count.
+    uint8_t ConcealedShowCount(uint16_t chair) const override {
+        return ShowAnGangCount(chair);
+    }
     // The tile rules the group needs beyond the core's (MJ3Scene<Logic> binds them).
     virtual void LogicSetMagicCard(uint8_t card) = 0;
     virtual void LogicSetOpenCard(uint8_t card) = 0;

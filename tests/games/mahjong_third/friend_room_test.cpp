@@ -124,6 +124,30 @@ TEST_P(ThirdFriendRoom, TheBoardShowsTheHandsPlayed) {
     }
 }
 
+TEST_P(ThirdFriendRoom, TheResultOfAFriendRoomHandNeitherCountsDownNorLeavesTheTable) {
+    for (bool friendRoom : {true, false}) {
+        SCOPED_TRACE(friendRoom);
+        Build(1, 4, US_PLAYING, friendRoom ? SERVER_RULE_FRIEND : 0);
+        StartHand(0, {0x01, 0x02, 0x03, 0x11, 0x12, 0x13, 0x15, 0x15, 0x21, 0x22, 0x23, 0x31, 0x31});
+        srv::GameEndRecord e;
+        e.liuJu = 1;
+        ASSERT_TRUE(Feed(S::GameEnd, srv::gameEnd(G().end, e)));
+        gx::Node* endTime = TLSeekNodeByName(scene->ResultPanel(), "EndTime");
+        ASSERT_NE(endTime, nullptr);
+        stage.advance(1.0);
+        ASSERT_TRUE(scene->ResultPanel()->isVisible());
+        if (friendRoom) {
+            EXPECT_FALSE(endTime->isVisible());
+        }
+        if (!friendRoom && F() != Fam::A) {
+            EXPECT_TRUE(endTime->isVisible());
+        }
+        stage.advance(30.0);
+        EXPECT_EQ(frame.exits.size(), friendRoom ? 0u : 1u) << "the result seconds are 20";
+        EXPECT_TRUE(scene->ResultPanel()->isVisible());
+    }
+}
+
 TEST_P(ThirdFriendRoom, OutsideAFriendRoomZAndCKeepTheirRulePanelHidden) {
     if (F() == Fam::A) return;
     Build(1);

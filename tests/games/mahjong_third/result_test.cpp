@@ -200,5 +200,24 @@ TEST_P(ThirdResult, TheTaskOfTheHandAndTheFriendRoomScoresAtTheSeats) {
     EXPECT_EQ(TextOf(TLSeekNodeByName(own, "history_score")), "总分:-23");
 }
 
+TEST_P(ThirdResult, AShownHandEndsAtItsFirstZeroTile) {
+    Build(1);
+    StartHand(0, kDeal13);
+    srv::GameEndRecord e;
+    e.provider = 2;
+    e.tile = 0x09;
+    e.flags[1] = 0x01;
+    e.hands[1] = kDeal13;
+    e.hands[1].push_back(0x09);
+    // Chair 3's five tiles as counted: a 0 after the third, and what follows it is not looked at.
+    e.hands[3] = {0x11, 0x12, 0x13, 0x00, 0xEE};
+    ASSERT_TRUE(Feed(S::GameEnd, srv::gameEnd(G().end, e)));
+    stage.advance(3.0);
+    EXPECT_TRUE(scene->ResultPanel()->isVisible());
+    const uint16_t seat = scene->SwitchViewChairID(3);
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(Shown(scene->ShowSlot(seat, 9 + k)), k < 3) << k;
+}
+
 } // namespace
 } // namespace mj3test
