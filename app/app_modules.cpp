@@ -38,7 +38,7 @@
 #include "games/partner/rerudo_forty/rerudo_forty_register.h"
 #include "games/partner/rirodaz_duzar/rirodaz_duzar_register.h"
 #include "games/partner/riviviro_vov/riviviro_vov_register.h"
-#include "games/partner/zaveriv/zaveriv_register.h"
+#include "games/tractor/zaveriv/zaveriv_register.h"
 #include "games/shisanshui/shisanshui_register.h"
 #include "games/tractor/doru/doru_register.h"
 #include "games/tractor/razevurud_hw/razevurud_hw_register.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "fuzz/support/table_fuzz.h"
-#include "games/partner/zaveriv/zaveriv_register.h"
+#include "games/tractor/zaveriv/zaveriv_register.h"
 #include "games/tractor/razevurud_hw/razevurud_hw_register.h"
 #include "games/tractor/razevurud_hw/razevurud_hw_scene.h"
 #include "games/tractor/riridi_hw/riridi_hw_register.h"

@@ -1,10 +1,13 @@
 #pragma once
-// The friend-room rule panels of the climbing games, one class per game on ClimbingPrivateLayer, and
-// their registration with the game factory. registerPanels() is called once by the application (or a
-// test) at start-up.
-#include "games/climbing/rule_panels/climbing_private_layer.h"
+// The friend-room rule panels of the climbing games, one class per game on the shared panel
+// (friend_room_panel::RulePanelLayer), and their registration with the game factory. registerPanels()
+// is called once by the application (or a test) at start-up.
+#include "frame/friend_room_rule_panel.h"
 
 namespace climbing_rule_panels {
+
+using friend_room_panel::ChoiceRow;
+using friend_room_panel::PanelRules;
 
 constexpr unsigned short kSKKind = 80;
 constexpr unsigned short kDoubleBuckleKind = 39;
@@ -24,29 +27,29 @@ void registerPanels();
 } // namespace climbing_rule_panels
 
 // Rounds, time and an optional rule choice; the model carries the time and rule choices themselves.
-class SKPrivateLayer : public climbing_rule_panels::ClimbingPrivateLayer {
+class SKPrivateLayer : public friend_room_panel::RulePanelLayer {
 public:
-    SKPrivateLayer() : ClimbingPrivateLayer(climbing_rule_panels::skRules()) {}
+    SKPrivateLayer() : RulePanelLayer(climbing_rule_panels::skRules()) {}
 };
 
 // Rounds and time; the model carries the time as a bit.
-class DoubleBucklePrivateLayer : public climbing_rule_panels::ClimbingPrivateLayer {
+class DoubleBucklePrivateLayer : public friend_room_panel::RulePanelLayer {
 public:
-    DoubleBucklePrivateLayer() : ClimbingPrivateLayer(climbing_rule_panels::doubleBuckleRules()) {}
+    DoubleBucklePrivateLayer() : RulePanelLayer(climbing_rule_panels::doubleBuckleRules()) {}
 };
 
-class DaTongPrivateLayer : public climbing_rule_panels::ClimbingPrivateLayer {
+class DaTongPrivateLayer : public friend_room_panel::RulePanelLayer {
 public:
-    DaTongPrivateLayer() : ClimbingPrivateLayer(climbing_rule_panels::daTongRules()) {}
+    DaTongPrivateLayer() : RulePanelLayer(climbing_rule_panels::daTongRules()) {}
 };
 
 // Table size (four or six players), games and time.
-class WLDJTPrivateLayer : public climbing_rule_panels::ClimbingPrivateLayer {
+class WLDJTPrivateLayer : public friend_room_panel::RulePanelLayer {
 public:
-    WLDJTPrivateLayer() : ClimbingPrivateLayer(climbing_rule_panels::djtRules()) {}
+    WLDJTPrivateLayer() : RulePanelLayer(climbing_rule_panels::djtRules()) {}
 };
 
-class LiangBangPrivateLayer : public climbing_rule_panels::ClimbingPrivateLayer {
+class LiangBangPrivateLayer : public friend_room_panel::RulePanelLayer {
 public:
-    LiangBangPrivateLayer() : ClimbingPrivateLayer(climbing_rule_panels::liangBangRules()) {}
+    LiangBangPrivateLayer() : RulePanelLayer(climbing_rule_panels::liangBangRules()) {}
 };

@@ -1,14 +1,14 @@
 #pragma once
 // The DadAr mahjong friend-room rule panel: hands, the out-card time and four or two players; the model words are the time option as a bit and 0.
-#include "games/climbing/rule_panels/climbing_private_layer.h"
+#include "frame/friend_room_rule_panel.h"
 
 namespace mahjong {
 
-const climbing_rule_panels::PanelRules& DadArMJPanelRules();
+const friend_room_panel::PanelRules& DadArMJPanelRules();
 
-class DadArMJPrivateLayer : public climbing_rule_panels::ClimbingPrivateLayer {
+class DadArMJPrivateLayer : public friend_room_panel::RulePanelLayer {
 public:
-    DadArMJPrivateLayer() : ClimbingPrivateLayer(DadArMJPanelRules()) {}
+    DadArMJPrivateLayer() : RulePanelLayer(DadArMJPanelRules()) {}
 };
 
 } // namespace mahjong

@@ -2,8 +2,8 @@
 
 namespace mjf {
 
-climbing_rule_panels::PanelRules FirstPanelRules(const char* folder) {
-    climbing_rule_panels::PanelRules r;
+friend_room_panel::PanelRules FirstPanelRules(const char* folder) {
+    friend_room_panel::PanelRules r;
     r.otherFolder = folder;
     r.rounds = {"game_jushu_%d", 4, 0};
     r.rule = {"game_rule_%d", 2, 0};

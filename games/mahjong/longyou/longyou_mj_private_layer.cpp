@@ -2,9 +2,9 @@
 
 namespace mahjong {
 
-const climbing_rule_panels::PanelRules& LongYouMJPanelRules() {
-    static const climbing_rule_panels::PanelRules kRules = [] {
-        climbing_rule_panels::PanelRules r;
+const friend_room_panel::PanelRules& LongYouMJPanelRules() {
+    static const friend_room_panel::PanelRules kRules = [] {
+        friend_room_panel::PanelRules r;
         r.otherFolder = "Game/LongYou_MJ/";
         r.rounds = {"game_jushu_%d", 4, 0};
         r.time = {"time_%d", 4, 3};

@@ -1,14 +1,14 @@
 #pragma once
 // The LongYou mahjong friend-room rule panel: hands, the out-card time and four or two players; the model words are the time option as a bit and 0.
-#include "games/climbing/rule_panels/climbing_private_layer.h"
+#include "frame/friend_room_rule_panel.h"
 
 namespace mahjong {
 
-const climbing_rule_panels::PanelRules& LongYouMJPanelRules();
+const friend_room_panel::PanelRules& LongYouMJPanelRules();
 
-class LongYouMJPrivateLayer : public climbing_rule_panels::ClimbingPrivateLayer {
+class LongYouMJPrivateLayer : public friend_room_panel::RulePanelLayer {
 public:
-    LongYouMJPrivateLayer() : ClimbingPrivateLayer(LongYouMJPanelRules()) {}
+    LongYouMJPrivateLayer() : RulePanelLayer(LongYouMJPanelRules()) {}
 };
 
 } // namespace mahjong

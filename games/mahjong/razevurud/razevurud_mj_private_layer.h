@@ -1,14 +1,14 @@
 #pragma once
 // The RazevUrud mahjong friend-room rule panel: hands, the out-card time, the rule and four or two players; the model words are the time and the rule options as bits.
-#include "games/climbing/rule_panels/climbing_private_layer.h"
+#include "frame/friend_room_rule_panel.h"
 
 namespace mahjong {
 
-const climbing_rule_panels::PanelRules& RazevUrudMJPanelRules();
+const friend_room_panel::PanelRules& RazevUrudMJPanelRules();
 
-class RazevUrudMJPrivateLayer : public climbing_rule_panels::ClimbingPrivateLayer {
+class RazevUrudMJPrivateLayer : public friend_room_panel::RulePanelLayer {
 public:
-    RazevUrudMJPrivateLayer() : ClimbingPrivateLayer(RazevUrudMJPanelRules()) {}
+    RazevUrudMJPrivateLayer() : RulePanelLayer(RazevUrudMJPanelRules()) {}
 };
 
 } // namespace mahjong

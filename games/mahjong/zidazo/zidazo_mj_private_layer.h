@@ -1,15 +1,15 @@
 #pragma once
 // The friend-room rule panel of ZidAzo mahjong: games, players, time per turn and three rule options of
 // two buttons each, on the shared rule-panel class.
-#include "games/climbing/rule_panels/climbing_private_layer.h"
+#include "frame/friend_room_rule_panel.h"
 
 namespace mahjong {
 
-const climbing_rule_panels::PanelRules& zidAzoPanelRules();
+const friend_room_panel::PanelRules& zidAzoPanelRules();
 
-class ZidAzoMJPrivateLayer : public climbing_rule_panels::ClimbingPrivateLayer {
+class ZidAzoMJPrivateLayer : public friend_room_panel::RulePanelLayer {
 public:
-    ZidAzoMJPrivateLayer() : ClimbingPrivateLayer(zidAzoPanelRules()) {}
+    ZidAzoMJPrivateLayer() : RulePanelLayer(zidAzoPanelRules()) {}
 };
 
 } // namespace mahjong

@@ -1,15 +1,15 @@
 #pragma once
 // The friend-room rule panel of ZivIzed mahjong: games, players and time per turn, on the shared
 // rule-panel class.
-#include "games/climbing/rule_panels/climbing_private_layer.h"
+#include "frame/friend_room_rule_panel.h"
 
 namespace mahjong {
 
-const climbing_rule_panels::PanelRules& zivIzedPanelRules();
+const friend_room_panel::PanelRules& zivIzedPanelRules();
 
-class ZivIzedMJPrivateLayer : public climbing_rule_panels::ClimbingPrivateLayer {
+class ZivIzedMJPrivateLayer : public friend_room_panel::RulePanelLayer {
 public:
-    ZivIzedMJPrivateLayer() : ClimbingPrivateLayer(zivIzedPanelRules()) {}
+    ZivIzedMJPrivateLayer() : RulePanelLayer(zivIzedPanelRules()) {}
 };
 
 } // namespace mahjong

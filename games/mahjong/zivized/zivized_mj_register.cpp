@@ -4,9 +4,9 @@
 
 namespace mahjong {
 
-const climbing_rule_panels::PanelRules& zivIzedPanelRules() {
-    static const climbing_rule_panels::PanelRules rules = [] {
-        climbing_rule_panels::PanelRules r;
+const friend_room_panel::PanelRules& zivIzedPanelRules() {
+    static const friend_room_panel::PanelRules rules = [] {
+        friend_room_panel::PanelRules r;
         r.otherFolder = "Game/ZivIzed_MJ/";
         r.rounds = {"game_jushu_%d", 4, 0};
         r.time = {"time_%d", 4, 3};

@@ -1,8 +1,8 @@
 #include "games/partner/rerudo_forty/rerudo_forty_private_layer.h"
 
-const climbing_rule_panels::PanelRules& RerUdoFortyPrivateLayer::Rules() {
-    static const climbing_rule_panels::PanelRules rules = [] {
-        climbing_rule_panels::PanelRules r;
+const friend_room_panel::PanelRules& RerUdoFortyPrivateLayer::Rules() {
+    static const friend_room_panel::PanelRules rules = [] {
+        friend_room_panel::PanelRules r;
         r.folders = {{7, "Game/ZidAzo_Forty/"}};
         r.otherFolder = "Game/RerUdo_Forty/";
         r.folderInInit = true;

@@ -2,9 +2,9 @@
 
 namespace tractor {
 
-const climbing_rule_panels::PanelRules& DORUPanelRules() {
-    static const climbing_rule_panels::PanelRules kRules = [] {
-        climbing_rule_panels::PanelRules r;
+const friend_room_panel::PanelRules& DORUPanelRules() {
+    static const friend_room_panel::PanelRules kRules = [] {
+        friend_room_panel::PanelRules r;
         r.folders = {};
         r.otherFolder = "Game/RaduZov_DZ/";
         r.rounds = {"game_jushu_%d", 4, 0};

@@ -1,15 +1,15 @@
 #pragma once
 // The DORU friend-room rule panel: the number of hands (no limit, 4, 8, 16), the time option, and four or
 // three players; the model words are the time option as a bit and 1.
-#include "games/climbing/rule_panels/climbing_private_layer.h"
+#include "frame/friend_room_rule_panel.h"
 
 namespace tractor {
 
-const climbing_rule_panels::PanelRules& DORUPanelRules();
+const friend_room_panel::PanelRules& DORUPanelRules();
 
-class DORUPrivateLayer : public climbing_rule_panels::ClimbingPrivateLayer {
+class DORUPrivateLayer : public friend_room_panel::RulePanelLayer {
 public:
-    DORUPrivateLayer() : ClimbingPrivateLayer(DORUPanelRules()) {}
+    DORUPrivateLayer() : RulePanelLayer(DORUPanelRules()) {}
 };
 
 } // namespace tractor

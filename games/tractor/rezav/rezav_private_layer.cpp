@@ -2,9 +2,9 @@
 
 namespace tractor {
 
-const climbing_rule_panels::PanelRules& REZAVPanelRules() {
-    static const climbing_rule_panels::PanelRules kRules = [] {
-        climbing_rule_panels::PanelRules r;
+const friend_room_panel::PanelRules& REZAVPanelRules() {
+    static const friend_room_panel::PanelRules kRules = [] {
+        friend_room_panel::PanelRules r;
         r.folders = {{7, "Game/ZidAzo_SCY/"}};
         r.otherFolder = "Game/RerUdo_SCY/";
         r.rounds = {"game_jushu_%d", 4, 0};

@@ -1,15 +1,15 @@
 #pragma once
 // The VADED friend-room rule panel: the number of hands (no limit, 4, 8, 16) and the time option; the
 // model words are the time option as a bit and 1.
-#include "games/climbing/rule_panels/climbing_private_layer.h"
+#include "frame/friend_room_rule_panel.h"
 
 namespace tractor {
 
-const climbing_rule_panels::PanelRules& VADEDPanelRules();
+const friend_room_panel::PanelRules& VADEDPanelRules();
 
-class VADEDPrivateLayer : public climbing_rule_panels::ClimbingPrivateLayer {
+class VADEDPrivateLayer : public friend_room_panel::RulePanelLayer {
 public:
-    VADEDPrivateLayer() : ClimbingPrivateLayer(VADEDPanelRules()) {}
+    VADEDPrivateLayer() : RulePanelLayer(VADEDPanelRules()) {}
 };
 
 } // namespace tractor

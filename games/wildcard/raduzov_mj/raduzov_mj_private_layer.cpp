@@ -2,8 +2,8 @@
 
 namespace wildcard {
 
-const climbing_rule_panels::PanelRules& RaduzovMJPanelRules() {
-    static const climbing_rule_panels::PanelRules kRules = WildPanelRules("Game/Raduzov_MJ/", true, false);
+const friend_room_panel::PanelRules& RaduzovMJPanelRules() {
+    static const friend_room_panel::PanelRules kRules = WildPanelRules("Game/Raduzov_MJ/", true, false);
     return kRules;
 }
 

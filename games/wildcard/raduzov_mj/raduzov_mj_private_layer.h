@@ -4,11 +4,11 @@
 
 namespace wildcard {
 
-const climbing_rule_panels::PanelRules& RaduzovMJPanelRules();
+const friend_room_panel::PanelRules& RaduzovMJPanelRules();
 
-class RaduzovMJPrivateLayer : public climbing_rule_panels::ClimbingPrivateLayer {
+class RaduzovMJPrivateLayer : public friend_room_panel::RulePanelLayer {
 public:
-    RaduzovMJPrivateLayer() : ClimbingPrivateLayer(RaduzovMJPanelRules()) {}
+    RaduzovMJPrivateLayer() : RulePanelLayer(RaduzovMJPanelRules()) {}
 };
 
 } // namespace wildcard

@@ -2,8 +2,8 @@
 
 namespace wildcard {
 
-const climbing_rule_panels::PanelRules& ReredoMJPanelRules() {
-    static const climbing_rule_panels::PanelRules kRules = WildPanelRules("Game/Reredo_MJ/", true, true);
+const friend_room_panel::PanelRules& ReredoMJPanelRules() {
+    static const friend_room_panel::PanelRules kRules = WildPanelRules("Game/Reredo_MJ/", true, true);
     return kRules;
 }
 

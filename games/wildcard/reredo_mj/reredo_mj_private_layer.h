@@ -4,11 +4,11 @@
 
 namespace wildcard {
 
-const climbing_rule_panels::PanelRules& ReredoMJPanelRules();
+const friend_room_panel::PanelRules& ReredoMJPanelRules();
 
-class ReredoMJPrivateLayer : public climbing_rule_panels::ClimbingPrivateLayer {
+class ReredoMJPrivateLayer : public friend_room_panel::RulePanelLayer {
 public:
-    ReredoMJPrivateLayer() : ClimbingPrivateLayer(ReredoMJPanelRules()) {}
+    ReredoMJPrivateLayer() : RulePanelLayer(ReredoMJPanelRules()) {}
 };
 
 } // namespace wildcard

@@ -2,8 +2,8 @@
 
 namespace wildcard {
 
-const climbing_rule_panels::PanelRules& ReredoWHPanelRules() {
-    static const climbing_rule_panels::PanelRules kRules = WildPanelRules("Game/Reredo_WH/", false, false);
+const friend_room_panel::PanelRules& ReredoWHPanelRules() {
+    static const friend_room_panel::PanelRules kRules = WildPanelRules("Game/Reredo_WH/", false, false);
     return kRules;
 }
 

@@ -4,11 +4,11 @@
 
 namespace wildcard {
 
-const climbing_rule_panels::PanelRules& ReredoWHPanelRules();
+const friend_room_panel::PanelRules& ReredoWHPanelRules();
 
-class ReredoWHPrivateLayer : public climbing_rule_panels::ClimbingPrivateLayer {
+class ReredoWHPrivateLayer : public friend_room_panel::RulePanelLayer {
 public:
-    ReredoWHPrivateLayer() : ClimbingPrivateLayer(ReredoWHPanelRules()) {}
+    ReredoWHPrivateLayer() : RulePanelLayer(ReredoWHPanelRules()) {}
 };
 
 } // namespace wildcard

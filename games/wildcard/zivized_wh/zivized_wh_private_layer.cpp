@@ -2,8 +2,8 @@
 
 namespace wildcard {
 
-const climbing_rule_panels::PanelRules& ZivizedWHPanelRules() {
-    static const climbing_rule_panels::PanelRules kRules = WildPanelRules("Game/Zivized_WH/", false, false);
+const friend_room_panel::PanelRules& ZivizedWHPanelRules() {
+    static const friend_room_panel::PanelRules kRules = WildPanelRules("Game/Zivized_WH/", false, false);
     return kRules;
 }
 

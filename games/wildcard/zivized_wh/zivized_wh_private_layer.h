@@ -4,11 +4,11 @@
 
 namespace wildcard {
 
-const climbing_rule_panels::PanelRules& ZivizedWHPanelRules();
+const friend_room_panel::PanelRules& ZivizedWHPanelRules();
 
-class ZivizedWHPrivateLayer : public climbing_rule_panels::ClimbingPrivateLayer {
+class ZivizedWHPrivateLayer : public friend_room_panel::RulePanelLayer {
 public:
-    ZivizedWHPrivateLayer() : ClimbingPrivateLayer(ZivizedWHPanelRules()) {}
+    ZivizedWHPrivateLayer() : RulePanelLayer(ZivizedWHPanelRules()) {}
 };
 
 } // namespace wildcard

@@ -12,6 +12,7 @@
 namespace {
 
 using namespace climbing_rule_panels;
+using namespace friend_room_panel;
 
 TEST(RulePanelLayouts, EveryFolderHoldsEveryButtonAndMark) {
     for (const PanelRules* rules :
@@ -27,7 +28,7 @@ TEST(RulePanelLayouts, EveryFolderHoldsEveryButtonAndMark) {
                 names.push_back(gxtest::seek(name + std::string("/select")));
             }
         for (const std::string& folder : folders)
-            EXPECT_TRUE(gxtest::layoutHasNames(folder + ClimbingPrivateLayer::kLayoutFile, names)) << folder;
+            EXPECT_TRUE(gxtest::layoutHasNames(folder + RulePanelLayer::kLayoutFile, names)) << folder;
     }
 }
 

@@ -20,7 +20,7 @@
 
 namespace {
 
-using climbing_rule_panels::ClimbingPrivateLayer;
+using friend_room_panel::RulePanelLayer;
 using Words = std::vector<uint32_t>;
 
 constexpr const char* kClick = "sound/common/buttonEffect.mp3";
@@ -51,7 +51,7 @@ protected:
     }
 
     // The panel of `kind` for a build of that channel, on the running scene.
-    ClimbingPrivateLayer* Open(uint16_t kind, const char* channel = "20003") {
+    RulePanelLayer* Open(uint16_t kind, const char* channel = "20003") {
         host.scriptString(host::Call::GetChannelID, channel);
         IFriendRoomModel* model = nullptr;
         gx::Layer* layer = GameManager::getInstance()->startupFriendRoomModel(kind, &model);
@@ -61,19 +61,19 @@ protected:
         }
         stage.scene()->addChild(layer);
         stage.step();
-        auto* panel = dynamic_cast<ClimbingPrivateLayer*>(layer);
+        auto* panel = dynamic_cast<RulePanelLayer*>(layer);
         EXPECT_EQ(static_cast<IFriendRoomModel*>(panel), model);
         return panel;
     }
 
-    gx::Node* Button(ClimbingPrivateLayer* panel, const std::string& name) {
+    gx::Node* Button(RulePanelLayer* panel, const std::string& name) {
         return TLSeekNodeByName(panel->layout(), name);
     }
-    void Tap(ClimbingPrivateLayer* panel, const std::string& name) {
+    void Tap(RulePanelLayer* panel, const std::string& name) {
         ASSERT_TRUE(gxtest::tapNode(Button(panel, name))) << name;
     }
     // Which buttons of a row show their mark ("time_%d" with n buttons).
-    std::vector<bool> Marks(ClimbingPrivateLayer* panel, const char* pattern, int n) {
+    std::vector<bool> Marks(RulePanelLayer* panel, const char* pattern, int n) {
         std::vector<bool> out;
         for (int i = 0; i < n; ++i) {
             char name[32];
@@ -95,7 +95,7 @@ protected:
         Words words;
         int rounds;
     };
-    Saved Save(ClimbingPrivateLayer* panel) {
+    Saved Save(RulePanelLayer* panel) {
         static_cast<IFriendRoomModel*>(panel)->SeveFriendRoomModel();
         CGlobalUnits* g = CGlobalUnits::getInstance();
         Saved s{Words(g->m_FriendRoomModel, g->m_FriendRoomModel + 10), 0};
@@ -182,7 +182,7 @@ const std::vector<GameCase>& Games() {
 TEST_F(RulePanels, FreshPanelSavesItsDefaultsThenTapsChooseWhatItSaves) {
     for (const GameCase& c : Games()) {
         SCOPED_TRACE(c.game);
-        ClimbingPrivateLayer* panel = Open(c.kind);
+        RulePanelLayer* panel = Open(c.kind);
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(typeid(*panel), c.cls);
         EXPECT_EQ(panel->GetPlayerCount(), 4);
@@ -209,7 +209,7 @@ TEST_F(RulePanels, FreshPanelSavesItsDefaultsThenTapsChooseWhatItSaves) {
 TEST_F(RulePanels, EveryRoundButtonSavesItsRoundCount) {
     const int expected[4] = {-1, 4, 8, 16};
     for (uint16_t kind : {80, 39, 69, 53, 47}) {
-        ClimbingPrivateLayer* panel = Open(kind);
+        RulePanelLayer* panel = Open(kind);
         ASSERT_NE(panel, nullptr);
         for (int i : {3, 1, 2, 0}) {
             SCOPED_TRACE(std::to_string(kind) + " round button " + std::to_string(i));
@@ -230,7 +230,7 @@ TEST_F(RulePanels, EveryTimeButtonSavesItsWord) {
     const Case cases[] = {
         {80, {0, 1, 2, 3}}, {39, {1, 2, 4, 8}}, {69, {1, 2, 4, 8}}, {53, {1, 2, 4, 8}}, {47, {1, 2, 4, 8}}};
     for (const Case& c : cases) {
-        ClimbingPrivateLayer* panel = Open(c.kind);
+        RulePanelLayer* panel = Open(c.kind);
         ASSERT_NE(panel, nullptr);
         for (int i : {0, 2, 1, 3}) {
             SCOPED_TRACE(std::to_string(c.kind) + " time button " + std::to_string(i));
@@ -243,7 +243,7 @@ TEST_F(RulePanels, EveryTimeButtonSavesItsWord) {
 }
 
 TEST_F(RulePanels, TheChosenButtonAgainOnlyClicksAndAnUnfinishedTouchDoesNothing) {
-    ClimbingPrivateLayer* panel = Open(80);
+    RulePanelLayer* panel = Open(80);
     ASSERT_NE(panel, nullptr);
     Tap(panel, "game_rule_1");
     EXPECT_EQ(Marks(panel, "game_rule_%d", 2), Only(1, 2));
@@ -292,7 +292,7 @@ TEST_F(RulePanels, FolderByRegion) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.kind) + " channel " + c.channel);
-        ClimbingPrivateLayer* panel = Open(c.kind, c.channel);
+        RulePanelLayer* panel = Open(c.kind, c.channel);
         ASSERT_NE(panel, nullptr); // the folder has the panel's layout
         EXPECT_EQ(panel->folder(), c.folder);
         EXPECT_NE(Button(panel, "time_3"), nullptr);
@@ -309,7 +309,7 @@ constexpr const char* kSparseLayout =
   {"kind": "button", "name": "time_0", "size": [150, 64], "position": [200, 200]}]}})";
 
 TEST_F(RulePanels, SkLayoutWithoutRuleButtonsKeepsRuleWordZero) {
-    ClimbingPrivateLayer* panel = Open(80);
+    RulePanelLayer* panel = Open(80);
     ASSERT_NE(panel, nullptr);
     panel->removeFromParent();
     // The same layout with the rule row taken out.
@@ -337,7 +337,7 @@ TEST_F(RulePanels, ButtonsOrMarksMissingFromTheLayoutAreSkipped) {
                                           : "Game/RerUdo_LiangBang/";
         gx::FileUtils::instance().addOverlayFile(std::string(folder) + "GamePrivateLayer.layout.json",
                                                  kSparseLayout);
-        ClimbingPrivateLayer* panel = Open(kind, "11");
+        RulePanelLayer* panel = Open(kind, "11");
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(Marks(panel, "game_jushu_%d", 2), Only(0, 2));
         Tap(panel, "game_jushu_1");

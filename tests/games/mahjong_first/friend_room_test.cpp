@@ -29,7 +29,7 @@ TEST_F(FirstTable, TheRulePanelsChoicesBecomeTheModelsBitsAndTheRounds) {
         if (!layer) continue;
         stage.scene()->addChild(layer);
         stage.step();
-        auto* panel = dynamic_cast<climbing_rule_panels::ClimbingPrivateLayer*>(layer);
+        auto* panel = dynamic_cast<friend_room_panel::RulePanelLayer*>(layer);
         ASSERT_NE(panel, nullptr);
         CGlobalUnits* g = CGlobalUnits::getInstance();
         auto saved = [&] {

@@ -6,14 +6,14 @@
 #include "core/state/game_manager.h"
 #include "core/util/node_search.h"
 #include "engine/widgets/widget.h"
-#include "games/climbing/rule_panels/climbing_private_layer.h"
+#include "frame/friend_room_rule_panel.h"
 #include "tests/games/mahjong_third/table_fixture.h"
 #include "tests/support/input.h"
 
 namespace mj3test {
 namespace {
 
-using climbing_rule_panels::ClimbingPrivateLayer;
+using friend_room_panel::RulePanelLayer;
 
 TEST(ThirdRulePanels, TheChoicesBecomeTheModelWordsAndTheHandCount) {
     gxtest::TestStage stage;
@@ -42,7 +42,7 @@ TEST(ThirdRulePanels, TheChoicesBecomeTheModelWordsAndTheHandCount) {
         ASSERT_NE(model, nullptr);
         stage.scene()->addChild(panel);
         stage.step();
-        auto* layer = dynamic_cast<ClimbingPrivateLayer*>(panel);
+        auto* layer = dynamic_cast<RulePanelLayer*>(panel);
         ASSERT_NE(layer, nullptr);
         const char* folder = c.kind == 60 || c.kind == 71 ? "Game/ShengZhou_MJ/"
                              : c.kind == 67               ? "Game/DadAr_MJ/"

@@ -17,7 +17,7 @@
 namespace mjfriend {
 namespace {
 
-using climbing_rule_panels::ClimbingPrivateLayer;
+using friend_room_panel::RulePanelLayer;
 
 constexpr const char* kClick = "sound/common/buttonEffect.mp3";
 
@@ -31,17 +31,17 @@ protected:
                     sizeof CGlobalUnits::getInstance()->m_FriendRoomModel);
         CGlobalUnits::getInstance()->SaveFriendRoomCustomRule(12345);
     }
-    ClimbingPrivateLayer* Open(uint16_t kind) {
+    RulePanelLayer* Open(uint16_t kind) {
         IFriendRoomModel* model = nullptr;
         gx::Layer* layer = GameManager::getInstance()->startupFriendRoomModel(kind, &model);
         if (!layer) return nullptr;
         stage.scene()->addChild(layer);
         stage.step();
-        auto* panel = dynamic_cast<ClimbingPrivateLayer*>(layer);
+        auto* panel = dynamic_cast<RulePanelLayer*>(layer);
         EXPECT_EQ(static_cast<IFriendRoomModel*>(panel), model);
         return panel;
     }
-    gx::Node* Button(ClimbingPrivateLayer* p, const std::string& name) { return TLSeekNodeByName(p->layout(), name); }
+    gx::Node* Button(RulePanelLayer* p, const std::string& name) { return TLSeekNodeByName(p->layout(), name); }
 
     gxtest::TestStage stage;
 };
@@ -68,7 +68,7 @@ TEST_F(FriendPanels, EachPanelsChoicesBecomeTheEightRuleBytes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ClimbingPrivateLayer* panel = Open(c.kind);
+        RulePanelLayer* panel = Open(c.kind);
         ASSERT_NE(panel, nullptr);
         for (const std::string& t : c.taps)
             ASSERT_TRUE(gxtest::tapNode(Button(panel, t))) << t;
@@ -116,7 +116,7 @@ TEST_F(FriendPanels, EachPanelsChoicesBecomeTheEightRuleBytes) {
 }
 
 TEST_F(FriendPanels, MarksFollowTheChoicesAndEveryTapClicks) {
-    ClimbingPrivateLayer* panel = Open(52);
+    RulePanelLayer* panel = Open(52);
     ASSERT_NE(panel, nullptr);
     auto marks = [&] {
         std::vector<bool> out;

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "core/state/game_kinds.h"
-#include "games/climbing/rule_panels/climbing_private_layer.h"
+#include "frame/friend_room_rule_panel.h"
 #include "games/tractor/table/tractor_first_group.h"
 #include "tests/support/layout_check.h"
 #include "tests/support/recording_host.h"
@@ -690,7 +690,7 @@ TEST(TractorFirstGroupPanels, ThePanelsSaveTheHandsTheTimeAndDorusPlayers) {
         host.scriptString(host::Call::GetChannelID, c.channel);
         IFriendRoomModel* model = nullptr;
         gx::Layer* layer = GameManager::getInstance()->startupFriendRoomModel(c.kind, &model);
-        auto* panel = dynamic_cast<climbing_rule_panels::ClimbingPrivateLayer*>(layer);
+        auto* panel = dynamic_cast<friend_room_panel::RulePanelLayer*>(layer);
         ASSERT_NE(panel, nullptr);
         stage.scene()->addChild(layer);
         stage.step();

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "core/state/game_kinds.h"
-#include "games/climbing/rule_panels/climbing_private_layer.h"
+#include "frame/friend_room_rule_panel.h"
 #include "games/tractor/razevurud_hw/razevurud_hw_private_layer.h"
 #include "tests/support/layout_check.h"
 #include "tests/support/recording_host.h"

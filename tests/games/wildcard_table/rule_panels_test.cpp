@@ -41,7 +41,7 @@ TEST(WildRulePanels, TheFactoryMakesEachGamesPanelAndItsChoicesBecomeRuleBytes) 
         SCOPED_TRACE(NameOf(c.game));
         IFriendRoomModel* model = nullptr;
         gx::Layer* layer = GameManager::getInstance()->startupFriendRoomModel(KindOf(c.game), &model);
-        auto* panel = dynamic_cast<climbing_rule_panels::ClimbingPrivateLayer*>(layer);
+        auto* panel = dynamic_cast<friend_room_panel::RulePanelLayer*>(layer);
         ASSERT_NE(panel, nullptr);
         ASSERT_EQ(static_cast<IFriendRoomModel*>(panel), model);
         stage.scene()->addChild(layer);

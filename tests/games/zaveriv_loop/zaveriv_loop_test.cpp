@@ -4,8 +4,8 @@
 // gets the player ready again. Then the link drops in each phase of a hand and the table comes back from
 // the server's snapshot as it stood.
 #include "core/net/net_room.h"
-#include "games/partner/zaveriv/zaveriv_register.h"
-#include "games/partner/zaveriv/zaveriv_scene.h"
+#include "games/tractor/zaveriv/zaveriv_register.h"
+#include "games/tractor/zaveriv/zaveriv_scene.h"
 #include "games/tractor/table/tractor_poker.h"
 #include "tests/support/card_table_loop.h"
 #include "tests/support/tractor_records.h"

@@ -1,4 +1,4 @@
-#include "games/partner/zaveriv/zaveriv_game_logic.h"
+#include "games/tractor/zaveriv/zaveriv_game_logic.h"
 #include "tests/games/partner_rules/cards.h"
 
 #include <gtest/gtest.h>

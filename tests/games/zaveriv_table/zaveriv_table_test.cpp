@@ -3,8 +3,8 @@
 // by taps, its voices and follow rule, and the snapshot of every phase.
 #include "tests/games/tractor_table/table_fixture.h"
 
-#include "games/partner/zaveriv/zaveriv_register.h"
-#include "games/partner/zaveriv/zaveriv_scene.h"
+#include "games/tractor/zaveriv/zaveriv_register.h"
+#include "games/tractor/zaveriv/zaveriv_scene.h"
 #include "tests/support/layout_check.h"
 #include "tests/support/zaveriv_records.h"
 

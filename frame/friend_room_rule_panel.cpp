@@ -1,4 +1,4 @@
-#include "games/climbing/rule_panels/climbing_private_layer.h"
+#include "frame/friend_room_rule_panel.h"
 
 #include <cstdio>
 #include <iterator>
@@ -8,9 +8,9 @@
 #include "engine/layout.h"
 #include "engine/widgets/scroll_view.h"
 
-namespace climbing_rule_panels {
+namespace friend_room_panel {
 
-ClimbingPrivateLayer::ClimbingPrivateLayer(const PanelRules& rules)
+RulePanelLayer::RulePanelLayer(const PanelRules& rules)
     : m_rules(rules), m_cbRounds(rules.rounds.initial), m_cbTime(rules.time.initial),
       m_cbRule(rules.rule.initial), m_cbPlayers(rules.players.initial) {
     m_rounds = {&m_rules.rounds, &m_cbRounds, {}};
@@ -21,7 +21,7 @@ ClimbingPrivateLayer::ClimbingPrivateLayer(const PanelRules& rules)
     if (!m_rules.folderInInit) chooseFolder();
 }
 
-void ClimbingPrivateLayer::chooseFolder() {
+void RulePanelLayer::chooseFolder() {
     const int region = CGlobalUnits::getInstance()->GetChannelID() % 100000;
     m_strFolder = m_rules.otherFolder;
     for (const RegionFolder& f : m_rules.folders)
@@ -31,7 +31,7 @@ void ClimbingPrivateLayer::chooseFolder() {
         }
 }
 
-bool ClimbingPrivateLayer::init() {
+bool RulePanelLayer::init() {
     if (!gx::Layer::init()) return false;
     if (m_rules.folderInInit) chooseFolder();
     // Without its layout the panel has nothing to offer; the screen is better off without it.
@@ -41,17 +41,17 @@ bool ClimbingPrivateLayer::init() {
     if (m_rules.noScrollBar)
         if (auto* scroll = dynamic_cast<gx::ui::ScrollView*>(TLSeekNodeByName(m_pLayout, m_rules.noScrollBar)))
             scroll->setScrollBarEnabled(false);
-    bindRow(m_optionButtons, &ClimbingPrivateLayer::onBtnRuleSelect);
-    bindRow(m_rule, &ClimbingPrivateLayer::onBtnRuleSelect);
-    bindRow(m_rounds, &ClimbingPrivateLayer::onBtnJushuSelect);
-    bindRow(m_time, &ClimbingPrivateLayer::onBtnTimeSelect);
-    bindRow(m_players, &ClimbingPrivateLayer::onBtnPlayersSelect);
+    bindRow(m_optionButtons, &RulePanelLayer::onBtnRuleSelect);
+    bindRow(m_rule, &RulePanelLayer::onBtnRuleSelect);
+    bindRow(m_rounds, &RulePanelLayer::onBtnJushuSelect);
+    bindRow(m_time, &RulePanelLayer::onBtnTimeSelect);
+    bindRow(m_players, &RulePanelLayer::onBtnPlayersSelect);
     UpdateButtonStatus();
     return true;
 }
 
-void ClimbingPrivateLayer::bindRow(Row& row,
-                                   void (ClimbingPrivateLayer::*handler)(gx::Ref*, gx::ui::TouchEventType)) {
+void RulePanelLayer::bindRow(Row& row,
+                                   void (RulePanelLayer::*handler)(gx::Ref*, gx::ui::TouchEventType)) {
     row.buttons.assign(static_cast<size_t>(row.spec->buttons), nullptr);
     for (int i = 0; i < row.spec->buttons; ++i) {
         char name[64];
@@ -67,7 +67,7 @@ void ClimbingPrivateLayer::bindRow(Row& row,
     }
 }
 
-void ClimbingPrivateLayer::UpdateButtonStatus() {
+void RulePanelLayer::UpdateButtonStatus() {
     for (const Row* row : {&m_rule, &m_time, &m_rounds, &m_players})
         for (size_t i = 0; i < row->buttons.size(); ++i) {
             gx::ui::Widget* button = row->buttons[i];
@@ -81,7 +81,7 @@ void ClimbingPrivateLayer::UpdateButtonStatus() {
     }
 }
 
-void ClimbingPrivateLayer::onSelect(Row& row, gx::Ref* sender, gx::ui::TouchEventType type) {
+void RulePanelLayer::onSelect(Row& row, gx::Ref* sender, gx::ui::TouchEventType type) {
     if (type != gx::ui::TouchEventType::ENDED) return;
     auto* button = dynamic_cast<gx::ui::Widget*>(sender);
     const int index = button ? button->getTag() : -1;
@@ -92,20 +92,20 @@ void ClimbingPrivateLayer::onSelect(Row& row, gx::Ref* sender, gx::ui::TouchEven
     CGlobalUnits::getInstance()->PlayGameSound(kClickSound);
 }
 
-void ClimbingPrivateLayer::onBtnJushuSelect(gx::Ref* sender, gx::ui::TouchEventType type) {
+void RulePanelLayer::onBtnJushuSelect(gx::Ref* sender, gx::ui::TouchEventType type) {
     onSelect(m_rounds, sender, type);
 }
-void ClimbingPrivateLayer::onBtnTimeSelect(gx::Ref* sender, gx::ui::TouchEventType type) {
+void RulePanelLayer::onBtnTimeSelect(gx::Ref* sender, gx::ui::TouchEventType type) {
     onSelect(m_time, sender, type);
 }
-void ClimbingPrivateLayer::onBtnRuleSelect(gx::Ref* sender, gx::ui::TouchEventType type) {
+void RulePanelLayer::onBtnRuleSelect(gx::Ref* sender, gx::ui::TouchEventType type) {
     if (m_rules.optionPairs.buttons > 0)
         onSelectOption(sender, type);
     else
         onSelect(m_rule, sender, type);
 }
 
-void ClimbingPrivateLayer::onSelectOption(gx::Ref* sender, gx::ui::TouchEventType type) {
+void RulePanelLayer::onSelectOption(gx::Ref* sender, gx::ui::TouchEventType type) {
     if (type != gx::ui::TouchEventType::ENDED) return;
     auto* button = dynamic_cast<gx::ui::Widget*>(sender);
     const int tag = button ? button->getTag() : -1;
@@ -118,16 +118,16 @@ void ClimbingPrivateLayer::onSelectOption(gx::Ref* sender, gx::ui::TouchEventTyp
     }
     CGlobalUnits::getInstance()->PlayGameSound(kClickSound);
 }
-void ClimbingPrivateLayer::onBtnPlayersSelect(gx::Ref* sender, gx::ui::TouchEventType type) {
+void RulePanelLayer::onBtnPlayersSelect(gx::Ref* sender, gx::ui::TouchEventType type) {
     onSelect(m_players, sender, type);
 }
 
-int ClimbingPrivateLayer::GetPlayerCount() {
+int RulePanelLayer::GetPlayerCount() {
     const auto& counts = m_rules.playerCounts;
     return m_cbPlayers < counts.size() ? counts[m_cbPlayers] : counts.front();
 }
 
-std::vector<uint32_t> ClimbingPrivateLayer::model() const {
+std::vector<uint32_t> RulePanelLayer::model() const {
     std::vector<uint32_t> words(kModelWords, 0);
     words[0] = m_rules.timeAsBit ? 1u << m_cbTime : m_cbTime;
     words[1] = m_rules.rule.buttons == 0 ? m_rules.fixedWord1 : m_rules.ruleAsBit ? 1u << m_cbRule : m_cbRule;
@@ -139,11 +139,11 @@ std::vector<uint32_t> ClimbingPrivateLayer::model() const {
     return words;
 }
 
-void ClimbingPrivateLayer::SeveFriendRoomModel() {
+void RulePanelLayer::SeveFriendRoomModel() {
     std::vector<uint32_t> words = model();
     CGlobalUnits* global = CGlobalUnits::getInstance();
     global->SaveFriendRoomModel(words.data());
     if (m_cbRounds < std::size(kRoundCounts)) global->SaveFriendRoomCustomRule(kRoundCounts[m_cbRounds]);
 }
 
-} // namespace climbing_rule_panels
+} // namespace friend_room_panel

@@ -2,7 +2,7 @@
 // The RaroRuz Zaveriv table (game kind 46): three chairs, two decks, tens and jokers the only permanent
 // trumps. It is the shared tractor table over Zaveriv's records (tractor_wire_layouts.h) and settings,
 // with its own voices, follow rule after eight of a kind, balance pictures and table commands.
-#include "games/partner/zaveriv/zaveriv_game_logic.h"
+#include "games/tractor/zaveriv/zaveriv_game_logic.h"
 #include "games/tractor/table/tractor_card_contrl.h"
 #include "games/tractor/table/tractor_poker.h"
 #include "games/tractor/table/tractor_scene.h"

@@ -1,8 +1,9 @@
 #pragma once
-// The friend-room rule panel of the climbing games: rows of buttons (rounds, out-card time, and in some
-// games a rule or a table size) loaded from the game's "GamePrivateLayer.csb", each button marking the
-// chosen one with its child "select", and the friend-room model and round count the choices make.
-// Every game's panel is this class with its own PanelRules table (climbing_rule_panels.h).
+// The friend-room rule panel the card and mahjong games share: rows of buttons (rounds, out-card time,
+// and in some games a rule, options or a table size) loaded from the game's "GamePrivateLayer.csb", each
+// button marking the chosen one with its child "select", and the friend-room model and round count the
+// choices make. Every game's panel is this class with its own PanelRules table (the climbing games'
+// in games/climbing/rule_panels, the others' beside each game).
 //
 // The panel belongs to the lobby's friend-room screen; the choices stay in the panel until
 // SeveFriendRoomModel copies them into the global state. Main thread only.
@@ -14,7 +15,7 @@
 #include "engine/widgets/widget.h"
 #include "frame/game_frame_interfaces.h"
 
-namespace climbing_rule_panels {
+namespace friend_room_panel {
 
 // One row of choice buttons, "<widget with %d>" numbered from 0. A row without buttons is not part of
 // the panel.
@@ -57,14 +58,14 @@ struct PanelRules {
 // Rounds by rounds choice: -1 is no fixed number of rounds.
 inline constexpr int kRoundCounts[4] = {-1, 4, 8, 16};
 
-class ClimbingPrivateLayer : public gx::Layer, public IFriendRoomModel {
+class RulePanelLayer : public gx::Layer, public IFriendRoomModel {
 public:
     static constexpr const char* kLayoutFile = "GamePrivateLayer.csb";
     static constexpr const char* kClickSound = "sound/common/buttonEffect.mp3";
     static constexpr int kModelWords = 10;
     static constexpr int kMaxOptions = 4;
 
-    explicit ClimbingPrivateLayer(const PanelRules& rules);
+    explicit RulePanelLayer(const PanelRules& rules);
 
     int GetPlayerCount() override;
     void SeveFriendRoomModel() override;
@@ -96,7 +97,7 @@ private:
     };
 
     void chooseFolder();
-    void bindRow(Row& row, void (ClimbingPrivateLayer::*handler)(gx::Ref*, gx::ui::TouchEventType));
+    void bindRow(Row& row, void (RulePanelLayer::*handler)(gx::Ref*, gx::ui::TouchEventType));
     void onSelect(Row& row, gx::Ref* sender, gx::ui::TouchEventType type);
     void onSelectOption(gx::Ref* sender, gx::ui::TouchEventType type);
 
@@ -111,4 +112,4 @@ private:
     Row m_rounds, m_time, m_rule, m_players, m_optionButtons;
 };
 
-} // namespace climbing_rule_panels
+} // namespace friend_room_panel

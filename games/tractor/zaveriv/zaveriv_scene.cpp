@@ -1,4 +1,4 @@
-#include "games/partner/zaveriv/zaveriv_scene.h"
+#include "games/tractor/zaveriv/zaveriv_scene.h"
 
 #include <string>
 

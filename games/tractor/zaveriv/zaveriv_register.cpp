@@ -1,7 +1,7 @@
-#include "games/partner/zaveriv/zaveriv_register.h"
+#include "games/tractor/zaveriv/zaveriv_register.h"
 
 #include "core/state/game_kinds.h"
-#include "games/partner/zaveriv/zaveriv_scene.h"
+#include "games/tractor/zaveriv/zaveriv_scene.h"
 
 namespace kq_zaveriv {
 
