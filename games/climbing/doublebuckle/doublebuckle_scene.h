@@ -143,6 +143,8 @@ public:
     void PlayOutCardEffect_SingleLink(uint8_t gender);
     void PlayOutCardEffect_PairLink(uint8_t gender);
     void PlayOutCardEffect_TripleLink(uint8_t gender);
+    // The three above, written once: by kind, 0 single, 1 pair, 2 triple.
+    void PlayOutCardEffect_PlainLink(int kind, uint8_t gender);
     void PlayOutCardEffect_Link(uint8_t width, uint8_t gender);
     void PlayOutCardEffect_Bomb(uint8_t gender, uint8_t count);
     void PlayOutCardEffect_BombLink(uint8_t gender, uint8_t length, uint8_t level);

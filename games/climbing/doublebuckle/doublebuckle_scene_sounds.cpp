@@ -98,38 +98,19 @@ namespace {
 const char* const kLinkNames[3] = {"singlelink%d.mp3", "pairlink%d.mp3", "triplelink%d.mp3"};
 } // namespace
 
-void DoubleBuckleScene::PlayOutCardEffect_SingleLink(uint8_t gender) {
-    int d = 0;
-    if (m_cbTurnCount == 0)
-        PlayVoice(gender, Format(kLinkNames[0], Random(2)));
-    else if (!OwnFollowChoice(d))
-        PlayCommonOutCard();
-    else if (Random(2) == 0)
-        PlayVoice(gender, Format(kLinkNames[0], Random(2)));
-    else
-        PlayVoice(gender, Format("large%d.mp3", Random(4)));
-}
+void DoubleBuckleScene::PlayOutCardEffect_SingleLink(uint8_t gender) { PlayOutCardEffect_PlainLink(0, gender); }
+void DoubleBuckleScene::PlayOutCardEffect_PairLink(uint8_t gender) { PlayOutCardEffect_PlainLink(1, gender); }
+void DoubleBuckleScene::PlayOutCardEffect_TripleLink(uint8_t gender) { PlayOutCardEffect_PlainLink(2, gender); }
 
-void DoubleBuckleScene::PlayOutCardEffect_PairLink(uint8_t gender) {
+void DoubleBuckleScene::PlayOutCardEffect_PlainLink(int kind, uint8_t gender) {
+    const char* const name = kLinkNames[kind];
     int d = 0;
     if (m_cbTurnCount == 0)
-        PlayVoice(gender, Format(kLinkNames[1], Random(2)));
+        PlayVoice(gender, Format(name, Random(2)));
     else if (!OwnFollowChoice(d))
         PlayCommonOutCard();
     else if (Random(2) == 0)
-        PlayVoice(gender, Format(kLinkNames[1], Random(2)));
-    else
-        PlayVoice(gender, Format("large%d.mp3", Random(4)));
-}
-
-void DoubleBuckleScene::PlayOutCardEffect_TripleLink(uint8_t gender) {
-    int d = 0;
-    if (m_cbTurnCount == 0)
-        PlayVoice(gender, Format(kLinkNames[2], Random(2)));
-    else if (!OwnFollowChoice(d))
-        PlayCommonOutCard();
-    else if (Random(2) == 0)
-        PlayVoice(gender, Format(kLinkNames[2], Random(2)));
+        PlayVoice(gender, Format(name, Random(2)));
     else
         PlayVoice(gender, Format("large%d.mp3", Random(4)));
 }

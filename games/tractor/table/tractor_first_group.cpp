@@ -1,29 +1,14 @@
 #include "games/tractor/table/tractor_first_group.h"
 
-#include <cstdio>
-
 #include "core/state/global_units.h"
 #include "core/state/records.h"
 #include "engine/random.h"
 #include "engine/widgets/widget.h"
+#include "games/tractor/table/tractor_table_text.h"
 
 namespace tractor {
 
 namespace {
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
-
-std::string Format(const char* pattern, int value) {
-    char text[128];
-    std::snprintf(text, sizeof text, pattern, value);
-    return text;
-}
-
-std::string Format2(const char* pattern, int a, int b) {
-    char text[128];
-    std::snprintf(text, sizeof text, pattern, a, b);
-    return text;
-}
 
 void Play(const std::string& path) { Global().PlayGameSound(path.c_str()); }
 
@@ -59,14 +44,14 @@ std::string FirstGroupTableScene::OutLarger(const std::string& voice) const {
 
 void FirstGroupTableScene::PlaySingleVoice(const std::string& voice, int v, int s, bool leader, bool larger) {
     const std::string outCard = Sound("Common/") + Format("outCard%d.mp3", Random(1));
-    const std::string colour = voice + Format2("single_color%d_%d.mp3", s, v);
+    const std::string colour = voice + Format("single_color%d_%d.mp3", s, v);
     const bool trumpSuit = s == m_nTrumpColor;
     if (leader) {
         switch (m_Game) {
         case FirstGroupGame::REZAV:
             if (trumpSuit || Between(v, 15, 16)) return Play(voice + "firstOutPlus.mp3");
             if (v == 14) return Play(voice + "firstOutMax.mp3");
-            if (Between(v, 17, 18)) return Play(voice + Format2("single%d_%d.mp3", v, Random(1)));
+            if (Between(v, 17, 18)) return Play(voice + Format("single%d_%d.mp3", v, Random(1)));
             return Play(colour);
         case FirstGroupGame::DORU:
             if (trumpSuit) return Play(voice + "firstOutPlus.mp3");
@@ -202,7 +187,7 @@ void FirstGroupTableScene::ShowBalanceResult(const msg::Balance& balance, gx::No
             else if (code == 2 && sideZero)
                 showMark("grade2_0.png");
             else if (code == 3 || code == 4)
-                showMark(Format2("grade%d_%d.png", static_cast<int>(code), sideZero ? 0 : 1));
+                showMark(Format("grade%d_%d.png", static_cast<int>(code), sideZero ? 0 : 1));
             else if (code != 2)
                 Show(mark, false);
             break;

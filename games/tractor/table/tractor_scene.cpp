@@ -1,7 +1,6 @@
 #include "games/tractor/table/tractor_scene.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 #include "core/state/global_units.h"
@@ -14,6 +13,7 @@
 #include "engine/progress_timer.h"
 #include "engine/widgets/widget.h"
 #include "games/tractor/table/tractor_poker.h"
+#include "games/tractor/table/tractor_table_text.h"
 
 namespace tractor {
 
@@ -21,14 +21,6 @@ namespace {
 
 constexpr const char* kPileKey = "tractor_pile";
 constexpr const char* kHandKey = "tractor_hand";
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
-
-std::string Format(const char* pattern, int value) {
-    char text[128];
-    std::snprintf(text, sizeof text, pattern, value);
-    return text;
-}
 
 } // namespace
 

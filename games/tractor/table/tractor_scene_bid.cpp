@@ -1,26 +1,13 @@
 // Bidding for the bank: the turns, the bids and their voices, the bid buttons and the bidding clock.
-#include <cstdio>
-
 #include "core/state/global_units.h"
 #include "core/state/records.h"
 #include "core/util/safe_math.h"
 #include "engine/random.h"
 #include "engine/widgets/widget.h"
 #include "games/tractor/table/tractor_scene.h"
+#include "games/tractor/table/tractor_table_text.h"
 
 namespace tractor {
-
-namespace {
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
-
-std::string Format(const char* pattern, int value) {
-    char text[128];
-    std::snprintf(text, sizeof text, pattern, value);
-    return text;
-}
-
-} // namespace
 
 void TractorTableScene::InitCallScorePanel() {
     m_pCallScore = Seek("Panel_CallScore");

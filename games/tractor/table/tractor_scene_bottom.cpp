@@ -10,18 +10,11 @@
 #include "engine/widgets/widget.h"
 #include "games/tractor/table/tractor_poker.h"
 #include "games/tractor/table/tractor_scene.h"
+#include "games/tractor/table/tractor_table_text.h"
 
 namespace tractor {
 
 namespace {
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
-
-std::string Format(const char* pattern, int value) {
-    char text[128];
-    std::snprintf(text, sizeof text, pattern, value);
-    return text;
-}
 
 constexpr const char* kLowerKey = "tractor_bottom_lower";
 constexpr float kBottomRaisedSeconds = 2.f;

@@ -9,12 +9,11 @@
 #include "engine/widgets/widget.h"
 #include "games/tractor/table/tractor_poker.h"
 #include "games/tractor/table/tractor_scene.h"
+#include "games/tractor/table/tractor_table_text.h"
 
 namespace tractor {
 
 namespace {
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 constexpr float kHandScale = 0.9f;
 constexpr int kSideColours = 4;

@@ -1,6 +1,5 @@
 // Entering a running table or coming back to it: the scene snapshot rebuilds the phase it names, then the
 // ordinary messages of that phase carry on.
-#include <cstdio>
 #include <cstring>
 
 #include "core/state/global_units.h"
@@ -8,20 +7,9 @@
 #include "core/util/text_util.h"
 #include "engine/widgets/widget.h"
 #include "games/tractor/table/tractor_scene.h"
+#include "games/tractor/table/tractor_table_text.h"
 
 namespace tractor {
-
-namespace {
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
-
-std::string Format(const char* pattern, int value) {
-    char text[128];
-    std::snprintf(text, sizeof text, pattern, value);
-    return text;
-}
-
-} // namespace
 
 bool TractorTableScene::OnSocketSubGameScene(uint8_t status, bool looker, void* data, uint16_t size) {
     msg::Snapshot snap;

@@ -11,18 +11,11 @@
 #include "engine/sprite.h"
 #include "engine/widgets/widget.h"
 #include "games/tractor/table/tractor_scene.h"
+#include "games/tractor/table/tractor_table_text.h"
 
 namespace tractor {
 
 namespace {
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
-
-std::string Format(const char* pattern, int value) {
-    char text[128];
-    std::snprintf(text, sizeof text, pattern, value);
-    return text;
-}
 
 constexpr int kScoreCardRows = 4;
 constexpr int kScoreCardSlots = 6;

@@ -1,7 +1,6 @@
 // Trick play: the first lead, every play with its voice and animation, a rejected throw, the closed
 // trick and its last-trick board, trustee and the hands laid open.
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 #include "core/state/global_units.h"
@@ -15,24 +14,11 @@
 #include "engine/widgets/widget.h"
 #include "games/tractor/table/tractor_poker.h"
 #include "games/tractor/table/tractor_scene.h"
+#include "games/tractor/table/tractor_table_text.h"
 
 namespace tractor {
 
 namespace {
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
-
-std::string Format(const char* pattern, int value) {
-    char text[128];
-    std::snprintf(text, sizeof text, pattern, value);
-    return text;
-}
-
-std::string Format2(const char* pattern, int a, int b) {
-    char text[128];
-    std::snprintf(text, sizeof text, pattern, a, b);
-    return text;
-}
 
 constexpr const char* kThrowFailedKey = "tractor_throw_failed";
 constexpr float kLastTurnStep = 30.f;
@@ -374,7 +360,7 @@ void TractorTableScene::PlayOutCardEffect(int chair, int type, const uint8_t* ca
     const bool trumpSuit = colour == m_nTrumpColor;
     const std::string outLarger3 = voice + Format("outLarger%d.mp3", static_cast<int>(r % 3));
     const std::string outLarger2 = voice + Format("outLarger%d.mp3", static_cast<int>(r % 2));
-    const std::string singleColour = voice + Format2("single_color%d_%d.mp3", colour, lv);
+    const std::string singleColour = voice + Format("single_color%d_%d.mp3", colour, lv);
     const int singleType = 1, pairType = 2;
     const int tractorType = two ? TRACTOR_TYPE_TRACTOR : 4, throwType = two ? TRACTOR_TYPE_THROW : 6;
 

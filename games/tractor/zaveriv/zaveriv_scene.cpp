@@ -2,31 +2,16 @@
 
 #include <string>
 
-#include <cstdio>
-
 #include "core/state/global_units.h"
 #include "core/state/records.h"
 #include "core/util/text_util.h"
 #include "engine/random.h"
 #include "engine/widgets/widget.h"
+#include "games/tractor/table/tractor_table_text.h"
 #include "games/tractor/table/tractor_wire_layouts.h"
 
 namespace kq_zaveriv {
 namespace {
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
-
-std::string Format(const char* pattern, int value) {
-    char text[128];
-    std::snprintf(text, sizeof text, pattern, value);
-    return text;
-}
-
-std::string Format(const char* pattern, int a, int b) {
-    char text[128];
-    std::snprintf(text, sizeof text, pattern, a, b);
-    return text;
-}
 
 // The text's first "%d" takes the number; a text from the game folder is never used as a format.
 std::string WithNumber(std::string text, long long value) {
@@ -37,6 +22,8 @@ std::string WithNumber(std::string text, long long value) {
 
 } // namespace
 
+using tractor::Format;
+using tractor::Global;
 using tractor::TableSettings;
 namespace msg = tractor::msg;
 
