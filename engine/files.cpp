@@ -228,9 +228,11 @@ bool FileUtils::writeStringToFile(const std::string& data, const std::string& pa
     const std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash);
     if (!dir.empty() && !makeDirs(dir)) return false;
 
-    static std::atomic<unsigned> counter{0};
-    const std::string tmp = path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // A name of its own for each writer (thread or process), made by the C library: one built from the
+    // process number would change length with it, and a fuzz run's coverage with it (string growth is
+    // counted).
+    std::string tmp = path + ".tmp.XXXXXX";
+    int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0) return false;
     const char* p = data.data();
     size_t left = data.size();

@@ -7,6 +7,7 @@
 #include <openssl/rand.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <fcntl.h>
@@ -89,9 +90,10 @@ bool readKeyFile(const std::string& path, unsigned char out[kKeySize]) {
 // not even for a moment, and a half-written key never replaces a whole one.
 bool createKeyFile(const std::string& path, unsigned char out[kKeySize]) {
     if (RAND_bytes(out, static_cast<int>(kKeySize)) != 1) return false;
-    const std::string tmp = path + ".tmp." + std::to_string(::getpid());
-    ::unlink(tmp.c_str());
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    // mkostemp makes it 0600 and never opens what is there already; its name, unlike one built from the
+    // process number, has the same length in every process.
+    std::string tmp = path + ".tmp.XXXXXX";
+    int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0) return false;
     bool ok = ::write(fd, out, kKeySize) == static_cast<ssize_t>(kKeySize) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;

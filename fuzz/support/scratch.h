@@ -118,7 +118,11 @@ inline std::string claimLink(const std::string& base, const std::string& name, c
 inline const std::string& scratchFolder(const std::string& name) {
     static const bool made = [&] {
         const std::string base = detail::scratchBase();
-        std::string pattern = base + "/qm_fuzz_" + name + "." + std::to_string(getpid()) + ".XXXXXX";
+        // The process number is written by the C library, whose code is not counted: its number of digits
+        // changed the coverage of the first input with the process.
+        char pid[24];
+        std::snprintf(pid, sizeof pid, ".%ld.XXXXXX", static_cast<long>(getpid()));
+        std::string pattern = base + "/qm_fuzz_" + name + pid;
         if (!mkdtemp(pattern.data())) std::abort();
         detail::scratchFolderItself() = pattern;
         const std::string link = detail::claimLink(base, name, pattern);
