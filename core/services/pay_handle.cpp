@@ -10,7 +10,7 @@
 #include "core/state/global_units.h"
 #include "core/state/message_center.h"
 #include "core/state/scene_switch.h"
-#include "core/util/private_store.h"
+#include "core/util/store_check.h"
 #include "core/util/qm_log.h"
 #include "engine/files.h"
 #include "engine/json.h"
@@ -210,13 +210,19 @@ void PayHandle::onReceiptAccepted(const gx::JsonValue& root) {
 bool PayHandle::OpenDB() {
     if (m_pDB) return true;
     const std::string path = gx::FileUtils::instance().getWritablePath() + kDatabaseName;
-    if (openOwnerOnlyDatabase(path, &m_pDB) != SQLITE_OK) {
+    if (openCheckedStore(path, "order store", {{"ios_order", {"id", "orderid", "receipt"}}}, &m_pDB) !=
+        SQLITE_OK) {
         QMLog::logError("order store: cannot open %s", kDatabaseName);
         return false;
     }
     // Fails harmlessly when the table is there already.
     sqlite3_exec(m_pDB, kCreateTable, nullptr, nullptr, nullptr);
     return true;
+}
+
+void PayHandle::CloseDB() {
+    if (m_pDB) sqlite3_close(m_pDB);
+    m_pDB = nullptr;
 }
 
 bool PayHandle::ensureDB() { return m_pDB || OpenDB(); }

@@ -52,6 +52,8 @@ public:
 
     // iOS path (nothing here calls it; an iOS host does).
     bool OpenDB();
+    // Closes the receipt store; the next use opens it again.
+    void CloseDB();
     bool IOS_InsertOrder(const std::string& orderId, const std::string& receipt);
     bool IOS_RemoveOrder(const std::string& orderId);
     // Every stored (order id, receipt), oldest first.

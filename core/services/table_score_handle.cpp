@@ -1,6 +1,6 @@
 #include "core/services/table_score_handle.h"
 
-#include "core/util/private_store.h"
+#include "core/util/store_check.h"
 #include "core/util/text_convert.h"
 #include "core/util/text_cut.h"
 #include "engine/files.h"
@@ -78,7 +78,13 @@ bool TableScoreHandle::OpenDB() {
     if (m_bOpen) return true;
     const std::string path = gx::FileUtils::instance().getWritablePath() + kDatabaseName;
     sqlite3* db = nullptr;
-    if (openOwnerOnlyDatabase(path, &db) != SQLITE_OK) return false;
+    if (openCheckedStore(path, "table scores",
+                         {{"TableUser", {"WriteTime", "room", "user1", "user2", "user3", "user4", "user5", "user6",
+                                         "user7", "user8"}},
+                          {"TableScore", {"WriteTime", "gameNO", "score1", "score2", "score3", "score4", "score5",
+                                          "score6", "score7", "score8"}}},
+                         &db) != SQLITE_OK)
+        return false;
     m_pDB = db;
     m_bOpen = true;
     return true;

@@ -4,8 +4,8 @@
 #include <tinyxml2.h>
 
 #include "core/state/global_units.h"
-#include "core/util/private_store.h"
 #include "core/util/qm_log.h"
+#include "core/util/store_check.h"
 #include "engine/files.h"
 
 namespace {
@@ -19,7 +19,7 @@ class ChickDatabase {
 public:
     ChickDatabase() {
         const std::string path = gx::FileUtils::instance().getWritablePath() + kChickDatabase;
-        const int rc = openOwnerOnlyDatabase(path, &m_db);
+        const int rc = openCheckedStore(path, "click counts", {{"ChickTable", {"gameid", "chickcount"}}}, &m_db);
         if (rc != SQLITE_OK) {
             QMLog::logWarning("click counts: cannot open %s: %s", path.c_str(), sqlite3_errstr(rc));
             return;

@@ -17,6 +17,7 @@
 #include "engine/main_queue.h"
 #include "host/jni.h"
 #include "tests/state/state_fixture.h"
+#include "tests/support/damaged_store.h"
 #include "tests/support/fake_http.h"
 #include "tests/support/scripted_server.h"
 #include "tests/support/web_replies.h"
@@ -49,6 +50,11 @@ protected:
         g->m_strFriendSession = "FRIEND-SESSION";
         CHTTPRequest::getInstance()->setHomeUrl("http://127.0.0.1:9");
         pay = PayHandle::getInstance();
+    }
+    // The handler outlives the test; its receipt store is opened again in the next test's own folder.
+    void TearDown() override {
+        pay->CloseDB();
+        StateTest::TearDown();
     }
 
     // A web reply as the client posts it.
@@ -346,6 +352,23 @@ TEST_F(PayTest, AnsweredReceiptsAreRemovedInAnyCaseAndOnlyAcceptedOnesArePolled)
     EXPECT_TRUE(pay->IOS_ReadOrders().empty());
     m_stage.advance(1);
     EXPECT_EQ(requestsTo("QueryOrderResult").size(), 1u);
+}
+
+// Whatever damage is found, no receipt is offered from it, and the next one is kept.
+TEST_F(PayTest, ADamagedReceiptStoreIsSetAsideAndStartedAnew) {
+    const std::string path = dir() + PayHandle::kDatabaseName;
+    for (const qmtest::DamagedStoreCase& damage : qmtest::damagedStoreCases()) {
+        SCOPED_TRACE(damage.name);
+        pay->CloseDB();
+        damage.make(path, "ios_order");
+        const std::string before = qmtest::fileBytes(path);
+        qmtest::LogLines log;
+        EXPECT_TRUE(pay->IOS_ReadOrders().empty());
+        EXPECT_TRUE(pay->IOS_InsertOrder("1001", "r1"));
+        const std::vector<std::pair<std::string, std::string>> kept = {{"1001", "r1"}};
+        EXPECT_EQ(pay->IOS_ReadOrders(), kept);
+        qmtest::expectSetAside(path, before, log);
+    }
 }
 
 TEST_F(PayTest, TheResubmissionTimerOffersTheOldestReceiptUntilNoneIsLeft) {

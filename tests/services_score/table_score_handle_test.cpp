@@ -1,6 +1,7 @@
 #include "core/services/table_score_handle.h"
 
 #include "engine/files.h"
+#include "tests/support/damaged_store.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -71,6 +72,28 @@ protected:
     std::string dir_;
     TableScoreHandle handle_;
 };
+
+// Whatever damage is found, in either table, the history starts again from the hand being written.
+TEST_F(ScoreStoreTest, ADamagedStoreIsSetAsideAndStartedAnew) {
+    for (const qmtest::DamagedStoreCase& damage : qmtest::damagedStoreCases()) {
+        for (const char* table : {"TableUser", "TableScore"}) {
+            SCOPED_TRACE(std::string(damage.name) + " " + table);
+            handle_.CloseDB();
+            damage.make(dbPath(), table);
+            const std::string before = qmtest::fileBytes(dbPath());
+            qmtest::LogLines log;
+            tagTableScoreHistory hand = record(100, 1, {7, 3});
+            EXPECT_TRUE(handle_.WriteTableScoreToDB(&hand));
+            std::vector<tagDBHistoryUser> users;
+            std::map<unsigned, std::vector<tagDBHistoryScore>> scores;
+            EXPECT_TRUE(handle_.QueryTableScoreFromDB(users, scores));
+            ASSERT_EQ(users.size(), 1u);
+            EXPECT_EQ(users[0].dwWriteTime, 100u);
+            EXPECT_EQ(scores[100].size(), 1u);
+            qmtest::expectSetAside(dbPath(), before, log);
+        }
+    }
+}
 
 TEST_F(ScoreStoreTest, SortMovesNamesAndScoresWithTheirSeats) {
     tagTableScoreHistory h = record(1, 1, {30, 10, 20});

@@ -10,6 +10,7 @@
 
 #include "core/util/platform_hooks.h"
 #include "tests/state/state_fixture.h"
+#include "tests/support/damaged_store.h"
 
 namespace {
 
@@ -126,6 +127,26 @@ TEST_F(StoresTest, UnreadableDatabaseLeavesNoCounts) {
     state()->updateGameChickCount(5);
     state()->saveGameChickCount(); // ignored failure, no crash
     EXPECT_EQ(state()->m_GameChickCount.at(5), 1);
+}
+
+// Whatever damage is found, the counts start again from none and are kept from then on.
+TEST_F(StoresTest, ADamagedClickCountStoreIsSetAsideAndStartedAnew) {
+    const std::string path = dir() + "GameChickCount.db";
+    for (const qmtest::DamagedStoreCase& damage : qmtest::damagedStoreCases()) {
+        SCOPED_TRACE(damage.name);
+        damage.make(path, "ChickTable");
+        const std::string before = qmtest::fileBytes(path);
+        qmtest::LogLines log;
+        {
+            RestartedState damaged;
+            EXPECT_TRUE(damaged.m_GameChickCount.empty());
+            damaged.m_GameChickCount[5] = 2;
+            damaged.saveGameChickCount();
+        }
+        qmtest::expectSetAside(path, before, log);
+        RestartedState again;
+        EXPECT_EQ(again.m_GameChickCount, (std::map<uint32_t, int64_t>{{5, 2}}));
+    }
 }
 
 TEST_F(StoresTest, GameIconsSortByClicksKeepingOrderOfTies) {

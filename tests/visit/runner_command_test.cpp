@@ -198,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(contents(dir + "settings.json.corrupt"), "{\"ACCOUNTS\": \"wan");
                    }},
         RunnerCase{"CorruptStores", quickVisit({"--data", "{dir}"}), 0,
-                   {"click counts: cannot make the table: file is not a database", "visit complete"},
+                   {"GameChickCount.db is damaged (file is not a database); set aside as", "visit complete"},
                    [](const std::string& dir) {
                        for (const char* db : {"GameChickCount.db", "IosOrderSave.db", "QMGameScore.db"})
                            writeFile(dir + db, std::string(4096, '\x5A'));

@@ -1,0 +1,110 @@
+#include "core/util/store_check.h"
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "core/util/private_store.h"
+#include "core/util/qm_log.h"
+
+namespace {
+
+// Only what says the bytes are wrong: a store that is locked by another run or cannot be read for now
+// is not damaged, and setting it aside would lose it.
+bool damageCode(int rc) {
+    const int primary = rc & 0xFF;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+}
+
+// Why the open store cannot be used as it is, or empty when it can; *failed gets a code that is not
+// about the bytes (the store is then left as it is).
+std::string damage(sqlite3* db, std::initializer_list<StoreTable> tables, int* failed) {
+    *failed = SQLITE_OK;
+    sqlite3_stmt* check = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &check, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(check);
+        const unsigned char* verdict = rc == SQLITE_ROW ? sqlite3_column_text(check, 0) : nullptr;
+        std::string text = verdict ? reinterpret_cast<const char*>(verdict) : "";
+        sqlite3_finalize(check);
+        if (rc == SQLITE_ROW && text != "ok") return text.empty() ? "it fails the database's own check" : text;
+        if (rc != SQLITE_ROW) {
+            if (damageCode(rc)) return sqlite3_errstr(rc);
+            *failed = rc;
+            return {};
+        }
+    } else {
+        sqlite3_finalize(check);
+        if (damageCode(rc)) return sqlite3_errmsg(db);
+        *failed = rc;
+        return {};
+    }
+    for (const StoreTable& table : tables) {
+        sqlite3_stmt* info = nullptr;
+        rc = sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info(?1)", -1, &info, nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_finalize(info);
+            if (damageCode(rc)) return sqlite3_errmsg(db);
+            *failed = rc;
+            return {};
+        }
+        sqlite3_bind_text(info, 1, table.name, -1, SQLITE_STATIC);
+        std::vector<std::string> found;
+        while ((rc = sqlite3_step(info)) == SQLITE_ROW) {
+            const unsigned char* name = sqlite3_column_text(info, 0);
+            found.emplace_back(name ? reinterpret_cast<const char*>(name) : "");
+        }
+        sqlite3_finalize(info);
+        if (rc != SQLITE_DONE) {
+            if (damageCode(rc)) return sqlite3_errstr(rc);
+            *failed = rc;
+            return {};
+        }
+        if (found.empty()) continue; // made by the client when it is first needed
+        bool same = found.size() == table.columns.size();
+        size_t i = 0;
+        for (const char* column : table.columns)
+            same = same && sqlite3_stricmp(found[i++].c_str(), column) == 0;
+        if (!same) return std::string("its table ") + table.name + " has other columns";
+    }
+    return {};
+}
+
+// Moves the file and what SQLite keeps beside it out of the way; a file left behind would be read
+// into the new store (a journal) or refuse it.
+bool setAside(const std::string& path) {
+    const std::string aside = setAsideName(path);
+    bool ok = true;
+    for (const char* suffix : {"", "-journal", "-wal"}) {
+        const std::string from = path + suffix, to = aside + suffix;
+        if (std::rename(from.c_str(), to.c_str()) != 0 && errno != ENOENT) {
+            QMLog::logWarning("stores: cannot set %s aside: %s", from.c_str(), std::strerror(errno));
+            ok = false;
+        }
+    }
+    std::remove((path + "-shm").c_str());
+    return ok;
+}
+
+} // namespace
+
+std::string setAsideName(const std::string& path) { return path + ".corrupt"; }
+
+int openCheckedStore(const std::string& path, const char* what, std::initializer_list<StoreTable> tables,
+                     sqlite3** db) {
+    int rc = openOwnerOnlyDatabase(path, db);
+    if (rc != SQLITE_OK) return rc;
+    int failed = SQLITE_OK;
+    const std::string why = damage(*db, tables, &failed);
+    if (why.empty() && failed == SQLITE_OK) return SQLITE_OK;
+    sqlite3_close(*db);
+    *db = nullptr;
+    if (why.empty()) return failed;
+    QMLog::logWarning("%s: %s is damaged (%s); set aside as %s, starting a new one", what, path.c_str(),
+                      why.c_str(), setAsideName(path).c_str());
+    if (!setAside(path)) return SQLITE_CANTOPEN;
+    return openOwnerOnlyDatabase(path, db);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Opening one of the client's SQLite stores whatever the file holds. A store is the player's own file in
+// the writable folder, and a crash, a full disk or another program can leave anything there: a file that
+// is not a database, a damaged one, or one whose tables have other columns than the client makes. Such a
+// store would fail every read and write from then on, so it is set aside (kept, for a look later, as
+// "<file>.corrupt", its journal with it) with a log line, and a new, empty store is started in its place,
+// as the settings file is. A store that is only busy or cannot be opened is left alone.
+#include <initializer_list>
+#include <string>
+
+struct sqlite3;
+
+// A table the client makes in a store: its name and its columns, in order.
+struct StoreTable {
+    const char* name;
+    std::initializer_list<const char*> columns;
+};
+
+// openOwnerOnlyDatabase on `path`, then the check above for `tables` (a table that is not there yet is
+// fine: the client makes it). `what` names the store in the log line. Returns SQLite's code; on failure
+// *db is null.
+int openCheckedStore(const std::string& path, const char* what, std::initializer_list<StoreTable> tables,
+                     sqlite3** db);
+
+// The name a damaged store is set aside under.
+std::string setAsideName(const std::string& path);
