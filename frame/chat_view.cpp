@@ -144,7 +144,8 @@ void ChatView::loadBadWords(const std::string& file) {
     const std::string text = gx::FileUtils::instance().getStringFromFile(file);
     tinyxml2::XMLDocument doc;
     if (text.empty() || doc.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
-        QMLog::logInfo("bad-word list %s not read", file.c_str());
+        QMLog::logWarning("bad-word list %s not read (%s); none of its words is filtered", file.c_str(),
+                          text.empty() ? "missing or empty" : "not well-formed XML");
         return;
     }
     const tinyxml2::XMLElement* root = doc.RootElement();

@@ -6,6 +6,7 @@
 
 #include "core/state/global_units.h"
 #include "core/util/node_search.h"
+#include "core/util/qm_log.h"
 #include "engine/actions.h"
 #include "engine/files.h"
 #include "engine/layout.h"
@@ -23,7 +24,12 @@ void LandLoadingLayer::readTishiText(const std::string& path) {
     if (full.empty()) return;
     const std::string text = files.getStringFromFile(full);
     tinyxml2::XMLDocument doc;
-    if (text.empty() || doc.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) return;
+    if (text.empty() || doc.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
+        // No tip then: the layout's own text stays.
+        QMLog::logWarning("loading tips: %s %s; the layout's own text stays", path.c_str(),
+                          text.empty() ? "is empty or cannot be read" : "is not well-formed XML");
+        return;
+    }
     const tinyxml2::XMLElement* root = doc.RootElement();
     const tinyxml2::XMLElement* container = root ? root->FirstChildElement() : nullptr;
     if (!container) return;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/util/node_search.h"
+#include "core/util/qm_log.h"
 #include "engine/actions.h"
 #include "engine/files.h"
 #include "engine/layout.h"
@@ -33,7 +34,12 @@ void MJLoadingLayer::readTishiText(const std::string& path, std::vector<std::str
     if (full.empty()) return;
     const std::string text = files.getStringFromFile(full);
     tinyxml2::XMLDocument doc;
-    if (text.empty() || doc.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) return;
+    if (text.empty() || doc.Parse(text.data(), text.size()) != tinyxml2::XML_SUCCESS) {
+        // No tip then: the layout's own text stays.
+        QMLog::logWarning("loading tips: %s %s; the layout's own text stays", path.c_str(),
+                          text.empty() ? "is empty or cannot be read" : "is not well-formed XML");
+        return;
+    }
     const tinyxml2::XMLElement* root = doc.RootElement();
     if (!root) return;
     for (const tinyxml2::XMLElement* e = root->FirstChildElement(); e; e = e->NextSiblingElement())
