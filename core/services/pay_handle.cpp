@@ -210,7 +210,7 @@ void PayHandle::onReceiptAccepted(const gx::JsonValue& root) {
 bool PayHandle::OpenDB() {
     if (m_pDB) return true;
     const std::string path = gx::FileUtils::instance().getWritablePath() + kDatabaseName;
-    if (openCheckedStore(path, "order store", {{"ios_order", {"id", "orderid", "receipt"}}}, &m_pDB) !=
+    if (openCheckedStore(path, "order store", {{"ios_order", {"id", "orderid", "receipt"}, "id"}}, &m_pDB) !=
         SQLITE_OK) {
         QMLog::logError("order store: cannot open %s", kDatabaseName);
         return false;

@@ -80,9 +80,11 @@ bool TableScoreHandle::OpenDB() {
     sqlite3* db = nullptr;
     if (openCheckedStore(path, "table scores",
                          {{"TableUser", {"WriteTime", "room", "user1", "user2", "user3", "user4", "user5", "user6",
-                                         "user7", "user8"}},
+                                         "user7", "user8"},
+                           "WriteTime"},
                           {"TableScore", {"WriteTime", "gameNO", "score1", "score2", "score3", "score4", "score5",
-                                          "score6", "score7", "score8"}}},
+                                          "score6", "score7", "score8"},
+                           nullptr}},
                          &db) != SQLITE_OK)
         return false;
     m_pDB = db;

@@ -19,7 +19,7 @@ class ChickDatabase {
 public:
     ChickDatabase() {
         const std::string path = gx::FileUtils::instance().getWritablePath() + kChickDatabase;
-        const int rc = openCheckedStore(path, "click counts", {{"ChickTable", {"gameid", "chickcount"}}}, &m_db);
+        const int rc = openCheckedStore(path, "click counts", {{"ChickTable", {"gameid", "chickcount"}, "gameid"}}, &m_db);
         if (rc != SQLITE_OK) {
             QMLog::logWarning("click counts: cannot open %s: %s", path.c_str(), sqlite3_errstr(rc));
             return;

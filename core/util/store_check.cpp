@@ -12,11 +12,26 @@
 
 namespace {
 
-// Only what says the bytes are wrong: a store that is locked by another run or cannot be read for now
-// is not damaged, and setting it aside would lose it.
+// A store that is locked by another run, or that cannot be read or written for now (the disk, the
+// memory, the folder's rights), is not damaged: setting it aside would lose it. Any other refusal of the
+// file (not a database, damaged, a format or schema SQLite cannot read) is about its bytes.
 bool damageCode(int rc) {
-    const int primary = rc & 0xFF;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+    switch (rc & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_NOMEM:
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_INTERRUPT:
+    case SQLITE_FULL:
+    case SQLITE_PROTOCOL:
+        return false;
+    default:
+        return true;
+    }
 }
 
 // Why the open store cannot be used as it is, or empty when it can; *failed gets a code that is not
@@ -24,7 +39,7 @@ bool damageCode(int rc) {
 std::string damage(sqlite3* db, std::initializer_list<StoreTable> tables, int* failed) {
     *failed = SQLITE_OK;
     sqlite3_stmt* check = nullptr;
-    int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check(1)", -1, &check, nullptr);
+    int rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check(1)", -1, &check, nullptr);
     if (rc == SQLITE_OK) {
         rc = sqlite3_step(check);
         const unsigned char* verdict = rc == SQLITE_ROW ? sqlite3_column_text(check, 0) : nullptr;
@@ -44,7 +59,7 @@ std::string damage(sqlite3* db, std::initializer_list<StoreTable> tables, int* f
     }
     for (const StoreTable& table : tables) {
         sqlite3_stmt* info = nullptr;
-        rc = sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info(?1)", -1, &info, nullptr);
+        rc = sqlite3_prepare_v2(db, "SELECT name, pk FROM pragma_table_info(?1)", -1, &info, nullptr);
         if (rc != SQLITE_OK) {
             sqlite3_finalize(info);
             if (damageCode(rc)) return sqlite3_errmsg(db);
@@ -53,9 +68,12 @@ std::string damage(sqlite3* db, std::initializer_list<StoreTable> tables, int* f
         }
         sqlite3_bind_text(info, 1, table.name, -1, SQLITE_STATIC);
         std::vector<std::string> found;
+        bool keyed = true; // the key column, and only it, is the primary key
         while ((rc = sqlite3_step(info)) == SQLITE_ROW) {
             const unsigned char* name = sqlite3_column_text(info, 0);
             found.emplace_back(name ? reinterpret_cast<const char*>(name) : "");
+            const bool isKey = table.key && sqlite3_stricmp(found.back().c_str(), table.key) == 0;
+            keyed = keyed && (sqlite3_column_int(info, 1) != 0) == isKey;
         }
         sqlite3_finalize(info);
         if (rc != SQLITE_DONE) {
@@ -69,6 +87,7 @@ std::string damage(sqlite3* db, std::initializer_list<StoreTable> tables, int* f
         for (const char* column : table.columns)
             same = same && sqlite3_stricmp(found[i++].c_str(), column) == 0;
         if (!same) return std::string("its table ") + table.name + " has other columns";
+        if (!keyed) return std::string("its table ") + table.name + " has another primary key";
     }
     return {};
 }

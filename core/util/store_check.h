@@ -10,13 +10,15 @@
 
 struct sqlite3;
 
-// A table the client makes in a store: its name and its columns, in order.
+// A table the client makes in a store: its name, its columns in order and the column that is its primary
+// key (null: none). Without its key a table takes a second row for what the client replaces.
 struct StoreTable {
     const char* name;
     std::initializer_list<const char*> columns;
+    const char* key;
 };
 
-// openOwnerOnlyDatabase on `path`, then the check above for `tables` (a table that is not there yet is
+// openOwnerOnlyDatabase on `path`, then the check above for `tables` (their columns' names and key) (a table that is not there yet is
 // fine: the client makes it). `what` names the store in the log line. Returns SQLite's code; on failure
 // *db is null.
 int openCheckedStore(const std::string& path, const char* what, std::initializer_list<StoreTable> tables,

@@ -132,7 +132,14 @@ TEST_F(StoresTest, UnreadableDatabaseLeavesNoCounts) {
 // Whatever damage is found, the counts start again from none and are kept from then on.
 TEST_F(StoresTest, ADamagedClickCountStoreIsSetAsideAndStartedAnew) {
     const std::string path = dir() + "GameChickCount.db";
-    for (const qmtest::DamagedStoreCase& damage : qmtest::damagedStoreCases()) {
+    std::vector<qmtest::DamagedStoreCase> cases = qmtest::damagedStoreCases();
+    // Without its key every save would add rows beside the old ones, and a read would find the old count.
+    cases.push_back({"TableWithoutItsKey", [](const std::string& file, const std::string&) {
+                         std::filesystem::remove(file);
+                         qmtest::runSql(file, "CREATE TABLE ChickTable(gameid int, chickcount int); "
+                                              "INSERT INTO ChickTable VALUES (5, 1);");
+                     }});
+    for (const qmtest::DamagedStoreCase& damage : cases) {
         SCOPED_TRACE(damage.name);
         damage.make(path, "ChickTable");
         const std::string before = qmtest::fileBytes(path);
