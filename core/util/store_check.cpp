@@ -13,13 +13,14 @@
 namespace {
 
 // A store that is locked by another run, or that cannot be read or written for now (the disk, the
-// memory, the folder's rights), is not damaged: setting it aside would lose it. Any other refusal of the
-// file (not a database, damaged, a format or schema SQLite cannot read) is about its bytes.
+// folder's rights), is not damaged: setting it aside would lose it. Any other refusal of the file (not a
+// database, damaged, a format or schema SQLite cannot read) is about its bytes. That includes running out
+// of memory: a damaged record or schema can ask for more than SQLite will allocate, which it reports so,
+// and the client's stores are small enough that a real shortage is not the likely cause.
 bool damageCode(int rc) {
     switch (rc & 0xFF) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-    case SQLITE_NOMEM:
     case SQLITE_IOERR:
     case SQLITE_CANTOPEN:
     case SQLITE_READONLY:
