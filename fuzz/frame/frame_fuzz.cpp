@@ -3,11 +3,14 @@
 // block of exactly their size so that a read past the end is caught. Some entries are the frame's
 // notifications instead (users, props, rewards, lock state, knock-out results), with the records the
 // session guarantees. Three users sit at the table (the player a looker or seated by the input), and
-// the room is an ordinary, auto-start or knock-out room by the input's first byte.
+// the room is an ordinary, auto-start or knock-out room by the input's first byte. The game is a quiet
+// one, or the landlord table when bit 6 of that byte is set, so the frame's calls into a real game (where
+// a user sits, where a bubble goes, where its buttons are) meet the chairs the messages name, any of them.
 //
 // One message: byte 0: an index into the known mains (or notifications); byte 1: an index into the
 // known subs, or 0xFF for a raw 16-bit sub in the next two bytes; then a 16-bit length and that many
-// bytes (as many as are left).
+// bytes (as many as are left). A main index of 4 asks the hosted game directly, as the frame does, where
+// the chair of the sub sits, where its bubble goes and where the chat, voice and lucky buttons are.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -26,14 +29,16 @@
 #include "frame/game_frame_interfaces.h"
 #include "frame/game_frame_scene.h"
 #include "fuzz/support/fuzz_setup.h"
+#include "games/landlord/land_register.h"
+#include "games/landlord/land_scene.h"
 
 namespace {
 
 constexpr uint16_t kKind = 104;
 constexpr uint32_t kSelf = 1000;
 constexpr uint16_t kTable = 2;
-// 0 is a notification of kind 6; the others are forwarded mains.
-constexpr uint16_t kMains[] = {0, 7, 100, 200};
+// 0 is a notification of kind 6, 0xFFFF a direct call into the game; the others are forwarded mains.
+constexpr uint16_t kMains[] = {0, 7, 100, 200, 0xFFFF};
 constexpr uint16_t kSubs[] = {0,  2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  13,  14,  15,
                               16, 100, 101, 103, 104, 105, 106, 200, 401, 402, 403, 404, 405, 406, 407};
 
@@ -155,6 +160,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     qmfuzz::FreshTime time;
     resetState(data[0]);
+    if (data[0] & 0x40)
+        game_kinds::registerScene<LandScene>(kKind);
+    else
+        game_kinds::registerScene<QuietGame>(kKind);
     gx::Scene* scene = GameFrameScene::createScene(kKind);
     if (!scene) return 0;
     gx::Stage::instance().replaceScene(scene);
@@ -165,7 +174,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const uint16_t main = kMains[run.head() % (sizeof kMains / sizeof kMains[0])];
         const uint16_t sub = run.sub();
         const size_t length = run.length();
-        if (main == 0) {
+        if (main == 0xFFFF) {
+            run.consume();
+            if (IGameFrameUISink* game = frame->game()) {
+                float x = 0.f, y = 0.f;
+                game->GetUserPositionInGame(sub, x, y);
+                gx::Vec2 bubble;
+                (void)game->GetBubblePosition(sub, bubble);
+                (void)game->GetChatBtnPos();
+                (void)game->GetVoiceBtnPos();
+                (void)game->GetLuckyBtnPos();
+            }
+        } else if (main == 0) {
             // A lost connection would start a thread: the session's other notifications only.
             if (sub == 1 || sub > 16) continue;
             const size_t need = notificationSize(sub);
