@@ -23,34 +23,27 @@ inline void FromRecord(const tagOperateWeaveDataDadAr& d, mjcore::GangChoices& o
 inline constexpr mj3::HuKindVoice kDadArHuKindVoices[] = {
     {0x08, "chr_qianggang"}, {0x40, "chr_qingyise"}, {0x20, "chr_duiduihu"}, {0x400, "chr_pinghu"}};
 
-inline constexpr mj3::ThirdSettings kDadArSceneSettings{
-    .table =
-        {
-            .kind = kDadArKind,
-            .folder = "Game/DadAr_MJ/",
-            .layoutFile = "Game/DadAr_MJ/MaJiangLayer_DadAr.csb",
-            .configPlist = "Game/DadAr_MJ/config/config.plist",
-            .enterBao = true,
-            .flowerVariant = 1,
-            .weaveRecordBytes = 10,
-            .deckSize = 136,
-            .timings = {.diceFrame = 0.04f, .dealFade = 0.f},
-            .huButtonKey = "RESULT_TAI",
-            .concealedFourthShown = true,
-            .endClockInFriendRoom = false,
-            .defaultReadyTime = 15,
-            .defaultResultTime = 20,
-            .defaultDiscardTime = 15,
-            .defaultOperateTime = 15,
-        },
-    .family = mj3::Family::Z,
-    .end = mj3::EndLayout::DadAr,
-    .robbedBit = 0x08,
-    .huKindVoices = kDadArHuKindVoices,
-    .huKindVoiceCount = std::size(kDadArHuKindVoices),
-    .testGame = mj3::TestGameAction::ProposeMagic,
-    .testMagicCard = 0x37,
-};
+inline constexpr mj3::ThirdSettings kDadArSceneSettings = [] {
+    mj3::ThirdSettings s{
+        .table = mj3::kThirdFamilyZ,
+        .family = mj3::Family::Z,
+        .end = mj3::EndLayout::DadAr,
+        .robbedBit = 0x08,
+        .huKindVoices = kDadArHuKindVoices,
+        .huKindVoiceCount = std::size(kDadArHuKindVoices),
+        .testGame = mj3::TestGameAction::ProposeMagic,
+        .testMagicCard = 0x37,
+    };
+    mjcore::MJTableSettings& t = s.table;
+    t.kind = kDadArKind;
+    t.folder = "Game/DadAr_MJ/";
+    t.layoutFile = "Game/DadAr_MJ/MaJiangLayer_DadAr.csb";
+    t.configPlist = "Game/DadAr_MJ/config/config.plist";
+    t.enterBao = true;
+    t.weaveRecordBytes = 10;
+    t.huButtonKey = "RESULT_TAI";
+    return s;
+}();
 
 class CDadArMJScene : public mj3::MJ3Scene<CDadArMJGameLogic> {
 public:

@@ -422,7 +422,7 @@ bool FirstSceneBase::OnSubSendCard(const void* data, uint16_t size) {
             RecountOwnHand();
         }
         SetMeHandCardUI(m_ownHand, r.count);
-        if (r.card != 0) PlayOwnDrawBob();
+        if (r.card != 0 && m_settings.ownDrawBob) PlayOwnDrawBob();
         if (!IsLookon()) m_tapCount = 0;
     } else {
         SetOtherHandCardUI(r.current, r.count);
@@ -757,7 +757,7 @@ bool FirstSceneBase::OnSubFillCard(const void* data, uint16_t size) {
         RecountOwnHand();
     }
     SetMeHandCardUI(m_ownHand, count);
-    if (r.card != 0) PlayOwnDrawBob();
+    if (r.card != 0 && m_settings.ownDrawBob) PlayOwnDrawBob();
     return true;
 }
 

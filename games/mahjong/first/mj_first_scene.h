@@ -97,6 +97,32 @@ struct KindClip {
     const char* keyTwo = nullptr;
 };
 
+// The first group's table where it departs from the template group's: the design every Part of the
+// group tells on QuZhou, its plainest game. Each game of the group starts from it and names only what it
+// changes (the timed deal of DuQiao, RerUdo and PingYang, their bounce, pass and menu rules, ...).
+inline constexpr mjcore::MJTableSettings kFirstGroupTable = [] {
+    mjcore::MJTableSettings t;
+    t.roundWind = true;
+    t.enterBao = true;
+    t.flowerVariant = 1;
+    t.deckSize = 136;
+    // The dropped deal's dice, the played tile growing and flying in 0.1 s, the drawn tile's jump and pause.
+    t.timings = {.diceFrame = 0.04f, .diceWait = 1.5f, .playedGrow = 0.1f, .flyDelay = 0.f, .flyTime = 0.1f,
+                 .jumpTime = 0.2f, .sortDelay = 0.1f};
+    t.menuOpensForCurrentChair = true;
+    t.passOnlyOnDiscard = true;
+    t.huButtonKey = "RESULT_TAI";
+    t.concealedTop = mjcore::ConcealedTop::OwnSeat;
+    t.ownDrawBob = false;
+    t.resultRowSlide = 0.2f;
+    t.defaultReadyTime = 15;
+    t.defaultResultTime = 20;
+    t.defaultDiscardTime = 15;
+    t.defaultOperateTime = 15;
+    t.droppedDeal = true;
+    return t;
+}();
+
 struct FirstSettings {
     mjcore::MJTableSettings table;
     FirstSounds sounds;

@@ -7,54 +7,44 @@ namespace mahjong {
 
 inline constexpr uint16_t kLiShuiKind = 64;
 
-inline constexpr mjf::FirstSettings kLiShuiSettings{
-    .table =
-        {
-        .kind = kLiShuiKind,
-        .folder = "Game/LiShui_MJ/",
-        .layoutFile = "Game/LiShui_MJ/MaJiangLayer_LiShui.csb",
-        .configPlist = "Game/LiShui_MJ/config/config.plist",
-        .roundWind = true,
-        .enterBao = true,
-        .flowerVariant = 1,
-        .deckSize = 136,
-        .timings = {.diceFrame = 0.04f, .diceWait = 1.5f, .flyDelay = 0.f, .flyTime = 0.1f, .jumpTime = 0.2f, .jumpStep = 0.01f, .sortDelay = 0.1f},
-        .menuOpensForCurrentChair = true,
-        .passOnlyOnDiscard = true,
-        .huButtonKey = "RESULT_TAI",
-        .concealedFourthShown = true,
-        .resultRowSlide = 0.2f,
-        .defaultReadyTime = 15,
-        .defaultResultTime = 20,
-        .defaultDiscardTime = 15,
-        .defaultOperateTime = 15,
-        .droppedDeal = true,
-        },
-    .sounds = {}, // the keyed table
-    .records =
-        {
-        .gameStart = {19, 8, 9, 11, mjf::kAbsent, 12, 13, 17, 18},
-        .startOut = {20, 0, mjf::kAbsent, 2, 6, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent},
-        .outCard = {5, mjf::kAbsent},
-        .sendCard = {8, 0, 2, 4, 5, mjf::kAbsent, 7, mjf::kAbsent},
-        .operateNotify = {8, 0, 4, 5, 6},
-        .operateResult = {7, mjf::kAbsent, mjf::kAbsent},
-        .huResult = {87, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, 3, 11, 27, 31, mjf::kAbsent, 0x08},
-        .gameEnd = {204, 4, 8, 24, 28, 7, 72, 76, 132, 164, 172, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, 7, 56},
-        .snapshots =
+inline constexpr mjf::FirstSettings kLiShuiSettings = [] {
+    mjf::FirstSettings s{
+        .table = mjf::kFirstGroupTable,
+        .sounds = {}, // the keyed table
+        .records =
             {
-                    .dice = {.size = 17, .showBase = 0, .showWind = 1, .banker = 2, .dice = 4, .task = 8, .magic = 9, .wind = 10, .counter = 11, .done = 12, .trustee = 13},
-                    .deal = {.size = 32, .showBase = 0, .showWind = 1, .banker = 2, .dice = 4, .task = 8, .magic = 9, .wind = 10, .counter = 11, .done = 12, .trustee = 28, .ownCount = 13, .hand = 14},
-                    .flower = {.size = 66, .showBase = 0, .showWind = 1, .banker = 2, .dice = 6, .task = 11, .magic = 10, .wind = 12, .counter = 13, .flowerUser = 4, .left = 14, .ownCount = 15, .hand = 16, .flowerCounts = 30, .flowers = 34},
-                    .play = {.size = 416, .showBase = 0, .showWind = 1, .banker = 6, .dice = 2, .task = 13, .magic = 12, .wind = 15, .counter = 16, .trustee = 412, .flowerUser = 10, .left = 14, .chairCounts = 289, .hand = 293, .current = 8, .marker = 17, .sendFlag = 18, .offerCard = 19, .offerMask = 20, .offerTai = 21, .outUser = 23, .outCard = 25, .discardCounts = 26, .discards = 30, .enjoin = 286, .followed = 288, .weaveCounts = 308, .weaves = 312, .elapsed = 408},
+            .gameStart = {19, 8, 9, 11, mjf::kAbsent, 12, 13, 17, 18},
+            .startOut = {20, 0, mjf::kAbsent, 2, 6, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent},
+            .outCard = {5, mjf::kAbsent},
+            .sendCard = {8, 0, 2, 4, 5, mjf::kAbsent, 7, mjf::kAbsent},
+            .operateNotify = {8, 0, 4, 5, 6},
+            .operateResult = {7, mjf::kAbsent, mjf::kAbsent},
+            .huResult = {87, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, 3, 11, 27, 31, mjf::kAbsent, 0x08},
+            .gameEnd = {204, 4, 8, 24, 28, 7, 72, 76, 132, 164, 172, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, 7, 56},
+            .snapshots =
+                {
+                        .dice = {.size = 17, .showBase = 0, .showWind = 1, .banker = 2, .dice = 4, .task = 8, .magic = 9, .wind = 10, .counter = 11, .done = 12, .trustee = 13},
+                        .deal = {.size = 32, .showBase = 0, .showWind = 1, .banker = 2, .dice = 4, .task = 8, .magic = 9, .wind = 10, .counter = 11, .done = 12, .trustee = 28, .ownCount = 13, .hand = 14},
+                        .flower = {.size = 66, .showBase = 0, .showWind = 1, .banker = 2, .dice = 6, .task = 11, .magic = 10, .wind = 12, .counter = 13, .flowerUser = 4, .left = 14, .ownCount = 15, .hand = 16, .flowerCounts = 30, .flowers = 34},
+                        .play = {.size = 416, .showBase = 0, .showWind = 1, .banker = 6, .dice = 2, .task = 13, .magic = 12, .wind = 15, .counter = 16, .trustee = 412, .flowerUser = 10, .left = 14, .chairCounts = 289, .hand = 293, .current = 8, .marker = 17, .sendFlag = 18, .offerCard = 19, .offerMask = 20, .offerTai = 21, .outUser = 23, .outCard = 25, .discardCounts = 26, .discards = 30, .enjoin = 286, .followed = 288, .weaveCounts = 308, .weaves = 312, .elapsed = 408},
+                },
             },
-        },
-    .extraSubs = mjf::ExtraSubs::LiShui,
-    .resultStyle = mjf::ResultStyle::LiShui,
-    .shareButton = true,
-    .friendRounds = true,
-    .goldCardShownWithCount = true,
-};
+        .extraSubs = mjf::ExtraSubs::LiShui,
+        .resultStyle = mjf::ResultStyle::LiShui,
+        .shareButton = true,
+        .friendRounds = true,
+        .goldCardShownWithCount = true,
+    };
+    mjcore::MJTableSettings& t = s.table;
+    t.kind = kLiShuiKind;
+    t.folder = "Game/LiShui_MJ/";
+    t.layoutFile = "Game/LiShui_MJ/MaJiangLayer_LiShui.csb";
+    t.configPlist = "Game/LiShui_MJ/config/config.plist";
+    t.timings = {.diceFrame = 0.04f, .diceWait = 1.5f, .flyDelay = 0.f, .flyTime = 0.1f, .jumpTime = 0.2f, .jumpStep = 0.01f, .sortDelay = 0.1f};
+    t.concealedFourthShown = true;
+    t.timings.playedGrow = 0.1f;
+    return s;
+}();
 
 class CLiShuiMJScene : public mjf::FirstScene<CLiShuiMJGameLogic> {
 public:

@@ -18,33 +18,25 @@ inline constexpr mj3::HuKindVoice kLongYouHuKindVoices[] = {
     {0x10, "chr_haidi"},      {0x4, "chr_gangkai"},        {0x40, "chr_quanluodi"},
     {0x20, "chr_dandiao"}};
 
-inline constexpr mj3::ThirdSettings kLongYouSceneSettings{
-    .table =
-        {
-            .kind = kLongYouKind,
-            .folder = "Game/LongYou_MJ/",
-            .layoutFile = "Game/LongYou_MJ/MaJiangLayer_LongYou.csb",
-            .configPlist = "Game/LongYou_MJ/config/config.plist",
-            .enterBao = false,
-            .flowerVariant = 1,
-            .deckSize = 136,
-            .timings = {.diceFrame = 0.04f, .dealFade = 0.f},
-            .concealedFourthShown = true,
-            .endClockInFriendRoom = false,
-            .defaultReadyTime = 15,
-            .defaultResultTime = 20,
-            .defaultDiscardTime = 15,
-            .defaultOperateTime = 15,
-        },
-    .family = mj3::Family::C,
-    .end = mj3::EndLayout::LongYou,
-    .robbedBit = 0x08,
-    .singleDie = true,
-    .longStartOut = true,
-    .huKindVoices = kLongYouHuKindVoices,
-    .huKindVoiceCount = std::size(kLongYouHuKindVoices),
-    .testGame = mj3::TestGameAction::Leave,
-};
+inline constexpr mj3::ThirdSettings kLongYouSceneSettings = [] {
+    mj3::ThirdSettings s{
+        .table = mj3::kThirdFamilyC,
+        .family = mj3::Family::C,
+        .end = mj3::EndLayout::LongYou,
+        .robbedBit = 0x08,
+        .singleDie = true,
+        .longStartOut = true,
+        .huKindVoices = kLongYouHuKindVoices,
+        .huKindVoiceCount = std::size(kLongYouHuKindVoices),
+        .testGame = mj3::TestGameAction::Leave,
+    };
+    mjcore::MJTableSettings& t = s.table;
+    t.kind = kLongYouKind;
+    t.folder = "Game/LongYou_MJ/";
+    t.layoutFile = "Game/LongYou_MJ/MaJiangLayer_LongYou.csb";
+    t.configPlist = "Game/LongYou_MJ/config/config.plist";
+    return s;
+}();
 
 class CLongYouMJScene : public mj3::MJ3Scene<CLongYouMJGameLogic> {
 public:

@@ -17,51 +17,64 @@ inline constexpr mjf::KindClip kPingYangKindClips[] = {
     {0x1000, 2, "chr_cshui"}, {0x200, 7, "chr_qys"},  {0x100, 4, "chr_hys"},       {0x400, 3, "chr_duidui"},
 };
 
-inline constexpr mjf::FirstSettings kPingYangSettings{
-    .table =
-        {
-        .kind = kPingYangKind,
-        .folder = "Game/PingYang_MJ/",
-        .layoutFile = "Game/PingYang_MJ/MaJiangLayer_PingYang.csb",
-        .configPlist = "Game/PingYang_MJ/config/config.plist",
-        .roundWind = true,
-        .handSlots = 17,
-        .weaveSlots = 5,
-        .flowerSlots = 12,
-        .deckSize = 144,
-        .concealedTop = mjcore::ConcealedTop::OwnSeat,
-        .otherTimeOutClosesMenu = true,
-        .dealLastTileBankerOnly = true,
-        .weaveSortsMagicFirst = true,
-        .discardSortsMagicFirst = true,
-        },
-    .sounds = {.keyed = false, .huKeys = kPingYangHuKeys, .huKeyCount = sizeof kPingYangHuKeys / sizeof kPingYangHuKeys[0], .buhuaClip = "gang"},
-    .records =
-        {
-        .gameStart = {20, 8, 9, 11, 12, 13, 14, 18, 19},
-        .startOut = {75, 0, mjf::kAbsent, 2, 6, mjf::kAbsent, 23, 27},
-        .outCard = {5, mjf::kAbsent},
-        .sendCard = {8, 0, 2, 4, 5, mjf::kAbsent, 7, mjf::kAbsent},
-        .operateNotify = {8, 0, 4, 5, 6},
-        .operateResult = {7, mjf::kAbsent, mjf::kAbsent},
-        .huResult = {99, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, 3, 11, 27, 31, mjf::kAbsent, 0x10},
-        .gameEnd = {339, 4, 7, 23, 27, 46, 211, 215, 283, 299, 307, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent},
-        .snapshots =
+inline constexpr mjf::FirstSettings kPingYangSettings = [] {
+    mjf::FirstSettings s{
+        .table = mjf::kFirstGroupTable,
+        .sounds = {.keyed = false, .huKeys = kPingYangHuKeys, .huKeyCount = sizeof kPingYangHuKeys / sizeof kPingYangHuKeys[0], .buhuaClip = "gang"},
+        .records =
             {
-                    .dice = {.size = 18, .showBase = 0, .showWind = 1, .banker = 2, .dice = 4, .task = 8, .magic = 9, .magic2 = 10, .wind = 11, .counter = 12, .done = 13, .trustee = 14},
-                    .deal = {.size = 36, .showBase = 0, .showWind = 1, .banker = 2, .dice = 4, .task = 8, .magic = 9, .magic2 = 10, .wind = 11, .counter = 12, .done = 13, .trustee = 32, .ownCount = 14, .hand = 15},
-                    .flower = {.size = 229, .showBase = 0, .showWind = 1, .banker = 2, .dice = 6, .task = 12, .magic = 10, .magic2 = 11, .wind = 13, .counter = 14, .flowerUser = 4, .left = 15, .chairCounts = 16, .hand = 20, .flowerCounts = 37, .flowers = 41, .weaveCounts = 101, .weaves = 105, .elapsed = 225, .anGangChair = 93, .anGangCount = 95, .anGangCards = 96},
-                    .play = {.size = 495, .showBase = 0, .showWind = 1, .banker = 6, .dice = 2, .task = 14, .magic = 12, .magic2 = 13, .wind = 16, .counter = 17, .trustee = 491, .flowerUser = 10, .left = 15, .chairCounts = 289, .hand = 293, .flowerCounts = 311, .flowers = 315, .current = 8, .marker = 19, .sendFlag = 19, .offerCard = 20, .offerMask = 21, .offerTai = 22, .outUser = 24, .outCard = 26, .discardCounts = 27, .discards = 31, .enjoin = 287, .weaveCounts = 363, .weaves = 367, .elapsed = 487},
+            .gameStart = {20, 8, 9, 11, 12, 13, 14, 18, 19},
+            .startOut = {75, 0, mjf::kAbsent, 2, 6, mjf::kAbsent, 23, 27},
+            .outCard = {5, mjf::kAbsent},
+            .sendCard = {8, 0, 2, 4, 5, mjf::kAbsent, 7, mjf::kAbsent},
+            .operateNotify = {8, 0, 4, 5, 6},
+            .operateResult = {7, mjf::kAbsent, mjf::kAbsent},
+            .huResult = {99, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, 3, 11, 27, 31, mjf::kAbsent, 0x10},
+            .gameEnd = {339, 4, 7, 23, 27, 46, 211, 215, 283, 299, 307, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent},
+            .snapshots =
+                {
+                        .dice = {.size = 18, .showBase = 0, .showWind = 1, .banker = 2, .dice = 4, .task = 8, .magic = 9, .magic2 = 10, .wind = 11, .counter = 12, .done = 13, .trustee = 14},
+                        .deal = {.size = 36, .showBase = 0, .showWind = 1, .banker = 2, .dice = 4, .task = 8, .magic = 9, .magic2 = 10, .wind = 11, .counter = 12, .done = 13, .trustee = 32, .ownCount = 14, .hand = 15},
+                        .flower = {.size = 229, .showBase = 0, .showWind = 1, .banker = 2, .dice = 6, .task = 12, .magic = 10, .magic2 = 11, .wind = 13, .counter = 14, .flowerUser = 4, .left = 15, .chairCounts = 16, .hand = 20, .flowerCounts = 37, .flowers = 41, .weaveCounts = 101, .weaves = 105, .elapsed = 225, .anGangChair = 93, .anGangCount = 95, .anGangCards = 96},
+                        .play = {.size = 495, .showBase = 0, .showWind = 1, .banker = 6, .dice = 2, .task = 14, .magic = 12, .magic2 = 13, .wind = 16, .counter = 17, .trustee = 491, .flowerUser = 10, .left = 15, .chairCounts = 289, .hand = 293, .flowerCounts = 311, .flowers = 315, .current = 8, .marker = 19, .sendFlag = 19, .offerCard = 20, .offerMask = 21, .offerTai = 22, .outUser = 24, .outCard = 26, .discardCounts = 27, .discards = 31, .enjoin = 287, .weaveCounts = 363, .weaves = 367, .elapsed = 487},
+                },
             },
-        },
-    .extraSubs = mjf::ExtraSubs::PingYang,
-    .resultStyle = mjf::ResultStyle::PingYang,
-    .haidiMarker = true,
-    .enterBaoMarker = false,
-    .sortByMagic = true,
-    .endDelay = 0.5f,
-    .endDelayTask = 2.5f,
-};
+        .extraSubs = mjf::ExtraSubs::PingYang,
+        .resultStyle = mjf::ResultStyle::PingYang,
+        .haidiMarker = true,
+        .enterBaoMarker = false,
+        .sortByMagic = true,
+        .endDelay = 0.5f,
+        .endDelayTask = 2.5f,
+    };
+    mjcore::MJTableSettings& t = s.table;
+    t.kind = kPingYangKind;
+    t.folder = "Game/PingYang_MJ/";
+    t.layoutFile = "Game/PingYang_MJ/MaJiangLayer_PingYang.csb";
+    t.configPlist = "Game/PingYang_MJ/config/config.plist";
+    t.handSlots = 17;
+    t.weaveSlots = 5;
+    t.flowerSlots = 12;
+    t.deckSize = 144;
+    t.otherTimeOutClosesMenu = true;
+    t.dealLastTileBankerOnly = true;
+    t.weaveSortsMagicFirst = true;
+    t.discardSortsMagicFirst = true;
+    t.enterBao = false;
+    t.flowerVariant = 0;
+    t.timings = {};
+    t.menuOpensForCurrentChair = false;
+    t.passOnlyOnDiscard = false;
+    t.huButtonKey = "RESULT_HU";
+    t.ownDrawBob = true;
+    t.resultRowSlide = 0.5f;
+    t.defaultReadyTime = 0;
+    t.defaultResultTime = 0;
+    t.defaultDiscardTime = 0;
+    t.defaultOperateTime = 0;
+    t.droppedDeal = false;
+    return s;
+}();
 
 class CPingYangMJScene : public mjf::FirstScene<CPingYangMJGameLogic> {
 public:

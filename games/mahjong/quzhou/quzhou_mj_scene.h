@@ -7,52 +7,39 @@ namespace mahjong {
 
 inline constexpr uint16_t kQuZhouKind = 61;
 
-inline constexpr mjf::FirstSettings kQuZhouSettings{
-    .table =
-        {
-        .kind = kQuZhouKind,
-        .folder = "Game/QuZhou_MJ/",
-        .layoutFile = "Game/QuZhou_MJ/MaJiangLayer_QuZhou.csb",
-        .configPlist = "Game/QuZhou_MJ/config/config.plist",
-        .roundWind = true,
-        .enterBao = true,
-        .flowerVariant = 1,
-        .deckSize = 136,
-        .timings = {.diceFrame = 0.04f, .diceWait = 1.5f, .flyDelay = 0.f, .flyTime = 0.1f, .jumpTime = 0.2f, .sortDelay = 0.1f},
-        .menuOpensForCurrentChair = true,
-        .passOnlyOnDiscard = true,
-        .huButtonKey = "RESULT_TAI",
-        .concealedTop = mjcore::ConcealedTop::OwnSeat,
-        .resultRowSlide = 0.2f,
-        .defaultReadyTime = 15,
-        .defaultResultTime = 20,
-        .defaultDiscardTime = 15,
-        .defaultOperateTime = 15,
-        .droppedDeal = true,
-        },
-    .sounds = {}, // the keyed table
-    .records =
-        {
-        .gameStart = {19, 8, 9, 11, mjf::kAbsent, 12, 13, 17, 18},
-        .startOut = {20, 0, mjf::kAbsent, 2, 6, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent},
-        .outCard = {5, mjf::kAbsent},
-        .sendCard = {8, 0, 2, 4, 5, mjf::kAbsent, 7, mjf::kAbsent},
-        .operateNotify = {8, 0, 4, 5, 6},
-        .operateResult = {7, mjf::kAbsent, mjf::kAbsent},
-        .huResult = {87, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, 3, 11, 27, 31, mjf::kAbsent, 0x08},
-        .gameEnd = {251, 4, 7, 23, 27, 27, 135, 139, 195, 211, 219, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent},
-        .snapshots =
+inline constexpr mjf::FirstSettings kQuZhouSettings = [] {
+    mjf::FirstSettings s{
+        .table = mjf::kFirstGroupTable,
+        .sounds = {}, // the keyed table
+        .records =
             {
-                    .dice = {.size = 17, .showBase = 0, .showWind = 1, .banker = 2, .dice = 4, .task = 8, .magic = 9, .wind = 10, .counter = 11, .done = 12, .trustee = 13},
-                    .deal = {.size = 32, .showBase = 0, .showWind = 1, .banker = 2, .dice = 4, .task = 8, .magic = 9, .wind = 10, .counter = 11, .done = 12, .trustee = 28, .ownCount = 13, .hand = 14},
-                    .flower = {.size = 66, .showBase = 0, .showWind = 1, .banker = 2, .dice = 6, .task = 11, .magic = 10, .wind = 12, .counter = 13, .flowerUser = 4, .left = 14, .ownCount = 15, .hand = 16, .flowerCounts = 30, .flowers = 34},
-                    .play = {.size = 415, .showBase = 0, .showWind = 1, .banker = 6, .dice = 2, .task = 13, .magic = 12, .wind = 15, .counter = 16, .trustee = 411, .flowerUser = 10, .left = 14, .chairCounts = 288, .hand = 292, .current = 8, .marker = 17, .sendFlag = 18, .offerCard = 19, .offerMask = 20, .offerTai = 21, .outUser = 23, .outCard = 25, .discardCounts = 26, .discards = 30, .enjoin = 286, .weaveCounts = 307, .weaves = 311, .elapsed = 407},
+            .gameStart = {19, 8, 9, 11, mjf::kAbsent, 12, 13, 17, 18},
+            .startOut = {20, 0, mjf::kAbsent, 2, 6, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent},
+            .outCard = {5, mjf::kAbsent},
+            .sendCard = {8, 0, 2, 4, 5, mjf::kAbsent, 7, mjf::kAbsent},
+            .operateNotify = {8, 0, 4, 5, 6},
+            .operateResult = {7, mjf::kAbsent, mjf::kAbsent},
+            .huResult = {87, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, 3, 11, 27, 31, mjf::kAbsent, 0x08},
+            .gameEnd = {251, 4, 7, 23, 27, 27, 135, 139, 195, 211, 219, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent},
+            .snapshots =
+                {
+                        .dice = {.size = 17, .showBase = 0, .showWind = 1, .banker = 2, .dice = 4, .task = 8, .magic = 9, .wind = 10, .counter = 11, .done = 12, .trustee = 13},
+                        .deal = {.size = 32, .showBase = 0, .showWind = 1, .banker = 2, .dice = 4, .task = 8, .magic = 9, .wind = 10, .counter = 11, .done = 12, .trustee = 28, .ownCount = 13, .hand = 14},
+                        .flower = {.size = 66, .showBase = 0, .showWind = 1, .banker = 2, .dice = 6, .task = 11, .magic = 10, .wind = 12, .counter = 13, .flowerUser = 4, .left = 14, .ownCount = 15, .hand = 16, .flowerCounts = 30, .flowers = 34},
+                        .play = {.size = 415, .showBase = 0, .showWind = 1, .banker = 6, .dice = 2, .task = 13, .magic = 12, .wind = 15, .counter = 16, .trustee = 411, .flowerUser = 10, .left = 14, .chairCounts = 288, .hand = 292, .current = 8, .marker = 17, .sendFlag = 18, .offerCard = 19, .offerMask = 20, .offerTai = 21, .outUser = 23, .outCard = 25, .discardCounts = 26, .discards = 30, .enjoin = 286, .weaveCounts = 307, .weaves = 311, .elapsed = 407},
+                },
             },
-        },
-    .shareButton = true,
-    .friendRounds = true,
-    .customRuleOnConfig = true,
-};
+        .shareButton = true,
+        .friendRounds = true,
+        .customRuleOnConfig = true,
+    };
+    mjcore::MJTableSettings& t = s.table;
+    t.kind = kQuZhouKind;
+    t.folder = "Game/QuZhou_MJ/";
+    t.layoutFile = "Game/QuZhou_MJ/MaJiangLayer_QuZhou.csb";
+    t.configPlist = "Game/QuZhou_MJ/config/config.plist";
+    return s;
+}();
 
 class CQuZhouMJScene : public mjf::FirstScene<CQuZhouMJGameLogic> {
 public:

@@ -14,33 +14,25 @@ inline constexpr mj3::HuKindVoice kRazevUrudHuKindVoices[] = {
     {0x1000, "chr_tianhu"}, {0x800, "chr_fourmagic"}, {0x4000 | 0x4, "chr_gangkai"}, {0x10, "chr_dabao"},
     {0x400, "chr_dujia"},   {0x200, "chr_dandiao"},   {0x100, "chr_bianhu"}};
 
-inline constexpr mj3::ThirdSettings kRazevUrudSceneSettings{
-    .table =
-        {
-            .kind = kRazevUrudKind,
-            .folder = "Game/RazevUrud_MJ/",
-            .layoutFile = "Game/RazevUrud_MJ/MaJiangLayer_RazevUrud.csb",
-            .configPlist = "Game/RazevUrud_MJ/config/config.plist",
-            .enterBao = false,
-            .flowerVariant = 1,
-            .deckSize = 136,
-            .timings = {.diceFrame = 0.04f, .dealFade = 0.f},
-            .huButtonKey = "RESULT_TAI",
-            .concealedFourthShown = true,
-            .endClockInFriendRoom = false,
-            .defaultReadyTime = 15,
-            .defaultResultTime = 20,
-            .defaultDiscardTime = 15,
-            .defaultOperateTime = 15,
-        },
-    .family = mj3::Family::C,
-    .end = mj3::EndLayout::RazevUrud,
-    .robbedBit = 0x40,
-    .huKindVoices = kRazevUrudHuKindVoices,
-    .huKindVoiceCount = std::size(kRazevUrudHuKindVoices),
-    .piaoVoice = "chr_piao",
-    .testGame = mj3::TestGameAction::PiaoAtOwnSeat,
-};
+inline constexpr mj3::ThirdSettings kRazevUrudSceneSettings = [] {
+    mj3::ThirdSettings s{
+        .table = mj3::kThirdFamilyC,
+        .family = mj3::Family::C,
+        .end = mj3::EndLayout::RazevUrud,
+        .robbedBit = 0x40,
+        .huKindVoices = kRazevUrudHuKindVoices,
+        .huKindVoiceCount = std::size(kRazevUrudHuKindVoices),
+        .piaoVoice = "chr_piao",
+        .testGame = mj3::TestGameAction::PiaoAtOwnSeat,
+    };
+    mjcore::MJTableSettings& t = s.table;
+    t.kind = kRazevUrudKind;
+    t.folder = "Game/RazevUrud_MJ/";
+    t.layoutFile = "Game/RazevUrud_MJ/MaJiangLayer_RazevUrud.csb";
+    t.configPlist = "Game/RazevUrud_MJ/config/config.plist";
+    t.huButtonKey = "RESULT_TAI";
+    return s;
+}();
 
 class CRazevUrudMJScene : public mj3::MJ3Scene<CRazevUrudMJGameLogic> {
 public:

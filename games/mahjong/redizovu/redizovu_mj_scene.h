@@ -31,46 +31,47 @@ inline constexpr mjf::KindClip kRediZovuKindClips[] = {
     {0x200, 11, "chr_pp_hu"},
 };
 
-inline constexpr mjf::FirstSettings kRediZovuSettings{
-    .table =
-        {
-        .kind = kRediZovuKind,
-        .folder = "Game/RediZovu_MJ/",
-        .layoutFile = "Game/RediZovu_MJ/MaJiangLayer_RediZovu.csb",
-        .configPlist = "Game/RediZovu_MJ/config/config.plist",
-        .roundWind = true,
-        .enterBao = true,
-        .flowerVariant = 1,
-        .deckSize = 136,
-        .timings = {.diceFrame = 0.04f, .diceWait = 1.5f, .flyDelay = 0.f, .flyTime = 0.2f, .shiftTime = 0.2f, .jumpTime = 0.2f, .jumpStep = 0.01f, .sortDelay = 0.1f},
-        .menuOpensForCurrentChair = true,
-        .passOnlyOnDiscard = true,
-        .concealedTop = mjcore::ConcealedTop::ShowCount,
-        .resultRowSlide = 0.2f,
-        .droppedDeal = true,
-        },
-    .sounds = {.keyed = false, .operateKeys = {"chi", "peng", "gang", "an_gang", "buhua"}, .huKeys = kRediZovuHuKeys, .huKeyCount = sizeof kRediZovuHuKeys / sizeof kRediZovuHuKeys[0]},
-    .records =
-        {
-        .gameStart = {19, 8, 9, 11, mjf::kAbsent, 12, 13, 17, 18},
-        .startOut = {20, 0, mjf::kAbsent, 2, 6, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent},
-        .outCard = {6, 5},
-        .sendCard = {8, 0, 2, 4, 5, mjf::kAbsent, 7, mjf::kAbsent},
-        .operateNotify = {8, 0, 4, 5, 6},
-        .operateResult = {9, 7, 8},
-        .huResult = {89, 3, 4, mjf::kAbsent, 5, 13, 29, 33, mjf::kAbsent, 0x40},
-        .gameEnd = {346, mjf::kAbsent, 9, 25, 29, 49, 225, 229, 285, 301, 309, 7, 8, 341, 345, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent},
-        .snapshots =
+inline constexpr mjf::FirstSettings kRediZovuSettings = [] {
+    mjf::FirstSettings s{
+        .table = mjf::kFirstGroupTable,
+        .sounds = {.keyed = false, .operateKeys = {"chi", "peng", "gang", "an_gang", "buhua"}, .huKeys = kRediZovuHuKeys, .huKeyCount = sizeof kRediZovuHuKeys / sizeof kRediZovuHuKeys[0]},
+        .records =
             {
-                    .dice = {.size = 17, .showBase = 0, .showWind = 1, .banker = 2, .dice = 4, .task = 8, .magic = 9, .wind = 10, .counter = 11, .done = 12, .trustee = 13},
-                    .deal = {.size = 32, .showBase = 0, .showWind = 1, .banker = 2, .dice = 4, .task = 8, .magic = 9, .wind = 10, .counter = 11, .done = 12, .trustee = 28, .ownCount = 13, .hand = 14},
-                    .flower = {.size = 66, .showBase = 0, .showWind = 1, .banker = 2, .dice = 6, .task = 11, .magic = 10, .wind = 12, .counter = 13, .flowerUser = 4, .left = 14, .ownCount = 15, .hand = 16, .flowerCounts = 30, .flowers = 34},
-                    .play = {.size = 415, .showBase = 0, .showWind = 1, .banker = 6, .dice = 2, .task = 13, .magic = 12, .wind = 15, .counter = 16, .trustee = 411, .flowerUser = 10, .left = 14, .chairCounts = 288, .hand = 292, .current = 8, .marker = 17, .sendFlag = 18, .offerCard = 19, .offerMask = 20, .offerTai = 21, .outUser = 23, .outCard = 25, .discardCounts = 26, .discards = 30, .enjoin = 286, .weaveCounts = 307, .weaves = 311, .elapsed = 407},
+            .gameStart = {19, 8, 9, 11, mjf::kAbsent, 12, 13, 17, 18},
+            .startOut = {20, 0, mjf::kAbsent, 2, 6, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent},
+            .outCard = {6, 5},
+            .sendCard = {8, 0, 2, 4, 5, mjf::kAbsent, 7, mjf::kAbsent},
+            .operateNotify = {8, 0, 4, 5, 6},
+            .operateResult = {9, 7, 8},
+            .huResult = {89, 3, 4, mjf::kAbsent, 5, 13, 29, 33, mjf::kAbsent, 0x40},
+            .gameEnd = {346, mjf::kAbsent, 9, 25, 29, 49, 225, 229, 285, 301, 309, 7, 8, 341, 345, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent, mjf::kAbsent},
+            .snapshots =
+                {
+                        .dice = {.size = 17, .showBase = 0, .showWind = 1, .banker = 2, .dice = 4, .task = 8, .magic = 9, .wind = 10, .counter = 11, .done = 12, .trustee = 13},
+                        .deal = {.size = 32, .showBase = 0, .showWind = 1, .banker = 2, .dice = 4, .task = 8, .magic = 9, .wind = 10, .counter = 11, .done = 12, .trustee = 28, .ownCount = 13, .hand = 14},
+                        .flower = {.size = 66, .showBase = 0, .showWind = 1, .banker = 2, .dice = 6, .task = 11, .magic = 10, .wind = 12, .counter = 13, .flowerUser = 4, .left = 14, .ownCount = 15, .hand = 16, .flowerCounts = 30, .flowers = 34},
+                        .play = {.size = 415, .showBase = 0, .showWind = 1, .banker = 6, .dice = 2, .task = 13, .magic = 12, .wind = 15, .counter = 16, .trustee = 411, .flowerUser = 10, .left = 14, .chairCounts = 288, .hand = 292, .current = 8, .marker = 17, .sendFlag = 18, .offerCard = 19, .offerMask = 20, .offerTai = 21, .outUser = 23, .outCard = 25, .discardCounts = 26, .discards = 30, .enjoin = 286, .weaveCounts = 307, .weaves = 311, .elapsed = 407},
+                },
             },
-        },
-    .extraSubs = mjf::ExtraSubs::RediZovu,
-    .resultStyle = mjf::ResultStyle::RediZovu,
-};
+        .extraSubs = mjf::ExtraSubs::RediZovu,
+        .resultStyle = mjf::ResultStyle::RediZovu,
+    };
+    mjcore::MJTableSettings& t = s.table;
+    t.kind = kRediZovuKind;
+    t.folder = "Game/RediZovu_MJ/";
+    t.layoutFile = "Game/RediZovu_MJ/MaJiangLayer_RediZovu.csb";
+    t.configPlist = "Game/RediZovu_MJ/config/config.plist";
+    t.timings = {.diceFrame = 0.04f, .diceWait = 1.5f, .flyDelay = 0.f, .flyTime = 0.2f, .shiftTime = 0.2f, .jumpTime = 0.2f, .jumpStep = 0.01f, .sortDelay = 0.1f};
+    t.concealedTop = mjcore::ConcealedTop::ShowCount;
+    t.huButtonKey = "RESULT_HU";
+    t.ownDrawBob = true;
+    t.defaultReadyTime = 0;
+    t.defaultResultTime = 0;
+    t.defaultDiscardTime = 0;
+    t.defaultOperateTime = 0;
+    t.timings.playedGrow = 0.1f;
+    return s;
+}();
 
 class CRediZovuMJScene : public mjf::FirstScene<CRediZovuMJGameLogic> {
 public:

@@ -7,26 +7,21 @@ namespace mahjong {
 
 inline constexpr uint16_t kRiriDiKind = 71;
 
-inline constexpr mj3::ThirdSettings kRiriDiSceneSettings{
-    .table =
-        {
-            .kind = kRiriDiKind,
-            .folder = "Game/RiriDi_MJ/",
-            .layoutFile = "Game/RiriDi_MJ/MaJiangLayer_RiriDi.csb",
-            .configPlist = "Game/RiriDi_MJ/config/config.plist",
-            .enterBao = true,
-            .flowerVariant = 1,
-            .deckSize = 136,
-            .timings = {.diceFrame = 0.03f, .dealFade = 0.1f},
-            .concealedTop = mjcore::ConcealedTop::ShowCount,
-            .endClockInFriendRoom = false,
-            .endTimeLeftAsIs = true,
-        },
-    .family = mj3::Family::A,
-    .end = mj3::EndLayout::ShengZhou,
-    .robbedBit = 0x40,
-    .testGame = mj3::TestGameAction::None,
-};
+inline constexpr mj3::ThirdSettings kRiriDiSceneSettings = [] {
+    mj3::ThirdSettings s{
+        .table = mj3::kThirdFamilyA,
+        .family = mj3::Family::A,
+        .end = mj3::EndLayout::ShengZhou,
+        .robbedBit = 0x40,
+        .testGame = mj3::TestGameAction::None,
+    };
+    mjcore::MJTableSettings& t = s.table;
+    t.kind = kRiriDiKind;
+    t.folder = "Game/RiriDi_MJ/";
+    t.layoutFile = "Game/RiriDi_MJ/MaJiangLayer_RiriDi.csb";
+    t.configPlist = "Game/RiriDi_MJ/config/config.plist";
+    return s;
+}();
 
 class CRiriDiMJScene : public mj3::MJ3Scene<CRiriDiMJGameLogic> {
 public:

@@ -7,26 +7,21 @@ namespace mahjong {
 
 inline constexpr uint16_t kShengZhouKind = 60;
 
-inline constexpr mj3::ThirdSettings kShengZhouSceneSettings{
-    .table =
-        {
-            .kind = kShengZhouKind,
-            .folder = "Game/ShengZhou_MJ/",
-            .layoutFile = "Game/ShengZhou_MJ/MaJiangLayer_ShengZhou.csb",
-            .configPlist = "Game/ShengZhou_MJ/config/config.plist",
-            .enterBao = true,
-            .flowerVariant = 1,
-            .deckSize = 136,
-            .timings = {.diceFrame = 0.03f, .dealFade = 0.1f},
-            .concealedTop = mjcore::ConcealedTop::ShowCount,
-            .endClockInFriendRoom = false,
-            .endTimeLeftAsIs = true,
-        },
-    .family = mj3::Family::A,
-    .end = mj3::EndLayout::ShengZhou,
-    .robbedBit = 0x40,
-    .testGame = mj3::TestGameAction::None,
-};
+inline constexpr mj3::ThirdSettings kShengZhouSceneSettings = [] {
+    mj3::ThirdSettings s{
+        .table = mj3::kThirdFamilyA,
+        .family = mj3::Family::A,
+        .end = mj3::EndLayout::ShengZhou,
+        .robbedBit = 0x40,
+        .testGame = mj3::TestGameAction::None,
+    };
+    mjcore::MJTableSettings& t = s.table;
+    t.kind = kShengZhouKind;
+    t.folder = "Game/ShengZhou_MJ/";
+    t.layoutFile = "Game/ShengZhou_MJ/MaJiangLayer_ShengZhou.csb";
+    t.configPlist = "Game/ShengZhou_MJ/config/config.plist";
+    return s;
+}();
 
 class CShengZhouMJScene : public mj3::MJ3Scene<CShengZhouMJGameLogic> {
 public:

@@ -2,7 +2,8 @@
 // What a mahjong game on the table core sets: its folder and layout, the sizes of its hands, weaves,
 // flowers and records, how its statuses and client messages are numbered, and the few rules in which the
 // groups of games differ while drawing the same table. Every field has the value of the template games
-// (XiangShan) as its default, so a game's table names only what it changes.
+// (XiangShan) as its default; the first and third groups start from tables of their own
+// (mjf::kFirstGroupTable, mj3::kThirdGroupTable), so a game's table names only what it changes.
 #include <cstdint>
 
 namespace mjcore {

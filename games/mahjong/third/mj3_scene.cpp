@@ -37,39 +37,14 @@ void SetPicture(gx::Node* node, const std::string& file) {
     if (auto* image = dynamic_cast<gx::ui::ImageView*>(node)) image->loadTexture(file);
 }
 
-mjcore::MJTableSettings Bound(const ThirdSettings& s) {
-    mjcore::MJTableSettings t = s.table;
-    // An offer in the own turn may come without a tile (a gang or hu on the hand as it stands).
-    t.menuOpensForCurrentChair = true;
-    t.droppedDeal = s.family != Family::A;
-    switch (s.family) {
-    case Family::A:
-        t.concealedGangCountKey = "an_gang";
-        t.statuses = kStatusesA;
-        t.statusCount = 6;
-        t.clientSubs.trustee = 7;
-        t.clientSubs.timeOut = 9;
-        break;
-    case Family::Z:
-        t.statuses = kStatusesZ;
-        t.statusCount = 7;
-        break;
-    case Family::C:
-        t.statuses = kStatusesC;
-        t.statusCount = 5;
-        break;
-    }
-    return t;
-}
-
 } // namespace
 
-MJ3SceneBase::MJ3SceneBase(const ThirdSettings& settings) : MJTableBase(Bound(settings)), m_third(settings) {
+MJ3SceneBase::MJ3SceneBase(const ThirdSettings& settings) : MJTableBase(settings.table), m_third(settings) {
     InitGroupData();
 }
 
 MJ3SceneBase::MJ3SceneBase(const ThirdSettings& settings, uint16_t players)
-    : MJTableBase(Bound(settings), players), m_third(settings) {
+    : MJTableBase(settings.table, players), m_third(settings) {
     InitGroupData();
 }
 
@@ -456,7 +431,7 @@ bool MJ3SceneBase::OnSubSendCard(const void* data, uint16_t size) {
         }
         SetMeHandCardUI(m_ownHand, m_handCount[r.current]);
         if (!IsLookon()) {
-            if (m_third.family == Family::A && r.card != 0) PlayOwnDrawBob();
+            if (r.card != 0 && m_settings.ownDrawBob) PlayOwnDrawBob();
             if (m_third.family != Family::A) m_handAnimating = false;
             m_tapCount = 0;
         }

@@ -25,6 +25,72 @@ enum TableCommand { CMD_SHARE = 50004 };
 enum BaoCommand { CMD_BAO_OK = 50020, CMD_BAO_NO, CMD_SET_MAGIC, CMD_BAO_NEXT, CMD_BAO_LAST };
 enum Clock { CLOCK_BAO = mjcore::CLOCK_OTHER, CLOCK_MAGIC = mjcore::CLOCK_MAGIC };
 
+// The third group's table where it departs from the template group's: what its three families share,
+// then each family's own table. A game starts from its family's table and names only what it changes.
+inline constexpr mjcore::MJTableSettings kThirdGroupTable = [] {
+    mjcore::MJTableSettings t;
+    t.flowerVariant = 1;
+    t.deckSize = 136;
+    // The played tile grows and flies in 0.1 s; the drawn tile jumps 0.2 s + 0.05 s a row, then rests 0.1 s.
+    t.timings.playedGrow = 0.1f;
+    t.timings.flyDelay = 0.f;
+    t.timings.flyTime = 0.1f;
+    t.timings.jumpTime = 0.2f;
+    t.timings.sortDelay = 0.1f;
+    // An offer in the own turn may come without a tile (a gang or hu on the hand as it stands).
+    t.menuOpensForCurrentChair = true;
+    // The ring needs the chair's seat panel.
+    t.clockOnlyForSeats = true;
+    // A friend room's hands follow one another at the room's pace: its result does not count down.
+    t.endClockInFriendRoom = false;
+    return t;
+}();
+// Family A (ShengZhou, RiriDi): statuses with the opened-tile throw, trustee and time-out as subs 7 and 9,
+// concealed gangs shown by the server's count, the played tile resting 0.2 s before it flies, the own
+// drawn tile bobbing, the flown deal.
+inline constexpr mjcore::MJTableSettings kThirdFamilyA = [] {
+    mjcore::MJTableSettings t = kThirdGroupTable;
+    t.statuses = kStatusesA;
+    t.statusCount = 6;
+    t.clientSubs.trustee = 7;
+    t.clientSubs.timeOut = 9;
+    t.enterBao = true;
+    t.timings.diceFrame = 0.03f;
+    t.timings.dealFade = 0.1f;
+    t.timings.flyDelay = 0.2f;
+    t.concealedTop = mjcore::ConcealedTop::ShowCount;
+    t.endTimeLeftAsIs = true;
+    t.concealedGangCountKey = "an_gang";
+    return t;
+}();
+// Families Z (DadAr) and C (RazevUrud, LongYou): their statuses, the dropped deal, no bob of the drawn
+// tile, every concealed gang's fourth face shown, clocks before the configuration.
+inline constexpr mjcore::MJTableSettings kThirdDroppedDealTable = [] {
+    mjcore::MJTableSettings t = kThirdGroupTable;
+    t.timings.diceFrame = 0.04f;
+    t.timings.dealFade = 0.f;
+    t.concealedFourthShown = true;
+    t.ownDrawBob = false;
+    t.defaultReadyTime = 15;
+    t.defaultResultTime = 20;
+    t.defaultDiscardTime = 15;
+    t.defaultOperateTime = 15;
+    t.droppedDeal = true;
+    return t;
+}();
+inline constexpr mjcore::MJTableSettings kThirdFamilyZ = [] {
+    mjcore::MJTableSettings t = kThirdDroppedDealTable;
+    t.statuses = kStatusesZ;
+    t.statusCount = 7;
+    return t;
+}();
+inline constexpr mjcore::MJTableSettings kThirdFamilyC = [] {
+    mjcore::MJTableSettings t = kThirdDroppedDealTable;
+    t.statuses = kStatusesC;
+    t.statusCount = 5;
+    return t;
+}();
+
 // A voice of the winning hand's kind: the first row of a game's table with a flag of `flags` names it;
 // `vipKey`, where a row has one, is spoken instead when the end record says so (LongYou's qi-dui).
 struct HuKindVoice {

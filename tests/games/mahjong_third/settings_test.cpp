@@ -1,0 +1,76 @@
+// Each game of the third group reads its own Part where the group's table departs from the template's:
+// timings, deal, bounce of the drawn tile, concealed-gang display, clocks and end clock, and the played
+// tile's growth seen on the table.
+#include <cmath>
+#include <cstring>
+
+#include "core/util/node_search.h"
+#include "tests/games/mahjong_third/table_fixture.h"
+
+namespace mj3test {
+namespace {
+
+const Bytes kDeal13 = {0x01, 0x02, 0x03, 0x11, 0x12, 0x13, 0x15, 0x15, 0x21, 0x22, 0x23, 0x31, 0x31};
+
+class ThirdSettings : public ThirdTable {};
+INSTANTIATE_TEST_SUITE_P(Games, ThirdSettings, ::testing::ValuesIn(kGames), GameName);
+
+TEST_P(ThirdSettings, EachGameTakesTheValuesItsPartsGive) {
+    struct Case {
+        const char* game;
+        float diceFrame, dealFade, playedGrow, flyDelay, flyTime, jumpTime, jumpStep, sortDelay;
+        bool droppedDeal, ownDrawBob, fourthAlwaysShown;
+        mjcore::ConcealedTop concealedTop;
+        uint8_t defaultResult;
+        uint16_t trusteeSub, timeOutSub;
+    };
+    using CT = mjcore::ConcealedTop;
+    const Case cases[] = {
+        {"ShengZhou", 0.03f, 0.1f, 0.1f, 0.2f, 0.1f, 0.2f, 0.05f, 0.1f, false, true, false, CT::ShowCount, 0, 7, 9},
+        {"RiriDi", 0.03f, 0.1f, 0.1f, 0.2f, 0.1f, 0.2f, 0.05f, 0.1f, false, true, false, CT::ShowCount, 0, 7, 9},
+        {"DadAr", 0.04f, 0.f, 0.1f, 0.f, 0.1f, 0.2f, 0.05f, 0.1f, true, false, true, CT::FirstOpen, 20, 6, 8},
+        {"RazevUrud", 0.04f, 0.f, 0.1f, 0.f, 0.1f, 0.2f, 0.05f, 0.1f, true, false, true, CT::FirstOpen, 20, 6, 8},
+        {"LongYou", 0.04f, 0.f, 0.1f, 0.f, 0.1f, 0.2f, 0.05f, 0.1f, true, false, true, CT::FirstOpen, 20, 6, 8},
+    };
+    const Case* c = nullptr;
+    for (const Case& k : cases)
+        if (std::strcmp(k.game, G().name) == 0) c = &k;
+    ASSERT_NE(c, nullptr);
+    Build(1);
+    const mjcore::MJTableSettings& s = scene->Settings();
+    const mjcore::MoveTimings& t = s.timings;
+    EXPECT_FLOAT_EQ(t.diceFrame, c->diceFrame);
+    EXPECT_FLOAT_EQ(t.dealFade, c->dealFade);
+    EXPECT_FLOAT_EQ(t.playedGrow, c->playedGrow);
+    EXPECT_FLOAT_EQ(t.flyDelay, c->flyDelay);
+    EXPECT_FLOAT_EQ(t.flyTime, c->flyTime);
+    EXPECT_FLOAT_EQ(t.jumpTime, c->jumpTime);
+    EXPECT_FLOAT_EQ(t.jumpStep, c->jumpStep);
+    EXPECT_FLOAT_EQ(t.sortDelay, c->sortDelay);
+    EXPECT_EQ(s.droppedDeal, c->droppedDeal);
+    EXPECT_EQ(s.ownDrawBob, c->ownDrawBob);
+    EXPECT_EQ(s.concealedFourthShown, c->fourthAlwaysShown);
+    EXPECT_EQ(s.concealedTop, c->concealedTop);
+    EXPECT_EQ(s.defaultResultTime, c->defaultResult);
+    EXPECT_EQ(s.clientSubs.trustee, c->trusteeSub);
+    EXPECT_EQ(s.clientSubs.timeOut, c->timeOutSub);
+    EXPECT_TRUE(s.menuOpensForCurrentChair);
+    EXPECT_TRUE(s.clockOnlyForSeats);
+    EXPECT_FALSE(s.endClockInFriendRoom);
+}
+
+TEST_P(ThirdSettings, AnotherPlayersDiscardGrowsIntoItsSeatInATenthOfASecond) {
+    Build(1);
+    StartHand(0, kDeal13);
+    ASSERT_TRUE(Feed(S::OutCard, srv::outCard(F(), 0, 0x27, 3)));
+    const std::string name = "UserOperate" + std::to_string(scene->SwitchViewChairID(0));
+    gx::Node* played = TLSeekNodeByName(scene->GetLayout(), name.c_str());
+    ASSERT_NE(played, nullptr);
+    stage.advance(0.12);
+    const float early = played->getScale();
+    stage.advance(0.05);
+    EXPECT_NEAR(played->getScale(), early, 1e-4f) << "grown by 0.12 s";
+}
+
+} // namespace
+} // namespace mj3test
