@@ -2,6 +2,7 @@
 // The definitions of EqualBombTable's messages, scene state, hand touch, buttons, result panel and
 // animations; part of equal_bomb_table_impl.h.
 #include "games/climbing/equal_bomb_table/equal_bomb_table.h"
+#include "games/climbing/table_common/result_boards.h"
 
 namespace climbing {
 
@@ -540,25 +541,12 @@ void EqualBombTable<Game>::PlayResultAni(const char* board, const char* word, co
     gx::Node* panel = Seek("Panel_Result1");
     if (!panel) return;
     const gx::Size& s = panel->getContentSize();
-    const gx::Vec2 centre(s.width / 2, s.height / 2);
-    for (auto [picture, z] : {std::pair<const char*, int>{board, 2}, {word, 3}}) {
-        if (gx::Sprite* sprite = gx::Sprite::create(Path(picture))) {
-            sprite->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
-            sprite->setPosition(centre);
-            panel->addChild(sprite, z);
-            sprite->runAction(gx::Sequence::create(gx::ScaleTo::create(0.5f, 1.2f),
-                                                   gx::DelayTime::create(1.f), gx::RemoveSelf::create()));
-        }
-    }
-    if (gx::Sprite* light = gx::Sprite::create(Path(ray))) {
-        light->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
-        light->setPosition(centre);
-        panel->addChild(light, 1);
-        gx::FiniteTimeAction* first =
-            spinRay ? static_cast<gx::FiniteTimeAction*>(gx::RotateBy::create(0.8f, 360.f))
-                    : gx::DelayTime::create(0.8f);
-        light->runAction(gx::Sequence::create(first, gx::FadeOut::create(0.7f)));
-    }
+    climbing::PlayResultBoards(panel, gx::Vec2(s.width / 2, s.height / 2),
+                               {.board = Path(board),
+                                .word = Path(word),
+                                .ray = Path(ray),
+                                .won = spinRay,
+                                .skipMissing = true});
 }
 
 template <class Game> void EqualBombTable<Game>::OnContinueBtnClick() {

@@ -193,7 +193,7 @@ private:
     void PlayFollowVoice(int32_t chair);
     void PlayWinAni(bool freePlay);
     void PlayLoseAni(bool lost, bool freePlay);
-    void PlayResultSprite(const std::string& picture, int z, bool ray, bool rotate);
+    void PlayResultBoards(const std::string& board, const std::string& word, const std::string& ray, bool won);
 
     // Result panel.
     void InitBalancePanel();

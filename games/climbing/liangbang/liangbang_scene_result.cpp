@@ -9,6 +9,7 @@
 #include "engine/actions.h"
 #include "engine/sprite.h"
 #include "engine/widgets/widget.h"
+#include "games/climbing/table_common/result_boards.h"
 #include "games/climbing/liangbang/liangbang_scene.h"
 
 namespace lb = liangbang;
@@ -180,41 +181,33 @@ bool LiangBangScene::OnSubBalance(const void* data, uint16_t size) {
     return true;
 }
 
-void LiangBangScene::PlayResultSprite(const std::string& picture, int z, bool ray, bool rotate) {
+// The boards over "Panel_Result1", named by their pictures.
+void LiangBangScene::PlayResultBoards(const std::string& board, const std::string& word, const std::string& ray,
+                                      bool won) {
     gx::Node* panel = Seek("Panel_Result1");
     if (!panel) return;
-    auto* sprite = gx::Sprite::create();
-    sprite->setTexture(m_strFolder + picture);
-    sprite->setName(picture);
-    sprite->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
     const gx::Size& size = panel->getContentSize();
-    sprite->setPosition(size.width / 2, size.height / 2);
-    panel->addChild(sprite, z);
-    if (!ray) {
-        sprite->runAction(gx::Sequence::create(gx::ScaleTo::create(0.5f, 1.2f), gx::DelayTime::create(1.f),
-                                               gx::RemoveSelf::create(), nullptr));
-    } else if (rotate) {
-        sprite->runAction(
-            gx::Sequence::create(gx::RotateBy::create(0.8f, 360.f), gx::FadeOut::create(0.7f), nullptr));
-    } else {
-        sprite->runAction(
-            gx::Sequence::create(gx::DelayTime::create(0.8f), gx::FadeOut::create(0.7f), nullptr));
-    }
+    climbing::PlayResultBoards(panel, gx::Vec2(size.width / 2, size.height / 2),
+                               {.board = m_strFolder + board,
+                                .word = m_strFolder + word,
+                                .ray = m_strFolder + ray,
+                                .won = won,
+                                .boardName = board,
+                                .wordName = word,
+                                .rayName = ray});
 }
 
 void LiangBangScene::PlayWinAni(bool freePlay) {
-    PlayResultSprite("board_win.png", 2, false, false);
-    PlayResultSprite(freePlay ? "word_winFreePlay.png" : "word_win.png", 3, false, false);
-    PlayResultSprite("rayrotate_win.png", 1, true, true);
+    PlayResultBoards("board_win.png", freePlay ? "word_winFreePlay.png" : "word_win.png", "rayrotate_win.png",
+                     true);
 }
 
 void LiangBangScene::PlayLoseAni(bool lost, bool freePlay) {
-    PlayResultSprite("board_nowin.png", 2, false, false);
-    PlayResultSprite(!lost      ? "word_nowin.png"
+    PlayResultBoards("board_nowin.png",
+                     !lost      ? "word_nowin.png"
                      : freePlay ? "word_loseFreePlay.png"
                                 : "word_lose.png",
-                     3, false, false);
-    PlayResultSprite("ray_nowin.png", 1, true, false);
+                     "ray_nowin.png", false);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "engine/actions.h"
 #include "engine/sprite.h"
 #include "engine/widgets/widget.h"
+#include "games/climbing/table_common/result_boards.h"
 #include "games/climbing/riviviro_510k/yk510k_scene.h"
 
 namespace {
@@ -81,26 +82,23 @@ void YK510KScene::PlayResultAnimation(int64_t total, bool freePlay) {
     players->addChild(holder, 10);
     const gx::Size& s = players->getContentSize();
     const gx::Vec2 centre(s.width / 2, s.height / 2);
-    auto picture = [&](const char* file, int z) {
-        auto* sprite = gx::Sprite::create();
-        sprite->setTexture(std::string(kFolder) + file);
-        sprite->setName(file);
-        sprite->setPosition(centre);
-        holder->addChild(sprite, z);
-        return sprite;
-    };
-    if (total > 0) {
-        picture("board_win.png", 2);
-        picture(freePlay ? "word_winFreePlay.png" : "word_win.png", 3);
-        picture("rayrotate_win.png", 1)
-            ->runAction(
-                gx::Sequence::create(gx::RotateBy::create(0.8f, 360.f), gx::FadeOut::create(0.7f), nullptr));
-        return;
-    }
-    picture("board_nowin.png", 2);
-    picture(total == 0 ? "word_nowin.png" : freePlay ? "word_loseFreePlay.png" : "word_lose.png", 3);
-    picture("ray_nowin.png", 1)
-        ->runAction(gx::Sequence::create(gx::DelayTime::create(0.8f), gx::FadeOut::create(0.7f), nullptr));
+    const bool won = total > 0;
+    const std::string board = won ? "board_win.png" : "board_nowin.png";
+    const std::string word = won        ? (freePlay ? "word_winFreePlay.png" : "word_win.png")
+                             : total == 0 ? "word_nowin.png"
+                             : freePlay   ? "word_loseFreePlay.png"
+                                          : "word_lose.png";
+    const std::string ray = won ? "rayrotate_win.png" : "ray_nowin.png";
+    // The boards stay up in their holder, named by their pictures.
+    climbing::PlayResultBoards(holder, centre,
+                               {.board = kFolder + board,
+                                .word = kFolder + word,
+                                .ray = kFolder + ray,
+                                .won = won,
+                                .grow = false,
+                                .boardName = board,
+                                .wordName = word,
+                                .rayName = ray});
 }
 
 bool YK510KScene::OnSubBalance(const void* data, uint16_t size) {

@@ -1,4 +1,5 @@
 #include "games/climbing/table_common/climbing_table.h"
+#include "games/climbing/table_common/result_boards.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -31,29 +32,8 @@ int64_t Triple(int64_t v) {
     return std::clamp(v, -kMax, kMax) * 3;
 }
 
-// A sprite of the picture, made even when the picture is not shipped, so the animation still runs.
-gx::Sprite* MakeSprite(const std::string& file) {
-    auto* sprite = gx::Sprite::create();
-    sprite->setTexture(file);
-    return sprite;
-}
-
-// A sprite of the result board, centred on the panel, that grows and goes.
-void Grow(gx::Node* panel, const std::string& picture, int z) {
-    gx::Sprite* sprite = MakeSprite(picture);
-    sprite->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
-    sprite->setPosition(panel->getContentSize().width / 2, panel->getContentSize().height / 2);
-    panel->addChild(sprite, z);
-    sprite->runAction(gx::Sequence::create(gx::ScaleTo::create(0.5f, 1.2f), gx::DelayTime::create(1.f),
-                                           gx::RemoveSelf::create()));
-}
-
-gx::Sprite* Ray(gx::Node* panel, const std::string& picture) {
-    gx::Sprite* sprite = MakeSprite(picture);
-    sprite->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
-    sprite->setPosition(panel->getContentSize().width / 2, panel->getContentSize().height / 2);
-    panel->addChild(sprite, 1);
-    return sprite;
+gx::Vec2 CentreOf(gx::Node* panel) {
+    return gx::Vec2(panel->getContentSize().width / 2, panel->getContentSize().height / 2);
 }
 
 } // namespace
@@ -95,18 +75,20 @@ void ClimbingTable::FlashBombBonus(int view, int64_t bonus) const {
 
 void ClimbingTable::PlayWinAniOn(gx::Node* panel) const {
     if (!panel) return;
-    Grow(panel, Picture("board_win.png"), 2);
-    Grow(panel, Picture("word_win.png"), 3);
-    if (gx::Sprite* ray = Ray(panel, Picture("rayrotate_win.png")))
-        ray->runAction(gx::Sequence::create(gx::RotateBy::create(0.8f, 360.f), gx::FadeOut::create(0.7f)));
+    climbing::PlayResultBoards(panel, CentreOf(panel),
+                               {.board = Picture("board_win.png"),
+                                .word = Picture("word_win.png"),
+                                .ray = Picture("rayrotate_win.png"),
+                                .won = true});
 }
 
 void ClimbingTable::PlayLoseAniOn(gx::Node* panel, bool lost) const {
     if (!panel) return;
-    Grow(panel, Picture("board_nowin.png"), 2);
-    Grow(panel, Picture(lost ? "word_lose.png" : "word_nowin.png"), 3);
-    if (gx::Sprite* ray = Ray(panel, Picture("ray_nowin.png")))
-        ray->runAction(gx::Sequence::create(gx::DelayTime::create(0.8f), gx::FadeOut::create(0.7f)));
+    climbing::PlayResultBoards(panel, CentreOf(panel),
+                               {.board = Picture("board_nowin.png"),
+                                .word = Picture(lost ? "word_lose.png" : "word_nowin.png"),
+                                .ray = Picture("ray_nowin.png"),
+                                .won = false});
 }
 
 gx::Node* ClimbingTable::DealTarget(int view) const {

@@ -8,6 +8,7 @@
 #include "engine/actions.h"
 #include "engine/sprite.h"
 #include "engine/widgets/widget.h"
+#include "games/climbing/table_common/result_boards.h"
 #include "games/climbing/zivized_djt/djt_scene.h"
 
 namespace {
@@ -75,27 +76,18 @@ void WLDJTScene::PlayResultAnimation(int64_t total) {
     gx::Node* overlay = Seek("Panel_Result1");
     if (!overlay) return;
     const gx::Vec2 centre(overlay->getContentSize().width / 2, overlay->getContentSize().height / 2);
-    auto add = [&](const std::string& picture, int z, const char* name) -> gx::Sprite* {
-        gx::Sprite* s = gx::Sprite::create(Picture(picture));
-        if (!s) return nullptr;
-        s->setName(name);
-        s->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
-        s->setPosition(centre);
-        overlay->addChild(s, z);
-        return s;
-    };
-    if (total > 0) {
-        add("board_win.png", 2, "djt_result_board");
-        add("word_win.png", 3, "djt_result_word");
-        if (gx::Sprite* ray = add("rayrotate_win.png", 1, "djt_result_ray"))
-            ray->runAction(
-                gx::Sequence::create(gx::RotateBy::create(0.8f, 360.f), gx::FadeOut::create(0.7f)));
-    } else {
-        add("board_nowin.png", 2, "djt_result_board");
-        add(total < 0 ? "word_lose.png" : "word_nowin.png", 3, "djt_result_word");
-        if (gx::Sprite* ray = add("ray_nowin.png", 1, "djt_result_ray"))
-            ray->runAction(gx::Sequence::create(gx::DelayTime::create(0.8f), gx::FadeOut::create(0.7f)));
-    }
+    const bool won = total > 0;
+    // The boards stay up with the result panel.
+    climbing::PlayResultBoards(overlay, centre,
+                               {.board = Picture(won ? "board_win.png" : "board_nowin.png"),
+                                .word = Picture(won ? "word_win.png" : total < 0 ? "word_lose.png" : "word_nowin.png"),
+                                .ray = Picture(won ? "rayrotate_win.png" : "ray_nowin.png"),
+                                .won = won,
+                                .grow = false,
+                                .skipMissing = true,
+                                .boardName = "djt_result_board",
+                                .wordName = "djt_result_word",
+                                .rayName = "djt_result_ray"});
 }
 
 bool WLDJTScene::OnSubBalance(const void* data, uint16_t size) {
