@@ -1,14 +1,12 @@
-// The NiuNiu table's set-up, seats, users and buttons, and the one place it is instantiated for its three
-// games; what it does in a hand lives by concern in the nn_table_scene_*.h files included here.
+// The NiuNiu table's set-up, seats, users and buttons, and the instantiation of the class for its three
+// games; what it does in a hand lives by concern in the other nn_table_scene_*.cpp files, each
+// instantiating the members it defines.
 #include "games/niuniu/nn_table_scene.h"
 
 #include "core/state/game_kinds.h"
-#include "games/niuniu/nn_table_scene_clock.h"
-#include "games/niuniu/nn_table_scene_flow.h"
-#include "games/niuniu/nn_table_scene_hand.h"
-#include "games/niuniu/nn_table_scene_restore.h"
-#include "games/niuniu/nn_table_scene_result.h"
 #include "games/niuniu/nn_table_scene_tools.h"
+
+using namespace nn_table;
 
 // -------------------------------------------------------------------------------------------------------
 // Set-up
