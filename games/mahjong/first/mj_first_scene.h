@@ -299,7 +299,7 @@ protected:
 
     // The tile logic's magic tiles, its magic-first sort and RerUdo's lucky rule, bound by FirstScene<Logic>.
     virtual void LogicSetMagic(uint8_t first, uint8_t second) = 0;
-    virtual void LogicSortByMagic(uint8_t cards[], uint8_t count) const = 0;
+    void LogicSortByMagic(uint8_t cards[], uint8_t count) const override = 0;
     virtual bool LogicIsLucky(uint8_t card, uint8_t wind) const = 0;
     // LiShui's score of a followed tile (0 for a game without one).
     virtual uint8_t LogicFollowedScore(uint8_t card) const = 0;

@@ -177,7 +177,7 @@ protected:
         return mode;
     }
     virtual void LogicSortNoMagic(uint8_t cards[], uint8_t count) const = 0;
-    virtual void LogicSortByMagic(uint8_t cards[], uint8_t count) const = 0;
+    void LogicSortByMagic(uint8_t cards[], uint8_t count) const override = 0;
     // DadAr's ways of making a weave, magic tiles standing in: on a discarded tile for a kind (with fill
     // false only their number), the own gangs now, and one way's tiles in show order with bit 0x80 on a
     // magic tile. The games without them have none.
