@@ -10,11 +10,12 @@ namespace {
 // The channel with its own copy of the game's pictures and sounds.
 constexpr int kZidAzoChannel = 7;
 
-const TableSettings& RerUdoSettings() {
-    static const TableSettings kSettings{
+// The two regions' tables differ only by the folder of their pictures and sounds.
+TableSettings SettingsIn(const char* folder) {
+    return TableSettings{
         .kind = REZAVScene::kKindID,
         .rules = &REZAVGameLogic::Rules(),
-        .folder = "Game/RerUdo_SCY/",
+        .folder = folder,
         .picturePrefix = "",
         .soundPrefix = "",
         .layout3 = nullptr,
@@ -29,7 +30,7 @@ const TableSettings& RerUdoSettings() {
         .dealDelay4 = 0.025f,
         .shape = msg::kREZAVShape,
         .row = {.rules = &REZAVGameLogic::Rules(),
-                .folder = "Game/RerUdo_SCY/",
+                .folder = folder,
                 .picturePrefix = "",
                 .capacity = 33,
                 .copies = 2,
@@ -65,64 +66,15 @@ const TableSettings& RerUdoSettings() {
         .dealSound = false,
         .lookerResetBeforeDeal = false,
     };
+}
+
+const TableSettings& RerUdoSettings() {
+    static const TableSettings kSettings = SettingsIn("Game/RerUdo_SCY/");
     return kSettings;
 }
 
 const TableSettings& ZidAzoSettings() {
-    static const TableSettings kSettings{
-        .kind = REZAVScene::kKindID,
-        .rules = &REZAVGameLogic::Rules(),
-        .folder = "Game/ZidAzo_SCY/",
-        .picturePrefix = "",
-        .soundPrefix = "",
-        .layout3 = nullptr,
-        .layout4 = "SCYScene.csb",
-        .fixedChairs = 4,
-        .decks = 2,
-        .handSize3 = 25,
-        .handSize4 = 25,
-        .bottomSize3 = 8,
-        .bottomSize4 = 8,
-        .dealDelay3 = 0.025f,
-        .dealDelay4 = 0.025f,
-        .shape = msg::kREZAVShape,
-        .row = {.rules = &REZAVGameLogic::Rules(),
-                .folder = "Game/ZidAzo_SCY/",
-                .picturePrefix = "",
-                .capacity = 33,
-                .copies = 2,
-                .largestHand = 25,
-                .colourGroups = false,
-                .dropIn = false},
-        .ignoredSubs = 1u << (msg::SUB_S_XIANSHANG - 100),
-        .bidStep = 5,
-        .hidesXianShangOnDeal = false,
-        .passVoiceInOwnFolder = false,
-        .keepsLatestBid = false,
-        .cannotPassFlag = true,
-        .twoDeckPlay = false,
-        .allowedLookerSeesBoards = true,
-        .animationsInFolders = false,
-        .smokeStem = "smoke_turnscore",
-        .rayStem = "ray_turnscore",
-        .bankerLevelStems = {"broked_once", "broked_twice", "broked_twicemore"},
-        .otherLevelStems = {"broken_once", "broken_twice", "broken_twicemore"},
-        .heartPlistStem = "breakHeart5",
-        .heartPictureStem = "breakHeart5_",
-        .gambleKey = "Rezav_GambleCount",
-        .privateSum = PrivateSum::Never,
-        .privateInfoBoard = true,
-        .grabScoreNode = true,
-        .grabWords = false,
-        .grabKeepsBankerBottom = true,
-        .defaultPlusSeconds = 60,
-        .choiceShowsBottomBoard = true,
-        .pileMove3 = 0.05f,
-        .pileMove4 = 0.05f,
-        .configPlist = "config.plist",
-        .dealSound = false,
-        .lookerResetBeforeDeal = false,
-    };
+    static const TableSettings kSettings = SettingsIn("Game/ZidAzo_SCY/");
     return kSettings;
 }
 
