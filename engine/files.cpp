@@ -33,10 +33,9 @@ std::string defaultResourceRoot() {
 }
 
 std::string defaultWritablePath() {
-    if (const char* w = std::getenv("QM_WRITABLE_PATH"); w && *w) return withTrailingSlash(w);
-    if (const char* h = std::getenv("HOME"); h && *h)
-        return withTrailingSlash(std::string(h) + "/.qimoragame");
-    return "./qimoragame-data/";
+    if (const char* w = std::getenv("QM_WRITABLE_PATH"); w && *w) return absoluteFolder(w);
+    if (const char* h = std::getenv("HOME"); h && *h) return absoluteFolder(std::string(h) + "/.qimoragame");
+    return absoluteFolder("qimoragame-data");
 }
 
 bool makeDirs(const std::string& path) {
@@ -88,6 +87,19 @@ std::string withTrailingSlash(const std::string& dir) {
         d.pop_back();
     if (d != "/") d.push_back('/');
     return d;
+}
+
+// A relative name is looked up below the resource root, so a relative writable folder would read the
+// resources' files and write the current folder's: it is fixed against the current folder once, here.
+std::string absoluteFolder(const std::string& dir) {
+    if (dir.empty() || dir[0] == '/') return withTrailingSlash(dir);
+    char cwd[4096];
+    if (!::getcwd(cwd, sizeof cwd)) return withTrailingSlash(dir);
+    std::string rel = dir;
+    while (rel.rfind("./", 0) == 0)
+        rel.erase(0, 2);
+    if (rel == ".") rel.clear();
+    return withTrailingSlash(withTrailingSlash(cwd) + rel);
 }
 
 FileUtils& FileUtils::instance() {
@@ -295,7 +307,7 @@ std::string FileUtils::getWritablePath() const {
 
 void FileUtils::setWritablePath(const std::string& dir) {
     std::lock_guard<std::mutex> lock(mutex_);
-    writablePath_ = withTrailingSlash(dir);
+    writablePath_ = absoluteFolder(dir);
 }
 
 void FileUtils::addOverlayFile(const std::string& name, const std::string& contents) {

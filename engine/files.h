@@ -67,7 +67,8 @@ public:
     // Regular files directly inside a folder, sorted by name; empty when the folder is missing.
     std::vector<FileEntry> listFiles(const std::string& dir) const;
 
-    // Where the client may write, ending with '/'. Default: $QM_WRITABLE_PATH, else ~/.qimoragame/.
+    // Where the client may write, an absolute path ending with '/' (a relative folder is taken below the
+    // current folder when it is set). Default: $QM_WRITABLE_PATH, else ~/.qimoragame/.
     std::string getWritablePath() const;
     void setWritablePath(const std::string& dir);
 
@@ -97,5 +98,7 @@ private:
 
 // A folder path with exactly one trailing '/' ("" stays "").
 std::string withTrailingSlash(const std::string& dir);
+// The folder as an absolute path with one trailing '/': a relative one is taken below the current folder.
+std::string absoluteFolder(const std::string& dir);
 
 } // namespace gx

@@ -16,8 +16,10 @@ class Settings {
 public:
     enum class LoadStatus { Missing, Loaded, Corrupt };
 
-    // Loads "settings.json" from the folder; a missing file is an empty store, a corrupt or truncated one
-    // is reported (log line, status Corrupt), set aside as "settings.json.corrupt" and read as empty.
+    // Loads "settings.json" from the folder (a relative folder is taken below the current folder, never
+    // below the resources); a missing file is an empty store, a corrupt or truncated one is reported (log
+    // line, status Corrupt), set aside as "settings.json.corrupt" and read as empty. A file that others
+    // may read is first closed to them (with a log line).
     explicit Settings(const std::string& directory);
 
     // The process-wide store in the writable folder of FileUtils, loaded on first use.

@@ -1,8 +1,10 @@
 #include "services_fixture.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 namespace {
@@ -153,6 +155,48 @@ TEST_F(SettingsTest, RunValuesAreReadFirstAndNeverWritten) {
     Settings::clearRunValues();
     EXPECT_EQ(Settings::instance().getStringForKey("REMOTE_CONFIG_HOST"), "http://stored/");
     EXPECT_EQ(Settings::instance().getStringForKey("AGREEMENT_HOST", "none"), "none");
+}
+
+// A folder named relative to where the client was started is that folder: the user's keys are read
+// from it and kept, and a damaged file there is set aside there, whatever the resources hold.
+TEST_F(SettingsTest, ARelativeFolderIsTheFolderBelowTheCurrentOne) {
+    const std::string user = dir() + "d/";
+    std::filesystem::create_directories(user);
+    std::ofstream(user + "settings.json") << R"({"ACCOUNTS": "mine", "MUSICVOLUME": 5})";
+    std::ofstream(dir() + "settings.json") << R"({"ACCOUNTS": "the current folder's"})";
+    char cwd[4096];
+    ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+    ASSERT_EQ(::chdir(dir().c_str()), 0);
+    struct Case {
+        const char* given;
+        bool throughWritablePath;
+    };
+    for (const Case& c : {Case{"./d", false}, Case{"d/", false}, Case{"./d", true}}) {
+        SCOPED_TRACE(std::string(c.given) + (c.throughWritablePath ? " as the writable folder" : ""));
+        std::unique_ptr<Settings> owned;
+        if (c.throughWritablePath) {
+            gx::FileUtils::instance().setWritablePath(c.given);
+            EXPECT_EQ(gx::FileUtils::instance().getWritablePath(), user);
+            Settings::resetInstance();
+        } else {
+            owned = std::make_unique<Settings>(c.given);
+        }
+        Settings& s = owned ? *owned : Settings::instance();
+        EXPECT_EQ(s.filePath(), user + "settings.json");
+        EXPECT_EQ(s.getStringForKey("ACCOUNTS"), "mine");
+        EXPECT_TRUE(s.setIntegerForKey("SOUNDVOLUME", 30));
+    }
+    std::ofstream(user + "settings.json", std::ios::trunc) << R"({"ACCOUNTS": "mi)";
+    {
+        Settings damaged("./d");
+        EXPECT_EQ(damaged.loadStatus(), Settings::LoadStatus::Corrupt);
+    }
+    ASSERT_EQ(::chdir(cwd), 0);
+    EXPECT_TRUE(std::filesystem::exists(user + "settings.json.corrupt"));
+    std::ifstream kept(dir() + "settings.json");
+    std::stringstream ss;
+    ss << kept.rdbuf();
+    EXPECT_EQ(ss.str(), R"({"ACCOUNTS": "the current folder's"})");
 }
 
 } // namespace
