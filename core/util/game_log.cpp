@@ -2,6 +2,7 @@
 
 #include "core/util/log_format.h"
 #include "core/util/log_redact.h"
+#include "core/util/private_store.h"
 #include "engine/clock.h"
 #include "engine/files.h"
 #include "engine/settings.h"
@@ -57,6 +58,7 @@ void CCLogEx(const char* format, ...) {
     // The log is the player's own: made readable by its owner only.
     const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) return;
+    closeToOthers(fd, path);
     for (size_t done = 0; done < line.size();) {
         const ssize_t n = ::write(fd, line.data() + done, line.size() - done);
         if (n < 0 && errno == EINTR) continue;

@@ -2,9 +2,13 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
+
+#include "engine/files_log.h"
 
 bool createOwnerOnlyFile(const std::string& path) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
@@ -13,10 +17,26 @@ bool createOwnerOnlyFile(const std::string& path) {
     return true;
 }
 
+void closeToOthers(int fd, const std::string& path) {
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & 077) == 0)
+        return;
+    if (::fchmod(fd, 0600) == 0)
+        gx::log("stores: %s was open to others (mode %03o); it is now readable by its owner only",
+                path.c_str(), static_cast<unsigned>(st.st_mode & 0777));
+    else
+        gx::log("stores: %s is open to others and cannot be closed to them: %s", path.c_str(),
+                std::strerror(errno));
+}
+
 int openOwnerOnlyDatabase(const std::string& path, sqlite3** db) {
     *db = nullptr;
     // Without the file SQLite would make it with its own default mode, open to others.
     if (!createOwnerOnlyFile(path)) return SQLITE_CANTOPEN;
+    if (const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW); fd >= 0) {
+        closeToOthers(fd, path);
+        ::close(fd);
+    }
     const int rc = sqlite3_open_v2(path.c_str(), db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
         // sqlite hands back a handle even when the open fails; it still has to be released.

@@ -1,7 +1,7 @@
 #pragma once
 // The client's own stores (the SQLite databases, the log file) hold what is the player's alone: orders,
-// receipts, scores, the log. They are created readable and writable by their owner only; a store that is
-// already there keeps its mode.
+// receipts, scores, the log. They are created readable and writable by their owner only; one that is
+// already there and open to others (left by an older run) is closed to them when it is opened.
 #include <string>
 
 struct sqlite3;
@@ -10,6 +10,11 @@ struct sqlite3;
 // followed). False when nothing is there and it cannot be made.
 bool createOwnerOnlyFile(const std::string& path);
 
-// sqlite3_open_v2 (read-write, created when missing) on a file made by createOwnerOnlyFile; SQLite gives
-// its journal the database's mode. On failure *db is null and the handle SQLite made is closed.
+// Narrows an open file of the user's own that others may read or write to 0600, with a log line naming
+// `path`; any other file is left as it is.
+void closeToOthers(int fd, const std::string& path);
+
+// sqlite3_open_v2 (read-write, created when missing) on a file made by createOwnerOnlyFile and closed to
+// others; SQLite gives its journal the database's mode. On failure *db is null and the handle SQLite
+// made is closed.
 int openOwnerOnlyDatabase(const std::string& path, sqlite3** db);

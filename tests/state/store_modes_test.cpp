@@ -2,14 +2,18 @@
 // the settings key file is used only when it is the user's own.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <functional>
+#include <vector>
 
 #include "core/services/pay_handle.h"
 #include "core/services/table_score_handle.h"
 #include "core/util/game_log.h"
+#include "core/util/private_store.h"
 #include "core/util/singleton.h"
 #include "engine/files_log.h"
 #include "tests/state/state_fixture.h"
@@ -87,6 +91,53 @@ TEST_F(StoreModes, AKeyFileOfAnotherUserIsNeverUsed) {
     EXPECT_EQ(st.st_uid, ::geteuid());
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_EQ(gx::Settings::instance().getProtectedStringForKey("PASSWORD"), "fresh");
+}
+
+// A store an older run left open to others (a score store at 0644) is closed to them when it is next
+// opened, as the key file is, and says so; its contents stay.
+TEST_F(StoreModes, AStoreLeftOpenToOthersIsClosedToThemWhenOpened) {
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+    };
+    const std::vector<Case> cases = {
+        {"settings.json",
+         [] {
+             gx::Settings::resetInstance();
+             EXPECT_EQ(gx::Settings::instance().getStringForKey("ACCOUNTS"), "wanderer");
+         }},
+        {"GameChickCount.db", [this] { state()->saveGameChickCount(); }},
+        // The order store stays open for the process once opened: its file is opened the way it opens it.
+        {"IosOrderSave.db",
+         [this] {
+             sqlite3* db = nullptr;
+             EXPECT_EQ(openOwnerOnlyDatabase(dir() + "IosOrderSave.db", &db), SQLITE_OK);
+             sqlite3_close(db);
+         }},
+        {"QMGameScore.db",
+         [] {
+             ASSERT_TRUE(Singleton<TableScoreHandle>::getInstance()->OpenDB());
+             Singleton<TableScoreHandle>::getInstance()->CloseDB();
+         }},
+        {"GameLog.txt", [] { CCLogEx("another line for the log"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir() + c.name;
+        std::ofstream(path, std::ios::binary)
+            << (std::string(c.name) == "settings.json" ? R"({"ACCOUNTS": "wanderer"})" : "");
+        ASSERT_EQ(::chmod(path.c_str(), 0644), 0);
+        lines.clear();
+        captureLog();
+        c.open();
+        gx::setLogSink({});
+        EXPECT_EQ(modeOf(c.name), 0600);
+        bool said = false;
+        for (const std::string& line : lines)
+            said = said || (line.find(path) != std::string::npos &&
+                            line.find("was open to others (mode 644)") != std::string::npos);
+        EXPECT_TRUE(said) << testing::PrintToString(lines);
+    }
 }
 
 } // namespace
