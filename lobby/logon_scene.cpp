@@ -191,7 +191,8 @@ void LogonScene::onEnterTransitionDidFinish() {
     if (m_bCleanUpStarted) return;
     m_bCleanUpStarted = true;
     const std::string folder = gx::FileUtils::instance().getWritablePath();
-    const int total = getNeedDeleteFileAtVec(folder, m_OldPictures);
+    // Only the picture cache's own files: the writable folder may be one the user chose for his data.
+    const int total = getOldCachePictures(folder, m_OldPictures);
     if (total <= kCleanUpMiB) {
         requestWebUrl();
         return;
@@ -261,8 +262,11 @@ void LogonScene::requestWebUrlCompleted(gx::HttpClient*, const gx::HttpResponse&
     }
     for (const char* required : {"VerSion", "weburl", "reviewurl"}) {
         if (values[required].empty()) {
-            QMLog::logError("remote configuration: %s",
-                            top ? "a required key is missing or empty" : "not XML");
+            if (top)
+                QMLog::logError("remote configuration: the required key \"%s\" is missing or empty",
+                                required);
+            else
+                QMLog::logError("remote configuration: not XML (%zu bytes)", response.body.size());
             showQuitBox(languageText("xmlError"), this);
             return;
         }

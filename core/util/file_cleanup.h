@@ -11,6 +11,14 @@ inline constexpr long long kOldPictureSeconds = 1296000; // 15 days
 // MiB. 0 and no names when the folder cannot be read. Sub-folders are not entered.
 int getNeedDeleteFileAtVec(std::string directory, std::vector<std::string>& names);
 
+// Whether a file name is one the picture cache gives (the address's MD5 digest as 32 uppercase
+// hexadecimal digits, then ".png").
+bool isPictureCacheName(const std::string& name);
+
+// As getNeedDeleteFileAtVec, counting and listing only the picture cache's own files: the writable folder
+// may be one the user chose, and his own pictures in it are never the cache's to delete.
+int getOldCachePictures(std::string directory, std::vector<std::string>& names);
+
 // Removes directory + name for each name.
 void deleteFile(std::string directory, std::vector<std::string> names);
 

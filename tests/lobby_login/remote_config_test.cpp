@@ -1,6 +1,7 @@
 // The remote configuration and the clean-up of old pictures that comes before it.
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -119,14 +120,30 @@ TEST_F(LoginTest, RemoteConfigurationAddressCarriesRegionAndClock) {
     EXPECT_LT(stamp, 2600);
 }
 
-// Old pictures of `mib` MiB in all, as sparse files.
+// The name the picture cache gives its i-th file: 32 uppercase hexadecimal digits and ".png".
+std::string cacheName(int i) {
+    char name[40];
+    std::snprintf(name, sizeof name, "%032X.png", static_cast<unsigned>(i));
+    return name;
+}
+
+// Old cached pictures of `mib` MiB in all, as sparse files, beside a user's own old files (his pictures
+// are bigger than the limit on their own): only the cache's files count and go.
 void writeOldPictures(const std::string& dir, int mib) {
-    for (int i = 0; i < mib; ++i) {
-        const std::string path = dir + "old" + std::to_string(i) + ".png";
+    auto sparse = [](const std::string& path, off_t size) {
         std::ofstream(path).close();
-        ASSERT_EQ(truncate(path.c_str(), 1024 * 1024), 0);
-    }
+        ASSERT_EQ(truncate(path.c_str(), size), 0);
+    };
+    for (int i = 0; i < mib; ++i)
+        sparse(dir + cacheName(i), 1024 * 1024);
+    for (const char* own : {"holiday.png", "0123456789abcdef0123456789abcdef.png", "A.png"})
+        sparse(dir + own, 150 * 1024 * 1024);
     std::ofstream(dir + "notes.txt") << "kept";
+}
+
+void expectOwnFilesKept(const std::string& dir) {
+    for (const char* own : {"holiday.png", "0123456789abcdef0123456789abcdef.png", "A.png", "notes.txt"})
+        EXPECT_TRUE(gx::FileUtils::instance().isFileExist(dir + own)) << own;
 }
 
 TEST_F(LoginTest, OldPicturesUpToAHundredMiBAreKept) {
@@ -136,7 +153,8 @@ TEST_F(LoginTest, OldPicturesUpToAHundredMiBAreKept) {
     LogonScene* scene = start();
     EXPECT_FALSE(TLSeekNodeByName(scene->root(), "Panel_DeleteFile")->isVisible());
     ASSERT_TRUE(gxtest::pumpUntil([&] { return http.requestCount() >= 1; }));
-    EXPECT_TRUE(gx::FileUtils::instance().isFileExist(dir() + "old0.png"));
+    EXPECT_TRUE(gx::FileUtils::instance().isFileExist(dir() + cacheName(0)));
+    expectOwnFilesKept(dir());
 }
 
 TEST_F(LoginTest, OldPicturesAboveAHundredMiBAreDeletedFirst) {
@@ -148,9 +166,9 @@ TEST_F(LoginTest, OldPicturesAboveAHundredMiBAreDeletedFirst) {
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(http.requestCount(), 0u) << "the configuration waits for the clean-up";
     ASSERT_TRUE(waitFor([&] { return !panel->isVisible(); }));
-    EXPECT_FALSE(gx::FileUtils::instance().isFileExist(dir() + "old0.png"));
-    EXPECT_FALSE(gx::FileUtils::instance().isFileExist(dir() + "old100.png"));
-    EXPECT_TRUE(gx::FileUtils::instance().isFileExist(dir() + "notes.txt"));
+    EXPECT_FALSE(gx::FileUtils::instance().isFileExist(dir() + cacheName(0)));
+    EXPECT_FALSE(gx::FileUtils::instance().isFileExist(dir() + cacheName(100)));
+    expectOwnFilesKept(dir());
     ASSERT_TRUE(waitFor([&] { return http.requestCount() >= 1; }));
     EXPECT_NE(http.requests()[0].url.find("config/config20003.xml"), std::string::npos);
 }

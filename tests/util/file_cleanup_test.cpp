@@ -89,4 +89,25 @@ TEST_F(FileCleanupTest, MissingFolderAndEmptyListsDoNothing) {
     EXPECT_FALSE(exists("keep.png"));
 }
 
+// The start-up clean-up runs in the writable folder, which may be one the user chose: only the names the
+// picture cache gives are counted and listed, whatever else there is.
+TEST_F(FileCleanupTest, TheCacheListingTakesOnlyTheCachesOwnNames) {
+    const std::string cached = "0123456789ABCDEF0123456789ABCDEF.png";
+    addFile(cached, 60 * kMiB, 16);
+    addFile("FEDCBA9876543210FEDCBA9876543210.png", 50 * kMiB, 20);
+    addFile("00000000000000000000000000000000.png", 80 * kMiB, 14); // a cached file, not old yet
+    for (const char* own :
+         {"holiday.png", "0123456789abcdef0123456789abcdef.png", // lower case
+          "0123456789ABCDEF0123456789ABCDE.png", "0123456789ABCDEF0123456789ABCDEF0.png",
+          "0123456789ABCDEG0123456789ABCDEF.png", "0123456789ABCDEF0123456789ABCDEF.png.bak",
+          "0123456789ABCDEF0123456789ABCDEF.PNG"})
+        addFile(own, 100 * kMiB, 30);
+    std::vector<std::string> names = {"stale entry"};
+    EXPECT_EQ(getOldCachePictures(pictures_, names), 110);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{cached, "FEDCBA9876543210FEDCBA9876543210.png"}));
+    EXPECT_EQ(getOldCachePictures(dir() + "none/", names), 0);
+    EXPECT_TRUE(names.empty());
+}
+
 } // namespace
