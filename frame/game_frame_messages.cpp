@@ -9,6 +9,7 @@
 #include "core/state/message_center.h"
 #include "core/state/scene_switch.h"
 #include "core/util/node_search.h"
+#include "core/util/qm_log.h"
 #include "core/util/text_convert.h"
 #include "core/util/text_format.h"
 #include "engine/actions.h"
@@ -66,12 +67,20 @@ void recordTableChat(const tagUserInfo& sender, uint16_t type, uint16_t value, c
 
 } // namespace
 
+// A game answers false for a record it would not read (too short, a chair off the table): said here,
+// once, so a refused record is told apart from one the game has no use for.
+void GameFrameScene::logRefused(uint16_t main, uint16_t sub, uint16_t size) const {
+    QMLog::logWarning("game frame: game kind %u refused the record %u/%u (%u bytes)", m_wKindID, main, sub,
+                      size);
+}
+
 bool GameFrameScene::OnSocketRead(uint16_t main, uint16_t sub, void* data, uint16_t size) {
     const auto* bytes = static_cast<const uint8_t*>(data);
     if (!bytes) size = 0;
     switch (main) {
     case kMainGame:
-        if (gameAlive()) m_pGameFrameUISink->OnSocketRead(main, sub, data, size);
+        if (gameAlive() && !m_pGameFrameUISink->OnSocketRead(main, sub, data, size))
+            logRefused(main, sub, size);
         break;
     case kMainFrame:
         OnFrameMessage(sub, bytes, size);
@@ -106,8 +115,9 @@ void GameFrameScene::OnFrameMessage(uint16_t sub, const uint8_t* data, uint16_t 
     }
     case 101:
         if (!gameAlive()) break;
-        m_pGameFrameUISink->OnSocketSubGameScene(m_cbGameStatus, m_cbLookon != 0, const_cast<uint8_t*>(data),
-                                                 size);
+        if (!m_pGameFrameUISink->OnSocketSubGameScene(m_cbGameStatus, m_cbLookon != 0,
+                                                      const_cast<uint8_t*>(data), size))
+            logRefused(kMainFrame, sub, size);
         // The game may have left the table from inside its own call.
         if (gameAlive() && m_cbLookon) m_pGameFrameUISink->updateLookonState(false);
         break;

@@ -174,6 +174,7 @@ private:
     // Frame messages by main.
     void OnFrameMessage(uint16_t sub, const uint8_t* data, uint16_t size);
     void OnMatchMessage(uint16_t sub, const uint8_t* data, uint16_t size);
+    void logRefused(uint16_t main, uint16_t sub, uint16_t size) const;
     void OnChatMessage(const uint8_t* data, uint16_t size);
     void OnExpressionMessage(const uint8_t* data, uint16_t size);
     void OnVoiceMessage(const uint8_t* data, uint16_t size);

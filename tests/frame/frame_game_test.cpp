@@ -3,6 +3,7 @@
 #include "tests/frame/frame_fixture.h"
 
 #include "core/util/node_search.h"
+#include "engine/files_log.h"
 #include "tests/support/layout_check.h"
 
 namespace frametest {
@@ -145,6 +146,44 @@ TEST_F(FrameTest, MessagesReachTheGameWithTheStoredStatus) {
     EXPECT_TRUE(m_frame->allowLookon());
     EXPECT_EQ(global()->m_CustomRuleResult.nPlayedRounds, 2);
     EXPECT_EQ(global()->m_CustomRuleResult.nTotalRounds, -1);
+}
+
+// What the game refuses is said once by the frame, with the game kind, the command and the size; what
+// it takes is not.
+TEST_F(FrameTest, ARecordTheGameRefusesIsLoggedOnce) {
+    seatTable();
+    ASSERT_NE(open(), nullptr);
+    struct Row {
+        uint16_t main, sub;
+        Bytes bytes;
+        bool refused;
+        const char* line; // the line expected, or nothing
+    };
+    const std::vector<Row> rows = {
+        {200, 103, {1, 2, 3}, true, "game frame: game kind 104 refused the record 200/103 (3 bytes)"},
+        {100, 101, {}, true, "game frame: game kind 104 refused the record 100/101 (0 bytes)"},
+        {200, 104, Bytes(40, 0), false, nullptr},
+        {100, 101, {9}, false, nullptr},
+        {100, 100, {1, 0}, true, nullptr}, // the frame's own record: the game is not asked
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.main) + "/" + std::to_string(row.sub));
+        std::vector<std::string> lines;
+        gx::setLogSink([&](const std::string& line) { lines.push_back(line); });
+        game()->refuseRecords = row.refused;
+        frameMessage(row.main, row.sub, row.bytes);
+        gx::setLogSink({});
+        std::vector<std::string> said;
+        for (const std::string& line : lines)
+            if (line.find("refused the record") != std::string::npos) said.push_back(line);
+        if (!row.line) {
+            EXPECT_TRUE(said.empty()) << testing::PrintToString(said);
+            continue;
+        }
+        ASSERT_EQ(said.size(), 1u) << testing::PrintToString(lines);
+        EXPECT_NE(said[0].find(row.line), std::string::npos) << said[0];
+    }
+    game()->refuseRecords = false;
 }
 
 TEST_F(FrameTest, EventsBecomeSinkCalls) {

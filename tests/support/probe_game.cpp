@@ -79,11 +79,11 @@ bool ProbeGame::OnSocketRead(uint16_t main, uint16_t sub, void* data, uint16_t s
         m_frame->SendData(200, replySub, reply.empty() ? nullptr : reply.data(),
                           static_cast<uint16_t>(reply.size()));
     }
-    return true;
+    return !refuseRecords;
 }
 bool ProbeGame::OnSocketSubGameScene(uint8_t status, bool looker, void* data, uint16_t size) {
     record({"OnSocketSubGameScene", {status, looker ? 1 : 0}, copyOf(data, size)});
-    return true;
+    return !refuseRecords;
 }
 void ProbeGame::GetUserPositionInGame(uint16_t chair, float& x, float& y) {
     const gx::Vec2 p = chairPoint(chair);

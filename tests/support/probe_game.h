@@ -66,6 +66,8 @@ public:
     void clearCalls() { m_calls.clear(); }
     // After each recorded call (the call already recorded); may use the frame.
     std::function<void(ProbeGame&, const SinkCall&)> onCall;
+    // When set, OnSocketRead and OnSocketSubGameScene answer false, as a game does for a record it refuses.
+    bool refuseRecords = false;
     // When set, every main-200 message is answered with (200, replySub, replyBytes).
     bool answerGameMessages = false;
     uint16_t replySub = 0;
