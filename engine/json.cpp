@@ -28,11 +28,30 @@ bool jsonWithinDepth(std::string_view text, int limit) {
     return true;
 }
 
+namespace {
+thread_local JsonTypeWatch* t_watch = nullptr;
+} // namespace
+
+JsonTypeWatch::JsonTypeWatch() : outer_(t_watch) { t_watch = this; }
+JsonTypeWatch::~JsonTypeWatch() { t_watch = outer_; }
+
+void JsonTypeWatch::note(const JsonValue& value, const char* wanted) {
+    JsonTypeWatch* w = t_watch;
+    if (!w || value.isNull()) return;
+    if (w->count_++ == 0) {
+        const std::string_view name = value.name();
+        w->first_ = (name.empty() ? std::string("a value") : "\"" + std::string(name) + "\"") + " is a " +
+                    value.typeName() + ", read as " + wanted;
+    }
+}
+
+const char* JsonValue::typeName() const { return v_ ? v_->type_name() : "missing"; }
+
 JsonValue JsonValue::operator[](std::string_view key) const {
     if (!isObject()) return {};
     auto it = v_->find(key);
     if (it == v_->end()) return {};
-    return JsonValue(&*it);
+    return JsonValue(&*it, &it.key());
 }
 
 JsonValue JsonValue::at(size_t index) const {
@@ -60,16 +79,23 @@ int64_t JsonValue::asInt(int64_t defaultValue) const {
         return static_cast<int64_t>(u);
     }
     if (v_->is_number_integer()) return v_->get<int64_t>();
+    JsonTypeWatch::note(*this, "a whole number");
     return defaultValue;
 }
 
 std::string JsonValue::asString(const std::string& defaultValue) const {
-    if (!isString()) return defaultValue;
+    if (!isString()) {
+        JsonTypeWatch::note(*this, "a string");
+        return defaultValue;
+    }
     return v_->get<std::string>();
 }
 
 bool JsonValue::asBool(bool defaultValue) const {
-    if (!isBool()) return defaultValue;
+    if (!isBool()) {
+        JsonTypeWatch::note(*this, "a boolean");
+        return defaultValue;
+    }
     return v_->get<bool>();
 }
 

@@ -18,6 +18,7 @@ class JsonValue {
 public:
     JsonValue() = default;
     explicit JsonValue(const nlohmann::json* v) : v_(v) {}
+    JsonValue(const nlohmann::json* v, const std::string* key) : v_(v), key_(key) {}
 
     bool isNull() const { return !v_ || v_->is_null(); }
     bool isObject() const { return v_ && v_->is_object(); }
@@ -50,8 +51,38 @@ public:
         return (*this)[key].asBool(defaultValue);
     }
 
+    // The member name this view was reached by ("" for the root or an array item).
+    std::string_view name() const { return key_ ? std::string_view(*key_) : std::string_view(); }
+    // JSON's own name of the value's type ("string", "number", ...; "missing" for a null view).
+    const char* typeName() const;
+
 private:
     const nlohmann::json* v_ = nullptr;
+    const std::string* key_ = nullptr;
+};
+
+// While one is alive on a thread, every read there that meets a value of another type than it asks for
+// (a text where a whole number is read) is noted: the read still gives its default, and the holder can
+// say the reply was not what was asked for. The web client holds one around the delivery of a reply.
+class JsonTypeWatch {
+public:
+    JsonTypeWatch();
+    ~JsonTypeWatch();
+    JsonTypeWatch(const JsonTypeWatch&) = delete;
+    JsonTypeWatch& operator=(const JsonTypeWatch&) = delete;
+
+    // The first mismatch, as "\"LogonPortEx\" is a string, read as a whole number"; "" when none.
+    const std::string& firstMismatch() const { return first_; }
+    size_t mismatches() const { return count_; }
+
+    // Notes that `value`, present, is not of the type `wanted` names. Readers that test a type before
+    // reading (an array, say) call it themselves.
+    static void note(const JsonValue& value, const char* wanted);
+
+private:
+    JsonTypeWatch* outer_;
+    std::string first_;
+    size_t count_ = 0;
 };
 
 // Whether the text nests arrays and objects no deeper than `limit` (brackets inside strings do not count).

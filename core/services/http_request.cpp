@@ -180,8 +180,14 @@ void CHTTPRequest::onHttpRequestCompleted(gx::HttpClient*, const gx::HttpRespons
         postFailure(requestId);
         return;
     }
+    // A value of another type than its reader asks for reads as the reader's default, as a missing key
+    // does; it is said like a reply that is not JSON, so a wrong reply never passes silently.
+    gx::JsonTypeWatch watch;
     CMessageCenter::getInstance()->Notify(
         CNotification::CreateOwned<gx::JsonDocument>(NOTIFY_KIND_HTTP, requestId, tree.release()));
+    if (watch.mismatches() > 0)
+        QMLog::logWarning("web request %d: reply of %zu bytes has a value of the wrong type: %s (%zu in all)",
+                          requestId, response.body.size(), watch.firstMismatch().c_str(), watch.mismatches());
 }
 
 std::string CHTTPRequest::HttpResponse2string(std::vector<char>* data) {

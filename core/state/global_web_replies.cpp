@@ -59,6 +59,13 @@ int64_t readDecimal(const gx::JsonValue& v, std::string_view key) {
     return std::strtoll(item.asString().c_str(), nullptr, 10);
 }
 
+// A list the reply must give as an array; anything else there is said as a value of the wrong type.
+bool isList(const gx::JsonValue& v) {
+    if (v.isArray()) return true;
+    gx::JsonTypeWatch::note(v, "an array");
+    return false;
+}
+
 bool succeeded(const gx::JsonValue& root) { return root.getInt("ErrorCode", -1) == 0; }
 
 // "10,20|30,40": points split at "|", each at its first ","; every piece gives a point, so an empty text
@@ -196,7 +203,7 @@ void readBaseConfig(CGlobalUnits& g, const gx::JsonValue& root) {
     c.jumptype = readInt32(root, "jumptype");
 
     const gx::JsonValue games = root["GameListConfig"];
-    if (games.isArray()) {
+    if (isList(games)) {
         g.m_GameList.clear();
         for (size_t i = 0; i < games.size(); ++i) {
             const gx::JsonValue e = games.at(i);
@@ -216,7 +223,7 @@ void readBaseConfig(CGlobalUnits& g, const gx::JsonValue& root) {
     }
 
     const gx::JsonValue rooms = root["RoomListConfig"];
-    if (rooms.isArray()) {
+    if (isList(rooms)) {
         g.m_RoomList.clear();
         for (size_t i = 0; i < rooms.size(); ++i) {
             const gx::JsonValue e = rooms.at(i);
@@ -233,7 +240,7 @@ void readBaseConfig(CGlobalUnits& g, const gx::JsonValue& root) {
     }
 
     const gx::JsonValue props = root["BasePropConfig"];
-    if (props.isArray()) {
+    if (isList(props)) {
         g.m_BasePropMap.clear();
         for (size_t i = 0; i < props.size(); ++i) {
             const gx::JsonValue e = props.at(i);
@@ -251,7 +258,7 @@ void readBaseConfig(CGlobalUnits& g, const gx::JsonValue& root) {
     }
 
     const gx::JsonValue shop = root["ShopConfig"];
-    if (shop.isArray()) {
+    if (isList(shop)) {
         g.m_ShopList.clear();
         for (size_t i = 0; i < shop.size(); ++i) {
             const gx::JsonValue e = shop.at(i);
@@ -274,7 +281,7 @@ void readBaseConfig(CGlobalUnits& g, const gx::JsonValue& root) {
 void readLuckyPrizes(CGlobalUnits& g, const gx::JsonValue& root) {
     g.m_LuckyItemMap.clear();
     const gx::JsonValue data = root["Data"];
-    if (!data.isArray()) return;
+    if (!isList(data)) return;
     for (size_t i = 0; i < data.size(); ++i) {
         const gx::JsonValue e = data.at(i);
         tagLucklyItem item;
@@ -312,7 +319,7 @@ void readReliefFund(CGlobalUnits& g, const gx::JsonValue& root) {
 
 void readNotices(CGlobalUnits& g, const gx::JsonValue& root) {
     const gx::JsonValue list = root["NoticeList"];
-    if (!list.isArray()) return;
+    if (!isList(list)) return;
     g.m_NoticeTexts.clear();
     for (size_t i = 0; i < list.size(); ++i)
         g.m_NoticeTexts.push_back(list.at(i).getString("Title"));
@@ -320,7 +327,7 @@ void readNotices(CGlobalUnits& g, const gx::JsonValue& root) {
 
 void readActivities(CGlobalUnits& g, const gx::JsonValue& root) {
     const gx::JsonValue data = root["Data"];
-    if (!data.isArray()) return;
+    if (!isList(data)) return;
     std::vector<tagActiveData> fresh;
     for (size_t i = 0; i < data.size(); ++i) {
         const gx::JsonValue e = data.at(i);
@@ -351,7 +358,7 @@ void readActivities(CGlobalUnits& g, const gx::JsonValue& root) {
 
 void readRoomAds(const gx::JsonValue& root) {
     const gx::JsonValue data = root["Data"];
-    if (!data.isArray()) return;
+    if (!isList(data)) return;
     RoomData* room = Singleton<RoomData>::getInstance();
     room->m_dwAdIndex = 0;
     room->m_AdImageList.clear();
@@ -362,7 +369,7 @@ void readRoomAds(const gx::JsonValue& root) {
 void readPapoRooms(CGlobalUnits& g, const gx::JsonValue& root) {
     if (!succeeded(root)) return;
     const gx::JsonValue list = root["PapoInfo"];
-    if (!list.isArray()) return;
+    if (!isList(list)) return;
     g.m_PapoMatchList.clear();
     for (size_t i = 0; i < list.size(); ++i) {
         const gx::JsonValue e = list.at(i);
@@ -389,7 +396,7 @@ void readSignedUpMatches(CGlobalUnits& g, const gx::JsonValue& root) {
     const int64_t serverTime = readDecimal(root, "ServerTime");
     g.m_MatchList.clear();
     const gx::JsonValue list = root["MatchInfo"];
-    if (!list.isArray()) return;
+    if (!isList(list)) return;
     for (size_t i = 0; i < list.size(); ++i) {
         const gx::JsonValue e = list.at(i);
         tagMatchInfo m;
