@@ -112,6 +112,7 @@ struct WebServer::Impl {
         record(req);
         const std::string& path = req.path;
         if (req.method == "GET" && path.rfind("/config/config", 0) == 0) {
+            if (takeScripted(path, res)) return;
             std::lock_guard<std::mutex> lock(mutex);
             std::map<std::string, std::string> values = {
                 {"VerSion", "1.0.0"}, {"weburl", baseUrl}, {"reviewurl", baseUrl + "/review"}};

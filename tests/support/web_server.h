@@ -1,6 +1,7 @@
 #pragma once
 // The scripted web API on loopback (127.0.0.1, a free port), for tests and the local world:
-//   - "/config/config<n>.xml": the remote configuration, with "weburl" pointing at this server;
+//   - "/config/config<n>.xml": a scripted reply queued under the whole path, else the remote
+//     configuration, with "weburl" pointing at this server;
 //   - "/api/<name>?...": a scripted reply for <name> if one is queued, else the fixture
 //     tests/support/fixtures/web/<name>.json when it exists, else 404;
 //   - POST "/<path>": a scripted reply for <path>;

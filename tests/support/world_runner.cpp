@@ -1,10 +1,12 @@
 #include "tests/support/world_runner.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -165,6 +167,7 @@ public:
     void OnTCPSocketLinkError(int, unsigned char) override {}
     void OnTCPSocketShut(int) override {
         if (m_log) m_log("   " + sockName(m_socket) + " connection shut");
+        if (m_seen) m_seen(m_socket, -1, -1);
     }
     void OnTCPSocketRead(int, unsigned short main, unsigned short sub, void*, unsigned short size) override {
         if (!m_log) return;
@@ -231,12 +234,24 @@ std::string prepareDataDir(const std::string& given, bool& made, std::string& er
     return dir;
 }
 
-// The score a result label shows ("+30", "-60"); a hidden label is a score of 0.
-int64_t shownScore(const gx::Node* label) {
+// The score a result label shows ("+30", "-60"); a hidden label is a score of 0. Nothing when there is no
+// score label at all: a panel without one shows no result.
+std::optional<int64_t> shownScore(const gx::Node* label) {
     const auto* atlas = dynamic_cast<const gx::ui::TextAtlas*>(label);
-    if (!atlas || !atlas->isVisible()) return 0;
+    if (!atlas) return std::nullopt;
+    if (!atlas->isVisible()) return 0;
     return std::strtoll(atlas->getString().c_str(), nullptr, 10);
 }
+
+std::string secondsText(double seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", seconds);
+    return text;
+}
+
+// The signal that asks the runner to stop; the visit ends at its next frame, cleans up and reports.
+volatile std::sig_atomic_t g_stopSignal = 0;
+extern "C" void onStopSignal(int signal) { g_stopSignal = signal; }
 
 bool shown(const gx::Node* node) {
     for (; node; node = node->getParent())
@@ -310,7 +325,9 @@ private:
     void playerActs();
     void actAtTable(LandScene* game);
     bool tapFirstShown(gx::Node* root, std::initializer_list<const char*> names, const std::string& what);
-    void readResult(LandScene* game);
+    bool readResult(LandScene* game);
+    void countPlay(bool sent);
+    void noteGameLink(int main, int sub);
     void pickRoom(PlazaScene* plaza, SelectRoomLayer* select, double now);
     void pickSeat(RoomScene* room, double now);
     void noteLogLine(const std::string& line);
@@ -367,11 +384,20 @@ private:
     uint16_t m_seatTable = INVALID_TABLE;
     uint16_t m_seatChair = INVALID_CHAIR;
     bool m_resultRead = false;
+    std::string m_resultFault;
 
     // What the client's log said of the configuration it could not fetch (written from any thread).
     mutable std::mutex m_logMutex;
     std::string m_configFailure;
+    std::string m_configFault;
     std::string m_baseConfigFailure;
+    std::string m_baseConfigFault;
+    std::string m_webFault;
+    // The signal that ended the visit early, 0 when none did.
+    int m_interruptedBy = 0;
+    // The client's side of the counts (against other servers the world's side is not here to count):
+    // the game-server connection lost while seated at the table, waiting for the table to come back.
+    bool m_lostAtTable = false;
 };
 
 bool Visit::startWorld() {
@@ -397,10 +423,19 @@ bool Visit::startWorld() {
     me.userId = kMyUserId;
     me.nick = "Wanderer";
     me.score = kStartScore;
-    m_world->login().addAccount(kAccount, kDigest, me);
+    // The account the folder remembers is the one the world knows, so a user's own is never replaced;
+    // a folder without one gets the world's.
+    std::string account = settings.getStringForKey("ACCOUNTS");
+    std::string digest = settings.getProtectedStringForKey("PASSWORD");
+    const bool ownAccount = !account.empty() && !digest.empty();
+    if (!ownAccount) {
+        account = kAccount;
+        digest = kDigest;
+    }
+    m_world->login().addAccount(account, digest, me);
     m_world->login().setLists({},
                               {{kKind, 0, kServerId, m_game->port(), 2, 100, "127.0.0.1", "Beginners", ""}});
-    m_friend->addUser(kDigest, me);
+    m_friend->addUser(digest, me);
     m_world->baseConfig["LogonIP"] = "127.0.0.1";
     m_world->baseConfig["LogonPort"] = m_friend->port();
     // The game's icon on the picture service, as the lobby shows it.
@@ -422,8 +457,10 @@ bool Visit::startWorld() {
         m_world->web().reply("QuerySingUpInfo", 200,
                              R"({"ErrorCode": 0, "ServerTime": "1700000000", "MatchInfo": []})");
     // The remembered account logs on by itself.
-    settings.setStringForKey("ACCOUNTS", kAccount);
-    settings.setProtectedStringForKey("PASSWORD", kDigest);
+    if (!ownAccount) {
+        settings.setStringForKey("ACCOUNTS", account);
+        settings.setProtectedStringForKey("PASSWORD", digest);
+    }
 
     ScriptedGameServer::Script script;
     script.tables = 6;
@@ -488,10 +525,29 @@ void Visit::wrapHandlers() {
             [this](int s, int main, int sub) {
                 if (s == 2 && main == 200 && sub == 105) m_resultSeen = true;
                 if (s == 2 && main == 200 && sub == kLogonReadMarker) m_logonRead = true;
+                if (s == 2) noteGameLink(main, sub);
             });
         m_handlers.push_back(handler.get());
         sockets->register_Handler(socket, handler.get());
         transcriptHandlers().push_back(std::move(handler));
+    }
+}
+
+// The client's side of a reconnection: the game-server link shut while the player sat in the hand, and
+// the table's scene read again on the new link. Counted here only against other servers (the local
+// world counts the client's return itself).
+void Visit::noteGameLink(int main, int sub) {
+    if (main < 0) {
+        if (m_seatChair != INVALID_CHAIR && !m_report.reachedResult && screen<GameFrameScene>())
+            m_lostAtTable = true;
+        return;
+    }
+    if (main == 100 && sub == 101 && m_lostAtTable) {
+        m_lostAtTable = false;
+        if (!m_local) {
+            ++m_report.reconnections;
+            log("   the client is back at the table");
+        }
     }
 }
 
@@ -724,18 +780,28 @@ bool Visit::tapFirstShown(gx::Node* root, std::initializer_list<const char*> nam
     return false;
 }
 
-// The result as the player sees it: the score label of each chair's view on the result panel.
-void Visit::readResult(LandScene* game) {
-    if (m_resultRead) return;
-    m_resultRead = true;
+// The result as the player sees it: the score label of each chair's view on the result panel. A panel
+// or a label that is not there is no result (the fault is kept in m_resultFault).
+bool Visit::readResult(LandScene* game) {
     CGlobalUnits* g = CGlobalUnits::getInstance();
     gx::Node* panel = TLSeekNodeByName(game, "ResultPanel");
+    if (!panel) {
+        m_resultFault = "the result came but the table has no result panel";
+        return false;
+    }
     for (uint16_t chair = 0; chair < 3; ++chair) {
         const uint16_t view = g->SwitchToViewChairID(chair);
         const std::string name = "EndScore" + std::to_string(view);
-        m_report.scores[chair] = shownScore(panel ? TLSeekNodeByName(panel, name.c_str()) : nullptr);
+        const std::optional<int64_t> score = shownScore(TLSeekNodeByName(panel, name.c_str()));
+        if (!score) {
+            m_resultFault =
+                "the result panel has no score label " + name + " for chair " + std::to_string(chair);
+            return false;
+        }
+        m_report.scores[chair] = *score;
     }
     m_report.banker = game->GetBankerUser() < 3 ? game->GetBankerUser() : -1;
+    return true;
 }
 
 void Visit::actAtTable(LandScene* game) {
@@ -752,7 +818,14 @@ void Visit::actAtTable(LandScene* game) {
     }
     if (m_resultSeen && game->GetGameStatus() == ::land::kStatusFree) {
         step("the result");
-        readResult(game);
+        if (!m_resultRead) {
+            m_resultRead = true;
+            if (!readResult(game)) log("!! " + m_resultFault);
+        }
+        if (!m_resultFault.empty()) {
+            m_report.missing = m_resultFault;
+            return;
+        }
         m_report.reachedResult = true;
         if (m_exitTapped || m_endsWithResult) return;
         // The player leaves the way a person does: the frame's menu, then its exit button.
@@ -796,7 +869,7 @@ void Visit::actAtTable(LandScene* game) {
     step("playing");
     gx::Node* pass = TLSeekNodeByName(root, "BtnBuYao");
     if (pass && shown(pass)) {
-        tap(pass, "pass (nothing beats the table)");
+        countPlay(tap(pass, "pass (nothing beats the table)"));
         return;
     }
     gx::Node* panel = TLSeekNodeByName(root, "Panel_outcardBts");
@@ -804,7 +877,7 @@ void Visit::actAtTable(LandScene* game) {
     gx::Node* out = TLSeekNodeByName(panel, "BtnOutCard");
     gx::Node* hint = TLSeekNodeByName(panel, "BtnTishi");
     if (m_tapsThisTurn > 0 && out && enabled(out)) {
-        tap(out, "play");
+        countPlay(tap(out, "play"));
         m_tapsThisTurn = 0;
         return;
     }
@@ -814,8 +887,14 @@ void Visit::actAtTable(LandScene* game) {
         return;
     }
     gx::Node* passButton = TLSeekNodeByName(panel, "BtnPass");
-    if (passButton && shown(passButton)) tap(passButton, "pass");
+    if (passButton && shown(passButton)) countPlay(tap(passButton, "pass"));
     m_tapsThisTurn = 0;
+}
+
+// The local world counts the plays it receives; against other servers the client's own taps that sent
+// one are counted.
+void Visit::countPlay(bool sent) {
+    if (sent && !m_local) ++m_report.plays;
 }
 
 // The first room of a landlord game server the lobby lists (the world's is "Beginners").
@@ -952,6 +1031,14 @@ void Visit::progress() {
 }
 
 void Visit::onFrame() {
+    if (g_stopSignal != 0 && m_interruptedBy == 0) {
+        m_interruptedBy = g_stopSignal;
+        m_report.interrupted = true;
+        log(std::string("!! ") + (m_interruptedBy == SIGINT ? "SIGINT" : "SIGTERM") +
+            ": the visit stops here");
+        gx::Stage::instance().end();
+        return;
+    }
     const uint16_t server = CGlobalUnits::getInstance()->m_wCurrentServerID;
     if (server != m_watchedServer) {
         log("   client's current game server: " + std::to_string(server));
@@ -980,29 +1067,52 @@ void Visit::onFrame() {
 void Visit::noteLogLine(const std::string& line) {
     std::fprintf(stderr, "%s\n", line.c_str());
     static const std::string kConfig = "remote configuration: transfer failed (";
+    static const std::string kConfigFault = "remote configuration: ";
     static const std::string kBase = "web request 0 failed: ";
+    static const std::string kReply = "web request ";
     std::lock_guard<std::mutex> lock(m_logMutex);
     if (size_t at = line.find(kConfig); at != std::string::npos) {
         const size_t from = line.find("): ", at);
         const size_t to = line.rfind("; asking again");
         if (from != std::string::npos && to != std::string::npos && to > from + 3)
             m_configFailure = line.substr(from + 3, to - from - 3);
+    } else if (size_t at1 = line.find(kConfigFault); at1 != std::string::npos) {
+        // Fetched, but not XML or without a key the client needs.
+        m_configFault = line.substr(at1 + kConfigFault.size());
     } else if (size_t at2 = line.find(kBase); at2 != std::string::npos) {
         m_baseConfigFailure = line.substr(at2 + kBase.size());
+    } else if (size_t at3 = line.find(kReply);
+               at3 != std::string::npos && (line.find(" is not JSON", at3) != std::string::npos ||
+                                            line.find(" of the wrong type", at3) != std::string::npos)) {
+        // A reply that came but could not be read as asked: the base configuration's, or another's.
+        const std::string fault = line.substr(at3);
+        if (fault.rfind("web request 0: ", 0) == 0)
+            m_baseConfigFault = fault.substr(std::strlen("web request 0: "));
+        else
+            m_webFault = fault;
     }
 }
 
 std::string Visit::whyStopped() const {
     std::lock_guard<std::mutex> lock(m_logMutex);
+    if (m_interruptedBy != 0)
+        return std::string("interrupted by ") + (m_interruptedBy == SIGINT ? "SIGINT" : "SIGTERM");
     const bool beforeLogin = m_report.lastStep.empty() || m_report.lastStep == "logging in";
-    if (beforeLogin && !m_configFailure.empty() && CHTTPRequest::getInstance()->m_strHomeUrl.empty())
+    const bool noHome = CHTTPRequest::getInstance()->m_strHomeUrl.empty();
+    if (beforeLogin && !m_configFault.empty() && noHome)
+        return "the remote configuration is not usable: " + m_configFault;
+    if (beforeLogin && !m_configFailure.empty() && noHome)
         return "the remote configuration could not be fetched: " + m_configFailure;
+    if (beforeLogin && !m_baseConfigFault.empty())
+        return "the base configuration is not usable: " + m_baseConfigFault;
     if (beforeLogin && !m_baseConfigFailure.empty())
         return "the base configuration could not be fetched: " + m_baseConfigFailure;
-    if (beforeLogin && CHTTPRequest::getInstance()->m_strHomeUrl.empty())
-        return "the remote configuration did not answer within " +
-               std::to_string(static_cast<int>(m_options.timeLimit)) + " s";
-    return "no result within " + std::to_string(static_cast<int>(m_options.timeLimit)) + " s";
+    if (beforeLogin && noHome)
+        return "the remote configuration did not answer within " + secondsText(m_options.timeLimit) + " s";
+    std::string why = "no result within " + secondsText(m_options.timeLimit) + " s";
+    if (!m_baseConfigFault.empty()) why += " (the base configuration: " + m_baseConfigFault + ")";
+    if (!m_webFault.empty()) why += " (" + m_webFault + ")";
+    return why;
 }
 
 void Visit::finish() {
@@ -1019,23 +1129,32 @@ void Visit::finish() {
             " was the landlord; scores " + scores);
         if (m_report.worldResult)
             log("result as the world's table reported it: scores " + std::to_string(m_report.worldScores[0]) +
-                " / " + std::to_string(m_report.worldScores[1]) + " / " + std::to_string(m_report.worldScores[2]));
-    } else if (m_report.missing.empty()) {
-        m_report.missing = whyStopped() + "; the visit stopped at: " +
-                           (m_report.lastStep.empty() ? std::string("the start") : m_report.lastStep);
+                " / " + std::to_string(m_report.worldScores[1]) + " / " +
+                std::to_string(m_report.worldScores[2]));
     }
-    char summary[768];
+    const std::string stoppedAt = "; the visit stopped at: " +
+                                  (m_report.lastStep.empty() ? std::string("the start") : m_report.lastStep);
+    if (m_interruptedBy != 0)
+        m_report.missing = whyStopped() + stoppedAt;
+    else if (!m_report.reachedResult && m_report.missing.empty())
+        m_report.missing = whyStopped() + stoppedAt;
+    // What the world's side alone can tell (refusals, bad records) is only said for the local world.
+    const std::string counts =
+        std::to_string(m_report.plays) + " plays sent" +
+        (m_local ? " (" + std::to_string(m_report.refusedPlays) + " refused)" : "") + ", " +
+        std::to_string(m_report.reconnections) + " reconnection(s)" +
+        (m_local ? ", " + std::to_string(m_report.badRecordsSent) + " bad record(s) refused by the client"
+                 : "");
+    char summary[1024];
     const long long own = me >= 0 && me < 3 ? static_cast<long long>(m_report.scores[me]) : 0;
-    if (m_report.reachedResult)
+    if (m_report.reachedResult && m_interruptedBy == 0)
         std::snprintf(summary, sizeof summary,
-                      "visit complete in %.1f s: %s at chair %d, own score %+lld, %d plays sent (%d refused), %d "
-                      "reconnection(s), %d bad record(s) refused by the client%s",
-                      m_report.seconds, own > 0 ? "the player won" : "the player lost", me, own, m_report.plays,
-                      m_report.refusedPlays, m_report.reconnections, m_report.badRecordsSent,
+                      "visit complete in %.1f s: %s at chair %d, own score %+lld, %s%s", m_report.seconds,
+                      own > 0 ? "the player won" : "the player lost", me, own, counts.c_str(),
                       m_report.backAtTableList ? ", back at the table list" : "");
     else
-        std::snprintf(summary, sizeof summary, "visit FAILED after %.1f s: %s", m_report.seconds,
-                      m_report.missing.c_str());
+        std::snprintf(summary, sizeof summary, "visit FAILED after %.1f s: %s; %s", m_report.seconds,
+                      m_report.missing.c_str(), counts.c_str());
     log(summary);
 }
 
@@ -1112,6 +1231,54 @@ bool wholeNumber(const std::string& text, uint32_t& out) {
     return true;
 }
 
+// Digits with at most one decimal point among them ("30", "2.5", ".5"): no sign, exponent, hexadecimal
+// form, spaces or words that strtod would take.
+bool plainSeconds(const std::string& text, double& out) {
+    if (text.empty() || text.size() > 32) return false;
+    bool point = false, digit = false;
+    for (char c : text) {
+        if (c == '.' && !point) {
+            point = true;
+        } else if (c >= '0' && c <= '9') {
+            digit = true;
+        } else {
+            return false;
+        }
+    }
+    if (!digit) return false;
+    out = std::strtod(text.c_str(), nullptr);
+    return std::isfinite(out);
+}
+
+// What makes an http(s) address unusable before anything is asked of it: no host, or a port that is no
+// number from 1 to 65535. "" when it can be tried.
+std::string webAddressFault(const std::string& address) {
+    const size_t from = address.find("://") + 3;
+    const size_t end = address.find_first_of("/?#", from);
+    std::string authority = address.substr(from, end == std::string::npos ? std::string::npos : end - from);
+    if (const size_t at = authority.rfind('@'); at != std::string::npos) authority.erase(0, at + 1);
+    std::string host = authority, port;
+    if (!authority.empty() && authority[0] == '[') {
+        const size_t close = authority.find(']');
+        if (close == std::string::npos) return "the host is not closed by \"]\"";
+        host = authority.substr(0, close + 1);
+        const std::string rest = authority.substr(close + 1);
+        if (!rest.empty() && rest[0] != ':') return "no port after the host's \"]\"";
+        if (!rest.empty()) port = rest.substr(1);
+        if (host.size() <= 2) host.clear();
+    } else if (const size_t colon = authority.find(':'); colon != std::string::npos) {
+        host = authority.substr(0, colon);
+        port = authority.substr(colon + 1);
+    }
+    if (host.empty()) return "no host";
+    if (authority.find(':') != std::string::npos && authority.back() != ']') {
+        uint32_t n = 0;
+        if (port.empty() || port.size() > 5 || !wholeNumber(port, n) || n < 1 || n > 65535)
+            return "the port \"" + port + "\" is not a number from 1 to 65535";
+    }
+    return {};
+}
+
 } // namespace
 
 VisitReport runVisit(const VisitOptions& options, std::ostream& out) {
@@ -1121,6 +1288,7 @@ VisitReport runVisit(const VisitOptions& options, std::ostream& out) {
 
 std::string parseVisitArguments(const std::vector<std::string>& args, VisitOptions& o) {
     constexpr double kLongestVisit = 86400;
+    constexpr double kShortestVisit = 0.001;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--no-drop") {
@@ -1140,6 +1308,7 @@ std::string parseVisitArguments(const std::vector<std::string>& args, VisitOptio
             if (arg == "--config") {
                 if (value.rfind("http://", 0) != 0 && value.rfind("https://", 0) != 0)
                     return named + "not an http:// or https:// address";
+                if (const std::string why = webAddressFault(value); !why.empty()) return named + why;
                 o.configHost = value;
             } else if (arg == "--data") {
                 if (value.empty()) return named + "no folder named";
@@ -1147,11 +1316,9 @@ std::string parseVisitArguments(const std::vector<std::string>& args, VisitOptio
             } else if (arg == "--seed") {
                 if (!wholeNumber(value, o.seed)) return named + "not a whole number from 0 to 4294967295";
             } else {
-                char* end = nullptr;
-                const double seconds = std::strtod(value.c_str(), &end);
-                if (value.empty() || *end != '\0' || !std::isfinite(seconds) || seconds <= 0 ||
-                    seconds > kLongestVisit)
-                    return named + "not a number of seconds above 0 and up to 86400";
+                double seconds = 0;
+                if (!plainSeconds(value, seconds) || seconds < kShortestVisit || seconds > kLongestVisit)
+                    return named + "not a plain decimal number of seconds from 0.001 to 86400";
                 o.timeLimit = seconds;
             }
         } else if (arg.rfind("--", 0) == 0) {
@@ -1171,12 +1338,20 @@ int runWorldRunner(int argc, char** argv, std::ostream& out, std::ostream& err) 
         err << "world_runner: " << why << "\n" << kUsage;
         return 2;
     }
+    // Interrupted, the visit still ends the way it always does: its temporary folder (the key file and
+    // the protected password) removed and its summary printed. A second signal ends the runner at once.
+    struct sigaction stop {};
+    stop.sa_handler = onStopSignal;
+    stop.sa_flags = SA_RESETHAND;
+    sigemptyset(&stop.sa_mask);
+    sigaction(SIGINT, &stop, nullptr);
+    sigaction(SIGTERM, &stop, nullptr);
     const VisitReport report = runVisit(options, out);
     if (report.setupFailed) {
         err << "world_runner: " << report.missing << "\n";
         return 2;
     }
-    return report.reachedResult ? 0 : 1;
+    return report.reachedResult && !report.interrupted ? 0 : 1;
 }
 
 } // namespace qmtest

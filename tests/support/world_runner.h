@@ -48,6 +48,7 @@ struct VisitOptions {
 
 struct VisitReport {
     bool setupFailed = false;   // the visit could not start (its data folder); `missing` says why
+    bool interrupted = false;   // a SIGINT or SIGTERM ended the visit early
     bool reachedResult = false; // the client received the result and showed it
     bool stoodUp = false;       // the player left by the frame's exit and the game server got the stand-up
     bool backAtTableList = false; // after the hand the client showed the table list again, seat freed
@@ -61,9 +62,10 @@ struct VisitReport {
     // The result as the local world's table reported it (never read by the player's side).
     bool worldResult = false;
     int64_t worldScores[3] = {};
+    // Counted by the local world as it receives them, and by the player's side against other servers.
     int plays = 0;         // plays and passes the client sent
-    int refusedPlays = 0;  // of them refused by the world
-    int reconnections = 0; // times the client came back to the table after the drop
+    int refusedPlays = 0;  // of them refused by the world (the local world only)
+    int reconnections = 0; // times the client came back to the table after a lost connection
     int badRecordsSent = 0;
     double seconds = 0;
 };
@@ -75,8 +77,9 @@ VisitReport runVisit(const VisitOptions& options, std::ostream& out);
 std::string parseVisitArguments(const std::vector<std::string>& args, VisitOptions& options);
 
 // The whole runner: arguments, one visit, the transcript on `out` and refusals on `err`. Returns the
-// exit code: 0 when the visit reached the result of the hand, 1 when it did not, 2 for a bad command
-// line or a data folder that cannot be used.
+// exit code: 0 when the visit reached the result of the hand, 1 when it did not or a SIGINT or SIGTERM
+// ended it (the visit then cleans up and prints its summary), 2 for a bad command line or a data folder
+// that cannot be used.
 int runWorldRunner(int argc, char** argv, std::ostream& out, std::ostream& err);
 
 } // namespace qmtest

@@ -4,20 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/scratch_folder.h"
+#include "tests/support/web_server.h"
 
 namespace {
 
@@ -26,26 +32,54 @@ struct Finished {
     std::string output; // standard output and standard error together
 };
 
-std::string quoted(const std::string& arg) {
-    std::string out = "'";
-    for (char c : arg)
-        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-Finished runRunner(const std::vector<std::string>& args, const std::string& tmpdir) {
-    std::string command = (tmpdir.empty() ? "" : "TMPDIR=" + quoted(tmpdir) + " ") + quoted(QM_WORLD_RUNNER);
-    for (const std::string& arg : args)
-        command += " " + quoted(arg);
-    command += " 2>&1";
+// Runs the program with its output and errors on one pipe. With a signal, sends it once the output
+// shows `signalAfter`.
+Finished runRunner(const std::vector<std::string>& args, const std::string& tmpdir,
+                   const std::string& cwd = {}, int signal = 0, const std::string& signalAfter = {}) {
     Finished run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
+    std::vector<std::string> argStore = {QM_WORLD_RUNNER};
+    argStore.insert(argStore.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : argStore)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> envStore;
+    for (char** e = environ; *e; ++e)
+        if (tmpdir.empty() || std::string(*e).rfind("TMPDIR=", 0) != 0) envStore.push_back(*e);
+    if (!tmpdir.empty()) envStore.push_back("TMPDIR=" + tmpdir);
+    std::vector<char*> envp;
+    for (std::string& e : envStore)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0) return run;
+    const pid_t pid = ::fork();
+    if (pid < 0) return run;
+    if (pid == 0) {
+        ::dup2(fds[1], 1);
+        ::dup2(fds[1], 2);
+        if (!cwd.empty() && ::chdir(cwd.c_str()) != 0) ::_exit(127);
+        ::execve(argv[0], argv.data(), envp.data());
+        ::_exit(127);
+    }
+    ::close(fds[1]);
+    bool signalled = false;
     char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        run.output.append(buffer, n);
-    const int status = pclose(pipe);
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) != 0;) {
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        run.output.append(buffer, static_cast<size_t>(n));
+        if (signal != 0 && !signalled && run.output.find(signalAfter) != std::string::npos) {
+            ::kill(pid, signal);
+            signalled = true;
+        }
+    }
+    ::close(fds[0]);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }
@@ -58,12 +92,15 @@ std::string contents(const std::string& path) {
 }
 
 // {dir} in an argument or a message stands for the case's scratch folder, {silent} for the port of a
-// server that takes connections and never answers.
-std::string fill(std::string text, const std::string& dir, int silentPort = 0) {
+// server that takes connections and never answers, {web} for the address of the case's scripted web
+// server.
+std::string fill(std::string text, const std::string& dir, int silentPort = 0, const std::string& web = {}) {
     for (size_t at; (at = text.find("{dir}")) != std::string::npos;)
         text.replace(at, 5, dir);
     for (size_t at; (at = text.find("{silent}")) != std::string::npos;)
         text.replace(at, 8, std::to_string(silentPort));
+    for (size_t at; (at = text.find("{web}")) != std::string::npos;)
+        text.replace(at, 5, web);
     return text;
 }
 
@@ -104,11 +141,35 @@ struct RunnerCase {
     std::function<void(const std::string& dir)> after = {};
     // The temporary folder the runner is given (TMPDIR); empty: the system's.
     std::string tmpdir = {};
+    // The folder the runner starts in; empty: the test's.
+    std::string cwd = {};
+    // A signal sent to the runner once its output shows signalAfter.
+    int signal = 0;
+    std::string signalAfter = {};
+    // Scripts a web server of the case's own (the remote configuration and the web API), named {web}.
+    std::function<void(gxtest::WebServer&)> web = {};
 };
 
 void PrintTo(const RunnerCase& c, std::ostream* os) { *os << c.name; }
 
 void writeFile(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+// A sparse file of `mib` MiB last changed `days` days ago.
+void writeOldFile(const std::string& path, int mib, int days) {
+    { std::ofstream(path, std::ios::binary); }
+    std::filesystem::resize_file(path, static_cast<uintmax_t>(mib) * 1048576u);
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() -
+                                               std::chrono::hours(24 * days));
+}
+
+// Names the picture cache gives its files, and a user's own pictures that only look like them.
+const std::vector<std::string> kCacheFiles = {"0123456789ABCDEF0123456789ABCDEF.png",
+                                              "FEDCBA9876543210FEDCBA9876543210.png"};
+const std::vector<std::string> kOwnPictures = {"holiday.png", "IMG_0001.png",
+                                               "0123456789abcdef0123456789abcdef.png"};
+
+// The base configuration lists nothing and names the login server's port as a text.
+const std::string kPortAsText = R"({"ErrorCode": 0, "LogonIPEx": "127.0.0.1", "LogonPortEx": "8300"})";
 
 // The visits are kept short: no dropped connection, no bad records.
 const std::vector<std::string> kQuickVisit = {"--no-drop", "--no-bad-input", "--no-progress", "--time-limit", "50"};
@@ -119,7 +180,7 @@ std::vector<std::string> quickVisit(std::vector<std::string> args) {
 
 const std::string kUsage = "usage: world_runner";
 const std::string kSeedWhy = "not a whole number from 0 to 4294967295";
-const std::string kTimeWhy = "not a number of seconds above 0 and up to 86400";
+const std::string kTimeWhy = "not a plain decimal number of seconds from 0.001 to 86400";
 
 class RunnerCommand : public ::testing::TestWithParam<RunnerCase> {
 protected:
@@ -127,17 +188,25 @@ protected:
     void TearDown() override { qmtest::closeScratchFolder(m_dir); }
     std::string m_dir;
     SilentServer m_silent;
+    std::unique_ptr<gxtest::WebServer> m_web;
 };
 
 TEST_P(RunnerCommand, ExitsWithItsCodeAndSaysWhy) {
     const RunnerCase& c = GetParam();
     if (c.before) c.before(m_dir);
+    std::string web;
+    if (c.web) {
+        m_web = std::make_unique<gxtest::WebServer>();
+        c.web(*m_web);
+        web = m_web->baseUrl() + "/";
+    }
     std::vector<std::string> args;
     for (const std::string& a : c.args)
-        args.push_back(fill(a, m_dir, m_silent.port()));
+        args.push_back(fill(a, m_dir, m_silent.port(), web));
     for (int i = 0; i < c.runs; ++i) {
         SCOPED_TRACE("run " + std::to_string(i + 1));
-        const Finished run = runRunner(args, fill(c.tmpdir, m_dir));
+        const Finished run =
+            runRunner(args, fill(c.tmpdir, m_dir), fill(c.cwd, m_dir), c.signal, c.signalAfter);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
         for (const std::string& m : c.messages)
             EXPECT_NE(run.output.find(fill(m, m_dir)), std::string::npos) << fill(m, m_dir) << "\n" << run.output;
@@ -148,7 +217,9 @@ TEST_P(RunnerCommand, ExitsWithItsCodeAndSaysWhy) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RunnerCommand,
     ::testing::Values(
-        RunnerCase{"SeedAboveThirtyTwoBits", {"--seed", "4294967296"}, 2,
+        RunnerCase{"SeedAboveThirtyTwoBits",
+                   {"--seed", "4294967296"},
+                   2,
                    {"world_runner: --seed \"4294967296\": " + kSeedWhy, kUsage}},
         RunnerCase{"SeedWithAnExponent", {"--seed", "1e30"}, 2, {"--seed \"1e30\": " + kSeedWhy}},
         RunnerCase{"SeedNegative", {"--seed", "-1"}, 2, {"--seed \"-1\": " + kSeedWhy}},
@@ -156,35 +227,76 @@ INSTANTIATE_TEST_SUITE_P(
         RunnerCase{"TimeLimitInfinite", {"--time-limit", "inf"}, 2, {"--time-limit \"inf\": " + kTimeWhy}},
         RunnerCase{"TimeLimitZero", {"--time-limit", "0"}, 2, {"--time-limit \"0\": " + kTimeWhy}},
         RunnerCase{"TimeLimitNotANumber", {"--time-limit", "12s"}, 2, {"--time-limit \"12s\": " + kTimeWhy}},
+        RunnerCase{
+            "TimeLimitHexadecimal", {"--time-limit", "0x10"}, 2, {"--time-limit \"0x10\": " + kTimeWhy}},
+        RunnerCase{
+            "TimeLimitWithAnExponent", {"--time-limit", "1e1"}, 2, {"--time-limit \"1e1\": " + kTimeWhy}},
+        RunnerCase{"TimeLimitBelowAMillisecond",
+                   {"--time-limit", "0.0009"},
+                   2,
+                   {"--time-limit \"0.0009\": " + kTimeWhy}},
+        RunnerCase{"ConfigWithoutAHost",
+                   {"--config", "http://:8080/"},
+                   2,
+                   {"--config \"http://:8080/\": no host", kUsage}},
+        RunnerCase{"ConfigWithPortZero",
+                   {"--config", "http://127.0.0.1:0/"},
+                   2,
+                   {"--config \"http://127.0.0.1:0/\": the port \"0\" is not a number from 1 to 65535"}},
+        RunnerCase{"ConfigWithAPortAbove65535",
+                   {"--config", "http://127.0.0.1:65536/"},
+                   2,
+                   {"the port \"65536\" is not a number from 1 to 65535"}},
+        RunnerCase{
+            "ConfigWithAnEmptyPort", {"--config", "https://[::1]:/x"}, 2, {"the port \"\" is not a number"}},
         RunnerCase{"UnknownOption", {"--fast"}, 2, {"world_runner: unknown option \"--fast\"", kUsage}},
         RunnerCase{"StrayArgument", {"now"}, 2, {"world_runner: unexpected argument \"now\""}},
-        RunnerCase{"ConfigThatIsNoWebAddress", {"--config", "file:///etc/"}, 2,
+        RunnerCase{"ConfigThatIsNoWebAddress",
+                   {"--config", "file:///etc/"},
+                   2,
                    {"--config \"file:///etc/\": not an http:// or https:// address"}},
-        RunnerCase{"DataNamingAFile", {"--data", "{dir}plain"}, 2,
+        RunnerCase{"DataNamingAFile",
+                   {"--data", "{dir}plain"},
+                   2,
                    {"world_runner: --data \"{dir}plain\": not a folder"},
                    [](const std::string& dir) { writeFile(dir + "plain", "x"); }},
-        RunnerCase{"DataThatCannotBeMade", {"--data", "{dir}plain/sub"}, 2,
+        RunnerCase{"DataThatCannotBeMade",
+                   {"--data", "{dir}plain/sub"},
+                   2,
                    {"--data \"{dir}plain/sub\": the folder cannot be made: Not a directory"},
                    [](const std::string& dir) { writeFile(dir + "plain", "x"); }},
         // Nobody may write there, root included.
-        RunnerCase{"DataThatCannotBeWritten", {"--data", "/proc/self"}, 2,
+        RunnerCase{"DataThatCannotBeWritten",
+                   {"--data", "/proc/self"},
+                   2,
                    {"--data \"/proc/self\": the folder cannot be written to"}},
         // Without a temporary folder of its own the runner stops; it never takes another in its place.
-        RunnerCase{"NoTemporaryFolder", {"--no-progress"}, 2,
-                   {"world_runner: cannot make a temporary folder for the client's data in {dir}plain: Not a directory"},
-                   [](const std::string& dir) { writeFile(dir + "plain", "x"); }, 1,
-                   [](const std::string& dir) { EXPECT_EQ(contents(dir + "plain"), "x"); }, "{dir}plain"},
+        RunnerCase{"NoTemporaryFolder",
+                   {"--no-progress"},
+                   2,
+                   {"world_runner: cannot make a temporary folder for the client's data in {dir}plain: Not a "
+                    "directory"},
+                   [](const std::string& dir) { writeFile(dir + "plain", "x"); },
+                   1,
+                   [](const std::string& dir) { EXPECT_EQ(contents(dir + "plain"), "x"); },
+                   "{dir}plain"},
         RunnerCase{"RemoteConfigurationThatCannotBeFetched",
-                   {"--config", "http://127.0.0.1:1/", "--time-limit", "3", "--no-progress"}, 1,
-                   {"visit FAILED", "the remote configuration could not be fetched: ",
-                    "the visit stopped at: logging in"}},
+                   {"--config", "http://127.0.0.1:1/", "--time-limit", "3", "--no-progress"},
+                   1,
+                   {"visit FAILED",
+                    "the remote configuration could not be fetched: ", "the visit stopped at: logging in"}},
         // A transfer stuck on a server that never answers is given up when the visit ends.
         RunnerCase{"RemoteConfigurationThatNeverAnswers",
-                   {"--config", "http://127.0.0.1:{silent}/", "--time-limit", "3", "--no-progress"}, 1,
+                   {"--config", "http://127.0.0.1:{silent}/", "--time-limit", "3", "--no-progress"},
+                   1,
                    {"visit FAILED", "the remote configuration did not answer within 3 s"}},
         // The local world's addresses are never stored: the second visit finds no world that has gone.
-        RunnerCase{"DataUsedTwice", quickVisit({"--data", "{dir}client"}), 0,
-                   {"client data in {dir}client/", "visit complete"}, {}, 2,
+        RunnerCase{"DataUsedTwice",
+                   quickVisit({"--data", "{dir}client"}),
+                   0,
+                   {"client data in {dir}client/", "visit complete"},
+                   {},
+                   2,
                    [](const std::string& dir) {
                        const std::string settings = contents(dir + "client/settings.json");
                        EXPECT_NE(settings.find("ACCOUNTS"), std::string::npos) << settings;
@@ -202,7 +314,148 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const std::string& dir) {
                        for (const char* db : {"GameChickCount.db", "IosOrderSave.db", "QMGameScore.db"})
                            writeFile(dir + db, std::string(4096, '\x5A'));
-                   }}),
+                   }},
+        // A folder named from where the runner starts is that folder: what the user keeps in it is read
+        // and kept, and nothing is written to the current folder's own.
+        RunnerCase{"RelativeDataFolder",
+                   quickVisit({"--data", "./d"}),
+                   0,
+                   {"client data in ./d/", "visit complete"},
+                   [](const std::string& dir) {
+                       std::filesystem::create_directories(dir + "d");
+                       writeFile(dir + "d/settings.json", R"({"MYKEY": "mine", "MUSICVOLUME": 5})");
+                   },
+                   2,
+                   [](const std::string& dir) {
+                       const std::string settings = contents(dir + "d/settings.json");
+                       EXPECT_NE(settings.find("\"MYKEY\": \"mine\""), std::string::npos) << settings;
+                       EXPECT_NE(settings.find("\"MUSICVOLUME\": 5"), std::string::npos) << settings;
+                       EXPECT_NE(settings.find("ACCOUNTS"), std::string::npos) << settings;
+                       EXPECT_FALSE(std::filesystem::exists(dir + "settings.json"));
+                   },
+                   {},
+                   "{dir}"},
+        RunnerCase{"RelativeDataFolderWithCorruptSettings",
+                   quickVisit({"--data", "d"}),
+                   0,
+                   {"the settings in d/ were corrupt: set aside as settings.json.corrupt", "visit complete"},
+                   [](const std::string& dir) {
+                       std::filesystem::create_directories(dir + "d");
+                       writeFile(dir + "d/settings.json", "{\"MYKEY\": \"mi");
+                   },
+                   1,
+                   [](const std::string& dir) {
+                       EXPECT_EQ(contents(dir + "d/settings.json.corrupt"), "{\"MYKEY\": \"mi");
+                       EXPECT_FALSE(std::filesystem::exists(dir + "settings.json"));
+                   },
+                   {},
+                   "{dir}"},
+        // Old pictures far above the clean-up's limit: the cache's own go, the user's are his.
+        RunnerCase{"OldPicturesOfTheUserKept",
+                   quickVisit({"--data", "{dir}"}),
+                   0,
+                   {"visit complete"},
+                   [](const std::string& dir) {
+                       for (const std::string& name : kCacheFiles)
+                           writeOldFile(dir + name, 60, 20);
+                       for (const std::string& name : kOwnPictures)
+                           writeOldFile(dir + name, 200, 40);
+                   },
+                   1,
+                   [](const std::string& dir) {
+                       for (const std::string& name : kCacheFiles)
+                           EXPECT_FALSE(std::filesystem::exists(dir + name)) << name;
+                       for (const std::string& name : kOwnPictures)
+                           EXPECT_TRUE(std::filesystem::exists(dir + name)) << name;
+                   }},
+        // Replies that came but cannot be used: the summary names what was wrong with them.
+        RunnerCase{"RemoteConfigurationThatIsNotXml",
+                   {"--config", "{web}", "--time-limit", "4", "--no-progress"},
+                   1,
+                   {"visit FAILED", "the remote configuration is not usable: not XML (12 bytes)",
+                    "the visit stopped at: logging in"},
+                   {},
+                   1,
+                   {},
+                   {},
+                   {},
+                   0,
+                   {},
+                   [](gxtest::WebServer& web) {
+                       for (int i = 0; i < 3; ++i)
+                           web.reply("/config/config20003.xml", 200, "<html><body>");
+                   }},
+        RunnerCase{
+            "RemoteConfigurationWithoutItsWebAddress",
+            {"--config", "{web}", "--time-limit", "4", "--no-progress"},
+            1,
+            {"the remote configuration is not usable: the required key \"weburl\" is missing or empty"},
+            {},
+            1,
+            {},
+            {},
+            {},
+            0,
+            {},
+            [](gxtest::WebServer& web) { web.setRemoteConfigValue("weburl", ""); }},
+        RunnerCase{"BaseConfigurationThatIsNotJson",
+                   {"--config", "{web}", "--time-limit", "4", "--no-progress"},
+                   1,
+                   {"the base configuration is not usable: reply of 12 bytes is not JSON",
+                    "the visit stopped at: logging in"},
+                   {},
+                   1,
+                   {},
+                   {},
+                   {},
+                   0,
+                   {},
+                   [](gxtest::WebServer& web) {
+                       for (int i = 0; i < 10; ++i)
+                           web.reply("getconfig", 200, "<html><body>");
+                   }},
+        RunnerCase{
+            "BaseConfigurationWithAValueOfTheWrongType",
+            {"--config", "{web}", "--time-limit", "4", "--no-progress"},
+            1,
+            {"the base configuration is not usable: reply of " + std::to_string(kPortAsText.size()) +
+                 " bytes has a value of the wrong type: \"LogonPortEx\" is a string, read as a whole number",
+             "the visit stopped at: logging in"},
+            {},
+            1,
+            {},
+            {},
+            {},
+            0,
+            {},
+            [](gxtest::WebServer& web) {
+                for (int i = 0; i < 10; ++i)
+                    web.reply("getconfig", 200, kPortAsText);
+            }},
+        // Stopped by a signal, the runner still removes its temporary folder (the key file and the
+        // protected password are in it) and says how far it came.
+        RunnerCase{"StoppedBySigterm",
+                   {"--no-progress", "--time-limit", "60"},
+                   1,
+                   {"visit FAILED", "interrupted by SIGTERM; the visit stopped at: ", "plays sent"},
+                   [](const std::string& dir) { std::filesystem::create_directories(dir + "tmp"); },
+                   1,
+                   [](const std::string& dir) { EXPECT_TRUE(std::filesystem::is_empty(dir + "tmp")); },
+                   "{dir}tmp",
+                   {},
+                   SIGTERM,
+                   "== logging in"},
+        RunnerCase{"StoppedBySigint",
+                   {"--no-progress", "--time-limit", "60"},
+                   1,
+                   {"visit FAILED", "interrupted by SIGINT; the visit stopped at: "},
+                   [](const std::string& dir) { std::filesystem::create_directories(dir + "tmp"); },
+                   1,
+                   [](const std::string& dir) { EXPECT_TRUE(std::filesystem::is_empty(dir + "tmp")); },
+                   "{dir}tmp",
+                   {},
+                   SIGINT,
+                   "== the lobby"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
