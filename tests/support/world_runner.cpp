@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -281,72 +282,30 @@ template <class T> T* shownBelow(gx::Node* root) {
     return dynamic_cast<T*>(root);
 }
 
-// The world's part of the visit: servers, the landlord table, and what the game server saw.
-class Visit {
-public:
-    Visit(const VisitOptions& options, std::ostream& out)
-        : m_options(options), m_out(out), m_start(Clock::now()),
+} // namespace
+
+// The local world's side of a visit: the servers, the landlord table, and what the game server saw.
+struct VisitWorld::Impl {
+    Impl(const VisitOptions& options, std::function<void(const std::string&)> logLine)
+        : m_options(options), m_log(std::move(logLine)),
           m_worldChair(options.otherServer ? kOtherServerChair : kWorldChair),
           m_table(m_worldChair, options.seed, options.otherServer ? 1 : 0) {}
 
-    VisitReport run();
-
-private:
-    double elapsed() const { return std::chrono::duration<double>(Clock::now() - m_start).count(); }
     void log(const std::string& line) {
-        char stamp[32];
-        std::snprintf(stamp, sizeof stamp, "[%6.2f s] ", elapsed());
-        if (m_progressShown) {
-            std::fprintf(stderr, "\r%-100s\r", "");
-            m_progressShown = false;
-        }
-        m_out << stamp << line << '\n' << std::flush;
+        if (m_log) m_log(line);
     }
-    // Each step of the visit is told once, when first reached (the table's own steps come back every
-    // frame while the frame is shown).
-    void step(const std::string& name) {
-        if (!m_stepsSeen.insert(name).second) return;
-        m_report.lastStep = name;
-        log("== " + name);
-    }
-
-    bool startWorld();
-    void startClient();
-    void wrapHandlers();
-    void unwrapHandlers();
-    void onFrame();
-    void serveGame();
+    void start(const std::string& account, const std::string& digest);
+    void serve(double now);
     void handleClient(const ProtoMessage& m);
     void sendToClient(uint16_t main, uint16_t sub, const Bytes& data, const std::string& note = {});
     void sendReply(const land::WorldTable::Reply& reply);
     void sendScene();
     void seatEveryone(uint8_t status);
     void dropConnection();
-    void playerActs();
-    void actAtTable(LandScene* game);
-    bool tapFirstShown(gx::Node* root, std::initializer_list<const char*> names, const std::string& what);
-    bool readResult(LandScene* game);
-    void countPlay(bool sent);
-    void noteGameLink(int main, int sub);
-    void pickRoom(PlazaScene* plaza, SelectRoomLayer* select, double now);
-    void pickSeat(RoomScene* room, double now);
-    void noteLogLine(const std::string& line);
-    std::string whyStopped() const;
-    bool tap(gx::Node* node, const std::string& what);
-    void noteScene();
-    void noteHand(LandScene* game);
-    void progress();
-    void finish();
 
     VisitOptions m_options;
-    std::ostream& m_out;
-    Clock::time_point m_start;
-    VisitReport m_report;
-    bool m_local = false;
-    // The visit ends with the result: against other servers, or the world playing one.
-    bool m_endsWithResult = false;
-
-    gxtest::RecordingHost m_host;
+    std::function<void(const std::string&)> m_log;
+    VisitReport m_seen;
     std::unique_ptr<World> m_world;
     std::unique_ptr<FriendServer> m_friend;
     std::unique_ptr<ScriptedGameServer> m_game;
@@ -361,60 +320,13 @@ private:
     bool m_dropped = false;
     bool m_offline = false;
     bool m_badSent = false;
-    bool m_resultSeen = false;
-    bool m_logonRead = false;
+    std::atomic<bool> m_logonRead{false};
     double m_nextKeepAlive = kKeepAliveEvery;
     int m_ownPlays = 0;
-    std::vector<TranscriptHandler*> m_handlers;
-    std::set<std::string> m_stepsSeen;
-
-    // The player's side.
-    std::string m_sceneName;
-    double m_nextTap = 0;
-    int m_tapsThisTurn = 0;
-    bool m_iconTapped = false, m_roomTapped = false, m_seatTapped = false, m_exitTapped = false;
-    double m_iconAt = 0, m_roomAt = 0, m_seatAt = 0;
-    std::vector<uint8_t> m_lastHand;
-    bool m_progressShown = false;
-    double m_nextProgress = 0;
-    double m_backAt = -1;
-    uint16_t m_watchedServer = 0;
-    double m_missingSince = -1;
-    // Where the player sat, as the client knows it.
-    uint16_t m_seatTable = INVALID_TABLE;
-    uint16_t m_seatChair = INVALID_CHAIR;
-    bool m_resultRead = false;
-    std::string m_resultFault;
-
-    // What the client's log said of the configuration it could not fetch (written from any thread).
-    mutable std::mutex m_logMutex;
-    std::string m_configFailure;
-    std::string m_configFault;
-    std::string m_baseConfigFailure;
-    std::string m_baseConfigFault;
-    std::string m_webFault;
-    // The signal that ended the visit early, 0 when none did.
-    int m_interruptedBy = 0;
-    // The client's side of the counts (against other servers the world's side is not here to count):
-    // the game-server connection lost while seated at the table, waiting for the table to come back.
-    bool m_lostAtTable = false;
 };
 
-bool Visit::startWorld() {
-    gx::Settings& settings = gx::Settings::instance();
-    std::string host = m_options.configHost;
-    // An address on the command line is for this run only: the folder keeps its own setting.
-    if (!host.empty())
-        gx::Settings::setRunStringForKey(kConfigHostKey, host);
-    else
-        host = settings.getStringForKey(kConfigHostKey);
-    m_local = host.empty();
-    m_endsWithResult = !m_local || m_options.otherServer;
-    if (!m_local) {
-        log("remote configuration at " + host + " (no local world)");
-        return true;
-    }
-    // The world's addresses die with it: they are never written into the folder.
+void VisitWorld::Impl::start(const std::string& account, const std::string& digest) {
+    // The world's addresses die with it: they are never written into any folder.
     m_world = std::make_unique<World>(/*storeAddresses=*/false);
     m_friend = std::make_unique<FriendServer>();
     m_game = std::make_unique<ScriptedGameServer>();
@@ -423,15 +335,6 @@ bool Visit::startWorld() {
     me.userId = kMyUserId;
     me.nick = "Wanderer";
     me.score = kStartScore;
-    // The account the folder remembers is the one the world knows, so a user's own is never replaced;
-    // a folder without one gets the world's.
-    std::string account = settings.getStringForKey("ACCOUNTS");
-    std::string digest = settings.getProtectedStringForKey("PASSWORD");
-    const bool ownAccount = !account.empty() && !digest.empty();
-    if (!ownAccount) {
-        account = kAccount;
-        digest = kDigest;
-    }
     m_world->login().addAccount(account, digest, me);
     m_world->login().setLists({},
                               {{kKind, 0, kServerId, m_game->port(), 2, 100, "127.0.0.1", "Beginners", ""}});
@@ -456,11 +359,6 @@ bool Visit::startWorld() {
     for (int i = 0; i < 3; ++i)
         m_world->web().reply("QuerySingUpInfo", 200,
                              R"({"ErrorCode": 0, "ServerTime": "1700000000", "MatchInfo": []})");
-    // The remembered account logs on by itself.
-    if (!ownAccount) {
-        settings.setStringForKey("ACCOUNTS", account);
-        settings.setProtectedStringForKey("PASSWORD", digest);
-    }
 
     ScriptedGameServer::Script script;
     script.tables = 6;
@@ -507,71 +405,23 @@ bool Visit::startWorld() {
         (m_options.otherServer ? ", an auto-seat room that seats the player at chair 0, calling mode 1 "
                                  "with snagging)"
                                : ", East at chair 0, West at chair 2)"));
-    return true;
 }
 
-void Visit::startClient() {
-    m_host.scriptString(host::Call::GetChannelID, "20003");
-    m_host.scriptString(host::Call::GetBundleVersion, "1.0.0");
-    m_host.scriptString(host::Call::GetMachidID, "visit-device");
-    registerAppModules();
-}
-
-void Visit::wrapHandlers() {
-    TCPSocketManager* sockets = TCPSocketManager::getInstance();
-    for (int socket = 1; socket <= 3; ++socket) {
-        auto handler = std::make_unique<TranscriptHandler>(
-            socket, [this](const std::string& line) { log(line); },
-            [this](int s, int main, int sub) {
-                if (s == 2 && main == 200 && sub == 105) m_resultSeen = true;
-                if (s == 2 && main == 200 && sub == kLogonReadMarker) m_logonRead = true;
-                if (s == 2) noteGameLink(main, sub);
-            });
-        m_handlers.push_back(handler.get());
-        sockets->register_Handler(socket, handler.get());
-        transcriptHandlers().push_back(std::move(handler));
-    }
-}
-
-// The client's side of a reconnection: the game-server link shut while the player sat in the hand, and
-// the table's scene read again on the new link. Counted here only against other servers (the local
-// world counts the client's return itself).
-void Visit::noteGameLink(int main, int sub) {
-    if (main < 0) {
-        if (m_seatChair != INVALID_CHAIR && !m_report.reachedResult && screen<GameFrameScene>())
-            m_lostAtTable = true;
-        return;
-    }
-    if (main == 100 && sub == 101 && m_lostAtTable) {
-        m_lostAtTable = false;
-        if (!m_local) {
-            ++m_report.reconnections;
-            log("   the client is back at the table");
-        }
-    }
-}
-
-void Visit::unwrapHandlers() {
-    for (TranscriptHandler* handler : m_handlers)
-        handler->mute();
-    m_handlers.clear();
-}
-
-void Visit::sendToClient(uint16_t main, uint16_t sub, const Bytes& data, const std::string& note) {
+void VisitWorld::Impl::sendToClient(uint16_t main, uint16_t sub, const Bytes& data, const std::string& note) {
     const std::string what = note.empty() ? meaning(2, main, sub) : note;
     log(" .. world sends game " + std::to_string(main) + "/" + std::to_string(sub) + " (" +
         std::to_string(data.size()) + " bytes) " + what);
     m_game->sendToClient(main, sub, data);
 }
 
-void Visit::sendReply(const land::WorldTable::Reply& reply) {
+void VisitWorld::Impl::sendReply(const land::WorldTable::Reply& reply) {
     for (const std::string& note : reply.notes)
         log("   table: " + note);
     for (const land::Step& s : reply.steps)
         sendToClient(land::kMain, s.sub, s.data);
 }
 
-void Visit::sendScene() {
+void VisitWorld::Impl::sendScene() {
     sendToClient(100, 100, {m_table.status(), 0});
     if (m_table.phase() == land::WorldTable::Phase::Idle || m_table.phase() == land::WorldTable::Phase::Over)
         sendToClient(100, 101, land::baseScore(land::WorldTable::kBaseScore), "game scene: a free table");
@@ -579,13 +429,13 @@ void Visit::sendScene() {
         sendToClient(100, 101, m_table.snapshot(), "game scene: the hand as it stands");
 }
 
-void Visit::seatEveryone(uint8_t status) {
+void VisitWorld::Impl::seatEveryone(uint8_t status) {
     sendToClient(3, 102, gsmsg::userStatus(kMyUserId, kTable, m_worldChair, status));
     for (uint16_t chair = 0; chair < 3; ++chair)
         if (chair != m_worldChair) sendToClient(3, 102, gsmsg::userStatus(77 + chair, kTable, chair, status));
 }
 
-void Visit::dropConnection() {
+void VisitWorld::Impl::dropConnection() {
     // A reconnecting client finds itself and the others at the table, playing.
     ScriptedGameServer::Script script;
     script.tables = 6;
@@ -617,14 +467,14 @@ void Visit::dropConnection() {
     m_game->server().session().close();
 }
 
-void Visit::handleClient(const ProtoMessage& m) {
+void VisitWorld::Impl::handleClient(const ProtoMessage& m) {
     const std::string what = meaning(2, m.main, m.sub);
     log(" -> game " + std::to_string(m.main) + "/" + std::to_string(m.sub) + " (" +
         std::to_string(m.data.size()) + " bytes) " + what);
     if (m.main == 100 && m.sub == 1) {
         if (m_offline) {
             m_offline = false;
-            ++m_report.reconnections;
+            ++m_seen.reconnections;
             log("   the client is back at the table");
         }
         sendScene();
@@ -632,7 +482,7 @@ void Visit::handleClient(const ProtoMessage& m) {
     }
     if (m.main == 3 && m.sub == 4) {
         // The player leaves his seat: the room shows him standing, and the seat free.
-        m_report.stoodUp = true;
+        m_seen.stoodUp = true;
         log("   the player stands up and leaves the table");
         sendToClient(3, 102, gsmsg::userStatus(kMyUserId, INVALID_TABLE, INVALID_CHAIR, US_FREE));
         return;
@@ -658,18 +508,18 @@ void Visit::handleClient(const ProtoMessage& m) {
             cards.assign(m.data.begin() + 1, m.data.end());
         log("   the player plays " +
             (cards.empty() ? std::string("a malformed record") : land::cardsText(cards)));
-        ++m_report.plays;
+        ++m_seen.plays;
         reply = m_table.play(m_worldChair, cards);
         if (!reply.refused) ++m_ownPlays;
     } else if (m.sub == 3) {
         log("   the player passes");
-        ++m_report.plays;
+        ++m_seen.plays;
         reply = m_table.pass(m_worldChair);
     } else {
         return;
     }
     if (reply.refused) {
-        if (m.sub == 2 || m.sub == 3) ++m_report.refusedPlays;
+        if (m.sub == 2 || m.sub == 3) ++m_seen.refusedPlays;
         sendReply(reply);
         // The client gave its turn away when it sent: the table as it stands gives it back.
         sendScene();
@@ -683,12 +533,12 @@ void Visit::handleClient(const ProtoMessage& m) {
         sendToClient(land::kMain, 103, cut, "bad input: a play record cut short");
         sendToClient(land::kMain, 104, land::passCard(false, 7, 9),
                      "bad input: a pass naming chairs 7 and 9");
-        m_report.badRecordsSent += 2;
+        m_seen.badRecordsSent += 2;
     }
     if (m_table.phase() == land::WorldTable::Phase::Over) {
-        m_report.worldResult = true;
+        m_seen.worldResult = true;
         for (int c = 0; c < 3; ++c)
-            m_report.worldScores[c] = m_table.score(static_cast<uint16_t>(c));
+            m_seen.worldScores[c] = m_table.score(static_cast<uint16_t>(c));
         seatEveryone(US_SIT);
     } else if (m_options.dropConnection && !m_dropped && m_ownPlays >= kDropAfterPlays &&
                m_table.current() == m_worldChair) {
@@ -696,7 +546,7 @@ void Visit::handleClient(const ProtoMessage& m) {
     }
 }
 
-void Visit::serveGame() {
+void VisitWorld::Impl::serve(double now) {
     if (!m_game) return;
     const auto web = m_world->web().requests();
     for (; m_webSeen < web.size(); ++m_webSeen)
@@ -708,8 +558,7 @@ void Visit::serveGame() {
     for (; m_sitDownsSeen < sits.size(); ++m_sitDownsSeen)
         log(" -> game 3/3 sit down at table " + std::to_string(sits[m_sitDownsSeen].table) + " chair " +
             std::to_string(sits[m_sitDownsSeen].chair));
-    if (m_logonRead) {
-        m_logonRead = false;
+    if (m_logonRead.exchange(false)) {
         // The room's configuration ends by opening the table list; a player the room puts back into
         // the hand he is playing keeps his frame instead.
         if (m_dropped)
@@ -719,8 +568,8 @@ void Visit::serveGame() {
         else
             sendToClient(2, 103, {}, "room configuration finished");
     }
-    if (elapsed() >= m_nextKeepAlive) {
-        m_nextKeepAlive = elapsed() + kKeepAliveEvery;
+    if (now >= m_nextKeepAlive) {
+        m_nextKeepAlive = now + kKeepAliveEvery;
         if (!m_offline && m_game->server().sessionCount() > 0) m_game->server().session().sendKeepAlive();
         if (m_friend->server().sessionCount() > 0) m_friend->session().sendKeepAlive();
     }
@@ -734,6 +583,219 @@ void Visit::serveGame() {
         }
         handleClient(*m);
     }
+}
+
+VisitWorld::VisitWorld(const VisitOptions& options, std::function<void(const std::string&)> log)
+    : m(std::make_unique<Impl>(options, std::move(log))) {}
+VisitWorld::~VisitWorld() = default;
+void VisitWorld::start(const std::string& account, const std::string& digest) { m->start(account, digest); }
+std::string VisitWorld::configHost() const {
+    return m->m_world ? m->m_world->web().baseUrl() + "/" : std::string();
+}
+void VisitWorld::serve(double now) { m->serve(now); }
+void VisitWorld::logonRead() { m->m_logonRead = true; }
+bool VisitWorld::offline() const { return m->m_offline; }
+const VisitReport& VisitWorld::seen() const { return m->m_seen; }
+
+namespace {
+
+// One visit: the client driven by the player's taps, against the local world or other servers.
+class Visit {
+public:
+    Visit(const VisitOptions& options, std::ostream& out)
+        : m_options(options), m_out(out), m_start(Clock::now()),
+          m_worldChair(options.otherServer ? kOtherServerChair : kWorldChair) {}
+
+    VisitReport run();
+
+private:
+    double elapsed() const { return std::chrono::duration<double>(Clock::now() - m_start).count(); }
+    void log(const std::string& line) {
+        char stamp[32];
+        std::snprintf(stamp, sizeof stamp, "[%6.2f s] ", elapsed());
+        if (m_progressShown) {
+            std::fprintf(stderr, "\r%-100s\r", "");
+            m_progressShown = false;
+        }
+        m_out << stamp << line << '\n' << std::flush;
+    }
+    // Each step of the visit is told once, when first reached (the table's own steps come back every
+    // frame while the frame is shown).
+    void step(const std::string& name) {
+        if (!m_stepsSeen.insert(name).second) return;
+        m_report.lastStep = name;
+        log("== " + name);
+    }
+
+    bool startWorld();
+    bool startLocalWorld(gx::Settings& settings);
+    void startClient();
+    void wrapHandlers();
+    void unwrapHandlers();
+    void onFrame();
+    void serveGame();
+    void playerActs();
+    void actAtTable(LandScene* game);
+    bool tapFirstShown(gx::Node* root, std::initializer_list<const char*> names, const std::string& what);
+    bool readResult(LandScene* game);
+    void countPlay(bool sent);
+    void noteGameLink(int main, int sub);
+    void pickRoom(PlazaScene* plaza, SelectRoomLayer* select, double now);
+    void pickSeat(RoomScene* room, double now);
+    void noteLogLine(const std::string& line);
+    std::string whyStopped() const;
+    bool tap(gx::Node* node, const std::string& what);
+    void noteScene();
+    void noteHand(LandScene* game);
+    void progress();
+    void finish();
+
+    VisitOptions m_options;
+    std::ostream& m_out;
+    Clock::time_point m_start;
+    VisitReport m_report;
+    bool m_local = false;
+    // The visit ends with the result: against other servers, or the world playing one.
+    bool m_endsWithResult = false;
+
+    gxtest::RecordingHost m_host;
+    std::unique_ptr<VisitWorld> m_worldSide;
+    uint16_t m_worldChair;
+    bool m_resultSeen = false;
+    std::vector<TranscriptHandler*> m_handlers;
+    std::set<std::string> m_stepsSeen;
+
+    // The player's side.
+    std::string m_sceneName;
+    double m_nextTap = 0;
+    int m_tapsThisTurn = 0;
+    bool m_iconTapped = false, m_roomTapped = false, m_seatTapped = false, m_exitTapped = false;
+    double m_iconAt = 0, m_roomAt = 0, m_seatAt = 0;
+    std::vector<uint8_t> m_lastHand;
+    bool m_progressShown = false;
+    double m_nextProgress = 0;
+    double m_backAt = -1;
+    uint16_t m_watchedServer = 0;
+    double m_missingSince = -1;
+    // Where the player sat, as the client knows it.
+    uint16_t m_seatTable = INVALID_TABLE;
+    uint16_t m_seatChair = INVALID_CHAIR;
+    bool m_resultRead = false;
+    std::string m_resultFault;
+
+    // What the client's log said of the configuration it could not fetch (written from any thread).
+    mutable std::mutex m_logMutex;
+    std::string m_configFailure;
+    std::string m_configFault;
+    std::string m_baseConfigFailure;
+    std::string m_baseConfigFault;
+    std::string m_webFault;
+    // Records the client's game refused, as its frame logged them.
+    int m_refusedRecords = 0;
+    // The signal that ended the visit early, 0 when none did.
+    int m_interruptedBy = 0;
+    // The client's side of the counts (against other servers the world's side is not here to count):
+    // the game-server connection lost while seated at the table, waiting for the table to come back.
+    bool m_lostAtTable = false;
+};
+
+bool Visit::startWorld() {
+    gx::Settings& settings = gx::Settings::instance();
+    std::string host = m_options.configHost;
+    // An address on the command line is for this run only: the folder keeps its own setting.
+    if (!host.empty())
+        gx::Settings::setRunStringForKey(kConfigHostKey, host);
+    else
+        host = settings.getStringForKey(kConfigHostKey);
+    m_local = host.empty();
+    m_endsWithResult = !m_local || m_options.otherServer;
+    if (!m_local) {
+        log("remote configuration at " + host + " (no local world)");
+        return true;
+    }
+    return startLocalWorld(settings);
+}
+
+bool Visit::startLocalWorld(gx::Settings& settings) {
+    // The account the folder remembers is the one the world knows, so a user's own is never replaced;
+    // a folder without one gets the world's.
+    std::string account = settings.getStringForKey("ACCOUNTS");
+    std::string digest = settings.getProtectedStringForKey("PASSWORD");
+    const bool ownAccount = !account.empty() && !digest.empty();
+    if (!ownAccount) {
+        account = kAccount;
+        digest = kDigest;
+    }
+    m_worldSide = std::make_unique<VisitWorld>(m_options, [this](const std::string& line) { log(line); });
+    m_worldSide->start(account, digest);
+    // The remembered account logs on by itself.
+    if (!ownAccount) {
+        settings.setStringForKey("ACCOUNTS", account);
+        settings.setProtectedStringForKey("PASSWORD", digest);
+    }
+    return true;
+}
+
+// The local world answers on the visit's own frames; what it saw is the report's.
+void Visit::serveGame() {
+    if (!m_worldSide) return;
+    m_worldSide->serve(elapsed());
+    const VisitReport& seen = m_worldSide->seen();
+    m_report.plays = seen.plays;
+    m_report.refusedPlays = seen.refusedPlays;
+    m_report.reconnections = seen.reconnections;
+    m_report.badRecordsSent = seen.badRecordsSent;
+    m_report.stoodUp = seen.stoodUp;
+    m_report.worldResult = seen.worldResult;
+    for (int c = 0; c < 3; ++c)
+        m_report.worldScores[c] = seen.worldScores[c];
+}
+
+void Visit::startClient() {
+    m_host.scriptString(host::Call::GetChannelID, "20003");
+    m_host.scriptString(host::Call::GetBundleVersion, "1.0.0");
+    m_host.scriptString(host::Call::GetMachidID, "visit-device");
+    registerAppModules();
+}
+
+void Visit::wrapHandlers() {
+    TCPSocketManager* sockets = TCPSocketManager::getInstance();
+    for (int socket = 1; socket <= 3; ++socket) {
+        auto handler = std::make_unique<TranscriptHandler>(
+            socket, [this](const std::string& line) { log(line); },
+            [this](int s, int main, int sub) {
+                if (s == 2 && main == 200 && sub == 105) m_resultSeen = true;
+                if (s == 2 && main == 200 && sub == kLogonReadMarker && m_worldSide) m_worldSide->logonRead();
+                if (s == 2) noteGameLink(main, sub);
+            });
+        m_handlers.push_back(handler.get());
+        sockets->register_Handler(socket, handler.get());
+        transcriptHandlers().push_back(std::move(handler));
+    }
+}
+
+// The client's side of a reconnection: the game-server link shut while the player sat in the hand, and
+// the table's scene read again on the new link. Counted here only against other servers (the local
+// world counts the client's return itself).
+void Visit::noteGameLink(int main, int sub) {
+    if (main < 0) {
+        if (m_seatChair != INVALID_CHAIR && !m_report.reachedResult && screen<GameFrameScene>())
+            m_lostAtTable = true;
+        return;
+    }
+    if (main == 100 && sub == 101 && m_lostAtTable) {
+        m_lostAtTable = false;
+        if (!m_local) {
+            ++m_report.reconnections;
+            log("   the client is back at the table");
+        }
+    }
+}
+
+void Visit::unwrapHandlers() {
+    for (TranscriptHandler* handler : m_handlers)
+        handler->mute();
+    m_handlers.clear();
 }
 
 bool Visit::tap(gx::Node* node, const std::string& what) {
@@ -838,7 +900,8 @@ void Visit::actAtTable(LandScene* game) {
         }
         return;
     }
-    if (m_offline) return;
+    // While the game-server link is down nothing the player taps reaches the table.
+    if (m_lostAtTable || (m_worldSide && m_worldSide->offline())) return;
     // Every turn the table gives the player is answered by its own buttons, whatever chair he has.
     const uint16_t me = m_seatChair;
     if (me == INVALID_CHAIR || game->GetCurrentUser() != me) {
@@ -1079,6 +1142,9 @@ void Visit::noteLogLine(const std::string& line) {
     } else if (size_t at1 = line.find(kConfigFault); at1 != std::string::npos) {
         // Fetched, but not XML or without a key the client needs.
         m_configFault = line.substr(at1 + kConfigFault.size());
+    } else if (line.find("game frame: ") != std::string::npos &&
+               line.find(" refused the record ") != std::string::npos) {
+        ++m_refusedRecords;
     } else if (size_t at2 = line.find(kBase); at2 != std::string::npos) {
         m_baseConfigFailure = line.substr(at2 + kBase.size());
     } else if (size_t at3 = line.find(kReply);
@@ -1117,6 +1183,10 @@ std::string Visit::whyStopped() const {
 
 void Visit::finish() {
     m_report.seconds = elapsed();
+    {
+        std::lock_guard<std::mutex> lock(m_logMutex);
+        m_report.refusedRecords = m_refusedRecords;
+    }
     if (m_progressShown) std::fputs("\n", stderr);
     const int me = m_report.myChair;
     if (m_report.reachedResult) {
@@ -1143,7 +1213,8 @@ void Visit::finish() {
         std::to_string(m_report.plays) + " plays sent" +
         (m_local ? " (" + std::to_string(m_report.refusedPlays) + " refused)" : "") + ", " +
         std::to_string(m_report.reconnections) + " reconnection(s)" +
-        (m_local ? ", " + std::to_string(m_report.badRecordsSent) + " bad record(s) refused by the client"
+        (m_local ? ", " + std::to_string(m_report.badRecordsSent) + " bad record(s) sent, " +
+                       std::to_string(m_report.refusedRecords) + " refused by the client"
                  : "");
     char summary[1024];
     const long long own = me >= 0 && me < 3 ? static_cast<long long>(m_report.scores[me]) : 0;

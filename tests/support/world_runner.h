@@ -19,6 +19,8 @@
 // Visits may follow one another in one process (the tests run several): the stage loops again and the
 // web client, shut down at the end of a visit, takes requests again at the start of the next.
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -67,10 +69,42 @@ struct VisitReport {
     int refusedPlays = 0;  // of them refused by the world (the local world only)
     int reconnections = 0; // times the client came back to the table after a lost connection
     int badRecordsSent = 0;
+    int refusedRecords = 0; // records the client's game refused, as its frame logged them
     double seconds = 0;
 };
 
 VisitReport runVisit(const VisitOptions& options, std::ostream& out);
+
+// The local world on its own: the remote configuration and the web API, the login server, the friend
+// service and the game server with its landlord table, all on 127.0.0.1, for a client in this process (a
+// visit) or in another one (a runner given configHost() with --config, for which it is another server).
+// `options` gives its seed and what it does (dropConnection, badInput, otherServer); `log` hears what it
+// sends and sees. Call serve() from one thread, often (every frame of a visit).
+class VisitWorld {
+public:
+    VisitWorld(const VisitOptions& options, std::function<void(const std::string&)> log);
+    ~VisitWorld();
+    VisitWorld(const VisitWorld&) = delete;
+    VisitWorld& operator=(const VisitWorld&) = delete;
+
+    // Starts the servers; the login server and the friend service know `account` by `digest`.
+    void start(const std::string& account, const std::string& digest);
+    // "http://127.0.0.1:<port>/": where the remote configuration is.
+    std::string configHost() const;
+    // Answers what the client sent since the last call; `now` is the visit's clock, in seconds.
+    void serve(double now);
+    // The client has read the end of the room's logon answer (only a client in this process can say).
+    void logonRead();
+    // The game-server connection is closed by the world and the client has not come back yet.
+    bool offline() const;
+    // What the world saw, in the report's fields: plays, refusedPlays, reconnections, badRecordsSent,
+    // stoodUp, worldResult and worldScores.
+    const VisitReport& seen() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m;
+};
 
 // The runner's command line, after the program's name: fills `options`; "" when every argument is
 // good, else why the first bad one is refused, naming it.

@@ -10,6 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -20,10 +21,13 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "engine/settings.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/web_server.h"
+#include "tests/support/world_runner.h"
 
 namespace {
 
@@ -94,13 +98,16 @@ std::string contents(const std::string& path) {
 // {dir} in an argument or a message stands for the case's scratch folder, {silent} for the port of a
 // server that takes connections and never answers, {web} for the address of the case's scripted web
 // server.
-std::string fill(std::string text, const std::string& dir, int silentPort = 0, const std::string& web = {}) {
+std::string fill(std::string text, const std::string& dir, int silentPort = 0, const std::string& web = {},
+                 const std::string& world = {}) {
     for (size_t at; (at = text.find("{dir}")) != std::string::npos;)
         text.replace(at, 5, dir);
     for (size_t at; (at = text.find("{silent}")) != std::string::npos;)
         text.replace(at, 8, std::to_string(silentPort));
     for (size_t at; (at = text.find("{web}")) != std::string::npos;)
         text.replace(at, 5, web);
+    for (size_t at; (at = text.find("{world}")) != std::string::npos;)
+        text.replace(at, 7, world);
     return text;
 }
 
@@ -148,6 +155,11 @@ struct RunnerCase {
     std::string signalAfter = {};
     // Scripts a web server of the case's own (the remote configuration and the web API), named {web}.
     std::function<void(gxtest::WebServer&)> web = {};
+    // Runs the scripted world in the test as another server: its remote configuration is {world}, and
+    // {dir}client/ remembers the world's account (and, with hostInFolder, the world's address too). The
+    // summary must give the plays and the reconnections the world saw.
+    bool otherServer = false;
+    bool hostInFolder = false;
 };
 
 void PrintTo(const RunnerCase& c, std::ostream* os) { *os << c.name; }
@@ -167,6 +179,10 @@ const std::vector<std::string> kCacheFiles = {"0123456789ABCDEF0123456789ABCDEF.
                                               "FEDCBA9876543210FEDCBA9876543210.png"};
 const std::vector<std::string> kOwnPictures = {"holiday.png", "IMG_0001.png",
                                                "0123456789abcdef0123456789abcdef.png"};
+
+// The account the other server knows and the folder remembers.
+const char* const kWorldAccount = "wanderer";
+const char* const kWorldDigest = "0123456789abcdef0123456789abcdef";
 
 // The base configuration lists nothing and names the login server's port as a text.
 const std::string kPortAsText = R"({"ErrorCode": 0, "LogonIPEx": "127.0.0.1", "LogonPortEx": "8300"})";
@@ -200,18 +216,58 @@ TEST_P(RunnerCommand, ExitsWithItsCodeAndSaysWhy) {
         c.web(*m_web);
         web = m_web->baseUrl() + "/";
     }
+    // The other server answers from a thread of its own while the runner plays against it.
+    std::unique_ptr<qmtest::VisitWorld> world;
+    std::atomic<bool> stop{false};
+    std::thread pump;
+    std::string worldHost;
+    if (c.otherServer) {
+        qmtest::VisitOptions o;
+        o.otherServer = true;
+        o.badInput = false;
+        world = std::make_unique<qmtest::VisitWorld>(o, nullptr);
+        world->start(kWorldAccount, kWorldDigest);
+        worldHost = world->configHost();
+        gx::Settings folder(m_dir + "client");
+        ASSERT_TRUE(folder.setStringForKey("ACCOUNTS", kWorldAccount));
+        ASSERT_TRUE(folder.setProtectedStringForKey("PASSWORD", kWorldDigest));
+        if (c.hostInFolder) {
+            ASSERT_TRUE(folder.setStringForKey("REMOTE_CONFIG_HOST", worldHost));
+        }
+        pump = std::thread([&] {
+            const auto start = std::chrono::steady_clock::now();
+            while (!stop) {
+                world->serve(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+    }
     std::vector<std::string> args;
     for (const std::string& a : c.args)
-        args.push_back(fill(a, m_dir, m_silent.port(), web));
+        args.push_back(fill(a, m_dir, m_silent.port(), web, worldHost));
+    std::string lastOutput;
     for (int i = 0; i < c.runs; ++i) {
         SCOPED_TRACE("run " + std::to_string(i + 1));
         const Finished run =
             runRunner(args, fill(c.tmpdir, m_dir), fill(c.cwd, m_dir), c.signal, c.signalAfter);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
-        for (const std::string& m : c.messages)
-            EXPECT_NE(run.output.find(fill(m, m_dir)), std::string::npos) << fill(m, m_dir) << "\n" << run.output;
+        for (const std::string& m : c.messages) {
+            const std::string message = fill(m, m_dir, 0, web, worldHost);
+            EXPECT_NE(run.output.find(message), std::string::npos) << message << "\n" << run.output;
+        }
+        lastOutput = run.output;
     }
     if (c.after) c.after(m_dir);
+    if (world) {
+        stop = true;
+        pump.join();
+        const qmtest::VisitReport& seen = world->seen();
+        EXPECT_GT(seen.plays, 0);
+        EXPECT_EQ(seen.reconnections, 1) << "the world drops the game-server connection once";
+        const std::string counts = std::to_string(seen.plays) + " plays sent, " +
+                                   std::to_string(seen.reconnections) + " reconnection(s)";
+        EXPECT_NE(lastOutput.find(counts), std::string::npos) << counts << "\n" << lastOutput;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -432,6 +488,35 @@ INSTANTIATE_TEST_SUITE_P(
                 for (int i = 0; i < 10; ++i)
                     web.reply("getconfig", 200, kPortAsText);
             }},
+        // Against another server the client's own plays and reconnections are counted, as the local
+        // world counts them: the server given on the command line, or the one the folder names.
+        RunnerCase{"OtherServerOnTheCommandLine",
+                   {"--config", "{world}", "--data", "{dir}client", "--no-progress", "--time-limit", "60"},
+                   0,
+                   {"remote configuration at {world}", "visit complete"},
+                   {},
+                   1,
+                   {},
+                   {},
+                   {},
+                   0,
+                   {},
+                   {},
+                   true},
+        RunnerCase{"OtherServerNamedByTheFolder",
+                   {"--data", "{dir}client", "--no-progress", "--time-limit", "60"},
+                   0,
+                   {"remote configuration at {world}", "visit complete"},
+                   {},
+                   1,
+                   {},
+                   {},
+                   {},
+                   0,
+                   {},
+                   {},
+                   true,
+                   true},
         // Stopped by a signal, the runner still removes its temporary folder (the key file and the
         // protected password are in it) and says how far it came.
         RunnerCase{"StoppedBySigterm",

@@ -29,8 +29,10 @@ TEST(Visit, FromStartUpToTheResultOfALandlordHand) {
 
     // The lost connection came back through the frame's reconnect, and the hand went on.
     EXPECT_EQ(report.reconnections, 1) << text;
-    // Both bad records were sent and the client went on to the result.
+    // Both bad records were sent, the client's game refused each (its frame said so) and went on to the
+    // result.
     EXPECT_EQ(report.badRecordsSent, 2);
+    EXPECT_EQ(report.refusedRecords, 2) << text;
     EXPECT_GT(report.plays, 0);
     // The client sends only plays its own check let through, so the world refuses none.
     EXPECT_EQ(report.refusedPlays, 0) << text;
