@@ -2,7 +2,6 @@
 // the settings key file is used only when it is the user's own.
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,7 +12,6 @@
 #include "core/services/pay_handle.h"
 #include "core/services/table_score_handle.h"
 #include "core/util/game_log.h"
-#include "core/util/private_store.h"
 #include "core/util/singleton.h"
 #include "engine/files_log.h"
 #include "tests/state/state_fixture.h"
@@ -107,12 +105,11 @@ TEST_F(StoreModes, AStoreLeftOpenToOthersIsClosedToThemWhenOpened) {
              EXPECT_EQ(gx::Settings::instance().getStringForKey("ACCOUNTS"), "wanderer");
          }},
         {"GameChickCount.db", [this] { state()->saveGameChickCount(); }},
-        // The order store stays open for the process once opened: its file is opened the way it opens it.
         {"IosOrderSave.db",
-         [this] {
-             sqlite3* db = nullptr;
-             EXPECT_EQ(openOwnerOnlyDatabase(dir() + "IosOrderSave.db", &db), SQLITE_OK);
-             sqlite3_close(db);
+         [] {
+             PayHandle::getInstance()->CloseDB();
+             EXPECT_TRUE(PayHandle::getInstance()->IOS_InsertOrder("78", "receipt"));
+             PayHandle::getInstance()->CloseDB();
          }},
         {"QMGameScore.db",
          [] {
