@@ -83,6 +83,7 @@ void MJTableBase::ResetGameData() {
     m_handAnimating = false;
     m_dealStep = 0;
     SetTouchCardEnable(false);
+    ResetGameExtras();
 }
 
 bool MJTableBase::InitUI() {

@@ -12,6 +12,7 @@
 // none); seats on screen are views (0 own at the bottom, 1 right, 2 top, 3 left; see SeatRule).
 // Everything runs on the engine's main thread; nothing here takes a lock.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/state/base_layer.h"
@@ -233,6 +234,7 @@ protected:
     void UpdateWeaveItemPos(uint16_t seat, int row, int weaveIndex, int plainBefore);
     void SetFlowerCardUI(uint16_t chair, const uint8_t* flowers, uint8_t count, bool onlyLast);
     void SetUserShowCard(uint16_t chair, const uint8_t* cards, uint8_t count);
+    // A winner's hand: with winTileLast the winning tile stands last, with shownHandsSorted the rest sorted.
     bool SetWinnerShowCard(uint16_t chair, const uint8_t* cards, uint8_t count, uint8_t winTile);
     void UpdateShowCardOtherUI(uint16_t seat, uint8_t count);
     // The result-panel row of a chair: the banker's first, then the chairs before it.
@@ -275,6 +277,9 @@ protected:
     virtual void StartDealAnimation();
     void StopDealTimer();
     void PlaySendCardAction();
+    // The counter panel has faded in at the deal's start: the magic tile, and the round wind where the
+    // game shows it then. Virtual for a game with a magic view of its own.
+    virtual void OnDealPanelFadedIn();
     // The own dealt tiles' faces in the hand slots (hidden from a looker who may not see them).
     void ShowDealtFaces();
     // The tile counter shows `left` while the deal runs; the wall's own count is left as it is.
@@ -317,6 +322,9 @@ protected:
     virtual void PlayHuSound(uint16_t chair, uint16_t provider);
     virtual void PlayBuhuaSound(uint16_t chair);
     void PlayFangPaoAni(uint16_t chair, int winners);
+    // A winner's voice due `delay` s from now, under the tag 1003 + chair: each winner of one discard keeps
+    // its own, and a later step of the same winner takes the place of the one still due.
+    void RunWinVoiceStep(uint16_t chair, float delay, std::function<void()> step);
     // An operation's picture at a seat's played-tile spot with its burst, gone after 0.7 s (also for the
     // other short effects drawn like it); false when the picture is missing, which starts the burst only
     // when asked.
@@ -351,6 +359,8 @@ protected:
     void SetMagicCardUI(uint8_t card, bool);
     // The hand's magic tile for the counter panel (0: the game has none).
     virtual uint8_t MagicCard() const { return 0; }
+    // What a group or game keeps of a hand beyond the core's state, cleared with it by ResetGameData.
+    virtual void ResetGameExtras() {}
     void UpdateLeftCardCount();
     void SetSeatUser(uint16_t chair);
     void SetSeatScore(uint16_t seat, const tagUserInfo& user, uint16_t chair);
@@ -571,6 +581,9 @@ protected:
 private:
     uint8_t OwnTileAtSlot(int slot) const;
     int HitSlot(gx::Vec2 world, bool extendedOnSelected, bool* onlyExtended) const;
+    // Sorts a laid-open hand up to its first 0 byte when the game shows them sorted; the tiles it holds.
+    uint8_t SortShownHand(uint8_t* hand, uint8_t count) const;
+    void LayShownHand(uint16_t chair, const uint8_t* cards, uint8_t count, uint8_t flowerlessView);
     bool InSelectedExtended(gx::Vec2 world) const;
     void RaiseSlot(int slot, gx::Vec2 world);
     bool TouchRefused() const;

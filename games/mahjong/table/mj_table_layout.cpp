@@ -218,7 +218,8 @@ void MJTableBase::SetShengZhangUI(bool show) {
 
 void MJTableBase::SetQuanfengUI(bool show) {
     if (show) {
-        SetPicture(m_fengquan, Format("majiang/fengquan%d.png", m_roundWind));
+        const int wind = m_settings.roundWindDoubledUnlessFour && m_playerCount != 4 ? 2 * m_roundWind : m_roundWind;
+        SetPicture(m_fengquan, Format("majiang/fengquan%d.png", wind));
         char counter[32];
         std::snprintf(counter, sizeof counter, "%d/%d", m_roundWindCounter, m_playerCount);
         SetText(m_fengquanCounter, counter);

@@ -90,7 +90,9 @@ void MJTableBase::BindOperateMenu() {
         {"BtnChi", 50008}, {"BtnPeng", 50009}, {"BtnGang", 50010}, {"BtnChou", 50011}, {"BtnHu", 50012},
         {"BtnNull", 50013}};
     for (const auto& b : kButtons) {
-        auto* button = dynamic_cast<gx::ui::Widget*>(TLSeekNodeByName(m_operatePanel, b.name));
+        // Bound as every command button is, then taken over by the menu's own handler: the menu reads the
+        // offer's kinds from the tags it gives the buttons as they are shown.
+        gx::ui::Widget* button = m_operatePanel ? SetCMDToButtonByName(b.name, b.command, m_operatePanel) : nullptr;
         if (!button) continue;
         button->setTouchEnabled(true);
         button->addTouchEventListener([this, button](gx::Ref*, gx::ui::TouchEventType type) {
@@ -138,7 +140,8 @@ void MJTableBase::ShowOperateNotify(uint8_t mask, uint8_t card, uint16_t tai) {
     for (int i = 0; i < kButtons; ++i) {
         gx::Node* button = buttons[i];
         if (!button || tags[i] == 0) continue;
-        button->setTag(i == kNullButton ? 0 : tags[i]);
+        // The pass keeps its command: what it does depends on whose turn it is, not on the offer.
+        if (i != kNullButton) button->setTag(tags[i]);
         const gx::Size size = button->getContentSize();
         const gx::Vec2 anchor = button->getAnchorPoint();
         button->setPosition({x + anchor.x * size.width, button->getPosition().y});

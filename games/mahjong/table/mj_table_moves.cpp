@@ -2,6 +2,7 @@
 // tile bobbing and later jumping into its sorted place, a played tile growing into its seat's display
 // and flying to the pile, the flower replacement. The dice and the deal end by telling the server the
 // client may go on; a looker never does.
+#include <functional>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -213,11 +214,24 @@ void MJTableBase::PlaySendCardAction() {
         m_goldPanel->stopAllActions();
         m_goldPanel->setOpacity(0);
         m_goldPanel->setVisible(true);
-        m_goldPanel->runAction(gx::Sequence::create(gx::FadeIn::create(0.5f),
-                                                    gx::CallFunc::create([this] { SetMagicCardUI(MagicCard(), false); })));
+        m_goldPanel->runAction(
+            gx::Sequence::create(gx::FadeIn::create(0.5f), gx::CallFunc::create([this] { OnDealPanelFadedIn(); })));
     }
     m_dealStep = 0;
     schedule([this](float) { TimerSendCardNew(); }, m_settings.timings.dealTick, kDealTimer);
+}
+
+void MJTableBase::OnDealPanelFadedIn() {
+    SetMagicCardUI(MagicCard(), false);
+    if (m_settings.roundWindAtDealFade) SetQuanfengUI(m_showRoundWind != 0);
+}
+
+void MJTableBase::RunWinVoiceStep(uint16_t chair, float delay, std::function<void()> step) {
+    const int tag = TAG_HU_VOICE + chair;
+    stopActionByTag(tag);
+    gx::Action* voice = gx::Sequence::create(gx::DelayTime::create(delay), gx::CallFunc::create(std::move(step)));
+    voice->setTag(tag);
+    runAction(voice);
 }
 
 void MJTableBase::ShowDealtSlots(uint16_t seat, int shown) {

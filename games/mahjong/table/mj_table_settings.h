@@ -111,6 +111,12 @@ struct MJTableSettings {
     // The 4th tile of a concealed gang shows its face at every seat, whatever weaves come before it.
     bool concealedFourthShown = false;
     ConcealedTop concealedTop = ConcealedTop::FirstOpen;
+    // The 4th tile of a concealed gang keeps the background its slot has (the layout's), on the table and
+    // in the result rows.
+    bool concealedFourthBackgroundKept = false;
+    // The hand's magic tile goes with the rest of the hand's data when it is cleared (a new table, a
+    // snapshot without one), not only when the next hand names another.
+    bool magicClearedWithHandData = false;
     // Weave types from the raw views and the player count (a provider next around a table of n chairs),
     // not from the four places.
     bool weaveTypeByPlayers = false;
@@ -168,11 +174,20 @@ struct MJTableSettings {
     // The own hand is sorted with the magic tiles first after a weave, after a discard.
     bool weaveSortsMagicFirst = false;
     bool discardSortsMagicFirst = false;
+    // Hands laid open at the end are sorted by the tile logic first (magic tiles first where it sorts so).
+    bool shownHandsSorted = false;
+    // A winner's laid-open hand ends with the winning tile: one copy of it is moved last when it is not.
+    bool winTileLast = false;
+    // The deal's fade-in of the counter panel also shows the round-wind panel (by its show flag).
+    bool roundWindAtDealFade = false;
+    // The round-wind picture numbers the wind twice over at every player count but 4.
+    bool roundWindDoubledUnlessFour = false;
 };
 
 enum FlowerlessView : uint8_t {
     FLOWERLESS_WEAVES = 0x01, // the weave tiles, on the table and in the result rows
     FLOWERLESS_PLAYED = 0x02, // a seat's played-tile display
+    FLOWERLESS_WINNER = 0x04, // a winner's laid-open hand, on the table and in the result rows
 };
 
 } // namespace mjcore

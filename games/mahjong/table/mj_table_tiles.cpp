@@ -1,5 +1,6 @@
 // The tile views of the mahjong template: hands, discards, weaves, flowers and laid-open hands, drawn
 // from the scene's state onto the slot nodes of the layout.
+#include <algorithm>
 #include <cstdio>
 #include <iterator>
 #include <string>
@@ -493,10 +494,16 @@ void MJTableBase::SetUserWeaveCardTemp(uint16_t chair) {
             }
             const int picture = sideways ? kSideways[col] : faceDown ? kFaceDown[col] : kPlain[col];
             const int rPicture = sideways ? kSideways[1] : g == 3 && k < 3 ? kFaceDown[1] : kPlain[1];
+            const bool backgroundKept = m_settings.concealedFourthBackgroundKept && g == 3 && k == 3;
             auto draw = [&](gx::Node* node, int pictureNumber, bool showFace, const gx::Vec2& position,
                             bool table) {
                 if (!node) return;
-                SetPicture(node, Format("card_mj/card%d.png", pictureNumber));
+                const std::string background = Format("card_mj/card%d.png", pictureNumber);
+                if (!backgroundKept) SetPicture(node, background);
+                // The first and third tiles turn sideways or back: their slots take the new background's size.
+                gx::Size size;
+                if ((k == 0 || k == 2) && gx::ui::pictureSize(background, gx::ui::TextureResType::LOCAL, &size))
+                    node->setContentSize(size);
                 gx::Node* face = Face(node);
                 SetPicture(face, FlowerlessPicture(card, FLOWERLESS_WEAVES));
                 Show(face, showFace);
@@ -547,6 +554,36 @@ void MJTableBase::SetFlowerCardUI(uint16_t chair, const uint8_t* flowers, uint8_
 }
 
 void MJTableBase::SetUserShowCard(uint16_t chair, const uint8_t* cards, uint8_t count) {
+    if (count > m_settings.handSlots) count = m_settings.handSlots;
+    uint8_t hand[kMaxHandSlots] = {};
+    std::copy_n(cards, count, hand);
+    SortShownHand(hand, count);
+    LayShownHand(chair, hand, count, 0);
+}
+
+uint8_t MJTableBase::SortShownHand(uint8_t* hand, uint8_t count) const {
+    // A 0 byte ends the hand: what stands after it is not sorted into it.
+    const auto tiles = static_cast<uint8_t>(std::find(hand, hand + count, 0) - hand);
+    if (m_settings.shownHandsSorted && tiles > 1) LogicSortCard(hand, tiles);
+    return tiles;
+}
+
+bool MJTableBase::SetWinnerShowCard(uint16_t chair, const uint8_t* cards, uint8_t count, uint8_t winTile) {
+    if (count % 3 != 2 && !m_settings.winnerShownAnyCount) return false;
+    if (count > m_settings.handSlots) count = m_settings.handSlots;
+    uint8_t hand[kMaxHandSlots] = {};
+    std::copy_n(cards, count, hand);
+    const uint8_t tiles = SortShownHand(hand, count);
+    if (m_settings.winTileLast && winTile != 0 && tiles > 1 && hand[tiles - 1] != winTile) {
+        uint8_t* last = hand + tiles - 1;
+        // The tiles after the winning tile close up; a hand without it is shown as it stands.
+        if (uint8_t* found = std::find(hand, last, winTile); found != last) std::rotate(found, found + 1, last + 1);
+    }
+    LayShownHand(chair, hand, count, FLOWERLESS_WINNER);
+    return true;
+}
+
+void MJTableBase::LayShownHand(uint16_t chair, const uint8_t* cards, uint8_t count, uint8_t view) {
     const uint16_t seat = SwitchViewChairID(chair);
     if (seat == kNoChair) return;
     const int hand = m_settings.handSlots;
@@ -570,7 +607,7 @@ void MJTableBase::SetUserShowCard(uint16_t chair, const uint8_t* cards, uint8_t 
                 continue;
             }
             gx::Node* face = Face(node);
-            SetPicture(face, CardPicture(cards[i]));
+            SetPicture(face, FlowerlessPicture(cards[i], view));
             if (face) {
                 face->setTag(mahjong::tiles::SwitchToCardIndex(cards[i]));
                 face->setVisible(true);
@@ -582,12 +619,6 @@ void MJTableBase::SetUserShowCard(uint16_t chair, const uint8_t* cards, uint8_t 
     UpdateShowCardOtherUI(seat, count);
     Show(m_showPanel[seat], true);
     Show(m_handPanel[seat], false);
-}
-
-bool MJTableBase::SetWinnerShowCard(uint16_t chair, const uint8_t* cards, uint8_t count, uint8_t) {
-    if (count % 3 != 2 && !m_settings.winnerShownAnyCount) return false;
-    SetUserShowCard(chair, cards, count);
-    return true;
 }
 
 void MJTableBase::UpdateShowCardOtherUI(uint16_t seat, uint8_t count) {

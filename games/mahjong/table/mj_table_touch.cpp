@@ -74,8 +74,9 @@ bool MJTableBase::InSelectedExtended(gx::Vec2 world) const {
     const float panelScale = m_handPanel[0] && m_handPanel[0]->getScale() != 0 ? m_handPanel[0]->getScale() : 1.f;
     const gx::Vec2 p = slot->convertToNodeSpace(world);
     const gx::Size size = slot->getContentSize();
+    // The place the tile rose from: letting go above it is a drag out of the hand, not a tap.
     const float drop = m_settings.raiseHeight * panelScale;
-    return p.x >= 0 && p.x <= size.width && p.y >= -drop && p.y <= size.height;
+    return p.x >= 0 && p.x <= size.width && p.y >= -drop && p.y <= size.height - drop;
 }
 
 void MJTableBase::RaiseSlot(int slot, gx::Vec2 world) {

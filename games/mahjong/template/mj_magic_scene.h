@@ -19,6 +19,13 @@ public:
 protected:
     uint8_t MagicCard() const override { return m_magicCard; }
 
+    // A game whose magic tile goes with the hand's data; a record that names the tile keeps the one it
+    // names while it resets the table.
+    void ResetGameExtras() override {
+        MJScene<Logic>::ResetGameExtras();
+        if (this->m_settings.magicClearedWithHandData && !m_takingMagic) SetMagic(0xFF);
+    }
+
     void SetMagic(uint8_t card) {
         m_magicCard = card;
         this->m_logic.SetMagicCard(mahjong::tiles::IsValidCard(card) ? card : 0xFF);
@@ -29,12 +36,16 @@ protected:
         if (data == nullptr || size <= at) return false;
         const uint8_t before = m_magicCard;
         SetMagic(static_cast<const uint8_t*>(data)[at]);
-        if (handle()) return true;
+        m_takingMagic = true;
+        const bool taken = handle();
+        m_takingMagic = false;
+        if (taken) return true;
         SetMagic(before);
         return false;
     }
 
     uint8_t m_magicCard = 0xFF;
+    bool m_takingMagic = false;
 };
 
 } // namespace mjt

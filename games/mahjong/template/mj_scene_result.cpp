@@ -64,11 +64,7 @@ bool MJSceneBase::OnSubHuResult(const void* data, uint16_t size) {
 }
 
 void MJSceneBase::PlayWinVoice(uint16_t c, uint16_t p, uint32_t, uint16_t) {
-    stopActionByTag(TAG_HU_VOICE + c);
-    gx::Action* voice =
-        gx::Sequence::create(gx::DelayTime::create(0.2f), gx::CallFunc::create([this, c, p] { PlayHuSound(c, p); }));
-    voice->setTag(TAG_HU_VOICE + c);
-    runAction(voice);
+    RunWinVoiceStep(c, 0.2f, [this, c, p] { PlayHuSound(c, p); });
 }
 
 void MJSceneBase::ShowHuResult(const HuShown& r) {

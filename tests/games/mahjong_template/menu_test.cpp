@@ -228,5 +228,27 @@ TEST_F(MJMenu, ClocksTickTheirLastSecondsAndTheOwnTimeOutIsReported) {
     EXPECT_FALSE(Shown(Find("PanelOperateNotify")));
 }
 
+
+TEST_F(MJMenu, TheOperationButtonsAreBoundWithTheirCommandsAndThePassKeepsItsOwn) {
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    struct Case {
+        const char* name;
+        int command;
+    } const cases[] = {{"BtnChi", 50008}, {"BtnPeng", 50009}, {"BtnGang", 50010}, {"BtnHu", 50012}, {"BtnNull", 50013}};
+    for (const Case& c : cases) {
+        ASSERT_NE(Button(c.name), nullptr) << c.name;
+        EXPECT_EQ(Button(c.name)->getTag(), c.command) << c.name;
+    }
+    ASSERT_NO_FATAL_FAILURE(StartHand(1, kHand));
+    ASSERT_TRUE(Feed(104, srv::outCard(3, 0x15, 0)));
+    ASSERT_TRUE(Feed(106, srv::operateNotify(0, 0x88, 0x15, 6)));
+    EXPECT_EQ(Button("BtnPeng")->getTag(), 0x08);
+    EXPECT_EQ(Button("BtnHu")->getTag(), 0x80);
+    EXPECT_EQ(Button("BtnNull")->getTag(), 50013);
+    // The buttons answer through the menu's handler.
+    ASSERT_NO_FATAL_FAILURE(Tap("BtnHu"));
+    EXPECT_EQ(Answers(), (std::vector<Bytes>{{0x80, 0x00, 0xFF}}));
+}
+
 } // namespace
 } // namespace mjtest

@@ -1,6 +1,7 @@
 // The tile views drawn from the table's state: the own and other hands, discard piles, weaves, flowers,
 // the hands laid open at the win and the same-tile highlight.
 #include "core/util/node_search.h"
+#include "engine/texture_cache.h"
 #include "engine/widgets/widget.h"
 #include "tests/games/mahjong_template/table_fixture.h"
 
@@ -263,6 +264,30 @@ TEST_F(MJTiles, TheNextHandStartsFromAnEmptyTable) {
     EXPECT_FALSE(Shown(Find("Panel_Eat3")));
     EXPECT_EQ(OwnRow(), "00000000000000");
     EXPECT_FALSE(Shown(Find("OutFlag")));
+}
+
+
+TEST_F(MJTiles, TheFirstAndThirdWeaveTilesTakeTheSizeOfTheirNewBackground) {
+    const gx::Size plain{40, 60}, side{62, 44};
+    gx::TextureCache::instance().addPicture("card_mj/card21.png", plain);
+    gx::TextureCache::instance().addPicture("card_mj/card22.png", side);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(StartHand(1, kDeal13));
+    const gx::Size middle = scene->WeaveSlot(0, 0, 1)->getContentSize();
+    // A chi from the left-hand neighbour: the third tile lies sideways, the first stands.
+    ASSERT_TRUE(Feed(104, srv::outCard(3, 0x21, 0)));
+    ASSERT_TRUE(Feed(107, srv::operateResult(0, 3, 0x01, 0x21, 0)));
+    struct Case {
+        int tile;
+        gx::Size size;
+    } const cases[] = {{0, plain}, {1, middle}, {2, side}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tile);
+        const gx::Size size = scene->WeaveSlot(0, 0, c.tile)->getContentSize();
+        EXPECT_FLOAT_EQ(size.width, c.size.width);
+        EXPECT_FLOAT_EQ(size.height, c.size.height);
+    }
+    gx::TextureCache::instance().clear();
 }
 
 } // namespace

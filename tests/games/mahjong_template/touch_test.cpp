@@ -157,5 +157,38 @@ TEST_F(MJTouch, AConcealedGangFillsNoEnjoinedItemAndTheOwnDiscardClearsIt) {
     EXPECT_EQ(scene->EnjoinItem().card, 0);
 }
 
+
+TEST_F(MJTouch, ATouchEndsOnTheRaisedTileOnlyWhereTheTileRoseFrom) {
+    struct Case {
+        const char* name;
+        bool onRaisedTile; // the finger lets go on the middle of the raised tile, else of its old place
+        bool discarded;
+    } const cases[] = {
+        {"on the place it rose from", false, false},
+        {"on the raised tile, above that place", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Build(0));
+        ASSERT_NO_FATAL_FAILURE(StartHand(0, kHand));
+        const uint8_t tile = scene->OwnHand()[4];
+        gxtest::touchDown(At(4));
+        ASSERT_EQ(scene->SelectedSlot(), 4);
+        // In the raised slot's own space the place it rose from lies `drop` lower.
+        gx::Node* slot = Slot(4);
+        const float drop = 60.f * slot->getParent()->getScale();
+        const gx::Size size = slot->getContentSize();
+        ASSERT_GT(size.height / 2, size.height - drop) << "the raised tile's middle is off its old place";
+        const float y = c.onRaisedTile ? size.height / 2 : size.height / 2 - drop;
+        gxtest::touchUp(slot->convertToWorldSpace({size.width / 2, y}));
+        if (c.discarded) {
+            EXPECT_EQ(Discards(), (std::vector<Bytes>{{tile, 4}}));
+        } else {
+            EXPECT_TRUE(Discards().empty());
+            EXPECT_EQ(scene->SelectedSlot(), 4);
+        }
+    }
+}
+
 } // namespace
 } // namespace mjtest
