@@ -34,10 +34,11 @@ void RulePanelLayer::chooseFolder() {
 bool RulePanelLayer::init() {
     if (!gx::Layer::init()) return false;
     if (m_rules.folderInInit) chooseFolder();
-    // Without its layout the panel has nothing to offer; the screen is better off without it.
+    // Without its layout the panel has nothing to offer; the screen is better off without it, unless the
+    // game keeps a panel that stands without one.
     m_pLayout = gx::CSLoader::createNode(m_strFolder + kLayoutFile);
-    if (!m_pLayout) return false;
-    addChild(m_pLayout);
+    if (!m_pLayout && !m_rules.layoutOptional) return false;
+    if (m_pLayout) addChild(m_pLayout);
     if (m_rules.noScrollBar)
         if (auto* scroll = dynamic_cast<gx::ui::ScrollView*>(TLSeekNodeByName(m_pLayout, m_rules.noScrollBar)))
             scroll->setScrollBarEnabled(false);

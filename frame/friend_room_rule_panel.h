@@ -53,6 +53,9 @@ struct PanelRules {
     const char* noScrollBar = nullptr;
     // GetPlayerCount by players choice; a panel without that row reports the first.
     std::vector<int> playerCounts{4};
+    // Set-up answers as the base layer did even when the layout is missing: the panel then offers its
+    // first choices without buttons (otherwise it is refused).
+    bool layoutOptional = false;
 };
 
 // Rounds by rounds choice: -1 is no fixed number of rounds.

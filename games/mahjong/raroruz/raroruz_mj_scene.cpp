@@ -199,29 +199,20 @@ bool CRaroRuzMJScene::OnSubHuResult(const void* data, uint16_t size) {
 }
 
 void CRaroRuzMJScene::PlayWinVoice(uint16_t chair, uint16_t provider, uint32_t flags, uint16_t value) {
-    stopActionByTag(mjt::TAG_HU_VOICE + chair);
-    gx::Action* voice = gx::Sequence::create(
-        gx::DelayTime::create(0.2f), gx::CallFunc::create([=, this] {
-            const tagUserInfo* user = TableUser(chair);
-            if (chair >= m_playerCount || !user || user->cbGender > 1) return;
-            const int gender = user->cbGender;
-            char name[16];
-            if (chair == provider)
-                std::snprintf(name, sizeof name, "%s",
-                              flags & 0x04 ? (gx::lrand48() % 2 ? "gang_hua2" : "gang_hua1") : "zimo");
-            else
-                std::snprintf(name, sizeof name, "%s",
-                              flags & 0x08 ? "qiang_gang_hu" : (gx::lrand48() % 2 ? "hu2" : "hu1"));
-            PlayVoice(gender, name);
-            gx::Action* next = gx::Sequence::create(gx::DelayTime::create(0.5f),
-                                                    gx::CallFunc::create([this, flags, value, gender] {
-                                                        PlayHuRightSound(flags, value, gender);
-                                                    }));
-            next->setTag(mjt::TAG_HU_VOICE);
-            runAction(next);
-        }));
-    voice->setTag(mjt::TAG_HU_VOICE + chair);
-    runAction(voice);
+    RunWinVoiceStep(chair, 0.2f, [=, this] {
+        const tagUserInfo* user = TableUser(chair);
+        if (chair >= m_playerCount || !user || user->cbGender > 1) return;
+        const int gender = user->cbGender;
+        char name[16];
+        if (chair == provider)
+            std::snprintf(name, sizeof name, "%s",
+                          flags & 0x04 ? (gx::lrand48() % 2 ? "gang_hua2" : "gang_hua1") : "zimo");
+        else
+            std::snprintf(name, sizeof name, "%s",
+                          flags & 0x08 ? "qiang_gang_hu" : (gx::lrand48() % 2 ? "hu2" : "hu1"));
+        PlayVoice(gender, name);
+        RunWinVoiceStep(chair, 0.5f, [this, flags, value, gender] { PlayHuRightSound(flags, value, gender); });
+    });
 }
 
 void CRaroRuzMJScene::PlayHuRightSound(uint32_t flags, uint16_t value, int gender) {

@@ -148,6 +148,8 @@ inline constexpr mjt::MJSceneSettings kRaroRuzSceneSettings{
     .deckSize = 108,
     .raiseHeight = 30.f,
     .concealedFourthShown = true,
+    .concealedFourthBackgroundKept = true,
+    .magicClearedWithHandData = true,
     .clockOnlyForSeats = true,
     .plainOperateVoices = true,
     .tileVariantJoined = true,

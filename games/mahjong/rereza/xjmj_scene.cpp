@@ -182,7 +182,7 @@ bool CXjmjScene::OnSocketRead(uint16_t main, uint16_t sub, void* data, uint16_t 
     case SUB_S_GAME_START:
         return OnSubGameStart(data, size);
     case SUB_S_START_SEND:
-        return OnSubStartSend(data, size);
+        return MJSceneBase::OnSubStartSend(data, size);
     case SUB_S_REPLACE_CARD:
         return OnSubReplaceCard(data, size);
     case SUB_S_START_OUT:
@@ -259,15 +259,13 @@ bool CXjmjScene::OnSubGameStart(const void* data, uint16_t size) {
     SetUserBankerFlag();
     SetBaseScoreUI();
     SetTaskUI();
-    SetQuanfengUI(m_showRoundWind != 0);
     UpdateTestSatus();
     return true;
 }
 
-bool CXjmjScene::OnSubStartSend(const void* data, uint16_t size) {
-    if (!MJSceneBase::OnSubStartSend(data, size)) return false;
+void CXjmjScene::OnDealPanelFadedIn() {
     SetMagicCardUI(m_magicCard, false);
-    return true;
+    SetQuanfengUI(m_showRoundWind != 0);
 }
 
 bool CXjmjScene::OnSubReplaceCard(const void* data, uint16_t size) {
@@ -622,14 +620,10 @@ bool CXjmjScene::OnSubGameEnd(const void* data, uint16_t size) {
             Show(badgeNode, !badge.empty());
             SlideResultRow(m, winner, delay);
         }
-        uint8_t hand[kMaxHand] = {};
-        const uint8_t count = r.handCount[c];
-        std::memcpy(hand, r.hands[c], count);
-        LogicSortCard(hand, count);
         if (winner)
-            SetWinnerShowCard(c, hand, count, r.huCard);
+            SetWinnerShowCard(c, r.hands[c], r.handCount[c], r.huCard);
         else
-            SetUserShowCard(c, hand, count);
+            SetUserShowCard(c, r.hands[c], r.handCount[c]);
     }
     if (won && r.taskDone != 0 && m_quanPanel) {
         char key[24];

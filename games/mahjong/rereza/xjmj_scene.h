@@ -38,7 +38,12 @@ inline constexpr mjt::MJSceneSettings kXjmjSceneSettings{
     .defaultResultTime = 15,
     .defaultDiscardTime = 15,
     .defaultOperateTime = 15,
+    .flowerlessViews = mjcore::FLOWERLESS_WEAVES | mjcore::FLOWERLESS_PLAYED | mjcore::FLOWERLESS_WINNER,
     .dealBankerTwoTiles = true,
+    .shownHandsSorted = true,
+    .winTileLast = true,
+    .roundWindAtDealFade = true,
+    .roundWindDoubledUnlessFour = true,
 };
 
 class CXjmjScene : public mjcore::MJTable<mjt::MJSceneBase, CXjmjGameLogic> {
@@ -77,7 +82,6 @@ protected:
 
     bool OnSubGameConfig(const void* data, uint16_t size);
     bool OnSubGameStart(const void* data, uint16_t size);
-    bool OnSubStartSend(const void* data, uint16_t size);
     bool OnSubReplaceCard(const void* data, uint16_t size);
     bool OnSubStartOut(const void* data, uint16_t size);
     bool OnSubSendCard(const void* data, uint16_t size);
@@ -97,6 +101,8 @@ protected:
     void SendOperateResult(uint8_t code, uint8_t card, uint8_t weaveIndex, const uint8_t tiles[4]);
     using MJTableBase::SetMagicCardUI;
     void SetMagicCardUI(const uint8_t tiles[2], bool showSecond);
+    // The deal's fade-in shows the first magic tile only, and the round wind.
+    void OnDealPanelFadedIn() override;
     void SetMagics(const uint8_t tiles[2]);
     // The own and other hands, with the diagnostic line for a count that cannot stand.
     void DrawOwnHand();

@@ -78,9 +78,9 @@ bool CRirOdazMJScene::OnSocketSubGameScene(uint8_t status, bool looker, void* da
         constexpr size_t kFlowersAt = offsetof(mjt::MJ_CMD_S_StatusPlay, flowerCount);
         constexpr size_t kWeavesAt = offsetof(mjt::MJ_CMD_S_StatusPlay, weaveCount);
         std::memcpy(play, in, kFlowersAt);
+        // The replace-tile chair stands where the template's flower chair does: while one is named the turn
+        // is not the current chair's to time.
         std::memcpy(play + kWeavesAt, in + kFlowersAt, sizeof play - kWeavesAt);
-        play[offsetof(mjt::MJ_CMD_S_StatusPlay, flowerChair)] = 0xFF;
-        play[offsetof(mjt::MJ_CMD_S_StatusPlay, flowerChair) + 1] = 0xFF;
         return WithMagic(data, size, 12, [&] { return RestorePlay(play, sizeof play); });
     }
     if (magicAt < 0) return MJSceneBase::OnSocketSubGameScene(status, looker, data, size);

@@ -226,12 +226,7 @@ void CRiviViroMJScene::PlayWinVoice(uint16_t chair, uint16_t provider, uint32_t 
     const char* name =
         chair == provider ? (flags & 0x04 ? "gang_hua" : "zimo") : (flags & 0x08 ? "qiang_gang_hu" : "hu");
     PlayVoice(gender, set, name);
-    stopActionByTag(mjt::TAG_HU_VOICE);
-    gx::Action* next = gx::Sequence::create(
-        gx::DelayTime::create(0.5f),
-        gx::CallFunc::create([this, flags, tai, gender, set] { PlayHuRightSound(flags, tai, gender, set); }));
-    next->setTag(mjt::TAG_HU_VOICE);
-    runAction(next);
+    RunWinVoiceStep(chair, 0.5f, [this, flags, tai, gender, set] { PlayHuRightSound(flags, tai, gender, set); });
 }
 
 void CRiviViroMJScene::PlayHuRightSound(uint32_t flags, uint16_t tai, int gender, int set) {

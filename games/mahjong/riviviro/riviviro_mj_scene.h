@@ -125,6 +125,9 @@ inline constexpr mjt::MJSceneSettings kRiviViroSceneSettings{
     .huEffectSound = false,
     .flowerlessViews = mjcore::FLOWERLESS_PLAYED,
     .dealBankerTwoTiles = true,
+    .shownHandsSorted = true,
+    .winTileLast = true,
+    .roundWindAtDealFade = true,
 };
 
 class CRiviViroMJScene : public mjt::MJMagicScene<CRiviViroMJGameLogic> {

@@ -5,37 +5,30 @@
 namespace mahjong {
 namespace {
 
-template <class T> bool Copy(const void* data, uint16_t size, T& out) {
-    if (data == nullptr || size < sizeof(T)) return false;
-    std::memcpy(&out, data, sizeof(T));
+using mjt::CopyRecord;
+using mjt::IsTableChair;
+
+// The present chairs' hands in full: counts within the record and every tile a real one.
+bool WholeHands(const uint8_t counts[mjt::kChairs], const uint8_t hands[mjt::kChairs][mjt::kMaxHand],
+                uint16_t players) {
+    for (int c = 0; c < mjt::kChairs && c < players; ++c)
+        if (counts[c] > mjt::kMaxHand || !mjt::AreTiles(hands[c], counts[c])) return false;
     return true;
 }
 
-bool Chair(uint16_t chair, uint16_t players, bool allowNone) {
-    if (chair == mjt::kNoChair) return allowNone;
-    return chair < players && chair < mjt::kChairs;
-}
-
-// Hands of the present chairs: counts within the record, tiles real (0 where the server leaves a hole).
-bool Hands(const uint8_t counts[mjt::kChairs], const uint8_t hands[mjt::kChairs][mjt::kMaxHand], uint16_t players,
-           bool allowNone) {
-    for (int c = 0; c < mjt::kChairs && c < players; ++c) {
-        if (counts[c] > mjt::kMaxHand) return false;
-        for (int i = 0; i < counts[c]; ++i)
-            if (!mjt::IsTileByte(hands[c][i], allowNone)) return false;
-    }
-    return true;
-}
+// The magic tile of a hand, or none: 0xFF (or 0) names no magic tile, as at every magic game of the group.
+bool IsMagicByte(uint8_t card) { return card == 0xFF || mjt::IsTileByte(card, true); }
 
 } // namespace
 
 bool ReadZidAzoGameConfig(const void* data, uint16_t size, ZIDAZO_CMD_S_GameConfig& out) {
-    return Copy(data, size, out);
+    return CopyRecord(data, size, out);
 }
 
 bool ReadZidAzoGameStart(const void* data, uint16_t size, uint16_t players, ZIDAZO_CMD_S_GameStart& out) {
     ZIDAZO_CMD_S_GameStart r;
-    if (!Copy(data, size, r) || !Chair(r.bankerChair, players, false) || !mjt::IsTileByte(r.magicCard, true))
+    if (!CopyRecord(data, size, r) || !IsTableChair(r.bankerChair, players, false) ||
+        !IsMagicByte(r.magicCard))
         return false;
     out = r;
     return true;
@@ -43,20 +36,21 @@ bool ReadZidAzoGameStart(const void* data, uint16_t size, uint16_t players, ZIDA
 
 bool ReadZidAzoSendCard(const void* data, uint16_t size, uint16_t players, ZIDAZO_CMD_S_SendCard& out) {
     ZIDAZO_CMD_S_SendCard r;
-    if (!Copy(data, size, r) || !mjt::ReadSendCard(data, size, players, r.send)) return false;
+    if (!CopyRecord(data, size, r) || !mjt::ReadSendCard(data, size, players, r.send)) return false;
     out = r;
     return true;
 }
 
 bool ReadZidAzoStartLucky(const void* data, uint16_t size, ZIDAZO_CMD_S_StartLucky& out) {
-    return Copy(data, size, out);
+    return CopyRecord(data, size, out);
 }
 
 bool ReadZidAzoGameEnd(const void* data, uint16_t size, uint16_t players, ZIDAZO_CMD_S_GameEnd& out) {
     ZIDAZO_CMD_S_GameEnd r;
-    if (!Copy(data, size, r) || !Chair(r.provideChair, players, true) || !Chair(r.chengbaoChair, players, true))
+    if (!CopyRecord(data, size, r) || !IsTableChair(r.provideChair, players, true) ||
+        !IsTableChair(r.chengbaoChair, players, true))
         return false;
-    if (!Hands(r.handCount, r.hands, players, true)) return false;
+    if (!mjt::AreHands(r.handCount, r.hands, players)) return false;
     out = r;
     return true;
 }
@@ -70,18 +64,20 @@ WeaveItemNamed ZidAzoWeaveAt(const ZIDAZO_CMD_S_StatusLucky& r, int chair, int i
 
 bool ReadZidAzoStatusLucky(const void* data, uint16_t size, uint16_t players, ZIDAZO_CMD_S_StatusLucky& out) {
     ZIDAZO_CMD_S_StatusLucky r;
-    if (!Copy(data, size, r)) return false;
-    if (!Chair(r.bankerChair, players, false) || !Chair(r.outCardChair, players, true)) return false;
-    if (!mjt::IsTileByte(r.magicCard, true) || !mjt::IsTileByte(r.outCard, true)) return false;
-    if (!Hands(r.handCount, r.hands, players, false)) return false;
+    if (!CopyRecord(data, size, r)) return false;
+    if (!IsTableChair(r.bankerChair, players, false) || !IsTableChair(r.outCardChair, players, true))
+        return false;
+    if (!IsMagicByte(r.magicCard) || !mjt::IsTileByte(r.outCard, true) ||
+        !WholeHands(r.handCount, r.hands, players))
+        return false;
     for (int c = 0; c < mjt::kChairs && c < players; ++c) {
-        if (r.discardCount[c] > mjt::kMaxSnapshotDiscards || r.weaveCount[c] > mjt::kMaxWeaves) return false;
-        for (int i = 0; i < r.discardCount[c]; ++i)
-            if (!mjt::IsTileByte(r.discards[c][i], false)) return false;
+        if (r.discardCount[c] > mjt::kMaxSnapshotDiscards || r.weaveCount[c] > mjt::kMaxWeaves ||
+            !mjt::AreTiles(r.discards[c], r.discardCount[c]))
+            return false;
         for (int j = 0; j < r.weaveCount[c]; ++j) {
             const WeaveItemNamed w = ZidAzoWeaveAt(r, c, j);
             if ((w.weaveKind & 0x1F) == 0 || !mjt::IsSingleWeaveKind(w.weaveKind) ||
-                !mjt::IsTileByte(w.centreCard, false) || !Chair(w.provideUser, players, false))
+                !mjt::IsTileByte(w.centreCard, false) || !IsTableChair(w.provideUser, players, false))
                 return false;
         }
     }

@@ -13,6 +13,7 @@ const friend_room_panel::PanelRules& zidAzoPanelRules() {
         r.players = {"players_%d", 2, 0};
         r.playerCounts = {4, 2};
         r.timeAsBit = true;
+        r.layoutOptional = true;
         r.optionPairs = {"game_rule_%d", 6, 0};
         r.noScrollBar = "ScrollView_Private";
         return r;

@@ -13,6 +13,7 @@ const friend_room_panel::PanelRules& zivIzedPanelRules() {
         r.players = {"players_%d", 2, 0};
         r.playerCounts = {4, 2};
         r.timeAsBit = true;
+        r.layoutOptional = true;
         r.fixedWord1 = 0;
         return r;
     }();

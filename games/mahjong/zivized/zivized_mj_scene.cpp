@@ -157,12 +157,7 @@ void CZivIzedMJScene::PlayHuSound(uint16_t chair, uint16_t provider) {
     CGlobalUnits::getInstance()->PlayGameSound(GenderVoiceFile(gender, chair == provider ? "zimo" : "hu", 0).c_str());
     const uint32_t flags = m_lastHu.huFlags[chair];
     const uint16_t count = m_lastHu.value[chair];
-    stopActionByTag(mjt::TAG_HU_VOICE);
-    gx::Action* second = gx::Sequence::create(gx::DelayTime::create(0.5f), gx::CallFunc::create([this, flags, count, gender] {
-                                                  PlayHuRightSound(flags, count, gender);
-                                              }));
-    second->setTag(mjt::TAG_HU_VOICE);
-    runAction(second);
+    RunWinVoiceStep(chair, 0.5f, [this, flags, count, gender] { PlayHuRightSound(flags, count, gender); });
 }
 
 void CZivIzedMJScene::PlayHuRightSound(uint32_t flags, uint16_t huCount, uint8_t gender) {

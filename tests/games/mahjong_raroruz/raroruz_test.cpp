@@ -479,5 +479,65 @@ TEST_F(RaroRuz, TheOwnBankerTakesItsLastTwoTilesInTheLastDealRound) {
     }
 }
 
+
+TEST_F(RaroRuz, TwoWinnersOfOneDiscardEachHearTheirSecondVoiceAndAStopTakesOnlyItsChairs) {
+    const std::string eight = "Game/RaroRuz_MJ/sound/woman/8huaqi.mp3";
+    const std::string four = "Game/RaroRuz_MJ/sound/woman/4baiban.mp3";
+    struct Case {
+        const char* name;
+        int stopped; // the chair whose pending voice is stopped by its tag, -1 none
+        std::vector<std::string> second;
+    } const cases[] = {
+        {"both follow", -1, {eight, four}},
+        {"the first winner's stopped", 0, {four}},
+        {"the second winner's stopped", 2, {eight}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Build(0, 4));
+        ASSERT_NO_FATAL_FAILURE(Start(1, 0x33, 1, Bytes(13, 0x11)));
+        srv::HuValues h;
+        h.provider = 1;
+        h.tile = 0x21;
+        h.flags[0] = 0x801;
+        h.flags[2] = 0x401;
+        for (int k = 0; k < 4; ++k)
+            h.hands[k] = Bytes(k == 0 || k == 2 ? 14 : 13, 0x12);
+        gx::Audio::instance().clearJournal();
+        ASSERT_TRUE(Feed(108, srv::huResultValues(h)));
+        stage.advance(0.3);
+        ASSERT_EQ(Voices().size(), 2u) << "both winners' win voices";
+        if (c.stopped >= 0) scene->stopActionByTag(mjt::TAG_HU_VOICE + c.stopped);
+        stage.advance(0.6);
+        const std::vector<std::string> heard = Voices();
+        EXPECT_EQ(std::vector<std::string>(heard.begin() + 2, heard.end()), c.second);
+    }
+}
+
+
+TEST_F(RaroRuz, TheMagicTileGoesWithTheHandsDataAndAConcealedGangKeepsItsFourthBackground) {
+    ASSERT_NO_FATAL_FAILURE(Build(0, 4));
+    ASSERT_NO_FATAL_FAILURE(Start(1, 0x33, 1, Bytes(13, 0x11), 0x35));
+    ASSERT_TRUE(scene->GameLogic().IsMagicCard(0x35));
+    // Another chair's concealed gang: three backs and the fourth tile on the background it has.
+    const uint16_t seat = scene->SwitchViewChairID(2);
+    ASSERT_LT(seat, 4);
+    const std::string back = seat == 0 ? "card_mj/card23.png" : seat == 2 ? "card_mj/card13.png" : "card_mj/card14.png";
+    const std::string fourth = Picture(scene->WeaveSlot(seat, 0, 3));
+    ASSERT_TRUE(Feed(105, srv::sendCard(2, srv::kNone, 0, 14, false)));
+    ASSERT_TRUE(Feed(107, srv::operateResult(2, 2, 0x10, 0x21, 0)));
+    struct Case {
+        int tile;
+        std::string background;
+    } const cases[] = {{0, back}, {2, back}, {3, fourth}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Picture(scene->WeaveSlot(seat, 0, c.tile)), c.background) << c.tile;
+    EXPECT_TRUE(Shown(TLSeekNodeByName(scene->WeaveSlot(seat, 0, 3), "Card")));
+    // A new table: the last hand's magic tile is gone with its data.
+    scene->onButtonCmd(mjt::CMD_CHANGE_TABLE);
+    EXPECT_EQ(scene->MagicByte(), 0xFF);
+    EXPECT_FALSE(scene->GameLogic().IsMagicCard(0x35));
+}
+
 } // namespace
 } // namespace mjtest

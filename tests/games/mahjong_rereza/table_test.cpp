@@ -54,8 +54,76 @@ TEST_F(XjFlow, AStartSetsBothMagicTilesAndThrowsTwiceBeforeTheDiceDone) {
     ASSERT_TRUE(Feed(101, srv::startSend({0x21, 0x37, 0x11, 0x05, 0x02, 0x03, 0x04, 0x06, 0x07, 0x08, 0x09, 0x12, 0x13})));
     EXPECT_EQ(Tiles(scene->OwnHand(), scene->OwnHand() + 3), (Tiles{0x05, 0x37, 0x02}));
     EXPECT_EQ(scene->LeftCount(), 143 - 13 * 4);
+    // The deal's pause, then the counter panel's fade-in.
+    stage.advance(1.1);
     EXPECT_TRUE(Shown("GoldCard"));
     EXPECT_FALSE(Shown("GoldCard_2"));
+}
+
+TEST_F(XjFlow, TheRoundWindComesWithTheDealsFadeInDoubledAtShortTables) {
+    struct Case {
+        uint16_t chairs;
+        bool showRoundWind;
+        const char* picture;
+    } const cases[] = {{4, true, "majiang/fengquan1.png"}, {2, true, "majiang/fengquan2.png"}, {4, false, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.chairs) + (c.showRoundWind ? " shown" : " hidden"));
+        ASSERT_NO_FATAL_FAILURE(Build(0, c.chairs));
+        srv::Start s;
+        s.banker = 1;
+        s.magic[0] = 0x05;
+        s.roundWind = 1;
+        s.roundWindCounter = 2;
+        s.showRoundWind = c.showRoundWind;
+        ASSERT_TRUE(Feed(100, srv::gameStart(s)));
+        EXPECT_FALSE(Shown("fengquanPanel")) << "not with the dice";
+        ASSERT_TRUE(Feed(101, srv::startSend({0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x21, 0x22, 0x23, 0x24})));
+        stage.advance(0.9);
+        EXPECT_FALSE(Shown("fengquanPanel")) << "the counter panel is still fading in";
+        stage.advance(0.2);
+        EXPECT_EQ(Shown("fengquanPanel"), c.showRoundWind);
+        if (c.showRoundWind) {
+            auto* wind = dynamic_cast<gx::ui::ImageView*>(Seek("fengquan"));
+            ASSERT_NE(wind, nullptr);
+            EXPECT_EQ(wind->getTextureFile(), c.picture);
+            auto* counter = dynamic_cast<gx::ui::TextAtlas*>(Seek("fengquan_counter"));
+            ASSERT_NE(counter, nullptr);
+            EXPECT_EQ(counter->getString(), "2/" + std::to_string(c.chairs));
+        }
+    }
+}
+
+TEST_F(XjFlow, ViewsThatNeverHoldAFlowerShowTheFailPicture) {
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    srv::Snapshot p;
+    p.banker = 2;
+    p.magic[0] = 0x05;
+    p.current = 1;
+    p.leftCount = 60;
+    p.handCount = {13, 11, 13, 13};
+    p.ownHand = {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x21, 0x22, 0x23, 0x24};
+    p.outChair = 3;
+    p.outTile = 0x43;
+    p.discards = {Tiles{0x44}, Tiles{}, Tiles{}, Tiles{}};
+    p.weaves[1] = {{0x08, 0x27, 1, 3, {0x27, 0x27, 0x45, 0}}};
+    ASSERT_TRUE(Restore(104, srv::statusPlay(p)));
+    struct Case {
+        const char* name;
+        gx::Node* slot;
+        const char* picture;
+    } const cases[] = {
+        {"the current out tile", Seek("UserOperate3"), "card_mj/mjcard/fail.png"},
+        {"a weave tile", scene->WeaveSlot(1, 0, 2), "card_mj/mjcard/fail.png"},
+        {"a weave tile beside it", scene->WeaveSlot(1, 0, 0), "card_mj/mjcard/25.png"},
+        {"a discard keeps its face", scene->DiscardSlot(0, 0), "card_mj/mjcard/38.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FacePicture(c.slot), c.picture);
+    }
+    // The tile being played.
+    ASSERT_TRUE(Feed(104, srv::outCard(1, 0x46, 3)));
+    EXPECT_EQ(FacePicture(Seek("UserOperate1")), "card_mj/mjcard/fail.png");
 }
 
 TEST_F(XjFlow, BatchFlowersReplaceTheOwnFlowersAndLayThemOutAtEverySeat) {

@@ -115,6 +115,21 @@ protected:
             if (c) t.push_back(c);
         return t;
     }
+    // The tiles of a seat's laid-open hand, left to right, and the picture on a tile slot's face.
+    Tiles ShownTiles(uint16_t seat) const {
+        Tiles out;
+        for (int s = 0; s < 14; ++s) {
+            gx::Node* slot = scene->ShowSlot(seat, s);
+            gx::Node* face = slot ? TLSeekNodeByName(slot, "Card") : nullptr;
+            if (slot && slot->isVisible() && face)
+                out.push_back(mahjong::tiles::SwitchToCardData(static_cast<uint8_t>(face->getTag())));
+        }
+        return out;
+    }
+    static std::string FacePicture(gx::Node* slot) {
+        auto* face = dynamic_cast<gx::ui::ImageView*>(slot ? TLSeekNodeByName(slot, "Card") : nullptr);
+        return face ? face->getTextureFile() : "<none>";
+    }
     gx::Node* Seek(const char* name) const { return TLSeekNodeByName(scene->GetLayout(), name); }
     bool Shown(const char* name) const {
         gx::Node* n = Seek(name);

@@ -439,5 +439,52 @@ TEST_F(RirOdaz, SnapshotsBringTheMagicTileAndThePlayingTableWithoutFlowers) {
     EXPECT_EQ(Picture(TLSeekNodeByName(Find("GoldCard"), "Card")), "card_mj/mjcard/14.png");
 }
 
+
+TEST_F(RirOdaz, APlayingSnapshotKeepsItsReplaceTileChairAndStartsNoClockForIt) {
+    struct Case {
+        const char* name;
+        uint16_t current, replacing;
+        uint8_t mask;
+        uint32_t elapsedMs;
+        uint16_t clockChair; // 0xFFFF: no clock
+        int seconds;
+    } const cases[] = {
+        {"a current chair's turn", 1, mjt::kNoChair, 0, 4500, 1, 15 - 4},
+        {"a chair replacing a tile", 1, 1, 0, 4500, mjt::kNoChair, 0},
+        {"another chair replacing", 2, 3, 0, 1000, mjt::kNoChair, 0},
+        {"the turn's time spent", 1, mjt::kNoChair, 0, 15000, mjt::kNoChair, 0},
+        {"an offer without a current chair", mjt::kNoChair, mjt::kNoChair, 0x08, 3000, 0, 8 - 3},
+        {"an offer's time spent", mjt::kNoChair, mjt::kNoChair, 0x08, 8000, mjt::kNoChair, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        srv::Snapshot s;
+        s.banker = 1;
+        s.current = c.current;
+        s.flowerChair = c.replacing;
+        s.leftCount = 50;
+        s.handCount = {13, 14, 13, 13};
+        s.ownHand = {0x05, 0x11, 0x12, 0x13, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x31, 0x32};
+        s.offerMask = c.mask;
+        s.offerTile = c.mask ? 0x25 : 0;
+        s.outChair = c.mask ? 2 : mjt::kNoChair;
+        s.outTile = c.mask ? 0x25 : 0;
+        s.elapsedMs = c.elapsedMs;
+        ASSERT_NO_FATAL_FAILURE(Build(0));
+        ASSERT_TRUE(Feed(100, srv::gameConfig(10, 20, 10, 15, 8, 0)));
+        Bytes play = srv::rirOdazStatusPlay(s, 0x15);
+        ASSERT_TRUE(scene->OnSocketSubGameScene(104, false, play.data(), static_cast<uint16_t>(play.size())));
+        EXPECT_EQ(scene->FlowerChair(), c.replacing);
+        EXPECT_EQ(scene->CurrentChair(), c.current);
+        if (c.clockChair == mjt::kNoChair) {
+            EXPECT_EQ(scene->ClockId(), 0);
+        } else {
+            EXPECT_EQ(scene->ClockId(), mjt::CLOCK_TURN);
+            EXPECT_EQ(scene->ClockChair(), c.clockChair);
+            EXPECT_EQ(scene->ClockSeconds(), c.seconds);
+        }
+    }
+}
+
 } // namespace
 } // namespace mjtest

@@ -515,5 +515,106 @@ TEST_F(RiviViro, TheOwnBankerTakesItsLastTwoTilesInTheLastDealRound) {
     }
 }
 
+
+// The tiles a seat's laid-open hand shows, left to right.
+Bytes ShownTiles(const mahjong::CRiviViroMJScene& scene, uint16_t seat) {
+    Bytes out;
+    for (int s = 0; s < 14; ++s) {
+        gx::Node* slot = scene.ShowSlot(seat, s);
+        gx::Node* face = slot ? TLSeekNodeByName(slot, "Card") : nullptr;
+        if (slot && slot->isVisible() && face)
+            out.push_back(mahjong::tiles::SwitchToCardData(static_cast<uint8_t>(face->getTag())));
+    }
+    return out;
+}
+
+TEST_F(RiviViro, LaidOpenHandsAreSortedAndTheWinnersEndsWithTheWinningTile) {
+    const Bytes plain = {0x29, 0x11, 0x12, 0x13, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28, 0x15, 0x15};
+    const Bytes magic = {0x23, 0x22, 0x21, 0x05, 0x37, 0x03, 0x11, 0x11, 0x11, 0x24, 0x25, 0x26, 0x31, 0x31};
+    const Bytes loser = {0x29, 0x28, 0x27, 0x21, 0x22, 0x23, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17};
+    struct Case {
+        const char* name;
+        uint16_t sub; // 108 the win, 109 the end
+        Bytes hand;
+        uint8_t tile;
+        Bytes shown;
+    } const cases[] = {
+        {"the winning tile from the middle", 108, plain, 0x13,
+         {0x11, 0x12, 0x15, 0x15, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28, 0x29, 0x13}},
+        {"at the end, from the middle", 109, plain, 0x13,
+         {0x11, 0x12, 0x15, 0x15, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28, 0x29, 0x13}},
+        {"already last once sorted", 108, plain, 0x29,
+         {0x11, 0x12, 0x13, 0x15, 0x15, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28, 0x29}},
+        {"one of three copies goes last", 109, {0x11, 0x11, 0x11, 0x12, 0x12, 0x12, 0x13, 0x13, 0x13,
+                                                        0x14, 0x14, 0x14, 0x31, 0x31}, 0x12,
+         {0x11, 0x11, 0x11, 0x12, 0x12, 0x13, 0x13, 0x13, 0x14, 0x14, 0x14, 0x31, 0x31, 0x12}},
+        {"the magic tile sorts first and goes last", 108, magic, 0x05,
+         {0x03, 0x37, 0x11, 0x11, 0x11, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x31, 0x31, 0x05}},
+        {"a tile the hand lacks leaves it sorted", 109, plain, 0x33,
+         {0x11, 0x12, 0x13, 0x15, 0x15, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x28, 0x29}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Build(0));
+        ASSERT_NO_FATAL_FAILURE(Start(1, kHand, 0x05));
+        if (c.sub == 108) {
+            srv::YKHu h;
+            h.provider = 2;
+            h.tile = c.tile;
+            h.flags[0] = 0x01;
+            h.hands[0] = c.hand;
+            h.hands[1] = loser;
+            h.hands[2] = h.hands[3] = Bytes(13, 0x12);
+            ASSERT_TRUE(Feed(108, srv::ykHuResult(h)));
+        } else {
+            srv::YKEnd e;
+            e.winner = 0;
+            e.provider = 2;
+            e.tile = c.tile;
+            e.hands[0] = c.hand;
+            e.hands[1] = loser;
+            e.hands[2] = e.hands[3] = Bytes(13, 0x12);
+            ASSERT_TRUE(Feed(109, srv::ykGameEnd(e)));
+        }
+        EXPECT_EQ(ShownTiles(*scene, 0), c.shown);
+        EXPECT_EQ(ShownTiles(*scene, 1),
+                  (Bytes{0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x21, 0x22, 0x23, 0x27, 0x28, 0x29}));
+    }
+}
+
+TEST_F(RiviViro, TwoWinnersOfOneDiscardEachHearTheirVoicesAndAStopTakesOnlyItsChairs) {
+    const std::string hu0 = "Game/RiviViro_MJ/sound/woman/#/hu.mp3";
+    const std::string hu2 = "Game/RiviViro_MJ/sound/woman/#/qiang_gang_hu.mp3";
+    const std::string kind0 = "Game/RiviViro_MJ/sound/woman/#/qi_dui.mp3";
+    const std::string kind2 = "Game/RiviViro_MJ/sound/woman/#/fan_5.mp3";
+    struct Case {
+        const char* name;
+        int stopped; // the chair whose pending voice is stopped by its tag, -1 none
+        std::vector<std::string> voices;
+    } const cases[] = {
+        {"both hand kinds follow", -1, {hu0, hu2, kind0, kind2}},
+        {"the first winner's stopped", 0, {hu0, hu2, kind2}},
+        {"the second winner's stopped", 2, {hu0, hu2, kind0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Build(0));
+        ASSERT_NO_FATAL_FAILURE(Start(1, kHand));
+        gx::Audio::instance().clearJournal();
+        srv::YKHu h;
+        h.provider = 1;
+        h.tile = 0x21;
+        h.flags[0] = 0x101;
+        h.flags[2] = 0x09;
+        h.tai[2] = 5;
+        for (int k = 0; k < 4; ++k)
+            h.hands[k] = Bytes(k == 0 || k == 2 ? 14 : 13, 0x12);
+        ASSERT_TRUE(Feed(108, srv::ykHuResult(h)));
+        if (c.stopped >= 0) scene->stopActionByTag(mjt::TAG_HU_VOICE + c.stopped);
+        stage.advance(0.6);
+        EXPECT_EQ(Voices(), c.voices);
+    }
+}
+
 } // namespace
 } // namespace mjtest

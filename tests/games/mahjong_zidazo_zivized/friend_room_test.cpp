@@ -13,6 +13,7 @@
 #include "tests/games/mahjong_zidazo_zivized/friend_table_fixture.h"
 #include "tests/support/input.h"
 #include "tests/support/mj_zidazo_records.h"
+#include "tests/support/scratch_folder.h"
 
 namespace mjfriend {
 namespace {
@@ -139,6 +140,39 @@ TEST_F(FriendPanels, MarksFollowTheChoicesAndEveryTapClicks) {
     auto* scroll = dynamic_cast<gx::ui::ScrollView*>(Button(panel, "ScrollView_Private"));
     ASSERT_NE(scroll, nullptr);
     EXPECT_FALSE(scroll->isScrollBarEnabled());
+}
+
+
+// A panel whose layout is missing still stands, as its base layer does: the dialog gets the first choices.
+TEST_F(FriendPanels, APanelWithoutItsLayoutAnswersAsItsBaseLayerAndOffersItsFirstChoices) {
+    struct Case {
+        const char* name;
+        uint16_t kind;
+        uint32_t word1;
+    } const cases[] = {{"ZidAzo", 52, 21}, {"ZivIzed", 44, 0}};
+    std::string empty;
+    ASSERT_NO_FATAL_FAILURE(qmtest::openScratchFolder("mjpanel", empty));
+    // The resources go back to their own place whatever this test meets.
+    struct Restore {
+        std::string dir;
+        ~Restore() {
+            gx::FileUtils::instance().reset();
+            qmtest::closeScratchFolder(dir);
+        }
+    } restore{empty};
+    gx::FileUtils::instance().setResourceRoot(empty);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RulePanelLayer* panel = Open(c.kind);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->layout(), nullptr);
+        IFriendRoomModel* model = panel;
+        EXPECT_EQ(model->GetPlayerCount(), 4);
+        model->SeveFriendRoomModel();
+        EXPECT_EQ(CGlobalUnits::getInstance()->m_FriendRoomModel[0], 8u);
+        EXPECT_EQ(CGlobalUnits::getInstance()->m_FriendRoomModel[1], c.word1);
+        panel->removeFromParent();
+    }
 }
 
 class ZidAzoFriendTable : public FriendTable<mahjong::CZidAzoMJScene> {

@@ -495,5 +495,43 @@ TEST_F(ZidAzo, EveryStatusIsRestoredAsItStood) {
     }
 }
 
+
+TEST_F(ZidAzo, AHandWhoseStartNamesNoMagicTileIsPlayedToItsLuckyTiles) {
+    for (uint8_t none : {0xFF, 0x00}) {
+        SCOPED_TRACE(static_cast<int>(none));
+        ASSERT_NO_FATAL_FAILURE(StartHand(0, none));
+        EXPECT_EQ(scene->GameStatus(), mjt::GS_MJ_PLAY);
+        EXPECT_EQ(scene->MagicCard(), 0);
+        for (uint8_t tile : kHand)
+            EXPECT_FALSE(scene->GameLogic().IsMagicCard(tile)) << static_cast<int>(tile);
+        Bytes own = kHand;
+        own.push_back(0x32);
+        EXPECT_EQ(Bytes(scene->OwnHand(), scene->OwnHand() + scene->HandCount(0)), own) << "nothing sorts first";
+        // The banker discards, the next chair draws and discards the winning tile.
+        ASSERT_TRUE(Feed(104, srv::outCard(0, 0x32, 13)));
+        ASSERT_TRUE(Feed(105, zsrv::sendCard(1, zsrv::kNone, 0, 14, false, 0)));
+        ASSERT_TRUE(Feed(104, srv::outCard(1, 0x24, 3)));
+        ASSERT_NO_FATAL_FAILURE(Win());
+        EXPECT_EQ(scene->GameStatus(), mahjong::GS_MJ_LUCKY);
+        ASSERT_TRUE(Feed(121, zsrv::startLucky(50, 1, 0x11, 0)));
+        EXPECT_EQ(scene->LuckyCount(), 1);
+    }
+    // A lucky snapshot that names no magic tile is restored.
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    zsrv::StatusLucky lucky;
+    lucky.banker = 1;
+    lucky.magic = 0xFF;
+    lucky.huKind[0] = 1;
+    lucky.hands[0] = kHand;
+    lucky.hands[0].push_back(0x24);
+    lucky.luckyCount = 1;
+    lucky.lucky[0] = 0x11;
+    lucky.luckyOver = 1;
+    ASSERT_TRUE(Snapshot(mahjong::GS_MJ_LUCKY, zsrv::statusLucky(lucky)));
+    EXPECT_EQ(scene->GameStatus(), mahjong::GS_MJ_LUCKY);
+    EXPECT_EQ(scene->MagicCard(), 0);
+    EXPECT_FALSE(scene->GameLogic().IsMagicCard(0xFF));
+}
+
 } // namespace
 } // namespace mjfriend

@@ -415,5 +415,42 @@ TEST_F(ZivIzed, EveryStatusIsRestoredAsItStood) {
     }
 }
 
+
+TEST_F(ZivIzed, TwoWinnersOfOneDiscardEachHearTheirSecondVoiceAndAStopTakesOnlyItsChairs) {
+    const std::string dir = "Game/ZivIzed_MJ/sound/woman/";
+    struct Case {
+        const char* name;
+        int stopped; // the chair whose pending voice is stopped by its tag, -1 none
+        int liuliuti, lazi;
+    } const cases[] = {
+        {"both follow", -1, 1, 1},
+        {"the first winner's stopped", 0, 0, 1},
+        {"the second winner's stopped", 2, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(StartHand());
+        vsrv::HuResult h;
+        h.provider = 1;
+        h.tile = 0x24;
+        h.flags[0] = 0x1000;
+        h.huCount[0] = 20;
+        h.flags[2] = 0x0001;
+        h.huCount[2] = 500;
+        for (int k : {0, 2}) {
+            h.hands[k] = kHand;
+            h.hands[k].push_back(0x24);
+        }
+        gx::Audio::instance().clearJournal();
+        ASSERT_TRUE(Feed(108, vsrv::huResult(h)));
+        stage.advance(0.3);
+        EXPECT_EQ(Heard(dir + "hu.mp3"), 2);
+        if (c.stopped >= 0) scene->stopActionByTag(mjt::TAG_HU_VOICE + c.stopped);
+        stage.advance(0.5);
+        EXPECT_EQ(Heard(dir + "liuliuti.mp3"), c.liuliuti);
+        EXPECT_EQ(Heard(dir + "lazi.mp3"), c.lazi);
+    }
+}
+
 } // namespace
 } // namespace mjfriend
