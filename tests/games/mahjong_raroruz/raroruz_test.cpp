@@ -85,7 +85,7 @@ TEST_F(RaroRuz, SeatsForTwoThreeAndFourPlayers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.players << " players, facing " << c.facing << ", own " << c.own);
-        Build(c.own, c.players);
+        ASSERT_NO_FATAL_FAILURE(Build(c.own, c.players));
         ASSERT_TRUE(Feed(101, srv::raroRuzGameStart(0, 0x33, c.facing, 0x35)));
         for (uint16_t chair = 0; chair < 4; ++chair) {
             EXPECT_EQ(scene->SwitchViewChairID(chair), c.views[chair]) << chair;
@@ -101,7 +101,7 @@ TEST_F(RaroRuz, SeatsForTwoThreeAndFourPlayers) {
         }
     }
     // A facing chair of 0xFFFF keeps the places; the seat panels follow the own entry, not later moves.
-    Build(1, 3);
+    ASSERT_NO_FATAL_FAILURE(Build(1, 3));
     EXPECT_FALSE(Shown(scene->SeatPanel(2))) << "the empty place of the first layout, facing chair 1";
     EXPECT_TRUE(Shown(scene->SeatPanel(0)));
     EXPECT_TRUE(Shown(scene->SeatPanel(1)));
@@ -115,7 +115,7 @@ TEST_F(RaroRuz, SeatsForTwoThreeAndFourPlayers) {
 TEST_F(RaroRuz, BeforeTheOwnUserEntersNoChairHasASeatAtThree) {
     CGlobalUnits& g = *CGlobalUnits::getInstance();
     g.m_ServerConfig.wChairCount = 3;
-    Build(0, 3);
+    ASSERT_NO_FATAL_FAILURE(Build(0, 3));
     // A fresh table, its users not yet entered.
     scene->removeFromParent();
     scene = nullptr;
@@ -151,7 +151,7 @@ TEST_F(RaroRuz, WindsOfThreePlayersSkipTheEmptyWind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "facing " << c.facing << ", banker " << c.banker);
         EXPECT_EQ(mahjong::CRaroRuzMJGameLogic::GetEmptyWindPos(c.banker, c.facing, 3), c.empty);
-        Build(0, 3);
+        ASSERT_NO_FATAL_FAILURE(Build(0, 3));
         ASSERT_TRUE(Feed(101, srv::raroRuzGameStart(c.banker, c.empty, c.facing, 0x35)));
         for (uint16_t chair = 0; chair < 3; ++chair) {
             const uint16_t v = scene->SwitchViewChairID(chair);
@@ -173,13 +173,13 @@ TEST_F(RaroRuz, WindsOfThreePlayersSkipTheEmptyWind) {
         }
     }
     // An empty wind outside the winds draws no seat wind at all and numbers the chairs without a gap.
-    Build(0, 3);
+    ASSERT_NO_FATAL_FAILURE(Build(0, 3));
     ASSERT_TRUE(Feed(101, srv::raroRuzGameStart(0, 0, 1, 0x35)));
     for (uint16_t v = 0; v < 4; ++v)
         EXPECT_FALSE(Shown(Seat(v, "bankerFlag"))) << v;
     EXPECT_EQ(mahjong::CRaroRuzMJGameLogic::GetWindPos(1, 0, 0, 3), 0x33);
     // Two players: the banker east, the other west.
-    Build(0, 2);
+    ASSERT_NO_FATAL_FAILURE(Build(0, 2));
     ASSERT_TRUE(Feed(101, srv::raroRuzGameStart(1, 0, 0xFFFF, 0x35)));
     EXPECT_EQ(Picture(Seat(0, "bankerFlag")), "majiang/face_dir20.png");
     EXPECT_EQ(Picture(Seat(2, "bankerFlag")), "majiang/face_dir00.png");
@@ -188,7 +188,7 @@ TEST_F(RaroRuz, WindsOfThreePlayersSkipTheEmptyWind) {
 TEST_F(RaroRuz, TheStartNamesTheMagicTileAndTheWallCountsTheDeckOf108) {
     for (uint16_t chairs : {2, 3, 4}) {
         SCOPED_TRACE(chairs);
-        Build(0, chairs);
+        ASSERT_NO_FATAL_FAILURE(Build(0, chairs));
         Bytes own = {0x35, 0x01, 0x02, 0x03, 0x21, 0x22, 0x23, 0x35, 0x31, 0x32, 0x33, 0x34, 0x36};
         ASSERT_TRUE(Feed(101, srv::raroRuzGameStart(1, 0x33, 1, 0x35)));
         ASSERT_TRUE(Feed(102, srv::startSend(own)));
@@ -199,7 +199,7 @@ TEST_F(RaroRuz, TheStartNamesTheMagicTileAndTheWallCountsTheDeckOf108) {
                   "card_mj/mjcard/32.png");
     }
     // Shorter than 22 bytes: ignored. A facing chair off the table: refused.
-    Build(0, 3);
+    ASSERT_NO_FATAL_FAILURE(Build(0, 3));
     EXPECT_FALSE(Feed(101, Cut(srv::raroRuzGameStart(1, 0x33, 1, 0x05), 21)));
     EXPECT_FALSE(Feed(101, srv::raroRuzGameStart(1, 0x33, 3, 0x05)));
     EXPECT_EQ(scene->GameStatus(), mjt::GS_MJ_FREE);
@@ -242,8 +242,8 @@ TEST_F(RaroRuz, TheWinMarksTheWinnersSeatAndVoicesTheHandAfterTheWin) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Build(0, 4);
-        Start(1, 0x33, 1, Bytes(13, 0x11));
+        ASSERT_NO_FATAL_FAILURE(Build(0, 4));
+        ASSERT_NO_FATAL_FAILURE(Start(1, 0x33, 1, Bytes(13, 0x11)));
         gx::Audio::instance().clearJournal();
         srv::HuValues h;
         h.provider = c.provider;
@@ -268,8 +268,8 @@ TEST_F(RaroRuz, TheWinMarksTheWinnersSeatAndVoicesTheHandAfterTheWin) {
 }
 
 TEST_F(RaroRuz, EndRowsShowItemsSumsAndBadges) {
-    Build(0, 4);
-    Start(1, 0x33, 1, Bytes(13, 0x11));
+    ASSERT_NO_FATAL_FAILURE(Build(0, 4));
+    ASSERT_NO_FATAL_FAILURE(Start(1, 0x33, 1, Bytes(13, 0x11)));
     srv::RaroRuzEnd e;
     e.provider = 2;
     e.contract = 2;
@@ -308,8 +308,8 @@ TEST_F(RaroRuz, EndRowsShowItemsSumsAndBadges) {
     EXPECT_TRUE(Shown(winlose)) << "at every player count";
     EXPECT_EQ(Picture(winlose), "majiang/end_result_win.png");
     // Short or with a chair off the table: refused.
-    Build(0, 4);
-    Start(1, 0x33, 1, Bytes(13, 0x11));
+    ASSERT_NO_FATAL_FAILURE(Build(0, 4));
+    ASSERT_NO_FATAL_FAILURE(Start(1, 0x33, 1, Bytes(13, 0x11)));
     EXPECT_FALSE(Feed(109, Cut(srv::raroRuzGameEnd(e), 302)));
     e.contract = 4;
     EXPECT_FALSE(Feed(109, srv::raroRuzGameEnd(e)));
@@ -338,7 +338,7 @@ TEST_F(RaroRuz, SnapshotsBringTheSeatsAndTheMagicTile) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.status));
-        Build(0, 3);
+        ASSERT_NO_FATAL_FAILURE(Build(0, 3));
         Bytes r = c.record;
         EXPECT_FALSE(
             scene->OnSocketSubGameScene(c.status, false, r.data(), static_cast<uint16_t>(r.size() - 1)));
@@ -364,7 +364,7 @@ TEST_F(RaroRuz, SnapshotsBringTheSeatsAndTheMagicTile) {
     s.weaves[2] = {{0x08, 0x31, 1, 0}};
     s.flowers[0] = {0x43};
     s.elapsedMs = 2000;
-    Build(0, 3);
+    ASSERT_NO_FATAL_FAILURE(Build(0, 3));
     ASSERT_TRUE(Feed(100, srv::gameConfig(10, 20, 10, 15, 8, 0)));
     Bytes play = srv::raroRuzStatusPlay(s, {0x34, 2, 0x21});
     ASSERT_EQ(play.size(), sizeof(mahjong::RARORUZMJ_CMD_S_StatusPlay));
@@ -379,7 +379,7 @@ TEST_F(RaroRuz, SnapshotsBringTheSeatsAndTheMagicTile) {
     EXPECT_TRUE(scene->TouchCardEnabled());
     EXPECT_EQ(scene->ClockSeconds(), 15 - 2);
     // The free table needs four bytes.
-    Build(0, 3);
+    ASSERT_NO_FATAL_FAILURE(Build(0, 3));
     Bytes free4 = {1, 0, 0, 0};
     EXPECT_FALSE(scene->OnSocketSubGameScene(0, false, free4.data(), 3));
     EXPECT_TRUE(scene->OnSocketSubGameScene(0, false, free4.data(), 4));
@@ -424,8 +424,8 @@ TEST_F(RaroRuz, TileVoicesNumberTheirVariantsAfterTheTileAndWordsAndFlowersHaveF
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Build(0);
-        Start(0, 0x34, 1, Bytes(kRaroHand.begin(), kRaroHand.end()));
+        ASSERT_NO_FATAL_FAILURE(Build(0));
+        ASSERT_NO_FATAL_FAILURE(Start(0, 0x34, 1, Bytes(kRaroHand.begin(), kRaroHand.end())));
         SetGender(1, c.gender);
         ScriptedRandom random(c.random);
         gx::setRandomSource(&random);
@@ -450,8 +450,8 @@ TEST_F(RaroRuz, AWeaveTileOfAFlowerShowsTheFailPicture) {
     } const cases[] = {{0x37, "card_mj/mjcard/34.png"}, {0x41, "card_mj/mjcard/fail.png"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.tile));
-        Build(0);
-        Start(0, 0x34, 1, Bytes(kRaroHand.begin(), kRaroHand.end()));
+        ASSERT_NO_FATAL_FAILURE(Build(0));
+        ASSERT_NO_FATAL_FAILURE(Start(0, 0x34, 1, Bytes(kRaroHand.begin(), kRaroHand.end())));
         ASSERT_TRUE(Feed(107, srv::operateResult(1, 0, 0x08, c.tile, 0)));
         for (int k = 0; k < 3; ++k)
             EXPECT_EQ(Picture(TLSeekNodeByName(scene->WeaveSlot(1, 0, k), "Card")), c.face) << k;
@@ -467,7 +467,7 @@ TEST_F(RaroRuz, TheOwnBankerTakesItsLastTwoTilesInTheLastDealRound) {
     } const cases[] = {{0, true, 0.5f, 1}, {1, false, 0.f, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.banker);
-        Build(0);
+        ASSERT_NO_FATAL_FAILURE(Build(0));
         ASSERT_TRUE(Feed(101, srv::raroRuzGameStart(c.banker, 0x34, 1, 0x35)));
         stage.advance(3.0);
         ASSERT_TRUE(Feed(102, srv::startSend(Bytes(c.banker == 0 ? 14 : 13, 0x21))));

@@ -10,8 +10,8 @@ class XjMenu : public XjTable {
 protected:
     // Own chair 0, banker 1 discarding `tile`; magic tiles 0x05 and 0x37.
     void OfferOnDiscard(const Tiles& own, uint8_t tile, uint8_t mask) {
-        Build(0);
-        StartHand(1, own, 0x05, 0x37);
+        ASSERT_NO_FATAL_FAILURE(Build(0));
+        ASSERT_NO_FATAL_FAILURE(StartHand(1, own, 0x05, 0x37));
         ASSERT_TRUE(Feed(104, srv::outCard(1, tile, 13)));
         frame.sent.clear();
         ASSERT_TRUE(Feed(106, srv::operateNotify(1, mask, tile, 0)));
@@ -72,7 +72,7 @@ TEST_F(XjMenu, ChoicesWithMagicTilesStandingInAndTheAnswerEachSends) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        OfferOnDiscard(c.hand, c.tile, c.mask);
+        ASSERT_NO_FATAL_FAILURE(OfferOnDiscard(c.hand, c.tile, c.mask));
         ASSERT_TRUE(Shown(c.button));
         Tap(c.button);
         if (c.rows.empty()) {
@@ -104,7 +104,7 @@ TEST_F(XjMenu, ChoicesWithMagicTilesStandingInAndTheAnswerEachSends) {
 }
 
 TEST_F(XjMenu, TwoChiKindsOfFourWaysEachGiveEightButtonsWithTheirOwnAnswers) {
-    OfferOnDiscard({0x12, 0x13, 0x15, 0x05, 0x37, 0x31, 0x32, 0x33, 0x34, 0x21, 0x22, 0x23, 0x24}, 0x14, 0x06);
+    ASSERT_NO_FATAL_FAILURE(OfferOnDiscard({0x12, 0x13, 0x15, 0x05, 0x37, 0x31, 0x32, 0x33, 0x34, 0x21, 0x22, 0x23, 0x24}, 0x14, 0x06));
     Tap("BtnChi");
     const auto lists = Rows("OperateSelect", 3);
     ASSERT_EQ(lists[0].size(), 4u);
@@ -138,7 +138,7 @@ TEST_F(XjMenu, TwoChiKindsOfFourWaysEachGiveEightButtonsWithTheirOwnAnswers) {
 }
 
 TEST_F(XjMenu, PassingAnswersADiscardOnlyAndHuSendsNoTiles) {
-    OfferOnDiscard({0x15, 0x15, 0x31, 0x32, 0x33, 0x34, 0x36, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26}, 0x15, 0x88);
+    ASSERT_NO_FATAL_FAILURE(OfferOnDiscard({0x15, 0x15, 0x31, 0x32, 0x33, 0x34, 0x36, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26}, 0x15, 0x88));
     Tap("BtnNull");
     EXPECT_EQ(LastAnswer(), (Bytes{255, 0, 0, 0, 0, 0, 0}));
     EXPECT_FALSE(Shown("PanelOperateNotify"));
@@ -147,8 +147,8 @@ TEST_F(XjMenu, PassingAnswersADiscardOnlyAndHuSendsNoTiles) {
     EXPECT_EQ(LastAnswer(), (Bytes{255, 0x80, 0, 0, 0, 0, 0}));
 
     // On the own turn the pass only closes the menu.
-    Build(0);
-    StartHand(0, {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x21, 0x22, 0x23, 0x24, 0x24}, 0x05, 0x37, 0x80);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(StartHand(0, {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x21, 0x22, 0x23, 0x24, 0x24}, 0x05, 0x37, 0x80));
     ASSERT_TRUE(Shown("BtnHu"));
     frame.sent.clear();
     Tap("BtnNull");
@@ -162,9 +162,9 @@ TEST_F(XjMenu, PassingAnswersADiscardOnlyAndHuSendsNoTiles) {
 }
 
 TEST_F(XjMenu, OwnGangsWithMagicTilesAreListedThreeAList) {
-    Build(0);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
     // Three magic tiles make a gang of every tile held: eleven ways at the own turn, three a list.
-    StartHand(0, {0x21, 0x21, 0x21, 0x13, 0x05, 0x37, 0x37, 0x31, 0x32, 0x33, 0x34, 0x25, 0x26, 0x27}, 0x05, 0x37, 0x10);
+    ASSERT_NO_FATAL_FAILURE(StartHand(0, {0x21, 0x21, 0x21, 0x13, 0x05, 0x37, 0x37, 0x31, 0x32, 0x33, 0x34, 0x25, 0x26, 0x27}, 0x05, 0x37, 0x10));
     Tap("BtnGang");
     const auto lists = Rows("OperateSelectGang", 4);
     std::vector<int> counts;
@@ -178,8 +178,8 @@ TEST_F(XjMenu, OwnGangsWithMagicTilesAreListedThreeAList) {
 }
 
 TEST_F(XjMenu, RecyclingAMagicTileOutOfAPengForTheRealTile) {
-    Build(0);
-    StartHand(1, {0x05, 0x13, 0x13, 0x21, 0x22, 0x23, 0x31, 0x31, 0x31, 0x33, 0x34, 0x36, 0x36}, 0x05, 0x37);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(StartHand(1, {0x05, 0x13, 0x13, 0x21, 0x22, 0x23, 0x31, 0x31, 0x31, 0x33, 0x34, 0x36, 0x36}, 0x05, 0x37));
     ASSERT_TRUE(Feed(104, srv::outCard(1, 0x13, 13)));
     ASSERT_TRUE(Feed(107, srv::operateResult(0, 1, 0x08, 0, {0x13, 0x13, 0x05, 0})));
     ASSERT_TRUE(Feed(104, srv::outCard(0, 0x33, 10)));
@@ -234,8 +234,8 @@ TEST_F(XjMenu, RecyclingAMagicTileOutOfAPengForTheRealTile) {
 }
 
 TEST_F(XjMenu, AnotherPlayersRecycleRedrawsOnlyThatPlayersWeavesAndCount) {
-    Build(0);
-    StartHand(1, {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x21, 0x22, 0x23, 0x24}, 0x05, 0x37);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(StartHand(1, {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x21, 0x22, 0x23, 0x24}, 0x05, 0x37));
     ASSERT_TRUE(Feed(104, srv::outCard(1, 0x27, 13)));
     ASSERT_TRUE(Feed(107, srv::operateResult(2, 1, 0x01, 0, {0x27, 0x37, 0x29, 0})));
     const Tiles own = OwnHand();
@@ -254,9 +254,9 @@ namespace xjtest {
 namespace {
 
 TEST_F(XjMenu, ARecycledTileInTheMiddleOfTheHandIsSortedAmongTheFirstTiles) {
-    Build(0);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
     // The real tile 0x13 stands early in the hand; the drawn tile is 0x39-free 0x34.
-    StartHand(0, {0x13, 0x21, 0x22, 0x23, 0x31, 0x31, 0x31, 0x36, 0x36, 0x11, 0x11, 0x12, 0x13, 0x34}, 0x05, 0x37);
+    ASSERT_NO_FATAL_FAILURE(StartHand(0, {0x13, 0x21, 0x22, 0x23, 0x31, 0x31, 0x31, 0x36, 0x36, 0x11, 0x11, 0x12, 0x13, 0x34}, 0x05, 0x37));
     // A peng (0x13, 0x13, magic) is restored from a snapshot to keep the hand as it stands.
     srv::Snapshot s;
     s.banker = 0;

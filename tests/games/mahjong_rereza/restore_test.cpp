@@ -32,7 +32,7 @@ TEST_F(XjRestore, EachStatusComesBackAsItStoodWithItsAcknowledgement) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.status) << " done " << c.done << " looker " << c.looker);
-        Build(1);
+        ASSERT_NO_FATAL_FAILURE(Build(1));
         frame.lookon = c.looker;
         srv::Snapshot s = Base();
         s.done = c.done;
@@ -54,7 +54,7 @@ TEST_F(XjRestore, EachStatusComesBackAsItStoodWithItsAcknowledgement) {
 }
 
 TEST_F(XjRestore, FlowersAndPlayAsTheyStood) {
-    Build(0);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
     srv::Snapshot f = Base();
     f.flowerChair = 3;
     f.leftCount = 90;
@@ -117,8 +117,8 @@ TEST_F(XjRestore, FlowersAndPlayAsTheyStood) {
 }
 
 TEST_F(XjRestore, ShortAndUnsoundSnapshotsAreRefusedAndChangeNothing) {
-    Build(0);
-    StartHand(1, {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x21, 0x22, 0x23, 0x24});
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(StartHand(1, {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x21, 0x22, 0x23, 0x24}));
     const Tiles hand = OwnHand();
     srv::Snapshot s = Base();
     s.ownHand = hand;
@@ -148,7 +148,7 @@ TEST_F(XjRestore, ShortAndUnsoundSnapshotsAreRefusedAndChangeNothing) {
     ASSERT_TRUE(Restore(0, srv::statusFree(6, true, false)));
     EXPECT_EQ(scene->BaseScore(), 6);
     EXPECT_TRUE(Shown("TextBaseScore"));
-    Build(0, 4, US_READY);
+    ASSERT_NO_FATAL_FAILURE(Build(0, 4, US_READY));
     ASSERT_TRUE(Restore(0, srv::statusFree(6, true, false)));
     EXPECT_EQ(scene->ClockId(), 0);
 }

@@ -32,7 +32,7 @@ TEST(XjLayout, TheTableLayoutHoldsEveryNameTheTableLooksUp) {
 class XjFlow : public XjTable {};
 
 TEST_F(XjFlow, AStartSetsBothMagicTilesAndThrowsTwiceBeforeTheDiceDone) {
-    Build(1);
+    ASSERT_NO_FATAL_FAILURE(Build(1));
     srv::Start s;
     s.banker = 2;
     s.magic[0] = 0x05;
@@ -127,8 +127,8 @@ TEST_F(XjFlow, ViewsThatNeverHoldAFlowerShowTheFailPicture) {
 }
 
 TEST_F(XjFlow, BatchFlowersReplaceTheOwnFlowersAndLayThemOutAtEverySeat) {
-    Build(0);
-    StartHand(1, {0x41, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x45, 0x19, 0x21, 0x22, 0x23});
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(StartHand(1, {0x41, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x45, 0x19, 0x21, 0x22, 0x23}));
     const uint8_t left = scene->LeftCount();
     // The own two flowers go; the two new tiles come at the end.
     ASSERT_TRUE(Feed(102, srv::replaceCard(0, {0x31, 0x32}, {0x41, 0x45})));
@@ -168,8 +168,8 @@ TEST_F(XjFlow, BatchFlowersReplaceTheOwnFlowersAndLayThemOutAtEverySeat) {
 }
 
 TEST_F(XjFlow, ADrawnFlowerChangesNoCountStartsNoClockAndLeavesTouch) {
-    Build(0);
-    StartHand(0, {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x21, 0x22, 0x23, 0x24, 0x25});
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(StartHand(0, {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x21, 0x22, 0x23, 0x24, 0x25}));
     ASSERT_TRUE(Feed(104, srv::outCard(0, 0x25, 13)));
     stage.advance(1.0);
     ASSERT_TRUE(Feed(105, srv::sendCard(1, 0x27, 0, 0)));
@@ -199,8 +199,8 @@ TEST_F(XjFlow, ADrawnFlowerChangesNoCountStartsNoClockAndLeavesTouch) {
 }
 
 TEST_F(XjFlow, WeavesKeepTheirOwnTilesAndTakeThemFromTheHand) {
-    Build(0);
-    StartHand(1, {0x05, 0x13, 0x13, 0x21, 0x22, 0x15, 0x16, 0x17, 0x31, 0x31, 0x31, 0x33, 0x34}, 0x05, 0x37);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(StartHand(1, {0x05, 0x13, 0x13, 0x21, 0x22, 0x15, 0x16, 0x17, 0x31, 0x31, 0x31, 0x33, 0x34}, 0x05, 0x37));
     // A peng of 0x15 with a magic 0x05 standing in, then a discard; another chair's exposed gang.
     ASSERT_TRUE(Feed(104, srv::outCard(1, 0x13, 13)));
     ASSERT_TRUE(Feed(107, srv::operateResult(0, 1, 0x08, 0, {0x13, 0x13, 0x05, 0})));
@@ -245,8 +245,8 @@ TEST_F(XjFlow, WeavesKeepTheirOwnTilesAndTakeThemFromTheHand) {
 }
 
 TEST_F(XjFlow, TheOwnPlayClockRunningOutAsksForTheTrusteeAndTheReadyClockLeaves) {
-    Build(0);
-    StartHand(0, {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x21, 0x22, 0x23, 0x24, 0x25}, 0xFF, 0xFF, 0x10);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(StartHand(0, {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x21, 0x22, 0x23, 0x24, 0x25}, 0xFF, 0xFF, 0x10));
     EXPECT_EQ(scene->ClockId(), 202);
     EXPECT_EQ(scene->ClockSeconds(), 15);
     stage.advance(15.5);
@@ -265,7 +265,7 @@ TEST_F(XjFlow, TheOwnPlayClockRunningOutAsksForTheTrusteeAndTheReadyClockLeaves)
     EXPECT_FALSE(scene->OwnTrustee());
 
     // The free table's ready clock is 200 and leaves the table at its end.
-    Build(0, 4, US_SIT);
+    ASSERT_NO_FATAL_FAILURE(Build(0, 4, US_SIT));
     ASSERT_TRUE(Feed(120, srv::gameConfig(5, 3, 15, 10, 0)));
     ASSERT_TRUE(Restore(0, srv::statusFree(5, true, false)));
     EXPECT_EQ(scene->ClockId(), 200);
@@ -276,8 +276,8 @@ TEST_F(XjFlow, TheOwnPlayClockRunningOutAsksForTheTrusteeAndTheReadyClockLeaves)
 }
 
 TEST_F(XjFlow, DiagnosticLinesGoToTheLog) {
-    Build(0);
-    StartHand(1, {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x21, 0x22, 0x23, 0x24});
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(StartHand(1, {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x21, 0x22, 0x23, 0x24}));
     // A concealed gang out of turn leaves another chair a count that cannot stand.
     ASSERT_TRUE(Feed(107, srv::operateResult(2, 2, 0x10, 0, {0x29, 0x29, 0x29, 0x29})));
     const std::string log = Log();
@@ -299,8 +299,8 @@ TEST_F(XjFlow, AWeaveMagicTileTheClearedHighlightLeavesUntintedIsLogged) {
         "iTagIndex=[6] *******************";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.provider);
-        Build(0);
-        StartHand(3, {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x21, 0x22, 0x23, 0x24}, 0x05);
+        ASSERT_NO_FATAL_FAILURE(Build(0));
+        ASSERT_NO_FATAL_FAILURE(StartHand(3, {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x21, 0x22, 0x23, 0x24}, 0x05));
         ASSERT_TRUE(Feed(107, srv::operateResult(1, c.provider, 0x01, 0, {0x04, 0x05, 0x06, 0})));
         const size_t before = Log().size();
         scene->UpdateSameCardUI(0);
@@ -317,7 +317,7 @@ TEST_F(XjFlow, TheOwnBankerTakesItsLastTwoTilesInTheLastDealRound) {
     } const cases[] = {{0, true, 0.5f, 1}, {1, false, 0.f, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.banker);
-        Build(0);
+        ASSERT_NO_FATAL_FAILURE(Build(0));
         ASSERT_TRUE(Feed(120, srv::gameConfig(5, 12, 15, 10, 0)));
         srv::Start s;
         s.banker = c.banker;

@@ -80,7 +80,7 @@ TEST_F(RirOdaz, TheMagicTileOfTheStartSortsTheHandAndShowsInTheCounterPanel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.magic));
-        Build(0);
+        ASSERT_NO_FATAL_FAILURE(Build(0));
         ASSERT_TRUE(Feed(100, srv::gameConfig(10, 20, 10, 15, 8, 0)));
         ASSERT_TRUE(Feed(101, srv::rirOdazGameStart(1, c.magic)));
         ASSERT_TRUE(Feed(102, srv::startSend(kHand)));
@@ -97,15 +97,15 @@ TEST_F(RirOdaz, TheMagicTileOfTheStartSortsTheHandAndShowsInTheCounterPanel) {
 
 TEST_F(RirOdaz, TheWallAfterTheDealCountsTheDeckOf136) {
     for (uint16_t chairs : {2, 3, 4}) {
-        Build(0, chairs);
-        Start(0, Bytes(14, 0x11), 0x05);
+        ASSERT_NO_FATAL_FAILURE(Build(0, chairs));
+        ASSERT_NO_FATAL_FAILURE(Start(0, Bytes(14, 0x11), 0x05));
         EXPECT_EQ(scene->LeftCount(), 136 - 13 * chairs - 1) << chairs;
     }
 }
 
 TEST_F(RirOdaz, FlowersTheServerSendsAreKeptButNeitherShownNorVoiced) {
-    Build(0);
-    Start(1, kHand, 0x05);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(Start(1, kHand, 0x05));
     ASSERT_TRUE(Feed(104, srv::outCard(1, 0x29, 0)));
     const uint8_t left = scene->LeftCount();
     gx::Audio::instance().clearJournal();
@@ -120,8 +120,8 @@ TEST_F(RirOdaz, FlowersTheServerSendsAreKeptButNeitherShownNorVoiced) {
 }
 
 TEST_F(RirOdaz, TheMenuOpensForANamedChairAndThePassAnswersOnlyADiscard) {
-    Build(0);
-    Start(1, kHand, 0x05);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(Start(1, kHand, 0x05));
     // An offer of no tile opens while the notify names a chair, and closes without one.
     ASSERT_TRUE(Feed(106, srv::operateNotify(0, 0x10, 0, 0)));
     EXPECT_TRUE(Shown(Find("PanelOperateNotify")));
@@ -157,8 +157,8 @@ TEST_F(RirOdaz, TheWinRecordLaysHandsOpenAndPicksItsVoiceAtOnce) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Build(0);
-        Start(1, kHand, 0x05);
+        ASSERT_NO_FATAL_FAILURE(Build(0));
+        ASSERT_NO_FATAL_FAILURE(Start(1, kHand, 0x05));
         gx::Audio::instance().clearJournal();
         srv::HuValues h;
         h.provider = 1;
@@ -199,8 +199,8 @@ TEST_F(RirOdaz, TileVoicesStopAtTheWhiteDragonAndEveryGangSaysGang) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Build(0);
-        Start(1, kHand, 0x05);
+        ASSERT_NO_FATAL_FAILURE(Build(0));
+        ASSERT_NO_FATAL_FAILURE(Start(1, kHand, 0x05));
         ScriptedRandom random(c.random);
         gx::setRandomSource(&random);
         gx::Audio::instance().clearJournal();
@@ -220,7 +220,7 @@ TEST_F(RirOdaz, TileVoicesStopAtTheWhiteDragonAndEveryGangSaysGang) {
 }
 
 TEST_F(RirOdaz, TheStartOfPlayReadsNoFlowers) {
-    Build(0);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
     ASSERT_TRUE(Feed(100, srv::gameConfig(10, 20, 10, 15, 8, 0)));
     ASSERT_TRUE(Feed(101, srv::rirOdazGameStart(1, 0x05)));
     ASSERT_TRUE(Feed(102, srv::startSend(kHand)));
@@ -239,7 +239,7 @@ TEST_F(RirOdaz, TheStartOfPlayReadsNoFlowers) {
     const size_t read = offsetof(mjt::MJ_CMD_S_StartOut, flowerCount);
     for (size_t size : {read, read - 1}) {
         SCOPED_TRACE(size);
-        Build(0);
+        ASSERT_NO_FATAL_FAILURE(Build(0));
         ASSERT_TRUE(Feed(100, srv::gameConfig(10, 20, 10, 15, 8, 0)));
         ASSERT_TRUE(Feed(101, srv::rirOdazGameStart(1, 0x05)));
         ASSERT_TRUE(Feed(102, srv::startSend(kHand)));
@@ -266,8 +266,8 @@ TEST_F(RirOdaz, RecordsShorterThanTheirLayoutsAreRefusedAndChangeNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sub);
-        Build(0);
-        Start(1, kHand, 0x07);
+        ASSERT_NO_FATAL_FAILURE(Build(0));
+        ASSERT_NO_FATAL_FAILURE(Start(1, kHand, 0x07));
         EXPECT_FALSE(Feed(c.sub, c.record));
         EXPECT_EQ(scene->GameStatus(), mjt::GS_MJ_PLAY);
         EXPECT_EQ(scene->HuFlags(0), 0u);
@@ -275,8 +275,8 @@ TEST_F(RirOdaz, RecordsShorterThanTheirLayoutsAreRefusedAndChangeNothing) {
         EXPECT_FALSE(Shown(scene->ResultPanel()));
     }
     // A providing chair off the table.
-    Build(0, 3);
-    Start(1, Bytes(13, 0x11), 0x07);
+    ASSERT_NO_FATAL_FAILURE(Build(0, 3));
+    ASSERT_NO_FATAL_FAILURE(Start(1, Bytes(13, 0x11), 0x07));
     e.provider = 3;
     EXPECT_FALSE(Feed(109, srv::rirOdazGameEnd(e)));
     EXPECT_EQ(scene->GameStatus(), mjt::GS_MJ_PLAY);
@@ -285,8 +285,8 @@ TEST_F(RirOdaz, RecordsShorterThanTheirLayoutsAreRefusedAndChangeNothing) {
 class RirOdazEnd : public RirOdaz {
 protected:
     void End(const srv::RirOdazEnd& e) {
-        Build(0);
-        Start(1, kHand, 0x05);
+        ASSERT_NO_FATAL_FAILURE(Build(0));
+        ASSERT_NO_FATAL_FAILURE(Start(1, kHand, 0x05));
         ASSERT_TRUE(Feed(109, srv::rirOdazGameEnd(e)));
     }
     static srv::RirOdazEnd Hands(srv::RirOdazEnd e) {
@@ -342,7 +342,7 @@ TEST_F(RirOdazEnd, BadgesMarkWinnersTheDiscarderAndTheContractingChair) {
         e.tile = 0x12;
         for (int k = 0; k < 4; ++k)
             e.flags[k] = c.flags[k];
-        End(Hands(e));
+        ASSERT_NO_FATAL_FAILURE(End(Hands(e)));
         EXPECT_EQ(Shown(TLSeekNodeByName(scene->ResultPanel(), "liuju")), c.endKind == 1);
         for (int chair = 0; chair < 4; ++chair) {
             const int u = rowOf[chair];
@@ -374,7 +374,7 @@ TEST_F(RirOdazEnd, TaiAndHuItemsWithTheCappedSum) {
     e.huTotal[2] = 40;
     e.huItems[2][6] = 40;
     e.huItems[3][0] = 5; // items without a total stay hidden
-    End(Hands(e));
+    ASSERT_NO_FATAL_FAILURE(End(Hands(e)));
     EXPECT_EQ(Text(Row(1, "TaiCount")), "台项21台 台项53台 ");
     EXPECT_EQ(Text(Row(1, "TotalHuCount")), "胡项110 胡项420 (合计100胡 封顶)");
     EXPECT_EQ(Text(Row(3, "TotalHuCount")), "胡项740 (合计40胡)");
@@ -397,7 +397,7 @@ TEST_F(RirOdaz, SnapshotsBringTheMagicTileAndThePlayingTableWithoutFlowers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.status));
-        Build(0);
+        ASSERT_NO_FATAL_FAILURE(Build(0));
         Bytes copy = c.record;
         ASSERT_TRUE(
             scene->OnSocketSubGameScene(c.status, false, copy.data(), static_cast<uint16_t>(copy.size())));
@@ -415,7 +415,7 @@ TEST_F(RirOdaz, SnapshotsBringTheMagicTileAndThePlayingTableWithoutFlowers) {
     s.tai = 3;
     s.elapsedMs = 4500;
     s.trustee = {0, 0, 1, 0};
-    Build(0);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
     ASSERT_TRUE(Feed(100, srv::gameConfig(10, 20, 10, 15, 8, 0)));
     Bytes play = srv::rirOdazStatusPlay(s, 0x15);
     ASSERT_EQ(play.size(), mahjong::kRirOdazStatusPlaySize);

@@ -64,10 +64,10 @@ protected:
 };
 
 TEST_F(RiviViro, PlayRunsInStatus103WithTaiCountsOnTheOffers) {
-    Build(0);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
     Bytes own = kHand;
     own.push_back(0x03); // the banker's 14th tile stays last
-    Start(0, own, 0x05, 0x80, 4);
+    ASSERT_NO_FATAL_FAILURE(Start(0, own, 0x05, 0x80, 4));
     EXPECT_EQ(scene->GameStatus(), mahjong::GS_YK_PLAY);
     EXPECT_EQ(Bytes(scene->OwnHand(), scene->OwnHand() + 5), (Bytes{0x05, 0x03, 0x37, 0x07, 0x11}));
     EXPECT_EQ(scene->OwnHand()[13], 0x03);
@@ -93,8 +93,8 @@ TEST_F(RiviViro, PlayRunsInStatus103WithTaiCountsOnTheOffers) {
 }
 
 TEST_F(RiviViro, AnOfferLeavesTheTurnWhereItIsAndAPengMayBeFollowedByAGang) {
-    Build(0);
-    Start(1, kHand);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(Start(1, kHand));
     ASSERT_TRUE(Feed(104, srv::outCard(1, 0x21, 0)));
     ASSERT_EQ(scene->CurrentChair(), mjt::kNoChair);
     // A 5-byte offer: the resume chair does not become current.
@@ -122,8 +122,8 @@ TEST_F(RiviViro, AnOfferLeavesTheTurnWhereItIsAndAPengMayBeFollowedByAGang) {
 }
 
 TEST_F(RiviViro, TheContractingTipAndSubsOfOtherGamesChangeNothing) {
-    Build(0);
-    Start(1, kHand);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(Start(1, kHand));
     const uint8_t left = scene->LeftCount();
     const Bytes hand = OwnHand();
     EXPECT_EQ(scene->ChengBaoTip(), 0);
@@ -162,8 +162,8 @@ TEST_F(RiviViro, RecordsShorterThanTheirLayoutsAreRefusedAndChangeNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sub);
-        Build(0);
-        Start(1, kHand);
+        ASSERT_NO_FATAL_FAILURE(Build(0));
+        ASSERT_NO_FATAL_FAILURE(Start(1, kHand));
         ASSERT_TRUE(Feed(104, srv::outCard(1, 0x21, 0)));
         EXPECT_FALSE(Feed(c.sub, c.record));
         EXPECT_EQ(scene->GameStatus(), mahjong::GS_YK_PLAY);
@@ -174,7 +174,7 @@ TEST_F(RiviViro, RecordsShorterThanTheirLayoutsAreRefusedAndChangeNothing) {
         EXPECT_FALSE(Shown(scene->ResultPanel()));
     }
     // The start of play needs the own hand's bytes.
-    Build(0);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
     ASSERT_TRUE(Feed(101, srv::ykGameStart(1, 0x05)));
     EXPECT_FALSE(Feed(103, Cut(srv::ykStartOut(1, 0, 0, {13, 14, 13, 13}, kHand), 20)));
     EXPECT_EQ(scene->GameStatus(), mjt::GS_MJ_DICE);
@@ -215,8 +215,8 @@ TEST_F(RiviViro, TheWinPlaysTheHuVoiceThenTheHandKindAfterHalfASecond) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Build(0);
-        Start(1, kHand);
+        ASSERT_NO_FATAL_FAILURE(Build(0));
+        ASSERT_NO_FATAL_FAILURE(Start(1, kHand));
         gx::Audio::instance().clearJournal();
         srv::YKHu h;
         h.provider = c.provider;
@@ -236,8 +236,8 @@ TEST_F(RiviViro, TheWinPlaysTheHuVoiceThenTheHandKindAfterHalfASecond) {
 class RiviViroEnd : public RiviViro {
 protected:
     void End(uint16_t chairs, srv::YKEnd e) {
-        Build(0, chairs);
-        Start(1, Bytes(13, 0x11));
+        ASSERT_NO_FATAL_FAILURE(Build(0, chairs));
+        ASSERT_NO_FATAL_FAILURE(Start(1, Bytes(13, 0x11)));
         for (int c = 0; c < chairs; ++c)
             e.hands[c] = Bytes(c == e.winner ? 14 : 13, 0x12);
         gx::Audio::instance().clearJournal();
@@ -284,7 +284,7 @@ TEST_F(RiviViroEnd, BadgesMarkTheWinnerAndTheDiscarderOrTheContractingChair) {
         e.provider = c.provider;
         e.contract = c.contract;
         e.tile = 0x12;
-        End(4, e);
+        ASSERT_NO_FATAL_FAILURE(End(4, e));
         EXPECT_EQ(Shown(TLSeekNodeByName(scene->ResultPanel(), "liuju")), c.endKind == 1);
         for (int chair = 0; chair < 4; ++chair) {
             const int u = rowOf[chair];
@@ -314,7 +314,7 @@ TEST_F(RiviViroEnd, TaiItemsAreCappedAtEight) {
     e.totalTai[2] = 5;
     e.items[2][15] = 5;
     e.totalTai[3] = 9; // not shown without its flag
-    End(4, e);
+    ASSERT_NO_FATAL_FAILURE(End(4, e));
     EXPECT_EQ(Text(Row(1, "TaiCount")), "台项34 台项57 (封顶8) ");
     EXPECT_EQ(Text(Row(1, "TotalHuCount")), "8台");
     EXPECT_EQ(Text(Row(3, "TaiCount")), "台项165 ");
@@ -336,7 +336,7 @@ TEST_F(RiviViroEnd, ShortTablesUseTheTwoSeatPanelsAndTheirWinds) {
         e.winner = 1;
         e.provider = 0;
         e.tile = 0x12;
-        End(c.chairs, e);
+        ASSERT_NO_FATAL_FAILURE(End(c.chairs, e));
         EXPECT_EQ(scene->ResultPanel()->getName(), "ResultPanel_2");
         gx::Node* winlose = TLSeekNodeByName(scene->ResultPanel(), "winlose");
         EXPECT_TRUE(Shown(winlose));
@@ -345,7 +345,7 @@ TEST_F(RiviViroEnd, ShortTablesUseTheTwoSeatPanelsAndTheirWinds) {
             EXPECT_EQ(Picture(Row(static_cast<int>(u), "wind")), c.winds[u]) << u;
     }
     // The third player sits at the top; the piles are the wide ones.
-    Build(0, 3);
+    ASSERT_NO_FATAL_FAILURE(Build(0, 3));
     EXPECT_EQ(scene->SwitchViewChairID(1), 1);
     EXPECT_EQ(scene->SwitchViewChairID(2), 2);
     EXPECT_NE(scene->DiscardSlot(2, 45), nullptr);
@@ -357,7 +357,7 @@ TEST_F(RiviViro, SnapshotsBringTheMagicTileAndThePlayingTableIn103) {
     s.ownHand = {0x05, 0x11, 0x12, 0x13, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x31, 0x32};
     for (uint8_t status : {101, 102}) {
         SCOPED_TRACE(static_cast<int>(status));
-        Build(0);
+        ASSERT_NO_FATAL_FAILURE(Build(0));
         Bytes r = status == 101 ? srv::ykStatusDice(s, 0x15) : srv::ykStatusDeal(s, 0x15);
         ASSERT_TRUE(scene->OnSocketSubGameScene(status, false, r.data(), static_cast<uint16_t>(r.size())));
         EXPECT_EQ(scene->MagicByte(), 0x15);
@@ -375,7 +375,7 @@ TEST_F(RiviViro, SnapshotsBringTheMagicTileAndThePlayingTableIn103) {
     s.tai = 2;
     s.elapsedMs = 3200;
     s.trustee = {0, 1, 0, 0};
-    Build(0);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
     ASSERT_TRUE(Feed(100, srv::gameConfig(10, 20, 10, 15, 8, 0)));
     Bytes play = srv::ykStatusPlay(s, 0x15, 1);
     ASSERT_EQ(play.size(), mahjong::kRiviViroStatusPlaySize);
@@ -443,8 +443,8 @@ TEST_F(RiviViroVoices, TilesAndWordsSpeakFromARandomVoiceSet) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Build(0);
-        Start(3, kHand);
+        ASSERT_NO_FATAL_FAILURE(Build(0));
+        ASSERT_NO_FATAL_FAILURE(Start(3, kHand));
         CGlobalUnits::getInstance()->m_RoomUserMap[2000 + c.chair].cbGender = c.gender;
         ScriptedRandom random({c.random});
         gx::setRandomSource(&random);
@@ -456,8 +456,8 @@ TEST_F(RiviViroVoices, TilesAndWordsSpeakFromARandomVoiceSet) {
 }
 
 TEST_F(RiviViroVoices, TheHuWordIsSilentAndTheDiscarderKeepsItsTileWhereItStands) {
-    Build(0);
-    Start(1, kHand);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(Start(1, kHand));
     ASSERT_TRUE(Feed(105, srv::ykSendCard(2, 0, 14, 0, 0)));
     ASSERT_TRUE(Feed(104, srv::outCard(2, 0x41, 3)));
     gx::Node* display = Find("UserOperate2");
@@ -487,8 +487,8 @@ TEST_F(RiviViroVoices, TheHuWordIsSilentAndTheDiscarderKeepsItsTileWhereItStands
 }
 
 TEST_F(RiviViro, TheOwnDiscardLeavesTheHandSortedMagicFirst) {
-    Build(0);
-    Start(1, kHand, 0x05);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(Start(1, kHand, 0x05));
     ASSERT_TRUE(Feed(104, srv::outCard(1, 0x29, 0)));
     ASSERT_TRUE(Feed(105, srv::ykSendCard(0, 0x05, 14, 0, 0)));
     ASSERT_TRUE(Feed(104, srv::outCard(0, 0x25, 12)));
@@ -506,7 +506,7 @@ TEST_F(RiviViro, TheOwnBankerTakesItsLastTwoTilesInTheLastDealRound) {
     } const cases[] = {{0, true, 0.5f, 1}, {2, false, 0.f, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.banker);
-        Build(0);
+        ASSERT_NO_FATAL_FAILURE(Build(0));
         ASSERT_TRUE(Feed(101, srv::ykGameStart(c.banker, 0x05)));
         stage.advance(3.0);
         ASSERT_TRUE(Feed(102, srv::startSend(Bytes(c.banker == 0 ? 14 : 13, 0x21))));

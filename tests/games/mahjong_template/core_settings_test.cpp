@@ -19,13 +19,18 @@ public:
 
 class MJCoreSettings : public MJTable {
 protected:
-    // A table of the variant at a three-player room, the own chair 0.
+    // A table of the variant at a three-player room, the own chair 0; null (the test failed) when no table
+    // could be made.
     VariantTable* Variant3(mjcore::SeatRule rule, bool wideUnlessFour) {
         Build(0, 3);
+        if (HasFatalFailure()) return nullptr;
         auto* t = new VariantTable(Variant(rule, wideUnlessFour), 3);
         t->setGameFrameUISink(&frame);
-        EXPECT_TRUE(t->init());
         t->autorelease();
+        if (!t->init()) {
+            ADD_FAILURE() << "the variant table was not made";
+            return nullptr;
+        }
         stage.scene()->addChild(t);
         for (uint16_t c = 0; c < 3; ++c)
             t->EventUserEnter(c);
@@ -47,6 +52,7 @@ TEST_F(MJCoreSettings, TheSeatRuleAndTheWidePilesFollowTheSettings) {
     };
     for (const Case& c : cases) {
         VariantTable* t = Variant3(c.rule, c.wideUnlessFour);
+        ASSERT_NE(t, nullptr) << c.name;
         EXPECT_EQ(t->SwitchViewChairID(2), c.thirdSeat) << c.name;
         EXPECT_EQ(t->SwitchViewIDToChairID(c.thirdSeat), 2) << c.name;
         EXPECT_EQ(t->SwitchViewChairID(1), 1) << c.name;

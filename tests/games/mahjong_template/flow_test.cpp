@@ -15,7 +15,7 @@ using mjt::GS_MJ_PLAY;
 const Bytes kDeal13 = {0x29, 0x11, 0x12, 0x13, 0x15, 0x15, 0x21, 0x22, 0x23, 0x31, 0x31, 0x31, 0x05};
 
 TEST_F(MJTable, TheFactoryBuildsTheTableAndTheOwnChairComesFromTheUsers) {
-    Build(2);
+    ASSERT_NO_FATAL_FAILURE(Build(2));
     EXPECT_EQ(scene->Settings().kind, 51);
     EXPECT_EQ(scene->PlayerCount(), 4);
     EXPECT_EQ(scene->MyChair(), 2);
@@ -38,7 +38,7 @@ TEST_F(MJTable, SeatsFollowThePlayerCount) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chairs);
-        Build(c.me, c.chairs);
+        ASSERT_NO_FATAL_FAILURE(Build(c.me, c.chairs));
         for (uint16_t chair = 0; chair < c.chairs; ++chair) {
             EXPECT_EQ(scene->SwitchViewChairID(chair), c.seats[chair]);
             EXPECT_EQ(scene->SwitchViewIDToChairID(c.seats[chair]), chair);
@@ -51,7 +51,7 @@ TEST_F(MJTable, SeatsFollowThePlayerCount) {
 TEST_F(MJTable, DiceEndWithTheDiceDoneMessageOnceOrTwiceThrown) {
     for (bool two : {false, true}) {
         SCOPED_TRACE(two);
-        Build(0);
+        ASSERT_NO_FATAL_FAILURE(Build(0));
         ASSERT_TRUE(Feed(101, srv::gameStart(5, two, 1, 3, {1, 2, 3, 4}, 1, 2)));
         EXPECT_EQ(scene->GameStatus(), GS_MJ_DICE);
         EXPECT_EQ(scene->BankerChair(), 1);
@@ -70,7 +70,7 @@ TEST_F(MJTable, DiceEndWithTheDiceDoneMessageOnceOrTwiceThrown) {
 }
 
 TEST_F(MJTable, ALookerAndAnEarlyDealSendNoDiceDone) {
-    Build(0);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
     frame.lookon = true;
     ASSERT_TRUE(Feed(101, srv::gameStart(5, false, 0, 3, {1, 2, 3, 4}, 1, 2)));
     stage.advance(3);
@@ -92,7 +92,7 @@ TEST_F(MJTable, TheDealSortsTheOwnTilesAndSetsTheWall) {
     };
     for (const Case& c : {Case{4, 91}, Case{3, 104}, Case{2, 117}}) {
         SCOPED_TRACE(c.chairs);
-        Build(0, c.chairs);
+        ASSERT_NO_FATAL_FAILURE(Build(0, c.chairs));
         ASSERT_TRUE(Feed(101, srv::gameStart(5, false, 1, 3, {1, 2, 3, 4}, 1, 2)));
         ASSERT_TRUE(Feed(102, srv::startSend(kDeal13)));
         EXPECT_EQ(scene->GameStatus(), GS_MJ_DEAL);
@@ -109,7 +109,7 @@ TEST_F(MJTable, TheDealSortsTheOwnTilesAndSetsTheWall) {
 }
 
 TEST_F(MJTable, TheBankersFourteenthTileStaysLastAndPlayStartsWithTheBankersTurn) {
-    Build(0);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
     Bytes deal = kDeal13;
     deal.push_back(0x01);
     ASSERT_TRUE(Feed(100, srv::gameConfig(10, 20, 10, 15, 8, 0)));
@@ -131,7 +131,7 @@ TEST_F(MJTable, TheBankersFourteenthTileStaysLastAndPlayStartsWithTheBankersTurn
 }
 
 TEST_F(MJTable, FlowersAreReplacedAfterTheDeal) {
-    Build(0);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
     Bytes deal = kDeal13;
     deal[12] = 0x43;
     ASSERT_TRUE(Feed(101, srv::gameStart(10, false, 1, 255, {1, 2, 3, 4}, 0, 1)));
@@ -153,8 +153,8 @@ TEST_F(MJTable, FlowersAreReplacedAfterTheDeal) {
 }
 
 TEST_F(MJTable, DrawsAndDiscardsMoveTilesBetweenHandsPilesAndTheTableCentre) {
-    Build(0);
-    StartHand(1, kDeal13);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(StartHand(1, kDeal13));
     ASSERT_TRUE(Feed(104, srv::outCard(1, 0x35, 13)));
     EXPECT_EQ(scene->CurrentChair(), mjt::kNoChair);
     EXPECT_EQ(scene->ClockId(), 0);
@@ -206,8 +206,8 @@ TEST_F(MJTable, DrawsAndDiscardsMoveTilesBetweenHandsPilesAndTheTableCentre) {
 }
 
 TEST_F(MJTable, WeavesTakeTheirTilesOutOfTheHand) {
-    Build(0);
-    StartHand(1, kDeal13); // 0x05 0x11 0x12 0x13 0x15 0x15 0x21 0x22 0x23 0x29 0x31 0x31 0x31
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(StartHand(1, kDeal13)); // 0x05 0x11 0x12 0x13 0x15 0x15 0x21 0x22 0x23 0x29 0x31 0x31 0x31
     // Peng of another's 0x15: two tiles leave, the turn is the operator's, the tile is enjoined.
     ASSERT_TRUE(Feed(104, srv::outCard(1, 0x15, 13)));
     ASSERT_TRUE(Feed(106, srv::operateNotify(0, 0x08, 0x15, 0)));
@@ -258,8 +258,8 @@ TEST_F(MJTable, WeavesTakeTheirTilesOutOfTheHand) {
 }
 
 TEST_F(MJTable, WeavesTheTableCannotHoldAreLeftOutAndTheResultStands) {
-    Build(0);
-    StartHand(1, kDeal13);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(StartHand(1, kDeal13));
     // A slot beyond the next free one, beyond the table's four, and an upgrade of a weave that is no peng
     // of that tile: no weave is recorded, but the offer, the menu and the discard in play end and the
     // clock goes to the chair that goes on.
@@ -308,8 +308,8 @@ TEST_F(MJTable, WeavesTheTableCannotHoldAreLeftOutAndTheResultStands) {
 }
 
 TEST_F(MJTable, ShortAndBrokenRecordsChangeNothing) {
-    Build(0);
-    StartHand(1, kDeal13);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(StartHand(1, kDeal13));
     const Bytes before = OwnHand();
     const uint8_t left = scene->LeftCount();
     struct Case {
@@ -348,8 +348,8 @@ TEST_F(MJTable, ShortAndBrokenRecordsChangeNothing) {
 }
 
 TEST_F(MJTable, ADiscardFromAnEmptyHandOrAFullFlowerRowIsRefused) {
-    Build(0);
-    StartHand(1, kDeal13);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(StartHand(1, kDeal13));
     std::array<std::vector<uint8_t>, 4> flowers;
     flowers[2] = Bytes{0x41, 0x42, 0x43, 0x44, 0x45, 0x46, 0x47, 0x48};
     ASSERT_TRUE(Feed(103, srv::startOut(1, {13, 14, 0, 13}, kDeal13, flowers)));
@@ -361,8 +361,8 @@ TEST_F(MJTable, ADiscardFromAnEmptyHandOrAFullFlowerRowIsRefused) {
 }
 
 TEST_F(MJTable, TrusteeStopsDiscardingAndTheCoverCancelsIt) {
-    Build(0);
-    StartHand(0, Bytes(14, 0x11));
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(StartHand(0, Bytes(14, 0x11)));
     EXPECT_TRUE(scene->TouchCardEnabled());
     ASSERT_TRUE(Feed(114, srv::trustee(0, true)));
     EXPECT_TRUE(scene->OwnTrustee());
@@ -381,8 +381,8 @@ TEST_F(MJTable, TrusteeStopsDiscardingAndTheCoverCancelsIt) {
 }
 
 TEST_F(MJTable, TheWinRobbingAGangTurnsItBackAndTheEndFreesTheTable) {
-    Build(0);
-    StartHand(1, kDeal13);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(StartHand(1, kDeal13));
     ASSERT_TRUE(Feed(104, srv::outCard(0, 0x29, 0)));
     ASSERT_TRUE(Feed(107, srv::operateResult(2, 0, 0x08, 0x29, 0)));
     ASSERT_TRUE(Feed(105, srv::sendCard(2, srv::kNone, 0, 12, false)));
@@ -405,7 +405,7 @@ TEST_F(MJTable, TheWinRobbingAGangTurnsItBackAndTheEndFreesTheTable) {
 }
 
 TEST_F(MJTable, SmallMessagesSetTheirValues) {
-    Build(1, 2);
+    ASSERT_NO_FATAL_FAILURE(Build(1, 2));
     ASSERT_TRUE(Feed(117, srv::historyScore({1, 2, 3, 4}, {-5, 6, 7, 8})));
     EXPECT_EQ(scene->HistoryScoreShown()[0], -5);
     EXPECT_EQ(scene->HistoryScoreShown()[1], 6);
@@ -422,7 +422,7 @@ TEST_F(MJTable, SmallMessagesSetTheirValues) {
 }
 
 TEST_F(MJTable, ButtonsActForAPlayerAndOnlyBackActsForALooker) {
-    Build(0, 4, US_SIT);
+    ASSERT_NO_FATAL_FAILURE(Build(0, 4, US_SIT));
     scene->onButtonCmd(mjt::CMD_READY);
     ASSERT_EQ(frame.sent.size(), 1u);
     EXPECT_EQ(frame.sent[0], (qmtest::SentMessage{100, 2, {}}));
@@ -443,7 +443,7 @@ TEST_F(MJTable, ButtonsActForAPlayerAndOnlyBackActsForALooker) {
 }
 
 TEST_F(MJTable, AReadyUserSendsNoSecondReady) {
-    Build(0, 4, US_READY);
+    ASSERT_NO_FATAL_FAILURE(Build(0, 4, US_READY));
     scene->onButtonCmd(mjt::CMD_READY);
     EXPECT_TRUE(frame.sent.empty());
 }

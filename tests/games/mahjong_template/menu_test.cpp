@@ -35,8 +35,8 @@ protected:
 };
 
 TEST_F(MJMenu, AnOfferShowsItsButtonsInOrderEndingAtThePanelsRightEdge) {
-    Build(0);
-    StartHand(1, kHand);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(StartHand(1, kHand));
     ASSERT_TRUE(Feed(104, srv::outCard(3, 0x15, 0)));
     const float savedX = Find("PanelOperateNotify")->getPosition().x;
     ASSERT_TRUE(Feed(106, srv::operateNotify(0, 0x8F, 0x15, 6)));
@@ -62,8 +62,8 @@ TEST_F(MJMenu, AnOfferShowsItsButtonsInOrderEndingAtThePanelsRightEdge) {
 // A table that closes with a clock running takes it off the seat: the layout may be kept for the next
 // table and would hold it until then.
 TEST_F(MJMenu, AClosingTableTakesItsRunningClockOffTheSeat) {
-    Build(0);
-    StartHand(1, kHand);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(StartHand(1, kHand));
     ASSERT_TRUE(Feed(104, srv::outCard(3, 0x15, 0)));
     ASSERT_TRUE(Feed(106, srv::operateNotify(0, 0x8F, 0x15, 6)));
     gx::RefPtr<gx::Node> ring(scene->ClockView());
@@ -93,8 +93,8 @@ TEST_F(MJMenu, ChiPengAndHuAnswerWithTheirRecords) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Build(0);
-        StartHand(1, kHand);
+        ASSERT_NO_FATAL_FAILURE(Build(0));
+        ASSERT_NO_FATAL_FAILURE(StartHand(1, kHand));
         ASSERT_TRUE(Feed(104, srv::outCard(3, 0x15, 0)));
         ASSERT_TRUE(Feed(106, srv::operateNotify(0xFFFF, c.mask, 0x15, 0)));
         Tap(c.button);
@@ -105,8 +105,8 @@ TEST_F(MJMenu, ChiPengAndHuAnswerWithTheirRecords) {
 }
 
 TEST_F(MJMenu, SeveralChiFormsAreListedRightChiFirst) {
-    Build(0);
-    StartHand(1, kHand);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(StartHand(1, kHand));
     ASSERT_TRUE(Feed(104, srv::outCard(3, 0x15, 0)));
     ASSERT_TRUE(Feed(106, srv::operateNotify(0xFFFF, 0x05, 0x15, 0)));
     Tap("BtnChi");
@@ -136,7 +136,7 @@ TEST_F(MJMenu, SeveralChiFormsAreListedRightChiFirst) {
 }
 
 TEST_F(MJMenu, OwnGangsAreListedConcealedFirstAndOneIsSentAtOnce) {
-    Build(0);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
     // A peng of 0x15 first, so that the drawn 0x15 makes an added gang beside the concealed 0x21.
     ASSERT_TRUE(Feed(100, srv::gameConfig(10, 20, 10, 15, 8, 0)));
     ASSERT_TRUE(Feed(101, srv::gameStart(10, false, 1, 255, {1, 2, 3, 4}, 0, 1)));
@@ -168,8 +168,8 @@ TEST_F(MJMenu, OwnGangsAreListedConcealedFirstAndOneIsSentAtOnce) {
 TEST_F(MJMenu, PassOnTheOwnTurnSendsOnlyWhenTheServerAsked) {
     for (bool asked : {false, true}) {
         SCOPED_TRACE(asked);
-        Build(0);
-        StartHand(1, kHand);
+        ASSERT_NO_FATAL_FAILURE(Build(0));
+        ASSERT_NO_FATAL_FAILURE(StartHand(1, kHand));
         ASSERT_TRUE(Feed(105, srv::sendCard(0, srv::kNone, 0x21, 14, asked)));
         ASSERT_TRUE(Feed(106, srv::operateNotify(0, 0x10, 0x21, 0)));
         Tap("BtnNull");
@@ -179,17 +179,17 @@ TEST_F(MJMenu, PassOnTheOwnTurnSendsOnlyWhenTheServerAsked) {
 }
 
 TEST_F(MJMenu, ALookerOrAPlayerInTrusteeGetsNoMenuAndSendsNoAnswer) {
-    Build(0);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
     frame.lookon = true;
-    StartHand(1, kHand);
+    ASSERT_NO_FATAL_FAILURE(StartHand(1, kHand));
     ASSERT_TRUE(Feed(104, srv::outCard(3, 0x15, 0)));
     ASSERT_TRUE(Feed(106, srv::operateNotify(0xFFFF, 0x08, 0x15, 0)));
     EXPECT_FALSE(Shown(Find("PanelOperateNotify")));
     EXPECT_EQ(scene->ClockView(), nullptr);
     EXPECT_EQ(scene->ClockChair(), mjt::kNoChair);
 
-    Build(0);
-    StartHand(1, kHand);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(StartHand(1, kHand));
     ASSERT_TRUE(Feed(104, srv::outCard(3, 0x15, 0)));
     ASSERT_TRUE(Feed(106, srv::operateNotify(0xFFFF, 0x08, 0x15, 0)));
     ASSERT_TRUE(Feed(114, srv::trustee(0, true)));
@@ -198,8 +198,8 @@ TEST_F(MJMenu, ALookerOrAPlayerInTrusteeGetsNoMenuAndSendsNoAnswer) {
 }
 
 TEST_F(MJMenu, ClocksTickTheirLastSecondsAndTheOwnTimeOutIsReported) {
-    Build(0);
-    StartHand(1, kHand, 8); // chair 1 has the turn for 8 s
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(StartHand(1, kHand, 8)); // chair 1 has the turn for 8 s
     ASSERT_NE(scene->ClockView(), nullptr);
     EXPECT_EQ(scene->ClockView()->getParent(), scene->SeatPanel(1));
     EXPECT_EQ(scene->ClockView()->getTag(), mjt::CLOCK_TURN);

@@ -51,7 +51,7 @@ TEST_F(MJMoves, TheDiceThrowOnceOrTwiceAndTheirDoneMessageFollows) {
         int sounds;
     } cases[] = {{"one throw", false, 2.4, 2.6, 1}, {"two throws", true, 4.9, 5.1, 2}};
     for (const Case& c : cases) {
-        Build(0);
+        ASSERT_NO_FATAL_FAILURE(Build(0));
         gx::Audio::instance().clearJournal();
         ASSERT_TRUE(Feed(101, srv::gameStart(5, c.twoThrows, 1, 255, {1, 2, 3, 4}, 0, 1)));
         stage.step();
@@ -73,7 +73,7 @@ TEST_F(MJMoves, TheDiceThrowOnceOrTwiceAndTheirDoneMessageFollows) {
         EXPECT_EQ(static_cast<int>(Played("majiang/sound/m_ShaiZi.mp3").size()), c.sounds) << c.name;
     }
     // A deal arriving while the dice still roll stops them: the client sends no dice message.
-    Build(0);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
     ASSERT_TRUE(Feed(101, srv::gameStart(5, true, 1, 255, {1, 2, 3, 4}, 0, 1)));
     stage.advance(1.0);
     ASSERT_TRUE(Feed(102, srv::startSend(kHand)));
@@ -81,7 +81,7 @@ TEST_F(MJMoves, TheDiceThrowOnceOrTwiceAndTheirDoneMessageFollows) {
     EXPECT_TRUE(frame.of(3).empty());
     EXPECT_EQ(frame.of(4).size(), 1u);
     // A looker sends neither.
-    Build(0);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
     frame.lookon = true;
     ASSERT_TRUE(Feed(101, srv::gameStart(5, false, 1, 255, {1, 2, 3, 4}, 0, 1)));
     stage.advance(3.0);
@@ -91,7 +91,7 @@ TEST_F(MJMoves, TheDiceThrowOnceOrTwiceAndTheirDoneMessageFollows) {
 }
 
 TEST_F(MJMoves, TheDealCountsTheWallDownInRoundsOfFourAndEndsWithItsMessage) {
-    Build(0);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
     ASSERT_TRUE(Feed(101, srv::gameStart(5, false, 0, 255, {1, 2, 3, 4}, 0, 1)));
     stage.advance(3.0);
     Bytes own = kHand;
@@ -126,7 +126,7 @@ TEST_F(MJMoves, TheDealCountsTheWallDownInRoundsOfFourAndEndsWithItsMessage) {
 TEST_F(MJMoves, TheLastDealRoundBringsOneTileWithOneTickWhoeverIsTheBanker) {
     for (uint16_t banker : {0, 1}) {
         SCOPED_TRACE(banker);
-        Build(0);
+        ASSERT_NO_FATAL_FAILURE(Build(0));
         ASSERT_TRUE(Feed(101, srv::gameStart(5, false, banker, 255, {1, 2, 3, 4}, 0, 1)));
         stage.advance(3.0);
         ASSERT_TRUE(Feed(102, srv::startSend(Bytes(banker == 0 ? 14 : 13, 0x11))));
@@ -139,8 +139,8 @@ TEST_F(MJMoves, TheLastDealRoundBringsOneTileWithOneTickWhoeverIsTheBanker) {
 }
 
 TEST_F(MJMoves, TheOwnDiscardSlidesTheDrawnTileIntoItsPlaceAndKeepsTouchesOffMeanwhile) {
-    Build(0);
-    StartHand(1, kHand);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(StartHand(1, kHand));
     // Discarding the drawn tile redraws at once.
     ASSERT_TRUE(Feed(105, srv::sendCard(0, srv::kNone, 0x29, 14, false)));
     ASSERT_TRUE(Feed(104, srv::outCard(0, 0x29, 13)));
@@ -171,8 +171,8 @@ TEST_F(MJMoves, TheOwnDiscardSlidesTheDrawnTileIntoItsPlaceAndKeepsTouchesOffMea
 }
 
 TEST_F(MJMoves, APlayedTileFliesToItsPileAndTheTwentyFifthLandsInTheLastSlot) {
-    Build(0);
-    StartHand(1, kHand);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(StartHand(1, kHand));
     gx::Node* display = Find("UserOperate1");
     for (int i = 0; i < 25; ++i) {
         ASSERT_TRUE(Feed(105, srv::sendCard(1, srv::kNone, 0, 14, false)));
@@ -199,8 +199,8 @@ TEST_F(MJMoves, VoicesFollowTheGenderAndTheirVariantCounts) {
            "<integer>1</integer><key>peng</key><integer>2</integer>");
     ScriptedRandom random({2, 1, 1, 0});
     gx::setRandomSource(&random);
-    Build(0);
-    StartHand(1, {0x11, 0x11, 0x11, 0x12, 0x15, 0x21, 0x22, 0x23, 0x31, 0x31, 0x05, 0x06, 0x07});
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(StartHand(1, {0x11, 0x11, 0x11, 0x12, 0x15, 0x21, 0x22, 0x23, 0x31, 0x31, 0x05, 0x06, 0x07}));
     gx::Audio::instance().clearJournal();
     // A woman (chair 0) plays tile index 0 with variant 2, a man (chair 1) with variant 1.
     ASSERT_TRUE(Feed(105, srv::sendCard(0, srv::kNone, 0x01, 14, false)));
@@ -230,8 +230,8 @@ TEST_F(MJMoves, AWinIsVoicedAfterAPauseAndTwoWinnersOnOneDiscardGetTheBanner) {
     Voices("<key>hu</key><integer>3</integer>");
     ScriptedRandom random({2, 2});
     gx::setRandomSource(&random);
-    Build(0);
-    StartHand(1, kHand);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(StartHand(1, kHand));
     ASSERT_TRUE(Feed(104, srv::outCard(1, 0x06, 0)));
     gx::Audio::instance().clearJournal();
     srv::HuResult hu;

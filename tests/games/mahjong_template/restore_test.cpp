@@ -57,7 +57,7 @@ TEST_F(MJRestore, EachStatusSendsTheAcknowledgementTheServerStillWaitsFor) {
         {"flowers", 103, false, false, {}},
     };
     for (const Case& c : cases) {
-        Build(0);
+        ASSERT_NO_FATAL_FAILURE(Build(0));
         frame.lookon = c.looker;
         srv::Snapshot s;
         s.banker = 2;
@@ -76,8 +76,8 @@ TEST_F(MJRestore, EachStatusSendsTheAcknowledgementTheServerStillWaitsFor) {
 }
 
 TEST_F(MJRestore, AFreeTableOffersTheReadyButtonWithItsClock) {
-    Build(0, 4, US_SIT);
-    Config();
+    ASSERT_NO_FATAL_FAILURE(Build(0, 4, US_SIT));
+    ASSERT_NO_FATAL_FAILURE(Config());
     ASSERT_TRUE(Restore(0, srv::statusFree(true, false)));
     EXPECT_TRUE(Shown(Find("BtnReady")));
     EXPECT_EQ(scene->ClockId(), mjt::CLOCK_READY);
@@ -85,23 +85,23 @@ TEST_F(MJRestore, AFreeTableOffersTheReadyButtonWithItsClock) {
     EXPECT_TRUE(Shown(Find("TextBaseScore")));
     EXPECT_TRUE(Shown(Find("btn_test"))) << "the test switch of the configuration";
     // A ready player, and a looker, get neither.
-    Build(0, 4, US_READY);
+    ASSERT_NO_FATAL_FAILURE(Build(0, 4, US_READY));
     ASSERT_TRUE(Restore(0, srv::statusFree(false, false)));
     EXPECT_FALSE(Shown(Find("BtnReady")));
     EXPECT_EQ(scene->ClockView(), nullptr);
-    Build(0, 4, US_SIT);
+    ASSERT_NO_FATAL_FAILURE(Build(0, 4, US_SIT));
     frame.lookon = true;
     ASSERT_TRUE(Restore(0, srv::statusFree(false, false), true));
     EXPECT_FALSE(Shown(Find("BtnReady")));
     // Too short: refused, only the status taken.
-    Build(0, 4, US_SIT);
+    ASSERT_NO_FATAL_FAILURE(Build(0, 4, US_SIT));
     EXPECT_FALSE(Restore(0, Bytes{1}));
     EXPECT_FALSE(Shown(Find("BtnReady")));
 }
 
 TEST_F(MJRestore, APlayingTableComesBackAsItStood) {
-    Build(0);
-    Config();
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(Config());
     srv::Snapshot s = Play();
     s.trustee = {0, 0, 1, 0};
     ASSERT_TRUE(Restore(104, srv::statusPlay(s)));
@@ -152,8 +152,8 @@ TEST_F(MJRestore, TheClockRestartsForTheTimeLeft) {
         {"others' answers awaited", srv::kNone, srv::kNone, 0, 0, mjt::kNoChair, 0},
     };
     for (const Case& c : cases) {
-        Build(0);
-        Config(20, 10);
+        ASSERT_NO_FATAL_FAILURE(Build(0));
+        ASSERT_NO_FATAL_FAILURE(Config(20, 10));
         srv::Snapshot s = Play();
         s.current = c.current;
         s.flowerChair = c.flowerChair;
@@ -177,7 +177,7 @@ TEST_F(MJRestore, TheClockRestartsForTheTimeLeft) {
 }
 
 TEST_F(MJRestore, AHandDealtOrBeingFlowerReplacedIsDrawnAtOnce) {
-    Build(0);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
     srv::Snapshot s;
     s.banker = 0;
     s.ownHand = {0x11, 0x05, 0x29, 0x12, 0x13, 0x15, 0x21, 0x22, 0x23, 0x31, 0x31, 0x41, 0x05, 0x06};
@@ -236,8 +236,8 @@ TEST_F(MJRestore, SnapshotsShortOrOffTheTableAreRefusedAndChangeNothing) {
         {"nine flowers", 103, flowerRecord},
     };
     for (const Case& c : cases) {
-        Build(0);
-        StartHand(1, Bytes(13, 0x11));
+        ASSERT_NO_FATAL_FAILURE(Build(0));
+        ASSERT_NO_FATAL_FAILURE(StartHand(1, Bytes(13, 0x11)));
         const Bytes before = OwnHand();
         EXPECT_FALSE(Restore(c.status, c.record)) << c.name;
         EXPECT_EQ(OwnHand(), before) << c.name;
@@ -246,7 +246,7 @@ TEST_F(MJRestore, SnapshotsShortOrOffTheTableAreRefusedAndChangeNothing) {
         EXPECT_TRUE(frame.of(3).empty() && frame.of(4).empty()) << c.name;
     }
     // Of a two-player table the entries of the absent chairs are not read.
-    Build(0, 2);
+    ASSERT_NO_FATAL_FAILURE(Build(0, 2));
     srv::Snapshot two = Play();
     two.handCount = {11, 13, 99, 99};
     two.weaves[0] = {{0x08, 0x15, 1, 1}};
@@ -256,8 +256,8 @@ TEST_F(MJRestore, SnapshotsShortOrOffTheTableAreRefusedAndChangeNothing) {
 }
 
 TEST_F(MJRestore, TheEndOfAHandHidesTheNewestMarkerAndFriendRoomScoresFollowTheServer) {
-    Build(0, 4, US_PLAYING, 0x08000000);
-    StartHand(1, Bytes(13, 0x11));
+    ASSERT_NO_FATAL_FAILURE(Build(0, 4, US_PLAYING, 0x08000000));
+    ASSERT_NO_FATAL_FAILURE(StartHand(1, Bytes(13, 0x11)));
     ASSERT_TRUE(Feed(104, srv::outCard(1, 0x27, 0)));
     ASSERT_TRUE(Feed(116, srv::operateCancel(1, 0x27, 0)));
     stage.advance(0.9);

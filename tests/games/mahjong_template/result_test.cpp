@@ -37,14 +37,14 @@ protected:
         return false;
     }
     void Start(uint16_t chairs = 4, uint16_t banker = 1) {
-        Build(0, chairs);
-        StartHand(banker, Bytes(13, 0x11));
+        ASSERT_NO_FATAL_FAILURE(Build(0, chairs));
+        ASSERT_NO_FATAL_FAILURE(StartHand(banker, Bytes(13, 0x11)));
         ASSERT_TRUE(Feed(100, srv::gameConfig(10, 15, 10, 15, 8, 0)));
     }
 };
 
 TEST_F(MJResult, GoldChangesAtTheLimitsShowWithTheirSigns) {
-    Start(4, 1);
+    ASSERT_NO_FATAL_FAILURE(Start(4, 1));
     srv::GameEnd e;
     e.gold[0] = INT64_MAX;
     e.gold[2] = INT64_MIN;
@@ -57,7 +57,7 @@ TEST_F(MJResult, GoldChangesAtTheLimitsShowWithTheirSigns) {
 }
 
 TEST_F(MJResult, RowsStartWithTheBankerAndCarryTheirBadges) {
-    Start(4, 1);
+    ASSERT_NO_FATAL_FAILURE(Start(4, 1));
     srv::GameEnd e;
     e.provider = 2;
     e.tile = 0x11;
@@ -114,7 +114,7 @@ TEST_F(MJResult, RowsStartWithTheBankerAndCarryTheirBadges) {
 }
 
 TEST_F(MJResult, ADrawnGameShowsItsMarkAndOnlyBaoBadges) {
-    Start(2, 0);
+    ASSERT_NO_FATAL_FAILURE(Start(2, 0));
     srv::GameEnd e;
     e.endKind = 1;
     e.baseScore = 10;
@@ -129,7 +129,7 @@ TEST_F(MJResult, ADrawnGameShowsItsMarkAndOnlyBaoBadges) {
     EXPECT_FLOAT_EQ(RowPanel(0)->getPosition().x, -1334.f);
     EXPECT_TRUE(Heard("majiang/sound/m_HuangZhuang.mp3"));
     // Two players lose or win by the own flags; a base score other than the table's is told.
-    Start(2, 0);
+    ASSERT_NO_FATAL_FAILURE(Start(2, 0));
     srv::GameEnd lost;
     lost.provider = 1;
     lost.flags[1] = 1;
@@ -143,7 +143,7 @@ TEST_F(MJResult, ADrawnGameShowsItsMarkAndOnlyBaoBadges) {
 }
 
 TEST_F(MJResult, TheCountdownLeavesTheTableUnlessTheNextHandIsAskedFor) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     srv::GameEnd e;
     e.endKind = 1;
     ASSERT_TRUE(Feed(109, srv::gameEnd(e)));
@@ -159,7 +159,7 @@ TEST_F(MJResult, TheCountdownLeavesTheTableUnlessTheNextHandIsAskedFor) {
     EXPECT_EQ(frame.exits, std::vector<bool>{false});
 
     // Continue stops the countdown.
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     CGlobalUnits::getInstance()->m_RoomUserMap[2000].cbUserStatus = US_SIT;
     ASSERT_TRUE(Feed(109, srv::gameEnd(e)));
     stage.advance(2.0);
@@ -170,7 +170,7 @@ TEST_F(MJResult, TheCountdownLeavesTheTableUnlessTheNextHandIsAskedFor) {
 }
 
 TEST_F(MJResult, ADoneTaskWaitsLongerAndAWinShowsTheMedal) {
-    Start();
+    ASSERT_NO_FATAL_FAILURE(Start());
     srv::GameEnd e;
     e.taskDone = 1;
     e.provider = 0;
@@ -192,8 +192,8 @@ TEST_F(MJResult, ADoneTaskWaitsLongerAndAWinShowsTheMedal) {
 }
 
 TEST_F(MJResult, TheWinLaysTheHandsOpenAndARobbedGangTurnsBackIntoAPeng) {
-    Build(0);
-    StartHand(1, {0x11, 0x11, 0x11, 0x12, 0x15, 0x21, 0x22, 0x23, 0x31, 0x31, 0x05, 0x06, 0x07});
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(StartHand(1, {0x11, 0x11, 0x11, 0x12, 0x15, 0x21, 0x22, 0x23, 0x31, 0x31, 0x05, 0x06, 0x07}));
     // Chair 2 pengs 0x27 from chair 1 and later adds the fourth; chair 0 robs it.
     ASSERT_TRUE(Feed(104, srv::outCard(1, 0x27, 0)));
     ASSERT_TRUE(Feed(107, srv::operateResult(2, 1, 0x08, 0x27, 0)));

@@ -28,7 +28,7 @@ protected:
 };
 
 TEST_F(MJLayout, TheLayoutHoldsEveryNameTheTableLooksUp) {
-    Build(0);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
     ASSERT_NE(scene->GetLayout(), nullptr);
     EXPECT_EQ(frame.commParent, scene->GetLayout());
     EXPECT_EQ(frame.commZ, 100);
@@ -117,7 +117,7 @@ TEST_F(MJLayout, SeatsInUseShowTheirUsersAndEmptySeatsTheirInvitation) {
     for (const Case& c : {Case{4, {true, true, true, true}}, Case{3, {true, true, false, true}},
                           Case{2, {true, false, true, false}}}) {
         SCOPED_TRACE(c.chairs);
-        Build(0, c.chairs);
+        ASSERT_NO_FATAL_FAILURE(Build(0, c.chairs));
         EXPECT_EQ(scene->ResultPanel(), Find(c.chairs == 2 ? "ResultPanel_2" : "ResultPanel"));
         for (uint16_t v = 0; v < 4; ++v) {
             EXPECT_EQ(Shown(scene->SeatPanel(v)), c.shown[v]) << v;
@@ -140,7 +140,7 @@ TEST_F(MJLayout, SeatsInUseShowTheirUsersAndEmptySeatsTheirInvitation) {
 }
 
 TEST_F(MJLayout, FriendRoomSeatsShowTheRunningScoreWithItsSign) {
-    Build(0, 4, US_PLAYING, SERVER_RULE_FRIEND);
+    ASSERT_NO_FATAL_FAILURE(Build(0, 4, US_PLAYING, SERVER_RULE_FRIEND));
     ASSERT_TRUE(Feed(117, srv::historyScore({}, {12, -3, 0, 5})));
     for (uint16_t c = 0; c < 4; ++c)
         scene->EventUserEnter(c);
@@ -153,7 +153,7 @@ TEST_F(MJLayout, FriendRoomSeatsShowTheRunningScoreWithItsSign) {
 }
 
 TEST_F(MJLayout, TheBankerWindsRoundWindAndEnterBaoMarkerFollowTheHand) {
-    Build(1);
+    ASSERT_NO_FATAL_FAILURE(Build(1));
     ASSERT_TRUE(Feed(119, {}));
     EXPECT_TRUE(Shown(Find("shengzhang")));
     // Banker chair 3 sits at seat 2 for the player at chair 1.
@@ -197,8 +197,8 @@ TEST_F(MJLayout, TheBankerWindsRoundWindAndEnterBaoMarkerFollowTheHand) {
 }
 
 TEST_F(MJLayout, TrusteeMarksBlinkAndTheCoverCancelsTheOwnTrustee) {
-    Build(0);
-    StartHand(0, Bytes(14, 0x11));
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(StartHand(0, Bytes(14, 0x11)));
     ASSERT_TRUE(Feed(114, srv::trustee(0, true)));
     ASSERT_TRUE(Feed(114, srv::trustee(2, true)));
     EXPECT_TRUE(Shown(Find("TrusteePanel")));
@@ -223,7 +223,7 @@ TEST_F(MJLayout, TrusteeMarksBlinkAndTheCoverCancelsTheOwnTrustee) {
 }
 
 TEST_F(MJLayout, HeadsAndInvitationsReachTheFrameAndPositionsComeFromTheHeads) {
-    Build(1, 3);
+    ASSERT_NO_FATAL_FAILURE(Build(1, 3));
     ASSERT_TRUE(gxtest::tapNode(Seat(3, "face")));
     EXPECT_EQ(frame.userInfos, std::vector<uint16_t>{0});
     scene->EventUserLeave(2);

@@ -51,8 +51,8 @@ protected:
 const Bytes kDeal13 = {0x29, 0x11, 0x12, 0x13, 0x15, 0x15, 0x21, 0x22, 0x23, 0x31, 0x31, 0x31, 0x05};
 
 TEST_F(MJTiles, TheOwnHandIsRightAlignedWithTheDrawnTileApart) {
-    Build(0);
-    StartHand(1, kDeal13);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(StartHand(1, kDeal13));
     EXPECT_EQ(OwnRow(), "11111111111110");
     for (int i = 0; i < 13; ++i) {
         gx::Node* face = Face(scene->HandSlot(0, i));
@@ -87,9 +87,9 @@ TEST_F(MJTiles, TheOwnHandIsRightAlignedWithTheDrawnTileApart) {
 }
 
 TEST_F(MJTiles, ALookerSeesTheOwnSeatWithoutFacesUntilAllowed) {
-    Build(0);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
     frame.lookon = true;
-    StartHand(1, kDeal13);
+    ASSERT_NO_FATAL_FAILURE(StartHand(1, kDeal13));
     EXPECT_EQ(OwnRow(), "11111111111110");
     EXPECT_FALSE(Shown(Face(scene->HandSlot(0, 0))));
     scene->updateLookonState(true);
@@ -99,8 +99,8 @@ TEST_F(MJTiles, ALookerSeesTheOwnSeatWithoutFacesUntilAllowed) {
 }
 
 TEST_F(MJTiles, OtherHandsShowTheirCountRightAligned) {
-    Build(0);
-    StartHand(1, kDeal13);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(StartHand(1, kDeal13));
     auto row = [this](uint16_t seat) {
         return Row([this, seat](int i) { return scene->HandSlot(seat, i); }, 14);
     };
@@ -113,9 +113,9 @@ TEST_F(MJTiles, OtherHandsShowTheirCountRightAligned) {
 }
 
 TEST_F(MJTiles, DiscardsFillTheirPileAndThe21stReplacesTheLastSlot) {
-    Build(0);
-    StartHand(1, kDeal13);
-    Discard(1, 0x11);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(StartHand(1, kDeal13));
+    ASSERT_NO_FATAL_FAILURE(Discard(1, 0x11));
     gx::Node* first = scene->DiscardSlot(1, 0);
     EXPECT_TRUE(Shown(first));
     EXPECT_EQ(Picture(Face(first)), TilePicture(0x11));
@@ -123,28 +123,28 @@ TEST_F(MJTiles, DiscardsFillTheirPileAndThe21stReplacesTheLastSlot) {
     EXPECT_FALSE(Shown(scene->DiscardSlot(1, 1)));
     EXPECT_TRUE(Shown(Find("OutFlag")));
     for (int i = 1; i < 20; ++i)
-        Discard(1, 0x12);
-    Discard(1, 0x27);
+        ASSERT_NO_FATAL_FAILURE(Discard(1, 0x12));
+    ASSERT_NO_FATAL_FAILURE(Discard(1, 0x27));
     EXPECT_EQ(scene->DiscardCount(1), 21);
     EXPECT_EQ(Picture(Face(scene->DiscardSlot(1, 19))), TilePicture(0x27));
     EXPECT_EQ(Picture(Face(scene->DiscardSlot(1, 18))), TilePicture(0x12));
     EXPECT_EQ(scene->DiscardSlot(1, 20), nullptr);
 
     // Two players use the wide rows of their seats.
-    Build(0, 2);
+    ASSERT_NO_FATAL_FAILURE(Build(0, 2));
     EXPECT_FALSE(Shown(Find("PanelOut0")));
     EXPECT_TRUE(Shown(Find("PanelOut0_2")));
     EXPECT_TRUE(Shown(Find("PanelOut2_2")));
     EXPECT_FALSE(Shown(Find("PanelOut1_2")));
-    StartHand(1, kDeal13);
+    ASSERT_NO_FATAL_FAILURE(StartHand(1, kDeal13));
     for (int i = 0; i < 30; ++i)
-        Discard(1, 0x12);
+        ASSERT_NO_FATAL_FAILURE(Discard(1, 0x12));
     EXPECT_TRUE(Shown(scene->DiscardSlot(2, 29)));
 }
 
 TEST_F(MJTiles, WeavesShowTheirTilesByWhereTheProviderSits) {
-    Build(0);
-    StartHand(1, kDeal13);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(StartHand(1, kDeal13));
     // A peng from the opposite seat (chair 2): three plain tiles, no fourth.
     ASSERT_TRUE(Feed(104, srv::outCard(2, 0x15, 0)));
     ASSERT_TRUE(Feed(107, srv::operateResult(0, 2, 0x08, 0x15, 0)));
@@ -177,8 +177,8 @@ TEST_F(MJTiles, ConcealedGangsOfOthersHideTheirTopTileUntilAnOpenWeaveFollows) {
     };
     for (const Case& c : {Case{"gangs then a peng", true, false}, Case{"gangs only", false, true}}) {
         SCOPED_TRACE(c.name);
-        Build(0);
-        StartHand(1, kDeal13);
+        ASSERT_NO_FATAL_FAILURE(Build(0));
+        ASSERT_NO_FATAL_FAILURE(StartHand(1, kDeal13));
         ASSERT_TRUE(Feed(105, srv::sendCard(2, srv::kNone, 0, 14, false)));
         ASSERT_TRUE(Feed(107, srv::operateResult(2, 2, 0x10, 0x01, 0)));
         ASSERT_TRUE(Feed(107, srv::operateResult(2, 2, 0x10, 0x02, 1)));
@@ -197,7 +197,7 @@ TEST_F(MJTiles, ConcealedGangsOfOthersHideTheirTopTileUntilAnOpenWeaveFollows) {
 }
 
 TEST_F(MJTiles, FlowersAndLaidOpenHandsAreDrawn) {
-    Build(0);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
     ASSERT_TRUE(Feed(101, srv::gameStart(10, false, 1, 255, {1, 2, 3, 4}, 0, 1)));
     ASSERT_TRUE(Feed(102, srv::startSend(kDeal13)));
     std::array<std::vector<uint8_t>, 4> flowers;
@@ -227,10 +227,10 @@ TEST_F(MJTiles, FlowersAndLaidOpenHandsAreDrawn) {
 }
 
 TEST_F(MJTiles, TheTouchedTileLightsUpItsEqualsAmongDiscardsAndWeaves) {
-    Build(0);
-    StartHand(1, kDeal13);
-    Discard(1, 0x15);
-    Discard(1, 0x16);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(StartHand(1, kDeal13));
+    ASSERT_NO_FATAL_FAILURE(Discard(1, 0x15));
+    ASSERT_NO_FATAL_FAILURE(Discard(1, 0x16));
     ASSERT_TRUE(Feed(104, srv::outCard(2, 0x15, 0)));
     ASSERT_TRUE(Feed(107, srv::operateResult(3, 2, 0x08, 0x15, 0)));
     scene->SelectSlot(4);
@@ -251,9 +251,9 @@ TEST_F(MJTiles, TheTouchedTileLightsUpItsEqualsAmongDiscardsAndWeaves) {
 }
 
 TEST_F(MJTiles, TheNextHandStartsFromAnEmptyTable) {
-    Build(0);
-    StartHand(1, kDeal13);
-    Discard(1, 0x15);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(StartHand(1, kDeal13));
+    ASSERT_NO_FATAL_FAILURE(Discard(1, 0x15));
     ASSERT_TRUE(Feed(104, srv::outCard(2, 0x16, 0)));
     ASSERT_TRUE(Feed(107, srv::operateResult(3, 2, 0x08, 0x16, 0)));
     ASSERT_TRUE(Feed(109, srv::gameEnd({})));

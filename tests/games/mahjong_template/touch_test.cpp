@@ -27,8 +27,8 @@ protected:
 };
 
 TEST_F(MJTouch, ASecondTapOnTheRaisedTileDiscardsIt) {
-    Build(0);
-    StartHand(0, kHand);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(StartHand(0, kHand));
     ASSERT_TRUE(scene->TouchCardEnabled());
     const gx::Vec2 place = Slot(5)->getPosition();
     const gx::Vec2 neighbour = Slot(6)->getPosition();
@@ -49,8 +49,8 @@ TEST_F(MJTouch, ASecondTapOnTheRaisedTileDiscardsIt) {
 }
 
 TEST_F(MJTouch, TappingAnotherTileMovesTheSelectionAndReleasingWhereItRoseIsATap) {
-    Build(0);
-    StartHand(0, kHand);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(StartHand(0, kHand));
     const gx::Vec2 placeA = Slot(2)->getPosition();
     const gx::Vec2 below = At(2);
     gxtest::tap(At(2));
@@ -69,8 +69,8 @@ TEST_F(MJTouch, TappingAnotherTileMovesTheSelectionAndReleasingWhereItRoseIsATap
 }
 
 TEST_F(MJTouch, DraggingATileOutOfTheHandDiscardsItFromWhereTheFingerLetsGo) {
-    Build(0);
-    StartHand(0, kHand);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(StartHand(0, kHand));
     const gx::Vec2 from = At(13);
     const gx::Vec2 to{from.x - 100, from.y + 300};
     gxtest::drag(from, to, 10);
@@ -83,8 +83,8 @@ TEST_F(MJTouch, DraggingATileOutOfTheHandDiscardsItFromWhereTheFingerLetsGo) {
 }
 
 TEST_F(MJTouch, OutOfTurnTouchesOnlyRaiseTilesAndLookersTouchNothing) {
-    Build(0);
-    StartHand(1, Bytes(kHand.begin(), kHand.begin() + 13));
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(StartHand(1, Bytes(kHand.begin(), kHand.begin() + 13)));
     ASSERT_FALSE(scene->TouchCardEnabled());
     const gx::Vec2 place = Slot(4)->getPosition();
     gxtest::tap(At(4));
@@ -94,9 +94,9 @@ TEST_F(MJTouch, OutOfTurnTouchesOnlyRaiseTilesAndLookersTouchNothing) {
     EXPECT_EQ(scene->SelectedSlot(), -1);
     EXPECT_FLOAT_EQ(Slot(4)->getPosition().y, place.y) << "the second tap lowers it again";
 
-    Build(0);
+    ASSERT_NO_FATAL_FAILURE(Build(0));
     frame.lookon = true;
-    StartHand(0, kHand);
+    ASSERT_NO_FATAL_FAILURE(StartHand(0, kHand));
     gxtest::tap(At(4));
     EXPECT_EQ(scene->SelectedSlot(), -1);
 }
@@ -112,7 +112,7 @@ TEST_F(MJTouch, TheTileJustTakenIsRefusedUnlessThePlayerHasAChengbaoUser) {
         {"three weaves fed by chair 2", {2, 2, 2}, true},
     };
     for (const Case& c : cases) {
-        Build(0);
+        ASSERT_NO_FATAL_FAILURE(Build(0));
         ASSERT_TRUE(Feed(100, srv::gameConfig(10, 15, 10, 20, 10, 0)));
         srv::Snapshot s;
         s.banker = 0;
@@ -142,8 +142,8 @@ TEST_F(MJTouch, TheTileJustTakenIsRefusedUnlessThePlayerHasAChengbaoUser) {
 }
 
 TEST_F(MJTouch, AConcealedGangFillsNoEnjoinedItemAndTheOwnDiscardClearsIt) {
-    Build(0);
-    StartHand(0, {0x11, 0x11, 0x11, 0x11, 0x15, 0x15, 0x21, 0x22, 0x23, 0x31, 0x31, 0x05, 0x06, 0x07});
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(StartHand(0, {0x11, 0x11, 0x11, 0x11, 0x15, 0x15, 0x21, 0x22, 0x23, 0x31, 0x31, 0x05, 0x06, 0x07}));
     ASSERT_TRUE(Feed(107, srv::operateResult(0, 0, 0x10, 0x11, 0)));
     EXPECT_EQ(scene->EnjoinItem().operateCode, 0);
     ASSERT_TRUE(Feed(105, srv::sendCard(0, srv::kNone, 0x29, 11, false)));

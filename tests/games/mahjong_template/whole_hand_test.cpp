@@ -8,7 +8,7 @@ namespace mjtest {
 namespace {
 
 TEST_F(MJTable, AWholeHandFromReadyToTheNextReady) {
-    Build(0, 4, US_SIT);
+    ASSERT_NO_FATAL_FAILURE(Build(0, 4, US_SIT));
     scene->onButtonCmd(mjt::CMD_READY);
     ASSERT_TRUE(Feed(100, srv::gameConfig(20, 15, 10, 12, 6, 0)));
     // Chair 2 deals; dice thrown twice.

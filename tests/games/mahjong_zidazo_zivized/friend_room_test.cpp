@@ -197,7 +197,7 @@ TEST_F(ZidAzoFriendTable, TheRuleReplyShowsTheRulesTheTurnTimeAndTheGameCounter)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Build(0, 4, c.rule);
+        ASSERT_NO_FATAL_FAILURE(Build(0, 4, c.rule));
         gx::Node* panel = Find("Panel_custom_rule");
         ASSERT_NE(panel, nullptr);
         EXPECT_FALSE(Shown(panel)) << "hidden until the first reply";

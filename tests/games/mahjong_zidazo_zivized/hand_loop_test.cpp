@@ -204,7 +204,7 @@ TEST_F(ZidAzoLoop, AHandFromTheSeatThroughTapsAndTheLuckyTilesToTheResultAndTheN
     EXPECT_EQ(textOf(TLSeekNodeByName(own, "TotalHuCount")), "台胡4胡 买马16胡 (合计20胡)");
     EXPECT_EQ(picture(TLSeekNodeByName(own, "chengbao")), "majiang/end_hu.png");
     EXPECT_TRUE(visible(TLSeekNodeByName(t->ResultPanel(), "LC2")));
-    ReadyAgain(t);
+    ASSERT_NO_FATAL_FAILURE(ReadyAgain(t));
     EXPECT_EQ(gameSubs(), (std::vector<uint16_t>{3, 4, 2, 1, 2, 10})) << Describe(m_transcript);
 }
 
@@ -343,7 +343,7 @@ TEST_F(ZivIzedLoop, AHandFromTheSeatThroughTapsToTheResultWithItsFlowerRowsAndTh
     EXPECT_TRUE(visible(TLSeekNodeByName(flowers, "F2")));
     EXPECT_FALSE(visible(TLSeekNodeByName(flowers, "F3")));
     EXPECT_FALSE(visible(TLSeekNodeByName(own, "R_Panel_Detail")));
-    ReadyAgain(t);
+    ASSERT_NO_FATAL_FAILURE(ReadyAgain(t));
     EXPECT_EQ(gameSubs(), (std::vector<uint16_t>{3, 4, 2, 1, 2})) << Describe(m_transcript);
 }
 

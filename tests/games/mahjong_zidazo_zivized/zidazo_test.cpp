@@ -19,7 +19,7 @@ protected:
     ZidAzo() : FriendTable(mahjong::kZidAzoKind, mahjong::registerZidAzoGameKinds) {}
 
     void StartHand(uint16_t banker = 0, uint8_t magic = 0x05, uint16_t chairs = 4, uint32_t rule = 0) {
-        Build(0, chairs, rule);
+        ASSERT_NO_FATAL_FAILURE(Build(0, chairs, rule));
         ASSERT_TRUE(Feed(100, zsrv::gameConfig(10, 15, 10, 15, 8, {1, 1, 0})));
         ASSERT_TRUE(Feed(101, zsrv::gameStart(10, banker, magic, 255, {1, 2, 3, 4})));
         Bytes own = kHand;
@@ -47,7 +47,7 @@ protected:
 };
 
 TEST_F(ZidAzo, RecordsShortOfTheirLayoutOrOffTheTableAreRefusedAndChangeNothing) {
-    StartHand();
+    ASSERT_NO_FATAL_FAILURE(StartHand());
     const uint8_t status = scene->GameStatus();
     const uint8_t left = scene->LeftCount();
     zsrv::GameEnd end;
@@ -95,7 +95,7 @@ TEST_F(ZidAzo, RecordsShortOfTheirLayoutOrOffTheTableAreRefusedAndChangeNothing)
 }
 
 TEST_F(ZidAzo, TheMagicTileOfTheStartIsShownAndSortsFirst) {
-    Build(0, 4);
+    ASSERT_NO_FATAL_FAILURE(Build(0, 4));
     ASSERT_TRUE(Feed(101, zsrv::gameStart(10, 1, 0x12, 255, {1, 2, 3, 4})));
     EXPECT_EQ(scene->MagicCard(), 0x12);
     EXPECT_TRUE(scene->GameLogic().IsMagicCard(0x12));
@@ -115,7 +115,7 @@ TEST_F(ZidAzo, TheDiceRunOnceAndTheDealCountsDownAsItDrops) {
     for (const Case& c : std::vector<Case>{{4, {"剩余144张", "剩余128张", "剩余112张", "剩余91张"}},
                                            {2, {"剩余144张", "剩余136张", "剩余128张", "剩余117张"}}}) {
         SCOPED_TRACE(c.chairs);
-        Build(0, c.chairs);
+        ASSERT_NO_FATAL_FAILURE(Build(0, c.chairs));
         ASSERT_TRUE(Feed(100, zsrv::gameConfig(10, 15, 10, 15, 8, {1, 1, 0})));
         ASSERT_TRUE(Feed(101, zsrv::gameStart(10, 1, 0x05, 255, {1, 2, 3, 4})));
         stage.advance(1.45);
@@ -154,7 +154,7 @@ TEST_F(ZidAzo, AfterAChiTheTakenTileAndTheFarEndAreRefused) {
         {0x01, 0x17, {0x17}, {0x1A - 0x00, 0x14}},
         {0x04, 0x13, {0x13}, {0x10 + 0x00, 0x16}},
     };
-    StartHand();
+    ASSERT_NO_FATAL_FAILURE(StartHand());
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << int(c.code) << " " << int(c.taken));
         const mjcore::CMD_EnjoinOutItem item{c.code, c.taken};
@@ -181,7 +181,7 @@ TEST_F(ZidAzo, TheWinVoiceFollowsTheHuKindAndTheMultiple) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        StartHand();
+        ASSERT_NO_FATAL_FAILURE(StartHand());
         srv::HuResult h;
         h.provider = c.provider;
         h.tile = 0x24;
@@ -210,7 +210,7 @@ TEST_F(ZidAzo, FlowerVoicesFollowTheKindOfTheDrawAndTheReplacement) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.sub << " kind " << int(c.kind));
-        StartHand();
+        ASSERT_NO_FATAL_FAILURE(StartHand());
         gx::Audio::instance().clearJournal();
         const Bytes b = c.sub == 105 ? zsrv::sendCard(1, 1, 0x41, 13, false, c.kind)
                                      : zsrv::replaceCard(1, 0x42, 0x11, c.kind);
@@ -231,13 +231,13 @@ TEST_F(ZidAzo, FlowerVoicesFollowTheKindOfTheDrawAndTheReplacement) {
 }
 
 TEST_F(ZidAzo, TheShareCommandCapturesTheTableThroughTheFrame) {
-    StartHand();
+    ASSERT_NO_FATAL_FAILURE(StartHand());
     scene->onButtonCmd(mahjong::CMD_SHARE);
     EXPECT_EQ(frame.shares, 1);
 }
 
 TEST_F(ZidAzo, TheOwnDrawDoesNotBob) {
-    StartHand(1);
+    ASSERT_NO_FATAL_FAILURE(StartHand(1));
     ASSERT_TRUE(Feed(104, srv::outCard(1, 0x33, 0)));
     ASSERT_TRUE(Feed(105, zsrv::sendCard(0, zsrv::kNone, 0x29, 14, false, 0)));
     gx::Node* drawn = scene->HandSlot(0, 13);
@@ -275,8 +275,8 @@ TEST_F(ZidAzo, LuckyTilesAreTurnedAndCountedAfterAWinAndBeforeTheResult) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        StartHand();
-        Win();
+        ASSERT_NO_FATAL_FAILURE(StartHand());
+        ASSERT_NO_FATAL_FAILURE(Win());
         EXPECT_EQ(scene->GameStatus(), mahjong::GS_MJ_LUCKY);
         EXPECT_TRUE(Shown(scene->HuFlag(0)));
         EXPECT_FALSE(Shown(scene->HuFlag(1)));
@@ -346,7 +346,7 @@ TEST_F(ZidAzo, ResultRowsListTheTaiItemsTheLuckyHuAndTheFriendRoomScores) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        StartHand(1, 0x05, 4, c.rule);
+        ASSERT_NO_FATAL_FAILURE(StartHand(1, 0x05, 4, c.rule));
         scene->UpdateFriendRoomCustomRule([] {
             static CMD_GF_CustomRuleResult r{};
             r.nPlayedRounds = 2;
@@ -399,7 +399,7 @@ TEST_F(ZidAzo, ResultRowsListTheTaiItemsTheLuckyHuAndTheFriendRoomScores) {
 }
 
 TEST_F(ZidAzo, ADrawnGameShowsNoBadgeAndPlaysTheDrawSound) {
-    StartHand();
+    ASSERT_NO_FATAL_FAILURE(StartHand());
     zsrv::GameEnd e;
     e.endKind = 1;
     e.baseScore = 20;
@@ -413,7 +413,7 @@ TEST_F(ZidAzo, ADrawnGameShowsNoBadgeAndPlaysTheDrawSound) {
 }
 
 TEST_F(ZidAzo, EveryStatusIsRestoredAsItStood) {
-    Build(0, 4);
+    ASSERT_NO_FATAL_FAILURE(Build(0, 4));
     ASSERT_TRUE(Feed(100, zsrv::gameConfig(10, 15, 10, 15, 8, {1, 1, 0})));
     srv::Snapshot s;
     s.banker = 1;

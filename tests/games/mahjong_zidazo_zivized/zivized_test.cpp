@@ -20,7 +20,7 @@ protected:
     ZivIzed() : FriendTable(mahjong::kZivIzedKind, mahjong::registerZivIzedGameKinds) {}
 
     void StartHand(uint16_t banker = 1, uint8_t opened = 0x05, uint16_t chairs = 4, uint32_t rule = 0) {
-        Build(0, chairs, rule);
+        ASSERT_NO_FATAL_FAILURE(Build(0, chairs, rule));
         ASSERT_TRUE(Feed(100, vsrv::gameConfig(10, 15, 10, 15, 8)));
         ASSERT_TRUE(Feed(101, vsrv::gameStart(10, false, banker, opened, 255, {1, 2, 3, 4})));
         Bytes own = kHand;
@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(ZivIzed, RecordsShortOfTheirLayoutOrBeyondTheirArraysAreRefusedAndChangeNothing) {
-    StartHand();
+    ASSERT_NO_FATAL_FAILURE(StartHand());
     const uint8_t status = scene->GameStatus();
     vsrv::GameEnd end;
     vsrv::Snapshot snap;
@@ -96,7 +96,7 @@ TEST_F(ZivIzed, TheDealGivesSixteenTilesTheBankerSeventeenAndLeavesTheWallAsCoun
     };
     for (const Case& c : std::vector<Case>{{4, 1, "剩余79张", false}, {4, 0, "剩余79张", true}, {2, 1, "剩余111张", false}}) {
         SCOPED_TRACE(testing::Message() << c.chairs << " chairs, banker " << c.banker);
-        Build(0, c.chairs);
+        ASSERT_NO_FATAL_FAILURE(Build(0, c.chairs));
         ASSERT_TRUE(Feed(100, vsrv::gameConfig(10, 15, 10, 15, 8)));
         ASSERT_TRUE(Feed(101, vsrv::gameStart(10, false, c.banker, 0x32, 255, {1, 2, 3, 4})));
         stage.advance(3.0);
@@ -123,7 +123,7 @@ TEST_F(ZivIzed, TheDealGivesSixteenTilesTheBankerSeventeenAndLeavesTheWallAsCoun
 }
 
 TEST_F(ZivIzed, TheOpenedTileIsShownAndFlowerRowsHoldTwenty) {
-    StartHand(1, 0x43);
+    ASSERT_NO_FATAL_FAILURE(StartHand(1, 0x43));
     EXPECT_EQ(scene->MagicCard(), 0x43);
     for (uint8_t t : {0x41, 0x42, 0x43, 0x44})
         EXPECT_TRUE(scene->GameLogic().IsMagicCard(t)) << std::hex << int(t);
@@ -159,7 +159,7 @@ TEST_F(ZivIzed, OperationVoicesPlayTheirPlainFilesWithoutVariantCounts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        StartHand();
+        ASSERT_NO_FATAL_FAILURE(StartHand());
         gx::Audio::instance().clearJournal();
         ASSERT_TRUE(Feed(107, srv::operateResult(c.chair, c.provider, c.code, 0x15, 0)));
         EXPECT_EQ(Heard(c.file), 1);
@@ -183,7 +183,7 @@ TEST_F(ZivIzed, AWinnerHearsTheWinThenTheSpecialHandOrTheLimit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.first + std::string(" ") + (c.second ? c.second : "-"));
-        StartHand();
+        ASSERT_NO_FATAL_FAILURE(StartHand());
         vsrv::HuResult h;
         h.provider = c.provider;
         h.tile = 0x24;
@@ -257,7 +257,7 @@ TEST_F(ZivIzed, ResultRowsShowTheScoringTheBadgesAndTheFlowerRowsBehindTheButton
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        StartHand(1, 0x05, 4, c.rule);
+        ASSERT_NO_FATAL_FAILURE(StartHand(1, 0x05, 4, c.rule));
         ASSERT_TRUE(Feed(117, srv::historyScore({0, 0, 0, 0}, {40, 0, 0, 0})));
         CMD_GF_CustomRuleResult reply{};
         reply.nPlayedRounds = 4;
@@ -333,7 +333,7 @@ TEST_F(ZivIzed, ResultRowsShowTheScoringTheBadgesAndTheFlowerRowsBehindTheButton
 }
 
 TEST_F(ZivIzed, TheResultPanelShowsEachChairsFlowerRow) {
-    StartHand(1, 0x05);
+    ASSERT_NO_FATAL_FAILURE(StartHand(1, 0x05));
     for (int i = 0; i < 12; ++i)
         ASSERT_TRUE(Feed(105, srv::sendCard(3, 3, static_cast<uint8_t>(0x41 + i % 8), 16, false)));
     vsrv::GameEnd e;
@@ -351,7 +351,7 @@ TEST_F(ZivIzed, TheResultPanelShowsEachChairsFlowerRow) {
 }
 
 TEST_F(ZivIzed, EveryStatusIsRestoredAsItStood) {
-    Build(0, 4);
+    ASSERT_NO_FATAL_FAILURE(Build(0, 4));
     ASSERT_TRUE(Feed(100, vsrv::gameConfig(10, 15, 10, 15, 8)));
     vsrv::Snapshot s;
     s.banker = 1;
