@@ -97,6 +97,9 @@ void YVTool::workerLoop() {
             busy_ = true;
         }
         job();
+        // What the job holds goes before the thread counts as idle: a caller that waited for it may go on
+        // to anything while those copies would still be destroyed here.
+        job = nullptr;
         {
             std::lock_guard<std::mutex> lock(workMutex_);
             busy_ = false;

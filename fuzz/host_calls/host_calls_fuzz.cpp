@@ -50,12 +50,14 @@ private:
 
 YVSDK::YVTool* sdk() { return YVSDK::YVTool::getInstance(); }
 
-// The voice service's thread finishes what was asked before its reports are run, so that they come at
-// the same step on every run.
+// The voice service's thread finishes what was asked before its reports are run, and what the reports
+// ask of it in turn, so that they come at the same step on every run and the thread never runs beside
+// the input's own code.
 void settle() {
-    sdk()->waitIdle();
-    sdk()->dispatchMsg();
-    gx::runPostedTasks();
+    for (;;) {
+        sdk()->waitIdle();
+        if (sdk()->dispatchMsg() + gx::runPostedTasks() == 0) break;
+    }
 }
 
 // A recording's number as its reports carry it, or any text.
