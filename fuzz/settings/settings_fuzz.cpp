@@ -1,9 +1,10 @@
 // The settings store read from a file of any bytes, beside a key file of any length, then used as the
-// client uses it: byte 0 says whether there is a key file (bit 0) open to others (bit 1), and byte 1 its length (the next bytes); the rest
-// is "settings.json". Whatever the bytes, the store loads them or sets the file aside and starts from the
-// defaults, never failing; a protected value read from the file reads as absent unless it opens with the
-// key (which no input can forge); and what the client writes then is read back after a restart. Each input
-// starts with an empty folder.
+// client uses it: byte 0 says whether there is a key file (bit 0) and whether others may read it (bit 1),
+// byte 1 the key file's length (the next bytes); the rest is "settings.json". Whatever the bytes, the
+// store loads them or sets the file aside and starts from the defaults, never failing; a protected value
+// read from the file reads as absent unless it opens with the key (which no input can forge); and what the
+// client writes then (its plain values) is read back after a restart. Each input starts with an empty
+// folder.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -79,15 +80,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     g->ReadRememberedLogon();
     if (!g->m_strRememberPassword.empty()) std::abort();
 
-    // What the client writes over whatever was there is what a restart reads.
-    const bool wrote = s.setIntegerForKey("SOUNDVOLUME", 33) && s.setProtectedStringForKey("PASSWORD", "secret") &&
-                       s.setStringForKey("ACCOUNTS", "someone");
+    // What the client writes over whatever was there is what a restart reads. Protected values are not
+    // written here: each is sealed under a random nonce (and a new key under random bytes), and the
+    // random text then reaches the JSON writer and reader, whose counted branches follow its characters,
+    // so two runs of one input would differ (the unit tests write and read them back).
+    const bool wrote = s.setIntegerForKey("SOUNDVOLUME", 33) && s.setStringForKey("ACCOUNTS", "someone") &&
+                       s.removeKey("PASSWORD");
     gx::Settings::resetInstance();
     gx::Settings& again = gx::Settings::instance();
-    if (wrote && (again.getIntegerForKey("SOUNDVOLUME") != 33 || again.getProtectedStringForKey("PASSWORD") != "secret" ||
+    if (wrote && (again.getIntegerForKey("SOUNDVOLUME") != 33 || again.hasKey("PASSWORD") ||
                   again.getStringForKey("ACCOUNTS") != "someone"))
         std::abort();
-    g->ClearRememberedLogon();
     g->m_strRememberAccount.clear();
     g->m_strRememberPassword.clear();
 
