@@ -9,6 +9,10 @@ namespace mahjong {
 
 inline constexpr uint16_t kDadArKind = 67;
 
+// The records under the names the game's messages have.
+using DadAr_CMD_S_GameEnd = mj3::GameEnd;
+using DadAr_CMD_C_OperateCard = mj3::OperateAnswerWithTiles;
+
 // The own gangs of DadAr's magic-aware analysis as the table's choices: the first tile of each way.
 inline void FromRecord(const tagOperateWeaveDataDadAr& d, mjcore::GangChoices& out) {
     out = {};

@@ -7,6 +7,11 @@ namespace mahjong {
 
 inline constexpr uint16_t kDuQiaoKind = 49;
 
+// The records under the names the game's messages have (the others as QuZhou's).
+using DUQIAO_CMD_S_HuResult = mjf::HuResult;
+using DUQIAO_CMD_S_StatusPlay = mjf::Snapshot;
+using DUQIAO_CMD_C_OperateCard = mjcore::OperateAnswer;
+
 // The hu clips in the order of their counts.
 inline constexpr const char* kDuQiaoHuKeys[] = {"hu", "zimo", "zimo_qiandang", "lazi"};
 

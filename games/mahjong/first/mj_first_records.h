@@ -235,6 +235,12 @@ struct AnGangResult {
     uint16_t chair = kNoChair;
     uint8_t code = 0, card = 0, weaveIndex = 0;
 };
+// PingYang's answer to a concealed-gang decision (client sub 9): {0, 0} refuses.
+struct OperateAnGang {
+    uint8_t operateCode = 0;
+    uint8_t card = 0;
+};
+static_assert(sizeof(OperateAnGang) == 2);
 struct FillCard {
     uint16_t chair = kNoChair;
     uint8_t card = 0;

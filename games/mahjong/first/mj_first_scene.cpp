@@ -141,7 +141,7 @@ bool FirstSceneBase::OnSocketRead(uint16_t main, uint16_t sub, void* data, uint1
     case SUB_S_GAME_END:
         return OnSubGameEnd(data, size);
     case SUB_S_LOOKON_DATA:
-        return true;
+        return OnSubLookOnData(data, size);
     case SUB_S_TRUSTEE:
         return OnSubTrustee(data, size);
     case SUB_S_OPERATE_CANCEL:
@@ -170,7 +170,7 @@ bool FirstSceneBase::OnSocketRead(uint16_t main, uint16_t sub, void* data, uint1
         break;
     case SUB_S_TEST_CONTROL:
         if (!m_group.testPanel) break;
-        return ForwardTestReturn(data, size);
+        return OnSubTestControl(data, size);
     default:
         break;
     }
@@ -723,8 +723,8 @@ void FirstSceneBase::SendAnGangAnswer(uint8_t code, uint8_t card) {
     HideOperateMenu();
     CloseAllClock();
     if (m_ownTrustee) return;
-    const uint8_t answer[2] = {code, card};
-    SendData(9, answer, sizeof answer);
+    OperateAnGang answer{code, card};
+    SendData(9, &answer, sizeof answer);
 }
 
 bool FirstSceneBase::OnSubAnGangResult(const void* data, uint16_t size) {

@@ -7,6 +7,13 @@ namespace mahjong {
 
 inline constexpr uint16_t kLiShuiKind = 64;
 
+// The records under the names the game's messages have (the others as QuZhou's).
+using LiShui_CMD_S_HuResult = mjf::HuResult;
+using LiShui_CMD_S_FollowedCard = uint8_t;
+using LiShui_CMD_S_EnjoinGangCard = mjf::EnjoinGangCard;
+using LiShui_CMD_S_StatusPlay = mjf::Snapshot;
+using LiShui_CMD_C_OperateCard = mjcore::OperateAnswer;
+
 inline constexpr mjf::FirstSettings kLiShuiSettings = [] {
     mjf::FirstSettings s{
         .table = mjf::kFirstGroupTable,

@@ -9,6 +9,10 @@ namespace mahjong {
 
 inline constexpr uint16_t kLongYouKind = 84;
 
+// The records under the names the game's messages have.
+using LongYou_CMD_S_GameEnd = mj3::GameEnd;
+using LongYou_CMD_C_OperateCard = mjcore::OperateAnswer;
+
 // The voices of the win's kinds, first match first; the qi-dui has a second voice for a hand of more
 // than two of its fan.
 inline constexpr mj3::HuKindVoice kLongYouHuKindVoices[] = {

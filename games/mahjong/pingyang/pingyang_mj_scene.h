@@ -7,6 +7,14 @@ namespace mahjong {
 
 inline constexpr uint16_t kPingYangKind = 54;
 
+// The records under the names the game's messages have (the others as QuZhou's).
+using PingYang_CMD_S_HuResult = mjf::HuResult;
+using PingYang_CMD_S_AnGangNotify = mjf::AnGangNotify;
+using PingYang_CMD_S_AnGangResult = mjf::AnGangResult;
+using PingYang_CMD_S_FillCard = mjf::FillCard;
+using PingYang_CMD_C_OperateCard = mjcore::OperateAnswer;
+using PingYang_CMD_C_OperateAnGang = mjf::OperateAnGang;
+
 // The hu clips in the order of their counts.
 inline constexpr const char* kPingYangHuKeys[] = {"hu",        "zimo",           "chr_cshui",  "chr_duidui",
                                                   "chr_hys",   "chr_pig",        "chr_qiang_gang", "chr_qys",

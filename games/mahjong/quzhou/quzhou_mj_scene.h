@@ -7,6 +7,32 @@ namespace mahjong {
 
 inline constexpr uint16_t kQuZhouKind = 61;
 
+// The records under the names the game's messages have; each is the group's record read from its layout.
+using QuZhou_CMD_S_GameConfig = mjf::GameConfig;
+using QuZhou_CMD_S_GameStart = mjf::GameStart;
+using QuZhou_CMD_S_StartSend = mjf::StartSend;
+using QuZhou_CMD_S_StartOut = mjf::StartOut;
+using QuZhou_CMD_S_OutCard = mjf::OutCard;
+using QuZhou_CMD_S_SendCard = mjf::SendCard;
+using QuZhou_CMD_S_OperateNotify = mjf::OperateNotify;
+using QuZhou_CMD_S_OperateResult = mjf::OperateResult;
+using QuZhou_CMD_S_HuResult = mjf::HuResult;
+using QuZhou_CMD_S_GameEnd = mjf::GameEnd;
+using QuZhou_CMD_S_Trustee = mjf::Trustee;
+using QuZhou_CMD_S_OperateCancel = mjf::OperateCancel;
+using QuZhou_CMD_S_HistoryScore = mjf::HistoryScore;
+using QuZhou_CMD_S_ReplaceCard = mjf::ReplaceCard;
+using QuZhou_CMD_S_LeftCount = uint8_t;
+using QuZhou_CMD_S_StatusFree = mjf::Snapshot;
+using QuZhou_CMD_S_StatusDice = mjf::Snapshot;
+using QuZhou_CMD_S_StatusDeal = mjf::Snapshot;
+using QuZhou_CMD_S_StatusFlower = mjf::Snapshot;
+using QuZhou_CMD_S_StatusPlay = mjf::Snapshot;
+using QuZhou_CMD_C_OperateCard = mjcore::OperateAnswer;
+using QuZhou_CMD_C_OutCard = uint8_t;
+using QuZhou_CMD_C_Trustee = uint8_t;
+using QuZhou_CMD_C_TimeOut = uint8_t;
+
 inline constexpr mjf::FirstSettings kQuZhouSettings = [] {
     mjf::FirstSettings s{
         .table = mjf::kFirstGroupTable,

@@ -9,6 +9,10 @@ namespace mahjong {
 
 inline constexpr uint16_t kRazevUrudKind = 83;
 
+// The records under the names the game's messages have.
+using RazevUrud_CMD_S_GameEnd = mj3::GameEnd;
+using RazevUrud_CMD_C_OperateCard = mjcore::OperateAnswer;
+
 // The voices of the win's kinds, first match first.
 inline constexpr mj3::HuKindVoice kRazevUrudHuKindVoices[] = {
     {0x1000, "chr_tianhu"}, {0x800, "chr_fourmagic"}, {0x4000 | 0x4, "chr_gangkai"}, {0x10, "chr_dabao"},

@@ -7,6 +7,12 @@ namespace mahjong {
 
 inline constexpr uint16_t kRediZovuKind = 57;
 
+// The records under the names the game's messages have (the others as QuZhou's).
+using RediZovu_CMD_S_HuResult = mjf::HuResult;
+using RediZovu_CMD_S_ShowAngang = uint16_t; // the chair whose concealed gangs are shown
+using RediZovu_CMD_S_FollowedCard = uint8_t;
+using RediZovu_CMD_C_OperateCard = mjcore::OperateAnswer;
+
 // The hu clips in the order of their counts.
 inline constexpr const char* kRediZovuHuKeys[] = {
     "hu",           "zimo",           "hu2",          "chr_di_hu",         "chr_feng_ssbd",

@@ -7,6 +7,12 @@ namespace mahjong {
 
 inline constexpr uint16_t kLhmjKind = 40;
 
+// The records under the names the game's messages have (the others as QuZhou's).
+using LHMJ_CMD_S_HuResult = mjf::HuResult;
+using LHMJ_CMD_S_StatusPlay = mjf::Snapshot;
+using LHMJ_CMD_S_StatusResult = mjf::Snapshot;
+using LHMJ_CMD_C_OperateCard = mjcore::OperateAnswer;
+
 // The hu clips in the order of their counts.
 inline constexpr const char* kLhmjHuKeys[] = {"hu",   "2chong",      "4chong",      "8chong",      "qingyise",
                                               "zimo", "zimo_2chong", "zimo_4chong", "zimo_8chong", "zimo_qingyise"};

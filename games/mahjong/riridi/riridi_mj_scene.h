@@ -7,6 +7,10 @@ namespace mahjong {
 
 inline constexpr uint16_t kRiriDiKind = 71;
 
+// The records under the names the game's messages have.
+using RiriDi_CMD_S_GameEnd = mj3::GameEnd;
+using RiriDi_CMD_C_OperateCard = mjcore::OperateAnswer;
+
 inline constexpr mj3::ThirdSettings kRiriDiSceneSettings = [] {
     mj3::ThirdSettings s{
         .table = mj3::kThirdFamilyA,

@@ -7,6 +7,10 @@ namespace mahjong {
 
 inline constexpr uint16_t kShengZhouKind = 60;
 
+// The records under the names the game's messages have.
+using ShengZhou_CMD_S_GameEnd = mj3::GameEnd;
+using ShengZhou_CMD_C_OperateCard = mjcore::OperateAnswer;
+
 inline constexpr mj3::ThirdSettings kShengZhouSceneSettings = [] {
     mj3::ThirdSettings s{
         .table = mj3::kThirdFamilyA,

@@ -379,6 +379,9 @@ protected:
     void UpdateTestSatus();
     void OnBtnTestControl();
     bool ForwardTestReturn(const void* data, uint16_t size);
+    // The look-on data message (sub 110) is taken and ignored; the test reply (sub 211) goes to the panel.
+    bool OnSubLookOnData(const void* /*data*/, uint16_t /*size*/) { return true; }
+    bool OnSubTestControl(const void* data, uint16_t size) { return ForwardTestReturn(data, size); }
     void RemoveTestPanel();
     // The friend-room running scores on the seats.
     void SetHistoryScoreUI();

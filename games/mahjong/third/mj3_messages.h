@@ -279,4 +279,23 @@ bool ReadSnapshot(Family f, SceneKind kind, const void* data, uint16_t size, uin
 
 bool IsTileByte(uint8_t card, bool allowNone);
 
+// The group's records under the names the Parts give them: the snapshots of each status, DadAr's
+// answer carrying the weave's hand tiles.
+using CMD_S_StatusFree = Snapshot;
+using CMD_S_StatusSice = Snapshot;
+using CMD_S_StatusSend = Snapshot;
+using CMD_S_StatusReplace = Snapshot;
+using CMD_S_StatusPlay = Snapshot;
+using CMD_S_StatusBao = Snapshot;
+using CMD_S_StatusMagic = Snapshot;
+#pragma pack(push, 1)
+struct OperateAnswerWithTiles {
+    uint8_t operateCode;
+    uint8_t operateCard;
+    uint8_t weaveIndex;
+    uint8_t cards[4];
+};
+#pragma pack(pop)
+static_assert(sizeof(OperateAnswerWithTiles) == 7);
+
 } // namespace mj3

@@ -183,7 +183,7 @@ bool MJ3SceneBase::OnSocketRead(uint16_t main, uint16_t sub, void* data, uint16_
     case Msg::GameEnd:
         return OnSubGameEnd(data, size);
     case Msg::LookOnData:
-        return true;
+        return OnSubLookOnData(data, size);
     case Msg::Trustee:
         return OnSubTrustee(data, size);
     case Msg::OperateCancel:
@@ -211,7 +211,7 @@ bool MJ3SceneBase::OnSocketRead(uint16_t main, uint16_t sub, void* data, uint16_
     case Msg::SiceData:
         return OnSubSiceData(data, size);
     case Msg::TestControl:
-        return ForwardTestReturn(data, size);
+        return OnSubTestControl(data, size);
     case Msg::None:
         break;
     }
@@ -754,15 +754,15 @@ void MJ3SceneBase::SendOperateAnswer(const mjcore::OperateAnswer& answer) {
         return;
     }
     // DadAr's answer names the hand tiles of the weave, magic tiles included; hu and pass carry none.
-    uint8_t record[7] = {answer.operateCode, answer.operateCard, answer.weaveIndex, 0, 0, 0, 0};
+    OperateAnswerWithTiles record{answer.operateCode, answer.operateCard, answer.weaveIndex, {}};
     const uint8_t kind = answer.operateCode & kWeaveMask;
     if (kind != 0 && (kind & (kChi | kPeng | kGang)) != 0) {
         if (m_answerTiles)
-            std::memcpy(record + 3, m_answerTiles, 4);
+            std::memcpy(record.cards, m_answerTiles, 4);
         else
-            AnswerTiles(kind, answer.operateCard, answer.weaveIndex, record + 3);
+            AnswerTiles(kind, answer.operateCard, answer.weaveIndex, record.cards);
     }
-    SendData(m_settings.clientSubs.operateCard, record, sizeof record);
+    SendData(m_settings.clientSubs.operateCard, &record, sizeof record);
 }
 
 } // namespace mj3
