@@ -13,28 +13,20 @@
 #include "engine/widgets/widget.h"
 #include "games/mahjong/common/mj_tiles.h"
 #include "games/mahjong/first/mj_first_scene.h"
+#include "games/mahjong/table/mj_table_ui.h"
 
 namespace mjf {
 namespace {
 
 CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
-void ASSERT_MJ(bool) {}
+using mjcore::Show;
+using mjcore::SetPicture;
+using mjcore::SetText;
+using mjcore::ASSERT_MJ;
 
 constexpr int kLuckyTiles = 6;
 constexpr uint16_t kLuckyOver = 9;
-
-void Show(gx::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
-void SetPicture(gx::Node* node, const std::string& file) {
-    if (auto* image = dynamic_cast<gx::ui::ImageView*>(node)) image->loadTexture(file);
-}
-
-void SetText(gx::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<gx::ui::Text*>(node)) label->setString(text);
-}
 
 std::string Face(uint8_t card) {
     char file[48];

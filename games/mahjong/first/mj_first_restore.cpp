@@ -8,13 +8,12 @@
 #include "engine/widgets/widget.h"
 #include "games/mahjong/common/mj_tiles.h"
 #include "games/mahjong/first/mj_first_scene.h"
+#include "games/mahjong/table/mj_table_ui.h"
 
 namespace mjf {
 namespace {
 
-void Show(gx::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
+using mjcore::Show;
 
 } // namespace
 

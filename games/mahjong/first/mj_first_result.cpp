@@ -13,32 +13,21 @@
 #include "engine/widgets/widget.h"
 #include "games/mahjong/common/mj_tiles.h"
 #include "games/mahjong/first/mj_first_scene.h"
+#include "games/mahjong/table/mj_table_ui.h"
 
 namespace mjf {
 namespace {
 
 CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
-void ASSERT_MJ(bool) {}
+using mjcore::Show;
+using mjcore::SetPicture;
+using mjcore::SetLabel;
+using mjcore::ASSERT_MJ;
 
 constexpr uint8_t kGang = 0x10;
 constexpr uint8_t kPeng = 0x08;
 constexpr uint8_t kHu = 0x80;
-
-void Show(gx::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
-void SetText(gx::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<gx::ui::Text*>(node))
-        label->setString(text);
-    else if (auto* atlas = dynamic_cast<gx::ui::TextAtlas*>(node))
-        atlas->setString(text);
-}
-
-void SetPicture(gx::Node* node, const std::string& file) {
-    if (auto* image = dynamic_cast<gx::ui::ImageView*>(node)) image->loadTexture(file);
-}
 
 std::string Format(const char* pattern, long long value) {
     char text[96];
@@ -272,7 +261,7 @@ void FirstSceneBase::FillResultRow(int row, uint16_t c, const GameEnd& r, float 
     if (!node) return;
     auto find = [node](const char* name) { return TLSeekNodeByName(node, name); };
     const tagUserInfo* user = TableUser(c);
-    SetText(find("nametext"), user ? user->szNickName : "");
+    SetLabel(find("nametext"), user ? user->szNickName : "");
     if (gx::Node* face = find("face2"); face && user)
         Global().loadFaceImage(face, user->dwUserID, user->wFaceID, user->dwCustomFaceVer, false);
     int wind = 0;
@@ -305,7 +294,7 @@ void FirstSceneBase::FillResultRow(int row, uint16_t c, const GameEnd& r, float 
             char text[96];
             std::snprintf(text, sizeof text, "%s%+d",
                           GetPlistText("RESULT_SCORE_TITLE", m_settings.configPlist).c_str(), r.roundScore[c]);
-            SetText(score, text);
+            SetLabel(score, text);
             score->setVisible(friendRoom);
         }
     } else if (gx::Node* priv = find("R_Private_Score")) {
@@ -313,12 +302,12 @@ void FirstSceneBase::FillResultRow(int row, uint16_t c, const GameEnd& r, float 
             char text[128];
             std::snprintf(text, sizeof text, "%s%+d", GetPlistText("RESULT_SCORE_TITLE", m_settings.configPlist).c_str(),
                           r.roundScore[c]);
-            SetText(TLSeekNodeByName(priv, "score"), text);
+            SetLabel(TLSeekNodeByName(priv, "score"), text);
             // 64-bit: a running total near the limit plus this round must not wrap.
             const long long history = static_cast<long long>(m_historyScoreShown[c]) + r.roundScore[c];
             std::snprintf(text, sizeof text, "%s%+lld", GetPlistText("HISTORY_SCORE_TITLE", m_settings.configPlist).c_str(),
                           history);
-            SetText(TLSeekNodeByName(priv, "history_score"), text);
+            SetLabel(TLSeekNodeByName(priv, "history_score"), text);
         }
         priv->setVisible(friendRoom);
     }
@@ -332,8 +321,8 @@ void FirstSceneBase::FillResultRow(int row, uint16_t c, const GameEnd& r, float 
         if (m_group.resultStyle == ResultStyle::LiShui) shown = shown || r.gangDetail[c][0] != 0;
         panel->setVisible(shown);
         if (shown) {
-            SetText(TLSeekNodeByName(panel, "TaiCount"), taiText);
-            SetText(TLSeekNodeByName(panel, "TotalHuCount"), hu);
+            SetLabel(TLSeekNodeByName(panel, "TaiCount"), taiText);
+            SetLabel(TLSeekNodeByName(panel, "TotalHuCount"), hu);
         }
     }
     Show(find("me1"), IsMyselfChair(c));
@@ -356,21 +345,21 @@ void FirstSceneBase::FillResultPanel(const GameEnd& r, float delay) {
     const char* plist = m_settings.configPlist;
     const bool drawn = r.endKind == 1;
     const bool friendRoom = IsFriendRoom();
-    SetText(find("BaseScoreText"), Format("%lld", static_cast<long long>(m_baseScore)));
+    SetLabel(find("BaseScoreText"), Format("%lld", static_cast<long long>(m_baseScore)));
     if (gx::Node* base = find("ResultBaseScore")) {
-        SetText(base, "(" + GetPlistText("RUESULT_BASE_ERROR", plist) + Format("%lld", static_cast<long long>(r.baseScore)) +
+        SetLabel(base, "(" + GetPlistText("RUESULT_BASE_ERROR", plist) + Format("%lld", static_cast<long long>(r.baseScore)) +
                           ")");
         base->setVisible(!drawn && r.baseScore != m_baseScore);
     }
     if (m_settings.roundWind && m_group.resultStyle != ResultStyle::PingYang) {
         if (gx::Node* wind = find("QuanFeng")) {
-            SetText(wind, GetPlistText(Key("FENG_%d", m_roundWind + 1).c_str(), plist) + GetPlistText("FENG_QUAN", plist));
+            SetLabel(wind, GetPlistText(Key("FENG_%d", m_roundWind + 1).c_str(), plist) + GetPlistText("FENG_QUAN", plist));
             wind->setVisible(m_showRoundWind != 0);
         }
     }
     if (m_group.resultStyle == ResultStyle::QuZhou) {
         if (gx::Node* mode = find("GameMode")) {
-            SetText(mode, GetPlistText(m_config.RuleMode() == 0 ? "MODE_0" : "MODE_1", plist));
+            SetLabel(mode, GetPlistText(m_config.RuleMode() == 0 ? "MODE_0" : "MODE_1", plist));
             mode->setVisible(true);
         }
     }
@@ -391,7 +380,7 @@ void FirstSceneBase::FillResultPanel(const GameEnd& r, float delay) {
         if (number && friendRoom && format) {
             char text[128];
             std::snprintf(text, sizeof text, format, m_roundsPlayed < INT32_MAX ? m_roundsPlayed + 1 : m_roundsPlayed);
-            SetText(number, text);
+            SetLabel(number, text);
         }
         Show(number, friendRoom && format);
     }
@@ -399,7 +388,7 @@ void FirstSceneBase::FillResultPanel(const GameEnd& r, float delay) {
         if (gx::Node* follow = find("R_Panel_Follow")) {
             if (r.followedCard != 0) {
                 SetPicture(TLSeekNodeByName(follow, "Card"), CardPicture(r.followedCard));
-                SetText(TLSeekNodeByName(follow, "FollowedScore"),
+                SetLabel(TLSeekNodeByName(follow, "FollowedScore"),
                         GetPlistText("FOLLOW_CARD", plist) + "x" + std::to_string(LogicFollowedScore(r.followedCard)));
             }
             follow->setVisible(r.followedCard != 0);

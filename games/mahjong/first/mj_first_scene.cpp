@@ -15,31 +15,22 @@
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/widget.h"
 #include "games/mahjong/common/mj_tiles.h"
+#include "games/mahjong/table/mj_table_ui.h"
 
 namespace mjf {
 namespace {
 
 CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
-// Reports a broken expectation of the server and carries on.
-void ASSERT_MJ(bool) {}
+using mjcore::Show;
+using mjcore::SetPicture;
+using mjcore::SetText;
+using mjcore::ASSERT_MJ;
 
 constexpr uint8_t kWeaveMask = 0x1F;
 constexpr uint8_t kGang = 0x10;
 constexpr uint8_t kPeng = 0x08;
 constexpr uint8_t kHu = 0x80;
-
-void Show(gx::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
-void SetPicture(gx::Node* node, const std::string& file) {
-    if (auto* image = dynamic_cast<gx::ui::ImageView*>(node)) image->loadTexture(file);
-}
-
-void SetText(gx::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<gx::ui::Text*>(node)) label->setString(text);
-}
 
 } // namespace
 
@@ -829,6 +820,5 @@ bool FirstSceneBase::RestoreFree(const void* data, uint16_t size, bool looker) {
     SetGameClock(me->wChairID, CLOCK_READY, m_readyTime);
     return true;
 }
-
 
 } // namespace mjf

@@ -13,29 +13,20 @@
 #include "engine/sprite.h"
 #include "engine/widgets/widget.h"
 #include "games/mahjong/common/mj_tiles.h"
+#include "games/mahjong/table/mj_table_ui.h"
 
 namespace mj3 {
 namespace {
 
-// Reports a broken expectation of the server and carries on.
-void ASSERT_MJ(bool) {}
+using mjcore::Show;
+using mjcore::SetPicture;
+using mjcore::SetText;
+using mjcore::ASSERT_MJ;
 
 constexpr uint8_t kWeaveMask = 0x1F;
 constexpr uint8_t kChi = 0x07;
 constexpr uint8_t kGang = 0x10;
 constexpr uint8_t kPeng = 0x08;
-
-void Show(gx::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
-void SetText(gx::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<gx::ui::Text*>(node)) label->setString(text);
-}
-
-void SetPicture(gx::Node* node, const std::string& file) {
-    if (auto* image = dynamic_cast<gx::ui::ImageView*>(node)) image->loadTexture(file);
-}
 
 } // namespace
 

@@ -11,21 +11,14 @@
 #include "engine/widgets/widget.h"
 #include "games/mahjong/common/mj_tiles.h"
 #include "games/mahjong/third/mj3_scene.h"
+#include "games/mahjong/table/mj_table_ui.h"
 
 namespace mj3 {
 namespace {
 
-void Show(gx::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
-void SetText(gx::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<gx::ui::Text*>(node)) label->setString(text);
-}
-
-void SetPicture(gx::Node* node, const std::string& file) {
-    if (auto* image = dynamic_cast<gx::ui::ImageView*>(node)) image->loadTexture(file);
-}
+using mjcore::Show;
+using mjcore::SetPicture;
+using mjcore::SetText;
 
 constexpr uint8_t kMaxBao = 21;
 

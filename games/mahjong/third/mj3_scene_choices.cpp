@@ -11,6 +11,7 @@
 #include "engine/widgets/widget.h"
 #include "games/mahjong/common/mj_tiles.h"
 #include "games/mahjong/third/mj3_scene.h"
+#include "games/mahjong/table/mj_table_ui.h"
 
 namespace mj3 {
 namespace {
@@ -24,9 +25,7 @@ constexpr int kGangsPerList = 3;
 constexpr gx::Color3B kMagicTint{245, 235, 168};
 constexpr gx::Color3B kWhite{255, 255, 255};
 
-void Show(gx::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
+using mjcore::Show;
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "engine/actions.h"
 #include "engine/node.h"
 #include "games/mahjong/third/mj3_scene.h"
+#include "games/mahjong/table/mj_table_ui.h"
 
 namespace mj3 {
 namespace {
@@ -17,9 +18,7 @@ constexpr float kDealTick = 0.25f;
 constexpr float kSoundStep = 0.05f;
 constexpr const char* kDealSound = "majiang/sound/m_FaPai.mp3";
 
-void Show(gx::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
+using mjcore::Show;
 
 } // namespace
 

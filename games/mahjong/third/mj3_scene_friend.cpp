@@ -8,20 +8,13 @@
 #include "core/util/node_search.h"
 #include "engine/widgets/widget.h"
 #include "games/mahjong/third/mj3_scene.h"
+#include "games/mahjong/table/mj_table_ui.h"
 
 namespace mj3 {
 namespace {
 
-void Show(gx::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
-void SetText(gx::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<gx::ui::Text*>(node))
-        label->setString(text);
-    else if (auto* atlas = dynamic_cast<gx::ui::TextAtlas*>(node))
-        atlas->setString(text);
-}
+using mjcore::Show;
+using mjcore::SetLabel;
 
 } // namespace
 
@@ -56,14 +49,14 @@ void MJ3SceneBase::SetCustomRuleUI() {
         if (!board) return;
         auto child = [board](const char* name) { return TLSeekNodeByName(board, name); };
         const bool open = m_privateTotal == -1;
-        SetText(child("numRoundCur2"), open ? std::to_string(next) : "");
+        SetLabel(child("numRoundCur2"), open ? std::to_string(next) : "");
         Show(child("numRoundCur2"), open);
         Show(child("wordRound2"), open);
-        SetText(child("numRoundTotal"), open ? "" : std::to_string(m_privateTotal));
+        SetLabel(child("numRoundTotal"), open ? "" : std::to_string(m_privateTotal));
         Show(child("numRoundTotal"), !open);
         Show(child("wordRound1"), !open);
         Show(child("symbolDivide"), !open);
-        SetText(child("numRoundCur"), open ? "" : std::to_string(current));
+        SetLabel(child("numRoundCur"), open ? "" : std::to_string(current));
         Show(child("numRoundCur"), !open);
         if (m_privatePlayed != 0 && !board->isVisible()) board->setVisible(true);
         return;
@@ -78,11 +71,11 @@ void MJ3SceneBase::SetCustomRuleUI() {
     } else if (const char* format = g.language("PrivateRoomGameNo2")) {
         std::snprintf(text, sizeof text, format, static_cast<int>(current), m_privateTotal);
     }
-    SetText(TLSeekNodeByName(panel, "game_jushu"), text);
+    SetLabel(TLSeekNodeByName(panel, "game_jushu"), text);
     if (m_third.end == EndLayout::RazevUrud)
-        SetText(TLSeekNodeByName(panel, "custom_rule"), Text(m_config.bytes[15] == 1 ? "MODE_1" : "MODE_0"));
+        SetLabel(TLSeekNodeByName(panel, "custom_rule"), Text(m_config.bytes[15] == 1 ? "MODE_1" : "MODE_0"));
     std::snprintf(text, sizeof text, "%ds", m_config.OutTime());
-    SetText(TLSeekNodeByName(panel, "custom_time"), text);
+    SetLabel(TLSeekNodeByName(panel, "custom_time"), text);
     panel->setVisible(true);
 }
 

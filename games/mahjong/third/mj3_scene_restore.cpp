@@ -9,17 +9,15 @@
 #include "engine/node.h"
 #include "games/mahjong/common/mj_tiles.h"
 #include "games/mahjong/third/mj3_scene.h"
+#include "games/mahjong/table/mj_table_ui.h"
 
 namespace mj3 {
 namespace {
 
 CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
-void ASSERT_MJ(bool) {}
-
-void Show(gx::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
+using mjcore::Show;
+using mjcore::ASSERT_MJ;
 
 int Remaining(uint8_t seconds, uint32_t elapsedMs) { return static_cast<int>(seconds) - static_cast<int>(elapsedMs / 1000); }
 

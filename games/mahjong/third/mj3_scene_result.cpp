@@ -12,33 +12,22 @@
 #include "engine/widgets/widget.h"
 #include "games/mahjong/common/mj_tiles.h"
 #include "games/mahjong/third/mj3_scene.h"
+#include "games/mahjong/table/mj_table_ui.h"
 
 namespace mj3 {
 namespace {
 
 CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
-void ASSERT_MJ(bool) {}
+using mjcore::Show;
+using mjcore::SetPicture;
+using mjcore::SetLabel;
+using mjcore::ASSERT_MJ;
 
 constexpr uint8_t kGang = 0x10;
 constexpr uint8_t kPeng = 0x08;
 constexpr uint8_t kHu = 0x80;
 constexpr uint32_t kRobbedEnd = 0x40;
-
-void Show(gx::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
-void SetText(gx::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<gx::ui::Text*>(node))
-        label->setString(text);
-    else if (auto* atlas = dynamic_cast<gx::ui::TextAtlas*>(node))
-        atlas->setString(text);
-}
-
-void SetPicture(gx::Node* node, const std::string& file) {
-    if (auto* image = dynamic_cast<gx::ui::ImageView*>(node)) image->loadTexture(file);
-}
 
 std::string Format(const char* pattern, long long value) {
     char text[96];
@@ -225,7 +214,7 @@ void MJ3SceneBase::FillResultRow(int u, uint16_t c, const GameEnd& r, float dela
     if (!row) return;
     auto find = [row](const char* name) { return TLSeekNodeByName(row, name); };
     const tagUserInfo* user = TableUser(c);
-    SetText(find("nametext"), user ? user->szNickName : "");
+    SetLabel(find("nametext"), user ? user->szNickName : "");
     if (gx::Node* face = find("face2"); face && user)
         Global().loadFaceImage(face, user->dwUserID, user->wFaceID, user->dwCustomFaceVer, false);
     const uint8_t wind = mahjong::tiles::GetWindPos(c, m_bankerChair, m_playerCount);
@@ -249,7 +238,7 @@ void MJ3SceneBase::FillResultRow(int u, uint16_t c, const GameEnd& r, float dela
         if (gx::Node* score = find("score"); score && score->getParent() == row) {
             char text[96];
             std::snprintf(text, sizeof text, "%s%+d", Text("RESULT_SCORE_TITLE").c_str(), r.gameScore[c]);
-            SetText(score, text);
+            SetLabel(score, text);
             score->setVisible(friendRoom);
         }
     }
@@ -258,10 +247,10 @@ void MJ3SceneBase::FillResultRow(int u, uint16_t c, const GameEnd& r, float dela
         if (friendRoom) {
             char text[96];
             std::snprintf(text, sizeof text, "%s%+d", Text("RESULT_SCORE_TITLE").c_str(), r.gameScore[c]);
-            SetText(TLSeekNodeByName(priv, "score"), text);
+            SetLabel(TLSeekNodeByName(priv, "score"), text);
             const long long total = static_cast<long long>(m_historyScoreShown[c]) + r.gameScore[c];
             std::snprintf(text, sizeof text, "%s%+lld", Text("HISTORY_SCORE_TITLE").c_str(), total);
-            SetText(TLSeekNodeByName(priv, "history_score"), text);
+            SetLabel(TLSeekNodeByName(priv, "history_score"), text);
         }
     }
     bool show = false;
@@ -270,14 +259,14 @@ void MJ3SceneBase::FillResultRow(int u, uint16_t c, const GameEnd& r, float dela
         panel->setVisible(show);
         if (show) {
             if (m_third.end == EndLayout::ShengZhou) {
-                SetText(TLSeekNodeByName(panel, "FanCount"), m_detail[u]);
+                SetLabel(TLSeekNodeByName(panel, "FanCount"), m_detail[u]);
                 Show(TLSeekNodeByName(panel, "FanCount"), true);
                 const auto sum = static_cast<uint16_t>(r.lightGang[c] * r.lightGangFan +
                                                        3 * r.darkGangFan * r.darkGang[c] + r.detail[c].totalFan);
-                SetText(TLSeekNodeByName(panel, "TotalHuCount"), Text("RESULT_SUM") + Num(sum) + Text("UNIT_FAN"));
+                SetLabel(TLSeekNodeByName(panel, "TotalHuCount"), Text("RESULT_SUM") + Num(sum) + Text("UNIT_FAN"));
                 Show(TLSeekNodeByName(panel, "TotalHuCount"), true);
             } else {
-                SetText(TLSeekNodeByName(panel, "TotalHuCount"), m_detail[u]);
+                SetLabel(TLSeekNodeByName(panel, "TotalHuCount"), m_detail[u]);
             }
         }
     }
@@ -350,20 +339,20 @@ bool MJ3SceneBase::OnSubGameEnd(const void* data, uint16_t size) {
     }
     if (m_resultPanel) {
         auto find = [this](const char* name) { return TLSeekNodeByName(m_resultPanel, name); };
-        SetText(find("BaseScoreText"), Format("%lld", static_cast<long long>(m_baseScore)));
+        SetLabel(find("BaseScoreText"), Format("%lld", static_cast<long long>(m_baseScore)));
         const bool drawn = r.liuJu == 1;
         if (gx::Node* base = find("ResultBaseScore")) {
-            SetText(base, "(" + Text("RUESULT_BASE_ERROR") + Format("%lld", static_cast<int32_t>(r.cellScore)) + ")");
+            SetLabel(base, "(" + Text("RUESULT_BASE_ERROR") + Format("%lld", static_cast<int32_t>(r.cellScore)) + ")");
             base->setVisible(!drawn && r.cellScore != m_baseScore);
         }
         if (gx::Node* wind = find("QuanFeng")) {
-            SetText(wind, Text(Format("FENG_%lld", m_roundWind + 1).c_str()) + Text("FENG_QUAN"));
+            SetLabel(wind, Text(Format("FENG_%lld", m_roundWind + 1).c_str()) + Text("FENG_QUAN"));
             wind->setVisible(m_showRoundWind != 0);
         }
         if (m_third.end == EndLayout::DadAr) Show(find("BaoTaiInfo"), true);
         if (m_third.end == EndLayout::RazevUrud) {
             gx::Node* mode = find("GameMode");
-            SetText(mode, Text(m_config.bytes[15] == 0 ? "MODE_0" : "MODE_1"));
+            SetLabel(mode, Text(m_config.bytes[15] == 0 ? "MODE_0" : "MODE_1"));
             Show(mode, false);
         }
         Show(find("liuju"), drawn);
@@ -383,7 +372,7 @@ bool MJ3SceneBase::OnSubGameEnd(const void* data, uint16_t size) {
                 if (const char* format = Global().language("PrivateRoomGameNo")) {
                     char text[96];
                     std::snprintf(text, sizeof text, format, m_privatePlayed + 1);
-                    SetText(number, text);
+                    SetLabel(number, text);
                 }
         }
     }
