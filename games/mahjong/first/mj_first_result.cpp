@@ -275,16 +275,7 @@ void FirstSceneBase::FillResultRow(int row, uint16_t c, const GameEnd& r, float 
     Show(find("bankrupt"), r.bankrupt[c] != 0);
     const bool friendRoom = IsFriendRoom();
     const bool ownRoundScores = m_group.friendRounds;
-    if (auto* gold = dynamic_cast<gx::ui::Text*>(find("goldCount"))) {
-        const int64_t change = r.score[c];
-        if (change < 0) {
-            // The sign comes with the number: the most negative change has no positive twin.
-            gold->setString(Format("%lld", static_cast<long long>(change)));
-            gold->setColor({0, 204, 255});
-        } else {
-            gold->setString(Format("+%lld", static_cast<long long>(change)));
-            gold->setColor({240, 255, 0});
-        }
+    if (gx::ui::Text* gold = mjcore::SetGoldChange(find("goldCount"), r.score[c])) {
         gold->setOpacity(255);
         gold->setVisible(ownRoundScores || !friendRoom);
     }

@@ -1,6 +1,9 @@
 #pragma once
 // The small widget steps every mahjong table file takes: show or hide a node that may be missing, set a
 // label's text or an image's picture, and the check of a server's expectation that stops nothing.
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "engine/node.h"
@@ -27,6 +30,19 @@ inline void SetLabel(gx::Node* node, const std::string& text) {
 
 inline void SetPicture(gx::Node* node, const std::string& file) {
     if (auto* image = dynamic_cast<gx::ui::ImageView*>(node)) image->loadTexture(file);
+}
+
+// A result row's gold change: signed ("+N" or "-N", the sign printed with the number so the most
+// negative change, which has no positive twin, shows as it is), blue when lost and yellow otherwise.
+// Null when the node is no text label.
+inline gx::ui::Text* SetGoldChange(gx::Node* node, int64_t change) {
+    auto* gold = dynamic_cast<gx::ui::Text*>(node);
+    if (!gold) return nullptr;
+    char text[32];
+    std::snprintf(text, sizeof text, change < 0 ? "%" PRId64 : "+%" PRId64, change);
+    gold->setString(text);
+    gold->setColor(change < 0 ? gx::Color3B{0, 204, 255} : gx::Color3B{240, 255, 0});
+    return gold;
 }
 
 // Reports a broken expectation of the server and carries on.

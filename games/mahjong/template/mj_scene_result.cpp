@@ -12,6 +12,7 @@
 #include "engine/widgets/widget.h"
 #include "games/mahjong/common/mj_tiles.h"
 #include "games/mahjong/template/mj_scene.h"
+#include "games/mahjong/table/mj_table_ui.h"
 
 namespace mjt {
 namespace {
@@ -176,16 +177,7 @@ void MJSceneBase::FillResultRow(int u, uint16_t c, const EndShown& r, float dela
     SetPicture(find("wind"), Format("majiang/face_dir%d0.png", ResultWindNumber(c, u)));
     Show(find("bankrupt"), r.bankrupt[c] != 0);
     const bool friendRoom = IsFriendRoom();
-    if (auto* gold = dynamic_cast<gx::ui::Text*>(find("goldCount"))) {
-        const int64_t change = r.goldChange[c];
-        if (change < 0) {
-            // The sign comes with the number: the most negative change has no positive twin.
-            gold->setString(Format("%lld", static_cast<long long>(change)));
-            gold->setColor({0, 204, 255});
-        } else {
-            gold->setString(Format("+%lld", static_cast<long long>(change)));
-            gold->setColor({240, 255, 0});
-        }
+    if (gx::ui::Text* gold = mjcore::SetGoldChange(find("goldCount"), r.goldChange[c])) {
         gold->setOpacity(255);
         gold->setVisible(!friendRoom);
     }

@@ -222,15 +222,7 @@ void MJ3SceneBase::FillResultRow(int u, uint16_t c, const GameEnd& r, float dela
     Show(find("bankrupt"), r.bankrupt[c] != 0);
     const bool friendRoom = IsFriendRoom();
     const bool groupA = m_third.family == Family::A;
-    if (auto* gold = dynamic_cast<gx::ui::Text*>(find("goldCount"))) {
-        const int64_t change = r.gameGold[c];
-        if (change < 0) {
-            gold->setString("-" + std::to_string(-static_cast<unsigned long long>(change)));
-            gold->setColor({0, 204, 255});
-        } else {
-            gold->setString(Format("+%lld", static_cast<long long>(change)));
-            gold->setColor({240, 255, 0});
-        }
+    if (gx::ui::Text* gold = mjcore::SetGoldChange(find("goldCount"), r.gameGold[c])) {
         if (groupA) gold->setVisible(!friendRoom);
     }
     if (groupA) {

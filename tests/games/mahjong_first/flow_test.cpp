@@ -203,5 +203,25 @@ TEST_F(FirstTable, AShownHandEndsAtItsFirstZeroTileInTheHandResultAndTheGameEnd)
     }
 }
 
+TEST_F(FirstTable, GoldChangesAtTheLimitsShowWithTheirSigns) {
+    for (Game g : srv::kGames) {
+        SCOPED_TRACE(srv::nameOf(g));
+        Build(g, 0);
+        StartHand(0);
+        srv::End e;
+        e.score = {INT64_MAX, INT64_MIN, -1, 0};
+        ASSERT_TRUE(Feed(109, srv::gameEnd(g, e)));
+        const char* shown[] = {"+9223372036854775807", "-9223372036854775808", "-1", "+0"};
+        for (uint16_t c = 0; c < 4; ++c) {
+            const std::string row = "EndPanel" + std::to_string(scene->ResultRow(c));
+            auto* gold = dynamic_cast<gx::ui::Text*>(
+                TLSeekNodeByName(TLSeekNodeByName(scene->ResultPanel(), row.c_str()), "goldCount"));
+            ASSERT_NE(gold, nullptr) << c;
+            EXPECT_EQ(gold->getString(), shown[c]) << c;
+            EXPECT_EQ(gold->getColor().r, c == 1 || c == 2 ? 0 : 240) << c;
+        }
+    }
+}
+
 } // namespace
 } // namespace mjftest
