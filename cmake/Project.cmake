@@ -80,7 +80,9 @@ function(qm_library)
 endfunction()
 
 # qm_test(NAME <name> LIBS <libs> [TSAN])
-# One test program per test folder from every .cpp in it; each test runs in its own process under ctest.
+# One test program per test folder from every .cpp in it; each test runs in its own process under ctest,
+# or, with QM_WHOLE_TESTS, each program is one ctest test that runs all its tests in one process, in
+# their order, as a user's build runs them: what one test leaves behind is then seen by the next.
 # TSAN marks the program for the ThreadSanitizer build, where only marked programs are built and run.
 function(qm_test)
   cmake_parse_arguments(A "TSAN" "NAME" "LIBS" ${ARGN})
@@ -93,8 +95,13 @@ function(qm_test)
   add_executable(${exe} ${srcs})
   target_compile_options(${exe} PRIVATE ${QM_WARNINGS})
   target_link_libraries(${exe} PRIVATE ${A_LIBS} qm_test_support GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "QM_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  if(QM_WHOLE_TESTS)
+    add_test(NAME ${exe} COMMAND ${exe})
+    set_tests_properties(${exe} PROPERTIES ENVIRONMENT "QM_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  else()
+    gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         PROPERTIES ENVIRONMENT "QM_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  endif()
   set_property(GLOBAL APPEND PROPERTY QM_TEST_PROGRAMS ${exe})
   if(A_TSAN)
     set_property(GLOBAL APPEND PROPERTY QM_TSAN_TESTS ${exe})
