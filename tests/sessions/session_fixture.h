@@ -19,6 +19,7 @@
 #include "engine/files.h"
 #include "engine/node.h"
 #include "engine/settings.h"
+#include "tests/support/fresh_state.h"
 #include "tests/support/friend_server.h"
 #include "tests/support/login_server.h"
 #include "tests/support/recording_host.h"
@@ -81,6 +82,7 @@ protected:
         m_dir = std::string(pattern) + "/";
         gx::FileUtils::instance().setWritablePath(m_dir);
         gx::Settings::resetInstance();
+        qmtest::freshGlobalState();
         m_host.scriptString(host::Call::GetChannelID, "20003");
         m_host.scriptString(host::Call::GetMachidID, "device-1");
         scene_switch::DialogEntries entries;

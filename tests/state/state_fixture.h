@@ -13,6 +13,7 @@
 #include "engine/audio.h"
 #include "engine/files.h"
 #include "engine/settings.h"
+#include "tests/support/fresh_state.h"
 #include "tests/support/recording_host.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/test_stage.h"
@@ -34,6 +35,7 @@ protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(qmtest::openScratchFolder("state", m_dir));
         gx::Audio::instance().reset();
+        qmtest::freshGlobalState();
         m_host.scriptString(host::Call::GetChannelID, "20003");
         m_host.scriptString(host::Call::GetMachidID, "device-1");
         scene_switch::DialogEntries entries;

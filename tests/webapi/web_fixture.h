@@ -17,6 +17,7 @@
 #include "engine/json.h"
 #include "engine/main_queue.h"
 #include "engine/settings.h"
+#include "tests/support/fresh_state.h"
 #include "tests/support/recording_host.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/test_stage.h"
@@ -64,6 +65,7 @@ class WebTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(qmtest::openScratchFolder("web", m_dir));
+        qmtest::freshGlobalState();
         m_host.scriptString(host::Call::GetChannelID, "20003");
         m_host.scriptString(host::Call::GetBundleVersion, "1.2.3");
         m_host.scriptString(host::Call::GetMachidID, "device-1");
