@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "core/state/global_units.h"
+#include "core/util/platform_hooks.h"
 #include "engine/settings.h"
 
 namespace qmtest {
@@ -82,6 +83,9 @@ void freshGlobalState() {
     g.m_bAutoPlayVoice = settings.getBoolForKey("AUTOPLAYVOICE", true);
     g.setSoundVolume(settings.getFloatForKey("SOUNDVOLUME", 70.f));
     g.setMusicVolume(settings.getFloatForKey("MUSICVOLUME", 20.f));
+    // A second state a test built over the same files hands these back empty when it goes.
+    setLanguageProvider([](const char* key) { return CGlobalUnits::getInstance()->language(key); });
+    setGameSoundPlayer([](const char* path) { return CGlobalUnits::getInstance()->PlayGameSound(path); });
 }
 
 } // namespace qmtest

@@ -62,7 +62,13 @@ protected:
         ASSERT_TRUE(sockets->Connect(3, "127.0.0.1", m_server.port()));
         ASSERT_TRUE(m_server.waitForSessions(2));
         tool = YVSDK::YVTool::getInstance();
+        // The manager is built once per process, by the first test, and hands the SDK the writable
+        // folder of that moment.
+        if (!tool->initialised()) sdkFolder() = dir();
         voice = YYVoiceManager::getInstance();
+        // Its per-frame update went with the stage of the test that built it; each test has a new one.
+        if (!m_stage.scheduler().isUpdateScheduled(voice))
+            m_stage.scheduler().scheduleUpdate([v = voice](float dt) { v->update(dt); }, voice, 0, false);
     }
     void TearDown() override {
         tool->waitIdle();
@@ -70,6 +76,18 @@ protected:
         TCPSocketManager::getInstance()->Disconnect(2);
         TCPSocketManager::getInstance()->Disconnect(3);
         StateTest::TearDown();
+    }
+
+    static std::string& sdkFolder() {
+        static std::string folder;
+        return folder;
+    }
+    // The service numbers its addresses from 1 in upload order: how many it has given so far.
+    int uploadsSoFar() const {
+        int n = 0;
+        while (tool->service().hasAddress("http://voice.local/" + std::to_string(n + 1) + ".amr"))
+            ++n;
+        return n;
     }
 
     qmtest::ServerSession& gameServer() { return m_server.session(0); }
@@ -195,6 +213,7 @@ TEST_F(VoiceTest, ASendThatFailsAtTheTransportKeepsNoRecordAndPostsNothing) {
 }
 
 TEST_F(VoiceTest, CancellingDropsTheRecordingAndItsLateReportDoesNothing) {
+    const int uploads = uploadsSoFar();
     for (uint32_t ms : {20u, 800u}) {
         SCOPED_TRACE(ms);
         voice->startRecord(0);
@@ -207,7 +226,7 @@ TEST_F(VoiceTest, CancellingDropsTheRecordingAndItsLateReportDoesNothing) {
         EXPECT_EQ(picturesShown(YYVoiceManager::kErrorPicture), 0);
         EXPECT_FALSE(gameServer().next(std::chrono::milliseconds(150)));
     }
-    EXPECT_FALSE(tool->service().hasAddress("http://voice.local/1.amr")); // nothing was uploaded
+    EXPECT_EQ(uploadsSoFar(), uploads); // nothing was uploaded
 }
 
 TEST_F(VoiceTest, AnUploadFailureDropsTheRecordingAndTheNextOneStillGoesOut) {
@@ -289,7 +308,8 @@ TEST_F(VoiceTest, PlayingFetchesAnUploadedMessageAndRefusesAForeignAddress) {
 TEST_F(VoiceTest, BuildingLogsInWithTheOwnNicknameAndTheSdkUsesTheWritableFolder) {
     settle();
     EXPECT_TRUE(tool->initialised());
-    EXPECT_EQ(tool->folder(), dir());
+    EXPECT_FALSE(sdkFolder().empty());
+    EXPECT_EQ(tool->folder(), sdkFolder());
     EXPECT_TRUE(tool->service().loggedIn());
     EXPECT_EQ(tool->service().loginName(), "Player One");
 }

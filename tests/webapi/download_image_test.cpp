@@ -85,11 +85,13 @@ TEST_F(PictureTest, ADownloadedPictureIsCachedAsPngAndShownOnTheNodeFoundByItsTa
     gx::ui::Button* button = onScene(gx::ui::Button::create());
     button->setVisible(false);
     pictures()->DownloadImage("face/new.jpg", button, true, false);
-    EXPECT_EQ(button->getTag(), CDownloadImage::kFirstRequest + 1);
+    // Request numbers run on from the handler's earlier downloads, above the tags screens give.
+    const int first = button->getTag();
+    EXPECT_GT(first, CDownloadImage::kFirstRequest);
     EXPECT_NE(button->getChildByTag(CDownloadImage::kSpinnerTag), nullptr);
     gx::Sprite* face = onScene(gx::Sprite::create());
     pictures()->DownloadImage("7_1001.png", face, false, true);
-    EXPECT_EQ(face->getTag(), CDownloadImage::kFirstRequest + 2);
+    EXPECT_EQ(face->getTag(), first + 1);
     ASSERT_TRUE(waitForDownloads());
 
     const std::string file = CDownloadImage::cacheFilePath("face/new.jpg");
@@ -148,9 +150,10 @@ TEST_F(PictureTest, TheSameNodeTwiceIsFilledOnlyByTheLastDownload) {
     m_server.reply("/img/twice.png", 200, pngBytes());
     gx::ui::ImageView* image = onScene(gx::ui::ImageView::create());
     pictures()->DownloadImage("twice.png", image, false, false);
+    const int first = image->getTag();
     ASSERT_TRUE(m_server.waitForRequests(1));
     pictures()->DownloadImage("twice.png", image, false, false);
-    EXPECT_EQ(image->getTag(), CDownloadImage::kFirstRequest + 2);
+    EXPECT_EQ(image->getTag(), first + 1);
     ASSERT_TRUE(m_stage.runUntil([&] { return pictures()->pendingCount() == 1; }));
     EXPECT_EQ(shown(image), CDownloadImage::cacheFilePath("twice.png"));
 

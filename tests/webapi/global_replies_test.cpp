@@ -1,5 +1,6 @@
 #include "tests/webapi/web_fixture.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/state/room_data.h"
@@ -76,8 +77,12 @@ TEST_F(WebTest, AnUpdateOfferPosts2Slash3AndReadsNothingElse) {
     recorder.heard.clear();
     deliver(0, webFixture("getconfig_needupdate.json"));
     EXPECT_EQ(recorder.posted(), Posted{"2/3"});
-    EXPECT_EQ(recorder.heard[1].argument, 1);
-    EXPECT_FALSE(recorder.heard[1].owns);
+    // Heard before or after the reply itself, as the listeners happen to be ordered.
+    const auto offer = std::find_if(recorder.heard.begin(), recorder.heard.end(),
+                                    [](const webtest::Heard& h) { return h.kind == NOTIFY_KIND_LOGON; });
+    ASSERT_NE(offer, recorder.heard.end());
+    EXPECT_EQ(offer->argument, 1);
+    EXPECT_FALSE(offer->owns);
     EXPECT_EQ(state()->m_BaseConfig.updatetitle, "Version 2.0 is ready");
     EXPECT_EQ(state()->m_BaseConfig.downurl, "https://example.invalid/app-2.0.apk");
     EXPECT_EQ(state()->m_BaseConfig.CSPhone, "400-800-1234");
@@ -322,19 +327,25 @@ TEST_F(WebTest, TheMatchReminderRunsEveryFiveSecondsAfterTheSignedUpQuery) {
 // ---------------------------------------------------------------------------------------------------
 // Day and night
 
+// A state started now, as the client starts: the process-wide one was started by whichever test came
+// first, on another clock, and its timer went with that test's stage.
+class StartedState : public CGlobalUnits {};
+
 TEST_F(WebTest, TheDayNightTimerKeepsRunningOverTwoBoundaries) {
+    m_stage.scheduler().unscheduleAllForTarget(state());
     // 17:59:50 local time (UTC+8) on 15 November 2023.
     m_stage.clock().setUnixTime(1700006400 + 9 * 3600 + 59 * 60 + 50);
+    StartedState started;
     NotifyRecorder recorder;
-    ASSERT_TRUE(state()->m_bDayState);
+    ASSERT_TRUE(started.m_bDayState);
     for (int i = 0; i < 30; ++i)
         m_stage.step(1.0);
     EXPECT_EQ(recorder.posted(), (Posted{"3/5", "5/13"}));
-    EXPECT_FALSE(state()->m_bDayState);
+    EXPECT_FALSE(started.m_bDayState);
     for (int i = 0; i < 12 * 3600; ++i)
         m_stage.step(1.0);
     EXPECT_EQ(recorder.posted(), (Posted{"3/5", "5/13", "3/5", "5/13"}));
-    EXPECT_TRUE(state()->m_bDayState);
+    EXPECT_TRUE(started.m_bDayState);
 }
 
 // ---------------------------------------------------------------------------------------------------
