@@ -224,6 +224,11 @@ TEST_F(Loopback, LostFriendServiceIsReconnectedOnceWhileLoggedOn) {
     state()->m_nFriendServicePort = service.port();
     logOn();
     ASSERT_TRUE(waitForSession());
+    // The login link's own end is reported as it comes, which may be later than the logon: what is
+    // counted below is what the friend service's loss brings.
+    ASSERT_TRUE(runUntil([&] { return sockets()->GetSocketStatus(1) == 0; }));
+    settle(0.2);
+    const size_t reported = count(2, 2);
 
     service.session().close();
     ASSERT_TRUE(runUntil([&] { return service.sessionRequests().size() == 2; }, 8.0));
@@ -234,7 +239,7 @@ TEST_F(Loopback, LostFriendServiceIsReconnectedOnceWhileLoggedOn) {
     EXPECT_TRUE(service.server().session(0).waitPeerClosed());
     EXPECT_EQ(service.liveSessions(), 1u);
     // Logged on, a lost link is mended, not reported.
-    EXPECT_EQ(count(2, 2), 0u);
+    EXPECT_EQ(count(2, 2), reported);
 }
 
 TEST_F(Loopback, LogoutCancelsTheReconnection) {
