@@ -559,7 +559,7 @@ bool DaTongScene::OnSubFriedCards(const void* data, uint16_t size) {
 
 bool DaTongScene::OnSubLeftCards(const void* data, uint16_t size) {
     CMD_S_LeftCards l;
-    if (!ReadLeftCards(data, size, l)) return true;
+    if (!ReadLeftCards(data, size, l)) return false;
     m_Hand.SetCardDate(nullptr, 0);
     Empty(m_pFriendArea);
     if (gx::Node* revealed = PileCard(m_nRevealedIndex)) revealed->removeFromParent();

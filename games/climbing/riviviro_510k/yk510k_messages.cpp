@@ -136,7 +136,7 @@ bool ReadOutCard(const void* data, size_t size, CMD_S_OutCard& out) {
             !r.i32(v.turnScore) || !ReadChair(r, v.outChair, Chair::Real) || !r.boolean(v.gameOver) ||
             !r.count8(v.count, kMaxCards))
             return false;
-        if (v.count == 0 || size != kSizeOutCardHead + v.count || !r.bytes(v.cards, v.count)) return false;
+        if (size != kSizeOutCardHead + v.count || !r.bytes(v.cards, v.count)) return false;
         return PlaySound(v.cards, v.count);
     });
 }

@@ -58,6 +58,10 @@ const TableSettings& DORUTableSettings() {
         .configPlist = "config.plist",
         .dealSound = false,
         .lookerResetBeforeDeal = true,
+        .lookerHidesCapitulation = true,
+        .cancelTrusteeByte = false,
+        .bankerCardsAnswerBankerOnly = true,
+        .trusteeChairLow16 = true,
     };
     return kSettings;
 }

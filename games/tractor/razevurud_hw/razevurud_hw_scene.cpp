@@ -49,6 +49,10 @@ const TableSettings& RazevUrudHWTableSettings() {
         .heartPictureStem = "breakHeart5_",
         .gambleKey = "RAZEVURUDHW_GambleCount",
         .privateSum = PrivateSum::OnEntry,
+        .lookerHidesCapitulation = false,
+        .cancelTrusteeByte = true,
+        .bankerCardsAnswerBankerOnly = false,
+        .trusteeChairLow16 = false,
     };
     return kSettings;
 }

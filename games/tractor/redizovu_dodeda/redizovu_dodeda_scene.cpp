@@ -59,6 +59,10 @@ const TableSettings& RediZovuDodeDaTableSettings() {
         .throwAnimationFolder = "throw_cards",
         .dealSound = true,
         .lookerResetBeforeDeal = false,
+        .lookerHidesCapitulation = true,
+        .cancelTrusteeByte = false,
+        .bankerCardsAnswerBankerOnly = true,
+        .trusteeChairLow16 = true,
     };
     return kSettings;
 }

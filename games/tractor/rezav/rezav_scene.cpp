@@ -65,6 +65,10 @@ TableSettings SettingsIn(const char* folder) {
         .configPlist = "config.plist",
         .dealSound = false,
         .lookerResetBeforeDeal = false,
+        .lookerHidesCapitulation = true,
+        .cancelTrusteeByte = false,
+        .bankerCardsAnswerBankerOnly = true,
+        .trusteeChairLow16 = true,
     };
 }
 

@@ -51,6 +51,10 @@ const TableSettings& RiriDiHWTableSettings() {
         .grabScoreNode = true,
         .grabWords = true,
         .grabKeepsBankerBottom = false,
+        .lookerHidesCapitulation = false,
+        .cancelTrusteeByte = true,
+        .bankerCardsAnswerBankerOnly = false,
+        .trusteeChairLow16 = false,
     };
     return kSettings;
 }

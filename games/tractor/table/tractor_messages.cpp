@@ -67,7 +67,8 @@ bool ReadCallScoreNotify(const void* data, std::size_t size, const MessageShape&
     n.lowest = I32(p + 8);
     n.highest = I32(p + 12);
     n.noPass = shape.callNotifySize > 16 ? p[16] : 0;
-    if (n.chair < 0 || n.chair >= chairCount) return false;
+    // A caller off the table has no seat: the turn still begins, with nobody asked and no clock shown.
+    if (n.chair < 0 || n.chair >= chairCount) n.chair = -1;
     out = n;
     return true;
 }
@@ -428,12 +429,12 @@ bool ReadSnapshot(const void* data, std::size_t size, const MessageShape& shape,
     return true;
 }
 
-bool ReadSetTrustee(const void* data, std::size_t size, int chairCount, SetTrustee& out) {
+bool ReadSetTrustee(const void* data, std::size_t size, int chairCount, bool chairLow16, SetTrustee& out) {
     if (!data || size < kSetTrusteeSize) return false;
     const auto* p = static_cast<const uint8_t*>(data);
     SetTrustee t;
     t.on = p[0] != 0;
-    const uint32_t chair = U32(p + 1);
+    const uint32_t chair = chairLow16 ? U32(p + 1) & 0xFFFF : U32(p + 1);
     if (chair >= static_cast<uint32_t>(chairCount)) return false;
     t.chair = static_cast<int32_t>(chair);
     out = t;

@@ -405,7 +405,8 @@ bool ReadBalance(const void* data, std::size_t size, const MessageShape& shape, 
 // table, or more cards than a hand or a bottom holds, refuses the record.
 bool ReadSnapshot(const void* data, std::size_t size, const MessageShape& shape, int chairCount, int handSize,
                   int bottomSize, Snapshot& out);
-bool ReadSetTrustee(const void* data, std::size_t size, int chairCount, SetTrustee& out);
+// `chairLow16`: only the chair's low 16 bits name the seat.
+bool ReadSetTrustee(const void* data, std::size_t size, int chairCount, bool chairLow16, SetTrustee& out);
 bool ReadRevolution(const void* data, std::size_t size, const MessageShape& shape, Revolution& out);
 
 // Client records.

@@ -50,7 +50,6 @@ void TractorTableScene::ResetCallScorePanel() {
 
 bool TractorTableScene::OnSubCallScoreNotify(const void* data, uint16_t size) {
     msg::CallScoreNotify turn;
-    // A turn for no chair of the table cannot be shown or clocked.
     if (!msg::ReadCallScoreNotify(data, size, m_Settings.shape, m_nChairCount, turn)) return true;
     // Without a deal there is no face-up card, and tag -1 would name the pile's target nodes.
     if (gx::ui::Layout* pile = m_PileRow.GetPanel(); pile && m_nFaceUpIndex >= 0)

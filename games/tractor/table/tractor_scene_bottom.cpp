@@ -388,9 +388,10 @@ void TractorTableScene::OnCapitulationClick() {
 
 bool TractorTableScene::TakeBankerCards(const void* data, uint16_t size, bool redraw) {
     msg::BankerCards cards;
-    if (!msg::ReadBankerCards(data, size, m_Settings.shape, cards)) return true;
+    const bool answerBankerOnly = m_Settings.bankerCardsAnswerBankerOnly;
+    if (!msg::ReadBankerCards(data, size, m_Settings.shape, cards)) return !answerBankerOnly;
     Show(m_pSwapBoard, false);
-    if (!IsMyChair(m_nBankerChair)) return true;
+    if (!IsMyChair(m_nBankerChair)) return !answerBankerOnly;
     const bool twoDecks = m_Settings.shape.bottomWithChoice;
     if (m_Settings.shape.swapBeforeTrump) {
         // The trump choice follows.

@@ -305,6 +305,10 @@ void TractorTableScene::onButtonInvite(int view) {
 
 void TractorTableScene::OnCancelTrusteeClick() {
     if (!m_pFrame) return;
+    if (!m_Settings.cancelTrusteeByte) {
+        m_pFrame->SendData(msg::kMainGame, msg::SUB_C_CANCEL_TRUSTEE, nullptr, 0);
+        return;
+    }
     std::vector<uint8_t> data = msg::CancelTrustee();
     m_pFrame->SendData(msg::kMainGame, msg::SUB_C_CANCEL_TRUSTEE, data.data(),
                        static_cast<uint16_t>(data.size()));

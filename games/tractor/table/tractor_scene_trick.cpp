@@ -316,7 +316,7 @@ void TractorTableScene::OnLastTurnBtnClick() {
 
 bool TractorTableScene::OnSubSetTrustee(const void* data, uint16_t size) {
     msg::SetTrustee trustee;
-    if (!msg::ReadSetTrustee(data, size, m_nChairCount, trustee)) return true;
+    if (!msg::ReadSetTrustee(data, size, m_nChairCount, m_Settings.trusteeChairLow16, trustee)) return true;
     Show(SeatPart(ViewOf(trustee.chair), "board_trustee"), trustee.on);
     if (!IsLookon() && IsMyChair(trustee.chair)) Show(m_pTrustee, trustee.on);
     return true;

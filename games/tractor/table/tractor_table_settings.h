@@ -97,6 +97,13 @@ struct TableSettings {
     int balanceZOrder = 3;
     // A looker's ready while the balance is up closes it and clears the table.
     bool lookerReadyClosesBalance = true;
+    // Cancelling trustee (sub 50) carries one zero byte; otherwise it has no data.
+    bool cancelTrusteeByte = true;
+    // The automatic swap and the banker's cards (subs 105, 106) answer true only where they reach the
+    // banker's hand; otherwise every client takes them.
+    bool bankerCardsAnswerBankerOnly = false;
+    // The trustee record's chair names its seat by its low 16 bits only.
+    bool trusteeChairLow16 = false;
 };
 
 } // namespace tractor

@@ -58,6 +58,10 @@ const TableSettings& VADEDTableSettings() {
         .configPlist = "config.plist",
         .dealSound = false,
         .lookerResetBeforeDeal = false,
+        .lookerHidesCapitulation = true,
+        .cancelTrusteeByte = false,
+        .bankerCardsAnswerBankerOnly = true,
+        .trusteeChairLow16 = true,
     };
     return kSettings;
 }

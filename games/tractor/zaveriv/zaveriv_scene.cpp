@@ -100,6 +100,9 @@ const TableSettings& ZaverivTableSettings() {
         .balanceBoard = "board",
         .balanceZOrder = 2,
         .lookerReadyClosesBalance = false,
+        .cancelTrusteeByte = true,
+        .bankerCardsAnswerBankerOnly = false,
+        .trusteeChairLow16 = false,
     };
     return kSettings;
 }

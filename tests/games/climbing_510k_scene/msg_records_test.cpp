@@ -366,9 +366,16 @@ TEST(K510Records, PlaysMustBeExactlyTheirLength) {
         k510::CMD_S_OutCard v;
         EXPECT_EQ(k510::ReadOutCard(b.data(), b.size(), v), c.ok) << c.size;
     }
-    // An empty play is no play.
+    // A play without cards is its bare head, and one byte more is not.
+    const Bytes empty = srv::outCard(1, 15, 0, 30, 0, false, {});
     k510::CMD_S_OutCard v;
-    EXPECT_FALSE(k510::ReadOutCard(srv::outCard(1, 15, 0, 0, 0, false, {}).data(), 22, v));
+    ASSERT_TRUE(k510::ReadOutCard(empty.data(), 22, v));
+    EXPECT_EQ(v.count, 0);
+    EXPECT_EQ(v.turnScore, 30);
+    EXPECT_EQ(v.nextChair, 1);
+    Bytes longer = empty;
+    longer.push_back(0x05);
+    EXPECT_FALSE(k510::ReadOutCard(longer.data(), longer.size(), v));
 }
 
 // Fields out of range refuse the whole record and leave the output as it was.

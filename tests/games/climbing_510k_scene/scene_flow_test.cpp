@@ -453,6 +453,27 @@ TEST_F(K510Flow, PassesClearTheTrickAndANewTrickTakesThePassButton) {
     EXPECT_EQ(scene->GetClockChair(), 0);
 }
 
+// A play without cards is still a turn: its score is written and the turn moves on, and nobody's hand
+// or card count changes.
+TEST_F(K510Flow, APlayWithoutCardsWritesItsScoreAndMovesTheTurn) {
+    Build();
+    BeginPlay({}, 1);
+    const struct {
+        int32_t outChair, nextChair, score;
+        bool ownTurnNext;
+    } turns[] = {{1, 2, 25, false}, {2, 3, 30, false}, {3, 0, 40, true}, {0, 1, 45, false}};
+    for (const auto& t : turns) {
+        SCOPED_TRACE(t.outChair);
+        ASSERT_TRUE(Feed(109, srv::outCard(t.nextChair, 15, 0, t.score, t.outChair, false, {})));
+        EXPECT_EQ(TextOf("num_turnScore"), std::to_string(t.score));
+        EXPECT_EQ(scene->GetCurrentOutChair(), t.nextChair);
+        EXPECT_EQ(scene->GetClockChair(), t.nextChair);
+        EXPECT_EQ(scene->GetTurnCount(), 0);
+        EXPECT_EQ(scene->GetHandCount(), 27);
+        EXPECT_EQ(Shown("Btns_CardShot"), t.ownTurnNext);
+    }
+}
+
 TEST_F(K510Flow, TheLastPlayRanksThePlayerAndEndsEveryClock) {
     Build();
     BeginPlay({}, 2);

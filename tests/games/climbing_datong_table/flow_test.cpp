@@ -197,6 +197,37 @@ TEST_F(DTTable, UnsoundRecordsChangeNothing) {
     EXPECT_FALSE(Feed(104, longer)) << "a play of the wrong size is refused";
 }
 
+// A left-cards record the table cannot read is answered false and leaves the hand and the table alone.
+TEST_F(DTTable, RefusedLeftCardsAnswerFalseAndLeaveTheHand) {
+    srv::LeftCards beyond;
+    beyond.cards[2] = Bytes(27, 0x05);
+    Bytes tooMany = srv::leftCards(beyond);
+    tooMany[108 + 2] = 28;
+    srv::LeftCards offDeck;
+    offDeck.cards[1] = {0x05, 0x5A};
+    const struct {
+        const char* what;
+        Bytes data;
+    } cases[] = {
+        {"cut short", Bytes(215, 0)},
+        {"a count beyond a hand", tooMany},
+        {"a card off the deck", srv::leftCards(offDeck)},
+    };
+    for (const auto& c : cases) {
+        Build(0);
+        DealAndLead(Hand({}), 1);
+        const Bytes before = Row();
+        EXPECT_FALSE(Feed(datong::SUB_S_LEFT_CARDS, c.data)) << c.what;
+        EXPECT_EQ(Row(), before) << c.what;
+        for (int v = 1; v < 4; ++v)
+            EXPECT_TRUE(Visible(Player(v, "cardback"))) << c.what;
+    }
+    Build(0);
+    DealAndLead(Hand({}), 1);
+    EXPECT_TRUE(Feed(datong::SUB_S_LEFT_CARDS, srv::leftCards(srv::LeftCards{})));
+    EXPECT_TRUE(Row().empty());
+}
+
 TEST_F(DTTable, RoomScoresAreTakenOnlyInAFriendRoom) {
     const int64_t totals[4] = {5, -5, 4000000000LL, 0};
     Build(0);

@@ -314,6 +314,87 @@ TEST_F(FirstGroupTable, SurrenderSendsTheBuryMessageAllZero) {
     }
 }
 
+// The automatic swap and the banker's cards are the banker's business: another client only loses the
+// swap board and says it did nothing with them.
+TEST_F(FirstGroupTable, TheBankersCardsAnswerTrueOnlyOnTheBankersClient) {
+    struct Case {
+        Game game;
+        uint16_t me, sub;
+        bool answer;
+    };
+    for (const Case& c : {Case{kREZAV, 1, 105, false}, Case{kREZAV, 1, 106, false}, Case{kDORU3, 2, 105, false},
+                          Case{kVADED, 1, 106, false}, Case{kRDD, 3, 105, false}, Case{kREZAV, 0, 105, true},
+                          Case{kVADED, 0, 106, true}}) {
+        SCOPED_TRACE(std::string(c.game.name) + " chair " + std::to_string(c.me) + " sub " + std::to_string(c.sub));
+        DealAndBid(c.game, c.me);
+        ASSERT_TRUE(Feed(104, first::swapNotice(Records(), 40, 0, 100, 1, Bottom())));
+        stage.advance(2.1);
+        const Bytes before = HandRow();
+        const Bytes hand = MakeHand(scene->GetHandSize(), 20);
+        EXPECT_EQ(Feed(c.sub, first::bankerCards(Records(), hand, Bottom())), c.answer);
+        EXPECT_FALSE(Shown(Board()));
+        if (c.answer)
+            EXPECT_EQ(scene->GetPhase(), 5) << "the banker's exchange is over";
+        else
+            EXPECT_EQ(HandRow(), before) << "another client's hand is untouched";
+        scene->removeFromParent();
+    }
+}
+
+// A bidding turn for a chair off the table still opens the bidding and turns the face-up card away;
+// a trustee record names its seat by the chair's low 16 bits.
+TEST_F(FirstGroupTable, BiddingTurnsAndTrusteeMarksAreReadAsFarAsTheyGo) {
+    for (const Game& g : {kREZAV, kDORU3, kVADED, kRDD}) {
+        SCOPED_TRACE(g.name);
+        Build(g, 0);
+        std::vector<Bytes> hands;
+        for (int c = 0; c < 4; ++c)
+            hands.push_back(c < g.chairs ? MakeHand(scene->GetHandSize(), c * 7) : Bytes());
+        ASSERT_TRUE(Feed(101, first::deal(Records(), 7, 0, 0x21, hands)));
+        stage.advance(0.35);
+        ASSERT_NE(scene->PileRow().GetPanel()->getChildByTag(7), nullptr);
+        for (int32_t stray : {static_cast<int32_t>(g.chairs), -1, 0x10000}) {
+            ASSERT_TRUE(Feed(102, srv::callScoreNotify(srv::kThreeDecks, 15, stray, 80, 150))) << stray;
+            EXPECT_EQ(scene->GetPhase(), 3) << stray;
+            EXPECT_EQ(scene->PileRow().GetPanel()->getChildByTag(7), nullptr) << stray;
+            EXPECT_FALSE(Shown("call_btns")) << stray;
+            EXPECT_TRUE(Shown("hint_waitcall")) << stray;
+            EXPECT_FALSE(scene->ClockRunning(1)) << stray;
+        }
+        const struct {
+            uint32_t chair;
+            int view;
+            bool cover;
+        } marks[] = {{0x00010001u, 1, false}, {0xFFFF0000u, 0, true}, {0x00020002u, 2, true}};
+        for (const auto& m : marks) {
+            Bytes record = {1, 0, 0, 0, 0};
+            std::memcpy(&record[1], &m.chair, 4);
+            ASSERT_TRUE(Feed(115, record)) << m.chair;
+            EXPECT_TRUE(Shown(Seat(m.view, "board_trustee"))) << m.chair;
+            EXPECT_EQ(Shown("Panel_Trustee"), m.cover) << m.chair;
+        }
+        scene->removeFromParent();
+    }
+}
+
+// Cancelling trustee is a bare sub 50 at these tables, and a looker never sees the surrender button.
+TEST_F(FirstGroupTable, CancellingTrusteeSendsNoDataAndALookerHasNoSurrender) {
+    for (const Game& g : {kREZAV, kDORU3, kDORU4, kVADED, kRDD}) {
+        SCOPED_TRACE(g.name);
+        Build(g, 0);
+        Find("Panel_Trustee")->setVisible(true);
+        frame.sent.clear();
+        ASSERT_TRUE(gxtest::tapNode(Find("Panel_Trustee")));
+        EXPECT_EQ(frame.of(50), (std::vector<qmtest::SentMessage>{{200, 50, {}}}));
+        gx::Node* surrender = TLSeekNodeByName(Board(), "btn_capitulation");
+        ASSERT_NE(surrender, nullptr);
+        surrender->setVisible(true);
+        scene->SetLookonUserTouchLimits();
+        EXPECT_FALSE(Shown(surrender));
+        scene->removeFromParent();
+    }
+}
+
 TEST_F(FirstGroupTable, HeartFiveGamesChooseTheTrumpFirstAndAnnounceItWithTheBottom) {
     for (const Game& g : {kVADED, kRDD}) {
         SCOPED_TRACE(g.name);

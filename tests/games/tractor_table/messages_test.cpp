@@ -197,7 +197,7 @@ TEST(TractorRecords, LaterRecordsAtTheirSizeBoundaries) {
         {"trustee", 5,
          [](const Bytes& b, size_t n) {
              msg::SetTrustee c;
-             return msg::ReadSetTrustee(b.data(), n, 3, c);
+             return msg::ReadSetTrustee(b.data(), n, 3, false, c);
          },
          none},
         {"revolution", 159,
@@ -367,9 +367,13 @@ TEST(TractorRecords, OutOfRangeFieldsAreRefused) {
     EXPECT_EQ(deal.faceUpCard, 0);
 
     msg::CallScoreNotify turn;
+    // A caller off the table is read as no caller; the rest of the turn stands.
     for (int32_t chair : {-1, 3, 0x10000}) {
         const Bytes t = srv::callScoreNotify(srv::kTwoDecks, 15, chair, 80, 150);
-        EXPECT_FALSE(msg::ReadCallScoreNotify(t.data(), t.size(), kTwo, 3, turn)) << chair;
+        ASSERT_TRUE(msg::ReadCallScoreNotify(t.data(), t.size(), kTwo, 3, turn)) << chair;
+        EXPECT_EQ(turn.chair, -1) << chair;
+        EXPECT_EQ(turn.lowest, 80) << chair;
+        EXPECT_EQ(turn.highest, 150) << chair;
     }
     msg::CallScoreInfo bid;
     const Bytes i = srv::callScoreInfo(3, 80);

@@ -193,8 +193,11 @@ TEST_F(TractorTable, OtherTurnsShowTheWaitingHintAndTheBids) {
 TEST_F(TractorTable, ShortOrStrayBiddingRecordsChangeNothing) {
     Build(kRiriDi, 0);
     EXPECT_TRUE(Feed(102, Cut(srv::callScoreNotify(Shape(), 15, 0, 80, 150), 16)));
-    EXPECT_TRUE(Feed(102, srv::callScoreNotify(Shape(), 15, 3, 80, 150)));
     EXPECT_EQ(scene->GetPhase(), 0);
+    // A caller off the table still opens the bidding, with nobody asked and no clock.
+    EXPECT_TRUE(Feed(102, srv::callScoreNotify(Shape(), 15, 3, 80, 150)));
+    EXPECT_EQ(scene->GetPhase(), 3);
+    EXPECT_EQ(scene->GetCallChair(), -1);
     EXPECT_FALSE(Shown("call_btns"));
     EXPECT_FALSE(scene->ClockRunning(1));
     ClearSounds();
