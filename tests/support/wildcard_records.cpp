@@ -326,6 +326,8 @@ Bytes scenePlay(Game g, const Scene& s) {
         poke(b, o + at.outTimes, s.outTimes);
     } else {
         poke(b, o + at.back, s.wallBack);
+        poke(b, o + at.back + 4, s.kongBack);
+        poke(b, o + at.back + 8, s.flowerBack);
     }
     if (at.last5) {
         b[o + at.last5] = s.last5;

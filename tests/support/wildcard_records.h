@@ -118,6 +118,7 @@ struct Scene {
     std::array<uint8_t, 4> masks = {}, chiKinds = {};
     std::array<int32_t, 4> lastActions = {}, huShu = {}, buhuaCounts = {};
     int32_t wallTaken = 0, wallBack = 0;
+    int32_t kongBack = 0, flowerBack = 0; // mahjong
     uint8_t buhuaDone = 0;
     int32_t outTimes = 0;
     uint8_t last5 = 0; // Reredo flower cards

@@ -89,7 +89,7 @@ void WahuaGameLogicCore::SortCardList(std::uint8_t* cards, std::uint8_t count) c
 
 bool WahuaGameLogicCore::RemoveCard(const std::uint8_t* remove, std::uint8_t removeCount, std::uint8_t* hand,
                                     std::uint8_t handCount) const {
-    return RemoveCardsAllOrNothing(remove, removeCount, hand, handCount, WAHUA_REMOVE_LIMIT - 1);
+    return RemoveCardsAllOrNothing(remove, removeCount, hand, handCount, kRemoveLargestHand);
 }
 
 void WahuaGameLogicCore::SetCardLogicOrder(std::uint16_t bankerChair, const std::int32_t* dice) {

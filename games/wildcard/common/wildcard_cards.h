@@ -13,4 +13,8 @@ namespace wildcard {
 bool RemoveCardsAllOrNothing(const std::uint8_t* remove, std::uint8_t removeCount, std::uint8_t* hand,
                              std::uint8_t handCount, std::uint8_t handLimit);
 
+// The rules' RemoveCard takes hands of up to this many cards, in the flower-card and the mahjong games
+// alike (every table's hand row has this many slots).
+inline constexpr std::uint8_t kRemoveLargestHand = 21;
+
 } // namespace wildcard

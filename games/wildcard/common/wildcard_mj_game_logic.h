@@ -72,10 +72,10 @@ public:
 
     virtual ~WildMJGameLogic() = default;
 
-    // All or nothing, as the flower-card removal; a hand of more tiles than the game's hand slots fails.
+    // All or nothing, with the flower-card removal's hand limit: a hand of 22 tiles or more fails.
     bool RemoveCard(const std::uint8_t* remove, std::uint8_t removeCount, std::uint8_t* hand,
                     std::uint8_t handCount) const {
-        return RemoveCardsAllOrNothing(remove, removeCount, hand, handCount, R.handSlots);
+        return RemoveCardsAllOrNothing(remove, removeCount, hand, handCount, kRemoveLargestHand);
     }
 };
 

@@ -466,6 +466,8 @@ void WildTable::InitData() {
     m_cbOutCardData = 0;
     m_nWallTakenCount = 0;
     m_nWallTakenBack = 0;
+    m_nKongBackDraws = 0;
+    m_nFlowerBackDraws = 0;
     m_bBuhuaDone = 0;
     m_nOutCardTimes = 0;
     m_nSelectIndex = -1;
@@ -732,6 +734,19 @@ bool WildTable::GetBubblePosition(uint16_t chair, gx::Vec2& position) {
 void WildTable::onButtonFace(uint16_t view) {
     const uint16_t chair = SwitchViewIDToChairID(view);
     if (chair != kNoChair && TableUser(chair) && m_pGameFrame) m_pGameFrame->ShowGameUserInfo(chair);
+}
+
+void WildTable::onBtnFace(gx::Node* sender) {
+    if (!sender || !m_pGameFrame) return;
+    for (uint16_t v = 0; v < kSeats; ++v) {
+        if (m_seat[v].face != sender) continue;
+        for (uint16_t chair = 0; chair < kChairs; ++chair)
+            if (SwitchViewChairID(chair) == v) {
+                m_pGameFrame->ShowGameUserInfo(chair);
+                return;
+            }
+        return;
+    }
 }
 
 void WildTable::onButtonInvite(uint16_t view) {

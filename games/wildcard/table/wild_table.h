@@ -124,6 +124,9 @@ struct WildTableState {
     int32_t m_nLastCardAction[kChairs] = {};
     int32_t m_nWallTakenCount = 0;
     int32_t m_nWallTakenBack = 0;
+    // Mahjong: the back draws after kongs and for flower replacements, as the server counts them.
+    int32_t m_nKongBackDraws = 0;
+    int32_t m_nFlowerBackDraws = 0;
     int32_t m_nBuhuaCount[kChairs] = {};
     uint8_t m_cbUserAction[kChairs] = {};
     uint8_t m_bBuhuaDone = 0;
@@ -333,6 +336,8 @@ protected:
     void AutoCaozuoCard(uint16_t chair);
     void GamePlayButton(gx::Node* sender, int tag);
     void onButtonFace(uint16_t view);
+    // A touched seat's head picture, whichever seat it is: opens the information of the chair seen there.
+    void onBtnFace(gx::Node* sender);
     void onButtonInvite(uint16_t view);
 
     // --- Sounds --------------------------------------------------------------------------------------

@@ -954,11 +954,10 @@ bool WildTable::OnSubGameOpCard(const void* data, uint16_t size) {
     if (!ReadOpCard(data, size, Shape(), o)) return false;
     const uint16_t me = GetMeChairID();
     const bool flower = IsFlower();
-    // A new combination needs a free place; a kai-chi or kai-gang and an added gang change one in place.
+    // A kai-chi or kai-gang and an added gang change a combination in place; any other operation adds one
+    // where a place is free, and with every place taken only that write is skipped.
     const bool inPlace = flower ? (o.code == WAHUA_OP_KAICHI || o.code == WAHUA_OP_KAIGANG)
                                 : o.code == WILDMJ_OP_ADD_GANG;
-    const bool adds = o.code != 0 && o.code != (flower ? WAHUA_OP_HU : WILDMJ_OP_HU) && !inPlace;
-    if (adds && m_nZuheCount[o.chair] >= m_settings.zuheSlots) return false;
     CloseTimeClock(o.chair);
     if (!flower) {
         CloseTimeClock(me);
@@ -988,7 +987,7 @@ bool WildTable::OnSubGameOpCard(const void* data, uint16_t size) {
                     ShowUserZuhePaiInfo();
                     break;
                 }
-        } else {
+        } else if (zuhe < m_settings.zuheSlots) {
             tagWahuaZuheLayout& z = m_ZuheCard[o.chair][zuhe++];
             z = tagWahuaZuheLayout{};
             z.nLogicValue = value;
@@ -1010,8 +1009,7 @@ bool WildTable::OnSubGameOpCard(const void* data, uint16_t size) {
                     added = true;
                 }
             }
-        if (!added) {
-            if (zuhe >= m_settings.zuheSlots) return true;
+        if (!added && zuhe < m_settings.zuheSlots) {
             tagWildMJZuheLayout& z = m_MJZuheCard[o.chair][zuhe++];
             z = tagWildMJZuheLayout{};
             z.wProvideUser = o.provider;

@@ -128,6 +128,8 @@ void WildTable::SetGamePlayingBaseInfo(const Snapshot& s) {
         std::memcpy(m_cbChiKind, s.chiKinds, sizeof m_cbChiKind);
         std::memcpy(m_nHuShu, s.huShu, sizeof m_nHuShu);
         m_nWallTakenBack = s.wallBack;
+        m_nKongBackDraws = s.kongBack;
+        m_nFlowerBackDraws = s.flowerBack;
         std::memcpy(m_nHuaCard, s.flowers, sizeof m_nHuaCard);
     }
 }

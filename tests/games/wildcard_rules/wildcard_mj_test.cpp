@@ -178,15 +178,18 @@ TEST(WildMJTiles, RemoveIsAllOrNothingWithinTheHandSlots) {
         EXPECT_EQ(a, c.after) << c.what;
         EXPECT_EQ(b, c.after) << c.what;
     }
-    // A hand row holds 14 tiles in RaduZov and 17 in Reredo; a larger count would read past it.
+    // Both games take hands of up to 21 tiles, beyond their own hand slots, and nothing from 22 on.
     const std::uint8_t one = 0x15;
-    Tiles row(17, 0x15);
-    EXPECT_TRUE(raduzov.RemoveCard(&one, 1, row.data(), 14));
-    EXPECT_FALSE(raduzov.RemoveCard(&one, 1, row.data(), 15));
-    EXPECT_TRUE(reredo.RemoveCard(&one, 1, row.data(), 17));
-    Tiles big(18, 0x15);
-    EXPECT_FALSE(reredo.RemoveCard(&one, 1, big.data(), 18));
-    EXPECT_EQ(big, Tiles(18, 0x15));
+    const struct {
+        std::uint8_t count;
+        bool ok;
+    } sizes[] = {{14, true}, {15, true}, {17, true}, {18, true}, {21, true}, {22, false}, {30, false}};
+    for (const auto& c : sizes) {
+        Tiles a(c.count, 0x15), b(c.count, 0x15);
+        EXPECT_EQ(raduzov.RemoveCard(&one, 1, a.data(), c.count), c.ok) << int(c.count);
+        EXPECT_EQ(reredo.RemoveCard(&one, 1, b.data(), c.count), c.ok) << int(c.count);
+        if (!c.ok) EXPECT_EQ(a, Tiles(c.count, 0x15)) << int(c.count);
+    }
 }
 
 TEST(WildMJTiles, GameTablesAndMeldRecordLayout) {

@@ -241,6 +241,17 @@ TEST_F(WildTableTest, SeatsInvitationsAndBubbles) {
     ASSERT_TRUE(gxtest::tapNode(Path("PanelUser/User3/face")));
     ASSERT_EQ(frame.userInfos.size(), 1u);
     EXPECT_EQ(frame.userInfos[0], 2);
+    // A head picture named by its node opens the chair seen at that seat, and nothing where no chair sits.
+    const struct {
+        const char* face;
+        std::vector<uint16_t> opened;
+    } faces[] = {{"PanelUser/User3/face", {2}}, {"PanelUser/User1/face", {1}}, {"PanelUser/User0/face", {0}},
+                 {"PanelUser/User2/face", {}}, {"PanelUser/User2/invite", {}}};
+    for (const auto& f : faces) {
+        frame.userInfos.clear();
+        scene->onBtnFace(Path(f.face));
+        EXPECT_EQ(frame.userInfos, f.opened) << f.face;
+    }
     gx::Vec2 p;
     EXPECT_TRUE(scene->GetBubblePosition(2, p));
     EXPECT_FALSE(scene->GetBubblePosition(1, p));

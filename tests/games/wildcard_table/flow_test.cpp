@@ -236,9 +236,40 @@ TEST_F(WildTableTest, MahjongOperationsLayOutTheirMelds) {
     EXPECT_FALSE(Shown(Path("Panel_Caozuo")));
     EXPECT_EQ(scene->m_nClockID[0], 0);
     EXPECT_EQ(scene->m_wCurrentChair, 0);
-    // A fifth meld of a RaduZov chair has no place: refused.
-    scene->m_nZuheCount[3] = 4;
-    EXPECT_FALSE(Feed(127, srv::opCard(Game::RaduzovMJ, {3, 1, 0x02, 0, {0x05, 0x05}, 2, {0x05, 0x05, 0x05}, 3})));
+}
+
+// With every combination place of the chair taken only the new combination is not written: the turn,
+// the clocks, the panel, the hand count and the effect follow the operation as ever.
+TEST_F(WildTableTest, AnOperationWithEveryPlaceTakenStillMovesTheTurnAndTheHand) {
+    const struct {
+        Game game;
+        int places;
+        Op op;
+    } cases[] = {
+        {Game::RaduzovMJ, 4, {2, 1, 0x02, 0, {0x05, 0x05}, 2, {0x05, 0x05, 0x05}, 3}},
+        {Game::ReredoMJ, 5, {2, 1, 0x01, 1, {0x06, 0x07}, 2, {0x05, 0x06, 0x07}, 3}},
+        {Game::ZivizedWH, 10, {2, 0, 0x01, 0, {1, 2}, 2, {1, 1, 2}, 3}},
+        {Game::ReredoWH, 10, {2, 0, 0x04, 0, {4, 4, 4}, 3, {4, 4, 4}, 3}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(NameOf(c.game));
+        Build(c.game, 0);
+        StartHand(1);
+        ASSERT_TRUE(Feed(122, srv::chairCard(1, 0x05, 1)));
+        scene->m_nZuheCount[2] = c.places;
+        const int before = scene->m_cbHandCardCount[2];
+        gx::Audio::instance().reset();
+        ASSERT_TRUE(Feed(127, srv::opCard(c.game, c.op)));
+        EXPECT_EQ(scene->m_nZuheCount[2], c.places);
+        EXPECT_EQ(scene->m_cbHandCardCount[2], before - c.op.outCount);
+        EXPECT_EQ(scene->m_wCurrentChair, 2);
+        EXPECT_EQ(scene->m_nLastCardAction[2], 2);
+        EXPECT_EQ(scene->m_nClockID[2], 0);
+        int effects = 0;
+        for (const gx::AudioEvent& e : gx::Audio::instance().journal())
+            effects += e.kind == gx::AudioEvent::Kind::PlayEffect;
+        EXPECT_GE(effects, 1) << "the operation's sound";
+    }
 }
 
 TEST_F(WildTableTest, TheFlowerCardOperationPanel) {

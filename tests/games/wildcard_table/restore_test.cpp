@@ -45,6 +45,8 @@ protected:
         s.outCard = s.discards[2].back();
         s.wallTaken = Flower() ? 90 : 60;
         s.wallBack = Flower() ? 0 : 2;
+        s.kongBack = Flower() ? 0 : 1;
+        s.flowerBack = Flower() ? 0 : 3;
         s.outTimes = 5;
         s.seconds = 9;
         if (!Flower()) s.flowers[3] = {0x41, 0x42};
@@ -146,6 +148,8 @@ TEST_F(WildRestoreTest, AHandWaitingForTheOwnDiscardStandsAsItWas) {
         } else {
             EXPECT_TRUE(Shown(Path("Panel_Buhua/Panel_4/B2")));
             EXPECT_EQ(scene->m_nWallTakenBack, 2);
+            EXPECT_EQ(scene->m_nKongBackDraws, s.kongBack);
+            EXPECT_EQ(scene->m_nFlowerBackDraws, s.flowerBack);
         }
         // The flower cards show the last discard in its frame; mahjong only while it is offered.
         EXPECT_EQ(Shown(Path("PanelOperateCard/UserOperate2")), Flower());
