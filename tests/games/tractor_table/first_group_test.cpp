@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/state/game_kinds.h"
+#include "engine/label.h"
 #include "frame/friend_room_rule_panel.h"
 #include "games/tractor/table/tractor_first_group.h"
 #include "tests/support/layout_check.h"
@@ -826,6 +827,30 @@ TEST_F(FirstGroupTable, AFailedThrowShowsTheAttemptThenTheCardsPlayedInstead) {
         stage.advance(2.45);
         ASSERT_EQ(scene->TableRow(0).GetCardCount(), 1);
         EXPECT_EQ(scene->TableRow(0).GetCards()[0], hand[2]);
+        scene->removeFromParent();
+    }
+}
+
+// The failed throw's words come from each game's own texts.
+TEST_F(FirstGroupTable, AFailedThrowShowsTheGamesOwnWords) {
+    gxtest::RecordingHost host;
+    struct Case {
+        Game game;
+        const char* channel;
+    };
+    for (const Case& c : {Case{kREZAV, "20003"}, Case{kREZAV, "100007"}, Case{kDORU4, "20003"},
+                          Case{kDORU3, "20003"}, Case{kVADED, "20003"}, Case{kRDD, "20003"}}) {
+        SCOPED_TRACE(std::string(c.game.name) + " " + c.channel);
+        host.scriptString(host::Call::GetChannelID, c.channel);
+        Build(c.game, 0);
+        const Bytes tried{0x31, 0x32, 0x33}, played{0x33};
+        ASSERT_TRUE(Feed(110, first::throwFailed(Records(), 1, 2, 12, 3, tried, played)));
+        stage.advance(1.4);
+        std::vector<std::string> words;
+        for (gx::Node* child : scene->TableRow(1).GetPanel()->getChildren())
+            if (auto* label = dynamic_cast<gx::Label*>(child); label && label->isVisible())
+                words.push_back(label->getString());
+        EXPECT_EQ(words, (std::vector<std::string>{"\u7529\u724c\u5931\u8d25"}));
         scene->removeFromParent();
     }
 }
