@@ -251,8 +251,6 @@ bool PartnerTableScene::RestoreVov(uint8_t status, const uint8_t* p, uint16_t si
         handStep();
         cardInfo();
         if (seat == own) {
-            // The colour the chooser clicks answers the server's choice, as after its message 130.
-            m_bChooseColorMode = true;
             Show(Seek("Panel_ChooseColor"), true);
             Show(Seek("Panel_QiaoPai"), false);
         }
@@ -329,8 +327,7 @@ bool PartnerTableScene::RestoreVov(uint8_t status, const uint8_t* p, uint16_t si
         lowerHand();
         handStep();
         std::copy(p + L.bottom, p + L.bottom + m_Settings.bottomCount, m_bBackCards.begin());
-        // The dog call that follows needs the banker: 125 tells a banker playing alone by it.
-        m_bBankerChair = seat;
+        // The banker is only named here; the table's own banker stays as it was.
         SetText(Seek("Text_Zhuang_Name"), ViewOf(seat) == kNoChair ? std::string() : Nickname(seat));
         if (seat == own && !lookon) {
             m_bQiaoChair = p[49];
@@ -350,7 +347,7 @@ bool PartnerTableScene::RestoreVovPlay(const uint8_t* p, uint16_t size) {
     if (size < kPlaySize) return false;
     const int seats = m_Settings.seats;
     auto seatOrNone = [&](uint8_t s) { return s == kNoChairByte || s < seats; };
-    if (p[kBanker] >= seats || !seatOrNone(p[kDog]) || !seatOrNone(p[kFirst]) || !seatOrNone(p[kLastWinner]) ||
+    if (!seatOrNone(p[kBanker]) || !seatOrNone(p[kDog]) || !seatOrNone(p[kFirst]) || !seatOrNone(p[kLastWinner]) ||
         !seatOrNone(p[kCurrent]) || !CodeOrNone(p[kCode]))
         return false;
     if (p[kLeadCount] > kVovSlots || !AllCards(p + kLead, p[kLeadCount]) || p[kOpeningCount] > kVovSlots ||

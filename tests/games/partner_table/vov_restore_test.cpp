@@ -158,9 +158,45 @@ TEST_F(VovRestore, TheDogCallRestoreOpensTheViewerForTheOwnBanker) {
     EXPECT_EQ(scene->ViewBottomRow().GetCardCount(), 8);
     EXPECT_TRUE(Shown("Text_Zhuang_Name"));
     EXPECT_EQ(TextOf(Find("Text_Zhuang_Name")), "player1");
-    // The banker playing alone is then told by its own seat.
-    ASSERT_TRUE(Feed(125, srv::vovSelectDog(254, 2, 3, 1, 1)));
-    EXPECT_TRUE(scene->GetPlayAlone());
+    // The record only names the banker: the table's banker stays as the reset left it.
+    EXPECT_EQ(scene->GetBankerChair(), 255);
+    EXPECT_FALSE(Shown(SeatPart(0, "Button_BaseCard")));
+}
+
+// The colour-choice snapshot shows the chooser its panel and nothing more: the colour buttons send what
+// they send before the server's colour-choice message.
+TEST_F(VovRestore, TheColourChoiceRestoreLeavesTheClickAsItWas) {
+    ASSERT_TRUE(Restore(3, srv::vovScene(3, Snap(1))));
+    EXPECT_TRUE(Shown("Panel_ChooseColor"));
+    EXPECT_FALSE(scene->GetChooseColorMode());
+    EXPECT_EQ(scene->GetBankerChair(), 255);
+}
+
+// A trick-play snapshot without a banker is restored; byte 699 asks for the flags and the trump views to
+// be redrawn all the same.
+TEST_F(VovRestore, TrickPlayWithoutABankerIsRestoredAndRedrawnWhenAsked) {
+    for (uint8_t redraw : {uint8_t{0}, uint8_t{1}}) {
+        SCOPED_TRACE(int(redraw));
+        Build(kVOV, 1);
+        for (int v = 0; v < 5; ++v) {
+            gx::Node* zhu = SeatPart(v, "Image_Zhu");
+            ASSERT_NE(zhu, nullptr) << v;
+            zhu->setVisible(true);
+        }
+        srv::VovPlay s;
+        s.banker = 255;
+        s.redraw = redraw;
+        s.current = 1;
+        s.hands[1] = {0x05, 0x15, 0x35};
+        ASSERT_TRUE(Restore(8, srv::vovPlay(s)));
+        EXPECT_EQ(scene->GetGameStatus(), 8);
+        EXPECT_EQ(scene->GetBankerChair(), 255);
+        EXPECT_EQ(scene->HandRow().GetCardCount(), 3);
+        EXPECT_TRUE(Shown("OutCard_button"));
+        for (int v = 0; v < 5; ++v)
+            EXPECT_EQ(Shown(SeatPart(v, "Image_Zhu")), redraw == 0) << v;
+        scene->removeFromParent();
+    }
 }
 
 TEST_F(VovRestore, TrickPlayRebuildsTheTableTheHandAndTheSides) {
