@@ -30,7 +30,8 @@ const TableSettings& RazevUrudHWTableSettings() {
                 .capacity = 42,
                 .copies = 2,
                 .largestHand = 33,
-                .colourGroups = false},
+                .colourGroups = false,
+                .shotsAtOnce = false},
         .ignoredSubs = 1u << (msg::SUB_S_THROW_FAILED - 100) | 1u << (msg::SUB_S_REVOLUTION - 100) |
                        1u << (msg::SUB_S_XIANSHANG - 100),
         .bidStep = 10,

@@ -93,9 +93,10 @@ TractorPoker* TractorCardContrl::GetSprite(int index) const {
 }
 
 TractorPoker* TractorCardContrl::MakeCard(uint8_t card) const {
-    if (m_pSpares)
-        if (TractorPoker* kept = m_pSpares->Take(card)) return kept;
-    return TractorPoker::CreateCard(card, false);
+    TractorPoker* made = m_pSpares ? m_pSpares->Take(card) : nullptr;
+    if (!made) made = TractorPoker::CreateCard(card, false);
+    if (made) made->m_bPlacesAtOnce = m_Settings && m_Settings->shotsAtOnce;
+    return made;
 }
 
 void TractorCardContrl::RemoveAll() {

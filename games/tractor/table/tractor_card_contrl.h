@@ -39,6 +39,8 @@ struct RowSettings {
     bool keepsExpandedGroup = true;
     // While the banker buries, the plain groups spread in the bury layout.
     bool buryLayout = true;
+    // The row's cards rise and drop at once, without their short move.
+    bool shotsAtOnce = false;
 };
 
 // Cards taken off a table's rows, kept to be shown again: a hand deals, lays and plays the same few

@@ -27,6 +27,8 @@ void TractorPoker::Recycle(uint8_t card) {
     SetCardData(card);
 }
 
+void TractorPoker::shot(bool raised, bool animate) { Poker::shot(raised, animate && !m_bPlacesAtOnce); }
+
 bool TractorPoker::IsDisabled() const { return getColor() == kDisabled; }
 
 void TractorPoker::SetDisabled(bool disabled) {

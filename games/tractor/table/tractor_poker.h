@@ -24,6 +24,10 @@ public:
     void selecte(bool select);
     void SetDisabled(bool disabled);
     bool IsDisabled() const;
+    // Raises or lowers the card; a card of a row that places its cards at once never moves there.
+    void shot(bool raised, bool animate);
+
+    bool m_bPlacesAtOnce = false;
 
     uint8_t m_cbColorGroup = 0; // 5 for a trump, else the card's colour
 };

@@ -115,8 +115,10 @@ void TractorTableScene::SetEnabled(gx::Node* node, bool enabled) {
 }
 
 TractorPoker* TractorTableScene::NewCard(uint8_t card) {
-    if (TractorPoker* kept = m_Spares.Take(card)) return kept;
-    return TractorPoker::CreateCard(card, false);
+    TractorPoker* made = m_Spares.Take(card);
+    if (!made) made = TractorPoker::CreateCard(card, false);
+    if (made) made->m_bPlacesAtOnce = m_Settings.row.shotsAtOnce;
+    return made;
 }
 
 void TractorTableScene::RemoveCards(gx::Node* parent) {

@@ -57,7 +57,8 @@ const TableSettings& ZaverivTableSettings() {
                 .spreadMinGap = 50.f,
                 .spreadMargin = 127.8f,
                 .keepsExpandedGroup = false,
-                .buryLayout = false},
+                .buryLayout = false,
+                .shotsAtOnce = true},
         .ignoredSubs = 1u << (msg::SUB_S_MODE_CONFIG - 100) | 1u << (msg::SUB_S_REVOLUTION - 100) |
                        1u << (msg::SUB_S_XIANSHANG - 100),
         .bidStep = 5,

@@ -248,6 +248,25 @@ TEST_F(ZaverivTable, AHandFromTheDealToTheBalanceByTaps) {
     EXPECT_FALSE(Shown("Panel_Balance", "board"));
 }
 
+// A Zaveriv card rises and drops at once, with no move left running.
+TEST_F(ZaverivTable, ATappedCardRisesAndDropsAtOnce) {
+    const Bytes hand = MakeHand(33);
+    ToTrickPlay(hand, 0);
+    const uint8_t card = scene->HandRow().GetCards()[0];
+    const struct {
+        bool raised;
+        float y;
+    } taps[] = {{false, Poker::kShotHeight}, {true, 0.f}, {false, Poker::kShotHeight}};
+    for (const auto& t : taps) {
+        const int i = IndexOf(card, t.raised);
+        ASSERT_GE(i, 0);
+        TapCard(card, t.raised);
+        tractor::TractorPoker* sprite = scene->HandRow().GetSprite(i);
+        EXPECT_FLOAT_EQ(sprite->getPositionY(), t.y);
+        EXPECT_EQ(sprite->getNumberOfRunningActions(), 0u);
+    }
+}
+
 TEST_F(ZaverivTable, TheBalanceClockCountsToZeroThenLeavesInEveryRoom) {
     for (uint32_t rule : {0u, static_cast<uint32_t>(SERVER_RULE_FRIEND)}) {
         SCOPED_TRACE(rule);
