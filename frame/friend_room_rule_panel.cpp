@@ -5,6 +5,7 @@
 
 #include "core/state/global_units.h"
 #include "core/util/node_search.h"
+#include "core/util/qm_log.h"
 #include "engine/layout.h"
 #include "engine/widgets/scroll_view.h"
 
@@ -35,10 +36,13 @@ bool RulePanelLayer::init() {
     if (!gx::Layer::init()) return false;
     if (m_rules.folderInInit) chooseFolder();
     // Without its layout the panel has nothing to offer; the screen is better off without it, unless the
-    // game keeps a panel that stands without one.
+    // game keeps a panel that stands without one, offering the choices it starts with.
     m_pLayout = gx::CSLoader::createNode(m_strFolder + kLayoutFile);
-    if (!m_pLayout && !m_rules.layoutOptional) return false;
-    if (m_pLayout) addChild(m_pLayout);
+    if (!m_pLayout) {
+        QMLog::logError("rule panel: no layout %s%s", m_strFolder.c_str(), kLayoutFile);
+        return m_rules.layoutOptional;
+    }
+    addChild(m_pLayout);
     if (m_rules.noScrollBar)
         if (auto* scroll = dynamic_cast<gx::ui::ScrollView*>(TLSeekNodeByName(m_pLayout, m_rules.noScrollBar)))
             scroll->setScrollBarEnabled(false);
@@ -59,7 +63,11 @@ void RulePanelLayer::bindRow(Row& row,
         std::snprintf(name, sizeof name, row.spec->widget, i);
         // A button the layout lacks is skipped: its row simply offers one choice less.
         auto* button = dynamic_cast<gx::ui::Widget*>(TLSeekNodeByName(m_pLayout, name));
-        if (!button) continue;
+        if (!button) {
+            if (!row.spec->optional)
+                QMLog::logWarning("rule panel: %s%s has no button %s", m_strFolder.c_str(), kLayoutFile, name);
+            continue;
+        }
         button->setTag(i);
         button->addTouchEventListener([this, handler](gx::Ref* sender, gx::ui::TouchEventType type) {
             (this->*handler)(sender, type);

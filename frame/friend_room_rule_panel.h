@@ -23,6 +23,8 @@ struct ChoiceRow {
     const char* widget = nullptr;
     int buttons = 0;
     uint8_t initial = 0;
+    // The layout may leave the row's buttons out; a button missing from any other row is reported.
+    bool optional = false;
 };
 
 struct RegionFolder {

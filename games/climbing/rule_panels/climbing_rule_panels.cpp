@@ -20,7 +20,7 @@ const PanelRules& skRules() {
         r.folderInInit = true;
         r.rounds = kRounds;
         r.time = kTime;
-        r.rule = {"game_rule_%d", 2, 0};
+        r.rule = {"game_rule_%d", 2, 0, true};
         r.timeAsBit = false;
         return r;
     }();

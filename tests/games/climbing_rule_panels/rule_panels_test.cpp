@@ -13,6 +13,7 @@
 #include "core/util/node_search.h"
 #include "engine/audio.h"
 #include "engine/files.h"
+#include "engine/files_log.h"
 #include "games/climbing/rule_panels/climbing_rule_panels.h"
 #include "tests/support/input.h"
 #include "tests/support/recording_host.h"
@@ -319,8 +320,12 @@ TEST_F(RulePanels, SkLayoutWithoutRuleButtonsKeepsRuleWordZero) {
     text.replace(text.find("\"game_rule_%d\""), std::strlen("\"game_rule_%d\""), "\"other_%d\"");
     gx::FileUtils::instance().addOverlayFile("Game/LiShui_SK/GamePrivateLayer.layout.json", text);
 
+    std::vector<std::string> lines;
+    gx::setLogSink([&](const std::string& line) { lines.push_back(line); });
     panel = Open(80);
+    gx::setLogSink({});
     ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(lines.empty()) << "the rule row may be left out";
     EXPECT_EQ(Button(panel, "game_rule_0"), nullptr);
     Tap(panel, "game_jushu_2");
     Tap(panel, "time_1");
@@ -337,8 +342,18 @@ TEST_F(RulePanels, ButtonsOrMarksMissingFromTheLayoutAreSkipped) {
                                           : "Game/RerUdo_LiangBang/";
         gx::FileUtils::instance().addOverlayFile(std::string(folder) + "GamePrivateLayer.layout.json",
                                                  kSparseLayout);
+        std::vector<std::string> lines;
+        gx::setLogSink([&](const std::string& line) { lines.push_back(line); });
         RulePanelLayer* panel = Open(kind, "11");
+        gx::setLogSink({});
         ASSERT_NE(panel, nullptr);
+        // Each button the layout lacks is reported by name.
+        std::vector<std::string> missing;
+        for (const std::string& line : lines)
+            for (const char* name : {"game_jushu_2", "game_jushu_3", "time_1", "time_2", "time_3"})
+                if (line.find(std::string(folder) + "GamePrivateLayer.csb has no button " + name) != std::string::npos)
+                    missing.push_back(name);
+        EXPECT_EQ(missing, (std::vector<std::string>{"game_jushu_2", "game_jushu_3", "time_1", "time_2", "time_3"}));
         EXPECT_EQ(Marks(panel, "game_jushu_%d", 2), Only(0, 2));
         Tap(panel, "game_jushu_1");
         Tap(panel, "time_0");
@@ -350,10 +365,27 @@ TEST_F(RulePanels, ButtonsOrMarksMissingFromTheLayoutAreSkipped) {
     }
 }
 
-TEST_F(RulePanels, NoPanelWithoutItsLayout) {
-    gx::FileUtils::instance().addOverlayFile("Game/ReRedo_DaTong/GamePrivateLayer.layout.json",
-                                             "{ not a layout");
-    EXPECT_EQ(Open(69), nullptr);
+// A panel whose layout cannot be read is still made: it says so, offers nothing and saves the choices it
+// starts with.
+TEST_F(RulePanels, APanelWithoutItsLayoutSavesItsFirstChoices) {
+    for (const char* layout : {"{ not a layout", "[]"}) {
+        SCOPED_TRACE(layout);
+        gx::FileUtils::instance().addOverlayFile("Game/ReRedo_DaTong/GamePrivateLayer.layout.json", layout);
+        std::vector<std::string> lines;
+        gx::setLogSink([&](const std::string& line) { lines.push_back(line); });
+        RulePanelLayer* panel = Open(69);
+        gx::setLogSink({});
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->layout(), nullptr);
+        bool reported = false;
+        for (const std::string& line : lines)
+            reported |= line.find("no layout Game/ReRedo_DaTong/GamePrivateLayer.csb") != std::string::npos;
+        EXPECT_TRUE(reported);
+        Saved s = Save(panel);
+        EXPECT_EQ(s.words, Model(8, 0));
+        EXPECT_EQ(s.rounds, -1);
+        panel->removeFromParent();
+    }
     EXPECT_NE(Open(39), nullptr);
 }
 
