@@ -7,6 +7,7 @@
 #include "engine/input.h"
 #include "engine/progress_timer.h"
 #include "games/climbing/cards/climbing_poker.h"
+#include "games/climbing/cards/same_value_pick.h"
 #include "games/climbing/datong/datong_scene.h"
 
 using namespace datong;
@@ -16,6 +17,8 @@ constexpr const char* kReadyClock = "datong_ready_clock";
 constexpr const char* kOutClock = "datong_out_clock";
 constexpr const char* kResultClock = "datong_result_clock";
 using Logic = CDaTongGameLogic;
+static_assert(Logic::CT_SINGLE == climbing_cards::kSameValueSingle && Logic::CT_THREE == climbing_cards::kSameValueTriple &&
+              Logic::CT_BOMB == climbing_cards::kSameValueBomb);
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -47,18 +50,14 @@ void DaTongScene::onTouchEnded(gx::Touch* touch, gx::Event*) {
             if (m_cbTurnCount > 0) {
                 const uint8_t k = m_Hand.GetSameCount(face);
                 const uint8_t v = m_Logic.GetCardLogicValue(selected[0]);
-                const bool valued = t == Logic::CT_SINGLE || t == Logic::CT_DOUBLE || t == Logic::CT_THREE ||
-                                    t == Logic::CT_BOMB;
-                const uint8_t tv = valued ? m_Logic.CalcRealValueWithJoker(m_cbTurnCards, m_cbTurnCount) : 0;
-                if (k < 4) {
-                    if (t >= Logic::CT_SINGLE && t <= Logic::CT_THREE && tv < v) {
-                        m_Hand.UnSelecteAllCard();
-                        m_Hand.ShotSameCards(face, t);
-                    }
-                } else if ((t >= Logic::CT_SINGLE && t <= Logic::CT_TRIPLE_PAIR) ||
-                           (t == Logic::CT_BOMB && ((k == m_cbTurnCount && tv < v) || k > m_cbTurnCount))) {
+                const uint8_t tv = climbing_cards::SameValueComparesValue(t)
+                                       ? m_Logic.CalcRealValueWithJoker(m_cbTurnCards, m_cbTurnCount)
+                                       : 0;
+                // Four or more equal cards answer the types from the single up to the bomb.
+                if (const uint8_t raise =
+                        climbing_cards::SameValueAnswer(k, v, t, m_cbTurnCount, tv, Logic::CT_SINGLE)) {
                     m_Hand.UnSelecteAllCard();
-                    m_Hand.ShotSameCards(face, k);
+                    m_Hand.ShotSameCards(face, raise);
                 }
             }
         } else if (m_cbTurnCount <= n) {

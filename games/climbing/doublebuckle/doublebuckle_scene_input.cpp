@@ -9,6 +9,7 @@
 #include "engine/progress_timer.h"
 #include "engine/widgets/widget.h"
 #include "games/climbing/cards/climbing_poker.h"
+#include "games/climbing/cards/same_value_pick.h"
 #include "games/climbing/doublebuckle/doublebuckle_scene.h"
 
 using namespace doublebuckle;
@@ -18,6 +19,8 @@ constexpr const char* kReadyClock = "db_ready_clock";
 constexpr const char* kOutClock = "db_out_clock";
 constexpr const char* kBalanceClock = "db_balance_clock";
 using Logic = DoubleBuckleGameLogic;
+static_assert(Logic::kTypeSingle == climbing_cards::kSameValueSingle &&
+              Logic::kTypeTriple == climbing_cards::kSameValueTriple && Logic::kTypeBomb == climbing_cards::kSameValueBomb);
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -63,18 +66,13 @@ void DoubleBuckleScene::SmartSelect(const uint8_t* selected, uint8_t n, const in
         if (m_cbTurnCount == 0) return;
         const uint8_t k = m_Hand.GetSameCount(face);
         const uint8_t mine = Logic::GetCardLogicValue(selected[0]);
-        const bool valued =
-            t == Logic::kTypeSingle || t == Logic::kTypePair || t == Logic::kTypeTriple || t == Logic::kTypeBomb;
-        const uint8_t v = valued ? Logic::CalcRealValueWithJoker(m_cbTurnCards, m_cbTurnCount) : 0;
-        if (k < 4) {
-            if (t >= Logic::kTypeSingle && t <= Logic::kTypeTriple && v < mine) {
-                m_Hand.UnSelecteAllCard();
-                m_Hand.ShotSameCards(face, t);
-            }
-        } else if (t < Logic::kTypeBomb ||
-                   (t == Logic::kTypeBomb && ((k == m_cbTurnCount && v < mine) || k > m_cbTurnCount))) {
+        const uint8_t v = climbing_cards::SameValueComparesValue(t)
+                              ? Logic::CalcRealValueWithJoker(m_cbTurnCards, m_cbTurnCount)
+                              : 0;
+        // Every type below the bomb is answered by four or more equal cards.
+        if (const uint8_t raise = climbing_cards::SameValueAnswer(k, mine, t, m_cbTurnCount, v, 0)) {
             m_Hand.UnSelecteAllCard();
-            m_Hand.ShotSameCards(face, k);
+            m_Hand.ShotSameCards(face, raise);
         }
         return;
     }

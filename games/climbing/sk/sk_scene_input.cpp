@@ -11,9 +11,13 @@
 #include "engine/sprite.h"
 #include "engine/widgets/widget.h"
 #include "games/climbing/cards/climbing_poker.h"
+#include "games/climbing/cards/same_value_pick.h"
 #include "games/climbing/sk/sk_scene.h"
 
 namespace {
+static_assert(ClimbingCardLogic::kTypeSingle == climbing_cards::kSameValueSingle &&
+              ClimbingCardLogic::kTypeTriple == climbing_cards::kSameValueTriple &&
+              ClimbingCardLogic::kTypeBomb == climbing_cards::kSameValueBomb);
 constexpr const char* kReadyClock = "sk_ready_clock";
 constexpr const char* kOutClock = "sk_out_clock";
 constexpr const char* kBalanceClock = "sk_balance_clock";
@@ -68,21 +72,13 @@ void SKScene::SmartRaise(const uint8_t* selected, uint8_t n, const int* indexes)
         }
         if (!m_pLogic) return;
         const uint8_t t = m_pLogic->GetCardType(m_cbTableCards, m_cbTableCount);
-        const bool valued = t == ClimbingCardLogic::kTypeSingle || t == ClimbingCardLogic::kTypePair ||
-                            t == ClimbingCardLogic::kTypeTriple || t == ClimbingCardLogic::kTypeBomb;
-        const int tv = valued ? SKGameLogic::CalcRealValueWithJoker(m_cbTableCards, m_cbTableCount) : 0;
-        if (k < 4) {
-            if (t >= ClimbingCardLogic::kTypeSingle && t <= ClimbingCardLogic::kTypeTriple && tv < v) {
-                m_Hand.UnSelecteAllCard();
-                m_Hand.ShotSameCards(face, t);
-            }
-        } else if (t < ClimbingCardLogic::kTypeBomb) {
+        const int tv = climbing_cards::SameValueComparesValue(t)
+                           ? SKGameLogic::CalcRealValueWithJoker(m_cbTableCards, m_cbTableCount)
+                           : 0;
+        // Every type below the bomb is answered by four or more equal cards.
+        if (const uint8_t raise = climbing_cards::SameValueAnswer(k, v, t, m_cbTableCount, tv, 0)) {
             m_Hand.UnSelecteAllCard();
-            m_Hand.ShotSameCards(face, k);
-        } else if (t == ClimbingCardLogic::kTypeBomb &&
-                   ((k == m_cbTableCount && tv < v) || k > m_cbTableCount)) {
-            m_Hand.UnSelecteAllCard();
-            m_Hand.ShotSameCards(face, k);
+            m_Hand.ShotSameCards(face, raise);
         }
         return;
     }
