@@ -228,6 +228,8 @@ public:
     uint16_t SeatLoop() const { return IsFlower() ? uint16_t(kChairs) : m_wPlayerCount; }
     // A radial clock of a seat view, for tests.
     gx::ProgressTimer* Clock(uint16_t view) const { return view < kSeats ? m_pClock[view] : nullptr; }
+    // A touched seat's head picture, whichever seat it is: opens the information of the chair seen there.
+    void onBtnFace(gx::Node* sender);
 
     // --- The table's construction: its seats, its frame and the layout's nodes and positions ----------
     uint16_t m_wPlayerCount = 4;
@@ -336,8 +338,6 @@ protected:
     void AutoCaozuoCard(uint16_t chair);
     void GamePlayButton(gx::Node* sender, int tag);
     void onButtonFace(uint16_t view);
-    // A touched seat's head picture, whichever seat it is: opens the information of the chair seen there.
-    void onBtnFace(gx::Node* sender);
     void onButtonInvite(uint16_t view);
 
     // --- Sounds --------------------------------------------------------------------------------------

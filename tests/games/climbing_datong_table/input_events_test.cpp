@@ -60,12 +60,16 @@ TEST_F(DTTable, ATapOnEqualCardsRaisesWhatAnswersTheTable) {
 TEST_F(DTTable, ASwipeOverMixedCardsRaisesTheFetchedPlay) {
     Build(0);
     DealAndLead(Hand({0x09, 0x07, 0x06, 0x05, 0x04, 0x03}));
-    const int from = IndexOf(0x09), to = IndexOf(0x03);
+    const int from = Index(0x09), to = Index(0x03);
     ASSERT_GE(from, 0);
     ASSERT_GT(to, from);
     const Bytes row = Row();
     Bytes swiped(row.begin() + from, row.begin() + to + 1);
-    gxtest::drag(CardPoint(from), CardPoint(to), 20);
+    CardContrlDaTong& h = scene->Hand();
+    auto point = [&](int i) {
+        return h.m_pCardLayout->convertToWorldSpace(h.m_pCardSprite[i].get()->getPosition() + gx::Vec2(10.f, 100.f));
+    };
+    gxtest::drag(point(from), point(to), 20);
     stage.advance(0.2);
     uint8_t fetched[27] = {};
     uint8_t m = 0;

@@ -328,7 +328,9 @@ TEST_F(FirstGroupTable, TheBankersCardsAnswerTrueOnlyOnTheBankersClient) {
                           Case{kVADED, 0, 106, true}}) {
         SCOPED_TRACE(std::string(c.game.name) + " chair " + std::to_string(c.me) + " sub " + std::to_string(c.sub));
         DealAndBid(c.game, c.me);
-        ASSERT_TRUE(Feed(104, first::swapNotice(Records(), 40, 0, 100, 1, Bottom())));
+        // The bid won, or the trump chosen first.
+        ASSERT_TRUE(Feed(104, first::swapNotice(Records(), 40, 0, Records().swapFirst ? 100 : 1, 1, Bottom())));
+        ASSERT_EQ(scene->GetBankerChair(), 0);
         stage.advance(2.1);
         const Bytes before = HandRow();
         const Bytes hand = MakeHand(scene->GetHandSize(), 20);

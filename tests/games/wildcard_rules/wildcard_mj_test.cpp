@@ -188,7 +188,9 @@ TEST(WildMJTiles, RemoveIsAllOrNothingWithinTheHandSlots) {
         Tiles a(c.count, 0x15), b(c.count, 0x15);
         EXPECT_EQ(raduzov.RemoveCard(&one, 1, a.data(), c.count), c.ok) << int(c.count);
         EXPECT_EQ(reredo.RemoveCard(&one, 1, b.data(), c.count), c.ok) << int(c.count);
-        if (!c.ok) EXPECT_EQ(a, Tiles(c.count, 0x15)) << int(c.count);
+        if (!c.ok) {
+            EXPECT_EQ(a, Tiles(c.count, 0x15)) << int(c.count);
+        }
     }
 }
 

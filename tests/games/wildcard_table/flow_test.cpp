@@ -244,7 +244,7 @@ TEST_F(WildTableTest, AnOperationWithEveryPlaceTakenStillMovesTheTurnAndTheHand)
     const struct {
         Game game;
         int places;
-        Op op;
+        srv::Op op;
     } cases[] = {
         {Game::RaduzovMJ, 4, {2, 1, 0x02, 0, {0x05, 0x05}, 2, {0x05, 0x05, 0x05}, 3}},
         {Game::ReredoMJ, 5, {2, 1, 0x01, 1, {0x06, 0x07}, 2, {0x05, 0x06, 0x07}, 3}},
