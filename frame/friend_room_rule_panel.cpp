@@ -65,7 +65,8 @@ void RulePanelLayer::bindRow(Row& row,
         auto* button = dynamic_cast<gx::ui::Widget*>(TLSeekNodeByName(m_pLayout, name));
         if (!button) {
             if (!row.spec->optional)
-                QMLog::logWarning("rule panel: %s%s has no button %s", m_strFolder.c_str(), kLayoutFile, name);
+                QMLog::logWarning("rule panel: %s%s has no button %s", m_strFolder.c_str(), kLayoutFile,
+                                  name);
             continue;
         }
         button->setTag(i);

@@ -26,8 +26,9 @@ inline bool SameValueComparesValue(uint8_t tableType) {
 inline uint8_t SameValueAnswer(uint8_t held, int value, uint8_t tableType, uint8_t tableCount, int tableValue,
                                uint8_t lowestAllType) {
     if (held < 4)
-        return tableType >= kSameValueSingle && tableType <= kSameValueTriple && tableValue < value ? tableType
-                                                                                                   : 0;
+        return tableType >= kSameValueSingle && tableType <= kSameValueTriple && tableValue < value
+                   ? tableType
+                   : 0;
     if (tableType >= lowestAllType && tableType < kSameValueBomb) return held;
     if (tableType == kSameValueBomb && ((held == tableCount && tableValue < value) || held > tableCount))
         return held;

@@ -17,7 +17,8 @@ constexpr const char* kReadyClock = "datong_ready_clock";
 constexpr const char* kOutClock = "datong_out_clock";
 constexpr const char* kResultClock = "datong_result_clock";
 using Logic = CDaTongGameLogic;
-static_assert(Logic::CT_SINGLE == climbing_cards::kSameValueSingle && Logic::CT_THREE == climbing_cards::kSameValueTriple &&
+static_assert(Logic::CT_SINGLE == climbing_cards::kSameValueSingle &&
+              Logic::CT_THREE == climbing_cards::kSameValueTriple &&
               Logic::CT_BOMB == climbing_cards::kSameValueBomb);
 } // namespace
 

@@ -20,7 +20,8 @@ constexpr const char* kOutClock = "db_out_clock";
 constexpr const char* kBalanceClock = "db_balance_clock";
 using Logic = DoubleBuckleGameLogic;
 static_assert(Logic::kTypeSingle == climbing_cards::kSameValueSingle &&
-              Logic::kTypeTriple == climbing_cards::kSameValueTriple && Logic::kTypeBomb == climbing_cards::kSameValueBomb);
+              Logic::kTypeTriple == climbing_cards::kSameValueTriple &&
+              Logic::kTypeBomb == climbing_cards::kSameValueBomb);
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------

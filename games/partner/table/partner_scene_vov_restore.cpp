@@ -347,8 +347,8 @@ bool PartnerTableScene::RestoreVovPlay(const uint8_t* p, uint16_t size) {
     if (size < kPlaySize) return false;
     const int seats = m_Settings.seats;
     auto seatOrNone = [&](uint8_t s) { return s == kNoChairByte || s < seats; };
-    if (!seatOrNone(p[kBanker]) || !seatOrNone(p[kDog]) || !seatOrNone(p[kFirst]) || !seatOrNone(p[kLastWinner]) ||
-        !seatOrNone(p[kCurrent]) || !CodeOrNone(p[kCode]))
+    if (!seatOrNone(p[kBanker]) || !seatOrNone(p[kDog]) || !seatOrNone(p[kFirst]) ||
+        !seatOrNone(p[kLastWinner]) || !seatOrNone(p[kCurrent]) || !CodeOrNone(p[kCode]))
         return false;
     if (p[kLeadCount] > kVovSlots || !AllCards(p + kLead, p[kLeadCount]) || p[kOpeningCount] > kVovSlots ||
         !AllCards(p + kOpening, p[kOpeningCount]) || !AllCards(p + kBottom, m_Settings.bottomCount))

@@ -956,8 +956,8 @@ bool WildTable::OnSubGameOpCard(const void* data, uint16_t size) {
     const bool flower = IsFlower();
     // A kai-chi or kai-gang and an added gang change a combination in place; any other operation adds one
     // where a place is free, and with every place taken only that write is skipped.
-    const bool inPlace = flower ? (o.code == WAHUA_OP_KAICHI || o.code == WAHUA_OP_KAIGANG)
-                                : o.code == WILDMJ_OP_ADD_GANG;
+    const bool inPlace =
+        flower ? (o.code == WAHUA_OP_KAICHI || o.code == WAHUA_OP_KAIGANG) : o.code == WILDMJ_OP_ADD_GANG;
     CloseTimeClock(o.chair);
     if (!flower) {
         CloseTimeClock(me);

@@ -26,14 +26,21 @@ TEST_F(DTTable, ATapOnEqualCardsRaisesWhatAnswersTheTable) {
         {"two sevens over a pair of fives", {0x07, 0x17}, {0x05, 0x15}, 2, false},
         {"three sevens over a pair of fives", {0x07, 0x17, 0x27}, {0x05, 0x15}, 2, false},
         {"three sevens over a single five", {0x07, 0x17, 0x27}, {0x05}, 1, false},
-        {"a pair of threes under a pair of fives: just the tapped card", {0x03, 0x13}, {0x05, 0x15}, 1, false},
+        {"a pair of threes under a pair of fives: just the tapped card",
+         {0x03, 0x13},
+         {0x05, 0x15},
+         1,
+         false},
         {"four sevens over a pair of fives: the bomb", kSevens4, {0x05, 0x15}, 4, false},
         {"four sevens over a link of five", kSevens4, {0x03, 0x14, 0x25, 0x36, 0x37}, 4, false},
         {"four sevens over four sixes", kSevens4, {0x06, 0x16, 0x26, 0x36}, 4, false},
         {"four sevens under four eights: just the tapped card", kSevens4, {0x08, 0x18, 0x28, 0x38}, 1, false},
         {"six sevens over five threes", kSevens6, {0x03, 0x13, 0x23, 0x33, 0x03}, 6, false},
-        {"four sevens under five threes: nothing answers, the turn passes", kSevens4,
-         {0x03, 0x13, 0x23, 0x33, 0x03}, 0, true},
+        {"four sevens under five threes: nothing answers, the turn passes",
+         kSevens4,
+         {0x03, 0x13, 0x23, 0x33, 0x03},
+         0,
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -67,7 +74,8 @@ TEST_F(DTTable, ASwipeOverMixedCardsRaisesTheFetchedPlay) {
     Bytes swiped(row.begin() + from, row.begin() + to + 1);
     CardContrlDaTong& h = scene->Hand();
     auto point = [&](int i) {
-        return h.m_pCardLayout->convertToWorldSpace(h.m_pCardSprite[i].get()->getPosition() + gx::Vec2(10.f, 100.f));
+        return h.m_pCardLayout->convertToWorldSpace(h.m_pCardSprite[i].get()->getPosition() +
+                                                    gx::Vec2(10.f, 100.f));
     };
     gxtest::drag(point(from), point(to), 20);
     stage.advance(0.2);

@@ -351,9 +351,11 @@ TEST_F(RulePanels, ButtonsOrMarksMissingFromTheLayoutAreSkipped) {
         std::vector<std::string> missing;
         for (const std::string& line : lines)
             for (const char* name : {"game_jushu_2", "game_jushu_3", "time_1", "time_2", "time_3"})
-                if (line.find(std::string(folder) + "GamePrivateLayer.csb has no button " + name) != std::string::npos)
+                if (line.find(std::string(folder) + "GamePrivateLayer.csb has no button " + name) !=
+                    std::string::npos)
                     missing.push_back(name);
-        EXPECT_EQ(missing, (std::vector<std::string>{"game_jushu_2", "game_jushu_3", "time_1", "time_2", "time_3"}));
+        EXPECT_EQ(missing,
+                  (std::vector<std::string>{"game_jushu_2", "game_jushu_3", "time_1", "time_2", "time_3"}));
         EXPECT_EQ(Marks(panel, "game_jushu_%d", 2), Only(0, 2));
         Tap(panel, "game_jushu_1");
         Tap(panel, "time_0");

@@ -323,13 +323,15 @@ TEST_F(FirstGroupTable, TheBankersCardsAnswerTrueOnlyOnTheBankersClient) {
         uint16_t me, sub;
         bool answer;
     };
-    for (const Case& c : {Case{kREZAV, 1, 105, false}, Case{kREZAV, 1, 106, false}, Case{kDORU3, 2, 105, false},
-                          Case{kVADED, 1, 106, false}, Case{kRDD, 3, 105, false}, Case{kREZAV, 0, 105, true},
-                          Case{kVADED, 0, 106, true}}) {
-        SCOPED_TRACE(std::string(c.game.name) + " chair " + std::to_string(c.me) + " sub " + std::to_string(c.sub));
+    for (const Case& c : {Case{kREZAV, 1, 105, false}, Case{kREZAV, 1, 106, false},
+                          Case{kDORU3, 2, 105, false}, Case{kVADED, 1, 106, false}, Case{kRDD, 3, 105, false},
+                          Case{kREZAV, 0, 105, true}, Case{kVADED, 0, 106, true}}) {
+        SCOPED_TRACE(std::string(c.game.name) + " chair " + std::to_string(c.me) + " sub " +
+                     std::to_string(c.sub));
         DealAndBid(c.game, c.me);
         // The bid won, or the trump chosen first.
-        ASSERT_TRUE(Feed(104, first::swapNotice(Records(), 40, 0, Records().swapFirst ? 100 : 1, 1, Bottom())));
+        ASSERT_TRUE(
+            Feed(104, first::swapNotice(Records(), 40, 0, Records().swapFirst ? 100 : 1, 1, Bottom())));
         ASSERT_EQ(scene->GetBankerChair(), 0);
         stage.advance(2.1);
         const Bytes before = HandRow();

@@ -245,8 +245,11 @@ TEST_F(WildTableTest, SeatsInvitationsAndBubbles) {
     const struct {
         const char* face;
         std::vector<uint16_t> opened;
-    } faces[] = {{"PanelUser/User3/face", {2}}, {"PanelUser/User1/face", {1}}, {"PanelUser/User0/face", {0}},
-                 {"PanelUser/User2/face", {}}, {"PanelUser/User2/invite", {}}};
+    } faces[] = {{"PanelUser/User3/face", {2}},
+                 {"PanelUser/User1/face", {1}},
+                 {"PanelUser/User0/face", {0}},
+                 {"PanelUser/User2/face", {}},
+                 {"PanelUser/User2/invite", {}}};
     for (const auto& f : faces) {
         frame.userInfos.clear();
         scene->onBtnFace(Path(f.face));
