@@ -22,6 +22,7 @@ const PanelRules& skRules() {
         r.time = kTime;
         r.rule = {"game_rule_%d", 2, 0, true};
         r.timeAsBit = false;
+        r.layoutOptional = true;
         return r;
     }();
     return rules;
@@ -39,6 +40,7 @@ const PanelRules& doubleBuckleRules() {
         r.time = kTime;
         r.timeAsBit = true;
         r.fixedWord1 = 1;
+        r.layoutOptional = true;
         return r;
     }();
     return rules;
@@ -52,6 +54,7 @@ const PanelRules& daTongRules() {
         r.time = kTime;
         r.timeAsBit = true;
         r.fixedWord1 = 0;
+        r.layoutOptional = true;
         return r;
     }();
     return rules;
@@ -68,6 +71,7 @@ const PanelRules& djtRules() {
         r.timeAsBit = true;
         // 1 shifted left by the option choice, which no control changes from 0.
         r.fixedWord1 = 1;
+        r.layoutOptional = false;
         return r;
     }();
     return rules;
@@ -83,6 +87,7 @@ const PanelRules& liangBangRules() {
         r.time = kTime;
         r.timeAsBit = true;
         r.fixedWord1 = 1;
+        r.layoutOptional = false;
         return r;
     }();
     return rules;

@@ -367,8 +367,8 @@ TEST_F(RulePanels, ButtonsOrMarksMissingFromTheLayoutAreSkipped) {
     }
 }
 
-// A panel whose layout cannot be read is still made: it says so, offers nothing and saves the choices it
-// starts with.
+// A DaTong panel whose layout cannot be read is still made: it says so, offers nothing and saves the
+// choices it starts with.
 TEST_F(RulePanels, APanelWithoutItsLayoutSavesItsFirstChoices) {
     for (const char* layout : {"{ not a layout", "[]"}) {
         SCOPED_TRACE(layout);
@@ -389,6 +389,9 @@ TEST_F(RulePanels, APanelWithoutItsLayoutSavesItsFirstChoices) {
         panel->removeFromParent();
     }
     EXPECT_NE(Open(39), nullptr);
+    // LiangBang's panel is none without its layout.
+    gx::FileUtils::instance().addOverlayFile("Game/RerUdo_LiangBang/GamePrivateLayer.layout.json", "[]");
+    EXPECT_EQ(Open(47, "11"), nullptr);
 }
 
 } // namespace
