@@ -5,8 +5,9 @@
 //   world_runner [--config URL] [--data DIR] [--seed N] [--time-limit S] [--no-drop] [--no-bad-input]
 //                [--other-server] [--progress | --no-progress]
 //
-// Exits 0 when the visit reached the result of the hand, 1 when it did not, 2 on a bad command line
-// or a data folder that cannot be used.
+// Exits 0 when the visit reached the result of the hand, 1 when it did not or a SIGINT or SIGTERM
+// stopped it (after its clean-up and summary), 2 on a bad command line or a data folder that cannot be
+// used.
 #include <cstdlib>
 #include <iostream>
 

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -39,7 +40,8 @@ struct Finished {
 // Runs the program with its output and errors on one pipe. With a signal, sends it once the output
 // shows `signalAfter`.
 Finished runRunner(const std::vector<std::string>& args, const std::string& tmpdir,
-                   const std::string& cwd = {}, int signal = 0, const std::string& signalAfter = {}) {
+                   const std::string& cwd = {}, int signal = 0, const std::string& signalAfter = {},
+                   const std::string& resources = {}) {
     Finished run;
     std::vector<std::string> argStore = {QM_WORLD_RUNNER};
     argStore.insert(argStore.end(), args.begin(), args.end());
@@ -51,6 +53,7 @@ Finished runRunner(const std::vector<std::string>& args, const std::string& tmpd
     for (char** e = environ; *e; ++e)
         if (tmpdir.empty() || std::string(*e).rfind("TMPDIR=", 0) != 0) envStore.push_back(*e);
     if (!tmpdir.empty()) envStore.push_back("TMPDIR=" + tmpdir);
+    if (!resources.empty()) envStore.push_back("QM_RESOURCE_DIR=" + resources);
     std::vector<char*> envp;
     for (std::string& e : envStore)
         envp.push_back(e.data());
@@ -160,6 +163,8 @@ struct RunnerCase {
     // summary must give the plays and the reconnections the world saw.
     bool otherServer = false;
     bool hostInFolder = false;
+    // The resource tree the client reads (QM_RESOURCE_DIR); empty: the source tree's.
+    std::string resources = {};
 };
 
 void PrintTo(const RunnerCase& c, std::ostream* os) { *os << c.name; }
@@ -179,6 +184,20 @@ const std::vector<std::string> kCacheFiles = {"0123456789ABCDEF0123456789ABCDEF.
                                               "FEDCBA9876543210FEDCBA9876543210.png"};
 const std::vector<std::string> kOwnPictures = {"holiday.png", "IMG_0001.png",
                                                "0123456789abcdef0123456789abcdef.png"};
+
+// The source tree's resources copied to {dir}res/, with the landlord table's result labels renamed so the
+// result panel has none.
+void resourcesWithoutScoreLabels(const std::string& dir) {
+    const char* source = std::getenv("QM_SOURCE_DIR");
+    ASSERT_NE(source, nullptr);
+    std::filesystem::copy(std::string(source) + "/resources", dir + "res",
+                          std::filesystem::copy_options::recursive);
+    const std::string layout = dir + "res/Game/Arvelle/LandLayer.layout.json";
+    std::string text = contents(layout);
+    for (size_t at; (at = text.find("\"EndScore")) != std::string::npos;)
+        text.replace(at, 9, "\"EndTally");
+    writeFile(layout, text);
+}
 
 // The account the other server knows and the folder remembers.
 const char* const kWorldAccount = "wanderer";
@@ -248,8 +267,8 @@ TEST_P(RunnerCommand, ExitsWithItsCodeAndSaysWhy) {
     std::string lastOutput;
     for (int i = 0; i < c.runs; ++i) {
         SCOPED_TRACE("run " + std::to_string(i + 1));
-        const Finished run =
-            runRunner(args, fill(c.tmpdir, m_dir), fill(c.cwd, m_dir), c.signal, c.signalAfter);
+        const Finished run = runRunner(args, fill(c.tmpdir, m_dir), fill(c.cwd, m_dir), c.signal,
+                                       c.signalAfter, fill(c.resources, m_dir));
         EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
         for (const std::string& m : c.messages) {
             const std::string message = fill(m, m_dir, 0, web, worldHost);
@@ -359,13 +378,19 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(settings.find("REMOTE_CONFIG_HOST"), std::string::npos) << settings;
                        EXPECT_EQ(settings.find("AGREEMENT_HOST"), std::string::npos) << settings;
                    }},
-        RunnerCase{"CorruptSettings", quickVisit({"--data", "{dir}"}), 0,
-                   {"the settings in {dir} were corrupt: set aside as settings.json.corrupt", "visit complete"},
-                   [](const std::string& dir) { writeFile(dir + "settings.json", "{\"ACCOUNTS\": \"wan"); }, 1,
-                   [](const std::string& dir) {
-                       EXPECT_EQ(contents(dir + "settings.json.corrupt"), "{\"ACCOUNTS\": \"wan");
-                   }},
-        RunnerCase{"CorruptStores", quickVisit({"--data", "{dir}"}), 0,
+        RunnerCase{
+            "CorruptSettings",
+            quickVisit({"--data", "{dir}"}),
+            0,
+            {"the settings in {dir} were corrupt: set aside as settings.json.corrupt", "visit complete"},
+            [](const std::string& dir) { writeFile(dir + "settings.json", "{\"ACCOUNTS\": \"wan"); },
+            1,
+            [](const std::string& dir) {
+                EXPECT_EQ(contents(dir + "settings.json.corrupt"), "{\"ACCOUNTS\": \"wan");
+            }},
+        RunnerCase{"CorruptStores",
+                   quickVisit({"--data", "{dir}"}),
+                   0,
                    {"GameChickCount.db is damaged (file is not a database); set aside as", "visit complete"},
                    [](const std::string& dir) {
                        for (const char* db : {"GameChickCount.db", "IosOrderSave.db", "QMGameScore.db"})
@@ -517,6 +542,22 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    true,
                    true},
+        // A result panel without its score labels shows no result: the visit did not finish.
+        RunnerCase{"ResultPanelWithoutScoreLabels",
+                   quickVisit({"--other-server"}),
+                   1,
+                   {"visit FAILED", "the result panel has no score label EndScore", "== the result"},
+                   resourcesWithoutScoreLabels,
+                   1,
+                   {},
+                   {},
+                   {},
+                   0,
+                   {},
+                   {},
+                   false,
+                   false,
+                   "{dir}res"},
         // Stopped by a signal, the runner still removes its temporary folder (the key file and the
         // protected password are in it) and says how far it came.
         RunnerCase{"StoppedBySigterm",
