@@ -616,5 +616,29 @@ TEST_F(RiviViro, TwoWinnersOfOneDiscardEachHearTheirVoicesAndAStopTakesOnlyItsCh
     }
 }
 
+
+TEST_F(RiviViro, TheRoundWindIsLaidAgainAsTheCounterPanelFadesInAtTheDeal) {
+    for (bool show : {true, false}) {
+        SCOPED_TRACE(show);
+        ASSERT_NO_FATAL_FAILURE(Build(0));
+        Bytes free = srv::statusFree(false, show);
+        ASSERT_TRUE(scene->OnSocketSubGameScene(0, false, free.data(), static_cast<uint16_t>(free.size())));
+        ASSERT_TRUE(Feed(101, srv::ykGameStart(1, 0x05)));
+        ASSERT_TRUE(Feed(102, srv::startSend(kHand)));
+        // Whatever hid the panel since the start, the fade-in lays it out again by the round-wind flag.
+        Find("fengquanPanel")->setVisible(false);
+        stage.advance(0.9);
+        EXPECT_FALSE(Shown(Find("fengquanPanel")));
+        stage.advance(0.2);
+        EXPECT_EQ(Shown(Find("fengquanPanel")), show);
+        if (show) {
+            EXPECT_EQ(Picture(Find("fengquan")), "majiang/fengquan1.png");
+            auto* counter = dynamic_cast<gx::ui::TextAtlas*>(Find("fengquan_counter"));
+            ASSERT_NE(counter, nullptr);
+            EXPECT_EQ(counter->getString(), "2/4");
+        }
+    }
+}
+
 } // namespace
 } // namespace mjtest
