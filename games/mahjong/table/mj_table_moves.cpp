@@ -130,6 +130,11 @@ void MJTableBase::PlayDroppedDeal() {
         Show(m_handPanel[seat], true);
     }
     Show(m_allCard, false);
+    if (m_settings.droppedDealShowsCounter && m_goldPanel) {
+        m_goldPanel->stopAllActions();
+        m_goldPanel->setOpacity(255);
+        m_goldPanel->setVisible(true);
+    }
     PlayStartSendCardAction();
 }
 

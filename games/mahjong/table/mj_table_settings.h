@@ -171,6 +171,8 @@ struct MJTableSettings {
     // The deal drops the tiles into their places four at a time, one sequence per tile, instead of
     // flying them in from the wall by the timer.
     bool droppedDeal = false;
+    // The dropped deal shows the counter panel as it starts (the wall goes).
+    bool droppedDealShowsCounter = false;
     // The own hand is sorted with the magic tiles first after a weave, after a discard.
     bool weaveSortsMagicFirst = false;
     bool discardSortsMagicFirst = false;

@@ -41,7 +41,7 @@ bool CZidAzoMJScene::OnSubStartLucky(const void* data, uint16_t size) {
     m_luckyCount = r.luckyCount;
     std::memcpy(m_luckyCards, r.luckyCards, sizeof m_luckyCards);
     m_leftCount = r.leftCount;
-    ShowCounter(r.leftCount + r.luckyCount);
+    ShowDealCounter(r.leftCount + r.luckyCount);
     SetResultLuckyCardUI(m_luckyCards, m_luckyCount);
     PlayLuckyCardAction(m_luckyCards, m_luckyCount);
     const tagUserInfo* me = CGlobalUnits::getInstance()->GetMyUserInfo();
@@ -91,7 +91,7 @@ void CZidAzoMJScene::PlayLuckyCardAction(const uint8_t* cards, uint8_t count) {
              gx::Spawn::create(gx::ScaleTo::create(0.3f, 1.f), gx::MoveTo::create(0.3f, target)),
              gx::CallFunc::create([this, shown] {
                  CGlobalUnits::getInstance()->PlayGameSound(kDealSound);
-                 ShowCounter(shown);
+                 ShowDealCounter(shown);
              })}));
     }
     m_luckyPanel->runAction(gx::Sequence::create(
@@ -100,7 +100,7 @@ void CZidAzoMJScene::PlayLuckyCardAction(const uint8_t* cards, uint8_t count) {
 }
 
 void CZidAzoMJScene::CallbackLuckyActionOver() {
-    ShowCounter(m_luckyLeft);
+    ShowDealCounter(m_luckyLeft);
     SetLuckyCardUI(m_luckyCards, m_luckyCount);
     SendUserLuckyOver();
     CGlobalUnits::getInstance()->PlayGameSound((std::string(m_settings.folder) + "sound/get_lucky.mp3").c_str());

@@ -123,13 +123,6 @@ int CZidAzoMJScene::PickVariant(uint8_t count) const {
     return count >= 2 ? static_cast<int>(gx::lrand48() % count) : 0;
 }
 
-void CZidAzoMJScene::ShowCounter(int value) {
-    const uint8_t kept = m_leftCount;
-    m_leftCount = static_cast<uint8_t>(value < 0 ? 0 : value > 255 ? 255 : value);
-    UpdateLeftCardCount();
-    m_leftCount = kept;
-}
-
 void CZidAzoMJScene::SetMagic(uint8_t card) {
     m_magic = mjt::IsTileByte(card, false) ? card : 0;
     m_logic.SetMagicCard(card);
@@ -202,7 +195,7 @@ bool CZidAzoMJScene::OnZidAzoGameStart(const void* data, uint16_t size) {
     std::memcpy(start, data, sizeof start);
     start[8] = 0;
     start[17] = start[18] = 0;
-    StopDealSlots();
+    StopDroppedDeal();
     if (!OnSubGameStart(start, sizeof start)) return false;
     ResetZidAzoData();
     ResetZidAzoUI();
@@ -210,17 +203,11 @@ bool CZidAzoMJScene::OnZidAzoGameStart(const void* data, uint16_t size) {
     return true;
 }
 
-void CZidAzoMJScene::StopDealSlots() {
-    for (auto& seat : m_handSlot)
-        for (gx::Node* slot : seat)
-            if (slot) slot->stopAllActions();
-}
-
 bool CZidAzoMJScene::OnZidAzoStartOut(void* data, uint16_t size) {
     mjt::MJ_CMD_S_StartOut r;
     if (!mjt::ReadStartOut(data, size, m_playerCount, r)) return false;
     // A deal still flying ends here, without its done message: play has begun.
-    StopDealSlots();
+    StopDroppedDeal();
     if (!OnSubStartOut(data, size)) return false;
     m_handAnimating = false;
     SelectSlot(-1);
@@ -257,81 +244,6 @@ bool CZidAzoMJScene::OnZidAzoHuResult(void* data, uint16_t size) {
 void CZidAzoMJScene::SetUserHuFlag(uint16_t chair, uint32_t huKind) {
     const uint16_t seat = SwitchViewChairID(chair);
     if (seat != mjt::kNoChair) Show(m_huFlag[seat], huKind != 0);
-}
-
-// ---------------------------------------------------------------------------------------------------
-// Deal: four tiles at a time for every chair, the own ones dropping into place
-
-void CZidAzoMJScene::StartDealAnimation() { StartSendCard(); }
-
-void CZidAzoMJScene::StartSendCard() {
-    m_handAnimating = true;
-    const bool see = CanUserSeeCard();
-    for (int i = 0; i < m_settings.handSlots; ++i) {
-        gx::Node* slot = m_handSlot[0][i];
-        if (!slot) continue;
-        gx::Node* face = TLSeekNodeByName(slot, "Card");
-        const uint8_t card = m_dealtHand[i];
-        if (tiles::IsValidCard(card) && see) {
-            if (auto* image = dynamic_cast<gx::ui::ImageView*>(face)) image->loadTexture(CardPicture(card));
-            if (face) {
-                face->setTag(tiles::SwitchToCardIndex(card));
-                face->setVisible(true);
-            }
-        } else {
-            Show(face, false);
-        }
-        Show(TLSeekNodeByName(slot, "magic_logo"), false);
-    }
-    for (uint16_t c = 0; c < m_playerCount; ++c) {
-        const uint16_t seat = SwitchViewChairID(c);
-        if (seat == mjt::kNoChair) continue;
-        for (int i = 0; i < m_settings.handSlots; ++i)
-            Show(m_handSlot[seat][i], false);
-        Show(m_handPanel[seat], true);
-    }
-    Show(m_allCard, false);
-    if (m_goldPanel) {
-        m_goldPanel->stopAllActions();
-        m_goldPanel->setOpacity(255);
-        m_goldPanel->setVisible(true);
-    }
-    PlayStartSendCardAction();
-}
-
-void CZidAzoMJScene::PlayStartSendCardAction() {
-    for (uint16_t c = 0; c < m_playerCount; ++c) {
-        const uint16_t v = SwitchViewChairID(c);
-        if (v == mjt::kNoChair) break;
-        const int n = v == m_bankerViewChair ? 14 : 13;
-        for (int j = 0; j < n && j < m_settings.handSlots; ++j) {
-            gx::Node* slot = m_handSlot[v][j];
-            if (!slot) continue;
-            slot->stopAllActions();
-            const float wait = static_cast<float>(j / 4) * 0.2f;
-            if (v != 0) {
-                slot->runAction(gx::Sequence::create(gx::DelayTime::create(wait), gx::Show::create()));
-                continue;
-            }
-            const gx::Vec2 home = m_ownSlotPos[j];
-            const bool last = j == n - 1;
-            const int group = j / 4;
-            std::vector<gx::FiniteTimeAction*> steps{
-                gx::DelayTime::create(wait), gx::Show::create(), gx::CallFunc::create([this, slot, home, group] {
-                    slot->setPosition({home.x, home.y + 100.f});
-                    OnSendCardCallBack(group);
-                }),
-                gx::MoveTo::create(0.4f, home)};
-            if (last) steps.push_back(gx::CallFunc::create([this] { PlaySendCardEnd(); }));
-            slot->runAction(gx::Sequence::create(steps));
-        }
-    }
-}
-
-void CZidAzoMJScene::OnSendCardCallBack(int group) {
-    const int players = m_playerCount;
-    ShowCounter(group < 3 ? 144 - 4 * players * group : 144 - (13 * players + 1));
-    CGlobalUnits::getInstance()->PlayGameSound("majiang/sound/m_FaPai.mp3");
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -431,7 +343,7 @@ bool CZidAzoMJScene::OnZidAzoGameEnd(const void* data, uint16_t size) {
 
 bool CZidAzoMJScene::OnSocketSubGameScene(uint8_t status, bool looker, void* data, uint16_t size) {
     const bool lookon = looker || IsLookon();
-    StopDealSlots();
+    StopDroppedDeal();
     if (status == GS_MJ_LUCKY) return RestoreLucky(data, size, lookon);
     if (!MJTable::OnSocketSubGameScene(status, looker, data, size)) return false;
     // The round wind is not ZidAzo's; the magic tile sits where the template keeps a spare byte.

@@ -45,6 +45,8 @@ inline constexpr mjt::MJSceneSettings kZidAzoSceneSettings{
     .endClockInFriendRoom = false,
     .resultRowSlide = 0.2f,
     .flowerPictures = "Game/ZidAzo_MJ/res/mjcard/%d.png",
+    .droppedDeal = true,
+    .droppedDealShowsCounter = true,
 };
 
 inline constexpr mjt::FriendEndRules kZidAzoEndRules{
@@ -75,7 +77,6 @@ public:
     gx::Node* HuFlag(uint16_t seat) const { return seat < kSeats ? m_huFlag[seat] : nullptr; }
 
 protected:
-    void StartDealAnimation() override;
     void PlayHuSound(uint16_t chair, uint16_t provider) override;
     void PlayBuhuaSound(uint16_t chair) override;
     void SetCustomRuleTexts(gx::Node* panel) override;
@@ -96,13 +97,6 @@ private:
     void SetMagic(uint8_t card);
     void LoadZidAzoSounds();
     int PickVariant(uint8_t count) const;
-    void ShowCounter(int value);
-
-    // The deal.
-    void StartSendCard();
-    void StopDealSlots();
-    void PlayStartSendCardAction();
-    void OnSendCardCallBack(int group);
 
 public:
     // The lucky tiles.
