@@ -545,7 +545,6 @@ bool CXjmjScene::OnSubGameEnd(const void* data, uint16_t size) {
     const bool won = !drawn && r.winner != kNoChair && IsMyselfChair(r.winner);
     const float delay = r.taskDone != 0 && Global().m_cbTaskSwitch != 0 && won ? 3.5f : 1.5f;
     ShowResultPanelAfter(delay);
-    const bool friendRoom = IsFriendRoom();
     if (m_resultPanel) {
         auto find = [this](const char* name) { return TLSeekNodeByName(m_resultPanel, name); };
         SetText(find("BaseScoreText"), Format("%lld", static_cast<long long>(m_baseScore)));
@@ -564,63 +563,13 @@ bool CXjmjScene::OnSubGameEnd(const void* data, uint16_t size) {
             }
         }
     }
+    m_xjEnd = r;
+    const mjt::EndShown shown = mjt::EndShownOf(r, [&r, drawn](int c) { return !drawn && c == r.winner; });
     const uint16_t banker = m_bankerChair < m_playerCount ? m_bankerChair : 0;
     for (uint16_t m = 0; m < m_playerCount; ++m) {
         const auto c = static_cast<uint16_t>((banker + m_playerCount - m) % m_playerCount);
-        const bool winner = !drawn && c == r.winner;
-        gx::Node* row = m < kChairs ? m_resultRow[m] : nullptr;
-        if (row) {
-            auto find = [row](const char* name) { return TLSeekNodeByName(row, name); };
-            const tagUserInfo* user = TableUser(c);
-            SetText(find("nametext"), user ? user->szNickName : "");
-            if (gx::Node* face = find("face2"); face && user)
-                Global().loadFaceImage(face, user->dwUserID, user->wFaceID, user->dwCustomFaceVer, false);
-            SetPicture(find("wind"), Format("majiang/face_dir%d0.png", m_playerCount == 2 ? 2 * m : m));
-            Show(find("bankrupt"), r.bankrupt[c] != 0);
-            if (auto* gold = dynamic_cast<gx::ui::Text*>(find("goldCount"))) {
-                const int64_t change = r.goldChange[c];
-                if (change < 0) {
-                    // The sign comes with the number: the most negative change has no positive twin.
-                    gold->setString(Format("%lld", static_cast<long long>(change)));
-                    gold->setColor({0, 204, 255});
-                } else {
-                    gold->setString(Format("+%lld", static_cast<long long>(change)));
-                    gold->setColor({240, 255, 0});
-                }
-                gold->setVisible(!friendRoom);
-            }
-            Show(find("gold"), !friendRoom);
-            if (gx::Node* score = find("score")) {
-                char text[96];
-                std::snprintf(text, sizeof text, "%s%+d",
-                              GetPlistText("RESULT_SCORE_TITLE", m_settings.configPlist).c_str(), r.score[c]);
-                SetText(score, text);
-                score->setVisible(friendRoom);
-            }
-            const uint8_t* tai = r.tai[c];
-            std::string items;
-            if (tai[0] != 0)
-                for (int i = 1; i < kTaiItems; ++i) {
-                    if (tai[i] == 0) continue;
-                    items += GetPlistText(("RESULT_TAI_" + std::to_string(i)).c_str(), m_settings.configPlist) +
-                             std::to_string(tai[i]) + " ";
-                }
-            SetText(find("TaiCount"), items);
-            SetText(find("TotalHuCount"), Format("%ld", static_cast<long>(tai[0])));
-            Show(find("win_bg"), winner);
-            Show(find("me1"), IsMyselfChair(c));
-            Show(find("me2"), IsMyselfChair(c) && m_playerCount == 4);
-            std::string badge;
-            if (winner)
-                badge = c == r.provideChair ? "majiang/end_zimo.png" : "majiang/end_hu.png";
-            else if (!drawn && c == r.provideChair)
-                badge = c == r.chengbaoChair ? "majiang/end_chengbao.png" : "majiang/end_pao.png";
-            gx::Node* badgeNode = find("chengbao");
-            if (!badge.empty()) SetPicture(badgeNode, badge);
-            Show(badgeNode, !badge.empty());
-            SlideResultRow(m, winner, delay);
-        }
-        if (winner)
+        if (m < kChairs) FillResultRow(m, c, shown, delay);
+        if (shown.won[c])
             SetWinnerShowCard(c, r.hands[c], r.handCount[c], r.huCard);
         else
             SetUserShowCard(c, r.hands[c], r.handCount[c]);
@@ -642,6 +591,30 @@ bool CXjmjScene::OnSubGameEnd(const void* data, uint16_t size) {
     ClearTaskAni();
     if (m_frame) m_frame->updateGameEnd();
     return true;
+}
+
+int CXjmjScene::ResultWindNumber(uint16_t, int row) const { return m_playerCount == 2 ? 2 * row : row; }
+
+void CXjmjScene::FillResultDetail(gx::Node* row, uint16_t c, const mjt::EndShown&) {
+    auto find = [row](const char* name) { return TLSeekNodeByName(row, name); };
+    const uint8_t* tai = m_xjEnd.tai[c];
+    std::string items;
+    if (tai[0] != 0)
+        for (int i = 1; i < kTaiItems; ++i) {
+            if (tai[i] == 0) continue;
+            items += GetPlistText(("RESULT_TAI_" + std::to_string(i)).c_str(), m_settings.configPlist) +
+                     std::to_string(tai[i]) + " ";
+        }
+    SetText(find("TaiCount"), items);
+    SetText(find("TotalHuCount"), Format("%ld", static_cast<long>(tai[0])));
+    Show(find("me2"), IsMyselfChair(c) && m_playerCount == 4);
+}
+
+std::string CXjmjScene::ResultBadge(uint16_t c, const mjt::EndShown& e) const {
+    if (e.won[c]) return c == e.provideChair ? "majiang/end_zimo.png" : "majiang/end_hu.png";
+    if (!e.drawn && c == e.provideChair)
+        return c == m_xjEnd.chengbaoChair ? "majiang/end_chengbao.png" : "majiang/end_pao.png";
+    return "";
 }
 
 bool CXjmjScene::OnSubRecycleMagic(const void* data, uint16_t size) {

@@ -103,6 +103,10 @@ protected:
     void SetMagicCardUI(const uint8_t tiles[2], bool showSecond);
     // The deal's fade-in shows the first magic tile only, and the round wind.
     void OnDealPanelFadedIn() override;
+    // The result rows: the template's, with every second wind at two players, the tai items and the marks.
+    int ResultWindNumber(uint16_t chair, int row) const override;
+    void FillResultDetail(gx::Node* row, uint16_t chair, const mjt::EndShown& e) override;
+    std::string ResultBadge(uint16_t chair, const mjt::EndShown& e) const override;
     void SetMagics(const uint8_t tiles[2]);
     // The own and other hands, with the diagnostic line for a count that cannot stand.
     void DrawOwnHand();
@@ -119,6 +123,8 @@ private:
     void HideSelectPanels();
 
     xjmj::RereZa_CMD_S_GameConfig m_xjConfig = {1, 1, 15, 20, 15, 15, 1, 0};
+    // The last end record, for its rows' items and badges.
+    xjmj::RereZa_CMD_S_GameEnd m_xjEnd = {};
     uint8_t m_magicCard[2] = {0xFF, 0xFF};
     xjmj::RereZa_CMD_C_OperateCard m_answers[mjcore::kMaxChoices] = {};
     xjmj::RereZa_CMD_C_RecycleMagic m_recycleChoices[4] = {};

@@ -124,6 +124,33 @@ std::string MJFriendSceneBase::EndBadge(uint16_t c, const FriendGameEnd& e) cons
     return "";
 }
 
+void MJFriendSceneBase::FillResultScore(gx::Node* row, uint16_t c, const EndShown& e) {
+    gx::Node* priv = TLSeekNodeByName(row, "R_Private_Score");
+    if (!priv) return;
+    const bool friendRoom = IsFriendRoom();
+    if (friendRoom) {
+        char text[160];
+        std::snprintf(text, sizeof text, "%s%+d", ConfigText("RESULT_SCORE_TITLE").c_str(), e.score[c]);
+        SetText(TLSeekNodeByName(priv, "score"), text);
+        const long long history = qm::addSaturated<int64_t>(m_historyScoreShown[c], e.score[c]);
+        std::snprintf(text, sizeof text, "%s%+lld", ConfigText("HISTORY_SCORE_TITLE").c_str(), history);
+        SetText(TLSeekNodeByName(priv, "history_score"), text);
+    }
+    priv->setVisible(friendRoom);
+}
+
+void MJFriendSceneBase::FillResultDetail(gx::Node* row, uint16_t c, const EndShown&) {
+    auto find = [row](const char* name) { return TLSeekNodeByName(row, name); };
+    const bool friendRoom = IsFriendRoom();
+    if (gx::Node* detail = find("R_Panel_Detail")) detail->setVisible(FillEndDetail(detail, c));
+    // In a friend room the badge takes the bankrupt mark's place.
+    gx::Node* bankrupt = find("bankrupt");
+    if (gx::Node* badge = find("chengbao"))
+        badge->setPosition(friendRoom && bankrupt ? bankrupt->getPosition() : m_badgeHome);
+}
+
+std::string MJFriendSceneBase::ResultBadge(uint16_t c, const EndShown&) const { return EndBadge(c, m_friendEnd); }
+
 void MJFriendSceneBase::ShowFriendGameEnd(const FriendGameEnd& e) {
     m_gameStatus = FreeStatus();
     LogicOutCardRecord(0);
@@ -162,53 +189,22 @@ void MJFriendSceneBase::ShowFriendGameEnd(const FriendGameEnd& e) {
             }
         }
     }
-    const uint16_t banker = m_bankerChair < m_playerCount ? m_bankerChair : 0;
-    for (uint16_t u = 0; u < m_playerCount; ++u) {
-        const auto c = static_cast<uint16_t>((banker - u + m_playerCount) % m_playerCount);
-        gx::Node* row = m_resultRow[u];
-        if (!row) continue;
-        auto find = [row](const char* name) { return TLSeekNodeByName(row, name); };
-        const tagUserInfo* user = TableUser(c);
-        SetText(find("nametext"), user ? user->szNickName : "");
-        if (gx::Node* face = find("face2"); face && user)
-            Global().loadFaceImage(face, user->dwUserID, user->wFaceID, user->dwCustomFaceVer, false);
-        const uint8_t wind = mahjong::tiles::GetWindPos(c, m_bankerChair, m_playerCount);
-        SetPicture(find("wind"), Format("majiang/face_dir%lld0.png", wind >= 0x31 ? wind - 0x31 : 0));
-        gx::Node* bankrupt = find("bankrupt");
-        Show(bankrupt, e.bankrupt[c] != 0);
-        if (auto* gold = dynamic_cast<gx::ui::Text*>(find("goldCount"))) {
-            const int64_t change = e.goldChange[c];
-            if (change < 0) {
-                // The magnitude of the most negative change does not fit a signed 64-bit value.
-                gold->setString("-" + std::to_string(0 - static_cast<uint64_t>(change)));
-                gold->setColor({0, 204, 255});
-            } else {
-                gold->setString(Format("+%lld", static_cast<long long>(change)));
-                gold->setColor({240, 255, 0});
-            }
-            gold->setOpacity(255);
-        }
-        if (gx::Node* priv = find("R_Private_Score")) {
-            if (friendRoom) {
-                char text[160];
-                std::snprintf(text, sizeof text, "%s%+d", ConfigText("RESULT_SCORE_TITLE").c_str(), e.score[c]);
-                SetText(TLSeekNodeByName(priv, "score"), text);
-                const long long history = qm::addSaturated<int64_t>(m_historyScoreShown[c], e.score[c]);
-                std::snprintf(text, sizeof text, "%s%+lld", ConfigText("HISTORY_SCORE_TITLE").c_str(), history);
-                SetText(TLSeekNodeByName(priv, "history_score"), text);
-            }
-            priv->setVisible(friendRoom);
-        }
-        if (gx::Node* detail = find("R_Panel_Detail")) detail->setVisible(FillEndDetail(detail, c));
-        Show(find("me1"), IsMyselfChair(c));
-        gx::Node* badgeNode = find("chengbao");
-        if (badgeNode) badgeNode->setPosition(friendRoom && bankrupt ? bankrupt->getPosition() : m_badgeHome);
-        const std::string badge = EndBadge(c, e);
-        if (!badge.empty()) SetPicture(badgeNode, badge);
-        Show(badgeNode, !badge.empty());
-        Show(find("win_bg"), e.huFlags[c] != 0);
-        SlideResultRow(u, e.huFlags[c] != 0, delay);
+    m_friendEnd = e;
+    EndShown shown;
+    shown.taskDone = e.taskDone;
+    shown.drawn = e.drawn;
+    shown.provideChair = e.provideChair;
+    shown.huCard = e.huCard;
+    for (int c = 0; c < kChairs; ++c) {
+        shown.won[c] = e.huFlags[c] != 0;
+        shown.bankrupt[c] = e.bankrupt[c];
+        shown.score[c] = e.score[c];
+        shown.goldChange[c] = e.goldChange[c];
     }
+    shown.baseScore = e.baseScore;
+    const uint16_t banker = m_bankerChair < m_playerCount ? m_bankerChair : 0;
+    for (uint16_t u = 0; u < m_playerCount; ++u)
+        FillResultRow(u, static_cast<uint16_t>((banker - u + m_playerCount) % m_playerCount), shown, delay);
     for (uint16_t c = 0; c < m_playerCount; ++c) {
         if (e.huFlags[c] != 0)
             SetWinnerShowCard(c, e.hands[c], e.handCount[c], e.huCard);

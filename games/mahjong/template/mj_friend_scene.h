@@ -61,9 +61,15 @@ protected:
     // The game end after the game has read its record: status, clocks, panel, rows, hands, sound.
     void ShowFriendGameEnd(const FriendGameEnd& e);
     std::string EndBadge(uint16_t chair, const FriendGameEnd& e) const;
+    // The rows are the template's: the friend-room scores, the game's detail and the badge from the end.
+    void FillResultDetail(gx::Node* row, uint16_t chair, const EndShown& e) override;
+    std::string ResultBadge(uint16_t chair, const EndShown& e) const override;
+    // The gold change stays; a friend room adds the hand's and the running score.
+    void FillResultScore(gx::Node* row, uint16_t chair, const EndShown& e) override;
     std::string ConfigText(const char* key) const;
 
     FriendEndRules m_endRules;
+    FriendGameEnd m_friendEnd = {};
     int32_t m_gamesPlayed = 0;
     int32_t m_totalGames = -1;
     gx::Node* m_customRulePanel = nullptr;

@@ -147,6 +147,9 @@ protected:
     virtual std::string ResultBadge(uint16_t chair, const EndShown& e) const;
     // The number of the wind picture of a chair in result row `row`.
     virtual int ResultWindNumber(uint16_t chair, int row) const;
+    // The scores of a chair's row beside its gold change: in a friend room the room's score takes the
+    // gold's place.
+    virtual void FillResultScore(gx::Node* row, uint16_t chair, const EndShown& e);
     // The win or lose picture of the own player is shown at this table.
     virtual bool ResultWinLoseShown() const { return m_playerCount == 2; }
     virtual void PlayEndSound(const EndShown& e);

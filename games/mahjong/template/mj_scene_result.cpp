@@ -166,6 +166,20 @@ void MJSceneBase::FillResultDetail(gx::Node* row, uint16_t c, const EndShown&) {
     }
 }
 
+void MJSceneBase::FillResultScore(gx::Node* row, uint16_t c, const EndShown& r) {
+    auto find = [row](const char* name) { return TLSeekNodeByName(row, name); };
+    const bool friendRoom = IsFriendRoom();
+    Show(find("goldCount"), !friendRoom);
+    Show(find("gold"), !friendRoom);
+    if (gx::Node* score = find("score")) {
+        char text[96];
+        std::snprintf(text, sizeof text, "%s%+d", GetPlistText("RESULT_SCORE_TITLE", m_settings.configPlist).c_str(),
+                      r.score[c]);
+        SetText(score, text);
+        score->setVisible(friendRoom);
+    }
+}
+
 void MJSceneBase::FillResultRow(int u, uint16_t c, const EndShown& r, float delay) {
     gx::Node* row = m_resultRow[u];
     if (!row) return;
@@ -176,19 +190,10 @@ void MJSceneBase::FillResultRow(int u, uint16_t c, const EndShown& r, float dela
         Global().loadFaceImage(face, user->dwUserID, user->wFaceID, user->dwCustomFaceVer, false);
     SetPicture(find("wind"), Format("majiang/face_dir%d0.png", ResultWindNumber(c, u)));
     Show(find("bankrupt"), r.bankrupt[c] != 0);
-    const bool friendRoom = IsFriendRoom();
     if (gx::ui::Text* gold = mjcore::SetGoldChange(find("goldCount"), r.goldChange[c])) {
         gold->setOpacity(255);
-        gold->setVisible(!friendRoom);
     }
-    Show(find("gold"), !friendRoom);
-    if (gx::Node* score = find("score")) {
-        char text[96];
-        std::snprintf(text, sizeof text, "%s%+d", GetPlistText("RESULT_SCORE_TITLE", m_settings.configPlist).c_str(),
-                      r.score[c]);
-        SetText(score, text);
-        score->setVisible(friendRoom);
-    }
+    FillResultScore(row, c, r);
     FillResultDetail(row, c, r);
     Show(find("me1"), IsMyselfChair(c));
     const std::string badge = ResultBadge(c, r);
