@@ -5,16 +5,15 @@
 namespace xjmj {
 namespace {
 
-template <class T> bool Copy(const void* data, uint16_t size, T& out, uint16_t need = sizeof(T)) {
+using mjt::CopyRecord;
+using mjt::IsTableChair;
+
+// The first `need` bytes of a record whose tail the server may leave off; the rest reads as zeros.
+template <class T> bool CopyFront(const void* data, uint16_t size, T& out, uint16_t need) {
     if (data == nullptr || size < need || need > sizeof(T)) return false;
     out = T{};
     std::memcpy(&out, data, need);
     return true;
-}
-
-bool Chair(uint16_t chair, uint16_t players, bool allowNone) {
-    if (chair == kNoChair) return allowNone;
-    return chair < players && chair < kChairs;
 }
 
 bool Tile(uint8_t card, bool allowNone) { return mjt::IsTileByte(card, allowNone); }
@@ -54,7 +53,7 @@ bool OwnHand(uint8_t count, const uint8_t* tiles) { return count <= kMaxHand && 
 bool Weave(const tagWeaveItemXJ& w, uint16_t players) {
     const uint8_t kind = w.cbWeaveKind;
     if (kind == 0 || (kind & ~0x1F) != 0 || !mjt::IsSingleWeaveKind(kind)) return false;
-    if (!mahjong::tiles::IsValidCard(w.cbCenterCard) || !Chair(w.wProvideUser, players, false)) return false;
+    if (!mahjong::tiles::IsValidCard(w.cbCenterCard) || !IsTableChair(w.wProvideUser, players, false)) return false;
     for (int k = 0; k < 4; ++k)
         if (!Tile(static_cast<uint8_t>(w.cbCardData[k] & ~mahjong::kTileMark), k == 3)) return false;
     return true;
@@ -63,12 +62,12 @@ bool Weave(const tagWeaveItemXJ& w, uint16_t players) {
 } // namespace
 
 bool ReadGameConfig(const void* data, uint16_t size, RereZa_CMD_S_GameConfig& out) {
-    return Copy(data, size, out);
+    return CopyRecord(data, size, out);
 }
 
 bool ReadGameStart(const void* data, uint16_t size, uint16_t players, RereZa_CMD_S_GameStart& out) {
     RereZa_CMD_S_GameStart r;
-    if (!Copy(data, size, r) || !Chair(r.bankerChair, players, false) || !Magic(r.magicCard)) return false;
+    if (!CopyRecord(data, size, r) || !IsTableChair(r.bankerChair, players, false) || !Magic(r.magicCard)) return false;
     out = r;
     return true;
 }
@@ -79,7 +78,7 @@ bool ReadStartSend(const void* data, uint16_t size, RereZa_CMD_S_StartSend& out)
 
 bool ReadReplaceCard(const void* data, uint16_t size, uint16_t players, RereZa_CMD_S_ReplaceCard& out) {
     RereZa_CMD_S_ReplaceCard r;
-    if (!Copy(data, size, r) || !Chair(r.chair, players, false) || r.count > kMaxFlowers) return false;
+    if (!CopyRecord(data, size, r) || !IsTableChair(r.chair, players, false) || r.count > kMaxFlowers) return false;
     // Another chair's new tiles may be hidden (0); the flowers laid out are always shown.
     if (!Tiles(r.newCards, r.count, true) || !Tiles(r.flowers, r.count)) return false;
     out = r;
@@ -88,7 +87,7 @@ bool ReadReplaceCard(const void* data, uint16_t size, uint16_t players, RereZa_C
 
 bool ReadStartOut(const void* data, uint16_t size, uint16_t players, RereZa_CMD_S_StartOut& out) {
     RereZa_CMD_S_StartOut r;
-    if (!Copy(data, size, r) || !Chair(r.currentChair, players, false) || !HandCounts(r.handCount, players))
+    if (!CopyRecord(data, size, r) || !IsTableChair(r.currentChair, players, false) || !HandCounts(r.handCount, players))
         return false;
     if (!Tiles(r.ownHand, kMaxHand, true) || !Rows(r.flowerCount, &r.flowers[0][0], kMaxFlowers, kMaxFlowers, players))
         return false;
@@ -98,21 +97,21 @@ bool ReadStartOut(const void* data, uint16_t size, uint16_t players, RereZa_CMD_
 
 bool ReadSendCard(const void* data, uint16_t size, uint16_t players, RereZa_CMD_S_SendCard& out) {
     RereZa_CMD_S_SendCard r;
-    if (!Copy(data, size, r) || !Chair(r.currentChair, players, false) || !Tile(r.card, true)) return false;
+    if (!CopyRecord(data, size, r) || !IsTableChair(r.currentChair, players, false) || !Tile(r.card, true)) return false;
     out = r;
     return true;
 }
 
 bool ReadOperateNotify(const void* data, uint16_t size, uint16_t players, RereZa_CMD_S_OperateNotify& out) {
     RereZa_CMD_S_OperateNotify r;
-    if (!Copy(data, size, r) || !Chair(r.resumeChair, players, true) || !Tile(r.operateCard, true)) return false;
+    if (!CopyRecord(data, size, r) || !IsTableChair(r.resumeChair, players, true) || !Tile(r.operateCard, true)) return false;
     out = r;
     return true;
 }
 
 bool ReadOperateResult(const void* data, uint16_t size, uint16_t players, RereZa_CMD_S_OperateResult& out) {
     RereZa_CMD_S_OperateResult r;
-    if (!Copy(data, size, r) || !Chair(r.operateChair, players, false) || !Chair(r.provideChair, players, false))
+    if (!CopyRecord(data, size, r) || !IsTableChair(r.operateChair, players, false) || !IsTableChair(r.provideChair, players, false))
         return false;
     if ((r.operateCode & 0x1F) != 0) {
         if (!mjt::IsSingleWeaveKind(r.operateCode) || r.weaveIndex >= kMaxWeaves) return false;
@@ -124,7 +123,7 @@ bool ReadOperateResult(const void* data, uint16_t size, uint16_t players, RereZa
 
 bool ReadHuResult(const void* data, uint16_t size, uint16_t players, RereZa_CMD_S_HuResult& out) {
     RereZa_CMD_S_HuResult r;
-    if (!Copy(data, size, r) || !Chair(r.winner, players, false) || !Chair(r.provideChair, players, false) ||
+    if (!CopyRecord(data, size, r) || !IsTableChair(r.winner, players, false) || !IsTableChair(r.provideChair, players, false) ||
         !Tile(r.huCard, true))
         return false;
     out = r;
@@ -133,18 +132,16 @@ bool ReadHuResult(const void* data, uint16_t size, uint16_t players, RereZa_CMD_
 
 bool ReadGameEnd(const void* data, uint16_t size, uint16_t players, RereZa_CMD_S_GameEnd& out) {
     RereZa_CMD_S_GameEnd r;
-    if (!Copy(data, size, r) || !Chair(r.winner, players, true) || !Chair(r.provideChair, players, true) ||
-        !Tile(r.huCard, true) || !HandCounts(r.handCount, players))
+    if (!CopyRecord(data, size, r) || !IsTableChair(r.winner, players, true) || !IsTableChair(r.provideChair, players, true) ||
+        !Tile(r.huCard, true) || !mjt::AreHands(r.handCount, r.hands, players))
         return false;
-    for (int c = 0; c < kChairs && c < players; ++c)
-        if (!Tiles(r.hands[c], r.handCount[c], true)) return false;
     out = r;
     return true;
 }
 
 bool ReadRecycleMagic(const void* data, uint16_t size, uint16_t players, RereZa_CMD_S_RecycleMagic& out) {
     RereZa_CMD_S_RecycleMagic r;
-    if (!Copy(data, size, r) || !Chair(r.chair, players, false) || !Tile(r.realCard, false)) return false;
+    if (!CopyRecord(data, size, r) || !IsTableChair(r.chair, players, false) || !Tile(r.realCard, false)) return false;
     if (r.position < 1 || r.position > 3 || r.weaveIndex >= kMaxWeaves || r.handIndex >= kMaxHand) return false;
     if (!Tile(r.operateCard, true)) return false;
     out = r;
@@ -152,34 +149,34 @@ bool ReadRecycleMagic(const void* data, uint16_t size, uint16_t players, RereZa_
 }
 
 bool ReadStatusFree(const void* data, uint16_t size, RereZa_CMD_S_StatusFree& out) {
-    return Copy(data, size, out);
+    return CopyRecord(data, size, out);
 }
 
 namespace {
 
 bool StartPart(const RereZa_CMD_S_StatusDeal& r, uint16_t players) {
-    return Chair(r.bankerChair, players, false) && Magic(r.magicCard);
+    return IsTableChair(r.bankerChair, players, false) && Magic(r.magicCard);
 }
 
 } // namespace
 
 bool ReadStatusDice(const void* data, uint16_t size, uint16_t players, RereZa_CMD_S_StatusDeal& out) {
     RereZa_CMD_S_StatusDeal r;
-    if (!Copy(data, size, r, kStatusDiceSize) || !StartPart(r, players)) return false;
+    if (!CopyFront(data, size, r, kStatusDiceSize) || !StartPart(r, players)) return false;
     out = r;
     return true;
 }
 
 bool ReadStatusDeal(const void* data, uint16_t size, uint16_t players, RereZa_CMD_S_StatusDeal& out) {
     RereZa_CMD_S_StatusDeal r;
-    if (!Copy(data, size, r) || !StartPart(r, players) || !OwnHand(r.ownCount, r.ownHand)) return false;
+    if (!CopyRecord(data, size, r) || !StartPart(r, players) || !OwnHand(r.ownCount, r.ownHand)) return false;
     out = r;
     return true;
 }
 
 bool ReadStatusFlower(const void* data, uint16_t size, uint16_t players, RereZa_CMD_S_StatusFlower& out) {
     RereZa_CMD_S_StatusFlower r;
-    if (!Copy(data, size, r) || !Chair(r.bankerChair, players, false) || !Chair(r.flowerChair, players, true) ||
+    if (!CopyRecord(data, size, r) || !IsTableChair(r.bankerChair, players, false) || !IsTableChair(r.flowerChair, players, true) ||
         !Magic(r.magicCard) || !OwnHand(r.ownCount, r.ownHand) ||
         !Rows(r.flowerCount, &r.flowers[0][0], kMaxFlowers, kMaxFlowers, players))
         return false;
@@ -189,8 +186,8 @@ bool ReadStatusFlower(const void* data, uint16_t size, uint16_t players, RereZa_
 
 bool ReadStatusPlay(const void* data, uint16_t size, uint16_t players, RereZa_CMD_S_StatusPlay& out) {
     RereZa_CMD_S_StatusPlay r;
-    if (!Copy(data, size, r) || !Chair(r.bankerChair, players, false) || !Chair(r.currentChair, players, true) ||
-        !Chair(r.outCardChair, players, true) || !Magic(r.magicCard) || !Tile(r.offerCard, true) ||
+    if (!CopyRecord(data, size, r) || !IsTableChair(r.bankerChair, players, false) || !IsTableChair(r.currentChair, players, true) ||
+        !IsTableChair(r.outCardChair, players, true) || !Magic(r.magicCard) || !Tile(r.offerCard, true) ||
         !Tile(r.outCard, true) || !HandCounts(r.handCount, players) || !Tiles(r.ownHand, kMaxHand, true))
         return false;
     if (!Rows(r.discardCount, &r.discards[0][0], kMaxDiscards, kMaxDiscards, players) ||
@@ -206,11 +203,11 @@ bool ReadStatusPlay(const void* data, uint16_t size, uint16_t players, RereZa_CM
 }
 
 bool ReadOperateCard(const void* data, uint16_t size, RereZa_CMD_C_OperateCard& out) {
-    return Copy(data, size, out);
+    return CopyRecord(data, size, out);
 }
 
 bool ReadClientRecycleMagic(const void* data, uint16_t size, RereZa_CMD_C_RecycleMagic& out) {
-    return Copy(data, size, out);
+    return CopyRecord(data, size, out);
 }
 
 } // namespace xjmj

@@ -20,10 +20,7 @@ struct Bytes {
     void copy(void* to, int at, int n) const { std::memcpy(to, p + at, static_cast<size_t>(n)); }
 };
 
-bool Chair(uint16_t chair, uint16_t players, bool allowNone) {
-    if (chair == kNoChair) return allowNone;
-    return chair < players && chair < kChairs;
-}
+using mjt::IsTableChair;
 
 bool Tiles(const uint8_t* cards, int count, bool allowNone) {
     for (int i = 0; i < count; ++i)
@@ -70,7 +67,7 @@ bool ReadZivIzedStartOut(const void* data, uint16_t size, uint16_t players, mjt:
     b.copy(r.flowerCount, 23, kChairs);
     for (int c = 0; c < kChairs; ++c)
         b.copy(r.flowers[c], 27 + c * kZivIzedFlowers, kZivIzedFlowers);
-    if (!Chair(r.currentChair, players, false)) return false;
+    if (!IsTableChair(r.currentChair, players, false)) return false;
     for (int c = 0; c < kChairs && c < players; ++c) {
         if (r.handCount[c] > kZivIzedHand || r.flowerCount[c] > kZivIzedFlowers) return false;
         if (!Tiles(r.flowers[c], r.flowerCount[c], false)) return false;
@@ -91,7 +88,7 @@ bool ReadZivIzedHuResult(const void* data, uint16_t size, uint16_t players, mjt:
         r.handCount[c] = b.u8(27 + c);
         b.copy(r.hands[c], 31 + c * kZivIzedHand, kZivIzedHand);
     }
-    if (!Chair(r.provideChair, players, true)) return false;
+    if (!IsTableChair(r.provideChair, players, true)) return false;
     for (int c = 0; c < kChairs && c < players; ++c)
         if (r.handCount[c] > kZivIzedHand || !Tiles(r.hands[c], r.handCount[c], true)) return false;
     out = r;
@@ -102,7 +99,7 @@ bool ReadZivIzedGameEnd(const void* data, uint16_t size, uint16_t players, ZIVIZ
     if (!data || size < sizeof(ZIVIZED_CMD_S_GameEnd)) return false;
     ZIVIZED_CMD_S_GameEnd r;
     std::memcpy(&r, data, sizeof r);
-    if (!Chair(r.provideChair, players, true) || !Chair(r.chengbaoChair, players, true)) return false;
+    if (!IsTableChair(r.provideChair, players, true) || !IsTableChair(r.chengbaoChair, players, true)) return false;
     if (!Rows(r.handCount, &r.hands[0][0], kZivIzedHand, players, true)) return false;
     out = r;
     return true;
@@ -120,7 +117,7 @@ bool ReadZivIzedStatusDeal(const void* data, uint16_t size, uint16_t players, mj
     r.ownCount = b.u8(13);
     b.copy(r.ownHand, 14, kZivIzedHand);
     b.copy(r.trustee, 31, kChairs);
-    if (!Chair(r.head.bankerChair, players, false)) return false;
+    if (!IsTableChair(r.head.bankerChair, players, false)) return false;
     if (r.ownCount > kZivIzedHand || !Tiles(r.ownHand, r.ownCount, false)) return false;
     out = r;
     return true;
@@ -141,7 +138,7 @@ bool ReadZivIzedStatusFlower(const void* data, uint16_t size, uint16_t players, 
     b.copy(r.flowerCount, 33, kChairs);
     for (int c = 0; c < kChairs; ++c)
         b.copy(r.flowers[c], 37 + c * kZivIzedFlowers, kZivIzedFlowers);
-    if (!Chair(r.bankerChair, players, false) || !Chair(r.flowerChair, players, true)) return false;
+    if (!IsTableChair(r.bankerChair, players, false) || !IsTableChair(r.flowerChair, players, true)) return false;
     if (r.ownCount > kZivIzedHand || !Tiles(r.ownHand, r.ownCount, false)) return false;
     if (!Rows(r.flowerCount, &r.flowers[0][0], kZivIzedFlowers, players, false)) return false;
     out = r;
@@ -182,8 +179,8 @@ bool ReadZivIzedStatusPlay(const void* data, uint16_t size, uint16_t players, ui
     r.elapsedMs = b.u32(516);
     b.copy(r.trustee, 520, kChairs);
 
-    if (!Chair(r.bankerChair, players, false) || !Chair(r.currentChair, players, true) ||
-        !Chair(r.flowerChair, players, true) || !Chair(r.outCardChair, players, true))
+    if (!IsTableChair(r.bankerChair, players, false) || !IsTableChair(r.currentChair, players, true) ||
+        !IsTableChair(r.flowerChair, players, true) || !IsTableChair(r.outCardChair, players, true))
         return false;
     if (!mjt::IsTileByte(r.outCard, true) || !mjt::IsTileByte(r.offerCard, true)) return false;
     if (!Rows(r.discardCount, &r.discards[0][0], mjt::kMaxSnapshotDiscards, players, false) ||
@@ -194,7 +191,7 @@ bool ReadZivIzedStatusPlay(const void* data, uint16_t size, uint16_t players, ui
         for (int j = 0; j < r.weaveCount[c]; ++j) {
             const WeaveItemNamed& w = r.weaves[c][j];
             if ((w.weaveKind & 0x1F) == 0 || !mjt::IsSingleWeaveKind(w.weaveKind) ||
-                !mjt::IsTileByte(w.centreCard, false) || !Chair(w.provideUser, players, false))
+                !mjt::IsTileByte(w.centreCard, false) || !IsTableChair(w.provideUser, players, false))
                 return false;
         }
     }
