@@ -59,35 +59,35 @@ const TableSettings& RazevUrudHWTableSettings() {
 }
 
 int RazevUrudHWScene::PlayCardType(const uint8_t* cards, uint8_t count) const {
-    return RazevUrudHWGameLogic::GetCardType(cards, count, m_nTrumpColor);
+    return RazevUrudHWGameLogic::GetCardType(cards, count, m_nPlusColor);
 }
 
 bool RazevUrudHWScene::CheckLeadPlay(const uint8_t* cards, uint8_t count) const {
     const int type = PlayCardType(cards, count);
     if (type == TRACTOR_TYPE_ERROR) return false;
     if (type != TRACTOR_TYPE_THROW) return true;
-    if (RazevUrudHWGameLogic::CheckThrowAK(cards, count, m_nTrumpColor) ||
-        RazevUrudHWGameLogic::CheckThrowTractorSingleIncludeAK(cards, count, m_nTrumpColor))
+    if (RazevUrudHWGameLogic::CheckThrowAK(cards, count, m_nPlusColor) ||
+        RazevUrudHWGameLogic::CheckThrowTractorSingleIncludeAK(cards, count, m_nPlusColor))
         return true;
-    const int colour = RazevUrudHWGameLogic::GetCardLogicColor(cards[0], m_nTrumpColor);
+    const int colour = RazevUrudHWGameLogic::GetCardLogicColor(cards[0], m_nPlusColor);
     return colour >= 0 && colour < 6 && m_cbThrowPermissions[colour] != 0;
 }
 
 bool RazevUrudHWScene::CheckFollowSameColour(const uint8_t* cards, uint8_t count) const {
     using Logic = RazevUrudHWGameLogic;
     const uint8_t handCount = static_cast<uint8_t>(OwnHandCount());
-    const int pairsInPlay = Logic::SearchCountInTypeDouble(cards, count, m_nLeadColor, m_nTrumpColor);
+    const int pairsInPlay = Logic::SearchCountInTypeDouble(cards, count, m_nFirstOutColor, m_nPlusColor);
     const int pairsInHand =
-        Logic::SearchCountInTypeDouble(m_cbHandCard, handCount, m_nLeadColor, m_nTrumpColor);
-    const int wanted = m_cbLeadCount / 2;
+        Logic::SearchCountInTypeDouble(m_cbHandCardData, handCount, m_nFirstOutColor, m_nPlusColor);
+    const int wanted = m_cbFirstOutCount / 2;
     auto likeTractor = [&] {
         if (pairsInPlay == 0 && pairsInHand != 0) return false;
         return pairsInPlay >= wanted || pairsInHand < wanted;
     };
     switch (m_cbLeadType) {
     case TRACTOR_TYPE_DOUBLE:
-        return Logic::CheckCardTypeDouble(cards, count, m_nTrumpColor) ||
-               !Logic::SearchDoubleInSelColor(m_cbHandCard, handCount, m_nLeadColor, m_nTrumpColor);
+        return Logic::CheckCardTypeDouble(cards, count, m_nPlusColor) ||
+               !Logic::SearchDoubleInSelColor(m_cbHandCardData, handCount, m_nFirstOutColor, m_nPlusColor);
     case TRACTOR_TYPE_TRACTOR:
         return likeTractor();
     case TRACTOR_TYPE_THROW:
@@ -102,21 +102,21 @@ bool RazevUrudHWScene::CheckFollowSameColour(const uint8_t* cards, uint8_t count
 void RazevUrudHWScene::ForceFollowPairs(int) {
     using Logic = RazevUrudHWGameLogic;
     const uint8_t handCount = static_cast<uint8_t>(OwnHandCount());
-    const int pairs = Logic::SearchCountInTypeDouble(m_cbHandCard, handCount, m_nLeadColor, m_nTrumpColor);
+    const int pairs = Logic::SearchCountInTypeDouble(m_cbHandCardData, handCount, m_nFirstOutColor, m_nPlusColor);
     uint8_t found[TractorCardContrl::kMaxCards] = {};
     if (m_cbLeadType == TRACTOR_TYPE_DOUBLE || (m_cbLeadType == TRACTOR_TYPE_THROW && m_bThrowAK)) {
         if (pairs != 1) return;
         const uint8_t n =
-            Logic::FetchDoubleCardInSelColor(m_cbHandCard, handCount, m_nLeadColor, m_nTrumpColor, 2, found);
-        m_HandRow.ShotSelCards(found, n);
+            Logic::FetchDoubleCardInSelColor(m_cbHandCardData, handCount, m_nFirstOutColor, m_nPlusColor, 2, found);
+        m_HandCards.ShotSelCards(found, n);
     } else if (m_cbLeadType == TRACTOR_TYPE_TRACTOR ||
                (m_cbLeadType == TRACTOR_TYPE_THROW && m_bThrowTractorAK)) {
-        if (pairs == 0 || pairs > m_cbLeadCount / 2) return;
+        if (pairs == 0 || pairs > m_cbFirstOutCount / 2) return;
         // A throw's single is not a pair card.
-        const int wanted = m_cbLeadType == TRACTOR_TYPE_THROW ? m_cbLeadCount - 1 : m_cbLeadCount;
+        const int wanted = m_cbLeadType == TRACTOR_TYPE_THROW ? m_cbFirstOutCount - 1 : m_cbFirstOutCount;
         const uint8_t n = Logic::FetchDoubleCardInSelColor(
-            m_cbHandCard, handCount, m_nLeadColor, m_nTrumpColor, static_cast<uint8_t>(wanted), found);
-        if (n >= 2) m_HandRow.ShotSelCards(found, n);
+            m_cbHandCardData, handCount, m_nFirstOutColor, m_nPlusColor, static_cast<uint8_t>(wanted), found);
+        if (n >= 2) m_HandCards.ShotSelCards(found, n);
     }
 }
 
@@ -127,9 +127,9 @@ bool RazevUrudHWScene::LeadWantsPairs() const {
 
 void RazevUrudHWScene::NoteLeadPlay(const uint8_t* cards, uint8_t count, int type) {
     if (type != TRACTOR_TYPE_THROW) return;
-    if (RazevUrudHWGameLogic::CheckThrowAK(cards, count, m_nTrumpColor))
+    if (RazevUrudHWGameLogic::CheckThrowAK(cards, count, m_nPlusColor))
         m_bThrowAK = true;
-    else if (RazevUrudHWGameLogic::CheckThrowTractorSingleIncludeAK(cards, count, m_nTrumpColor))
+    else if (RazevUrudHWGameLogic::CheckThrowTractorSingleIncludeAK(cards, count, m_nPlusColor))
         m_bThrowTractorAK = true;
 }
 

@@ -61,7 +61,7 @@ const TableSettings& RiriDiHWTableSettings() {
 }
 
 int RiriDiHWScene::PlayCardType(const uint8_t* cards, uint8_t count) const {
-    return RiriDiHWLogic::GetCardType(cards, count, m_nTrumpColor);
+    return RiriDiHWLogic::GetCardType(cards, count, m_nPlusColor);
 }
 
 } // namespace tractor

@@ -20,7 +20,7 @@ bool Between(int v, int low, int high) { return v >= low && v <= high; }
 } // namespace
 
 int FirstGroupTableScene::PlayCardType(const uint8_t* cards, uint8_t count) const {
-    return rules::GetCardType(*m_Settings.rules, cards, count, m_nTrumpColor);
+    return rules::GetCardType(*m_Settings.rules, cards, count, m_nPlusColor);
 }
 
 void FirstGroupTableScene::PlayCallScoreEffect(int score, bool male) {
@@ -45,7 +45,7 @@ std::string FirstGroupTableScene::OutLarger(const std::string& voice) const {
 void FirstGroupTableScene::PlaySingleVoice(const std::string& voice, int v, int s, bool leader, bool larger) {
     const std::string outCard = Sound("Common/") + Format("outCard%d.mp3", Random(1));
     const std::string colour = voice + Format("single_color%d_%d.mp3", s, v);
-    const bool trumpSuit = s == m_nTrumpColor;
+    const bool trumpSuit = s == m_nPlusColor;
     if (leader) {
         switch (m_Game) {
         case FirstGroupGame::REZAV:
@@ -95,7 +95,7 @@ void FirstGroupTableScene::PlaySingleVoice(const std::string& voice, int v, int 
 
 void FirstGroupTableScene::PlayPairVoice(const std::string& voice, int v, int s, bool leader, bool larger) {
     const std::string outCard = Sound("Common/") + Format("outCard%d.mp3", Random(1));
-    const bool trumpSuit = s == m_nTrumpColor;
+    const bool trumpSuit = s == m_nPlusColor;
     switch (m_Game) {
     case FirstGroupGame::REZAV:
     case FirstGroupGame::DORU:
@@ -134,9 +134,9 @@ void FirstGroupTableScene::PlayOutCardEffect(int chair, int type, const uint8_t*
     // The tens-trump games voice a play by its value without the trump colour, so the trump suit's ten
     // counts as any ten.
     const bool tens = m_Game == FirstGroupGame::REZAV || m_Game == FirstGroupGame::DORU;
-    const int v = rules::GetCardLogicValue(*m_Settings.rules, cards[0], tens ? kNoTrumpColor : m_nTrumpColor);
+    const int v = rules::GetCardLogicValue(*m_Settings.rules, cards[0], tens ? kNoTrumpColor : m_nPlusColor);
     const int s = cards[0] >> 4;
-    const bool leader = chair == m_nTrickLeader;
+    const bool leader = chair == m_wFirstOutChair;
     switch (type) {
     case TRACTOR_TYPE_SINGLE:
         return PlaySingleVoice(voice, v, s, leader, larger);
@@ -173,7 +173,7 @@ void FirstGroupTableScene::ShowBalanceResult(const msg::Balance& balance, gx::No
     const bool tens = m_Game == FirstGroupGame::REZAV || m_Game == FirstGroupGame::DORU;
     if (tens && balance.capitulation) {
         showMark("icon_capitulation.png");
-        if (const tagUserInfo* banker = TableUser(m_nBankerChair))
+        if (const tagUserInfo* banker = TableUser(m_wBankerChair))
             Play(VoiceFolder(banker->cbGender != 0) +
                  (m_Game == FirstGroupGame::REZAV ? Format("bankerCapitulate%d.mp3", Random(1))
                                                   : std::string("bankerCapitulate.mp3")));

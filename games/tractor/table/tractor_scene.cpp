@@ -25,10 +25,10 @@ constexpr const char* kHandKey = "tractor_hand";
 } // namespace
 
 TractorTableScene::TractorTableScene(const TableSettings& settings)
-    : m_Settings(settings), m_PileRow(settings.row),
-      m_HandRow(settings.row), m_TableRows{TractorCardContrl(settings.row), TractorCardContrl(settings.row),
+    : m_Settings(settings), m_DispatchCards(settings.row),
+      m_HandCards(settings.row), m_OutCards{TractorCardContrl(settings.row), TractorCardContrl(settings.row),
                                            TractorCardContrl(settings.row), TractorCardContrl(settings.row)},
-      m_RevolutionRows{TractorCardContrl(settings.row), TractorCardContrl(settings.row),
+      m_RevolutionCards{TractorCardContrl(settings.row), TractorCardContrl(settings.row),
                        TractorCardContrl(settings.row), TractorCardContrl(settings.row)} {
     if (m_Settings.fixedChairs != 0) {
         m_nChairCount = m_Settings.fixedChairs;
@@ -84,7 +84,7 @@ gx::Node* TractorTableScene::PileTarget(int view) const {
     gx::Node* target = view >= 0 && view < kMaxViews ? m_PileTarget[view].get() : nullptr;
     // Held, so that one the pile lost is told apart: it is no target then.
     for (const gx::Node* n = target; n; n = n->getParent())
-        if (n == m_PileRow.GetPanel()) return target;
+        if (n == m_DispatchCards.GetPanel()) return target;
     return nullptr;
 }
 
@@ -222,7 +222,7 @@ bool TractorTableScene::InitUI() {
     }
     addChild(m_pRoot);
 
-    if (gx::ui::Layout* hand = m_HandRow.GetPanel()) {
+    if (gx::ui::Layout* hand = m_HandCards.GetPanel()) {
         ForwardTouches(hand);
     }
     return true;
@@ -232,22 +232,22 @@ void TractorTableScene::InitCardsPanel() {
     if (auto* boards = dynamic_cast<gx::ui::Widget*>(Seek("Panel_CardBoards")))
         boards->setSwallowTouches(false);
     // The pile's cards come back as the hand's, the hand's as the played ones, and so on.
-    m_PileRow.SetSpares(&m_Spares);
-    m_HandRow.SetSpares(&m_Spares);
+    m_DispatchCards.SetSpares(&m_Spares);
+    m_HandCards.SetSpares(&m_Spares);
     for (int i = 0; i < kMaxViews; ++i) {
-        m_TableRows[i].SetSpares(&m_Spares);
-        m_RevolutionRows[i].SetSpares(&m_Spares);
+        m_OutCards[i].SetSpares(&m_Spares);
+        m_RevolutionCards[i].SetSpares(&m_Spares);
     }
-    m_PileRow.SetCardContrlUI(dynamic_cast<gx::ui::Layout*>(Seek("board_dispatch")));
-    Show(m_PileRow.GetPanel(), false);
+    m_DispatchCards.SetCardContrlUI(dynamic_cast<gx::ui::Layout*>(Seek("board_dispatch")));
+    Show(m_DispatchCards.GetPanel(), false);
     for (int v = 0; v < kMaxViews; ++v)
-        m_PileTarget[v] = Seek(m_PileRow.GetPanel(), Format("toPos%d", v).c_str());
-    m_HandRow.SetCardContrlUI(dynamic_cast<gx::ui::Layout*>(Seek("board_hand")));
+        m_PileTarget[v] = Seek(m_DispatchCards.GetPanel(), Format("toPos%d", v).c_str());
+    m_HandCards.SetCardContrlUI(dynamic_cast<gx::ui::Layout*>(Seek("board_hand")));
     // The rows are found before their number boards go on top of them (each row is the only one of its
     // name, so the order of the boards' children does not change which is found).
     for (int i = 0; i < m_nChairCount; ++i) {
-        m_TableRows[i].SetCardContrlUI(dynamic_cast<gx::ui::Layout*>(Seek(Format("board_out%d", i).c_str())));
-        m_RevolutionRows[i].SetCardContrlUI(
+        m_OutCards[i].SetCardContrlUI(dynamic_cast<gx::ui::Layout*>(Seek(Format("board_out%d", i).c_str())));
+        m_RevolutionCards[i].SetCardContrlUI(
             dynamic_cast<gx::ui::Layout*>(Seek(Format("revolutionCards%d", i).c_str())));
     }
     for (int i = 0; i < m_nChairCount; ++i)
@@ -261,13 +261,13 @@ void TractorTableScene::InitCardsPanel() {
 void TractorTableScene::ResetCardsPanel() {
     unschedule(kPileKey);
     unschedule(kHandKey);
-    m_HandRow.Clear();
-    m_PileRow.RemoveDispatchCards(GetPileCount());
-    Show(m_PileRow.GetPanel(), false);
+    m_HandCards.Clear();
+    m_DispatchCards.RemoveDispatchCards(GetPileCount());
+    Show(m_DispatchCards.GetPanel(), false);
     for (int i = 0; i < m_nChairCount; ++i) {
-        m_TableRows[i].Clear();
+        m_OutCards[i].Clear();
         Show(OutNumber(i), false);
-        m_RevolutionRows[i].Clear();
+        m_RevolutionCards[i].Clear();
     }
 }
 
@@ -282,13 +282,13 @@ void TractorTableScene::ResetUI() {
 }
 
 void TractorTableScene::ResetData() {
-    std::memset(m_cbHandCard, 0, sizeof m_cbHandCard);
-    std::memset(m_cbHandCount, 0, sizeof m_cbHandCount);
+    std::memset(m_cbHandCardData, 0, sizeof m_cbHandCardData);
+    std::memset(m_cbHandCardCount, 0, sizeof m_cbHandCardCount);
     std::memset(m_cbBottomCard, 0, sizeof m_cbBottomCard);
     std::memset(m_cbWorkArea, 0, sizeof m_cbWorkArea);
     std::memset(m_dwSlotTags, 0, sizeof m_dwSlotTags);
     m_cbInsertedCount = 0;
-    m_nPhase = PHASE_IDLE;
+    m_nGamePhase = PHASE_IDLE;
     // A ring still running (a hand ended while a turn was on) would stay on its seat once forgotten.
     for (int c = msg::CLOCK_READY; c <= msg::CLOCK_OUT; ++c)
         CloseClock(c);
@@ -296,11 +296,11 @@ void TractorTableScene::ResetData() {
         m_nClockLeft[c] = -1;
     m_nClockLeft[msg::CLOCK_READY] = m_nClockSetting[msg::CLOCK_READY];
     m_nClockLeft[msg::CLOCK_BALANCE] = m_nClockSetting[msg::CLOCK_BALANCE];
-    m_nBankerChair = m_nCallChair = m_nCurrentPlayer = m_nTrickLeader = kNoChair;
-    m_nTrumpColor = kNoTrumpColor;
-    m_nLeadColor = m_nFaceUpIndex = m_nDealStartChair = m_nDealChair = kNoChair;
+    m_wBankerChair = m_nCallChair = m_wCurrentChair = m_wFirstOutChair = kNoChair;
+    m_nPlusColor = kNoTrumpColor;
+    m_nFirstOutColor = m_nFaceUpIndex = m_nDealStartChair = m_nDealChair = kNoChair;
     m_nCurScore = m_nLowestScore = m_nHighestScore = m_nLatestBid = 0;
-    m_cbLeadCount = m_cbLeadType = m_cbBottomCount = 0;
+    m_cbFirstOutCount = m_cbLeadType = m_cbBottomCount = 0;
     m_cbFaceUpCard = 0;
     m_nPileStep = m_nHandStep = 1;
     m_nPileLeft = 0;
@@ -431,26 +431,26 @@ bool TractorTableScene::OnSubDispatchCard(const void* data, uint16_t size) {
     Show(m_pGamble, true);
     Show(Seek(m_pPlayers, "btn_showscorecards"), true);
     m_cbSceneStatus = kStatusPlay;
-    m_nPhase = PHASE_DEAL;
+    m_nGamePhase = PHASE_DEAL;
     if (m_Settings.hidesXianShangOnDeal) showFriendPanel();
     for (int v = 0; v < m_nChairCount; ++v)
         Show(SeatPart(v, "icon_ready"), false);
     for (int c = 0; c < m_nChairCount; ++c)
-        m_cbHandCount[c] = deal.counts[c];
+        m_cbHandCardCount[c] = deal.counts[c];
     if (!m_Settings.hidesXianShangOnDeal) showFriendPanel();
 
     const int me = GetMeChairID();
     if (const tagUserInfo* user = TableUser(me))
         Global().PlayGameSound((VoiceFolder(user->cbGender != 0) + "begin_dispatch.mp3").c_str());
 
-    std::memset(m_cbHandCard, 0, sizeof m_cbHandCard);
+    std::memset(m_cbHandCardData, 0, sizeof m_cbHandCardData);
     const int ownCount = me < m_nChairCount ? deal.counts[me] : 0;
-    if (ownCount > 0) std::memcpy(m_cbHandCard, deal.hands[me], ownCount);
+    if (ownCount > 0) std::memcpy(m_cbHandCardData, deal.hands[me], ownCount);
     m_nFaceUpIndex = static_cast<int>(std::min<uint32_t>(deal.faceUpIndex, 0x7FFFFFFF));
     m_cbFaceUpCard = deal.faceUpCard;
 
-    m_PileRow.SetDispatchCards(m_cbFaceUpCard, m_nFaceUpIndex, GetPileCount());
-    Show(m_PileRow.GetPanel(), true);
+    m_DispatchCards.SetDispatchCards(m_cbFaceUpCard, m_nFaceUpIndex, GetPileCount());
+    Show(m_DispatchCards.GetPanel(), true);
     m_nPileStep = m_nHandStep = 1;
     m_nDealStartChair = m_nDealChair = static_cast<int>(deal.startChair);
 
@@ -464,9 +464,9 @@ bool TractorTableScene::OnSubDispatchCard(const void* data, uint16_t size) {
         schedule([this](float) { PileStep(); }, delay, static_cast<unsigned>(m_nPileLeft - 1), 0.f, kPileKey);
 
     // The own hand: one card into the row per step, then the sorted hand.
-    m_HandRow.Clear();
+    m_HandCards.Clear();
     if (LookerWithoutCards()) {
-        m_HandRow.SetCardBack(static_cast<uint8_t>(m_nHandSize));
+        m_HandCards.SetCardBack(static_cast<uint8_t>(m_nHandSize));
         return true;
     }
     if (ownCount == 0) return true;
@@ -488,13 +488,13 @@ void TractorTableScene::PileStep() {
     const int view = ViewOf(m_nDealChair);
     if (view < 0) return;
     if (m_Settings.dealSound && m_nPileStep % 2 == 1) Global().PlayGameSound(m_DealSound.c_str());
-    gx::ui::Layout* pile = m_PileRow.GetPanel();
+    gx::ui::Layout* pile = m_DispatchCards.GetPanel();
     if (!pile) return;
-    if (m_nPhase != PHASE_DEAL) {
+    if (m_nGamePhase != PHASE_DEAL) {
         unschedule(kPileKey);
         m_nPileLeft = 0;
         pile->stopAllActions();
-        m_PileRow.RemoveDispatchCards(GetPileCount());
+        m_DispatchCards.RemoveDispatchCards(GetPileCount());
         return;
     }
     gx::Node* card = pile->getChildByTag(m_nPileStep - 1);
@@ -513,48 +513,48 @@ void TractorTableScene::PileStep() {
 }
 
 void TractorTableScene::HandStep() {
-    if (m_nPhase == PHASE_DEAL) {
+    if (m_nGamePhase == PHASE_DEAL) {
         if (m_Settings.dealShowsHandSoFar) {
-            m_HandRow.SetCardDate(m_cbHandCard, static_cast<uint8_t>(m_nHandStep), POKER_HAND);
-            m_HandRow.AppendPlusSymbol(m_nTrumpColor);
+            m_HandCards.SetCardDate(m_cbHandCardData, static_cast<uint8_t>(m_nHandStep), POKER_HAND);
+            m_HandCards.AppendPlusSymbol(m_nPlusColor);
         } else {
-            m_HandRow.DispatchHandCard(m_cbHandCard[m_nHandStep - 1]);
+            m_HandCards.DispatchHandCard(m_cbHandCardData[m_nHandStep - 1]);
         }
         ++m_nHandStep;
         return;
     }
     // Bidding or a snapshot came first: the whole hand at once.
     unschedule(kHandKey);
-    m_HandRow.Clear();
+    m_HandCards.Clear();
     ShowOwnHand();
 }
 
 void TractorTableScene::EndHandPiece() {
     unschedule(kHandKey);
     const TractorRules& r = *m_Settings.rules;
-    rules::SortCardListDescend(r, m_cbHandCard, static_cast<uint8_t>(m_nHandSize), kNoTrumpColor);
-    rules::SortCardListByColorNoPlus(r, m_cbHandCard, static_cast<uint8_t>(m_nHandSize));
+    rules::SortCardListDescend(r, m_cbHandCardData, static_cast<uint8_t>(m_nHandSize), kNoTrumpColor);
+    rules::SortCardListByColorNoPlus(r, m_cbHandCardData, static_cast<uint8_t>(m_nHandSize));
     const int me = GetMeChairID();
-    m_HandRow.SetCardDate(m_cbHandCard, me < m_nChairCount ? m_cbHandCount[me] : 0, POKER_HAND);
-    m_HandRow.AppendPlusSymbol(m_nTrumpColor);
+    m_HandCards.SetCardDate(m_cbHandCardData, me < m_nChairCount ? m_cbHandCardCount[me] : 0, POKER_HAND);
+    m_HandCards.AppendPlusSymbol(m_nPlusColor);
 }
 
 void TractorTableScene::ShowOwnHand() {
     const int me = GetMeChairID();
-    const uint8_t count = me >= 0 && me < m_nChairCount ? m_cbHandCount[me] : 0;
+    const uint8_t count = me >= 0 && me < m_nChairCount ? m_cbHandCardCount[me] : 0;
     if (LookerWithoutCards()) {
-        m_HandRow.Clear();
-        m_HandRow.SetCardBack(count);
+        m_HandCards.Clear();
+        m_HandCards.SetCardBack(count);
         return;
     }
     const TractorRules& r = *m_Settings.rules;
-    rules::SortCardListDescend(r, m_cbHandCard, static_cast<uint8_t>(m_nHandSize), kNoTrumpColor);
-    if (m_nTrumpColor != kNoTrumpColor)
-        rules::SortCardListByColorWithPlus(r, m_cbHandCard, static_cast<uint8_t>(m_nHandSize), m_nTrumpColor);
+    rules::SortCardListDescend(r, m_cbHandCardData, static_cast<uint8_t>(m_nHandSize), kNoTrumpColor);
+    if (m_nPlusColor != kNoTrumpColor)
+        rules::SortCardListByColorWithPlus(r, m_cbHandCardData, static_cast<uint8_t>(m_nHandSize), m_nPlusColor);
     else
-        rules::SortCardListByColorNoPlus(r, m_cbHandCard, static_cast<uint8_t>(m_nHandSize));
-    m_HandRow.SetCardDate(m_cbHandCard, count, POKER_HAND);
-    m_HandRow.AppendPlusSymbol(m_nTrumpColor);
+        rules::SortCardListByColorNoPlus(r, m_cbHandCardData, static_cast<uint8_t>(m_nHandSize));
+    m_HandCards.SetCardDate(m_cbHandCardData, count, POKER_HAND);
+    m_HandCards.AppendPlusSymbol(m_nPlusColor);
 }
 
 } // namespace tractor

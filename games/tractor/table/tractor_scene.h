@@ -46,14 +46,15 @@ public:
     static constexpr int kNoChair = -1;
     static constexpr uint16_t kInvalidChair = 0xFFFF;
 
-    // Game phases.
+    // Game phases (m_nGamePhase). 4 and 5 are named as the games that swap the bottom before the trump
+    // colour number them; the others run them the other way round (PlusPhase, SwapPhase).
     enum Phase : int {
         PHASE_IDLE = 0,
         PHASE_READY = 1,
         PHASE_DEAL = 2,
         PHASE_CALL = 3,
-        PHASE_PLUS = 4,
-        PHASE_SWAP = 5,
+        PHASE_SWAP = 4,
+        PHASE_PLUS = 5,
         PHASE_PLAY = 6,
         PHASE_GRAB = 7,
         PHASE_BALANCE = 8,
@@ -186,13 +187,13 @@ public:
     int GetBottomSize() const { return m_nBottomSize; }
     int GetPileCount() const { return m_Settings.decks * 54 - m_nBottomSize; }
     uint8_t GetSceneStatus() const { return m_cbSceneStatus; }
-    int GetPhase() const { return m_nPhase; }
+    int GetPhase() const { return m_nGamePhase; }
     // The phases of the trump choice and the bottom exchange, in the order the game has them.
-    int PlusPhase() const { return m_Settings.shape.swapBeforeTrump ? PHASE_SWAP : PHASE_PLUS; }
-    int SwapPhase() const { return m_Settings.shape.swapBeforeTrump ? PHASE_PLUS : PHASE_SWAP; }
-    const uint8_t* GetHandCards() const { return m_cbHandCard; }
+    int PlusPhase() const { return m_Settings.shape.swapBeforeTrump ? PHASE_PLUS : PHASE_SWAP; }
+    int SwapPhase() const { return m_Settings.shape.swapBeforeTrump ? PHASE_SWAP : PHASE_PLUS; }
+    const uint8_t* GetHandCards() const { return m_cbHandCardData; }
     uint8_t GetHandCount(int chair) const {
-        return chair >= 0 && chair < kMaxViews ? m_cbHandCount[chair] : 0;
+        return chair >= 0 && chair < kMaxViews ? m_cbHandCardCount[chair] : 0;
     }
     int GetClockSetting(int clock) const { return m_nClockSetting[clock]; }
     int GetClockLeft(int clock) const { return m_nClockLeft[clock]; }
@@ -202,25 +203,25 @@ public:
     int GetLowestScore() const { return m_nLowestScore; }
     int GetHighestScore() const { return m_nHighestScore; }
     int GetLatestBid() const { return m_nLatestBid; }
-    int GetBankerChair() const { return m_nBankerChair; }
-    int GetTrumpColor() const { return m_nTrumpColor; }
-    int GetCurrentPlayer() const { return m_nCurrentPlayer; }
-    int GetTrickLeader() const { return m_nTrickLeader; }
-    uint8_t GetLeadCount() const { return m_cbLeadCount; }
+    int GetBankerChair() const { return m_wBankerChair; }
+    int GetTrumpColor() const { return m_nPlusColor; }
+    int GetCurrentPlayer() const { return m_wCurrentChair; }
+    int GetTrickLeader() const { return m_wFirstOutChair; }
+    uint8_t GetLeadCount() const { return m_cbFirstOutCount; }
     uint8_t GetLeadType() const { return m_cbLeadType; }
     bool GetThrowAK() const { return m_bThrowAK; }
     bool GetThrowTractorAK() const { return m_bThrowTractorAK; }
-    int GetLeadColor() const { return m_nLeadColor; }
+    int GetLeadColor() const { return m_nFirstOutColor; }
     int GetFaceUpIndex() const { return m_nFaceUpIndex; }
     int GetDealChair() const { return m_nDealChair; }
     uint8_t GetInsertedCount() const { return m_cbInsertedCount; }
     uint32_t GetSlotTag(int slot) const { return slot >= 0 && slot < 9 ? m_dwSlotTags[slot] : 0; }
     const uint8_t* GetBottomCards() const { return m_cbBottomCard; }
     uint8_t GetBottomCount() const { return m_cbBottomCount; }
-    TractorCardContrl& HandRow() { return m_HandRow; }
-    TractorCardContrl& PileRow() { return m_PileRow; }
-    TractorCardContrl& TableRow(int view) { return m_TableRows[view]; }
-    TractorCardContrl& RevolutionRow(int view) { return m_RevolutionRows[view]; }
+    TractorCardContrl& HandRow() { return m_HandCards; }
+    TractorCardContrl& PileRow() { return m_DispatchCards; }
+    TractorCardContrl& TableRow(int view) { return m_OutCards[view]; }
+    TractorCardContrl& RevolutionRow(int view) { return m_RevolutionCards[view]; }
     // The view seat of a server chair, or -1 when it has none.
     int ViewOf(int chair) const;
     // The server chair of a view seat, or -1.
@@ -418,36 +419,36 @@ protected:
     std::string m_DealSound;
 
     CardSpares m_Spares; // shared by the rows below
-    TractorCardContrl m_PileRow;
-    TractorCardContrl m_HandRow;
-    TractorCardContrl m_TableRows[kMaxViews];
-    TractorCardContrl m_RevolutionRows[kMaxViews];
+    TractorCardContrl m_DispatchCards;
+    TractorCardContrl m_HandCards;
+    TractorCardContrl m_OutCards[kMaxViews];
+    TractorCardContrl m_RevolutionCards[kMaxViews];
 
     int m_nChairCount = 0;
     int m_nHandSize = 0;
     int m_nBottomSize = 0;
 
     uint8_t m_cbSceneStatus = kStatusFree;
-    int m_nPhase = PHASE_IDLE;
-    uint8_t m_cbHandCard[kMaxHand] = {};
-    uint8_t m_cbHandCount[kMaxViews] = {};
+    int m_nGamePhase = PHASE_IDLE;
+    uint8_t m_cbHandCardData[kMaxHand] = {};
+    uint8_t m_cbHandCardCount[kMaxViews] = {};
     uint8_t m_cbBottomCard[9] = {};
     uint8_t m_cbBottomCount = 0;
     uint8_t m_cbWorkArea[TractorCardContrl::kMaxCards] = {};
     uint8_t m_cbInsertedCount = 0;
     uint32_t m_dwSlotTags[9] = {};
-    int m_nBankerChair = kNoChair;
-    int m_nTrumpColor = kNoTrumpColor;
+    int m_wBankerChair = kNoChair;
+    int m_nPlusColor = kNoTrumpColor;
     int m_nCallChair = kNoChair;
     int m_nCurScore = 0;
     int m_nLowestScore = 0;
     int m_nHighestScore = 0;
     int m_nLatestBid = 0;
-    int m_nCurrentPlayer = kNoChair;
-    int m_nTrickLeader = kNoChair;
-    uint8_t m_cbLeadCount = 0;
+    int m_wCurrentChair = kNoChair;
+    int m_wFirstOutChair = kNoChair;
+    uint8_t m_cbFirstOutCount = 0;
     uint8_t m_cbLeadType = 0;
-    int m_nLeadColor = kNoChair;
+    int m_nFirstOutColor = kNoChair;
     int m_nFaceUpIndex = kNoChair;
     uint8_t m_cbFaceUpCard = 0;
     int m_nDealStartChair = kNoChair;

@@ -52,9 +52,9 @@ bool TractorTableScene::OnSubCallScoreNotify(const void* data, uint16_t size) {
     msg::CallScoreNotify turn;
     if (!msg::ReadCallScoreNotify(data, size, m_Settings.shape, m_nChairCount, turn)) return true;
     // Without a deal there is no face-up card, and tag -1 would name the pile's target nodes.
-    if (gx::ui::Layout* pile = m_PileRow.GetPanel(); pile && m_nFaceUpIndex >= 0)
+    if (gx::ui::Layout* pile = m_DispatchCards.GetPanel(); pile && m_nFaceUpIndex >= 0)
         pile->removeChildByTag(m_nFaceUpIndex);
-    m_nPhase = PHASE_CALL;
+    m_nGamePhase = PHASE_CALL;
     m_nClockLeft[msg::CLOCK_CALL] = turn.seconds;
     m_nCallChair = turn.chair;
     m_nLowestScore = turn.lowest;

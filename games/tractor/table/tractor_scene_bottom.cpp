@@ -60,7 +60,7 @@ void TractorTableScene::ResetSwapBottomPanel() {
         }
     std::memset(m_dwSlotTags, 0, sizeof m_dwSlotTags);
     m_cbInsertedCount = 0;
-    m_HandRow.m_bBuryMode = false;
+    m_HandCards.m_bBuryMode = false;
 }
 
 void TractorTableScene::InitPlusChoicePanel() {
@@ -88,22 +88,22 @@ void TractorTableScene::ResetPlusChoicePanel() {
 
 void TractorTableScene::SortHandWithPlus(uint8_t* cards, int count) const {
     // Before the trump is known (the bottom exchanged first) the hand sorts by suits alone.
-    if (m_nTrumpColor == kNoTrumpColor && m_Settings.shape.swapBeforeTrump)
+    if (m_nPlusColor == kNoTrumpColor && m_Settings.shape.swapBeforeTrump)
         rules::SortCardListByColorNoPlus(*m_Settings.rules, cards, static_cast<uint8_t>(count));
     else
         rules::SortCardListByColorWithPlus(*m_Settings.rules, cards, static_cast<uint8_t>(count),
-                                           m_nTrumpColor);
+                                           m_nPlusColor);
 }
 
 void TractorTableScene::ShowHandWithPlus(uint8_t* cards, int count) {
     SortHandWithPlus(cards, count);
     if (LookerWithoutCards()) {
-        m_HandRow.Clear();
-        m_HandRow.SetCardBack(static_cast<uint8_t>(count));
+        m_HandCards.Clear();
+        m_HandCards.SetCardBack(static_cast<uint8_t>(count));
         return;
     }
-    m_HandRow.SetCardDate(cards, static_cast<uint8_t>(count), POKER_HAND);
-    m_HandRow.AppendPlusSymbol(m_nTrumpColor);
+    m_HandCards.SetCardDate(cards, static_cast<uint8_t>(count), POKER_HAND);
+    m_HandCards.AppendPlusSymbol(m_nPlusColor);
 }
 
 bool TractorTableScene::OnSubChoosePlusColor(const void* data, uint16_t size) {
@@ -119,17 +119,17 @@ bool TractorTableScene::OnSubChoosePlusColor(const void* data, uint16_t size) {
     } else {
         CloseCallScoreClock();
     }
-    if (m_nPhase < PlusPhase()) m_nPhase = PlusPhase();
+    if (m_nGamePhase < PlusPhase()) m_nGamePhase = PlusPhase();
     m_nClockLeft[msg::CLOCK_PLUS] = choice.seconds;
     gx::Node* board = Seek(m_pPlusChoice, "board_choice");
     Show(board, false);
-    m_nBankerChair = choice.banker;
+    m_wBankerChair = choice.banker;
     if (!swapFirst) {
         ResetCallScorePanel();
         SetText(Seek(m_pGamble, "num_callscore"), std::to_string(choice.score));
-        Show(SeatPart(ViewOf(m_nBankerChair), "icon_banker"), true);
+        Show(SeatPart(ViewOf(m_wBankerChair), "icon_banker"), true);
     }
-    if (IsMyChair(m_nBankerChair)) {
+    if (IsMyChair(m_wBankerChair)) {
         Show(board, true);
         Show(Seek(m_pPlusChoice, "hint_waitChoice"), false);
         if (m_Settings.shape.bottomWithChoice) {
@@ -154,13 +154,13 @@ void TractorTableScene::OnColorCardClick(int colour) {
         frame->setPosition(card->getPosition());
     Show(frame, true);
     SetEnabled(Seek(board, "btn_choose"), true);
-    m_nTrumpColor = colour;
+    m_nPlusColor = colour;
 }
 
 void TractorTableScene::OnCheckColorClick() {
     Global().PlayGameSound(kButtonSound);
-    if (!m_pFrame || m_nTrumpColor < 0 || m_nTrumpColor >= kColours) return;
-    std::vector<uint8_t> data = msg::ChoosePlus(static_cast<uint8_t>(m_nTrumpColor));
+    if (!m_pFrame || m_nPlusColor < 0 || m_nPlusColor >= kColours) return;
+    std::vector<uint8_t> data = msg::ChoosePlus(static_cast<uint8_t>(m_nPlusColor));
     m_pFrame->SendData(msg::kMainGame, msg::SUB_C_CHOOSE_PLUS, data.data(),
                        static_cast<uint16_t>(data.size()));
 }
@@ -168,35 +168,35 @@ void TractorTableScene::OnCheckColorClick() {
 void TractorTableScene::InsertBottomCards(int trump) {
     const int count = WorkCount();
     std::memset(m_cbWorkArea, 0, sizeof m_cbWorkArea);
-    std::memcpy(m_cbWorkArea, m_cbHandCard, static_cast<size_t>(m_nHandSize));
+    std::memcpy(m_cbWorkArea, m_cbHandCardData, static_cast<size_t>(m_nHandSize));
     std::memcpy(m_cbWorkArea + m_nHandSize, m_cbBottomCard, m_cbBottomCount);
     uint32_t tags[TractorCardContrl::kMaxCards] = {};
     int taken = 0;
     // The bottom's cards are raised by the tags they hold in the unsorted list.
     if (!LookerWithoutCards())
-        taken = m_HandRow.LaidCardTags(m_cbWorkArea, static_cast<uint8_t>(count), m_nHandSize, tags);
+        taken = m_HandCards.LaidCardTags(m_cbWorkArea, static_cast<uint8_t>(count), m_nHandSize, tags);
     const TractorRules& r = *m_Settings.rules;
     if (trump == kNoTrumpColor)
         rules::SortCardListByColorNoPlus(r, m_cbWorkArea, static_cast<uint8_t>(count));
     else
-        rules::SortCardListByColorWithPlus(r, m_cbWorkArea, static_cast<uint8_t>(count), m_nTrumpColor);
+        rules::SortCardListByColorWithPlus(r, m_cbWorkArea, static_cast<uint8_t>(count), m_nPlusColor);
     if (LookerWithoutCards()) {
-        m_HandRow.Clear();
-        m_HandRow.SetCardBack(static_cast<uint8_t>(count));
+        m_HandCards.Clear();
+        m_HandCards.SetCardBack(static_cast<uint8_t>(count));
     } else {
-        m_HandRow.SetCardDate(m_cbWorkArea, static_cast<uint8_t>(count), POKER_HAND);
-        m_HandRow.AppendPlusSymbol(m_nTrumpColor);
-        m_HandRow.ShotSomeCards(tags, taken);
+        m_HandCards.SetCardDate(m_cbWorkArea, static_cast<uint8_t>(count), POKER_HAND);
+        m_HandCards.AppendPlusSymbol(m_nPlusColor);
+        m_HandCards.ShotSomeCards(tags, taken);
     }
     scheduleOnce(
         [this](float) {
-            m_HandRow.UnShotAllCard();
+            m_HandCards.UnShotAllCard();
             // Only now may the banker pick cards.
             if (m_Settings.shape.bottomWithChoice) {
-                if (m_nPhase <= PHASE_CALL) m_nPhase = PHASE_PLUS;
-            } else if (m_nPhase < SwapPhase()) {
-                m_nPhase = SwapPhase();
-                m_HandRow.m_bBuryMode = true;
+                if (m_nGamePhase <= PHASE_CALL) m_nGamePhase = PHASE_SWAP;
+            } else if (m_nGamePhase < SwapPhase()) {
+                m_nGamePhase = SwapPhase();
+                m_HandCards.m_bBuryMode = true;
             }
         },
         kBottomRaisedSeconds, kLowerKey);
@@ -212,44 +212,44 @@ bool TractorTableScene::OnSubSwapBottomCard(const void* data, uint16_t size) {
     if (swapFirst) {
         CloseCallScoreClock();
         ResetCallScorePanel();
-        m_nBankerChair = swap.banker;
-        Show(SeatPart(ViewOf(m_nBankerChair), "icon_banker"), true);
+        m_wBankerChair = swap.banker;
+        Show(SeatPart(ViewOf(m_wBankerChair), "icon_banker"), true);
         SetText(Seek(m_pGamble, "num_callscore"), std::to_string(swap.score));
     } else {
         CloseChoosePlusClock();
-        if (twoDecks && m_nPhase <= PHASE_PLUS) m_nPhase = PHASE_SWAP;
+        if (twoDecks && m_nGamePhase <= PHASE_SWAP) m_nGamePhase = PHASE_PLUS;
         Show(Seek(m_pPlusChoice, "board_choice"), false);
         Show(Seek(m_pPlusChoice, "hint_waitChoice"), false);
-        m_nTrumpColor = swap.trump;
-        if (!twoDecks) m_nBankerChair = swap.banker;
+        m_nPlusColor = swap.trump;
+        if (!twoDecks) m_wBankerChair = swap.banker;
     }
     m_nClockLeft[msg::CLOCK_SWAP] = swap.seconds;
 
     if (!swapFirst) {
-        if (const tagUserInfo* banker = TableUser(m_nBankerChair))
+        if (const tagUserInfo* banker = TableUser(m_wBankerChair))
             Global().PlayGameSound(
-                (VoiceFolder(banker->cbGender != 0) + Format("callplus%d.mp3", m_nTrumpColor)).c_str());
-        const std::string picture = Picture(Format("banker_plus%d.png", m_nTrumpColor).c_str());
+                (VoiceFolder(banker->cbGender != 0) + Format("callplus%d.mp3", m_nPlusColor)).c_str());
+        const std::string picture = Picture(Format("banker_plus%d.png", m_nPlusColor).c_str());
         for (gx::Node* mark :
-             {SeatPart(ViewOf(m_nBankerChair), "plus_color"), Seek(m_pGamble, "img_pluscolor")}) {
+             {SeatPart(ViewOf(m_wBankerChair), "plus_color"), Seek(m_pGamble, "img_pluscolor")}) {
             if (auto* image = dynamic_cast<gx::ui::ImageView*>(mark)) image->loadTexture(picture);
             Show(mark, true);
         }
     }
 
-    const bool banker = IsMyChair(m_nBankerChair);
+    const bool banker = IsMyChair(m_wBankerChair);
     const bool looker = IsLookon();
     gx::Node* cover = Seek(m_pSwapBoard, "hint_cover");
     gx::Node* wait = Seek(m_pSwapBottom, "hint_waitswap");
     gx::Node* swapButton = Seek(m_pSwapBoard, "btn_swap");
     const int me = GetMeChairID();
-    const int ownCount = me >= 0 && me < m_nChairCount ? m_cbHandCount[me] : 0;
+    const int ownCount = me >= 0 && me < m_nChairCount ? m_cbHandCardCount[me] : 0;
     if (banker) {
         // The hand with the bottom is laid below; the hand alone is only sorted for it.
         if (twoDecks)
             ShowHandWithPlus(m_cbWorkArea, WorkCount());
         else if (!swapFirst)
-            SortHandWithPlus(m_cbHandCard, ownCount);
+            SortHandWithPlus(m_cbHandCardData, ownCount);
         Show(cover, true);
         Show(wait, false);
         SetEnabled(swapButton, false);
@@ -261,14 +261,14 @@ bool TractorTableScene::OnSubSwapBottomCard(const void* data, uint16_t size) {
         if (!twoDecks) {
             m_cbBottomCount = swap.bottomCount;
             std::memcpy(m_cbBottomCard, swap.bottom, sizeof m_cbBottomCard);
-            InsertBottomCards(m_nTrumpColor);
+            InsertBottomCards(m_nPlusColor);
         }
     } else {
-        if (!swapFirst) ShowHandWithPlus(m_cbHandCard, ownCount);
+        if (!swapFirst) ShowHandWithPlus(m_cbHandCardData, ownCount);
         Show(cover, false);
-        if (!twoDecks && m_nPhase < SwapPhase()) {
-            m_nPhase = SwapPhase();
-            m_HandRow.m_bBuryMode = true;
+        if (!twoDecks && m_nGamePhase < SwapPhase()) {
+            m_nGamePhase = SwapPhase();
+            m_HandCards.m_bBuryMode = true;
         }
         ShowWaitingForSwap(twoDecks ? nullptr : swap.bottom, twoDecks ? 0 : swap.bottomCount);
     }
@@ -311,8 +311,8 @@ void TractorTableScene::ShowWaitingForSwap(const uint8_t* bottom, uint8_t count)
 void TractorTableScene::InsertToBottomBoard(const int* indexes, int count) {
     for (int k = 0; k < count; ++k) {
         const int index = indexes[k];
-        if (index < 0 || index >= m_HandRow.GetCardCount()) continue;
-        const uint32_t tag = m_HandRow.GetTag(index);
+        if (index < 0 || index >= m_HandCards.GetCardCount()) continue;
+        const uint32_t tag = m_HandCards.GetTag(index);
         for (int i = 0; i < m_nBottomSize; ++i) {
             if (m_dwSlotTags[i] != tag || tag == 0) continue;
             RemoveCard(Slot(i), static_cast<int>(tag));
@@ -322,19 +322,19 @@ void TractorTableScene::InsertToBottomBoard(const int* indexes, int count) {
     }
     for (int k = 0; k < count; ++k) {
         const int index = indexes[k];
-        TractorPoker* card = m_HandRow.GetSprite(index);
+        TractorPoker* card = m_HandCards.GetSprite(index);
         // An emptied slot of the hand (tag 0) is no card to bury.
-        if (!card || m_HandRow.GetTag(index) == 0) continue;
+        if (!card || m_HandCards.GetTag(index) == 0) continue;
         if (card->m_bShoot) {
             card->shot(false, true);
             continue;
         }
         for (int i = 0; i < m_nBottomSize; ++i) {
             if (m_dwSlotTags[i] != 0) continue;
-            const uint32_t tag = m_HandRow.GetTag(index);
+            const uint32_t tag = m_HandCards.GetTag(index);
             card->shot(true, true);
             if (gx::Node* slot = Slot(i))
-                if (TractorPoker* copy = NewCard(m_HandRow.GetCards()[index])) {
+                if (TractorPoker* copy = NewCard(m_HandCards.GetCards()[index])) {
                     copy->setAnchorPoint(gx::Vec2(0.f, 0.f));
                     copy->setPosition(0.f, 0.f);
                     copy->setTag(static_cast<int>(tag));
@@ -351,7 +351,7 @@ void TractorTableScene::InsertToBottomBoard(const int* indexes, int count) {
 void TractorTableScene::OnPopUpBottomCard(int slot) {
     if (slot < 0 || slot >= m_nBottomSize || m_dwSlotTags[slot] == 0) return;
     const uint32_t tag = m_dwSlotTags[slot];
-    m_HandRow.UnShotOneCard(tag);
+    m_HandCards.UnShotOneCard(tag);
     RemoveCard(Slot(slot), static_cast<int>(tag));
     m_dwSlotTags[slot] = 0;
     --m_cbInsertedCount;
@@ -364,14 +364,14 @@ void TractorTableScene::OnSwapBottomCardClick() {
     // The button is enabled only with a full board; a touch that slips through sends nothing short.
     if (m_cbInsertedCount != m_nBottomSize || !m_pFrame) return;
     uint8_t buried[9] = {};
-    m_HandRow.GetRemoveCards(m_dwSlotTags, m_nBottomSize, buried);
+    m_HandCards.GetRemoveCards(m_dwSlotTags, m_nBottomSize, buried);
     const int count = WorkCount();
     const TractorRules& r = *m_Settings.rules;
     rules::RemoveCardList(buried, static_cast<uint8_t>(m_nBottomSize), m_cbWorkArea,
                           static_cast<uint8_t>(count));
     rules::SortCardListByColor(r, m_cbWorkArea, static_cast<uint8_t>(count), kNoTrumpColor);
-    std::memcpy(m_cbHandCard, m_cbWorkArea, static_cast<size_t>(m_nHandSize));
-    ShowHandWithPlus(m_cbHandCard, m_nHandSize);
+    std::memcpy(m_cbHandCardData, m_cbWorkArea, static_cast<size_t>(m_nHandSize));
+    ShowHandWithPlus(m_cbHandCardData, m_nHandSize);
     std::vector<uint8_t> data =
         msg::SwapBottom(m_Settings.shape, buried, static_cast<uint8_t>(m_nBottomSize));
     m_pFrame->SendData(msg::kMainGame, msg::SUB_C_SWAP_BOTTOM, data.data(),
@@ -391,17 +391,17 @@ bool TractorTableScene::TakeBankerCards(const void* data, uint16_t size, bool re
     const bool answerBankerOnly = m_Settings.bankerCardsAnswerBankerOnly;
     if (!msg::ReadBankerCards(data, size, m_Settings.shape, cards)) return !answerBankerOnly;
     Show(m_pSwapBoard, false);
-    if (!IsMyChair(m_nBankerChair)) return !answerBankerOnly;
+    if (!IsMyChair(m_wBankerChair)) return !answerBankerOnly;
     const bool twoDecks = m_Settings.shape.bottomWithChoice;
     if (m_Settings.shape.swapBeforeTrump) {
         // The trump choice follows.
-        if (m_nPhase <= PHASE_PLUS) m_nPhase = PHASE_SWAP;
-    } else if (m_nPhase <= (twoDecks ? PHASE_PLUS : PHASE_CALL)) {
-        m_nPhase = PHASE_PLAY;
+        if (m_nGamePhase <= PHASE_SWAP) m_nGamePhase = PHASE_PLUS;
+    } else if (m_nGamePhase <= (twoDecks ? PHASE_SWAP : PHASE_CALL)) {
+        m_nGamePhase = PHASE_PLAY;
     }
-    std::memcpy(m_cbHandCard, cards.hand, static_cast<size_t>(m_nHandSize));
+    std::memcpy(m_cbHandCardData, cards.hand, static_cast<size_t>(m_nHandSize));
     std::memcpy(m_cbBottomCard, cards.bottom, static_cast<size_t>(m_nBottomSize));
-    if (redraw) ShowHandWithPlus(m_cbHandCard, m_nHandSize);
+    if (redraw) ShowHandWithPlus(m_cbHandCardData, m_nHandSize);
     SetNewBottomCards();
     return true;
 }
@@ -445,7 +445,7 @@ void TractorTableScene::OnBottomBtnClick() {
 
 void TractorTableScene::SetChoosePlusClock() {
     CloseChoosePlusClock();
-    const int view = ViewOf(m_nBankerChair);
+    const int view = ViewOf(m_wBankerChair);
     if (view < 0) return;
     StartClock(msg::CLOCK_PLUS, view);
 }
@@ -454,7 +454,7 @@ void TractorTableScene::CloseChoosePlusClock() { CloseClock(msg::CLOCK_PLUS); }
 
 void TractorTableScene::SetSwapBottomClock() {
     CloseSwapBottomClock();
-    const int view = ViewOf(m_nBankerChair);
+    const int view = ViewOf(m_wBankerChair);
     if (view < 0) return;
     StartClock(msg::CLOCK_SWAP, view);
 }

@@ -28,40 +28,40 @@ gx::Rect CardArea(const TractorPoker* card) {
 
 int TractorTableScene::OwnHandCount() const {
     const int me = GetMeChairID();
-    return me >= 0 && me < m_nChairCount ? m_cbHandCount[me] : 0;
+    return me >= 0 && me < m_nChairCount ? m_cbHandCardCount[me] : 0;
 }
 
 int TractorTableScene::CountInLeadColour(const uint8_t* cards, int count) const {
-    return rules::CalcColorCount(*m_Settings.rules, cards, static_cast<uint8_t>(count), m_nLeadColor,
-                                 m_nTrumpColor);
+    return rules::CalcColorCount(*m_Settings.rules, cards, static_cast<uint8_t>(count), m_nFirstOutColor,
+                                 m_nPlusColor);
 }
 
 int TractorTableScene::HitCard(const gx::Vec2& local) const {
-    for (int i = m_HandRow.GetCardCount() - 1; i >= 0; --i) {
-        const TractorPoker* card = m_HandRow.GetSprite(i);
+    for (int i = m_HandCards.GetCardCount() - 1; i >= 0; --i) {
+        const TractorPoker* card = m_HandCards.GetSprite(i);
         if (card && card->isVisible() && CardArea(card).containsPoint(local)) return i;
     }
     return -1;
 }
 
 bool TractorTableScene::TouchAllowed() const {
-    return m_nPhase == PHASE_PLAY || (m_nPhase == SwapPhase() && IsMyChair(m_nBankerChair));
+    return m_nGamePhase == PHASE_PLAY || (m_nGamePhase == SwapPhase() && IsMyChair(m_wBankerChair));
 }
 
 bool TractorTableScene::onTouchBegan(gx::Touch* touch, gx::Event*) {
     if (!TouchAllowed()) return true;
     for (const char* name : {"board_bottom", "board_lastturn", "board_outscorecards", "board_hintscorecards"})
         Show(Seek(m_pPlayers, name), false);
-    if (IsLookon() || !m_HandRow.GetPanel()) return false;
-    const gx::Vec2 local = m_HandRow.GetPanel()->convertToNodeSpace(touch->getLocation());
+    if (IsLookon() || !m_HandCards.GetPanel()) return false;
+    const gx::Vec2 local = m_HandCards.GetPanel()->convertToNodeSpace(touch->getLocation());
     const int hit = HitCard(local);
     if (hit < 0) {
-        if (m_nPhase == PHASE_PLAY || m_Settings.row.colourGroups) m_HandRow.UnShotAllCard();
+        if (m_nGamePhase == PHASE_PLAY || m_Settings.row.colourGroups) m_HandCards.UnShotAllCard();
         return true;
     }
-    TractorPoker* card = m_HandRow.GetSprite(hit);
+    TractorPoker* card = m_HandCards.GetSprite(hit);
     // A tap on a squeezed colour of a long hand only spreads it.
-    if (m_Settings.row.colourGroups && m_HandRow.SetCardSpace(card->m_cbColorGroup) && m_Settings.spreadTakesTap)
+    if (m_Settings.row.colourGroups && m_HandCards.SetCardSpace(card->m_cbColorGroup) && m_Settings.spreadTakesTap)
         return false;
     card->selecte(true);
     m_ptDragStart = local;
@@ -69,15 +69,15 @@ bool TractorTableScene::onTouchBegan(gx::Touch* touch, gx::Event*) {
 }
 
 void TractorTableScene::onTouchMoved(gx::Touch* touch, gx::Event*) {
-    if (!TouchAllowed() || m_ptDragStart == gx::Vec2() || !m_HandRow.GetPanel()) return;
-    const gx::Vec2 local = m_HandRow.GetPanel()->convertToNodeSpace(touch->getLocation());
-    const int n = m_HandRow.GetCardCount();
+    if (!TouchAllowed() || m_ptDragStart == gx::Vec2() || !m_HandCards.GetPanel()) return;
+    const gx::Vec2 local = m_HandCards.GetPanel()->convertToNodeSpace(touch->getLocation());
+    const int n = m_HandCards.GetCardCount();
     for (int i = 0; i < n; ++i) {
-        TractorPoker* card = m_HandRow.GetSprite(i);
+        TractorPoker* card = m_HandCards.GetSprite(i);
         if (!card) continue;
         gx::Rect area = CardArea(card);
         if (i < n - 1) {
-            area.size.width = m_HandRow.GetTouchWidth();
+            area.size.width = m_HandCards.GetTouchWidth();
             area.size.height *= kHandScale;
         }
         card->selecte(line_rect_intersection(m_ptDragStart, local, area));
@@ -85,42 +85,42 @@ void TractorTableScene::onTouchMoved(gx::Touch* touch, gx::Event*) {
 }
 
 void TractorTableScene::onTouchEnded(gx::Touch* touch, gx::Event*) {
-    if (!TouchAllowed() || !m_HandRow.GetPanel()) return;
+    if (!TouchAllowed() || !m_HandCards.GetPanel()) return;
     m_ptDragStart = gx::Vec2();
     if (m_Settings.endTouchSelects) {
-        const gx::Vec2 local = m_HandRow.GetPanel()->convertToNodeSpace(touch->getLocation());
+        const gx::Vec2 local = m_HandCards.GetPanel()->convertToNodeSpace(touch->getLocation());
         const int hit = HitCard(local);
-        if (hit >= 0) m_HandRow.GetSprite(hit)->selecte(true);
+        if (hit >= 0) m_HandCards.GetSprite(hit)->selecte(true);
     }
 
     int selected[TractorCardContrl::kMaxCards];
     int count = 0;
-    for (int i = m_HandRow.GetCardCount() - 1; i >= 0; --i)
-        if (TractorPoker* card = m_HandRow.GetSprite(i); card && card->m_bSelect) selected[count++] = i;
+    for (int i = m_HandCards.GetCardCount() - 1; i >= 0; --i)
+        if (TractorPoker* card = m_HandCards.GetSprite(i); card && card->m_bSelect) selected[count++] = i;
     if (count > 0) Global().PlayGameSound(Sound("Common/clickCard.mp3").c_str());
 
-    if (m_nPhase == SwapPhase()) {
+    if (m_nGamePhase == SwapPhase()) {
         InsertToBottomBoard(selected, count);
-        m_HandRow.UnSelecteAllCard();
+        m_HandCards.UnSelecteAllCard();
         SetEnabled(Seek(m_pSwapBoard, "btn_swap"), m_cbInsertedCount == m_nBottomSize);
         return;
     }
     uint8_t raised[TractorCardContrl::kMaxCards];
-    if (count == 1 && !IsMyChair(m_nTrickLeader) && LeadWantsPairs() && m_HandRow.GetShotCard(raised) == 0) {
-        m_HandRow.UnSelecteAllCard();
-        m_HandRow.ShotSameCards(m_HandRow.GetCards()[selected[0]]);
+    if (count == 1 && !IsMyChair(m_wFirstOutChair) && LeadWantsPairs() && m_HandCards.GetShotCard(raised) == 0) {
+        m_HandCards.UnSelecteAllCard();
+        m_HandCards.ShotSameCards(m_HandCards.GetCards()[selected[0]]);
         count = 0;
     }
     for (int k = 0; k < count; ++k) {
-        TractorPoker* card = m_HandRow.GetSprite(selected[k]);
+        TractorPoker* card = m_HandCards.GetSprite(selected[k]);
         card->shot(!card->m_bShoot, true);
     }
-    m_HandRow.UnSelecteAllCard();
+    m_HandCards.UnSelecteAllCard();
     SetEnabled(Seek(m_pPlayers, "btn_out"), VerdictOutCard());
 }
 
 int TractorTableScene::PlayCardType(const uint8_t* cards, uint8_t count) const {
-    return rules::GetCardType(*m_Settings.rules, cards, count, m_nTrumpColor);
+    return rules::GetCardType(*m_Settings.rules, cards, count, m_nPlusColor);
 }
 
 bool TractorTableScene::CheckLeadPlay(const uint8_t* cards, uint8_t count) const {
@@ -130,45 +130,45 @@ bool TractorTableScene::CheckLeadPlay(const uint8_t* cards, uint8_t count) const
 bool TractorTableScene::CheckFollowSameColour(const uint8_t*, uint8_t) const { return true; }
 
 bool TractorTableScene::VerdictOutCard() {
-    if (!IsMyChair(m_nCurrentPlayer) || m_cbSceneStatus != kStatusPlay) return false;
+    if (!IsMyChair(m_wCurrentChair) || m_cbSceneStatus != kStatusPlay) return false;
     uint8_t cards[TractorCardContrl::kMaxCards];
-    const uint8_t n = m_HandRow.GetShotCard(cards);
+    const uint8_t n = m_HandCards.GetShotCard(cards);
     if (n == 0) return false;
-    if (m_nCurrentPlayer == m_nTrickLeader) return CheckLeadPlay(cards, n);
-    if (n != m_cbLeadCount) return false;
+    if (m_wCurrentChair == m_wFirstOutChair) return CheckLeadPlay(cards, n);
+    if (n != m_cbFirstOutCount) return false;
     if (const int own = FollowVerdict(cards, n); own >= 0) return own == 1;
     const TractorRules& r = *m_Settings.rules;
-    const int inHand = CountInLeadColour(m_cbHandCard, OwnHandCount());
+    const int inHand = CountInLeadColour(m_cbHandCardData, OwnHandCount());
     const int inPlay = CountInLeadColour(cards, n);
-    if (!rules::CheckSameColor(r, cards, n, m_nTrumpColor)) return inHand < m_cbLeadCount && inPlay == inHand;
-    if (rules::GetCardLogicColor(r, cards[0], m_nTrumpColor) != m_nLeadColor) return inHand == 0;
+    if (!rules::CheckSameColor(r, cards, n, m_nPlusColor)) return inHand < m_cbFirstOutCount && inPlay == inHand;
+    if (rules::GetCardLogicColor(r, cards[0], m_nPlusColor) != m_nFirstOutColor) return inHand == 0;
     return CheckFollowSameColour(cards, n);
 }
 
 void TractorTableScene::SetDisTouchableCards() {
-    if (IsLookon() || m_nLeadColor < 0 || m_nTrumpColor < 0 || m_cbLeadCount == 0) return;
-    const int inHand = CountInLeadColour(m_cbHandCard, OwnHandCount());
-    if (inHand >= m_cbLeadCount) {
-        m_HandRow.UnShotAllCard();
+    if (IsLookon() || m_nFirstOutColor < 0 || m_nPlusColor < 0 || m_cbFirstOutCount == 0) return;
+    const int inHand = CountInLeadColour(m_cbHandCardData, OwnHandCount());
+    if (inHand >= m_cbFirstOutCount) {
+        m_HandCards.UnShotAllCard();
         for (int colour = 0; colour < kSideColours; ++colour)
-            if (colour != m_nLeadColor && colour != m_nTrumpColor)
-                m_HandRow.DisableColorCards(colour, m_nTrumpColor);
-        if (m_nLeadColor != kTrumpLogicColor) m_HandRow.DisablePlusCards(m_nTrumpColor);
+            if (colour != m_nFirstOutColor && colour != m_nPlusColor)
+                m_HandCards.DisableColorCards(colour, m_nPlusColor);
+        if (m_nFirstOutColor != kTrumpLogicColor) m_HandCards.DisablePlusCards(m_nPlusColor);
     }
-    if (inHand <= m_cbLeadCount)
-        m_HandRow.ShotColorCards(m_nLeadColor, m_nTrumpColor, m_nLeadColor == kTrumpLogicColor);
-    if (inHand > m_cbLeadCount) ForceFollowPairs(inHand);
+    if (inHand <= m_cbFirstOutCount)
+        m_HandCards.ShotColorCards(m_nFirstOutColor, m_nPlusColor, m_nFirstOutColor == kTrumpLogicColor);
+    if (inHand > m_cbFirstOutCount) ForceFollowPairs(inHand);
 }
 
 void TractorTableScene::OnOutBtnClick() {
     Global().PlayGameSound(kButtonSound);
     uint8_t cards[TractorCardContrl::kMaxCards];
-    const uint8_t n = m_HandRow.GetShotCard(cards);
+    const uint8_t n = m_HandCards.GetShotCard(cards);
     if (n == 0 || !VerdictOutCard() || !m_pFrame) return;
     std::vector<uint8_t> data = msg::OutCard(cards, n);
     m_pFrame->SendData(msg::kMainGame, msg::SUB_C_OUT_CARD, data.data(), static_cast<uint16_t>(data.size()));
     // No second play before the server answers.
-    m_nCurrentPlayer = kNoChair;
+    m_wCurrentChair = kNoChair;
 }
 
 void TractorTableScene::SetLookonUserTouchLimits() {

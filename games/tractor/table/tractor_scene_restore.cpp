@@ -50,19 +50,19 @@ bool TractorTableScene::OnSocketSubGameScene(uint8_t status, bool looker, void* 
     for (int v = 0; v < m_nChairCount; ++v)
         Show(SeatPart(v, "icon_ready"), false);
     SetText(Seek(m_pGamble, "num_callscore"), std::to_string(snap.latestBid));
-    m_nPhase = snap.phase;
+    m_nGamePhase = snap.phase;
     const int me = GetMeChairID();
     if (snap.ownCount != 0 && me >= 0 && me < m_nChairCount) {
-        m_cbHandCount[me] = snap.ownCount;
-        std::memset(m_cbHandCard, 0, sizeof m_cbHandCard);
-        std::memcpy(m_cbHandCard, snap.ownHand, snap.ownCount);
+        m_cbHandCardCount[me] = snap.ownCount;
+        std::memset(m_cbHandCardData, 0, sizeof m_cbHandCardData);
+        std::memcpy(m_cbHandCardData, snap.ownHand, snap.ownCount);
         if (LookerWithoutCards()) {
-            m_HandRow.Clear();
-            m_HandRow.SetCardBack(snap.ownCount);
-        } else if (m_nPhase <= PHASE_PLUS || m_Settings.shape.swapBeforeTrump) {
-            rules::SortCardListByColorNoPlus(*m_Settings.rules, m_cbHandCard, snap.ownCount);
-            m_HandRow.SetCardDate(m_cbHandCard, snap.ownCount, POKER_HAND);
-            m_HandRow.AppendPlusSymbol(kNoTrumpColor);
+            m_HandCards.Clear();
+            m_HandCards.SetCardBack(snap.ownCount);
+        } else if (m_nGamePhase <= PHASE_SWAP || m_Settings.shape.swapBeforeTrump) {
+            rules::SortCardListByColorNoPlus(*m_Settings.rules, m_cbHandCardData, snap.ownCount);
+            m_HandCards.SetCardDate(m_cbHandCardData, snap.ownCount, POKER_HAND);
+            m_HandCards.AppendPlusSymbol(kNoTrumpColor);
         }
     }
     if (friendRoom) {
@@ -77,11 +77,11 @@ bool TractorTableScene::OnSocketSubGameScene(uint8_t status, bool looker, void* 
             Show(Seek(balance, "word_sum"), true);
         }
     }
-    if (m_nPhase > PHASE_READY) {
+    if (m_nGamePhase > PHASE_READY) {
         Show(m_pGamble, true);
         Show(Seek(m_pPlayers, "btn_showscorecards"), true);
     }
-    if (m_nPhase < PHASE_DEAL || m_nPhase > PHASE_GRAB) return false;
+    if (m_nGamePhase < PHASE_DEAL || m_nGamePhase > PHASE_GRAB) return false;
     RestorePhase(snap);
     return true;
 }
@@ -91,37 +91,37 @@ void TractorTableScene::RestorePhase(const msg::Snapshot& snap) {
     // One heart-five count per chair (shown after the trick rebuild) or one per side (before it).
     const bool perChair = m_Settings.shape.turnScore.heartPerChair;
     const bool looker = IsLookon();
-    if (m_nPhase == PlusPhase()) {
+    if (m_nGamePhase == PlusPhase()) {
         OnReconnectHandle_ChoosePlus(snap);
         return;
     }
-    if (m_nPhase == SwapPhase()) {
-        if (!m_Settings.shape.swapBeforeTrump) m_nTrumpColor = snap.trump;
+    if (m_nGamePhase == SwapPhase()) {
+        if (!m_Settings.shape.swapBeforeTrump) m_nPlusColor = snap.trump;
         OnReconnectHandle_SwapBottom(snap);
         return;
     }
-    switch (m_nPhase) {
+    switch (m_nGamePhase) {
     case PHASE_CALL:
         OnReconnectHandle_CallScore(snap);
         break;
     case PHASE_PLAY: {
         if (two || m_Settings.shape.snapshot.leadType >= 0) m_cbLeadType = snap.leadType;
         if (m_Settings.shape.snapshot.xianShang >= 0) Show(Seek(m_pPlayers, "btn_xianshang"), snap.xianShang);
-        m_cbLeadCount = snap.leader >= 0 ? snap.tableCounts[snap.leader] : 0;
+        m_cbFirstOutCount = snap.leader >= 0 ? snap.tableCounts[snap.leader] : 0;
         if (snap.scoreCount > 0) InsertScoreCards(snap.scoreCards, snap.scoreCount);
-        m_nTrumpColor = snap.trump;
-        m_nBankerChair = snap.banker;
+        m_nPlusColor = snap.trump;
+        m_wBankerChair = snap.banker;
         if (!perChair) UpdateHeart5Break(snap.first, snap.second);
         const int me = GetMeChairID();
         const int ownCount = OwnHandCount();
-        if (ownCount > 0 && !LookerWithoutCards()) ShowHandWithPlus(m_cbHandCard, ownCount);
+        if (ownCount > 0 && !LookerWithoutCards()) ShowHandWithPlus(m_cbHandCardData, ownCount);
         uint8_t ownTable = 0;
         for (int c = 0; c < m_nChairCount; ++c) {
             const int v = ViewOf(c);
             if (v < 0) continue;
             ShowPlay(v, snap.tableCards[c], snap.tableCounts[c]);
             if (c == me) ownTable = snap.tableCounts[c];
-            if (c == snap.largest) m_TableRows[v].AppendLargerSymbol();
+            if (c == snap.largest) m_OutCards[v].AppendLargerSymbol();
             if (gx::Node* number = OutNumber(v)) {
                 const bool many = snap.tableCounts[c] > 3 && snap.tableCards[c][0] != 0;
                 number->setVisible(many);
@@ -134,7 +134,7 @@ void TractorTableScene::RestorePhase(const msg::Snapshot& snap) {
             Show(SeatPart(v, "board_trustee"), snap.trustee[c] != 0);
             if (c == me && !looker) Show(m_pTrustee, snap.trustee[c] != 0);
         }
-        m_nLeadColor = snap.leadColour;
+        m_nFirstOutColor = snap.leadColour;
         if (two) {
             m_bThrowAK = snap.throwAK;
             m_bThrowTractorAK = snap.throwTractorAK;
@@ -197,10 +197,10 @@ void TractorTableScene::OnReconnectHandle_CallScore(const msg::Snapshot& snap) {
 void TractorTableScene::OnReconnectHandle_ChoosePlus(const msg::Snapshot& snap) {
     Show(SeatPart(ViewOf(snap.banker), "icon_banker"), true);
     SetText(Seek(m_pGamble, "num_callscore"), std::to_string(snap.latestBid));
-    m_nBankerChair = snap.banker;
+    m_wBankerChair = snap.banker;
     m_nClockLeft[msg::CLOCK_PLUS] = snap.plusSeconds;
     gx::Node* board = Seek(m_pPlusChoice, "board_choice");
-    if (IsMyChair(m_nBankerChair)) {
+    if (IsMyChair(m_wBankerChair)) {
         Show(board, true);
         Show(Seek(m_pPlusChoice, "hint_waitChoice"), false);
         m_cbBottomCount = snap.bottomCount;
@@ -217,9 +217,9 @@ void TractorTableScene::OnReconnectHandle_ChoosePlus(const msg::Snapshot& snap) 
 }
 
 void TractorTableScene::ShowBankerMarks() {
-    Show(SeatPart(ViewOf(m_nBankerChair), "icon_banker"), true);
-    const std::string picture = Picture(Format("banker_plus%d.png", m_nTrumpColor).c_str());
-    for (gx::Node* mark : {SeatPart(ViewOf(m_nBankerChair), "plus_color"),
+    Show(SeatPart(ViewOf(m_wBankerChair), "icon_banker"), true);
+    const std::string picture = Picture(Format("banker_plus%d.png", m_nPlusColor).c_str());
+    for (gx::Node* mark : {SeatPart(ViewOf(m_wBankerChair), "plus_color"),
                            Seek(m_pGamble, "img_pluscolor")}) {
         if (auto* image = dynamic_cast<gx::ui::ImageView*>(mark)) image->loadTexture(picture);
         Show(mark, true);
@@ -227,17 +227,17 @@ void TractorTableScene::ShowBankerMarks() {
 }
 
 void TractorTableScene::OnReconnectHandle_SwapBottom(const msg::Snapshot& snap) {
-    m_nBankerChair = snap.banker;
+    m_wBankerChair = snap.banker;
     SetText(Seek(m_pGamble, "num_callscore"), std::to_string(snap.latestBid));
     if (m_Settings.shape.swapBeforeTrump)
-        Show(SeatPart(ViewOf(m_nBankerChair), "icon_banker"), true);
+        Show(SeatPart(ViewOf(m_wBankerChair), "icon_banker"), true);
     else
         ShowBankerMarks();
     m_nClockLeft[msg::CLOCK_SWAP] = snap.swapSeconds;
     const bool looker = IsLookon();
     const bool two = m_Settings.twoDeckPlay;
     gx::Node* wait = Seek(m_pSwapBottom, "hint_waitswap");
-    if (IsMyChair(m_nBankerChair)) {
+    if (IsMyChair(m_wBankerChair)) {
         Show(wait, false);
         Show(Seek(m_pSwapBoard, "btn_capitulation"),
              (two || m_Settings.shape.swapBeforeTrump) && snap.surrender && !looker);
@@ -247,17 +247,17 @@ void TractorTableScene::OnReconnectHandle_SwapBottom(const msg::Snapshot& snap) 
             SetTouchable(Slot(i), true);
         m_cbBottomCount = snap.bottomCount;
         std::memcpy(m_cbBottomCard, snap.bottom, sizeof m_cbBottomCard);
-        InsertBottomCards(m_nTrumpColor);
+        InsertBottomCards(m_nPlusColor);
     } else if (m_Settings.shape.swapBeforeTrump) {
         // No trump yet: the hand stays as the snapshot laid it out.
         ShowWaitingForSwap(snap.bottom, snap.bottomCount);
     } else {
         const int count = OwnHandCount();
-        rules::SortCardListByColorWithPlus(*m_Settings.rules, m_cbHandCard, static_cast<uint8_t>(count),
-                                           m_nTrumpColor);
+        rules::SortCardListByColorWithPlus(*m_Settings.rules, m_cbHandCardData, static_cast<uint8_t>(count),
+                                           m_nPlusColor);
         if (!looker) {
-            m_HandRow.SetCardDate(m_cbHandCard, static_cast<uint8_t>(count), POKER_HAND);
-            m_HandRow.AppendPlusSymbol(m_nTrumpColor);
+            m_HandCards.SetCardDate(m_cbHandCardData, static_cast<uint8_t>(count), POKER_HAND);
+            m_HandCards.AppendPlusSymbol(m_nPlusColor);
         }
         ShowWaitingForSwap(nullptr, 0);
     }
@@ -269,22 +269,22 @@ void TractorTableScene::OnReconnectHandle_OutCards(const msg::Snapshot& snap, ui
     const bool looker = IsLookon();
     for (int v = 0; v < m_nChairCount; ++v)
         Show(SeatPart(v, "get_score"), true);
-    m_nBankerChair = snap.banker;
-    m_nTrumpColor = snap.trump;
+    m_wBankerChair = snap.banker;
+    m_nPlusColor = snap.trump;
     ShowBankerMarks();
     m_nClockLeft[msg::CLOCK_OUT] = snap.outSeconds;
-    m_nCurrentPlayer = snap.current < 0 ? kNoChair : snap.current;
-    m_nTrickLeader = snap.leader < 0 ? kNoChair : snap.leader;
-    if (m_nTrickLeader != kNoChair && ownTableCount == 0 && !IsMyChair(m_nTrickLeader) && LeadLimitsFollowers())
+    m_wCurrentChair = snap.current < 0 ? kNoChair : snap.current;
+    m_wFirstOutChair = snap.leader < 0 ? kNoChair : snap.leader;
+    if (m_wFirstOutChair != kNoChair && ownTableCount == 0 && !IsMyChair(m_wFirstOutChair) && LeadLimitsFollowers())
         SetDisTouchableCards();
-    if (IsMyChair(m_nCurrentPlayer)) {
-        if (two && IsMyChair(m_nTrickLeader)) std::memcpy(m_cbThrowPermissions, snap.permissions, 6);
+    if (IsMyChair(m_wCurrentChair)) {
+        if (two && IsMyChair(m_wFirstOutChair)) std::memcpy(m_cbThrowPermissions, snap.permissions, 6);
         gx::Node* out = Seek(m_pPlayers, "btn_out");
         Show(out, !looker);
         SetEnabled(out, VerdictOutCard());
     }
     UpdateScoreGet(snap.chairPoints, snap.bankerPoints, snap.playerPoints);
-    if (IsMyChair(m_nBankerChair)) {
+    if (IsMyChair(m_wBankerChair)) {
         std::memcpy(m_cbBottomCard, snap.bottom, sizeof m_cbBottomCard);
         SetNewBottomCards();
         Show(Seek(m_pPlayers, "btn_bottom"), !looker || (!two && m_bAllowLookon));
@@ -293,7 +293,7 @@ void TractorTableScene::OnReconnectHandle_OutCards(const msg::Snapshot& snap, ui
 }
 
 void TractorTableScene::OnReconnectHandle_GrabBottom(const msg::Snapshot& snap) {
-    m_nBankerChair = snap.banker;
+    m_wBankerChair = snap.banker;
     std::memcpy(m_cbBottomCard, snap.bottom, sizeof m_cbBottomCard);
     SetNewBottomCards();
     if (m_Settings.grabScoreNode) {
@@ -308,7 +308,7 @@ void TractorTableScene::OnReconnectHandle_GrabBottom(const msg::Snapshot& snap) 
         Show(grab, true);
     }
     Show(Seek(m_pPlayers, "board_bottom"), true);
-    m_HandRow.Clear();
+    m_HandCards.Clear();
 }
 
 } // namespace tractor

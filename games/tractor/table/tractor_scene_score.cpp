@@ -95,7 +95,7 @@ bool TractorTableScene::OnSubTurnScore(const void* data, uint16_t size) {
         breakVoice();
         if (m_Settings.shape.turnScore.heartPerChair) {
             for (int c = 0; c < m_nChairCount; ++c) {
-                if (c == m_nBankerChair) continue;
+                if (c == m_wBankerChair) continue;
                 if (score.first[c] != 0) PlayBreakHeart5Ani(c, score.first[c], 0);
                 if (score.second[c] != 0) PlayBreakHeart5Ani(c, 0, score.second[c]);
             }
@@ -134,7 +134,7 @@ void TractorTableScene::PlayScoreGetAni(int scorer, uint32_t points, uint32_t le
         smoke->runAction(
             gx::Sequence::create(gx::Show::create(), animate, gx::RemoveSelf::create(), nullptr));
     }
-    const bool bankerScored = scorer == m_nBankerChair;
+    const bool bankerScored = scorer == m_wBankerChair;
     gx::Node* gamble = m_pGamble;
     const gx::Vec2 at = gamble ? gamble->getPosition() : gx::Vec2();
     const float h = gamble ? gamble->getContentSize().height : 0.f;
@@ -165,7 +165,7 @@ void TractorTableScene::PlayScoreGetAni(int scorer, uint32_t points, uint32_t le
     if (level == 0) return;
     const int index = level >= 3 ? 2 : static_cast<int>(level) - 1;
     const char* stem =
-        IsMyChair(m_nBankerChair) ? m_Settings.bankerLevelStems[index] : m_Settings.otherLevelStems[index];
+        IsMyChair(m_wBankerChair) ? m_Settings.bankerLevelStems[index] : m_Settings.otherLevelStems[index];
     if (gx::Sprite* broken = FrameSprite(stem, stem, 0.1f, &animate)) {
         broken->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
         broken->setPosition(centre);
@@ -292,7 +292,7 @@ void TractorTableScene::PlayBreakHeart5Ani(int chair, uint32_t first, uint32_t s
     } else {
         sprite = FrameSprite(m_Settings.heartPlistStem, m_Settings.heartPictureStem, 0.2f, &animate);
         gx::Node* gamble = m_pGamble;
-        const bool banker = chair == m_nBankerChair;
+        const bool banker = chair == m_wBankerChair;
         const uint32_t k = banker ? second : first;
         const char* stem = banker ? "plyerBreakHeart5_" : "bankerBreakHeart5_";
         const float halfWidth = gamble ? gamble->getContentSize().width / 2 : 0.f;
@@ -327,7 +327,7 @@ void TractorTableScene::UpdateHeart5Break(const uint32_t* first, const uint32_t*
         return;
     }
     for (int c = 0; c < m_nChairCount; ++c) {
-        if (c == m_nBankerChair) continue;
+        if (c == m_wBankerChair) continue;
         gx::Node* seat = Seat(ViewOf(c));
         gx::Node* marks[2] = {Seek(seat, "breakHeart5_0"), Seek(seat, "breakHeart5_1")};
         if (!seat || (Shown(marks[0]) && Shown(marks[1]))) continue;
@@ -350,10 +350,10 @@ bool TractorTableScene::OnSubGrabBottomScore(const void* data, uint16_t size) {
     // Without the grab-bottom node the points are written at once and the last trick is not shown.
     const bool two = !m_Settings.grabScoreNode;
     Show(Seek(m_pPlayers, "board_outscorecards"), false);
-    m_nPhase = PHASE_GRAB;
+    m_nGamePhase = PHASE_GRAB;
     for (const char* name : {"board_lastturn", "btn_lastturn", "btn_bottom"})
         Show(Seek(m_pPlayers, name), false);
-    const bool held = grab.grabber == m_nBankerChair;
+    const bool held = grab.grabber == m_wBankerChair;
     if (const tagUserInfo* user = TableUser(grab.grabber))
         Global().PlayGameSound(
             (VoiceFolder(user->cbGender != 0) + (held ? "holdbottom.mp3" : "fetchbottom.mp3")).c_str());
@@ -369,21 +369,21 @@ bool TractorTableScene::OnSubGrabBottomScore(const void* data, uint16_t size) {
     }
     m_dwBankerPoints = grab.bankerPoints;
     m_dwPlayerPoints = grab.playerPoints;
-    m_HandRow.Clear();
+    m_HandCards.Clear();
     if (!two)
         for (int c = 0; c < m_nChairCount; ++c) {
             const int v = ViewOf(c);
-            if (v >= 0) m_TableRows[v].SetCardDate(grab.cards[c], grab.counts[c], POKER_TABLE);
+            if (v >= 0) m_OutCards[v].SetCardDate(grab.cards[c], grab.counts[c], POKER_TABLE);
         }
-    if (!m_Settings.grabKeepsBankerBottom || !IsMyChair(m_nBankerChair))
+    if (!m_Settings.grabKeepsBankerBottom || !IsMyChair(m_wBankerChair))
         std::memcpy(m_cbBottomCard, grab.bottom, static_cast<size_t>(m_nBottomSize));
     SetNewBottomCards(true);
     Show(m_pTrustee, false);
-    m_nCurrentPlayer = m_nBankerChair;
+    m_wCurrentChair = m_wBankerChair;
     auto clearTable = [this] {
         for (int v = 0; v < m_nChairCount; ++v) {
             Show(OutNumber(v), false);
-            m_TableRows[v].Clear();
+            m_OutCards[v].Clear();
         }
     };
     gx::Node* display = Seek(m_pPlayers, "board_bottom");
@@ -397,21 +397,21 @@ bool TractorTableScene::OnSubGrabBottomScore(const void* data, uint16_t size) {
     unschedule(kGrabKey);
     scheduleOnce(
         [this, clearTable, display, grabNode](float) {
-            if (m_nPhase != PHASE_GRAB) return;
+            if (m_nGamePhase != PHASE_GRAB) return;
             if (m_pPlayers) m_pPlayers->setColor(kGreyPanel);
             Show(display, true);
             Show(grabNode, true);
             clearTable();
             scheduleOnce(
                 [this, display](float) {
-                    if (m_nPhase != PHASE_GRAB || !display) return;
+                    if (m_nGamePhase != PHASE_GRAB || !display) return;
                     for (int i = 0; i < m_nBottomSize; ++i)
                         if (ScoreCard(m_cbBottomCard[i]))
                             if (gx::Node* card = display->getChildByTag(i))
                                 card->runAction(gx::MoveBy::create(1.f, gx::Vec2(0.f, 20.f)));
                     scheduleOnce(
                         [this](float) {
-                            if (m_nPhase == PHASE_GRAB) WriteSideDigits(m_dwBankerPoints, m_dwPlayerPoints);
+                            if (m_nGamePhase == PHASE_GRAB) WriteSideDigits(m_dwBankerPoints, m_dwPlayerPoints);
                         },
                         0.1f, kGrabKey);
                 },
@@ -524,7 +524,7 @@ bool TractorTableScene::OnSubBalance(const void* data, uint16_t size) {
     msg::Balance balance;
     if (!msg::ReadBalance(data, size, m_Settings.shape, balance)) return false;
     const bool two = m_Settings.twoDeckPlay;
-    if (two || m_Settings.shape.swapBeforeTrump || m_nPhase == SwapPhase()) {
+    if (two || m_Settings.shape.swapBeforeTrump || m_nGamePhase == SwapPhase()) {
         CloseSwapBottomClock();
         Show(Seek(m_pSwapBottom, "hint_waitswap"), false);
         Show(m_pSwapBoard, false);
@@ -536,8 +536,8 @@ bool TractorTableScene::OnSubBalance(const void* data, uint16_t size) {
     if (m_Settings.grabScoreNode) Show(Seek(m_pPlayers, "node_grabbottom"), false);
     gx::Node* panel = m_pBalance;
     Show(BalanceBoard(), true);
-    m_nPhase = PHASE_BALANCE;
-    m_HandRow.m_bBuryMode = false;
+    m_nGamePhase = PHASE_BALANCE;
+    m_HandCards.m_bBuryMode = false;
 
     if (two) SetText(Seek(panel, "num_callscore"), std::to_string(balance.bid));
     if (auto* atlas = dynamic_cast<gx::ui::TextAtlas*>(Seek(panel, "num_bankerscore")))
@@ -566,11 +566,11 @@ bool TractorTableScene::OnSubBalance(const void* data, uint16_t size) {
         const int view = ViewOf(user->wChairID);
         gx::Node* row = Seek(panel, Format("player%d", view).c_str());
         if (!row) continue;
-        Show(Seek(row, "icon_banker"), c == m_nBankerChair);
+        Show(Seek(row, "icon_banker"), c == m_wBankerChair);
         if (view == 0)
             if (gx::Node* self = Seek(row, "word_self")) {
                 gx::Node* banker = Seek(row, "icon_banker");
-                self->setPositionX(c == m_nBankerChair || !banker ? 0.f : banker->getPositionX());
+                self->setPositionX(c == m_wBankerChair || !banker ? 0.f : banker->getPositionX());
             }
         SetText(Seek(row, "nick"), user->szNickName);
         SetText(Seek(row, "num_cardTai"), Amount(balance.cardAmounts[c]));
@@ -652,7 +652,7 @@ bool TractorTableScene::OnSubXianShang(const void*, uint16_t) {
 
 void TractorTableScene::ViewXianShang() {
     const tagUserInfo* me = Global().GetMyUserInfo();
-    if (me && me->wChairID == m_nBankerChair) Show(Seek(m_pPlayers, "btn_xianshang"), true);
+    if (me && me->wChairID == m_wBankerChair) Show(Seek(m_pPlayers, "btn_xianshang"), true);
 }
 
 void TractorTableScene::OnXianShangBtnClick() {

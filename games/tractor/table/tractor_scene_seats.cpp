@@ -166,7 +166,7 @@ void TractorTableScene::ResetPlayersPanel() {
 void TractorTableScene::EmptySeat(int view) {
     gx::Node* seat = Seat(view);
     if (!seat) return;
-    m_TableRows[view].Clear();
+    m_OutCards[view].Clear();
     ResetGetScore(seat);
     Show(Seek(seat, "icon_coin"), false);
     SetText(Seek(seat, "num_coin"), "0");
@@ -202,7 +202,7 @@ void TractorTableScene::EventUserEnter(int chair) {
         Show(Seek(seat, "icon_ready"), true);
         if (IsMyChair(user->wChairID)) {
             Show(Seek(m_pPlayers, "btn_ready"), false);
-            m_nPhase = PHASE_READY;
+            m_nGamePhase = PHASE_READY;
         }
     }
 }
@@ -226,7 +226,7 @@ void TractorTableScene::EventUserReady(int chair, bool) {
     if (m_cbSceneStatus == kStatusPlay) return;
     if (IsMyChair(chair)) {
         Show(Seek(m_pPlayers, "btn_ready"), false);
-        m_nPhase = PHASE_READY;
+        m_nGamePhase = PHASE_READY;
         CloseReadyClock();
         gx::Node* balance = BalanceBoard();
         if (m_Settings.lookerReadyClosesBalance && IsLookon() && balance && balance->isVisible()) {
@@ -251,10 +251,10 @@ void TractorTableScene::EventUpdateUserScore(int chair) {
 void TractorTableScene::updateLookonState(bool allowed) {
     m_bAllowLookon = allowed;
     const int me = GetMeChairID();
-    if (me >= 0 && me < m_nChairCount && m_cbHandCount[me] > 0) {
+    if (me >= 0 && me < m_nChairCount && m_cbHandCardCount[me] > 0) {
         // Only the banker holds the bottom among the cards while choosing and burying.
-        const bool workArea = m_Settings.twoDeckPlay && (m_nPhase == PHASE_PLUS || m_nPhase == PHASE_SWAP) &&
-                              IsMyChair(m_nBankerChair);
+        const bool workArea = m_Settings.twoDeckPlay && (m_nGamePhase == PHASE_SWAP || m_nGamePhase == PHASE_PLUS) &&
+                              IsMyChair(m_wBankerChair);
         if (workArea)
             ShowHandWithPlus(m_cbWorkArea, WorkCount());
         else
@@ -266,9 +266,9 @@ void TractorTableScene::updateLookonState(bool allowed) {
     for (int i = 1; i <= 3; ++i)
         SetTouchable(ScorePointer(i), allowed);
     SetTouchable(Seek(m_pPlayers, "btn_showscorecards"), allowed);
-    if (m_Settings.allowedLookerSeesBoards && m_nPhase == PHASE_PLAY) {
+    if (m_Settings.allowedLookerSeesBoards && m_nGamePhase == PHASE_PLAY) {
         Show(Seek(m_pPlayers, "btn_lastturn"), allowed);
-        Show(Seek(m_pPlayers, "btn_bottom"), allowed && IsMyChair(m_nBankerChair));
+        Show(Seek(m_pPlayers, "btn_bottom"), allowed && IsMyChair(m_wBankerChair));
     }
 }
 
@@ -366,7 +366,7 @@ void TractorTableScene::StartClock(int clock, int view) {
 }
 
 void TractorTableScene::TickClock(int clock) {
-    if (m_nClockLeft[clock] <= 0 || (clock == msg::CLOCK_OUT && m_nCurrentPlayer == kNoChair)) {
+    if (m_nClockLeft[clock] <= 0 || (clock == msg::CLOCK_OUT && m_wCurrentChair == kNoChair)) {
         CloseClock(clock);
         ClockReachedZero(clock);
         return;
@@ -411,7 +411,7 @@ void TractorTableScene::CloseReadyClock() {
 
 void TractorTableScene::SetOutCardClock() {
     CloseOutCardClock();
-    const int view = ViewOf(m_nCurrentPlayer);
+    const int view = ViewOf(m_wCurrentChair);
     if (view < 0) return;
     StartClock(msg::CLOCK_OUT, view);
 }

@@ -32,30 +32,30 @@ void TractorTableScene::ShowPlay(int view, const uint8_t* cards, uint8_t count) 
     if (view < 0 || view >= m_nChairCount) return;
     uint8_t copy[kMaxHand] = {};
     std::memcpy(copy, cards, count);
-    rules::SortCardListByColorWithPlus(*m_Settings.rules, copy, count, m_nTrumpColor);
-    m_TableRows[view].SetCardDate(copy, count, POKER_TABLE);
-    m_TableRows[view].AppendPlusSymbol(m_nTrumpColor);
+    rules::SortCardListByColorWithPlus(*m_Settings.rules, copy, count, m_nPlusColor);
+    m_OutCards[view].SetCardDate(copy, count, POKER_TABLE);
+    m_OutCards[view].AppendPlusSymbol(m_nPlusColor);
 }
 
 void TractorTableScene::RemoveOwnCards(const uint8_t* cards, uint8_t count) {
     const int me = GetMeChairID();
     if (me < 0 || me >= m_nChairCount) return;
-    const uint8_t old = m_cbHandCount[me];
-    m_cbHandCount[me] = static_cast<uint8_t>(old > count ? old - count : 0);
+    const uint8_t old = m_cbHandCardCount[me];
+    m_cbHandCardCount[me] = static_cast<uint8_t>(old > count ? old - count : 0);
     const TractorRules& r = *m_Settings.rules;
-    rules::RemoveCardList(cards, count, m_cbHandCard, old);
-    rules::SortCardListDescend(r, m_cbHandCard, old, kNoTrumpColor);
-    const uint8_t left = m_cbHandCount[me];
-    m_HandRow.Clear();
+    rules::RemoveCardList(cards, count, m_cbHandCardData, old);
+    rules::SortCardListDescend(r, m_cbHandCardData, old, kNoTrumpColor);
+    const uint8_t left = m_cbHandCardCount[me];
+    m_HandCards.Clear();
     if (left == 0) return;
     if (LookerWithoutCards()) {
-        m_HandRow.SetCardBack(left);
+        m_HandCards.SetCardBack(left);
         return;
     }
-    if (left > 1) rules::SortCardListByColorWithPlus(r, m_cbHandCard, left, m_nTrumpColor);
-    m_HandRow.SetCardDate(m_cbHandCard, left, POKER_HAND);
-    m_HandRow.AppendPlusSymbol(m_nTrumpColor);
-    if (!IsLookon()) m_HandRow.EnableAllCards();
+    if (left > 1) rules::SortCardListByColorWithPlus(r, m_cbHandCardData, left, m_nPlusColor);
+    m_HandCards.SetCardDate(m_cbHandCardData, left, POKER_HAND);
+    m_HandCards.AppendPlusSymbol(m_nPlusColor);
+    if (!IsLookon()) m_HandCards.EnableAllCards();
 }
 
 bool TractorTableScene::OnSubBeginOutCard(const void* data, uint16_t size) {
@@ -70,17 +70,17 @@ bool TractorTableScene::OnSubBeginOutCard(const void* data, uint16_t size) {
         Show(Seek(m_pSwapBottom, "hint_waitswap"), false);
         Show(m_pSwapBoard, false);
     }
-    m_nPhase = PHASE_PLAY;
-    m_nCurrentPlayer = m_nTrickLeader = begin.leader;
+    m_nGamePhase = PHASE_PLAY;
+    m_wCurrentChair = m_wFirstOutChair = begin.leader;
     m_nClockLeft[msg::CLOCK_OUT] = static_cast<int>(std::min<uint32_t>(begin.seconds, 0x7FFFFFFF));
     if (begin.trump >= 0) {
         // The trump comes with the first lead: the banker names it and every hand sorts by it.
-        m_nTrumpColor = begin.trump;
-        if (const tagUserInfo* banker = TableUser(m_nBankerChair))
+        m_nPlusColor = begin.trump;
+        if (const tagUserInfo* banker = TableUser(m_wBankerChair))
             Global().PlayGameSound(
-                (VoiceFolder(banker->cbGender != 0) + Format("callplus%d.mp3", m_nTrumpColor)).c_str());
+                (VoiceFolder(banker->cbGender != 0) + Format("callplus%d.mp3", m_nPlusColor)).c_str());
         ShowBankerMarks();
-        if (OwnHandCount() > 0) ShowHandWithPlus(m_cbHandCard, OwnHandCount());
+        if (OwnHandCount() > 0) ShowHandWithPlus(m_cbHandCardData, OwnHandCount());
     }
     gx::Node* out = Seek(m_pPlayers, "btn_out");
     const bool looker = IsLookon();
@@ -92,9 +92,9 @@ bool TractorTableScene::OnSubBeginOutCard(const void* data, uint16_t size) {
         Show(out, false);
         SetEnabled(out, false);
     }
-    m_HandRow.m_bBuryMode = false;
+    m_HandCards.m_bBuryMode = false;
     const bool seesBoards = !looker || (m_Settings.allowedLookerSeesBoards && m_bAllowLookon);
-    Show(Seek(m_pPlayers, "btn_bottom"), IsMyChair(m_nBankerChair) && seesBoards);
+    Show(Seek(m_pPlayers, "btn_bottom"), IsMyChair(m_wBankerChair) && seesBoards);
     for (int v = 0; v < m_nChairCount; ++v) {
         ResetGetScore(m_pSeat[v]);
         Show(SeatPart(v, "get_score"), true);
@@ -108,14 +108,14 @@ bool TractorTableScene::OnSubOutCard(const void* data, uint16_t size) {
     if (!msg::ReadOutCard(data, size, m_Settings.shape, m_nChairCount, play)) return false;
     CloseOutCardClock();
     m_nClockLeft[msg::CLOCK_OUT] = play.seconds;
-    m_nCurrentPlayer = play.current < 0 ? kNoChair : play.current;
-    m_cbLeadCount = play.count;
-    m_nLeadColor = play.leadColour;
+    m_wCurrentChair = play.current < 0 ? kNoChair : play.current;
+    m_cbFirstOutCount = play.count;
+    m_nFirstOutColor = play.leadColour;
     InsertScoreCards(play.cards, play.count);
     Show(Seek(m_pPlayers, "board_hintscorecards"), false);
 
     const int type = PlayCardType(play.cards, play.count);
-    const bool leader = play.player == m_nTrickLeader;
+    const bool leader = play.player == m_wFirstOutChair;
     if (leader && m_Settings.twoDeckPlay) m_cbLeadType = static_cast<uint8_t>(type);
     // Where the server names the lead's card type, the client keeps its word rather than its own.
     if (m_Settings.shape.out.leadTypeAt >= 0) m_cbLeadType = static_cast<uint8_t>(play.leadType);
@@ -139,9 +139,9 @@ bool TractorTableScene::OnSubOutCard(const void* data, uint16_t size) {
             const int v = ViewOf(c);
             if (v < 0) continue;
             if (c == play.winner)
-                m_TableRows[v].AppendLargerSymbol();
+                m_OutCards[v].AppendLargerSymbol();
             else
-                m_TableRows[v].RemoveLargerSymbol();
+                m_OutCards[v].RemoveLargerSymbol();
         }
     if (IsMyChair(play.player)) {
         Show(Seek(m_pPlayers, "btn_out"), false);
@@ -150,7 +150,7 @@ bool TractorTableScene::OnSubOutCard(const void* data, uint16_t size) {
     }
     if (play.current < 0 || play.leadColour < 0 || play.seconds <= 0) return false;
     if (leader && !IsMyChair(play.player) && LeadLimitsFollowers()) SetDisTouchableCards();
-    if (IsMyChair(m_nCurrentPlayer)) {
+    if (IsMyChair(m_wCurrentChair)) {
         gx::Node* out = Seek(m_pPlayers, "btn_out");
         Show(out, !IsLookon());
         SetEnabled(out, VerdictOutCard());
@@ -164,9 +164,9 @@ bool TractorTableScene::OnSubThrowFailed(const void* data, uint16_t size) {
     if (!msg::ReadThrowFailed(data, size, m_Settings.shape, m_nChairCount, failed)) return true;
     CloseOutCardClock();
     m_nClockLeft[msg::CLOCK_OUT] = failed.seconds;
-    m_nCurrentPlayer = failed.current < 0 ? kNoChair : failed.current;
-    m_cbLeadCount = failed.forcedCount;
-    m_nLeadColor = failed.leadColour;
+    m_wCurrentChair = failed.current < 0 ? kNoChair : failed.current;
+    m_cbFirstOutCount = failed.forcedCount;
+    m_nFirstOutColor = failed.leadColour;
     std::memset(m_cbThrowCards, 0, sizeof m_cbThrowCards);
     std::memset(m_cbForcedCards, 0, sizeof m_cbForcedCards);
     std::memcpy(m_cbThrowCards, failed.throwCards, failed.throwCount);
@@ -185,7 +185,7 @@ bool TractorTableScene::OnSubThrowFailed(const void* data, uint16_t size) {
 
     const int view = ViewOf(failed.thrower);
     if (view >= 0) {
-        TractorCardContrl& row = m_TableRows[view];
+        TractorCardContrl& row = m_OutCards[view];
         row.SetCardDate(m_cbThrowCards, m_cbThrowCount, POKER_TABLE);
         PlayThrowCardsAni(failed.thrower);
         if (gx::ui::Layout* panel = row.GetPanel()) {
@@ -203,8 +203,8 @@ bool TractorTableScene::OnSubThrowFailed(const void* data, uint16_t size) {
         }
         scheduleOnce(
             [this, view](float) {
-                m_TableRows[view].Clear();
-                m_TableRows[view].SetCardDate(m_cbForcedCards, m_cbForcedCount, POKER_TABLE);
+                m_OutCards[view].Clear();
+                m_OutCards[view].SetCardDate(m_cbForcedCards, m_cbForcedCount, POKER_TABLE);
             },
             2.4f, kThrowFailedKey);
     }
@@ -212,8 +212,8 @@ bool TractorTableScene::OnSubThrowFailed(const void* data, uint16_t size) {
         Show(Seek(m_pPlayers, "btn_out"), false);
         RemoveOwnCards(m_cbForcedCards, m_cbForcedCount);
     }
-    if (failed.thrower == m_nTrickLeader && !IsMyChair(failed.thrower)) SetDisTouchableCards();
-    if (IsMyChair(m_nCurrentPlayer)) {
+    if (failed.thrower == m_wFirstOutChair && !IsMyChair(failed.thrower)) SetDisTouchableCards();
+    if (IsMyChair(m_wCurrentChair)) {
         gx::Node* out = Seek(m_pPlayers, "btn_out");
         Show(out, !IsLookon());
         SetEnabled(out, VerdictOutCard());
@@ -227,11 +227,11 @@ bool TractorTableScene::OnSubLastTurn(const void* data, uint16_t size) {
     if (!msg::ReadLastTurn(data, size, m_Settings.shape, m_nChairCount, last)) return false;
     CloseOutCardClock();
     m_nClockLeft[msg::CLOCK_OUT] = last.seconds;
-    m_nCurrentPlayer = m_nTrickLeader = last.nextLeader < 0 ? kNoChair : last.nextLeader;
+    m_wCurrentChair = m_wFirstOutChair = last.nextLeader < 0 ? kNoChair : last.nextLeader;
     m_cbLeadType = 0;
     if (last.nextLeader < 0) return true;
     for (int v = 0; v < m_nChairCount; ++v) {
-        m_TableRows[v].Clear();
+        m_OutCards[v].Clear();
         Show(OutNumber(v), false);
     }
     const int me = GetMeChairID();
@@ -247,8 +247,8 @@ bool TractorTableScene::OnSubLastTurn(const void* data, uint16_t size) {
     SetOutCardClock();
     for (int c = 0; c < m_nChairCount; ++c)
         InsertLastTurnCards(c, last.cards[c], last.counts[c], last.winner);
-    m_cbLeadCount = 0;
-    m_nLeadColor = kNoChair;
+    m_cbFirstOutCount = 0;
+    m_nFirstOutColor = kNoChair;
     m_bThrowAK = m_bThrowTractorAK = false;
     Show(Seek(m_pPlayers, "btn_lastturn"), !looker || (m_Settings.allowedLookerSeesBoards && m_bAllowLookon));
     return true;
@@ -282,7 +282,7 @@ void TractorTableScene::InsertLastTurnCards(int chair, const uint8_t* cards, uin
     uint8_t copy[kMaxHand] = {};
     std::memcpy(copy, cards, count);
     const TractorRules& r = *m_Settings.rules;
-    if (count > 1) rules::SortCardListByColorWithPlus(r, copy, count, m_nTrumpColor);
+    if (count > 1) rules::SortCardListByColorWithPlus(r, copy, count, m_nPlusColor);
     for (int i = 0; i < n; ++i) {
         TractorPoker* card = NewCard(copy[i]);
         if (!card) continue;
@@ -296,8 +296,8 @@ void TractorTableScene::InsertLastTurnCards(int chair, const uint8_t* cards, uin
                 mark->setPosition(size.width - 1.f, size.height - 1.f);
                 card->addChild(mark);
             }
-        if (rules::GetCardLogicValue(r, copy[i], m_nTrumpColor) > kAceValue ||
-            rules::GetCardLogicColor(r, copy[i], m_nTrumpColor) == kTrumpLogicColor)
+        if (rules::GetCardLogicValue(r, copy[i], m_nPlusColor) > kAceValue ||
+            rules::GetCardLogicColor(r, copy[i], m_nPlusColor) == kTrumpLogicColor)
             if (gx::Sprite* mark = gx::Sprite::create(Picture("icon_pluscard.png"))) {
                 mark->setAnchorPoint(gx::Vec2(0.f, 0.f));
                 mark->setPosition(3.f, 3.f);
@@ -326,13 +326,13 @@ bool TractorTableScene::OnSubRevolution(const void* data, uint16_t size) {
     msg::Revolution revolution;
     if (!msg::ReadRevolution(data, size, m_Settings.shape, revolution)) return true;
     // Without a deal there is no face-up card, and tag -1 would name the pile's target nodes.
-    if (gx::ui::Layout* pile = m_PileRow.GetPanel(); pile && m_nFaceUpIndex >= 0)
+    if (gx::ui::Layout* pile = m_DispatchCards.GetPanel(); pile && m_nFaceUpIndex >= 0)
         pile->removeChildByTag(m_nFaceUpIndex);
-    m_HandRow.Clear();
+    m_HandCards.Clear();
     for (int c = 0; c < m_nChairCount; ++c) {
         const int view = ViewOf(c);
         if (view >= 0)
-            m_RevolutionRows[view].SetCardDate(revolution.cards[c], revolution.counts[c], POKER_REVOLUTION);
+            m_RevolutionCards[view].SetCardDate(revolution.cards[c], revolution.counts[c], POKER_REVOLUTION);
     }
     return true;
 }
@@ -354,10 +354,10 @@ void TractorTableScene::PlayOutCardEffect(int chair, int type, const uint8_t* ca
     const long r = gx::lrand48(), r1 = gx::lrand48(), r2 = gx::lrand48();
     const std::string outCard = common + Format("outCard%d.mp3", static_cast<int>(r % 2));
     const bool two = m_Settings.twoDeckPlay;
-    const bool leader = chair == m_nTrickLeader;
-    const int lv = rules::GetCardLogicValue(*m_Settings.rules, cards[0], m_nTrumpColor);
+    const bool leader = chair == m_wFirstOutChair;
+    const int lv = rules::GetCardLogicValue(*m_Settings.rules, cards[0], m_nPlusColor);
     const int colour = cards[0] >> 4, value = cards[0] & 0x0F;
-    const bool trumpSuit = colour == m_nTrumpColor;
+    const bool trumpSuit = colour == m_nPlusColor;
     const std::string outLarger3 = voice + Format("outLarger%d.mp3", static_cast<int>(r % 3));
     const std::string outLarger2 = voice + Format("outLarger%d.mp3", static_cast<int>(r % 2));
     const std::string singleColour = voice + Format("single_color%d_%d.mp3", colour, lv);
@@ -437,7 +437,7 @@ void TractorTableScene::PlayAnimation(int chair, const char* name, gx::Vec2 anch
                                       int z) {
     const int view = ViewOf(chair);
     if (view < 0) return;
-    gx::ui::Layout* row = m_TableRows[view].GetPanel();
+    gx::ui::Layout* row = m_OutCards[view].GetPanel();
     if (!row) return;
     const bool throwing = std::string(name) == "throw";
     const std::string folder = throwing ? m_Settings.throwAnimationFolder : name;
@@ -465,21 +465,21 @@ void TractorTableScene::PlayAnimation(int chair, const char* name, gx::Vec2 anch
 }
 
 void TractorTableScene::PlayThrowCardsAni(int chair) {
-    gx::ui::Layout* row = ViewOf(chair) >= 0 ? m_TableRows[ViewOf(chair)].GetPanel() : nullptr;
+    gx::ui::Layout* row = ViewOf(chair) >= 0 ? m_OutCards[ViewOf(chair)].GetPanel() : nullptr;
     const float w = row ? row->getContentSize().width : 0.f;
     PlayAnimation(chair, "throw", gx::Vec2(0.5f, 0.f), gx::Vec2(w / 2, 0.f), 2);
 }
 
 void TractorTableScene::PlayTractorAni(int chair) {
     const int view = ViewOf(chair);
-    gx::ui::Layout* row = view >= 0 ? m_TableRows[view].GetPanel() : nullptr;
+    gx::ui::Layout* row = view >= 0 ? m_OutCards[view].GetPanel() : nullptr;
     const float w = row ? row->getContentSize().width : 0.f;
     const float anchorY = view == 0 ? -0.1f : view == 2 ? 0.6f : 0.2f;
     PlayAnimation(chair, "tractor", gx::Vec2(0.5f, anchorY), gx::Vec2(w / 2, 0.f), 3);
 }
 
 void TractorTableScene::PlayPlusKillAni(int chair) {
-    gx::ui::Layout* row = ViewOf(chair) >= 0 ? m_TableRows[ViewOf(chair)].GetPanel() : nullptr;
+    gx::ui::Layout* row = ViewOf(chair) >= 0 ? m_OutCards[ViewOf(chair)].GetPanel() : nullptr;
     const float w = row ? row->getContentSize().width : 0.f;
     PlayAnimation(chair, "pluskill", gx::Vec2(0.5f, 0.5f), gx::Vec2(w / 2, 60.6f), 2);
     Global().PlayGameSound(Sound("Common/pluskill.mp3").c_str());

@@ -139,9 +139,9 @@ bool ZaverivScene::OnSocketRead(uint16_t main, uint16_t sub, void* data, uint16_
     }
     const bool handled = TractorTableScene::OnSocketRead(main, sub, data, size);
     // The banker holds the exchanged hand: the trump choice comes next.
-    if ((sub == msg::SUB_S_SWAP_BOTTOM_AUTO || sub == msg::SUB_S_UPDATE_BANKER_CARDS) && IsMyChair(m_nBankerChair) &&
-        m_nPhase >= PHASE_DEAL && m_nPhase <= PHASE_PLUS)
-        m_nPhase = PHASE_SWAP;
+    if ((sub == msg::SUB_S_SWAP_BOTTOM_AUTO || sub == msg::SUB_S_UPDATE_BANKER_CARDS) && IsMyChair(m_wBankerChair) &&
+        m_nGamePhase >= PHASE_DEAL && m_nGamePhase <= PHASE_SWAP)
+        m_nGamePhase = PHASE_PLUS;
     return handled;
 }
 
@@ -152,7 +152,7 @@ bool ZaverivScene::OnSocketSubGameScene(uint8_t status, bool looker, void* data,
 }
 
 int ZaverivScene::PlayCardType(const uint8_t* cards, uint8_t count) const {
-    return m_Logic.GetCardType(cards, count, m_nTrumpColor);
+    return m_Logic.GetCardType(cards, count, m_nPlusColor);
 }
 
 // A leader may lead any play the rules name; the server judges throws.
@@ -164,12 +164,12 @@ int ZaverivScene::FollowVerdict(const uint8_t* cards, uint8_t count) const {
     if (m_cbLeadType != ZaverivGameLogic::kTypeEightSame) return -1;
     const int held = OwnHandCount();
     for (int colour = 0; colour < 4; ++colour) {
-        const int group = colour == m_nTrumpColor ? ZaverivGameLogic::kColorTrump : colour;
+        const int group = colour == m_nPlusColor ? ZaverivGameLogic::kColorTrump : colour;
         int inPlay = 0, inHand = 0;
         for (int i = 0; i < count; ++i)
-            inPlay += m_Logic.GetCardLogicColor(cards[i], m_nTrumpColor) == group ? 1 : 0;
+            inPlay += m_Logic.GetCardLogicColor(cards[i], m_nPlusColor) == group ? 1 : 0;
         for (int i = 0; i < held; ++i)
-            inHand += m_Logic.GetCardLogicColor(m_cbHandCard[i], m_nTrumpColor) == group ? 1 : 0;
+            inHand += m_Logic.GetCardLogicColor(m_cbHandCardData[i], m_nPlusColor) == group ? 1 : 0;
         if (inPlay < 2 && inPlay < inHand) return 0;
     }
     return 1;
@@ -201,8 +201,8 @@ void ZaverivScene::PlayOutCardEffect(int chair, int type, const uint8_t* cards, 
     }
     const int lv = m_Logic.GetCardLogicValue(cards[0], -1);
     const int colour = ZaverivGameLogic::GetCardColor(cards[0]);
-    const bool trumpColour = colour == m_nTrumpColor;
-    const bool leader = chair == m_nTrickLeader;
+    const bool trumpColour = colour == m_nPlusColor;
+    const bool leader = chair == m_wFirstOutChair;
     switch (type) {
     case ZaverivGameLogic::kTypeSingle:
         if (leader) {
@@ -283,7 +283,7 @@ void ZaverivScene::ShowBalanceResult(const msg::Balance& balance, gx::Node* pane
         break;
     default:
         picture = "icon_capitulation.png";
-        if (const tagUserInfo* banker = TableUser(m_nBankerChair))
+        if (const tagUserInfo* banker = TableUser(m_wBankerChair))
             Global().PlayGameSound((VoiceFolder(banker->cbGender != 0) + "bankerCapitulate0.mp3").c_str());
     }
     if (picture)
@@ -295,7 +295,7 @@ void ZaverivScene::ShowBalanceResult(const msg::Balance& balance, gx::Node* pane
         const int me = GetMeChairID();
         const long long total = me >= 0 && me < m_nChairCount ? balance.totals[me] / balance.baseScore : 0;
         std::string text;
-        if (IsMyChair(m_nBankerChair)) {
+        if (IsMyChair(m_wBankerChair)) {
             const long long half = total / 2;
             text = half < 0 ? WithNumber(GetPlistText("zong", std::string(kFolder) + "config/config.plist"), -half)
                             : std::to_string(half);
