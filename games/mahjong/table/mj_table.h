@@ -329,6 +329,11 @@ protected:
     // other short effects drawn like it); false when the picture is missing, which starts the burst only
     // when asked.
     bool PlayEffectPicture(uint16_t seat, const std::string& file, bool burstWithoutPicture);
+    // The tile every player followed with, in `panel`: its face (a flower keeps the face shown before)
+    // grows in 0.1 s, stays 0.8 s and shrinks away in 0.2 s, then the panel hides.
+    void PlayFollowedTile(gx::Node* panel, uint8_t card);
+    // The piao picture over a chair's seat (nothing without its picture).
+    void PlayPiaoPicture(uint16_t chair);
     void PlayBackgroundMusic();
     // The voice file of a key in a gender's folder ("<folder>sound/<gender>/<key>[_<variant>].mp3") and
     // the gender of a chair's user (-1: no user, or no voice for it).

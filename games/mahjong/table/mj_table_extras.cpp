@@ -120,4 +120,24 @@ void MJTableBase::SetCurrentOutCardUI(uint16_t chair, uint8_t card) {
     m_operateShow[seat]->setVisible(true);
 }
 
+void MJTableBase::PlayFollowedTile(gx::Node* panel, uint8_t card) {
+    if (card == 0 || !panel) return;
+    gx::Node* face = TLSeekNodeByName(panel, "Card");
+    if (mahjong::tiles::SwitchToCardIndex(card) <= 33) SetPicture(face, CardPicture(card));
+    panel->setVisible(true);
+    gx::Node* grows = face && face->getParent() ? face->getParent() : panel;
+    grows->setScale(0.01f);
+    grows->stopAllActions();
+    grows->runAction(gx::Sequence::create(
+        gx::Spawn::create(gx::ScaleTo::create(0.1f, 1.f), gx::FadeIn::create(0.1f)), gx::DelayTime::create(0.8f),
+        gx::Spawn::create(gx::ScaleTo::create(0.2f, 0.01f), gx::FadeOut::create(0.2f)),
+        gx::CallFunc::create([panel] { panel->setVisible(false); })));
+}
+
+void MJTableBase::PlayPiaoPicture(uint16_t chair) {
+    const uint16_t seat = SwitchViewChairID(chair);
+    if (seat == kNoChair) return;
+    PlayEffectPicture(seat, std::string(m_settings.folder) + "res/ani_piao.png", false);
+}
+
 } // namespace mjcore

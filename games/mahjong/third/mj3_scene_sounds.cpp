@@ -98,32 +98,11 @@ void MJ3SceneBase::PlayBaoSound(uint16_t chair, uint8_t choice) {
     PlayKeyedVoice(chair, "bao_result_" + std::to_string(choice));
 }
 
-void MJ3SceneBase::PlayFollowedCardAni(uint8_t card) {
-    if (card == 0 || !m_followedPanel) return;
-    gx::Node* image = TLSeekNodeByName(m_followedPanel, "Card");
-    const uint8_t index = mahjong::tiles::SwitchToCardIndex(card);
-    if (index <= kLastVoicedTile)
-        if (auto* picture = dynamic_cast<gx::ui::ImageView*>(image)) {
-            char file[32];
-            std::snprintf(file, sizeof file, "card_mj/mjcard/%d.png", index + 1);
-            picture->loadTexture(file);
-        }
-    m_followedPanel->setVisible(true);
-    gx::Node* grows = image && image->getParent() ? image->getParent() : m_followedPanel;
-    grows->setScale(0.01f);
-    grows->stopAllActions();
-    gx::Node* panel = m_followedPanel;
-    grows->runAction(gx::Sequence::create(
-        gx::Spawn::create(gx::ScaleTo::create(0.1f, 1.f), gx::FadeIn::create(0.1f)), gx::DelayTime::create(0.8f),
-        gx::Spawn::create(gx::ScaleTo::create(0.2f, 0.01f), gx::FadeOut::create(0.2f)),
-        gx::CallFunc::create([panel] { panel->setVisible(false); })));
-}
+void MJ3SceneBase::PlayFollowedCardAni(uint8_t card) { PlayFollowedTile(m_followedPanel, card); }
 
 void MJ3SceneBase::PlayPiaoCaiAnimation(uint16_t chair) {
-    const uint16_t seat = SwitchViewChairID(chair);
-    if (seat == kNoChair) return;
-    PlayEffectPicture(seat, std::string(m_settings.folder) + "res/ani_piao.png", false);
-    if (m_third.piaoVoice) PlayKeyedVoice(chair, m_third.piaoVoice);
+    PlayPiaoPicture(chair);
+    if (m_third.piaoVoice && SwitchViewChairID(chair) != kNoChair) PlayKeyedVoice(chair, m_third.piaoVoice);
 }
 
 } // namespace mj3
