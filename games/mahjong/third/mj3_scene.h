@@ -133,6 +133,8 @@ public:
     bool OnSocketRead(uint16_t main, uint16_t sub, void* data, uint16_t size) override;
     bool OnSocketSubGameScene(uint8_t status, bool looker, void* data, uint16_t size) override;
     void EventCreateFriendRoomSuccess(const uint32_t* words) override;
+    // Family A's friend-room board starts again from the first hand when a user leaves.
+    void EventUserLeave(int chair) override;
     void UpdateFriendRoomCustomRule(const CMD_GF_CustomRuleResult* reply) override;
     // A developer's shortcut that no control, message or frame call reaches.
     void TestGame();

@@ -38,6 +38,17 @@ void MJ3SceneBase::UpdateFriendRoomCustomRule(const CMD_GF_CustomRuleResult* rep
     SetCustomRuleUI();
 }
 
+void MJ3SceneBase::EventUserLeave(int chair) {
+    MJTableBase::EventUserLeave(chair);
+    if (chair < 0 || chair >= m_playerCount || SwitchViewChairID(static_cast<uint16_t>(chair)) == kNoChair) return;
+    if (m_third.family != Family::A || !IsFriendRoom() || !m_layout) return;
+    gx::Node* board = TLSeekNodeByName(m_layout, "board_privateinfo");
+    if (!board) return;
+    board->setVisible(false);
+    SetLabel(TLSeekNodeByName(board, "numRoundCur"), "1");
+    SetLabel(TLSeekNodeByName(board, "numRoundCur2"), "1");
+}
+
 void MJ3SceneBase::SetCustomRuleUI() {
     if (!m_layout) return;
     // The hand shown: the next one, never past the last (an unlimited room counts on).

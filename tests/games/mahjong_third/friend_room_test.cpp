@@ -148,6 +148,35 @@ TEST_P(ThirdFriendRoom, TheResultOfAFriendRoomHandNeitherCountsDownNorLeavesTheT
     }
 }
 
+TEST_P(ThirdFriendRoom, AUserLeavingSetsFamilyAsBoardBackToTheFirstHand) {
+    for (bool friendRoom : {true, false}) {
+        SCOPED_TRACE(friendRoom);
+        Build(1, 4, US_PLAYING, friendRoom ? SERVER_RULE_FRIEND : 0);
+        CMD_GF_CustomRuleResult reply = {};
+        reply.nPlayedRounds = 3;
+        reply.nTotalRounds = 8;
+        scene->UpdateFriendRoomCustomRule(&reply);
+        gx::Node* board = TLSeekNodeByName(scene->GetLayout(), "board_privateinfo");
+        if (!board) {
+            EXPECT_NE(F(), Fam::A);
+            continue;
+        }
+        const bool shown = board->isVisible();
+        scene->EventUserLeave(2);
+        auto text = [&](const char* n) {
+            auto* t = dynamic_cast<gx::ui::Text*>(TLSeekNodeByName(board, n));
+            return t ? t->getString() : std::string("-");
+        };
+        if (F() == Fam::A && friendRoom) {
+            EXPECT_FALSE(board->isVisible());
+            EXPECT_EQ(text("numRoundCur"), "1");
+            EXPECT_EQ(text("numRoundCur2"), "1");
+        } else {
+            EXPECT_EQ(board->isVisible(), shown);
+        }
+    }
+}
+
 TEST_P(ThirdFriendRoom, OutsideAFriendRoomZAndCKeepTheirRulePanelHidden) {
     if (F() == Fam::A) return;
     Build(1);
