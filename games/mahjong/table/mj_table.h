@@ -274,6 +274,8 @@ protected:
     // Dice, deal and movement.
     void PlayDiceSequence(bool twoThrows);
     void PlaySaiZiAction(uint8_t value0, uint8_t value1, bool first);
+    // One die of `value` rolled above the centre, up to 80 points to either side, and hidden after its roll.
+    void PlaySingleSaiZiAction(uint8_t value);
     virtual void StartDealAnimation();
     void StopDealTimer();
     void PlaySendCardAction();

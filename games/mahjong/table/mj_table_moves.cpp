@@ -12,6 +12,7 @@
 #include "core/util/ui_actions.h"
 #include "engine/actions.h"
 #include "engine/animation.h"
+#include "engine/random.h"
 #include "engine/sprite.h"
 #include "engine/stage.h"
 #include "engine/widgets/widget.h"
@@ -49,6 +50,27 @@ gx::Vec2 LocalTo(gx::Node* node, gx::Vec2 world) {
 float ScaleOf(gx::Node* node) { return node && node->getScale() != 0 ? node->getScale() : 1.f; }
 
 } // namespace
+
+void MJTableBase::PlaySingleSaiZiAction(uint8_t value) {
+    auto* die = dynamic_cast<gx::Sprite*>(m_diceSprite[0]);
+    if (!die) return;
+    const gx::Size visible = gx::Stage::instance().getVisibleSize();
+    const float r = static_cast<float>(gx::lrand48() % 160) - 80.f;
+    die->setPosition(LocalTo(die, {visible.width / 2 + r, visible.height / 2 + 85}));
+    char file[32];
+    std::snprintf(file, sizeof file, "majiang/0-%d.png", value);
+    die->stopAllActions();
+    std::vector<gx::FiniteTimeAction*> steps;
+    if (gx::Animation* frames = gx::Animation::createFromStrip(file, kDiceFrames, m_settings.timings.diceFrame))
+        steps.push_back(gx::Animate::create(frames));
+    else
+        steps.push_back(gx::DelayTime::create(kDiceFrames * m_settings.timings.diceFrame));
+    steps.push_back(gx::Hide::create());
+    die->runAction(gx::Sequence::create(steps));
+    die->setScale(1.2f);
+    die->setVisible(true);
+    Global().PlayGameSound(kDiceSound);
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Dice

@@ -631,13 +631,7 @@ bool MJ3SceneBase::OnSubSiceData(const void* data, uint16_t size) {
     uint8_t die = 0;
     if (!ReadSiceData(data, size, die)) return false;
     m_singleDie = die;
-    if (auto* sprite = dynamic_cast<gx::Sprite*>(m_diceSprite[0])) {
-        char file[32];
-        std::snprintf(file, sizeof file, "majiang/0-%d.png", die);
-        sprite->setTexture(file);
-        sprite->stopAllActions();
-        sprite->runAction(gx::Sequence::create(gx::Show::create(), gx::DelayTime::create(1.5f), gx::Hide::create()));
-    }
+    PlaySingleSaiZiAction(die);
     return true;
 }
 

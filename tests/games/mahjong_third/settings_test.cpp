@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/util/node_search.h"
+#include "engine/stage.h"
 #include "tests/games/mahjong_third/table_fixture.h"
 
 namespace mj3test {
@@ -70,6 +71,29 @@ TEST_P(ThirdSettings, AnotherPlayersDiscardGrowsIntoItsSeatInATenthOfASecond) {
     const float early = played->getScale();
     stage.advance(0.05);
     EXPECT_NEAR(played->getScale(), early, 1e-4f) << "grown by 0.12 s";
+}
+
+TEST_P(ThirdSettings, LongYousSingleDieRollsAboveTheCentreAndHidesAfterItsRoll) {
+    if (!IsLongYou()) return;
+    Build(1);
+    StartHand(0, kDeal13);
+    gx::Node* die = TLSeekNodeByName(scene->GetLayout(), "Sprite_sz0");
+    ASSERT_NE(die, nullptr);
+    for (int throwNo = 0; throwNo < 4; ++throwNo) {
+        SCOPED_TRACE(throwNo);
+        ASSERT_TRUE(Feed(S::SiceData, srv::siceData(5)));
+        EXPECT_TRUE(die->isVisible());
+        EXPECT_FLOAT_EQ(die->getScale(), 1.2f);
+        const gx::Size visible = gx::Stage::instance().getVisibleSize();
+        const gx::Vec2 at = die->getParent()->convertToWorldSpace(die->getPosition());
+        EXPECT_NEAR(at.y, visible.height / 2 + 85, 0.01f);
+        EXPECT_GE(at.x, visible.width / 2 - 80 - 0.01f);
+        EXPECT_LT(at.x, visible.width / 2 + 80);
+        stage.advance(31 * 0.04 - 0.1);
+        EXPECT_TRUE(die->isVisible()) << "rolling";
+        stage.advance(0.2);
+        EXPECT_FALSE(die->isVisible()) << "hidden once rolled";
+    }
 }
 
 } // namespace
