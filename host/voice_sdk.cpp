@@ -86,24 +86,22 @@ YVTool::~YVTool() {
 }
 
 void YVTool::workerLoop() {
+    // The lock is held from the moment the thread says it is idle until it waits again (the wait lets go
+    // of it): a caller that waited for it to be idle goes on only once the thread is at rest.
+    std::unique_lock<std::mutex> lock(workMutex_);
     for (;;) {
-        std::function<void()> job;
+        workCv_.wait(lock, [this] { return stopping_ || !work_.empty(); });
+        if (stopping_) return;
         {
-            std::unique_lock<std::mutex> lock(workMutex_);
-            workCv_.wait(lock, [this] { return stopping_ || !work_.empty(); });
-            if (stopping_) return;
-            job = std::move(work_.front());
+            std::function<void()> job = std::move(work_.front());
             work_.pop_front();
             busy_ = true;
+            lock.unlock();
+            job();
+            // What the job holds goes before the thread counts as idle.
         }
-        job();
-        // What the job holds goes before the thread counts as idle: a caller that waited for it may go on
-        // to anything while those copies would still be destroyed here.
-        job = nullptr;
-        {
-            std::lock_guard<std::mutex> lock(workMutex_);
-            busy_ = false;
-        }
+        lock.lock();
+        busy_ = false;
         workCv_.notify_all();
     }
 }

@@ -139,6 +139,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 voice->playRecord(in.text());
                 break;
             case 1:
+                // A cancel stops the service's recording, which then reports its length: scripted, as
+                // the real time between start and stop would change the run with the machine's load.
+                sdk()->service().setNextRecordLength(static_cast<uint32_t>(in.number()));
                 voice->CancelRecord();
                 break;
             default:
