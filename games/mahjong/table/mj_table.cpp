@@ -214,10 +214,10 @@ void MJTableBase::MoveOutCardToDiscards(uint16_t chair, uint8_t card) {
         if (c != chair) ShowDiscardCard(c, m_discardCount[c], false);
 }
 
-void MJTableBase::DrawHands() {
+void MJTableBase::DrawHands(bool markMagic) {
     for (uint16_t c = 0; c < m_playerCount; ++c) {
         if (IsMyselfChair(c))
-            SetMeHandCardUI(m_ownHand, m_handCount[c]);
+            SetMeHandCardUI(m_ownHand, m_handCount[c], markMagic);
         else
             SetOtherHandCardUI(c, m_handCount[c]);
     }

@@ -211,7 +211,8 @@ protected:
     std::string CardPicture(uint8_t card) const;
     // The picture of a tile in a view that never holds a flower at this game (FlowerlessView).
     std::string FlowerlessPicture(uint8_t card, uint8_t view) const;
-    void SetMeHandCardUI(const uint8_t* cards, uint8_t count);
+    // `markMagic` false lays the hand out without the magic tiles' mark and tint.
+    void SetMeHandCardUI(const uint8_t* cards, uint8_t count, bool markMagic = true);
     void ResetHandCardUI();
     void SetOtherHandCardUI(uint16_t chair, uint8_t count);
     void SetDiscardCardUI(uint16_t chair, const uint8_t* cards, uint8_t count, bool onlyLast);
@@ -342,7 +343,7 @@ protected:
     std::string GenderVoiceFile(int gender, const char* key, int variant) const { return VoiceFile(gender, key, variant); }
     int ChairGender(uint16_t chair) const { return GenderOf(chair); }
     // Draws every chair's standing hand from the state.
-    void DrawHands();
+    void DrawHands(bool markMagic = true);
     void SetGameClock(uint16_t chair, int id, int seconds);
     void CloseAllClock();
     void MoveOutCardToDiscards(uint16_t chair, uint8_t card);

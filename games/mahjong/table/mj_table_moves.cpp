@@ -372,7 +372,7 @@ void MJTableBase::PlaySendCardMoveAction(int n) {
 
 void MJTableBase::PlaySendCardEnd() {
     StopDealTimer();
-    DrawHands();
+    DrawHands(m_settings.dealEndMarksMagic);
     m_dealStep = 0;
     if (m_sendCardPanel) {
         m_sendCardPanel->stopAllActions();

@@ -174,6 +174,9 @@ struct MJTableSettings {
     // The dropped deal shows the counter panel as it starts (the wall goes).
     bool droppedDealShowsCounter = false;
     // The own hand is sorted with the magic tiles first after a weave, after a discard.
+    // The own hand laid out at the deal's end marks its magic tiles (false where the magic tile is
+    // decided only after the deal).
+    bool dealEndMarksMagic = true;
     bool weaveSortsMagicFirst = false;
     bool discardSortsMagicFirst = false;
     // Hands laid open at the end are sorted by the tile logic first (magic tiles first where it sorts so).

@@ -265,7 +265,7 @@ void MJTableBase::ResetTileViews() {
     m_handAnimating = false;
 }
 
-void MJTableBase::SetMeHandCardUI(const uint8_t* cards, uint8_t count) {
+void MJTableBase::SetMeHandCardUI(const uint8_t* cards, uint8_t count, bool markMagic) {
     if (!m_handPanel[0]) return;
     const int hand = m_settings.handSlots;
     if (count > hand) count = static_cast<uint8_t>(hand);
@@ -290,7 +290,7 @@ void MJTableBase::SetMeHandCardUI(const uint8_t* cards, uint8_t count) {
                 face->setTag(mahjong::tiles::SwitchToCardIndex(card));
                 face->setVisible(true);
             }
-            const bool magic = LogicIsMagic(card);
+            const bool magic = markMagic && LogicIsMagic(card);
             Show(logo, magic);
             slot->setColor(magic ? kMagicTint : kWhite);
         } else {

@@ -420,7 +420,9 @@ bool MJ3SceneBase::OnSubSendCard(const void* data, uint16_t size) {
             m_lastDrawnCard = r.card;
             RecountOwnHand();
         }
-        SetMeHandCardUI(m_ownHand, m_handCount[r.current]);
+        // Family A marks the magic tiles of a drawn hand only once play has begun.
+        const bool mark = m_third.family != Family::A || PhaseOf(m_gameStatus) == mjcore::Phase::Play;
+        SetMeHandCardUI(m_ownHand, m_handCount[r.current], mark);
         if (!IsLookon()) {
             if (r.card != 0 && m_settings.ownDrawBob) PlayOwnDrawBob();
             if (m_third.family != Family::A) m_handAnimating = false;

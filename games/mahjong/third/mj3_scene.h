@@ -61,6 +61,7 @@ inline constexpr mjcore::MJTableSettings kThirdFamilyA = [] {
     t.concealedTop = mjcore::ConcealedTop::ShowCount;
     t.endTimeLeftAsIs = true;
     t.concealedGangCountKey = "an_gang";
+    t.dealEndMarksMagic = false;
     return t;
 }();
 // Families Z (DadAr) and C (RazevUrud, LongYou): their statuses, the dropped deal, no bob of the drawn

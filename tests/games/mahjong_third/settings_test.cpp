@@ -96,5 +96,31 @@ TEST_P(ThirdSettings, LongYousSingleDieRollsAboveTheCentreAndHidesAfterItsRoll) 
     }
 }
 
+TEST_P(ThirdSettings, FamilyADoesNotMarkTheMagicTileAtTheDealsEnd) {
+    if (F() != Fam::A) return;
+    Build(1);
+    ASSERT_TRUE(Feed(S::Config, srv::gameConfig(F(), srv::Config{})));
+    srv::Start st;
+    st.banker = 0;
+    st.magic = 0x35;
+    st.gold = 0x35;
+    ASSERT_TRUE(Feed(S::Start, srv::gameStart(F(), st)));
+    const Bytes own = {0x01, 0x02, 0x03, 0x11, 0x12, 0x13, 0x15, 0x15, 0x21, 0x22, 0x23, 0x31, 0x35};
+    ASSERT_TRUE(Feed(S::StartSend, srv::startSend(own)));
+    stage.advance(8.0);
+    ASSERT_EQ(frame.of(4).size(), 1u) << "the deal is over";
+    auto logoShown = [&] {
+        for (int k = 0; k < 14; ++k)
+            if (gx::Node* slot = scene->HandSlot(0, k))
+                if (gx::Node* logo = TLSeekNodeByName(slot, "magic_logo"); logo && logo->isVisible() && slot->isVisible())
+                    return true;
+        return false;
+    };
+    EXPECT_FALSE(logoShown());
+    std::array<uint8_t, 4> counts{14, 13, 13, 13};
+    ASSERT_TRUE(Feed(S::StartOut, srv::startOut(0, counts, own, false, 0x36)));
+    EXPECT_TRUE(logoShown()) << "the start of play marks it";
+}
+
 } // namespace
 } // namespace mj3test
