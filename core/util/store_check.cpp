@@ -39,33 +39,30 @@ bool damageCode(int rc) {
 // about the bytes (the store is then left as it is).
 std::string damage(sqlite3* db, std::initializer_list<StoreTable> tables, int* failed) {
     *failed = SQLITE_OK;
-    sqlite3_stmt* check = nullptr;
-    int rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check(1)", -1, &check, nullptr);
-    if (rc == SQLITE_OK) {
-        rc = sqlite3_step(check);
-        const unsigned char* verdict = rc == SQLITE_ROW ? sqlite3_column_text(check, 0) : nullptr;
-        std::string text = verdict ? reinterpret_cast<const char*>(verdict) : "";
-        sqlite3_finalize(check);
-        if (rc == SQLITE_ROW && text != "ok") return text.empty() ? "it fails the database's own check" : text;
-        if (rc != SQLITE_ROW) {
-            if (damageCode(rc)) return sqlite3_errstr(rc);
-            *failed = rc;
-            return {};
-        }
-    } else {
-        sqlite3_finalize(check);
-        if (damageCode(rc)) return sqlite3_errmsg(db);
+    // A refusal of the bytes is the damage; any other failure leaves the store as it is.
+    const auto refused = [&](int rc, const char* why) -> std::string {
+        if (damageCode(rc)) return why;
         *failed = rc;
         return {};
+    };
+    sqlite3_stmt* check = nullptr;
+    int rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check(1)", -1, &check, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(check);
+        return refused(rc, sqlite3_errmsg(db));
     }
+    rc = sqlite3_step(check);
+    const unsigned char* verdict = rc == SQLITE_ROW ? sqlite3_column_text(check, 0) : nullptr;
+    std::string text = verdict ? reinterpret_cast<const char*>(verdict) : "";
+    sqlite3_finalize(check);
+    if (rc != SQLITE_ROW) return refused(rc, sqlite3_errstr(rc));
+    if (text != "ok") return text.empty() ? "it fails the database's own check" : text;
     for (const StoreTable& table : tables) {
         sqlite3_stmt* info = nullptr;
         rc = sqlite3_prepare_v2(db, "SELECT name, pk FROM pragma_table_info(?1)", -1, &info, nullptr);
         if (rc != SQLITE_OK) {
             sqlite3_finalize(info);
-            if (damageCode(rc)) return sqlite3_errmsg(db);
-            *failed = rc;
-            return {};
+            return refused(rc, sqlite3_errmsg(db));
         }
         sqlite3_bind_text(info, 1, table.name, -1, SQLITE_STATIC);
         std::vector<std::string> found;
@@ -77,11 +74,7 @@ std::string damage(sqlite3* db, std::initializer_list<StoreTable> tables, int* f
             keyed = keyed && (sqlite3_column_int(info, 1) != 0) == isKey;
         }
         sqlite3_finalize(info);
-        if (rc != SQLITE_DONE) {
-            if (damageCode(rc)) return sqlite3_errstr(rc);
-            *failed = rc;
-            return {};
-        }
+        if (rc != SQLITE_DONE) return refused(rc, sqlite3_errstr(rc));
         if (found.empty()) continue; // made by the client when it is first needed
         bool same = found.size() == table.columns.size();
         size_t i = 0;
