@@ -102,6 +102,18 @@ std::string absoluteFolder(const std::string& dir) {
     return withTrailingSlash(withTrailingSlash(cwd) + rel);
 }
 
+void closeToOthers(int fd, const std::string& path, const char* who) {
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & 077) == 0)
+        return;
+    if (::fchmod(fd, 0600) == 0)
+        log("%s: %s was open to others (mode %03o); it is now readable by its owner only", who, path.c_str(),
+            static_cast<unsigned>(st.st_mode & 0777));
+    else
+        log("%s: %s is open to others and cannot be closed to them: %s", who, path.c_str(),
+            std::strerror(errno));
+}
+
 FileUtils& FileUtils::instance() {
     static FileUtils f;
     return f;

@@ -100,5 +100,9 @@ private:
 std::string withTrailingSlash(const std::string& dir);
 // The folder as an absolute path with one trailing '/': a relative one is taken below the current folder.
 std::string absoluteFolder(const std::string& dir);
+// Narrows an open file of the user's own that others may read or write to 0600, with a log line that
+// `who` begins and that names `path`; any other file is left as it is. For the files that hold what is
+// the player's alone and that an older run may have left open to others.
+void closeToOthers(int fd, const std::string& path, const char* who);
 
 } // namespace gx

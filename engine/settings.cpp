@@ -88,18 +88,10 @@ bool readKeyFile(const std::string& path, unsigned char out[kKeySize]) {
 
 // The settings hold the account and the sealed password: a file left open to others by an older run is
 // closed to them before it is read. Every write makes it owner-only anyway.
-void closeToOthers(const std::string& path) {
+void closeSettingsToOthers(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) return;
-    struct stat st;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 077) != 0) {
-        if (::fchmod(fd, 0600) == 0)
-            log("settings: %s was open to others (mode %03o); it is now readable by its owner only",
-                path.c_str(), static_cast<unsigned>(st.st_mode & 0777));
-        else
-            log("settings: %s is open to others and cannot be closed to them: %s", path.c_str(),
-                std::strerror(errno));
-    }
+    closeToOthers(fd, path, "settings");
     ::close(fd);
 }
 
@@ -206,7 +198,7 @@ Settings::Settings(const std::string& directory) {
     const std::string dir = absoluteFolder(directory);
     path_ = dir + kFileName;
     keyPath_ = dir + kKeyFileName;
-    closeToOthers(path_);
+    closeSettingsToOthers(path_);
     auto text = FileUtils::instance().getContents(path_);
     if (!text) {
         status_ = LoadStatus::Missing;

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "engine/files_log.h"
+#include "engine/files.h"
 
 bool createOwnerOnlyFile(const std::string& path) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
@@ -17,17 +17,7 @@ bool createOwnerOnlyFile(const std::string& path) {
     return true;
 }
 
-void closeToOthers(int fd, const std::string& path) {
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & 077) == 0)
-        return;
-    if (::fchmod(fd, 0600) == 0)
-        gx::log("stores: %s was open to others (mode %03o); it is now readable by its owner only",
-                path.c_str(), static_cast<unsigned>(st.st_mode & 0777));
-    else
-        gx::log("stores: %s is open to others and cannot be closed to them: %s", path.c_str(),
-                std::strerror(errno));
-}
+void closeToOthers(int fd, const std::string& path) { gx::closeToOthers(fd, path, "stores"); }
 
 int openOwnerOnlyDatabase(const std::string& path, sqlite3** db) {
     *db = nullptr;
