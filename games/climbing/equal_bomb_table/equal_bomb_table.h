@@ -4,20 +4,21 @@
 // game's rule logic, trustee, the points and score cards of each seat, the first finisher's team score,
 // the three clocks, the result panel and the scene state on entry or reconnection.
 //
-// One design for both games. A Game class gives the settings (chairs, hand size, folder, subs, record
-// decoders, sizes of the draw fan and the deal pile, ...); the game's scene derives from the table and
-// supplies only what the games truly do differently: the voices of plays and passes, and the lines of
-// the result panel.
+// One design for both games, on the climbing tables' base for what they show as the others do (seats
+// and heads, bubbles, the clock ring, the 5, 10 and K counters, the bomb bonus, the win and lose
+// boards). A Game class gives the settings (chairs, hand size, folder, subs, record decoders, sizes of
+// the draw fan and the deal pile, ...); the game's scene derives from the table and supplies only what
+// the games truly do differently: the voices of plays and passes, and the lines of the result panel.
 //
 // Chairs in the records are the server's; seats on screen are views (the own seat is view 0). Main
 // thread only; the animations test the phase at every step and clean up when the game has moved on.
 #include <cstdint>
 #include <string>
 
-#include "core/state/base_layer.h"
 #include "core/state/notification.h"
 #include "engine/types.h"
 #include "frame/game_frame_interfaces.h"
+#include "games/climbing/table_common/climbing_table.h"
 
 namespace gx {
 class Node;
@@ -31,8 +32,7 @@ class Layout;
 
 namespace climbing {
 
-template <class Game>
-class EqualBombTable : public BaseLayer, public CNotifyMonitor, public IGameFrameUISink {
+template <class Game> class EqualBombTable : public ClimbingTable, public CNotifyMonitor {
 public:
     using Records = typename Game::Records;
     using Logic = typename Game::Logic;
@@ -53,40 +53,33 @@ public:
     };
     enum TableStatus { kStatusFree = 0, kStatusPlaying = 102 };
     enum SortMode { kSortValue = 1, kSortCount = 2 };
-    enum SortTag { kTagSortCount = 10006, kTagSortValue = 10007 };
     // Tags of the cards that stay on the boards: the drawn cards (1001 + view) and the face-up card.
     static constexpr int kDrawnTag = 1001;
     static constexpr int kFaceUpTag = 1002;
-    static constexpr uint16_t kMainGame = 200;
+    // The clock ring on a head.
+    static constexpr int kRingTag = 5005;
 
     EqualBombTable();
     ~EqualBombTable() override;
 
     // BaseLayer
     bool InitUI() override;
-    void onButtonCmd(int) override {}
     void onEnter() override;
     void onExit() override;
     // CNotifyMonitor
     void Notify(CNotification*) override {}
 
-    // IGameFrameUISink
-    void setGameFrameUISink(IGameFrameUI* pFrame) override { m_pFrame = pFrame; }
-    void ClearGame() override {}
+    // IGameFrameUISink (the seats' positions, the bubbles, the buttons and a user leaving are the
+    // climbing table's)
     void EventUserEnter(int nChairID) override;
-    void EventUserLeave(int nChairID) override;
     void EventUserReady(int nChairID, bool bReady) override;
     void EventUpdateUserScore(int nChairID) override;
     void EventSwitchUserChair(int nFirstChair, int nSecondChair) override;
+    // The twins keep no friend-room rounds and send no rule block.
+    void EventCreateFriendRoomSuccess(const uint32_t*) override {}
+    void UpdateFriendRoomCustomRule(const CMD_GF_CustomRuleResult*) override {}
     bool OnSocketRead(uint16_t wMainCmd, uint16_t wSubCmd, void* pData, uint16_t wSize) override;
     bool OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, void* pData, uint16_t wSize) override;
-    void GetUserPositionInGame(uint16_t wChairID, float& x, float& y) override;
-    bool GetBubblePosition(uint16_t wChairID, gx::Vec2& position) override;
-    gx::Vec2 GetChatBtnPos() override { return {1279.5f, 343.f}; }
-    gx::Vec2 GetVoiceBtnPos() override;
-    gx::Vec2 GetLuckyBtnPos() override;
-    void updateRoomNumber(std::string) override {}
-    void updateFriendMessageCount(int) override {}
     void updateLookonState(bool bAllowed) override;
     void UpdateUserUI() {}
 
@@ -129,7 +122,6 @@ public:
     int GetMeChairId();
     void ResetUI();
     void ResetData();
-    void ClearHead();
     void ResetBalancePanel();
 
     // Boards and animations.
@@ -141,8 +133,6 @@ public:
     void PlayBombBonusAni(int view, int64_t bonus);
     void PlayWinAni();
     void PlayLoseAni(bool lost);
-    // The result panel's board and word grow in and go; the ray behind them spins or waits, then fades.
-    void PlayResultAni(const char* board, const char* word, const char* ray, bool spinRay);
 
     // Read-only views for the table's checks and tests.
     int GetTableStatus() const { return m_nTableStatus; }
@@ -163,7 +153,6 @@ public:
     int GetPartnerChair() const { return m_nPartnerChair; }
     int GetSeatPoints(int view) const { return view >= 0 && view < kChairs ? m_nSeatPoints[view] : 0; }
     bool IsLookon() const { return m_bLookon; }
-    gx::Node* GetLayout() const { return m_pRoot; }
     Row& HandRow() { return m_HandCard; }
     Row& OutRow(int view) { return m_OutCard[view]; }
     Row& LeftRow(int view) { return m_LeftCard[view]; }
@@ -200,35 +189,20 @@ protected:
     void InitBalancePanel();
 
     // Helpers the games' scenes use too.
-    gx::Node* Seek(const char* name) const;
-    gx::Node* Seek(gx::Node* root, const char* name) const;
-    gx::Node* Seat(int view) const;
-    gx::Node* SeatItem(int view, const char* name) const;
-    static void Show(gx::Node* node, bool visible);
-    static void SetText(gx::Node* node, const std::string& text);
-    static void SetEnabled(gx::Node* node, bool enabled);
+    gx::Node* SeatItem(int view, const char* name) const { return Seek(PlayerPanel(view), name); }
     static void SetColour(gx::Node* node, uint8_t r, uint8_t g, uint8_t b);
-    static void SetPicture(gx::Node* node, const std::string& file);
     // A signed amount: "+n", "-n" or "0" (of the low 32 bits).
     static std::string Signed(int64_t value);
-    // "+" before values of 0 and above, the score as the platform writes it.
-    static std::string RoomScoreText(int64_t value);
     std::string Path(const std::string& name) const { return std::string(Game::kFolder) + name; }
     std::string Voice(bool male, const std::string& name) const {
         return Path(std::string(male ? "Male/" : "Female/") + name);
     }
-    void PlaySound(const std::string& path);
-    static int Random(int n);
+    // The pattern's one number ("%d", "%ld" or "%lld") written in decimal, whatever its width.
     static std::string Format(const char* pattern, long long value);
-    // The view of a server chair, or -1 when it has no seat.
-    int ViewOf(int chair) const;
-    // The chair of a view, or -1.
-    int ChairOfView(int view) const;
-    bool IsFriendRoom() const;
     // The user's sex on a chair (false: none or female).
     bool IsMale(int chair) const;
     bool IsOwnChair(int chair) { return chair >= 0 && chair == GetMeChairId(); }
-    bool MaySeeCards() const { return !m_bLookon || m_bLookonAllowed; }
+    bool MaySeeCards() const { return !m_bLookon || m_bLookonMaySee; }
 
     // The own hand shown face up sorted by value or by count (or its backs for a looker who may not
     // see), stretched and labelled.
@@ -241,17 +215,16 @@ protected:
     // The topmost hand card under a point of the hand panel, or -1.
     int HitCard(const gx::Vec2& local);
     void ClearTurn();
-    void ClearOutRow(int view);
     static uint8_t RemoveFromList(const typename Records::CardList& played, uint8_t* cards, uint8_t count);
     void StopBoards();
     // A clock ring with its digits on a seat's head.
-    void StartRing(int view, int seconds, int length, const char* key);
+    void StartRing(int view, int seconds, int length);
     void UpdateRing(int seconds);
     void RemoveRing();
+    // ClimbingTable: the rows keep their cards.
+    void ClearPlayedRow(int view) override;
 
-    IGameFrameUI* m_pFrame = nullptr;
     Logic m_GameLogic;
-    gx::Node* m_pRoot = nullptr;
     gx::ui::Layout* m_pHandPanel = nullptr;
     Row m_HandCard;
     Row m_OutCard[kChairs];
@@ -281,8 +254,6 @@ protected:
     uint8_t m_cbScoreCardCount = 0;
     Search m_Hints = {};
     int m_nHintIndex = 0;
-    bool m_bLookon = false;
-    bool m_bLookonAllowed = false;
     typename Records::DrawCard m_Draw;
     int m_nDrawingChair = -1;
     typename Records::DispatchCard m_Deal;
@@ -298,7 +269,6 @@ protected:
     Swap m_Swaps[Game::kSwapSlots];
     int64_t m_lRoomScores[kChairs] = {};
     int m_nSortMode = kSortCount;
-    float m_f510kX[kChairs][6] = {};
     gx::Vec2 m_ptSlideStart;
     gx::ProgressTimer* m_pRing = nullptr;
     int m_nRingView = -1;

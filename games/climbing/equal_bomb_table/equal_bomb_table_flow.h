@@ -2,7 +2,6 @@
 // The definitions of EqualBombTable's messages, scene state, hand touch, buttons, result panel and
 // animations; part of equal_bomb_table_impl.h.
 #include "games/climbing/equal_bomb_table/equal_bomb_table.h"
-#include "games/climbing/table_common/result_boards.h"
 
 namespace climbing {
 
@@ -42,7 +41,7 @@ template <class Game> bool EqualBombTable<Game>::OnSubModeConfig(const void* dat
 }
 
 template <class Game> bool EqualBombTable<Game>::OnSubSwapRoomScore(const void* data, uint16_t size) {
-    if (!IsFriendRoom()) return false;
+    if (!FriendRoom()) return false;
     typename Records::RoomScores s;
     if (!Game::Read(data, size, s)) return true;
     std::copy(std::begin(s.scores), std::end(s.scores), m_lRoomScores);
@@ -151,7 +150,7 @@ template <class Game> bool EqualBombTable<Game>::OnSubDispatchCard(const void* d
         board->runAction(gx::Repeat::create(
             gx::Sequence::create(step, gx::DelayTime::create(Game::kDealStep)), Game::kPile));
     }
-    if (m_bLookon && !m_bLookonAllowed) {
+    if (m_bLookon && !m_bLookonMaySee) {
         m_HandCard.SetCardBack(m_cbHandCount);
         return true;
     }
@@ -176,10 +175,6 @@ template <class Game> bool EqualBombTable<Game>::OnSubDispatchCard(const void* d
         gx::Repeat::create(gx::Sequence::create(handStep, gx::DelayTime::create(0.1f)), m_cbHandCount),
         gx::DelayTime::create(1.f), finish));
     return true;
-}
-
-template <class Game> void EqualBombTable<Game>::ClearOutRow(int view) {
-    if (view >= 0 && view < kChairs) m_OutCard[view].SetCardDate(nullptr, 0, Row::kOut);
 }
 
 // The played cards taken off a list kept sorted descending; the new count is what is left, so a card
@@ -284,16 +279,16 @@ template <class Game> bool EqualBombTable<Game>::OnSubOutCard(const void* data, 
         m_nFirstFinisher = out.chair;
         UpdateFirstScore();
         Show(Seek("layer_firstscore"), true);
-        SetPicture(SeatItem(view, "hint_order"), Path("hint_rank1.png"));
+        LoadPicture(SeatItem(view, "hint_order"), Path("hint_rank1.png"));
         Show(SeatItem(view, "hint_order"), true);
         m_bFirstMale = male;
-        if (gx::Node* seat = Seat(view)) {
+        if (gx::Node* seat = PlayerPanel(view)) {
             seat->runAction(gx::Sequence::create(gx::DelayTime::create(1.f), gx::CallFunc::create([this]() {
                                                      PlayFirstPlaceEffect(m_bFirstMale);
                                                  })));
         }
     } else if (out.place >= 2 && out.place <= Game::kLastPlace) {
-        SetPicture(SeatItem(view, "hint_order"), Path(Format("hint_rank%d.png", out.place)));
+        LoadPicture(SeatItem(view, "hint_order"), Path(Format("hint_rank%d.png", out.place)));
         Show(SeatItem(view, "hint_order"), true);
     }
 
@@ -342,7 +337,7 @@ template <class Game> bool EqualBombTable<Game>::OnSubOutCard(const void* data, 
         m_nCurrentChair = -1;
         ClearTurn();
     } else {
-        ClearOutRow(ViewOf(out.next));
+        ClearPlayedRow(ViewOf(out.next));
         if (out.next >= 0 && out.next == me) {
             SetEnabled(Seek("btn_out"), VerdictOutCard());
             if (m_bLookon) {
@@ -370,8 +365,8 @@ template <class Game> bool EqualBombTable<Game>::OnSubPassCard(const void* data,
     m_nOutClockSeconds = pass.seconds;
     const int passView = ViewOf(pass.passer);
     const int currentView = ViewOf(pass.current);
-    ClearOutRow(passView);
-    ClearOutRow(currentView);
+    ClearPlayedRow(passView);
+    ClearPlayedRow(currentView);
     if (pass.newTurn) {
         SetText(Seek("num_turnScore"), Format("%ld", pass.points));
         ClearTurn();
@@ -393,7 +388,7 @@ template <class Game> bool EqualBombTable<Game>::OnSubPassCard(const void* data,
             SetEnabled(Seek("btn_out"), VerdictOutCard());
         }
     }
-    ClearOutRow(currentView);
+    ClearPlayedRow(currentView);
     if (pass.seconds > 0) SetOutCardClock();
     return true;
 }
@@ -500,7 +495,7 @@ template <class Game> bool EqualBombTable<Game>::OnSubBalance(const void* data, 
     }
     if (result1) result1->runAction(gx::Sequence::create(gx::DelayTime::create(1.5f), gx::Hide::create()));
     if (result2) {
-        const bool clock = !IsFriendRoom();
+        const bool clock = !FriendRoom();
         result2->runAction(gx::Sequence::create(
             gx::DelayTime::create(1.5f), gx::Show::create(), gx::CallFunc::create([this, clock]() {
                 if (clock) schedule([this](float) { OnBalanceClock(); }, 1.f, table_detail::kResultKey);
@@ -517,7 +512,7 @@ template <class Game> void EqualBombTable<Game>::OnBalanceClock() {
         return;
     }
     CloseBalanceClock();
-    if (!m_bLookon && !IsFriendRoom()) {
+    if (!m_bLookon && !FriendRoom()) {
         if (m_pFrame) m_pFrame->ExitGame(false);
         return;
     }
@@ -525,28 +520,14 @@ template <class Game> void EqualBombTable<Game>::OnBalanceClock() {
     if (gx::Node* r = Seek("Panel_Result2")) r->stopAllActions();
     ResetUI();
     ResetData();
-    if (IsFriendRoom() && m_pFrame) m_pFrame->SendReady();
+    if (FriendRoom() && m_pFrame) m_pFrame->SendReady();
 }
 
-template <class Game> void EqualBombTable<Game>::PlayWinAni() {
-    PlayResultAni("board_win.png", "word_win.png", "rayrotate_win.png", true);
-}
+// A board picture the game folder lacks makes no sprite over the twins' result.
+template <class Game> void EqualBombTable<Game>::PlayWinAni() { PlayWinAniOn(Seek("Panel_Result1"), true); }
 
 template <class Game> void EqualBombTable<Game>::PlayLoseAni(bool lost) {
-    PlayResultAni("board_nowin.png", lost ? "word_lose.png" : "word_nowin.png", "ray_nowin.png", false);
-}
-
-template <class Game>
-void EqualBombTable<Game>::PlayResultAni(const char* board, const char* word, const char* ray, bool spinRay) {
-    gx::Node* panel = Seek("Panel_Result1");
-    if (!panel) return;
-    const gx::Size& s = panel->getContentSize();
-    climbing::PlayResultBoards(panel, gx::Vec2(s.width / 2, s.height / 2),
-                               {.board = Path(board),
-                                .word = Path(word),
-                                .ray = Path(ray),
-                                .won = spinRay,
-                                .skipMissing = true});
+    PlayLoseAniOn(Seek("Panel_Result1"), lost, true);
 }
 
 template <class Game> void EqualBombTable<Game>::OnContinueBtnClick() {
@@ -585,7 +566,7 @@ template <class Game>
 bool EqualBombTable<Game>::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, void* pData,
                                                 uint16_t wSize) {
     m_nTableStatus = cbGameStatus;
-    if (IsFriendRoom()) {
+    if (FriendRoom()) {
         Show(Seek("btn_share"), true);
         Show(Seek("btn_changetable"), false);
         Show(Seek(Seek("Panel_Result2"), "count_down"), false);
@@ -605,7 +586,7 @@ bool EqualBombTable<Game>::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLook
     m_bLookon = bLookonUser;
     if (m_bLookon) {
         Show(Seek("Panel_Trustee"), false);
-        m_bLookonAllowed = false;
+        m_bLookonMaySee = false;
         SetLookonUserTouchLimits();
     }
     CloseReadyClock();
@@ -613,7 +594,7 @@ bool EqualBombTable<Game>::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLook
     m_nPhase = s.phase;
     for (int c = 0; c < kChairs; ++c)
         m_cbCardCount[c] = s.hands[c].count;
-    if (IsFriendRoom()) {
+    if (FriendRoom()) {
         for (int c = 0; c < kChairs; ++c) {
             SetText(SeatItem(ViewOf(c), "num_coin"), RoomScoreText(s.roomScores[c]));
         }
@@ -672,7 +653,7 @@ bool EqualBombTable<Game>::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLook
             UpdateFirstScore();
             Show(Seek("layer_firstscore"), true);
         }
-        SetPicture(SeatItem(view, "hint_order"), Path(Format("hint_rank%d.png", place + 1)));
+        LoadPicture(SeatItem(view, "hint_order"), Path(Format("hint_rank%d.png", place + 1)));
         Show(SeatItem(view, "hint_order"), true);
     }
     if constexpr (Game::kFriendRow) {
@@ -886,15 +867,8 @@ template <class Game> void EqualBombTable<Game>::OnReadyBtnClick() {
     if (m_pFrame) m_pFrame->SendReady();
 }
 
-template <class Game> void EqualBombTable<Game>::OnButtonInvite(int view) {
-    const int chair = ChairOfView(view);
-    if (chair < 0 || !m_pFrame) return;
-    if (table_detail::Global().GetTableUser(static_cast<uint16_t>(chair))) {
-        m_pFrame->ShowGameUserInfo(static_cast<uint16_t>(chair));
-    } else if (const tagUserInfo* me = table_detail::Global().GetMyUserInfo()) {
-        m_pFrame->Invitation(me->wTableID, static_cast<uint16_t>(chair));
-    }
-}
+// The head button plays no click.
+template <class Game> void EqualBombTable<Game>::OnButtonInvite(int view) { InviteOrShow(view, false); }
 
 template <class Game> void EqualBombTable<Game>::OnOutBtnClick() {
     PlaySound(BaseLayer::kButtonSound);
@@ -1057,25 +1031,9 @@ template <class Game> void EqualBombTable<Game>::PlayBombAni(int view, int count
          gx::Vec2(size.width * 0.5f, size.height / 3), 1, 0.f);
 }
 
+// Every seat that has the text flashes, the bonus written from its low 32 bits.
 template <class Game> void EqualBombTable<Game>::PlayBombBonusAni(int view, int64_t bonus) {
-    const auto low =
-        static_cast<long>(static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(bonus))));
-    for (int v = 0; v < kChairs; ++v) {
-        gx::Node* label = SeatItem(v, "bomb_bonus");
-        if (!label) continue;
-        label->stopAllActions();
-        if (v == view) {
-            SetText(label, Format("+%ld", low * Game::kBonusFactor));
-            SetColour(label, 234, 77, 62);
-        } else {
-            SetText(label, Format("-%ld", low));
-            SetColour(label, 23, 192, 159);
-        }
-        label->setVisible(true);
-        label->runAction(gx::Sequence::create(gx::Show::create(), gx::ScaleTo::create(0.2f, 3.f),
-                                              gx::DelayTime::create(0.3f), gx::ScaleTo::create(0.8f, 1.f),
-                                              gx::Hide::create()));
-    }
+    FlashBombBonus(view, bonus, {.factor = Game::kBonusFactor, .low32 = true, .everySeat = true});
 }
 
 } // namespace climbing

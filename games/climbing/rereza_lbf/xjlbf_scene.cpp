@@ -85,7 +85,7 @@ void XJLBFScene::FillResult(const Records::Balance& result) {
         const int v = ViewOf(result.placeChairs[place]);
         if (!result.placeTaken[place] || v < 0) continue;
         gx::Node* order = Seek(result1, Format("order_nocard%d", v).c_str());
-        SetPicture(order, Path(Format("hint_rank%d.png", place + 1)));
+        LoadPicture(order, Path(Format("hint_rank%d.png", place + 1)));
         Show(order, true);
     }
     for (int chair = 0; chair < kChairs; ++chair) {
@@ -100,8 +100,8 @@ void XJLBFScene::FillResult(const Records::Balance& result) {
     const int me = GetMeChairId();
     const int64_t own = me >= 0 && me < kChairs ? result.totals[me] : 0;
     if (result.resultType == 1 || result.resultType == 2) {
-        SetPicture(Seek(result2, "icon_restype"),
-                   Path(Format(own < 0 ? "lose_type%d.png" : "win_type%d.png", result.resultType)));
+        LoadPicture(Seek(result2, "icon_restype"),
+                    Path(Format(own < 0 ? "lose_type%d.png" : "win_type%d.png", result.resultType)));
     }
     SetText(Seek(result2, "num_basescore"), Format("%lld", result.baseScore));
     // The own team on the upper lines: the own chair and every second chair after it.
@@ -127,11 +127,11 @@ void XJLBFScene::FillResult(const Records::Balance& result) {
         for (int place = 0; place < kChairs; ++place) {
             if (!result.placeTaken[place] || result.placeChairs[place] != chair) continue;
             gx::Node* order = Seek(row, "img_order");
-            SetPicture(order, Path(Format("icon_order%d.png", place + 1)));
+            LoadPicture(order, Path(Format("icon_order%d.png", place + 1)));
             Show(order, true);
         }
     }
-    if (IsFriendRoom()) {
+    if (FriendRoom()) {
         for (int chair = 0; chair < kChairs; ++chair)
             if (global.GetTableUser(static_cast<uint16_t>(chair)))
                 SetText(SeatItem(ViewOf(chair), "num_coin"), RoomScoreText(result.roomScores[chair]));

@@ -47,8 +47,8 @@ struct XJLBFGame {
     static constexpr int kLineBombFrom = 9;
     static constexpr bool kBombSideAnchors = false;
     static constexpr int kBonusFactor = 5;
-    static constexpr int kPackLeftViews = 4;
-    static constexpr int kBubbleLeftFrom = 4;
+    // The seats whose bubbles open leftwards and whose 5, 10 and K counters pack from the right.
+    static constexpr int kRightSeatsFrom = 4;
     static constexpr bool kFriendRow = false;
     static constexpr bool kOutTrailingZero = false;
     static constexpr bool kSortClicks = true;

@@ -176,14 +176,14 @@ void XJSBFScene::PlayOutCardEffect(uint8_t type, uint8_t value, uint8_t count, b
 void XJSBFScene::FillResult(const Records::Balance& result) {
     gx::Node* result1 = Seek("Panel_Result1");
     gx::Node* result2 = Seek("Panel_Result2");
-    const bool friendRoom = IsFriendRoom();
+    const bool friendRoom = FriendRoom();
     SetText(Seek(result2, "num_basescore"), Format("%lld", result.baseScore));
     Show(Seek(result2, "num_basescore"), !friendRoom);
     Show(Seek(result2, "word_basescore"), !friendRoom);
     const int me = GetMeChairId();
     const int64_t own = me >= 0 && me < kChairs ? result.totals[me] : 0;
-    SetPicture(Seek(result2, "icon_restype"),
-               Path(Format(own >= 0 ? "win_type%d.png" : "lose_type%d.png", result.resultType)));
+    LoadPicture(Seek(result2, "icon_restype"),
+                Path(Format(own >= 0 ? "win_type%d.png" : "lose_type%d.png", result.resultType)));
     auto& global = *CGlobalUnits::getInstance();
     for (int place = 1; place <= kChairs; ++place) {
         const int chair = result.placeChairs[place - 1];
@@ -197,8 +197,8 @@ void XJSBFScene::FillResult(const Records::Balance& result) {
         gx::Node* order = Seek(result1, Format("order_nocard%d", v).c_str());
         gx::Node* icon = Seek(line, "img_order");
         if (result.placeTaken[place - 1]) {
-            SetPicture(order, Path(Format("hint_rank%d.png", place)));
-            SetPicture(icon, Path(Format("icon_order%d.png", place)));
+            LoadPicture(order, Path(Format("hint_rank%d.png", place)));
+            LoadPicture(icon, Path(Format("icon_order%d.png", place)));
         }
         Show(order, result.placeTaken[place - 1]);
         Show(icon, result.placeTaken[place - 1]);

@@ -63,8 +63,8 @@ struct XJSBFGame {
     static constexpr int kLineBombFrom = 7;
     static constexpr bool kBombSideAnchors = true;
     static constexpr int kBonusFactor = 3;
-    static constexpr int kPackLeftViews = 2;
-    static constexpr int kBubbleLeftFrom = 2;
+    // The seats whose bubbles open leftwards and whose 5, 10 and K counters pack from the right.
+    static constexpr int kRightSeatsFrom = 2;
     static constexpr bool kFriendRow = true;
     static constexpr bool kOutTrailingZero = true;
     static constexpr bool kSortClicks = false;

@@ -26,10 +26,11 @@ CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 const char* const kCounterNames[6] = {"icon_5", "num_5", "icon_10", "num_10", "icon_k", "num_k"};
 
-// Three times a bonus, held at the ends of the range rather than wrapping.
-int64_t Triple(int64_t v) {
-    constexpr int64_t kMax = std::numeric_limits<int64_t>::max() / 3;
-    return std::clamp(v, -kMax, kMax) * 3;
+// `factor` times a bonus, held at the ends of the range rather than wrapping.
+int64_t Times(int64_t v, int factor) {
+    if (factor <= 0) return 0;
+    const int64_t most = std::numeric_limits<int64_t>::max() / factor;
+    return std::clamp(v, -most, most) * factor;
 }
 
 gx::Vec2 CentreOf(gx::Node* panel) {
@@ -54,13 +55,15 @@ void ClimbingTable::PlayBombAniIn(gx::Node* area, const std::string& sub, float 
                                            gx::RemoveSelf::create()));
 }
 
-void ClimbingTable::FlashBombBonus(int view, int64_t bonus) const {
+void ClimbingTable::FlashBombBonus(int view, int64_t bonus, const BombBonusLook& look) const {
+    if (look.low32) bonus = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(bonus)));
     for (int v = 0; v < m_nViews; ++v) {
         auto* text = dynamic_cast<gx::ui::Text*>(Seek(m_pPlayer[v], "bomb_bonus"));
+        if (!text && look.everySeat) continue;
         if (!text) return;
         text->stopAllActions();
         if (v == view) {
-            text->setString("+" + std::to_string(Triple(bonus)));
+            text->setString("+" + std::to_string(Times(bonus, look.factor)));
             text->setTextColor(gx::Color4B(234, 77, 62, 255));
         } else {
             text->setString("-" + std::to_string(bonus));
@@ -73,22 +76,24 @@ void ClimbingTable::FlashBombBonus(int view, int64_t bonus) const {
     }
 }
 
-void ClimbingTable::PlayWinAniOn(gx::Node* panel) const {
+void ClimbingTable::PlayWinAniOn(gx::Node* panel, bool skipMissing) const {
     if (!panel) return;
     climbing::PlayResultBoards(panel, CentreOf(panel),
                                {.board = Picture("board_win.png"),
                                 .word = Picture("word_win.png"),
                                 .ray = Picture("rayrotate_win.png"),
-                                .won = true});
+                                .won = true,
+                                .skipMissing = skipMissing});
 }
 
-void ClimbingTable::PlayLoseAniOn(gx::Node* panel, bool lost) const {
+void ClimbingTable::PlayLoseAniOn(gx::Node* panel, bool lost, bool skipMissing) const {
     if (!panel) return;
     climbing::PlayResultBoards(panel, CentreOf(panel),
                                {.board = Picture("board_nowin.png"),
                                 .word = Picture(lost ? "word_lose.png" : "word_nowin.png"),
                                 .ray = Picture("ray_nowin.png"),
-                                .won = false});
+                                .won = false,
+                                .skipMissing = skipMissing});
 }
 
 gx::Node* ClimbingTable::DealTarget(int view) const {
@@ -569,16 +574,33 @@ void ClimbingTable::UserLeft(int32_t chair) {
     EmptySeat(ViewOf(chair));
 }
 
+void ClimbingTable::ClearPlayedRow(int view) { Empty(Seek(Format("OutCards%d", view).c_str())); }
+
 void ClimbingTable::EmptySeat(int view) {
     gx::Node* p = PlayerPanel(view);
     if (!p) return;
-    Empty(Seek(Format("OutCards%d", view).c_str()));
-    for (const char* name : {"score_get", "icon_coin", "num_coin", "nick", "icon_ready"})
+    ClearPlayedRow(view);
+    const SeatClearing& c = m_SeatClearing;
+    if (c.points) {
+        SetText(Seek(p, "score_get"), "0");
+        Show(Seek(p, "score_get"), false);
+    }
+    if (c.cardsLeft && view > 0) {
+        SetText(Seek(p, "num_cardleft"), "0");
+        Show(Seek(p, "num_cardleft"), false);
+        Show(Seek(p, "cardback"), false);
+    }
+    for (const char* name : {"icon_coin", "num_coin", "icon_ready"})
         Show(Seek(p, name), false);
-    SetText(Seek(p, "score_get"), "0");
     SetText(Seek(p, "num_coin"), "0");
     SetText(Seek(p, "nick"), "");
+    if (c.hideNick) Show(Seek(p, "nick"), false);
     LoadPicture(Seek(p, "img_head"), Picture("img_head.png"));
+    if (c.counters) {
+        for (const char* name : {"num_5", "num_10", "num_k"})
+            SetText(Seek(p, name), "0");
+        Show(Seek(p, "node_510k"), false);
+    }
 }
 
 void ClimbingTable::BindRoundBoard(gx::Node* root) {

@@ -25,8 +25,31 @@ class Node;
 class ProgressTimer;
 } // namespace gx
 
+namespace climbing_table {
+
+// How a table's bomb bonus reads.
+struct BombBonusLook {
+    int factor = 3;         // the bomber wins the bonus from each of the others
+    bool low32 = false;     // only the bonus's low 32 bits are written
+    bool everySeat = false; // a seat without the text is passed over instead of ending the flash
+};
+
+// What emptying a seat does besides clearing its played row, its coins ("0", hidden), nick (""),
+// ready mark and face. The defaults are most tables'.
+struct SeatClearing {
+    bool points = true;     // "score_get" back at "0" and hidden
+    bool hideNick = true;   // the emptied nick hidden too
+    bool cardsLeft = false; // "num_cardleft" back at "0" and hidden with "cardback"
+    bool counters = false;  // the 5, 10 and K numbers back at "0" and "node_510k" hidden
+};
+
+} // namespace climbing_table
+
 class ClimbingTable : public BaseLayer, public IGameFrameUISink {
 public:
+    using BombBonusLook = climbing_table::BombBonusLook;
+    using SeatClearing = climbing_table::SeatClearing;
+
     static constexpr int kViews = 4;
     static constexpr int kMaxViews = 6;
     static constexpr int kTagSortCount = 10006;
@@ -71,9 +94,11 @@ public:
     void updateFriendMessageCount(int) override {}
 
 protected:
-    // `folder`: the game's resource folder, the root of its voices; `views`: the chairs at the table.
-    explicit ClimbingTable(std::string folder, int views = kViews)
-        : m_strFolder(std::move(folder)), m_nViews(std::clamp(views, 1, kMaxViews)) {}
+    // `folder`: the game's resource folder, the root of its voices; `views`: the chairs at the table;
+    // `rightFrom`: the first seat on the right (-1: the last two seats).
+    explicit ClimbingTable(std::string folder, int views = kViews, int rightFrom = -1)
+        : m_strFolder(std::move(folder)), m_nViews(std::clamp(views, 1, kMaxViews)),
+          m_nRightFrom(rightFrom >= 0 ? rightFrom : (m_nViews > kViews ? kViews : 2)) {}
     ~ClimbingTable() override = default;
 
     gx::Node* Seek(const char* name) const;
@@ -131,8 +156,9 @@ protected:
     void RememberCounters(int view);
     // Hides them with their numbers at "0"; `home` also moves them back where the layout put them.
     void HideCounters(int view, bool home);
-    // The seats on the right of the table: the last two (of four or of six).
-    bool RightSide(int view) const { return view >= (m_nViews > kViews ? kViews : 2); }
+    // The seats on the right of the table (the last two of four or of six, unless the table says
+    // otherwise): their bubbles open leftwards and their counters pack from the right.
+    bool RightSide(int view) const { return view >= m_nRightFrom; }
     // Shows the non-zero counts packed: left seats 5, 10, K from the left, right seats K, 10, 5 from the
     // right. A two-digit count pushes what follows it 12 further on; on a right seat, with `iconPushed`,
     // its own icon too.
@@ -159,12 +185,13 @@ protected:
     // The game folder's bomb animation ("bombAni.plist", "bombAni%d.png", in its `sub` folder) over a
     // played row, `y` above its foot.
     void PlayBombAniIn(gx::Node* area, const std::string& sub = "", float y = 0.f) const;
-    // The bomb bonus flashing on every seat's "bomb_bonus": three times the bonus won on the bomber's
-    // seat, the bonus lost on the others.
-    void FlashBombBonus(int view, int64_t bonus) const;
-    // The win and the lose boards over the finishing-order panel.
-    void PlayWinAniOn(gx::Node* panel) const;
-    void PlayLoseAniOn(gx::Node* panel, bool lost) const;
+    // The bomb bonus flashing on every seat's "bomb_bonus": `factor` times the bonus won on the
+    // bomber's seat, the bonus lost on the others.
+    void FlashBombBonus(int view, int64_t bonus, const BombBonusLook& look = {}) const;
+    // The win and the lose boards over the finishing-order panel; with `skipMissing` a picture that is
+    // not shipped makes no sprite.
+    void PlayWinAniOn(gx::Node* panel, bool skipMissing = false) const;
+    void PlayLoseAniOn(gx::Node* panel, bool lost, bool skipMissing = false) const;
 
     // A friend room's round board: "numRoundCur2" alone for a room without limit (`total` -1), else
     // "numRoundCur" of "numRoundTotal"; shown once a round has been played.
@@ -221,9 +248,11 @@ protected:
     // A user standing up: a friend room's coins back to "+0" on every seat, the chair's seat emptied;
     // nothing for a chair off the table.
     void UserLeft(int32_t chair);
-    // A seat emptied: its played row cleared, its points, coins, nick and ready mark hidden (at "0", "0"
-    // and ""), the empty face put back.
+    // A seat emptied as `m_SeatClearing` says (its played row, coins, nick, ready mark and face at
+    // least), the empty face put back.
     void EmptySeat(int view);
+    // A seat's played row emptied; a table that keeps its rows' cards itself clears them too.
+    virtual void ClearPlayedRow(int view);
     // The friend room's round board "board_privateinfo" (under `root`), not touchable and hidden with
     // its counts at "1" and the turn time at "15" seconds; `m_pRoundBoard` keeps it.
     void BindRoundBoard(gx::Node* root);
@@ -250,6 +279,8 @@ protected:
     std::string m_strPictures;
     std::string m_strSounds;
     int m_nViews = kViews;
+    int m_nRightFrom = 2;
+    SeatClearing m_SeatClearing;
     gx::Node* m_pLayout = nullptr;
     gx::Node* m_pPlayer[kMaxViews] = {};
     // What BindCardBoards, BindTrustee and BindNoBomb find (null where the layout lacks it).
