@@ -48,7 +48,9 @@ inline constexpr mjf::FirstSettings kDuQiaoSettings = [] {
     t.layoutFile = "Game/RerUdo_DuQiao_MJ/MaJiangLayer_DuQiao.csb";
     t.configPlist = "Game/RerUdo_DuQiao_MJ/config/config.plist";
     t.deckSize = 144;
+    // Every seat sees a concealed gang's fourth face, and no gang's fourth tile changes its background.
     t.concealedFourthShown = true;
+    t.fourthBackgroundKept = true;
     t.flowerPictures = "Game/RerUdo_DuQiao_MJ/res/mjcard/%d.png";
     t.roundWind = false;
     t.flowerVariant = 0;

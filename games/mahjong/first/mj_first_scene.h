@@ -112,7 +112,11 @@ inline constexpr mjcore::MJTableSettings kFirstGroupTable = [] {
     t.menuOpensForCurrentChair = true;
     t.passOnlyOnDiscard = true;
     t.huButtonKey = "RESULT_TAI";
+    // Another player's concealed gang lies face down whole on the table (its result row shows the fourth
+    // face); every gang's fourth tile takes the upright or face-down picture of its seat.
     t.concealedTop = mjcore::ConcealedTop::OwnSeat;
+    t.concealedFourthShown = false;
+    t.fourthBackgroundKept = false;
     t.ownDrawBob = false;
     t.resultRowSlide = 0.2f;
     t.defaultReadyTime = 15;

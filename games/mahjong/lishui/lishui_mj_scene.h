@@ -48,7 +48,9 @@ inline constexpr mjf::FirstSettings kLiShuiSettings = [] {
     t.layoutFile = "Game/LiShui_MJ/MaJiangLayer_LiShui.csb";
     t.configPlist = "Game/LiShui_MJ/config/config.plist";
     t.timings = {.diceFrame = 0.04f, .diceWait = 1.5f, .flyDelay = 0.f, .flyTime = 0.1f, .jumpTime = 0.2f, .jumpStep = 0.01f, .sortDelay = 0.1f};
+    // Every seat sees a concealed gang's fourth face, and no gang's fourth tile changes its background.
     t.concealedFourthShown = true;
+    t.fourthBackgroundKept = true;
     t.timings.playedGrow = 0.1f;
     return s;
 }();

@@ -148,7 +148,7 @@ inline constexpr mjt::MJSceneSettings kRaroRuzSceneSettings{
     .deckSize = 108,
     .raiseHeight = 30.f,
     .concealedFourthShown = true,
-    .concealedFourthBackgroundKept = true,
+    .fourthBackgroundKept = true,
     .magicClearedWithHandData = true,
     .clockOnlyForSeats = true,
     .plainOperateVoices = true,

@@ -68,7 +68,9 @@ inline constexpr mjf::FirstSettings kRerUdoSettings = [] {
     t.seatRule = mjcore::SeatRule::TwoOnly;
     t.wideDiscardsUnlessFour = true;
     t.raiseHeight = 30.f;
+    // Every seat sees a concealed gang's fourth face, and no gang's fourth tile changes its background.
     t.concealedFourthShown = true;
+    t.fourthBackgroundKept = true;
     t.weaveTypeByPlayers = true;
     t.dealBankerTwoTiles = true;
     t.weaveSortsMagicFirst = true;

@@ -59,6 +59,7 @@ inline constexpr mjt::MJSceneSettings kRirOdazSceneSettings{
     .menuOpensForCurrentChair = true,
     .passOnlyOnDiscard = true,
     .concealedFourthShown = true,
+    .fourthBackgroundKept = true,
     .flowerEffect = false,
     .defaultReadyTime = 15,
     .defaultResultTime = 20,

@@ -111,9 +111,9 @@ struct MJTableSettings {
     // The 4th tile of a concealed gang shows its face at every seat, whatever weaves come before it.
     bool concealedFourthShown = false;
     ConcealedTop concealedTop = ConcealedTop::FirstOpen;
-    // The 4th tile of a concealed gang keeps the background its slot has (the layout's), on the table and
-    // in the result rows.
-    bool concealedFourthBackgroundKept = false;
+    // The 4th tile of every gang (concealed, added or claimed) keeps the background its slot has (the
+    // layout's), on the table and in the result rows, instead of taking the upright or face-down picture.
+    bool fourthBackgroundKept = false;
     // The hand's magic tile goes with the rest of the hand's data when it is cleared (a new table, a
     // snapshot without one), not only when the next hand names another.
     bool magicClearedWithHandData = false;

@@ -488,13 +488,13 @@ void MJTableBase::SetUserWeaveCardTemp(uint16_t chair) {
             bool faceDown = g == 3 && k < 3;
             bool faceShown = !faceDown;
             if (g == 3 && k == 3) {
+                // A seat that may not see the fourth face sees its back, as of the other three.
                 faceShown = ConcealedFourthShown(chair, seat, j, f);
-                // Where the fourth tile's face is hidden by a rule of the game it lies face down too.
-                faceDown = !faceShown && m_settings.concealedTop != ConcealedTop::FirstOpen;
+                faceDown = !faceShown;
             }
             const int picture = sideways ? kSideways[col] : faceDown ? kFaceDown[col] : kPlain[col];
             const int rPicture = sideways ? kSideways[1] : g == 3 && k < 3 ? kFaceDown[1] : kPlain[1];
-            const bool backgroundKept = m_settings.concealedFourthBackgroundKept && g == 3 && k == 3;
+            const bool backgroundKept = m_settings.fourthBackgroundKept && k == 3;
             auto draw = [&](gx::Node* node, int pictureNumber, bool showFace, const gx::Vec2& position,
                             bool table) {
                 if (!node) return;

@@ -43,6 +43,10 @@ inline constexpr mjcore::MJTableSettings kThirdGroupTable = [] {
     t.clockOnlyForSeats = true;
     // A friend room's hands follow one another at the room's pace: its result does not count down.
     t.endClockInFriendRoom = false;
+    // Who sees another player's concealed gang's fourth face is each family's; every gang's fourth tile
+    // takes the upright or face-down picture of its seat unless a family keeps the layout's.
+    t.concealedFourthShown = false;
+    t.fourthBackgroundKept = false;
     return t;
 }();
 // Family A (ShengZhou, RiriDi): statuses with the opened-tile throw, trustee and time-out as subs 7 and 9,
@@ -65,12 +69,14 @@ inline constexpr mjcore::MJTableSettings kThirdFamilyA = [] {
     return t;
 }();
 // Families Z (DadAr) and C (RazevUrud, LongYou): their statuses, the dropped deal, no bob of the drawn
-// tile, every concealed gang's fourth face shown, clocks before the configuration.
+// tile, every concealed gang's fourth face shown and every gang's fourth tile on the layout's background,
+// clocks before the configuration.
 inline constexpr mjcore::MJTableSettings kThirdDroppedDealTable = [] {
     mjcore::MJTableSettings t = kThirdGroupTable;
     t.timings.diceFrame = 0.04f;
     t.timings.dealFade = 0.f;
     t.concealedFourthShown = true;
+    t.fourthBackgroundKept = true;
     t.ownDrawBob = false;
     t.defaultReadyTime = 15;
     t.defaultResultTime = 20;

@@ -533,6 +533,12 @@ TEST_F(RaroRuz, TheMagicTileGoesWithTheHandsDataAndAConcealedGangKeepsItsFourthB
     for (const Case& c : cases)
         EXPECT_EQ(Picture(scene->WeaveSlot(seat, 0, c.tile)), c.background) << c.tile;
     EXPECT_TRUE(Shown(TLSeekNodeByName(scene->WeaveSlot(seat, 0, 3), "Card")));
+    // A gang on a discard keeps it too.
+    const uint16_t other = scene->SwitchViewChairID(3);
+    const std::string claimed = Picture(scene->WeaveSlot(other, 0, 3));
+    ASSERT_TRUE(Feed(107, srv::operateResult(3, 1, 0x10, 0x22, 0)));
+    EXPECT_EQ(Picture(scene->WeaveSlot(other, 0, 3)), claimed);
+    EXPECT_TRUE(Shown(TLSeekNodeByName(scene->WeaveSlot(other, 0, 3), "Card")));
     // A new table: the last hand's magic tile is gone with its data.
     scene->onButtonCmd(mjt::CMD_CHANGE_TABLE);
     EXPECT_EQ(scene->MagicByte(), 0xFF);

@@ -95,6 +95,41 @@ TEST_F(RirOdaz, TheMagicTileOfTheStartSortsTheHandAndShowsInTheCounterPanel) {
     }
 }
 
+TEST_F(RirOdaz, EveryGangsFourthTileShowsItsFaceOnTheBackgroundItsSlotHas) {
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(Start(1, kHand, 0x35));
+    std::string layout[4], layoutRow[4];
+    for (uint16_t chair = 0; chair < 4; ++chair) {
+        layout[chair] = Picture(scene->WeaveSlot(scene->SwitchViewChairID(chair), 0, 3));
+        layoutRow[chair] = Picture(scene->ResultWeaveSlot(scene->ResultRow(chair), 0, 3));
+    }
+    // Concealed gangs at chairs 1 and 2 (chair 2 with an open weave after it), a gang on chair 1's
+    // discard at chair 3.
+    ASSERT_TRUE(Feed(107, srv::operateResult(1, 1, 0x10, 0x21, 0)));
+    ASSERT_TRUE(Feed(107, srv::operateResult(2, 2, 0x10, 0x22, 0)));
+    ASSERT_TRUE(Feed(107, srv::operateResult(2, 1, 0x08, 0x23, 1)));
+    ASSERT_TRUE(Feed(107, srv::operateResult(3, 1, 0x10, 0x24, 0)));
+    const char* const down[4] = {"card_mj/card23.png", "card_mj/card14.png", "card_mj/card13.png",
+                                 "card_mj/card14.png"};
+    for (uint16_t chair = 1; chair < 4; ++chair) {
+        SCOPED_TRACE(chair);
+        const uint16_t seat = scene->SwitchViewChairID(chair);
+        const int row = scene->ResultRow(chair);
+        gx::Node* fourth = scene->WeaveSlot(seat, 0, 3);
+        gx::Node* rowFourth = scene->ResultWeaveSlot(row, 0, 3);
+        EXPECT_TRUE(Shown(TLSeekNodeByName(fourth, "Card")));
+        EXPECT_TRUE(Shown(TLSeekNodeByName(rowFourth, "Card")));
+        EXPECT_EQ(Picture(fourth), layout[chair]);
+        EXPECT_EQ(Picture(rowFourth), layoutRow[chair]);
+        if (chair == 3) continue;
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(Picture(scene->WeaveSlot(seat, 0, k)), down[seat]) << k;
+            EXPECT_FALSE(Shown(TLSeekNodeByName(scene->WeaveSlot(seat, 0, k), "Card"))) << k;
+            EXPECT_FALSE(Shown(TLSeekNodeByName(scene->ResultWeaveSlot(row, 0, k), "Card"))) << k;
+        }
+    }
+}
+
 TEST_F(RirOdaz, TheWallAfterTheDealCountsTheDeckOf136) {
     for (uint16_t chairs : {2, 3, 4}) {
         ASSERT_NO_FATAL_FAILURE(Build(0, chairs));

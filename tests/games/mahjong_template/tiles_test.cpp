@@ -192,6 +192,10 @@ TEST_F(MJTiles, ConcealedGangsOfOthersHideTheirTopTileUntilAnOpenWeaveFollows) {
                 EXPECT_FALSE(Shown(Face(scene->WeaveSlot(2, j, k))));
             }
             EXPECT_EQ(Shown(Face(scene->WeaveSlot(2, j, 3))), c.topShown) << j;
+            // A hidden top tile lies face down like the three below it.
+            EXPECT_EQ(Picture(scene->WeaveSlot(2, j, 3)),
+                      c.topShown ? "card_mj/card11.png" : "card_mj/card13.png")
+                << j;
         }
     }
 }
