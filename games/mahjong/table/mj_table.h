@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/state/base_layer.h"
 #include "core/state/notification.h"
@@ -27,6 +28,7 @@
 
 struct tagUserInfo;
 namespace gx {
+class FiniteTimeAction;
 class Node;
 namespace ui {
 class ListView;
@@ -275,6 +277,10 @@ protected:
     // Dice, deal and movement.
     void PlayDiceSequence(bool twoThrows);
     void PlaySaiZiAction(uint8_t value0, uint8_t value1, bool first);
+    // The two dice roll from their places (mirrored left to right without `first`) with the dice sound;
+    // each die then runs what `after` appends (its rest, its hide, what follows).
+    void RollTwoDice(uint8_t value0, uint8_t value1, bool first,
+                     const std::function<void(std::vector<gx::FiniteTimeAction*>&)>& after);
     // One die of `value` rolled above the centre, up to 80 points to either side, and hidden after its roll.
     void PlaySingleSaiZiAction(uint8_t value);
     virtual void StartDealAnimation();
@@ -369,6 +375,8 @@ protected:
     virtual uint8_t MagicCard() const { return 0; }
     // What a group or game keeps of a hand beyond the core's state, cleared with it by ResetGameData.
     virtual void ResetGameExtras() {}
+    // What a group or game shows of a hand beyond the core's views, cleared with them by ResetGameUI.
+    virtual void ResetGameUIExtras() {}
     void UpdateLeftCardCount();
     void SetSeatUser(uint16_t chair);
     void SetSeatScore(uint16_t seat, const tagUserInfo& user, uint16_t chair);

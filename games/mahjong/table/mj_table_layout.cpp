@@ -188,6 +188,7 @@ void MJTableBase::ResetGameUI() {
         m_quanPanel->stopAllActions();
         m_quanPanel->setVisible(false);
     }
+    ResetGameUIExtras();
 }
 
 void MJTableBase::SetUserBankerFlag() {

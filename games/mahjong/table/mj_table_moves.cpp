@@ -95,10 +95,21 @@ void MJTableBase::PlayDiceSequence(bool twoThrows) {
 
 void MJTableBase::PlaySaiZiAction(uint8_t value0, uint8_t value1, bool first) {
     const Phase phase = PhaseOf(m_gameStatus);
-    if (phase != Phase::Dice && phase != Phase::Free && phase != Phase::OpenDice) {
+    if (phase != Phase::Dice && phase != Phase::Free) {
         stopActionByTag(TAG_DICE);
         return;
     }
+    const float rest = m_settings.timings.diceRest;
+    const bool hidesTiles = m_settings.diceHidesAllCard;
+    RollTwoDice(value0, value1, first, [this, rest, hidesTiles](std::vector<gx::FiniteTimeAction*>& steps) {
+        if (rest > 0) steps.push_back(gx::DelayTime::create(rest));
+        steps.push_back(gx::Hide::create());
+        if (hidesTiles) steps.push_back(gx::CallFunc::create([this] { Show(m_allCard, false); }));
+    });
+}
+
+void MJTableBase::RollTwoDice(uint8_t value0, uint8_t value1, bool first,
+                              const std::function<void(std::vector<gx::FiniteTimeAction*>&)>& after) {
     const gx::Size visible = gx::Stage::instance().getVisibleSize();
     const float b = first ? 80.f : -80.f;
     const gx::Vec2 places[2] = {{visible.width / 2 - b, visible.height / 2 + 85},
@@ -117,7 +128,7 @@ void MJTableBase::PlaySaiZiAction(uint8_t value0, uint8_t value1, bool first) {
             steps.push_back(gx::Animate::create(frames));
         else
             steps.push_back(gx::DelayTime::create(kDiceFrames * m_settings.timings.diceFrame));
-        steps.push_back(gx::Hide::create());
+        after(steps);
         die->runAction(gx::Sequence::create(steps));
     }
     Global().PlayGameSound(kDiceSound);
@@ -378,7 +389,7 @@ void MJTableBase::PlaySendCardEnd() {
         m_sendCardPanel->stopAllActions();
         m_sendCardPanel->setVisible(false);
     }
-    SetMagicCardUI(MagicCard(), false);
+    if (m_settings.dealEndShowsMagic) SetMagicCardUI(MagicCard(), false);
     if (!IsLookon()) SendData(m_settings.clientSubs.dealDone);
 }
 

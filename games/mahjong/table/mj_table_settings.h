@@ -59,6 +59,7 @@ enum class DiscardGuard : uint8_t {
 struct MoveTimings {
     float diceFrame = 0.07f;    // each of the 31 frames of a die
     float diceWait = 2.5f;      // after each throw
+    float diceRest = 0.f;       // a thrown die lies this long after its roll before it hides
     float dealTick = 0.8f;      // one round of four tiles
     float dealFade = 0.5f;      // the pause before the deal
     float playedGrow = 0.3f;    // a played tile grows into the seat's display
@@ -168,6 +169,11 @@ struct MJTableSettings {
     // The own banker's last two tiles come in the deal's last round, with two deal ticks 0.2 apart; that
     // round also ticks once more as its tile flies, whoever is the banker.
     bool dealBankerTwoTiles = false;
+    // The tile area ("AllCard") goes as each die of the hand's throw hides, not only when the deal starts.
+    bool diceHidesAllCard = false;
+    // The deal's end shows the counter panel with the hand's magic tile (false where the tile is shown
+    // later, by a throw of its own or a choice).
+    bool dealEndShowsMagic = true;
     // The deal drops the tiles into their places four at a time, one sequence per tile, instead of
     // flying them in from the wall by the timer.
     bool droppedDeal = false;

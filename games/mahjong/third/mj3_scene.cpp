@@ -105,18 +105,31 @@ bool MJ3SceneBase::InitUI() {
     return loaded;
 }
 
+void MJ3SceneBase::ResetGameExtras() {
+    MJTableBase::ResetGameExtras();
+    ResetGroupData();
+}
+
+void MJ3SceneBase::ResetGameUIExtras() {
+    MJTableBase::ResetGameUIExtras();
+    Show(m_followedPanel, false);
+    ResetBaoUI();
+}
+
 void MJ3SceneBase::ResetGroupData() {
     m_goldCard = m_magicCard = 255;
     m_haidi = 0;
     m_replaceUser = m_baoUser = kNoChair;
     m_curBaoTai = 0;
+    m_selectBaoTai = 0;
+    m_selectMagicCard = 0;
+    m_selectMagicIndex = -1;
+    m_magicTouchDown = false;
     for (uint8_t& n : m_showAnGangCount)
         n = 4;
     m_followedCard = 0;
     m_singleDie = 0;
     if (m_third.family == Family::Z) LogicSetMagicCard(255);
-    Show(m_followedPanel, false);
-    ResetBaoUI();
 }
 
 void MJ3SceneBase::SortDealt(uint8_t cards[], uint8_t count) const {
@@ -235,7 +248,6 @@ bool MJ3SceneBase::OnSubGameStart(const void* data, uint16_t size) {
     if (!ReadGameStart(m_third.family, data, size, m_playerCount, r)) return false;
     ResetGameData();
     ResetGameUI();
-    ResetGroupData();
     StopResultCountdown();
     if (m_third.family == Family::C)
         SetHaidiUI(false);
@@ -300,14 +312,11 @@ bool MJ3SceneBase::OnSubOpenCard() {
     if (m_third.family != Family::A) return true;
     m_gameStatus = GS_MJ_OPEN;
     stopActionByTag(TAG_OPEN_DICE);
-    auto* open = gx::Sequence::create(gx::CallFunc::create([this] {
-                                          PlaySaiZiAction(m_dice[2], m_dice[3], true);
-                                      }),
-                                      gx::DelayTime::create(2.f), gx::CallFunc::create([this] {
-                                          SetMagicCardUI(m_goldCard, true);
-                                          ShowGoldCard(m_goldCard);
-                                          if (!IsLookon()) SendData(SUB_C_OPEN_DICE_DONE);
-                                      }));
+    auto* open = gx::Sequence::create(
+        gx::CallFunc::create([this] { PlaySaiZiForOpenCardAction(m_dice[2], m_dice[3], true); }),
+        gx::DelayTime::create(2.f), gx::CallFunc::create([this] {
+            if (!IsLookon()) SendData(SUB_C_OPEN_DICE_DONE);
+        }));
     open->setTag(TAG_OPEN_DICE);
     runAction(open);
     return true;

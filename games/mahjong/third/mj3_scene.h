@@ -65,7 +65,13 @@ inline constexpr mjcore::MJTableSettings kThirdFamilyA = [] {
     t.concealedTop = mjcore::ConcealedTop::ShowCount;
     t.endTimeLeftAsIs = true;
     t.concealedGangCountKey = "an_gang";
+    // The gold tile is shown by its own throw after the deal, so neither the deal's end nor its hand
+    // marks or shows it; each die of a throw lies half a second, and the first throw takes the tile
+    // area with it.
     t.dealEndMarksMagic = false;
+    t.dealEndShowsMagic = false;
+    t.timings.diceRest = 0.5f;
+    t.diceHidesAllCard = true;
     return t;
 }();
 // Families Z (DadAr) and C (RazevUrud, LongYou): their statuses, the dropped deal, no bob of the drawn
@@ -89,6 +95,8 @@ inline constexpr mjcore::MJTableSettings kThirdFamilyZ = [] {
     mjcore::MJTableSettings t = kThirdDroppedDealTable;
     t.statuses = kStatusesZ;
     t.statusCount = 7;
+    // The magic tile is chosen after the deal; the counter panel stands from the deal's start.
+    t.dealEndShowsMagic = false;
     return t;
 }();
 inline constexpr mjcore::MJTableSettings kThirdFamilyC = [] {
@@ -140,7 +148,8 @@ public:
     bool OnSocketRead(uint16_t main, uint16_t sub, void* data, uint16_t size) override;
     bool OnSocketSubGameScene(uint8_t status, bool looker, void* data, uint16_t size) override;
     void EventCreateFriendRoomSuccess(const uint32_t* words) override;
-    // Family A's friend-room board starts again from the first hand when a user leaves.
+    // Family A's friend-room board starts again from the first hand when a user leaves; DadAr's badges
+    // of the seat go with the user.
     void EventUserLeave(int chair) override;
     void UpdateFriendRoomCustomRule(const CMD_GF_CustomRuleResult* reply) override;
     // A developer's shortcut that no control, message or frame call reaches.
@@ -203,6 +212,10 @@ protected:
 
     void SendOperateAnswer(const mjcore::OperateAnswer& answer) override;
     void InitGroupData();
+    // The group's part of a hand, cleared with the core's data and views (every game start, the ready
+    // and change-table commands, a watched seat getting ready).
+    void ResetGameExtras() override;
+    void ResetGameUIExtras() override;
     void ResetGroupData();
     void SortDealt(uint8_t cards[], uint8_t count) const;
 
@@ -235,6 +248,8 @@ protected:
     // stop the sequences still running, so a late one sends no second deal done.
     void StartDealAnimation() override;
     void PlayTimedDeal();
+    // Family A's throw for the gold tile: each die rolls, lies, hides and 0.2 s later shows the tile.
+    void PlaySaiZiForOpenCardAction(uint8_t value0, uint8_t value1, bool first);
     void OnTimedDealTick();
     void StopDealSequences();
 

@@ -63,11 +63,10 @@ void MJ3SceneBase::LoadNewUI(gx::Node* tips, gx::Node* taiCount, gx::Node* setBa
 }
 
 void MJ3SceneBase::ResetBaoUI() {
-    m_selectBaoTai = 0;
-    m_selectMagicCard = 0;
-    m_selectMagicIndex = -1;
-    m_magicTouchDown = false;
-    for (gx::Node* n : {m_tipsPanel, m_baoTaiCount, m_setBaoPanel, m_setMagicPanel})
+    if (m_third.family != Family::Z) return;
+    // The indicator tiles go with the panel: the next hand's choice flies them in again.
+    for (gx::Node* n : {m_tipsPanel, m_baoTaiCount, m_setBaoPanel, m_setMagicPanel, m_goldCardNode,
+                        TLSeekNodeByName(m_goldPanel, "GoldCard_2")})
         Show(n, false);
     for (uint16_t v = 0; v < kChairs; ++v) {
         Show(m_baoJia[v], false);

@@ -1,6 +1,7 @@
-// The third group's deals. ShengZhou and RiriDi uncover every seat's standing tiles four at a time on a
-// 0.25 s timer, the own row one group behind. DadAr, RazevUrud and LongYou take the table core's
-// dropped deal (one sequence per tile, the own tiles falling into their places).
+// The third group's deals, and ShengZhou's and RiriDi's throw for the gold tile. ShengZhou and RiriDi
+// uncover every seat's standing tiles four at a time on a 0.25 s timer, the own row one group behind.
+// DadAr, RazevUrud and LongYou take the table core's dropped deal (one sequence per tile, the own
+// tiles falling into their places).
 #include <vector>
 
 #include "core/state/global_units.h"
@@ -17,6 +18,7 @@ constexpr const char* kDealTimer = "mj3_deal";
 constexpr float kDealTick = 0.25f;
 constexpr float kSoundStep = 0.05f;
 constexpr const char* kDealSound = "majiang/sound/m_FaPai.mp3";
+constexpr float kGoldAfterDice = 0.2f; // the gold tile shows this long after the dice have gone
 
 using mjcore::Show;
 
@@ -93,6 +95,24 @@ void MJ3SceneBase::OnTimedDealTick() {
         sounds(1, true);
     else
         PlaySendCardEnd();
+}
+
+void MJ3SceneBase::PlaySaiZiForOpenCardAction(uint8_t value0, uint8_t value1, bool first) {
+    // A throw that comes after the table has moved on dies here.
+    if (m_gameStatus != GS_MJ_OPEN) {
+        stopActionByTag(TAG_OPEN_DICE);
+        return;
+    }
+    const float rest = m_settings.timings.diceRest;
+    RollTwoDice(value0, value1, first, [this, rest](std::vector<gx::FiniteTimeAction*>& steps) {
+        steps.push_back(gx::DelayTime::create(rest));
+        steps.push_back(gx::Hide::create());
+        steps.push_back(gx::DelayTime::create(kGoldAfterDice));
+        steps.push_back(gx::CallFunc::create([this] {
+            SetMagicCardUI(m_goldCard, true);
+            ShowGoldCard(m_goldCard);
+        }));
+    });
 }
 
 void MJ3SceneBase::StopDealSequences() {

@@ -40,7 +40,12 @@ void MJ3SceneBase::UpdateFriendRoomCustomRule(const CMD_GF_CustomRuleResult* rep
 
 void MJ3SceneBase::EventUserLeave(int chair) {
     MJTableBase::EventUserLeave(chair);
-    if (chair < 0 || chair >= m_playerCount || SwitchViewChairID(static_cast<uint16_t>(chair)) == kNoChair) return;
+    if (chair < 0 || chair >= m_playerCount) return;
+    const uint16_t seat = SwitchViewChairID(static_cast<uint16_t>(chair));
+    if (seat == kNoChair) return;
+    // DadAr's bid and bao badges belong to the player who left, not to the seat.
+    Show(m_baoJia[seat], false);
+    Show(m_baoResult[seat], false);
     if (m_third.family != Family::A || !IsFriendRoom() || !m_layout) return;
     gx::Node* board = TLSeekNodeByName(m_layout, "board_privateinfo");
     if (!board) return;

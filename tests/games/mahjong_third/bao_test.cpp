@@ -170,5 +170,64 @@ TEST_P(DadArBao, AnotherChoosersMagicChoiceShowsTheWaitNotice) {
     EXPECT_FALSE(Shown("Panel_show_tips"));
 }
 
+TEST_P(DadArBao, TheBadgesGoWithTheUserWhoLeavesAndWithEveryReset) {
+    // At my chair 1 of four: chair 0 sits at place 3, chair 2 at place 1, chair 3 at place 2.
+    enum class When { Bid, Magic };
+    enum class Then { Leave, Ready, ChangeTable };
+    struct Case {
+        const char* name;
+        When when;
+        Then then;
+        uint16_t leaver;
+        bool badgeStays;
+    };
+    const Case cases[] = {
+        {"the bidder leaves", When::Bid, Then::Leave, 0, false},
+        {"another player leaves", When::Bid, Then::Leave, 3, true},
+        {"the bao user leaves", When::Magic, Then::Leave, 2, false},
+        {"ready for the next hand", When::Magic, Then::Ready, 0, false},
+        {"another table", When::Magic, Then::ChangeTable, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build(1);
+        Deal();
+        gx::Node* badge = nullptr;
+        if (c.when == When::Bid) {
+            ASSERT_TRUE(Feed(S::BaoResult, srv::baoResult(0, 2, 3, 3)));
+            badge = TLSeekNodeByName(scene->SeatPanel(3), "bao_result");
+        } else {
+            ASSERT_TRUE(Feed(S::StartSetMagic, srv::startSetMagic(2, 2)));
+            ASSERT_TRUE(Feed(S::SetMagic, srv::setMagic(2, 0x31)));
+            badge = TLSeekNodeByName(scene->SeatPanel(1), "baojia");
+            EXPECT_TRUE(Shown("BaoTaiCount"));
+        }
+        ASSERT_NE(badge, nullptr);
+        ASSERT_TRUE(badge->isVisible());
+        switch (c.then) {
+        case Then::Leave:
+            scene->EventUserLeave(c.leaver);
+            break;
+        case Then::Ready:
+            CGlobalUnits::getInstance()->m_RoomUserMap[2001].cbUserStatus = US_SIT;
+            scene->onButtonCmd(mjcore::CMD_READY);
+            ASSERT_EQ(frame.sent.back().main, 100) << "the ready message went";
+            break;
+        case Then::ChangeTable:
+            scene->onButtonCmd(mjcore::CMD_CHANGE_TABLE);
+            EXPECT_EQ(scene->CurBaoTai(), 0);
+            EXPECT_EQ(scene->BaoUser(), 0xFFFF);
+            EXPECT_EQ(scene->MagicTile(), 255);
+            break;
+        }
+        EXPECT_EQ(badge->isVisible(), c.badgeStays);
+        if (c.then != Then::Leave) {
+            EXPECT_FALSE(Shown("BaoTaiCount"));
+            EXPECT_FALSE(Shown("GoldCard"));
+            EXPECT_FALSE(Shown("GoldCard_2"));
+        }
+    }
+}
+
 } // namespace
 } // namespace mj3test

@@ -19,19 +19,24 @@ INSTANTIATE_TEST_SUITE_P(Games, ThirdSettings, ::testing::ValuesIn(kGames), Game
 TEST_P(ThirdSettings, EachGameTakesTheValuesItsPartsGive) {
     struct Case {
         const char* game;
-        float diceFrame, dealFade, playedGrow, flyDelay, flyTime, jumpTime, jumpStep, sortDelay;
-        bool droppedDeal, ownDrawBob, fourthAlwaysShown;
+        float diceFrame, diceRest, dealFade, playedGrow, flyDelay, flyTime, jumpTime, jumpStep, sortDelay;
+        bool diceHidesAllCard, dealEndShowsMagic, droppedDeal, ownDrawBob, fourthAlwaysShown;
         mjcore::ConcealedTop concealedTop;
         uint8_t defaultResult;
         uint16_t trusteeSub, timeOutSub;
     };
     using CT = mjcore::ConcealedTop;
     const Case cases[] = {
-        {"ShengZhou", 0.03f, 0.1f, 0.1f, 0.2f, 0.1f, 0.2f, 0.05f, 0.1f, false, true, false, CT::ShowCount, 0, 7, 9},
-        {"RiriDi", 0.03f, 0.1f, 0.1f, 0.2f, 0.1f, 0.2f, 0.05f, 0.1f, false, true, false, CT::ShowCount, 0, 7, 9},
-        {"DadAr", 0.04f, 0.f, 0.1f, 0.f, 0.1f, 0.2f, 0.05f, 0.1f, true, false, true, CT::FirstOpen, 20, 6, 8},
-        {"RazevUrud", 0.04f, 0.f, 0.1f, 0.f, 0.1f, 0.2f, 0.05f, 0.1f, true, false, true, CT::FirstOpen, 20, 6, 8},
-        {"LongYou", 0.04f, 0.f, 0.1f, 0.f, 0.1f, 0.2f, 0.05f, 0.1f, true, false, true, CT::FirstOpen, 20, 6, 8},
+        {"ShengZhou", 0.03f, 0.5f, 0.1f, 0.1f, 0.2f, 0.1f, 0.2f, 0.05f, 0.1f, true, false, false, true, false,
+         CT::ShowCount, 0, 7, 9},
+        {"RiriDi", 0.03f, 0.5f, 0.1f, 0.1f, 0.2f, 0.1f, 0.2f, 0.05f, 0.1f, true, false, false, true, false,
+         CT::ShowCount, 0, 7, 9},
+        {"DadAr", 0.04f, 0.f, 0.f, 0.1f, 0.f, 0.1f, 0.2f, 0.05f, 0.1f, false, false, true, false, true,
+         CT::FirstOpen, 20, 6, 8},
+        {"RazevUrud", 0.04f, 0.f, 0.f, 0.1f, 0.f, 0.1f, 0.2f, 0.05f, 0.1f, false, true, true, false, true,
+         CT::FirstOpen, 20, 6, 8},
+        {"LongYou", 0.04f, 0.f, 0.f, 0.1f, 0.f, 0.1f, 0.2f, 0.05f, 0.1f, false, true, true, false, true,
+         CT::FirstOpen, 20, 6, 8},
     };
     const Case* c = nullptr;
     for (const Case& k : cases)
@@ -41,6 +46,7 @@ TEST_P(ThirdSettings, EachGameTakesTheValuesItsPartsGive) {
     const mjcore::MJTableSettings& s = scene->Settings();
     const mjcore::MoveTimings& t = s.timings;
     EXPECT_FLOAT_EQ(t.diceFrame, c->diceFrame);
+    EXPECT_FLOAT_EQ(t.diceRest, c->diceRest);
     EXPECT_FLOAT_EQ(t.dealFade, c->dealFade);
     EXPECT_FLOAT_EQ(t.playedGrow, c->playedGrow);
     EXPECT_FLOAT_EQ(t.flyDelay, c->flyDelay);
@@ -48,6 +54,8 @@ TEST_P(ThirdSettings, EachGameTakesTheValuesItsPartsGive) {
     EXPECT_FLOAT_EQ(t.jumpTime, c->jumpTime);
     EXPECT_FLOAT_EQ(t.jumpStep, c->jumpStep);
     EXPECT_FLOAT_EQ(t.sortDelay, c->sortDelay);
+    EXPECT_EQ(s.diceHidesAllCard, c->diceHidesAllCard);
+    EXPECT_EQ(s.dealEndShowsMagic, c->dealEndShowsMagic);
     EXPECT_EQ(s.droppedDeal, c->droppedDeal);
     EXPECT_EQ(s.ownDrawBob, c->ownDrawBob);
     EXPECT_EQ(s.concealedFourthShown, c->fourthAlwaysShown);
