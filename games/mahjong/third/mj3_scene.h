@@ -97,6 +97,8 @@ inline constexpr mjcore::MJTableSettings kThirdFamilyZ = [] {
     t.statusCount = 7;
     // The magic tile is chosen after the deal; the counter panel stands from the deal's start.
     t.dealEndShowsMagic = false;
+    // The own hand keeps its magic tiles first through a discard, as through the deal and a weave.
+    t.discardSortsMagicFirst = true;
     return t;
 }();
 inline constexpr mjcore::MJTableSettings kThirdFamilyC = [] {

@@ -130,5 +130,28 @@ TEST_P(ThirdSettings, FamilyADoesNotMarkTheMagicTileAtTheDealsEnd) {
     EXPECT_TRUE(logoShown()) << "the start of play marks it";
 }
 
+TEST_P(ThirdSettings, AnOwnDiscardSortsTheRestOfTheHandAsTheGameSorts) {
+    // With the magic tile 0x15 decided before play, the discard of 0x01 sorts the rest: DadAr with its
+    // magic-first sort (0x37 by its own byte), RazevUrud's sort puts 0x37 in the magic tile's place, the
+    // others by byte; magic tiles first in every game.
+    const Bytes byByte = {0x15, 0x03, 0x16, 0x21, 0x22, 0x23, 0x25, 0x26, 0x27, 0x29, 0x29, 0x32, 0x37};
+    const Bytes whiteAtMagic = {0x15, 0x03, 0x37, 0x16, 0x21, 0x22, 0x23, 0x25, 0x26, 0x27, 0x29, 0x29, 0x32};
+    Build(0);
+    ASSERT_TRUE(Feed(S::Config, srv::gameConfig(F(), {.b14 = 15, .b15 = 15})));
+    srv::Start st;
+    st.banker = 0;
+    st.magic = F() == Fam::C ? 0x14 : 0x15; // C: the opened tile, the magic tile the next one
+    ASSERT_TRUE(Feed(S::Start, srv::gameStart(F(), st)));
+    const Bytes own = {0x01, 0x03, 0x15, 0x16, 0x21, 0x22, 0x23, 0x25, 0x26, 0x27, 0x29, 0x29, 0x37, 0x32};
+    ASSERT_TRUE(Feed(S::StartSend, srv::startSend(own)));
+    if (F() == Fam::Z) {
+        ASSERT_TRUE(Feed(S::StartSetMagic, srv::startSetMagic(1, 2)));
+        ASSERT_TRUE(Feed(S::SetMagic, srv::setMagic(1, 0x15)));
+    }
+    ASSERT_TRUE(Feed(S::StartOut, srv::startOut(0, {14, 13, 13, 13}, own, IsLongYou(), 0x15)));
+    ASSERT_TRUE(Feed(S::OutCard, srv::outCard(F(), 0, 0x01, 0)));
+    EXPECT_EQ(OwnHand(), G().kind == 83 ? whiteAtMagic : byByte);
+}
+
 } // namespace
 } // namespace mj3test
