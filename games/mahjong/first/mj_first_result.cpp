@@ -20,20 +20,15 @@ namespace {
 
 CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
-using mjcore::Show;
-using mjcore::SetPicture;
-using mjcore::SetLabel;
 using mjcore::ASSERT_MJ;
+using mjcore::Format;
+using mjcore::SetLabel;
+using mjcore::SetPicture;
+using mjcore::Show;
 
 constexpr uint8_t kGang = 0x10;
 constexpr uint8_t kPeng = 0x08;
 constexpr uint8_t kHu = 0x80;
-
-std::string Format(const char* pattern, long long value) {
-    char text[96];
-    std::snprintf(text, sizeof text, pattern, value);
-    return text;
-}
 
 std::string Key(const char* pattern, int n) { return Format(pattern, n); }
 

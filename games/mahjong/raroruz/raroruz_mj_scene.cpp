@@ -12,23 +12,15 @@
 #include "engine/actions.h"
 #include "engine/random.h"
 #include "engine/widgets/widget.h"
+#include "games/mahjong/table/mj_table_ui.h"
 
 namespace mahjong {
 namespace {
 
-void ASSERT_MJ(bool) {}
-
-void Show(gx::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
-void SetText(gx::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<gx::ui::Text*>(node)) label->setString(text);
-}
-
-void SetPicture(gx::Node* node, const std::string& file) {
-    if (auto* image = dynamic_cast<gx::ui::ImageView*>(node)) image->loadTexture(file);
-}
+using mjcore::ASSERT_MJ;
+using mjcore::SetPicture;
+using mjcore::SetText;
+using mjcore::Show;
 
 bool IsWind(uint8_t wind) { return wind >= 0x31 && wind <= 0x34; }
 

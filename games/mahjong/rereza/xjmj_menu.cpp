@@ -8,13 +8,16 @@
 #include "engine/widgets/widget.h"
 #include "games/mahjong/common/mj_tiles.h"
 #include "games/mahjong/rereza/xjmj_scene.h"
+#include "games/mahjong/table/mj_table_ui.h"
 
 namespace mahjong {
 namespace {
 
-using namespace xjmj;
+using mjcore::ASSERT_MJ;
+using mjcore::SetPicture;
+using mjcore::Show;
 
-void ASSERT_MJ(bool) {}
+using namespace xjmj;
 
 constexpr uint8_t kGang = 0x10;
 constexpr uint8_t kPeng = 0x08;
@@ -23,14 +26,6 @@ constexpr uint8_t kChoiceOrder[4] = {0x04, 0x02, 0x01, 0x08};
 const gx::Color3B kMagicTint{245, 235, 168};
 const gx::Color3B kWhite{255, 255, 255};
 constexpr const char* kGoldFace = "card_mj/mjcard/goldcard.png";
-
-void Show(gx::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
-void SetPicture(gx::Node* node, const std::string& file) {
-    if (auto* image = dynamic_cast<gx::ui::ImageView*>(node)) image->loadTexture(file);
-}
 
 std::string TileFace(uint8_t card) {
     const uint8_t index = tiles::SwitchToCardIndex(static_cast<uint8_t>(card & ~kTileMark));

@@ -6,13 +6,14 @@
 #include "core/state/records.h"
 #include "core/util/game_log.h"
 #include "games/mahjong/rereza/xjmj_scene.h"
+#include "games/mahjong/table/mj_table_ui.h"
 
 namespace mahjong {
 namespace {
 
-using namespace xjmj;
+using mjcore::ASSERT_MJ;
 
-void ASSERT_MJ(bool) {}
+using namespace xjmj;
 
 } // namespace
 

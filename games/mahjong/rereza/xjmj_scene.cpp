@@ -13,17 +13,22 @@
 #include "engine/actions.h"
 #include "engine/widgets/widget.h"
 #include "games/mahjong/common/mj_tiles.h"
+#include "games/mahjong/table/mj_table_ui.h"
 
 namespace mahjong {
 namespace {
+
+using mjcore::ASSERT_MJ;
+using mjcore::Format;
+using mjcore::SetPicture;
+using mjcore::SetText;
+using mjcore::Show;
 
 using namespace xjmj;
 
 CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 // Reports a broken expectation of the server and carries on.
-void ASSERT_MJ(bool) {}
-
 constexpr uint8_t kWeaveMask = 0x1F;
 constexpr uint8_t kGang = 0x10;
 constexpr uint8_t kPeng = 0x08;
@@ -31,24 +36,6 @@ constexpr uint8_t kHu = 0x80;
 constexpr uint32_t kHuRobGang = 0x08;
 constexpr uint8_t kMaxFlowerRow = 8;
 const gx::Color3B kMagicTint{245, 235, 168};
-
-void Show(gx::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
-void SetText(gx::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<gx::ui::Text*>(node)) label->setString(text);
-}
-
-void SetPicture(gx::Node* node, const std::string& file) {
-    if (auto* image = dynamic_cast<gx::ui::ImageView*>(node)) image->loadTexture(file);
-}
-
-std::string Format(const char* pattern, long long value) {
-    char text[96];
-    std::snprintf(text, sizeof text, pattern, value);
-    return text;
-}
 
 std::string TileFace(uint8_t card) {
     return Format("card_mj/mjcard/%d.png", tiles::SwitchToCardIndex(static_cast<uint8_t>(card & ~kTileMark)) + 1);

@@ -12,21 +12,16 @@
 #include "core/util/text_util.h"
 #include "engine/random.h"
 #include "engine/widgets/widget.h"
+#include "games/mahjong/table/mj_table_ui.h"
 
 namespace mahjong {
 namespace {
 
-void ASSERT_MJ(bool) {}
+using mjcore::ASSERT_MJ;
+using mjcore::SetText;
+using mjcore::Show;
 
 const char* const kGenderFolder[2] = {"woman", "man"};
-
-void Show(gx::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
-void SetText(gx::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<gx::ui::Text*>(node)) label->setString(text);
-}
 
 std::string Keyed(const char* pattern, int n) {
     char key[32];

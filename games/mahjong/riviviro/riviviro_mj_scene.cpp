@@ -13,21 +13,16 @@
 #include "engine/actions.h"
 #include "engine/random.h"
 #include "engine/widgets/widget.h"
+#include "games/mahjong/table/mj_table_ui.h"
 
 namespace mahjong {
 namespace {
 
-void ASSERT_MJ(bool) {}
+using mjcore::ASSERT_MJ;
+using mjcore::SetText;
+using mjcore::Show;
 
 constexpr uint8_t kGang = 0x10;
-
-void Show(gx::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
-void SetText(gx::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<gx::ui::Text*>(node)) label->setString(text);
-}
 
 const char* GenderFolder(int gender) { return gender == 0 ? "woman" : "man"; }
 

@@ -14,23 +14,12 @@
 #include "frame/mj_test_layer.h"
 #include "games/mahjong/common/mj_tiles.h"
 #include "games/mahjong/table/mj_table.h"
+#include "games/mahjong/table/mj_table_ui.h"
 
 namespace mjcore {
 namespace {
 
 CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
-
-void Show(gx::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
-void SetText(gx::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<gx::ui::Text*>(node)) label->setString(text);
-}
-
-void SetPicture(gx::Node* node, const std::string& file) {
-    if (auto* image = dynamic_cast<gx::ui::ImageView*>(node)) image->loadTexture(file);
-}
 
 constexpr const char* kTaskAni = "taskAni";
 

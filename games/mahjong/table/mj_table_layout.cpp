@@ -13,32 +13,12 @@
 #include "engine/widgets/widget.h"
 #include "games/mahjong/common/mj_tiles.h"
 #include "games/mahjong/table/mj_table.h"
+#include "games/mahjong/table/mj_table_ui.h"
 
 namespace mjcore {
 namespace {
 
 CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
-
-std::string Format(const char* pattern, long long value) {
-    char text[128];
-    std::snprintf(text, sizeof text, pattern, value);
-    return text;
-}
-
-void Show(gx::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
-void SetText(gx::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<gx::ui::Text*>(node))
-        label->setString(text);
-    else if (auto* atlas = dynamic_cast<gx::ui::TextAtlas*>(node))
-        atlas->setString(text);
-}
-
-void SetPicture(gx::Node* node, const std::string& file) {
-    if (auto* image = dynamic_cast<gx::ui::ImageView*>(node)) image->loadTexture(file);
-}
 
 // The frame's touch hook on a widget: only a touch that ends on it counts.
 template <class F> void OnTouchEnd(gx::Node* node, F f) {
@@ -208,7 +188,7 @@ void MJTableBase::SetBaseScoreUI() {
         return;
     }
     const std::string title = GetPlistText("BASE_SCORE_TITLE", m_settings.configPlist);
-    SetText(m_baseScoreText, title + Format("%lld", static_cast<long long>(m_baseScore)));
+    SetLabel(m_baseScoreText, title + Format("%lld", static_cast<long long>(m_baseScore)));
     Show(m_baseScoreText, true);
 }
 
@@ -223,7 +203,7 @@ void MJTableBase::SetQuanfengUI(bool show) {
         SetPicture(m_fengquan, Format("majiang/fengquan%d.png", wind));
         char counter[32];
         std::snprintf(counter, sizeof counter, "%d/%d", m_roundWindCounter, m_playerCount);
-        SetText(m_fengquanCounter, counter);
+        SetLabel(m_fengquanCounter, counter);
     }
     Show(m_fengquanPanel, show);
 }
@@ -247,14 +227,14 @@ void MJTableBase::UpdateLeftCardCount() {
     if (!format || !m_leftCountText) return;
     char text[128];
     std::snprintf(text, sizeof text, format, static_cast<int>(m_leftCount));
-    SetText(m_leftCountText, text);
+    SetLabel(m_leftCountText, text);
 }
 
 void MJTableBase::SetSeatScore(uint16_t seat, const tagUserInfo& user, uint16_t chair) {
     if (IsFriendRoom())
-        SetText(m_score[seat], Format("%+lld", static_cast<long long>(m_historyScoreShown[chair])));
+        SetLabel(m_score[seat], Format("%+lld", static_cast<long long>(m_historyScoreShown[chair])));
     else
-        SetText(m_score[seat], TransformToWan(user.lScore));
+        SetLabel(m_score[seat], TransformToWan(user.lScore));
     Show(m_score[seat], true);
 }
 
@@ -267,7 +247,7 @@ void MJTableBase::SetSeatUser(uint16_t chair) {
         Show(m_face[seat], true);
     }
     Show(m_invite[seat], false);
-    SetText(m_name[seat], user->szNickName);
+    SetLabel(m_name[seat], user->szNickName);
     Show(m_name[seat], true);
     SetSeatScore(seat, *user, chair);
     Show(m_readyFlag[seat], user->cbUserStatus == US_READY);

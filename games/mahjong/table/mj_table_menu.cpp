@@ -17,6 +17,7 @@
 #include "engine/widgets/widget.h"
 #include "games/mahjong/common/mj_tiles.h"
 #include "games/mahjong/table/mj_table.h"
+#include "games/mahjong/table/mj_table_ui.h"
 
 namespace mjcore {
 namespace {
@@ -32,10 +33,6 @@ constexpr uint8_t kGang = 0x10;
 constexpr uint8_t kPeng = 0x08;
 constexpr uint8_t kHu = 0x80;
 constexpr uint8_t kChou = 0x20;
-
-void Show(gx::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
 
 gx::ui::ListView* ListOf(gx::Node* select) {
     return dynamic_cast<gx::ui::ListView*>(TLSeekNodeByName(select, "OperateSelectList_1"));
@@ -54,10 +51,6 @@ void EmptyList(gx::Node* select) {
             list->removeAllItems();
             list->setVisible(false);
         }
-}
-
-void SetPicture(gx::Node* node, const std::string& file) {
-    if (auto* image = dynamic_cast<gx::ui::ImageView*>(node)) image->loadTexture(file);
 }
 
 // Every tile picture of a choice row, by its place in the row.

@@ -18,6 +18,7 @@
 #include "engine/widgets/widget.h"
 #include "games/mahjong/common/mj_tiles.h"
 #include "games/mahjong/table/mj_table.h"
+#include "games/mahjong/table/mj_table_ui.h"
 
 namespace mjcore {
 namespace {
@@ -29,14 +30,6 @@ constexpr const char* kDiceSound = "majiang/sound/m_ShaiZi.mp3";
 constexpr const char* kDealSound = "majiang/sound/m_FaPai.mp3";
 constexpr const char* kPlaySound = "majiang/sound/m_DaPai.mp3";
 constexpr int kDiceFrames = 31;
-
-void Show(gx::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
-void SetPicture(gx::Node* node, const std::string& file) {
-    if (auto* image = dynamic_cast<gx::ui::ImageView*>(node)) image->loadTexture(file);
-}
 
 gx::Vec2 WorldOf(gx::Node* node) {
     if (!node) return {};

@@ -10,6 +10,7 @@
 #include "engine/widgets/widget.h"
 #include "games/mahjong/common/mj_tiles.h"
 #include "games/mahjong/table/mj_table.h"
+#include "games/mahjong/table/mj_table_ui.h"
 
 namespace mjcore {
 namespace {
@@ -19,28 +20,6 @@ constexpr gx::Color3B kMagicTint{245, 235, 168};
 constexpr gx::Color3B kSameTile{255, 255, 0};
 constexpr uint8_t kChiMask = 0x07;
 constexpr uint8_t kPeng = 0x08;
-
-// Reports a broken expectation and carries on.
-void ASSERT_MJ_VIEW(bool) {}
-
-std::string Format(const char* pattern, int a) {
-    char text[96];
-    std::snprintf(text, sizeof text, pattern, a);
-    return text;
-}
-std::string Format(const char* pattern, int a, int b) {
-    char text[96];
-    std::snprintf(text, sizeof text, pattern, a, b);
-    return text;
-}
-
-void Show(gx::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
-void SetPicture(gx::Node* node, const std::string& file) {
-    if (auto* image = dynamic_cast<gx::ui::ImageView*>(node)) image->loadTexture(file);
-}
 
 gx::Node* Face(gx::Node* slot) { return TLSeekNodeByName(slot, "Card"); }
 
@@ -70,7 +49,7 @@ constexpr int kFaceDown[3] = {23, 13, 14};
 std::string MJTableBase::CardPicture(uint8_t card) const {
     const uint8_t index = mahjong::tiles::SwitchToCardIndex(card);
     if (index > 41) {
-        ASSERT_MJ_VIEW(false);
+        ASSERT_MJ(false);
         return "card_mj/mjcard/fail.png";
     }
     if (m_settings.flowerPictures && index >= 34) return Format(m_settings.flowerPictures, index + 1);
@@ -81,7 +60,7 @@ std::string MJTableBase::CardPicture(uint8_t card) const {
 
 std::string MJTableBase::FlowerlessPicture(uint8_t card, uint8_t view) const {
     if ((m_settings.flowerlessViews & view) && mahjong::tiles::SwitchToCardIndex(card) > 33) {
-        ASSERT_MJ_VIEW(false);
+        ASSERT_MJ(false);
         return "card_mj/mjcard/fail.png";
     }
     return CardPicture(card);

@@ -9,15 +9,12 @@
 #include "engine/widgets/widget.h"
 #include "games/mahjong/common/mj_tiles.h"
 #include "games/mahjong/table/mj_table.h"
+#include "games/mahjong/table/mj_table_ui.h"
 
 namespace mjcore {
 namespace {
 
 constexpr const char* kRaiseSound = "majiang/sound/m_PaiTanQi.mp3";
-
-void SetPicture(gx::Node* node, const std::string& file) {
-    if (auto* image = dynamic_cast<gx::ui::ImageView*>(node)) image->loadTexture(file);
-}
 
 } // namespace
 

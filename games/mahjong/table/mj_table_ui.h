@@ -1,7 +1,9 @@
 #pragma once
-// The small widget steps every mahjong table file takes: show or hide a node that may be missing, set a
-// label's text or an image's picture, and the check of a server's expectation that stops nothing.
+// The small widget steps every mahjong table file takes: a formatted name or number, show or hide a node
+// that may be missing, set a label's text or an image's picture, and the check of a server's expectation
+// that stops nothing.
 #include <cinttypes>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -10,6 +12,16 @@
 #include "engine/widgets/widget.h"
 
 namespace mjcore {
+
+// A printf-style text of a name or a number, checked against its pattern where the pattern is written out.
+[[gnu::format(printf, 1, 2)]] inline std::string Format(const char* pattern, ...) {
+    char text[128];
+    va_list args;
+    va_start(args, pattern);
+    std::vsnprintf(text, sizeof text, pattern, args);
+    va_end(args);
+    return text;
+}
 
 inline void Show(gx::Node* node, bool visible) {
     if (node) node->setVisible(visible);

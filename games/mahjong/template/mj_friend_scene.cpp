@@ -12,29 +12,17 @@
 #include "engine/actions.h"
 #include "engine/widgets/widget.h"
 #include "games/mahjong/common/mj_tiles.h"
+#include "games/mahjong/table/mj_table_ui.h"
 
 namespace mjt {
 namespace {
 
+using mjcore::Format;
+using mjcore::SetPicture;
+using mjcore::SetText;
+using mjcore::Show;
+
 CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
-
-void Show(gx::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
-void SetText(gx::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<gx::ui::Text*>(node)) label->setString(text);
-}
-
-void SetPicture(gx::Node* node, const std::string& file) {
-    if (auto* image = dynamic_cast<gx::ui::ImageView*>(node)) image->loadTexture(file);
-}
-
-std::string Format(const char* pattern, long long value) {
-    char text[128];
-    std::snprintf(text, sizeof text, pattern, value);
-    return text;
-}
 
 // A language format with one or two integers; empty when the table lacks the key.
 std::string LanguageFormat(const char* key, long long a, long long b = 0, bool two = false) {
@@ -106,7 +94,7 @@ void MJFriendSceneBase::SetCustomRuleUI() {
     }
     SetText(TLSeekNodeByName(m_customRulePanel, "game_jushu"), games);
     SetCustomRuleTexts(m_customRulePanel);
-    SetText(TLSeekNodeByName(m_customRulePanel, "custom_time"), Format("%llds", m_discardTime));
+    SetText(TLSeekNodeByName(m_customRulePanel, "custom_time"), Format("%ds", m_discardTime));
     m_customRulePanel->setVisible(true);
 }
 

@@ -9,13 +9,14 @@
 #include "engine/actions.h"
 #include "engine/node.h"
 #include "games/mahjong/common/mj_tiles.h"
+#include "games/mahjong/table/mj_table_ui.h"
 
 namespace mjt {
 namespace {
 
-// Reports a broken expectation of the server and carries on.
-void ASSERT_MJ(bool) {}
+using mjcore::ASSERT_MJ;
 
+// Reports a broken expectation of the server and carries on.
 constexpr uint8_t kWeaveMask = 0x1F;
 constexpr uint8_t kGang = 0x10;
 constexpr uint8_t kPeng = 0x08;

@@ -6,12 +6,13 @@
 #include "core/state/global_units.h"
 #include "core/state/records.h"
 #include "games/mahjong/common/mj_tiles.h"
+#include "games/mahjong/table/mj_table_ui.h"
 #include "games/mahjong/template/mj_scene.h"
 
 namespace mjt {
 namespace {
 
-void ASSERT_MJ(bool) {}
+using mjcore::ASSERT_MJ;
 
 } // namespace
 

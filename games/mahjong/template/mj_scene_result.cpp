@@ -17,9 +17,13 @@
 namespace mjt {
 namespace {
 
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
+using mjcore::ASSERT_MJ;
+using mjcore::Format;
+using mjcore::SetPicture;
+using mjcore::SetText;
+using mjcore::Show;
 
-void ASSERT_MJ(bool) {}
+CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 constexpr uint8_t kGang = 0x10;
 constexpr uint8_t kPeng = 0x08;
@@ -27,24 +31,6 @@ constexpr uint8_t kHu = 0x80;
 constexpr uint32_t kHuRobGang = 0x08;
 constexpr uint32_t kHuTian = 0x2000;
 constexpr uint32_t kHuDi = 0x1000;
-
-void Show(gx::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
-void SetText(gx::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<gx::ui::Text*>(node)) label->setString(text);
-}
-
-void SetPicture(gx::Node* node, const std::string& file) {
-    if (auto* image = dynamic_cast<gx::ui::ImageView*>(node)) image->loadTexture(file);
-}
-
-std::string Format(const char* pattern, long long value) {
-    char text[96];
-    std::snprintf(text, sizeof text, pattern, value);
-    return text;
-}
 
 } // namespace
 

@@ -19,21 +19,16 @@ namespace {
 
 CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
-using mjcore::Show;
-using mjcore::SetPicture;
-using mjcore::SetLabel;
 using mjcore::ASSERT_MJ;
+using mjcore::Format;
+using mjcore::SetLabel;
+using mjcore::SetPicture;
+using mjcore::Show;
 
 constexpr uint8_t kGang = 0x10;
 constexpr uint8_t kPeng = 0x08;
 constexpr uint8_t kHu = 0x80;
 constexpr uint32_t kRobbedEnd = 0x40;
-
-std::string Format(const char* pattern, long long value) {
-    char text[96];
-    std::snprintf(text, sizeof text, pattern, value);
-    return text;
-}
 
 std::string Num(long long v) { return i2str(v); }
 
@@ -152,7 +147,8 @@ std::string MJ3SceneBase::BuildDetail(uint16_t s, const GameEnd& r, bool& show) 
         show = r.totalFan[s] != 0;
         if (!show) return t;
         for (int n = 1; n <= 11; ++n)
-            if (const uint8_t v = r.items[s][n - 1]) t += Text(Format("RESULT_TAI_%lld", n).c_str()) + Num(v) + " ";
+            if (const uint8_t v = r.items[s][n - 1])
+                t += Text(Format("RESULT_TAI_%d", n).c_str()) + Num(v) + " ";
         if (s == m_bankerChair && r.lianZhuang != 0) t += Text("LIAN_ZHUANG") + " ";
         return t;
     }
@@ -165,8 +161,8 @@ std::string MJ3SceneBase::BuildDetail(uint16_t s, const GameEnd& r, bool& show) 
             for (int n = 1; n <= 10; ++n) {
                 const uint8_t v = r.items[s][n - 1];
                 if (v == 0) continue;
-                if (n == 7 && r.typeCount > 1) t += Text(Format("TYPE_COUNT_%lld", r.typeCount).c_str());
-                t += Text(Format("RESULT_TAI_%lld", n).c_str()) + Num(v) + " ";
+                if (n == 7 && r.typeCount > 1) t += Text(Format("TYPE_COUNT_%d", r.typeCount).c_str());
+                t += Text(Format("RESULT_TAI_%d", n).c_str()) + Num(v) + " ";
             }
             t += "(" + Text("RESULT_SUM") + Num(r.totalFan[s]) + Text("RESULT_TAI") + ") ";
         }
@@ -175,7 +171,7 @@ std::string MJ3SceneBase::BuildDetail(uint16_t s, const GameEnd& r, bool& show) 
             if (v == 0) continue;
             // The second counter doubles per kong; kept in 64 bits for any count a server sends.
             const long long shown = g == 0 ? v : (v < 63 ? 1LL << v : 0);
-            t += Text(Format("RESULT_GANG_%lld", g).c_str()) + Num(shown) + " ";
+            t += Text(Format("RESULT_GANG_%d", g).c_str()) + Num(shown) + " ";
         }
         if (followed) t += Text("FOLLOWED_TITLE");
         return t;
@@ -193,7 +189,7 @@ std::string MJ3SceneBase::BuildDetail(uint16_t s, const GameEnd& r, bool& show) 
                     if (v == 8) t += Text("TYPE_COUNT_2") + Text("VIP");
                     if (v == 16) t += Text("TYPE_COUNT_3") + Text("VIP");
                 }
-                t += Text(Format("RESULT_TAI_%lld", n).c_str()) + Num(v) + " ";
+                t += Text(Format("RESULT_TAI_%d", n).c_str()) + Num(v) + " ";
             }
             t += "(" + Text("RESULT_SUM") + Num(r.totalFan[s]) + Text("RESULT_HU");
             if (r.totalFan[s] > 31) t += " " + Text("RESULT_TAI_MAX");
@@ -218,7 +214,7 @@ void MJ3SceneBase::FillResultRow(int u, uint16_t c, const GameEnd& r, float dela
     if (gx::Node* face = find("face2"); face && user)
         Global().loadFaceImage(face, user->dwUserID, user->wFaceID, user->dwCustomFaceVer, false);
     const uint8_t wind = mahjong::tiles::GetWindPos(c, m_bankerChair, m_playerCount);
-    SetPicture(find("wind"), Format("majiang/face_dir%lld0.png", wind >= 0x31 ? wind - 0x31 : 0));
+    SetPicture(find("wind"), Format("majiang/face_dir%d0.png", wind >= 0x31 ? wind - 0x31 : 0));
     Show(find("bankrupt"), r.bankrupt[c] != 0);
     const bool friendRoom = IsFriendRoom();
     const bool groupA = m_third.family == Family::A;
@@ -334,11 +330,12 @@ bool MJ3SceneBase::OnSubGameEnd(const void* data, uint16_t size) {
         SetLabel(find("BaseScoreText"), Format("%lld", static_cast<long long>(m_baseScore)));
         const bool drawn = r.liuJu == 1;
         if (gx::Node* base = find("ResultBaseScore")) {
-            SetLabel(base, "(" + Text("RUESULT_BASE_ERROR") + Format("%lld", static_cast<int32_t>(r.cellScore)) + ")");
+            SetLabel(base, "(" + Text("RUESULT_BASE_ERROR") +
+                               Format("%d", static_cast<int32_t>(r.cellScore)) + ")");
             base->setVisible(!drawn && r.cellScore != m_baseScore);
         }
         if (gx::Node* wind = find("QuanFeng")) {
-            SetLabel(wind, Text(Format("FENG_%lld", m_roundWind + 1).c_str()) + Text("FENG_QUAN"));
+            SetLabel(wind, Text(Format("FENG_%d", m_roundWind + 1).c_str()) + Text("FENG_QUAN"));
             wind->setVisible(m_showRoundWind != 0);
         }
         if (m_third.end == EndLayout::DadAr) Show(find("BaoTaiInfo"), true);

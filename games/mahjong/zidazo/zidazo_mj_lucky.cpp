@@ -11,21 +11,17 @@
 #include "engine/actions.h"
 #include "engine/widgets/widget.h"
 #include "games/mahjong/common/mj_tiles.h"
+#include "games/mahjong/table/mj_table_ui.h"
 #include "games/mahjong/zidazo/zidazo_mj_scene.h"
 
 namespace mahjong {
 namespace {
 
+using mjcore::SetPicture;
+using mjcore::Show;
+
 constexpr float kMiddleX = 667.f;
 constexpr const char* kDealSound = "majiang/sound/m_FaPai.mp3";
-
-void Show(gx::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
-void SetPicture(gx::Node* node, const std::string& file) {
-    if (auto* image = dynamic_cast<gx::ui::ImageView*>(node)) image->loadTexture(file);
-}
 
 gx::Vec2 WorldOf(gx::Node* node) {
     if (!node || !node->getParent()) return node ? node->getPosition() : gx::Vec2{};

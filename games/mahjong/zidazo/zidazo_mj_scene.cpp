@@ -12,25 +12,20 @@
 #include "engine/random.h"
 #include "engine/widgets/widget.h"
 #include "games/mahjong/common/mj_tiles.h"
+#include "games/mahjong/table/mj_table_ui.h"
 
 namespace mahjong {
 namespace {
 
-void ASSERT_MJ(bool) {}
+using mjcore::ASSERT_MJ;
+using mjcore::SetText;
+using mjcore::Show;
 
 constexpr uint32_t kHuHunYiSe = 0x40;
 const char* const kGenderFolder[2] = {"woman", "man"};
 // Win keys: the plain win, then by multiple 2, 4 and 8, the one-suit win, then self-drawn by multiple.
 const char* const kWinKeys[8] = {"hu",     "2chong",      "4chong",      "8chong",
                                  "hunyise", "zimo_2chong", "zimo_4chong", "zimo_8chong"};
-
-void Show(gx::Node* node, bool visible) {
-    if (node) node->setVisible(visible);
-}
-
-void SetText(gx::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<gx::ui::Text*>(node)) label->setString(text);
-}
 
 uint8_t CountOf(const gx::ValueMap& dict, const char* key) {
     const auto it = dict.find(key);

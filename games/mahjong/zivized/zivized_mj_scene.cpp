@@ -8,15 +8,13 @@
 #include "core/util/node_search.h"
 #include "engine/actions.h"
 #include "engine/widgets/widget.h"
+#include "games/mahjong/table/mj_table_ui.h"
 
 namespace mahjong {
 namespace {
 
-void ASSERT_MJ(bool) {}
-
-void SetText(gx::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<gx::ui::Text*>(node)) label->setString(text);
-}
+using mjcore::ASSERT_MJ;
+using mjcore::SetText;
 
 std::string Numbered(const char* pattern, int n) {
     char key[32];
