@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/state/global_units.h"
+#include "core/state/global.h"
 #include "core/util/node_search.h"
 #include "core/util/text_util.h"
 #include "core/util/ui_actions.h"
@@ -34,8 +34,6 @@ std::string Format(const char* pattern, int value) {
     std::snprintf(text, sizeof text, pattern, value);
     return text;
 }
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 } // namespace
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/state/global_units.h"
+#include "core/state/global.h"
 #include "core/util/node_search.h"
 #include "core/util/text_util.h"
 #include "core/util/ui_actions.h"
@@ -23,8 +23,6 @@ constexpr const char* kEndPanelKey = "land_endpanel";
 constexpr const char* kButtonsKey = "land_buttons";
 constexpr const char* kResultKey = "land_result";
 constexpr const char* kRewardKey = "land_reward";
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 std::string Format(const char* pattern, int value) {
     char text[128];

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/state/global_units.h"
+#include "core/state/global.h"
 #include "core/util/node_search.h"
 #include "core/util/text_util.h"
 #include "engine/layout.h"
@@ -17,8 +17,6 @@ namespace {
 constexpr const char* kLayoutFile = "Game/COM_Shisanshui/ShisanshuiScene.csb";
 constexpr const char* kMusic = "Game/COM_Shisanshui/Common/bg_music.mp3";
 constexpr const char* kEmptyHead = "Game/COM_Shisanshui/res/img_head.png";
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 std::string Numbered(const char* pattern, int n) {
     char text[64];

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/state/global_units.h"
+#include "core/state/global.h"
 #include "core/util/node_search.h"
 #include "core/util/safe_math.h"
 #include "core/util/text_util.h"
@@ -22,8 +22,6 @@ constexpr const char* kDigitsWarn = "Game/COM_Shisanshui/res/num_timer2.png";
 constexpr const char* kWarnSound = "Game/COM_Shisanshui/Common/timer_last3s.mp3";
 constexpr const char* kSeatClockKey = "ssz_seat_clock";
 constexpr const char* kBaipaiClockKey = "ssz_baipai_clock";
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 std::string TwoDigits(int n) {
     char text[16];

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <functional>
 
-#include "core/state/global_units.h"
+#include "core/state/global.h"
 #include "core/util/node_search.h"
 #include "core/util/safe_math.h"
 #include "core/util/text_util.h"
@@ -34,8 +34,6 @@ constexpr float kAllShotPause = 3.f;
 const gx::Vec2 kTypeBase[4] = {{670, 200}, {294, 449}, {665, 635}, {1030, 449}};
 const gx::Vec2 kTotalLabel[4] = {{845, 250}, {470, 499}, {835, 685}, {1185, 499}};
 const gx::Vec2 kShotCentre[4] = {{670, 160}, {294, 409}, {665, 595}, {1030, 409}};
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 std::string Signed(long long v, bool plusAtZero) {
     return (v > 0 || (plusAtZero && v == 0) ? "+" : "") + std::to_string(v);

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "core/state/global_units.h"
+#include "core/state/global.h"
 #include "core/util/node_search.h"
 #include "core/util/text_util.h"
 #include "engine/actions.h"
@@ -23,8 +23,6 @@ constexpr const char* kModeManual = "Game/COM_Shisanshui/res/ssz-an-zdbp.png";
 constexpr float kDealStep = 0.1f;
 const gx::Vec2 kDealTarget[4] = {{420, -295}, {-290, 105}, {679, 370}, {1100, 105}};
 const uint8_t kBacks[13] = {};
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 } // namespace
 

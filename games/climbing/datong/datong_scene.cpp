@@ -5,17 +5,13 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/state/global_units.h"
+#include "core/state/global.h"
 #include "engine/actions.h"
 #include "engine/input.h"
 #include "engine/layout.h"
 #include "engine/widgets/widget.h"
 
 using namespace datong;
-
-namespace {
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
-} // namespace
 
 DaTongScene::DaTongScene() : ClimbingTable("Game/ReRedo_DaTong/") {
     // Until the room says, the board counts toward no total.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/state/global_units.h"
+#include "core/state/global.h"
 #include "core/util/text_util.h"
 #include "engine/actions.h"
 #include "engine/widgets/widget.h"
@@ -15,7 +15,6 @@ using namespace datong;
 namespace {
 constexpr int kPileTag = 0x4501;
 constexpr int kHandTag = 0x4502;
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 std::string SignedWan(int64_t v) { return (v >= 0 ? "+" : "") + TransformToWan(v); }
 } // namespace
 

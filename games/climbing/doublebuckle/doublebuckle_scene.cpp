@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/state/global_units.h"
+#include "core/state/global.h"
 #include "core/util/text_util.h"
 #include "engine/actions.h"
 #include "engine/input.h"
@@ -16,8 +16,6 @@
 using namespace doublebuckle;
 
 namespace {
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 const DoubleBuckleRegionSettings kRaroRuz{kDoubleBuckleRegionRaroRuz, "Game/RaroRuz_DoubleBuckle/"};
 const DoubleBuckleRegionSettings kRaduZov{kDoubleBuckleRegionRaduZov, "Game/RaduZov_DoubleBuckle/"};

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <limits>
 
-#include "core/state/global_units.h"
+#include "core/state/global.h"
 #include "core/util/text_util.h"
 #include "engine/actions.h"
 #include "engine/animation.h"
@@ -17,7 +17,6 @@
 using namespace doublebuckle;
 
 namespace {
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 using Logic = DoubleBuckleGameLogic;
 
 std::string Signed(int64_t v) { return (v > 0 ? "+" : "") + std::to_string(v); }

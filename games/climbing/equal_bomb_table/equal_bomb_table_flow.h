@@ -85,7 +85,7 @@ template <class Game> bool EqualBombTable<Game>::OnSubDrawCard(const void* data,
             gx::MoveTo::create(0.1f, target ? target->getPosition() : card->getPosition()),
             gx::DelayTime::create(0.1f), gx::CallFunc::create([card, drawn, sound]() {
                 card->SetCardData(drawn);
-                table_detail::Global().PlayGameSound(sound.c_str());
+                Global().PlayGameSound(sound.c_str());
             })));
     });
     board->runAction(gx::Sequence::create(
@@ -572,7 +572,7 @@ bool EqualBombTable<Game>::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLook
         Show(Seek(Seek("Panel_Result2"), "count_down"), false);
     }
     if (cbGameStatus == kStatusFree) {
-        const tagUserInfo* me = table_detail::Global().GetMyUserInfo();
+        const tagUserInfo* me = Global().GetMyUserInfo();
         const bool ready = Game::kMissingSelfIsReady ? (!me || me->cbUserStatus == US_READY)
                                                      : (me && me->cbUserStatus == US_READY);
         if (ready || m_bLookon) return true;

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/state/global_units.h"
+#include "core/state/global.h"
 #include "core/util/geometry.h"
 #include "core/util/node_search.h"
 #include "core/util/text_util.h"
@@ -23,8 +23,6 @@
 namespace climbing {
 
 namespace table_detail {
-
-inline CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 constexpr const char* kReadyKey = "eb_ready_clock";
 constexpr const char* kOutKey = "eb_out_clock";
@@ -81,7 +79,7 @@ template <class Game> bool EqualBombTable<Game>::IsMale(int chair) const {
     return user && user->cbGender != 0;
 }
 template <class Game> int EqualBombTable<Game>::GetMeChairId() {
-    const tagUserInfo* me = table_detail::Global().GetMyUserInfo();
+    const tagUserInfo* me = Global().GetMyUserInfo();
     return me ? me->wChairID : -1;
 }
 template <class Game> void EqualBombTable<Game>::ClearPlayedRow(int view) {
@@ -222,7 +220,7 @@ template <class Game> void EqualBombTable<Game>::ResetBalancePanel() {
 
 template <class Game> void EqualBombTable<Game>::onEnter() {
     BaseLayer::onEnter();
-    table_detail::Global().PlayBGMusic(Path("background.mp3").c_str(), true);
+    Global().PlayBGMusic(Path("background.mp3").c_str(), true);
 }
 
 template <class Game> void EqualBombTable<Game>::onExit() {

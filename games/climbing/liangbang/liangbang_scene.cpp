@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/state/global_units.h"
+#include "core/state/global.h"
 #include "core/util/node_search.h"
 #include "core/util/text_util.h"
 #include "engine/actions.h"
@@ -23,8 +23,6 @@ constexpr const char* kClockName = "lb_clock";
 constexpr const char* kReadyTick = "lb_ready";
 constexpr const char* kOutTick = "lb_out";
 constexpr const char* kResultTick = "lb_result";
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 } // namespace
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/state/global_units.h"
+#include "core/state/global.h"
 #include "core/util/node_search.h"
 #include "core/util/text_util.h"
 #include "engine/actions.h"
@@ -11,12 +11,6 @@
 #include "games/climbing/liangbang/liangbang_scene.h"
 
 namespace lb = liangbang;
-
-namespace {
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
-
-} // namespace
 
 bool LiangBangScene::OnSocketRead(uint16_t wMainCmd, uint16_t wSubCmd, void* pData, uint16_t wSize) {
     if (wMainCmd != lb::kMainGame) return true;

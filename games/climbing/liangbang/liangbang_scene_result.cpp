@@ -3,20 +3,18 @@
 #include <cstdio>
 #include <string>
 
-#include "core/state/global_units.h"
+#include "core/state/global.h"
 #include "core/util/node_search.h"
 #include "core/util/text_util.h"
 #include "engine/actions.h"
 #include "engine/sprite.h"
 #include "engine/widgets/widget.h"
-#include "games/climbing/table_common/result_boards.h"
 #include "games/climbing/liangbang/liangbang_scene.h"
+#include "games/climbing/table_common/result_boards.h"
 
 namespace lb = liangbang;
 
 namespace {
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 std::string Long(int64_t v) { return std::to_string(static_cast<long long>(v)); }
 

@@ -80,7 +80,7 @@ void XJLBFScene::PlayFirstPlaceEffect(bool male) {
 void XJLBFScene::FillResult(const Records::Balance& result) {
     gx::Node* result1 = Seek("Panel_Result1");
     gx::Node* result2 = Seek("Panel_Result2");
-    auto& global = *CGlobalUnits::getInstance();
+    auto& global = Global();
     for (int place = 0; place < kChairs; ++place) {
         const int v = ViewOf(result.placeChairs[place]);
         if (!result.placeTaken[place] || v < 0) continue;

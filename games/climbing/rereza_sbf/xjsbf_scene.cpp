@@ -184,7 +184,7 @@ void XJSBFScene::FillResult(const Records::Balance& result) {
     const int64_t own = me >= 0 && me < kChairs ? result.totals[me] : 0;
     LoadPicture(Seek(result2, "icon_restype"),
                 Path(Format(own >= 0 ? "win_type%d.png" : "lose_type%d.png", result.resultType)));
-    auto& global = *CGlobalUnits::getInstance();
+    auto& global = Global();
     for (int place = 1; place <= kChairs; ++place) {
         const int chair = result.placeChairs[place - 1];
         const tagUserInfo* user = chair >= 0 ? global.GetTableUser(static_cast<uint16_t>(chair)) : nullptr;

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/state/global_units.h"
+#include "core/state/global.h"
 #include "core/util/node_search.h"
 #include "core/util/text_util.h"
 #include "engine/actions.h"
@@ -20,8 +20,6 @@
 namespace {
 
 constexpr const char* kLayoutFile = "Game/RiviViro_510K/510KScene.csb";
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 } // namespace
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/state/global_units.h"
+#include "core/state/global.h"
 #include "core/util/node_search.h"
 #include "core/util/text_util.h"
 #include "engine/actions.h"
@@ -19,8 +19,6 @@
 #include "engine/widgets/widget.h"
 
 namespace {
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 const char* const kRuleTexts[5] = {"Text_JuShu", "Text_OutCardTime", "Text_OutCardTitle", "Text_OutCardRule0",
                                    "Text_OutCardRule1"};
@@ -76,8 +74,6 @@ uint8_t SKScene::SexOf(int chair) const {
     const tagUserInfo* user = TableUser(chair);
     return user ? user->cbGender : 0;
 }
-
-
 
 // ---------------------------------------------------------------------------------------------------
 // Building the table

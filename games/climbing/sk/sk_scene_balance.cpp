@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/state/global_units.h"
+#include "core/state/global.h"
 #include "core/util/node_search.h"
 #include "core/util/text_util.h"
 #include "engine/actions.h"
@@ -15,7 +15,6 @@
 #include "games/climbing/sk/sk_scene.h"
 
 namespace {
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 const gx::Color3B kPositive(234, 77, 62);
 const gx::Color3B kNegative(23, 192, 159);
 std::string Signed(long long v) { return (v > 0 ? "+" : "") + std::to_string(v); }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/state/global_units.h"
+#include "core/state/global.h"
 #include "core/util/node_search.h"
 #include "core/util/text_util.h"
 #include "engine/actions.h"
@@ -12,7 +12,6 @@
 #include "games/climbing/sk/sk_scene.h"
 
 namespace {
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 constexpr int kDealTag = 0x5C01;
 constexpr int kHandTag = 0x5C02;
 } // namespace

@@ -5,14 +5,14 @@
 #include <cstdio>
 #include <limits>
 
-#include "core/state/global_units.h"
-#include "core/util/node_search.h"
 #include "core/net/wire.h"
+#include "core/state/global.h"
+#include "core/util/node_search.h"
 #include "core/util/text_util.h"
+#include "engine/actions.h"
 #include "engine/animation.h"
 #include "engine/input.h"
 #include "engine/layout.h"
-#include "engine/actions.h"
 #include "engine/plist.h"
 #include "engine/progress_timer.h"
 #include "engine/random.h"
@@ -21,8 +21,6 @@
 #include "frame/game_frame_interfaces.h"
 
 namespace {
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 const char* const kCounterNames[6] = {"icon_5", "num_5", "icon_10", "num_10", "icon_k", "num_k"};
 

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/state/global_units.h"
+#include "core/state/global.h"
 #include "core/util/node_search.h"
 #include "core/util/text_util.h"
 #include "engine/actions.h"
@@ -19,8 +19,6 @@
 #include "games/climbing/zivized_djt/djt_mode_config.h"
 
 namespace {
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 constexpr const char* kClockKey = "djt_clock";
 constexpr const char* kResultClockKey = "djt_result_clock";

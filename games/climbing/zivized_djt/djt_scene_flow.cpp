@@ -2,16 +2,12 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/state/global_units.h"
+#include "core/state/global.h"
 #include "core/util/text_util.h"
 #include "engine/actions.h"
 #include "engine/widgets/widget.h"
 #include "games/climbing/zivized_djt/djt_mode_config.h"
 #include "games/climbing/zivized_djt/djt_scene.h"
-
-namespace {
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
-} // namespace
 
 bool WLDJTScene::OnSocketRead(uint16_t wMainCmd, uint16_t wSubCmd, void* pData, uint16_t wSize) {
     if (wMainCmd != djt::kMainGame || !m_pLayout) return true;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/state/global_units.h"
+#include "core/state/global.h"
 #include "core/util/text_util.h"
 #include "engine/actions.h"
 #include "engine/sprite.h"
@@ -12,8 +12,6 @@
 #include "games/climbing/zivized_djt/djt_scene.h"
 
 namespace {
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 const gx::Color3B kOwnNick(255, 0, 0);
 const gx::Color3B kOtherNick(255, 255, 255);

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <ctime>
 
-#include "core/state/global_units.h"
+#include "core/state/global.h"
 #include "core/state/records.h"
 #include "core/util/node_search.h"
 #include "core/util/text_util.h"
@@ -21,8 +21,6 @@
 namespace partner {
 
 namespace {
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 std::string Format(const char* pattern, int value) {
     char text[160];

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/state/global_units.h"
+#include "core/state/global.h"
 #include "core/state/records.h"
 #include "core/util/game_log.h"
 #include "core/util/node_search.h"
@@ -20,8 +20,6 @@ namespace {
 
 constexpr const char* kShotBaseKey = "partner_shot_base";
 constexpr int kDealActionTag = 7100;
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 std::string Format(const char* pattern, int value) {
     char text[160];

@@ -3,7 +3,7 @@
 // table-score view, and continue.
 #include <cstdio>
 
-#include "core/state/global_units.h"
+#include "core/state/global.h"
 #include "core/state/records.h"
 #include "core/util/text_util.h"
 #include "engine/actions.h"
@@ -18,8 +18,6 @@ namespace {
 constexpr const char* kBaseCardKey = "partner_base_card";
 constexpr const char* kResultKey = "partner_result";
 constexpr int kPochanTag = 7300;
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 std::string Format(const char* pattern, int value) {
     char text[160];

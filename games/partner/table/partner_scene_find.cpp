@@ -1,7 +1,7 @@
 // RirOdaz DuZar's partner card: the banker's choice, its announcement to every seat and the first lead.
 #include <cstdio>
 
-#include "core/state/global_units.h"
+#include "core/state/global.h"
 #include "core/state/records.h"
 #include "engine/widgets/widget.h"
 #include "games/partner/table/partner_messages.h"
@@ -10,8 +10,6 @@
 namespace partner {
 
 namespace {
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 void LoadPicture(gx::Node* node, const std::string& path) {
     if (auto* image = dynamic_cast<gx::ui::ImageView*>(node)) image->loadTexture(path);

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "core/state/global_units.h"
+#include "core/state/global.h"
 #include "core/state/records.h"
 #include "core/util/game_log.h"
 #include "core/util/node_search.h"
@@ -26,8 +26,6 @@ constexpr uint8_t kSmallJokerByte = 0x41;
 constexpr uint8_t kBigJokerByte = 0x42;
 // The engine grey that a card refuses selection by (the sprite and the touches test for it).
 constexpr uint8_t kGreyTint = PartnerPoker::kGrey;
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 std::string Format(const char* pattern, int value) {
     char text[160];

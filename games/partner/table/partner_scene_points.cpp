@@ -2,7 +2,7 @@
 // the level animations of the other side, RereZa DodeDa's red-five marks, and the partner becoming known.
 #include <cstdio>
 
-#include "core/state/global_units.h"
+#include "core/state/global.h"
 #include "core/state/records.h"
 #include "core/util/text_util.h"
 #include "core/util/ui_actions.h"
@@ -15,8 +15,6 @@
 namespace partner {
 
 namespace {
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 std::string Format(const char* pattern, int value) {
     char text[160];

@@ -2,7 +2,7 @@
 // reconnection summary refreshes each seat's points and totals.
 #include <cstdio>
 
-#include "core/state/global_units.h"
+#include "core/state/global.h"
 #include "core/state/records.h"
 #include "core/util/text_util.h"
 #include "engine/widgets/widget.h"
@@ -12,8 +12,6 @@
 namespace partner {
 
 namespace {
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 std::string Format(const char* pattern, int value) {
     char text[160];

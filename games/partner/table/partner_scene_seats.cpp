@@ -2,7 +2,7 @@
 // score-card panel, sounds and the points the frame asks for.
 #include <cstdio>
 
-#include "core/state/global_units.h"
+#include "core/state/global.h"
 #include "core/state/records.h"
 #include "core/util/node_search.h"
 #include "core/util/text_util.h"
@@ -23,8 +23,6 @@ constexpr const char* kClockKey = "partner_clock";
 constexpr uint16_t kMainFrame = 100;
 constexpr uint16_t kSubReady = 2;
 constexpr uint16_t kSubSurrender = 120;
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 std::string Format(const char* pattern, int value) {
     char text[160];

@@ -4,7 +4,7 @@
 // banker's seat, and the surrender.
 #include <cstdio>
 
-#include "core/state/global_units.h"
+#include "core/state/global.h"
 #include "core/state/records.h"
 #include "core/util/text_util.h"
 #include "core/util/ui_actions.h"
@@ -22,8 +22,6 @@ constexpr uint16_t kSubFindDog = 208;
 constexpr uint16_t kSubQiao = 210;
 constexpr uint8_t kAlone = 254;
 constexpr const char* kVovRes = "Game/RiviViro_VOV/res/";
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 std::string Format(const char* pattern, int value) {
     char text[160];

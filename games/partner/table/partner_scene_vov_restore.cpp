@@ -4,7 +4,7 @@
 // names, the knock count, the other side's points, the called card and the trump picture.
 #include <cstdio>
 
-#include "core/state/global_units.h"
+#include "core/state/global.h"
 #include "core/state/records.h"
 #include "core/util/text_util.h"
 #include "engine/widgets/widget.h"
@@ -17,8 +17,6 @@ namespace {
 
 constexpr const char* kShotBaseKey = "partner_shot_base";
 constexpr uint8_t kVovSlots = 28;
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 std::string Format(const char* pattern, int value) {
     char text[160];

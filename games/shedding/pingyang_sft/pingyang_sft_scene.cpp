@@ -4,15 +4,13 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/state/global_units.h"
+#include "core/state/global.h"
 #include "core/util/text_util.h"
 #include "engine/random.h"
 #include "engine/widgets/widget.h"
 
 namespace PYSFT {
 namespace {
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 // "0", the decimal, or "-" and the magnitude.
 std::string Amount(std::int32_t v) {

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/state/global_units.h"
+#include "core/state/global.h"
 #include "core/util/text_util.h"
 #include "engine/actions.h"
 #include "engine/random.h"
@@ -16,8 +16,6 @@ namespace {
 constexpr const char* kDeckKey = "sk_deck";
 constexpr const char* kOtherSameKey = "sk_other_same";
 constexpr int kDeckZ = 10000;
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 std::string Plus(long long v) { return (v >= 0 ? "+" : "") + std::to_string(v); }
 

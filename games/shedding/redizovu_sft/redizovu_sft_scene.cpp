@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "core/state/global_units.h"
+#include "core/state/global.h"
 #include "core/util/text_util.h"
 #include "engine/actions.h"
 #include "engine/random.h"
@@ -14,8 +14,6 @@ namespace DYSFT {
 namespace {
 
 constexpr const char* kDeckKey = "dysft_deck";
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 // Six times in ten.
 bool Often() { return gx::lrand48() % 10 > 3; }

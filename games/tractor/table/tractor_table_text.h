@@ -3,11 +3,9 @@
 // numbers filled in. The patterns are the code's own, never a text from the server.
 #include <string>
 
-#include "core/state/global_units.h"
+#include "core/state/global.h"
 
 namespace tractor {
-
-inline CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 std::string Format(const char* pattern, int value);
 std::string Format(const char* pattern, int a, int b);

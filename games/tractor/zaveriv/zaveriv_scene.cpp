@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/state/global_units.h"
+#include "core/state/global.h"
 #include "core/state/records.h"
 #include "core/util/text_util.h"
 #include "engine/random.h"
@@ -23,7 +23,6 @@ std::string WithNumber(std::string text, long long value) {
 } // namespace
 
 using tractor::Format;
-using tractor::Global;
 using tractor::TableSettings;
 namespace msg = tractor::msg;
 

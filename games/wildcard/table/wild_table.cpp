@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/net/wire.h"
-#include "core/state/global_units.h"
+#include "core/state/global.h"
 #include "core/util/node_search.h"
 #include "core/util/text_util.h"
 #include "core/util/ui_actions.h"
@@ -27,8 +27,6 @@ namespace wildcard {
 using namespace view;
 
 namespace {
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 constexpr const char* kClockKey = "wild_seat_clock";
 constexpr const char* kClockNormal = "majiang/timer_normal.png";

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "core/state/global_units.h"
+#include "core/state/global.h"
 #include "core/util/safe_math.h"
 #include "core/util/text_util.h"
 #include "engine/actions.h"
@@ -15,8 +15,6 @@ namespace wildcard {
 using namespace view;
 
 namespace {
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 // Chairs after the banker in play order, counted back from the banker: the seat label of each.
 const char* MenfengOf(int offset) {

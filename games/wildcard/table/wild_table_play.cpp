@@ -5,7 +5,7 @@
 #include <utility>
 #include <cstring>
 
-#include "core/state/global_units.h"
+#include "core/state/global.h"
 #include "core/util/ui_actions.h"
 #include "engine/actions.h"
 #include "engine/animation.h"
@@ -22,8 +22,6 @@ namespace wildcard {
 using namespace view;
 
 namespace {
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 // One card of each face of the plain frame, for the spinning yaozhang reels.
 constexpr uint8_t kReelCards[21] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 15, 16, 17, 18, 22, 23, 24, 29, 30, 36};

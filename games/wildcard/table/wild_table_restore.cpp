@@ -4,7 +4,7 @@
 #include <cstring>
 #include <memory>
 
-#include "core/state/global_units.h"
+#include "core/state/global.h"
 #include "core/util/text_util.h"
 #include "engine/node.h"
 #include "games/wildcard/table/wild_table.h"
@@ -13,10 +13,6 @@
 namespace wildcard {
 
 using namespace view;
-
-namespace {
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
-} // namespace
 
 bool WildTable::OnSocketSubGameScene(uint8_t status, bool, void* data, uint16_t size) {
     switch (status) {
