@@ -369,8 +369,9 @@ protected:
     void SetBaseScoreUI();
     void SetShengZhangUI(bool show);
     void SetQuanfengUI(bool show);
-    // The counter panel, with `card` in "GoldCard" when it is a tile.
-    void SetMagicCardUI(uint8_t card, bool);
+    // The counter panel, with `card` in "GoldCard" when it is a tile. Virtual for a group whose indicator
+    // shows more than one tile or hides it without one.
+    virtual void SetMagicCardUI(uint8_t card, bool show);
     // The hand's magic tile for the counter panel (0: the game has none).
     virtual uint8_t MagicCard() const { return 0; }
     // What a group or game keeps of a hand beyond the core's state, cleared with it by ResetGameData.

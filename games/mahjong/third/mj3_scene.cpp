@@ -158,6 +158,30 @@ void MJ3SceneBase::ShowGoldCard(uint8_t card) {
     Show(m_goldCardNode, true);
 }
 
+void MJ3SceneBase::SetMagicCardUI(uint8_t card, bool show) {
+    if (m_third.family != Family::Z) {
+        MJTableBase::SetMagicCardUI(card, show);
+        ShowGoldCard(card);
+        return;
+    }
+    gx::Node* golds[2] = {m_goldCardNode, TLSeekNodeByName(m_goldPanel, "GoldCard_2")};
+    for (gx::Node* gold : golds)
+        Show(gold, false);
+    if (mahjong::tiles::IsValidCard(card)) {
+        const int shown = 2 - LogicMagicMode(m_curBaoTai);
+        for (int i = 0; i < shown && i < 2; ++i) {
+            if (!golds[i]) continue;
+            SetPicture(golds[i], CardPicture(i == 0 ? card : mahjong::tiles::GetNextCard(card)));
+            golds[i]->setVisible(show);
+        }
+    }
+    if (m_goldPanel) {
+        m_goldPanel->setOpacity(255);
+        m_goldPanel->setVisible(true);
+    }
+    Show(m_allCard, false);
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Dispatch
 
@@ -357,7 +381,6 @@ bool MJ3SceneBase::OnSubStartOut(const void* data, uint16_t size) {
     StopDealSequences();
     if (m_third.family == Family::Z) {
         SetMagicCardUI(m_magicCard, true);
-        ShowGoldCard(m_magicCard);
         ShowWaitTips(0);
         ShowSetBaoTaiUI(false);
         ShowSetMagicUI(false);
@@ -368,10 +391,8 @@ bool MJ3SceneBase::OnSubStartOut(const void* data, uint16_t size) {
             LogicSetMagicCard(r.magicCard);
         }
         SetMagicCardUI(m_goldCard, true);
-        ShowGoldCard(m_goldCard);
     } else {
         SetMagicCardUI(m_goldCard, true);
-        ShowGoldCard(m_goldCard);
     }
     m_handAnimating = false;
     ASSERT_MJ(r.current == m_bankerChair);
@@ -714,7 +735,6 @@ bool MJ3SceneBase::OnSubSetMagic(const void* data, uint16_t size) {
     ShowWaitTips(0);
     ShowSetMagicUI(false);
     SetMagicCardUI(m_magicCard, false);
-    ShowGoldCard(m_magicCard);
     // The indicator tiles fly from the chooser's head to the panel: one in mode 1, two in mode 0.
     const uint16_t seat = SwitchViewChairID(r.chair);
     if (seat != kNoChair && m_face[seat] && m_goldPanel) {

@@ -288,6 +288,10 @@ protected:
     // DadAr's weave: the record written from the result's tiles, the tiles taken from the hand.
     void SetWeaveWithTiles(const OperateResult& r);
     void SetHaidiUI(bool show);
+    // The counter panel by the family's rule: A keeps the last gold tile when it has none, C hides it,
+    // DadAr shows its magic tile and, with two magic kinds, the next one (`show` false: pictures only,
+    // the set-magic message flies them in).
+    void SetMagicCardUI(uint8_t card, bool show) override;
     void ShowGoldCard(uint8_t card);
 
     // Voices and short effects. Family A speaks from the core's counted sound lists, Z and C from the

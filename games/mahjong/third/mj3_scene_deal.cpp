@@ -108,10 +108,7 @@ void MJ3SceneBase::PlaySaiZiForOpenCardAction(uint8_t value0, uint8_t value1, bo
         steps.push_back(gx::DelayTime::create(rest));
         steps.push_back(gx::Hide::create());
         steps.push_back(gx::DelayTime::create(kGoldAfterDice));
-        steps.push_back(gx::CallFunc::create([this] {
-            SetMagicCardUI(m_goldCard, true);
-            ShowGoldCard(m_goldCard);
-        }));
+        steps.push_back(gx::CallFunc::create([this] { SetMagicCardUI(m_goldCard, true); }));
     });
 }
 

@@ -100,7 +100,6 @@ bool MJ3SceneBase::Restore(uint8_t status, const Snapshot& s, SceneKind kind, bo
     auto goldPanel = [&] {
         const uint8_t card = f == Family::Z ? m_magicCard : m_goldCard;
         SetMagicCardUI(card, true);
-        ShowGoldCard(card);
     };
     auto badges = [&] {
         SetUserBankerFlag();

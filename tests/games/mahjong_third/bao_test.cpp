@@ -2,6 +2,7 @@
 // from the own hand by touch and sent, the wait notice and the badges.
 #include "core/util/node_search.h"
 #include "engine/widgets/widget.h"
+#include "games/mahjong/common/mj_tiles.h"
 #include "tests/games/mahjong_third/table_fixture.h"
 #include "tests/support/input.h"
 
@@ -225,6 +226,42 @@ TEST_P(DadArBao, TheBadgesGoWithTheUserWhoLeavesAndWithEveryReset) {
             EXPECT_FALSE(Shown("BaoTaiCount"));
             EXPECT_FALSE(Shown("GoldCard"));
             EXPECT_FALSE(Shown("GoldCard_2"));
+        }
+    }
+}
+
+TEST_P(DadArBao, TheCounterPanelShowsTheMagicTileAndWithTwoKindsTheNextOne) {
+    // (bao result, the indicator tiles shown): mode 0 has two kinds, mode 1 one, mode 2 none.
+    struct Case {
+        uint8_t result;
+        bool first, second;
+    };
+    const Case cases[] = {{1, true, true}, {2, true, false}, {3, false, false}};
+    auto picture = [](uint8_t tile) {
+        return "card_mj/mjcard/" + std::to_string(mahjong::tiles::SwitchToCardIndex(tile) + 1) + ".png";
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.result));
+        Build(1);
+        srv::Scene s;
+        s.banker = 0;
+        s.current = 0;
+        s.baoUser = 2;
+        s.baoResult = c.result;
+        s.magic = 0x09;
+        s.own = kDeal13;
+        s.counts = {14, 13, 13, 13};
+        ASSERT_TRUE(Scene(104, srv::statusPlay(F(), s)));
+        gx::Node* golds[2] = {Node("GoldCard"), Node("GoldCard_2")};
+        ASSERT_TRUE(golds[0] && golds[1]);
+        EXPECT_TRUE(Shown("GoldCardPanel"));
+        EXPECT_FALSE(Shown("AllCard"));
+        EXPECT_EQ(golds[0]->isVisible(), c.first);
+        EXPECT_EQ(golds[1]->isVisible(), c.second);
+        if (c.second) {
+            auto* next = dynamic_cast<gx::ui::ImageView*>(golds[1]);
+            ASSERT_NE(next, nullptr);
+            EXPECT_EQ(next->getTextureFile(), picture(0x01)) << "the tile after 0x09";
         }
     }
 }
