@@ -40,6 +40,49 @@ TYPED_TEST(TwinSeats, UsersComeGetReadyAndLeave) {
     EXPECT_FALSE(this->Shown(this->SeatItem(3, "icon_ready")));
 }
 
+// A seat emptied, by its user leaving or by the own change of table, gives back its cards left and its
+// fives, tens and kings, but keeps its points and its emptied nick up; the own seat stays as it is.
+TYPED_TEST(TwinSeats, AnEmptiedSeatKeepsItsPointsAndGivesBackItsCardsAndCounters) {
+    using G = TypeParam;
+    this->Build(0);
+    for (int c = 0; c < G::kChairs; ++c)
+        this->scene->EventUserEnter(c);
+    this->Playing({0x0D, 0x04}, {}, {}, this->After(1));
+    for (int c = 0; c < G::kChairs; ++c)
+        ASSERT_TRUE(this->Feed(G::kUserScore, G::userScore(c, 30, 2, 1, 1)));
+    auto emptied = [this](int view) {
+        EXPECT_EQ(this->TextOf(this->SeatItem(view, "nick")), "");
+        EXPECT_TRUE(this->Shown(this->SeatItem(view, "nick")));
+        EXPECT_TRUE(this->Shown(this->SeatItem(view, "score_get")));
+        EXPECT_EQ(this->TextOf(this->SeatItem(view, "num_coin")), "0");
+        EXPECT_FALSE(this->Shown(this->SeatItem(view, "num_coin")));
+        EXPECT_FALSE(this->Shown(this->SeatItem(view, "icon_coin")));
+        EXPECT_EQ(this->TextOf(this->SeatItem(view, "num_cardleft")), "0");
+        EXPECT_FALSE(this->Shown(this->SeatItem(view, "num_cardleft")));
+        EXPECT_FALSE(this->Shown(this->SeatItem(view, "cardback")));
+        EXPECT_EQ(this->TextOf(this->SeatItem(view, "num_5")), "0");
+        EXPECT_FALSE(this->Shown(this->SeatItem(view, "node_510k")));
+        EXPECT_EQ(this->Picture(this->SeatItem(view, "img_head")), std::string(G::kFolder) + "img_head.png");
+    };
+    this->scene->EventUserLeave(1);
+    emptied(1);
+    EXPECT_EQ(this->TextOf(this->SeatItem(1, "score_get")), "30");
+    EXPECT_TRUE(this->Shown(this->SeatItem(2, "node_510k")));
+
+    rec::Result result;
+    result.points.assign(G::kChairs, 0);
+    result.totals = result.bonus = result.roomScores = std::vector<int64_t>(G::kChairs, 0);
+    result.bankrupt.assign(G::kChairs, 0);
+    for (int c = 0; c < G::kChairs; ++c)
+        result.placeChairs.push_back(c);
+    ASSERT_TRUE(this->Feed(G::kBalance, G::balance(result)));
+    this->stage.advance(1.6);
+    ASSERT_TRUE(gxtest::tapNode(this->Find("btn_changetable")));
+    for (int v = 1; v < G::kChairs; ++v)
+        emptied(v);
+    EXPECT_EQ(this->TextOf(this->SeatItem(0, "nick")), "player0");
+}
+
 TYPED_TEST(TwinSeats, TheHeadButtonShowsTheUserOrInvitesToAnEmptySeat) {
     this->Build(0);
     ASSERT_TRUE(gxtest::tapNode(this->SeatItem(1, "btn_head")));
