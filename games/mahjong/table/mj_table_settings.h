@@ -132,6 +132,8 @@ struct MJTableSettings {
     bool turnTimeOutTrustee = false;
     // A replaced flower plays its effect and voice (games without flowers on the table only keep them).
     bool flowerEffect = true;
+    // A chair's flowers are laid out in its flower row and result row (false: kept, never drawn).
+    bool flowersDrawn = true;
     // A clock runs only for a chair that has a seat on the screen.
     bool clockOnlyForSeats = false;
     // The own running out of the other clock (203) also closes the operation menu.

@@ -506,7 +506,7 @@ void MJTableBase::SetUserWeaveCardTemp(uint16_t chair) {
 
 void MJTableBase::SetFlowerCardUI(uint16_t chair, const uint8_t* flowers, uint8_t count, bool onlyLast) {
     const uint16_t seat = SwitchViewChairID(chair);
-    if (seat == kNoChair) return;
+    if (seat == kNoChair || !m_settings.flowersDrawn) return;
     const int slots = m_settings.flowerSlots;
     if (count > slots) count = static_cast<uint8_t>(slots);
     const int row = ResultRow(chair);

@@ -47,6 +47,9 @@ inline constexpr mjcore::MJTableSettings kThirdGroupTable = [] {
     // takes the upright or face-down picture of its seat unless a family keeps the layout's.
     t.concealedFourthShown = false;
     t.fourthBackgroundKept = false;
+    // Flowers replaced or drawn are kept with their chair, silently and without a picture on the table.
+    t.flowerEffect = false;
+    t.flowersDrawn = false;
     return t;
 }();
 // Family A (ShengZhou, RiriDi): statuses with the opened-tile throw, trustee and time-out as subs 7 and 9,

@@ -2,6 +2,7 @@
 // the dice, the deal, A's opened tile, Z and C's flowers, turns, discards, weaves, the win, and refuse
 // every record shorter than its layout without changing anything.
 #include "core/util/node_search.h"
+#include "engine/audio.h"
 #include "engine/widgets/scroll_view.h"
 #include "tests/games/mahjong_third/table_fixture.h"
 #include "tests/support/input.h"
@@ -227,6 +228,26 @@ TEST_P(ThirdFlowers, FlowersReplacedGoToTheSeatAndTheWall) {
     ASSERT_TRUE(Feed(S::Replace, srv::replaceCard(2, 0x48, 0, 0)));
     EXPECT_FALSE(Feed(S::Replace, srv::replaceCard(2, 0x41, 0, 0)));
     EXPECT_EQ(scene->FlowerCount(2), 8);
+}
+
+TEST_P(ThirdFlowers, FlowersAreKeptWithoutAPictureAnEffectOrAVoice) {
+    Build(1);
+    ASSERT_TRUE(Feed(S::Start, srv::gameStart(F(), {.banker = 0})));
+    ASSERT_TRUE(Feed(S::StartSend, srv::startSend(kDeal13)));
+    gx::Audio::instance().clearJournal();
+    // A replacement at another seat with its effect asked for, then a flower drawn at the own seat.
+    ASSERT_TRUE(Feed(S::Replace, srv::replaceCard(2, 0x41, 0x19, 1)));
+    ASSERT_TRUE(Feed(S::StartOut, srv::startOut(0, {14, 13, 13, 13}, kDeal13, IsLongYou(), 0x36)));
+    ASSERT_TRUE(Feed(S::SendCard, srv::sendCard(1, 1, 0x42, 13)));
+    stage.advance(1.0);
+    EXPECT_EQ(scene->FlowerCount(2), 1);
+    EXPECT_EQ(scene->FlowerCount(1), 1);
+    for (const char* panel : {"Panel_Flower0", "Panel_Flower1", "Panel_Flower2", "Panel_Flower3"}) {
+        gx::Node* row = TLSeekNodeByName(scene->GetLayout(), panel);
+        EXPECT_TRUE(row == nullptr || !row->isVisible()) << panel;
+    }
+    for (const auto& e : gx::Audio::instance().journal())
+        EXPECT_EQ(e.path.find("buhua"), std::string::npos) << e.path;
 }
 
 TEST_P(ThirdFlow, ARecordShortOfItsLayoutIsRefusedAndChangesNothing) {

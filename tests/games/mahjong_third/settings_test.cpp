@@ -66,6 +66,8 @@ TEST_P(ThirdSettings, EachGameTakesTheValuesItsPartsGive) {
     EXPECT_TRUE(s.menuOpensForCurrentChair);
     EXPECT_TRUE(s.clockOnlyForSeats);
     EXPECT_FALSE(s.endClockInFriendRoom);
+    EXPECT_FALSE(s.flowerEffect);
+    EXPECT_FALSE(s.flowersDrawn);
 }
 
 TEST_P(ThirdSettings, AnotherPlayersDiscardGrowsIntoItsSeatInATenthOfASecond) {
