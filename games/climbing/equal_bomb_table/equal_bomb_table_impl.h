@@ -307,7 +307,9 @@ template <class Game> void EqualBombTable<Game>::RefreshPlayerView() {
             seatB->setPosition(s.placeB);
         }
     }
-    RefillSeats(m_lRoomScores);
+    // Only the nick, the coins and the face: the panel and its coin icon stay as the user events left
+    // them.
+    RefillSeats(m_lRoomScores, false);
 }
 
 template <class Game> void EqualBombTable<Game>::updateLookonState(bool bAllowed) {
@@ -422,7 +424,6 @@ template <class Game> void EqualBombTable<Game>::UpdatePlayerScoreGet(int view, 
     if (view < 0 || view >= kChairs) return;
     SetText(SeatItem(view, "score_get"), Format("%d", m_nSeatPoints[view]));
     Show(SeatItem(view, "score_get"), true);
-    HideCounters(view, true);
     const int kinds = (counts[0] != 0) + (counts[1] != 0) + (counts[2] != 0);
     if (RightSide(view))
         Set510kPosR(view, kinds, counts);
@@ -432,11 +433,12 @@ template <class Game> void EqualBombTable<Game>::UpdatePlayerScoreGet(int view, 
 }
 
 // The left seats' kinds close up from the left, the right seats' from the right; the climbing table
-// packs both by the seat's side.
+// packs both by the seat's side. A kind whose count is 0 goes back to its own place showing "0" and is
+// neither shown nor hidden: only the non-zero kinds are shown.
 template <class Game> void EqualBombTable<Game>::Set510kPosL(int view, int, const int32_t (&counts)[3]) {
     int64_t wide[3];
     table_detail::WideCounts(counts, wide);
-    PackCounters(view, wide, true);
+    PackCounters(view, wide, true, true);
 }
 template <class Game>
 void EqualBombTable<Game>::Set510kPosR(int view, int kinds, const int32_t (&counts)[3]) {

@@ -223,16 +223,16 @@ std::string ClimbingTable::RoomScoreText(int64_t score) {
     return (score >= 0 ? "+" : "") + TransformToWan(score);
 }
 
-const tagUserInfo* ClimbingTable::FillSeat(int32_t chair, int64_t roomScore) {
+const tagUserInfo* ClimbingTable::FillSeat(int32_t chair, int64_t roomScore, bool markSeat) {
     const tagUserInfo* user = TableUser(chair);
     const int view = ViewOf(chair);
     if (!user || view < 0) return nullptr;
     gx::Node* p = m_pPlayer[view];
-    Show(p, true);
+    if (markSeat) Show(p, true);
     SetText(Seek(p, "nick"), user->szNickName);
     Show(Seek(p, "nick"), true);
     SetText(Seek(p, "num_coin"), FriendRoom() ? RoomScoreText(roomScore) : TransformToWan(user->lScore));
-    Show(Seek(p, "icon_coin"), true);
+    if (markSeat) Show(Seek(p, "icon_coin"), true);
     Global().loadFaceImage(Seek(p, "img_head"), user->dwUserID, user->wFaceID, user->dwCustomFaceVer, false);
     return user;
 }
@@ -320,7 +320,7 @@ void ClimbingTable::HideCounters(int view, bool home) {
     }
 }
 
-void ClimbingTable::PackCounters(int view, const int64_t (&counts)[3], bool iconPushed) {
+void ClimbingTable::PackCounters(int view, const int64_t (&counts)[3], bool iconPushed, bool zeroStays) {
     gx::Node* p = PlayerPanel(view);
     if (!p) return;
     const bool right = RightSide(view);
@@ -331,9 +331,14 @@ void ClimbingTable::PackCounters(int view, const int64_t (&counts)[3], bool icon
         gx::Node* icon = Seek(p, kCounterNames[2 * k]);
         gx::Node* num = Seek(p, kCounterNames[2 * k + 1]);
         const bool shown = counts[k] != 0;
+        SetText(num, std::to_string(counts[k]));
+        if (!shown && zeroStays) {
+            if (icon) icon->setPositionX(m_fCounterX[view][2 * k]);
+            if (num) num->setPositionX(m_fCounterX[view][2 * k + 1]);
+            continue;
+        }
         Show(icon, shown);
         Show(num, shown);
-        SetText(num, std::to_string(counts[k]));
         if (!shown) continue;
         const bool wide = counts[k] >= 10;
         const float iconX = m_fCounterX[view][2 * slot], numX = m_fCounterX[view][2 * slot + 1];
@@ -655,9 +660,9 @@ bool ClimbingTable::SettleSwap(bool swapped) {
     return true;
 }
 
-void ClimbingTable::RefillSeats(const int64_t* roomScores) {
+void ClimbingTable::RefillSeats(const int64_t* roomScores, bool markSeat) {
     for (int32_t c = 0; c < m_nViews; ++c)
-        if (FillSeat(c, roomScores[c])) Show(PlayerNode(c, "num_coin"), true);
+        if (FillSeat(c, roomScores[c], markSeat)) Show(PlayerNode(c, "num_coin"), true);
 }
 
 gx::Node* ClimbingTable::BindPlayers(std::function<void()> ready, std::function<void(int)> invite) {

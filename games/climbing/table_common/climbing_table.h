@@ -137,9 +137,10 @@ protected:
     // A friend room's score as the coin label shows it, signed.
     static std::string RoomScoreText(int64_t score);
 
-    // Fills a seated user's panel: nick, coins (`roomScore` in a friend room) and face. The user, or
-    // null for an empty chair or one off the table.
-    const tagUserInfo* FillSeat(int32_t chair, int64_t roomScore = 0);
+    // Fills a seated user's panel: nick, coins (`roomScore` in a friend room) and face; with `markSeat`
+    // the panel and its coin icon are shown too. The user, or null for an empty chair or one off the
+    // table.
+    const tagUserInfo* FillSeat(int32_t chair, int64_t roomScore = 0, bool markSeat = true);
     // A user sitting down: the panel (with the coins shown, `showCoins`) and the ready mark. True when the
     // chair is the own one and already ready; the ready button is then hidden.
     bool SeatEntered(int32_t chair, bool showCoins = false);
@@ -161,8 +162,9 @@ protected:
     bool RightSide(int view) const { return view >= m_nRightFrom; }
     // Shows the non-zero counts packed: left seats 5, 10, K from the left, right seats K, 10, 5 from the
     // right. A two-digit count pushes what follows it 12 further on; on a right seat, with `iconPushed`,
-    // its own icon too.
-    void PackCounters(int view, const int64_t (&counts)[3], bool iconPushed);
+    // its own icon too. A zero count is hidden, or with `zeroStays` put back where the layout put it,
+    // showing "0", and left shown or hidden as it was.
+    void PackCounters(int view, const int64_t (&counts)[3], bool iconPushed, bool zeroStays = false);
 
     // An animation of the game folder's `plist` frames (`prefix`1.png and on, as many as its "Frames"
     // says, at most 200), a tenth of a second each; `count` gets the number of frames.
@@ -264,8 +266,9 @@ protected:
     // The last swap cut short: both panels stopped and put where the swap ends (`swapped`) or back
     // where they stood. False when there was no swap of two panels.
     bool SettleSwap(bool swapped);
-    // Every seated user's panel filled again, the coins from `roomScores` in a friend room.
-    void RefillSeats(const int64_t* roomScores);
+    // Every seated user's panel filled again (as FillSeat does, with `markSeat`), the coins from
+    // `roomScores` in a friend room, and shown.
+    void RefillSeats(const int64_t* roomScores, bool markSeat = true);
 
     // A tap on a seat's head: the user's card for a taken chair, an invitation for an empty one; with
     // `click` the button sound first.

@@ -1,5 +1,6 @@
 // The twins' seats and what the frame asks of them: users coming, getting ready and leaving, the head
-// button, the positions the frame's bubbles and buttons use. Each case runs on both games.
+// button, the positions the frame's bubbles and buttons use, the seats refilled at the deal and the
+// fives, tens and kings of a seat. Each case runs on both games.
 #include "tests/games/climbing_twins_table/twins_probe.h"
 
 namespace twinstest {
@@ -81,6 +82,72 @@ TYPED_TEST(TwinSeats, AnEmptiedSeatKeepsItsPointsAndGivesBackItsCardsAndCounters
     for (int v = 1; v < G::kChairs; ++v)
         emptied(v);
     EXPECT_EQ(this->TextOf(this->SeatItem(0, "nick")), "player0");
+}
+
+// The deal fills every seated user's nick, coins and face again, and nothing more: a seat panel and a
+// coin icon stay as the user events left them (here, users the table was never told of, and a panel
+// the layout keeps hidden).
+TYPED_TEST(TwinSeats, TheDealRefillsNickCoinsAndFaceOnly) {
+    using G = TypeParam;
+    this->Build(0);
+    this->Seat(1)->setVisible(false);
+    std::vector<Bytes> hands(G::kChairs, Bytes{0x03, 0x13});
+    ASSERT_TRUE(this->Feed(G::kDispatch, G::dispatch(0x31, hands, 1, 3, 2)));
+    const struct {
+        const char* item;
+        bool shown;
+    } cases[] = {{"nick", true}, {"num_coin", true}, {"icon_coin", false}};
+    for (int v = 1; v < G::kChairs; ++v) {
+        for (const auto& c : cases)
+            EXPECT_EQ(this->Shown(this->SeatItem(v, c.item)), c.shown) << "view " << v << " " << c.item;
+        EXPECT_EQ(this->TextOf(this->SeatItem(v, "nick")), "player" + std::to_string(v));
+        EXPECT_EQ(this->TextOf(this->SeatItem(v, "num_coin")), std::to_string(100 + v));
+    }
+    EXPECT_FALSE(this->Shown(this->Seat(1)));
+}
+
+// A seat's fives, tens and kings: the kinds won are shown packed; a kind whose count falls back to 0
+// returns to its own place showing "0" and stays shown or hidden as it was. On a left and a right seat.
+TYPED_TEST(TwinSeats, ACountBackAtZeroKeepsItsPlaceAndItsLook) {
+    using G = TypeParam;
+    const char* const icons[3] = {"icon_5", "icon_10", "icon_k"};
+    const char* const numbers[3] = {"num_5", "num_10", "num_k"};
+    const struct {
+        const char* name;
+        int32_t before[3], after[3];
+        bool shown[3];
+    } cases[] = {
+        {"a count won back at 0 stays up", {2, 1, 1}, {0, 1, 1}, {true, true, true}},
+        {"a count never won stays hidden", {0, 1, 0}, {0, 2, 0}, {false, true, false}},
+        {"every count back at 0", {3, 0, 12}, {0, 0, 0}, {true, false, true}},
+    };
+    for (const auto& c : cases) {
+        for (int view : {1, G::kChairs - 1}) {
+            SCOPED_TRACE(std::string(c.name) + ", view " + std::to_string(view));
+            this->Build(0);
+            float home[2][3];
+            for (int k = 0; k < 3; ++k) {
+                home[0][k] = this->SeatItem(view, icons[k])->getPositionX();
+                home[1][k] = this->SeatItem(view, numbers[k])->getPositionX();
+            }
+            const auto& b = c.before;
+            const auto& a = c.after;
+            ASSERT_TRUE(this->Feed(G::kUserScore, G::userScore(view, 10, b[0], b[1], b[2])));
+            ASSERT_TRUE(this->Feed(G::kUserScore, G::userScore(view, 20, a[0], a[1], a[2])));
+            EXPECT_EQ(this->TextOf(this->SeatItem(view, "score_get")), "20");
+            EXPECT_TRUE(this->Shown(this->SeatItem(view, "node_510k")));
+            for (int k = 0; k < 3; ++k) {
+                gx::Node* icon = this->SeatItem(view, icons[k]);
+                gx::Node* number = this->SeatItem(view, numbers[k]);
+                EXPECT_EQ(this->Shown(icon), c.shown[k]) << icons[k];
+                EXPECT_EQ(this->Shown(number), c.shown[k]) << numbers[k];
+                EXPECT_EQ(this->TextOf(number), std::to_string(c.after[k])) << numbers[k];
+                if (c.after[k] != 0) continue;
+                EXPECT_FLOAT_EQ(icon->getPositionX(), home[0][k]) << icons[k];
+                EXPECT_FLOAT_EQ(number->getPositionX(), home[1][k]) << numbers[k];
+            }
+        }
+    }
 }
 
 TYPED_TEST(TwinSeats, TheHeadButtonShowsTheUserOrInvitesToAnEmptySeat) {
