@@ -764,6 +764,10 @@ bool MJ3SceneBase::OnSubSetMagic(const void* data, uint16_t size) {
 // ---------------------------------------------------------------------------------------------------
 // Answers
 
+bool MJ3SceneBase::ConfirmOutCard(uint8_t /*card*/, uint8_t /*slot*/) {
+    return !(m_third.family == Family::C && m_haidi != 0);
+}
+
 void MJ3SceneBase::SendOperateAnswer(const mjcore::OperateAnswer& answer) {
     if (m_third.family != Family::Z) {
         MJTableBase::SendOperateAnswer(answer);

@@ -216,6 +216,8 @@ protected:
     bool AnswerTiles(uint8_t code, uint8_t card, uint8_t weaveIndex, uint8_t out[4]) const;
 
     void SendOperateAnswer(const mjcore::OperateAnswer& answer) override;
+    // RazevUrud and LongYou send no discard in the last-tiles state, whatever let the touch through.
+    bool ConfirmOutCard(uint8_t card, uint8_t slot) override;
     void InitGroupData();
     // The group's part of a hand, cleared with the core's data and views (every game start, the ready
     // and change-table commands, a watched seat getting ready).

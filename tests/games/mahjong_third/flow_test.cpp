@@ -436,6 +436,34 @@ TEST_P(ThirdHaidi, TheHaidiStateStopsTheTouchDiscardAndTakesFlowerDrawsAsNormal)
     EXPECT_TRUE(haidi->isVisible());
 }
 
+TEST_P(ThirdHaidi, NoDiscardGoesOutInTheHaidiStateEvenWhereTheTouchIsOn) {
+    // A table restored in the haidi state with my turn lets the touch through; the discard stays home.
+    for (uint8_t haidi : {1, 0}) {
+        SCOPED_TRACE(int(haidi));
+        Build(0);
+        srv::Scene s;
+        s.banker = 0;
+        s.current = 0;
+        s.haidi = haidi;
+        s.open = 0x27;
+        s.own = kDeal13;
+        s.own.push_back(0x32);
+        s.counts = {14, 13, 13, 13};
+        s.left = 3;
+        ASSERT_TRUE(Scene(104, srv::statusPlay(F(), s)));
+        ASSERT_TRUE(scene->TouchCardEnabled());
+        gx::Node* slot = scene->HandSlot(0, 13);
+        ASSERT_NE(slot, nullptr);
+        const gx::Size size = slot->getContentSize();
+        const gx::Vec2 at = slot->convertToWorldSpace({size.width / 2, size.height / 2});
+        gxtest::tap(at);
+        stage.step();
+        gxtest::tap(slot->convertToWorldSpace({size.width / 2, size.height / 2}));
+        stage.step();
+        EXPECT_EQ(frame.of(1).size(), haidi ? 0u : 1u);
+    }
+}
+
 // DadAr's answer names the weave's tiles from the hand, magic tiles standing in; hu and pass carry none.
 class DadArAnswer : public ThirdTable {};
 INSTANTIATE_TEST_SUITE_P(Games, DadArAnswer, ::testing::Values(kGames[2]), GameName);
