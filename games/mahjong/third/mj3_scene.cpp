@@ -113,6 +113,7 @@ void MJ3SceneBase::ResetGameExtras() {
 void MJ3SceneBase::ResetGameUIExtras() {
     MJTableBase::ResetGameUIExtras();
     Show(m_followedPanel, false);
+    SetHaidiUI(false);
     ResetBaoUI();
 }
 

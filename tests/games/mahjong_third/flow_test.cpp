@@ -436,6 +436,27 @@ TEST_P(ThirdHaidi, TheHaidiStateStopsTheTouchDiscardAndTakesFlowerDrawsAsNormal)
     EXPECT_TRUE(haidi->isVisible());
 }
 
+TEST_P(ThirdHaidi, TheHaidiBadgeAndTheFollowedTileGoWithTheTablesReset) {
+    // (what resets the table): the ready command after the hand, or a change of table.
+    for (int command : {mjcore::CMD_READY, mjcore::CMD_CHANGE_TABLE}) {
+        SCOPED_TRACE(command);
+        Build(1);
+        StartHand(0, kDeal13);
+        ASSERT_TRUE(Feed(S::OutCard, srv::outCard(F(), 0, 0x09, 3)));
+        ASSERT_TRUE(Feed(S::SendCard, srv::sendCard(1, srv::kNone, 0x05, 14, 1)));
+        ASSERT_TRUE(Feed(S::Followed, srv::followedCard(0x09)));
+        gx::Node* haidi = TLSeekNodeByName(scene->GetLayout(), "haidi");
+        gx::Node* followed = TLSeekNodeByName(scene->GetLayout(), "Panel_FollowedCard");
+        ASSERT_TRUE(haidi && followed);
+        ASSERT_TRUE(haidi->isVisible());
+        ASSERT_TRUE(followed->isVisible());
+        CGlobalUnits::getInstance()->m_RoomUserMap[2001].cbUserStatus = US_SIT;
+        scene->onButtonCmd(command);
+        EXPECT_FALSE(haidi->isVisible());
+        EXPECT_FALSE(followed->isVisible());
+    }
+}
+
 TEST_P(ThirdHaidi, NoDiscardGoesOutInTheHaidiStateEvenWhereTheTouchIsOn) {
     // A table restored in the haidi state with my turn lets the touch through; the discard stays home.
     for (uint8_t haidi : {1, 0}) {
