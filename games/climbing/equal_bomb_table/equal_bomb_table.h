@@ -218,7 +218,7 @@ protected:
     static uint8_t RemoveFromList(const typename Records::CardList& played, uint8_t* cards, uint8_t count);
     void StopBoards();
     // A clock ring with its digits on a seat's head.
-    void StartRing(int view, int seconds, int length);
+    void StartRing(int view, int seconds, int length, bool firstFaceByRule);
     void UpdateRing(int seconds);
     void RemoveRing();
     // ClimbingTable: the rows keep their cards.

@@ -341,15 +341,16 @@ template <class Game> void EqualBombTable<Game>::SetLookonUserTouchLimits() {
 // ---------------------------------------------------------------------------------------------------
 // Clocks
 
-template <class Game> void EqualBombTable<Game>::StartRing(int view, int seconds, int length) {
+template <class Game>
+void EqualBombTable<Game>::StartRing(int view, int seconds, int length, bool firstFaceByRule) {
     RemoveRing();
     gx::Node* head = SeatItem(view, "img_head");
     if (!head) return;
-    m_pRing = PutClockRing(head, table_detail::kRingName, seconds, length, seconds <= 5);
+    m_pRing = PutClockRing(head, table_detail::kRingName, seconds, length, firstFaceByRule && seconds <= 5);
     if (m_pRing) m_pRing->setTag(kRingTag);
     m_nRingView = view;
     Show(Seek(head, "bg_timer"), true);
-    UpdateRing(seconds);
+    TickClock(firstFaceByRule ? m_pRing : nullptr, head, seconds, seconds <= 5);
 }
 
 template <class Game> void EqualBombTable<Game>::UpdateRing(int seconds) {
@@ -366,7 +367,7 @@ template <class Game> void EqualBombTable<Game>::RemoveRing() {
 template <class Game> void EqualBombTable<Game>::SetReadyWaitClock() {
     if (m_pFrame && m_pFrame->IsLookonUser()) return;
     unschedule(table_detail::kOutKey);
-    StartRing(0, m_nReadySeconds, m_nReadyLength);
+    StartRing(0, m_nReadySeconds, m_nReadyLength, !Game::kReadyRingStartsCalm);
     schedule([this](float) { OnReadyClock(); }, 1.f, table_detail::kReadyKey);
 }
 
@@ -390,7 +391,7 @@ template <class Game> void EqualBombTable<Game>::SetOutCardClock() {
     const int view = ViewOf(m_nCurrentChair);
     if (view < 0) return;
     unschedule(table_detail::kReadyKey);
-    StartRing(view, m_nOutClockSeconds, m_nTurnLength);
+    StartRing(view, m_nOutClockSeconds, m_nTurnLength, true);
     schedule([this](float) { OnOutCardClock(); }, 1.f, table_detail::kOutKey);
 }
 

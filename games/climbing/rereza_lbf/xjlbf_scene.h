@@ -49,6 +49,7 @@ struct XJLBFGame {
     static constexpr int kBonusFactor = 5;
     // The seats whose bubbles open leftwards and whose 5, 10 and K counters pack from the right.
     static constexpr int kRightSeatsFrom = 4;
+    static constexpr bool kReadyRingStartsCalm = false;
     static constexpr bool kFriendRow = false;
     static constexpr bool kOutTrailingZero = false;
     static constexpr bool kSortClicks = true;

@@ -65,6 +65,8 @@ struct XJSBFGame {
     static constexpr int kBonusFactor = 3;
     // The seats whose bubbles open leftwards and whose 5, 10 and K counters pack from the right.
     static constexpr int kRightSeatsFrom = 2;
+    // The ready ring starts on its calm face whatever the seconds; only its ticks turn it at five.
+    static constexpr bool kReadyRingStartsCalm = true;
     static constexpr bool kFriendRow = true;
     static constexpr bool kOutTrailingZero = true;
     static constexpr bool kSortClicks = false;

@@ -1,5 +1,6 @@
 // Entering and coming back to a twins' table in every status, the ready clock, and the end of a game:
 // the result panels, their clock and buttons. Each case runs on both games.
+#include "engine/progress_timer.h"
 #include "tests/games/climbing_twins_table/twins_probe.h"
 
 namespace twinstest {
@@ -58,6 +59,34 @@ TYPED_TEST(TwinEntry, AFreeTableStartsTheReadyClockThatLeavesWhenItRunsOut) {
     this->Build(0, US_SIT);
     EXPECT_TRUE(this->Snapshot(0, {}));
     EXPECT_EQ(this->SeatItem(0, "img_head")->getChildByTag(5005), nullptr);
+}
+
+TYPED_TEST(TwinEntry, TheReadyRingsFirstFaceAndItsTurnAtFive) {
+    using G = TypeParam;
+    const std::string calm = std::string(G::kFolder) + "board_timer1.png";
+    const std::string warn = std::string(G::kFolder) + "board_timer2.png";
+    struct Case {
+        int seconds;
+        std::string first, afterTick;
+    };
+    const Case cases[] = {
+        {9, calm, calm},
+        {6, calm, warn},
+        {4, G::kReadyRingStartsCalm ? calm : warn, warn},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        this->Build(0, US_SIT);
+        ASSERT_TRUE(this->Feed(G::kModeConfig, G::modeConfig(c.seconds, 20, 10)));
+        ASSERT_TRUE(this->Snapshot(0, {}));
+        auto* ring = dynamic_cast<gx::ProgressTimer*>(this->SeatItem(0, "img_head")->getChildByTag(5005));
+        ASSERT_NE(ring, nullptr);
+        EXPECT_EQ(ring->getSprite()->getTexturePath(), c.first);
+        this->stage.advance(1.05);
+        EXPECT_EQ(ring->getSprite()->getTexturePath(), c.afterTick);
+        this->scene->removeFromParent();
+        this->stage.step();
+    }
 }
 
 TYPED_TEST(TwinEntry, AReconnectionInPlayRestoresTheTurnWhereItStands) {

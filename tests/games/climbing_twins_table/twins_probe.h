@@ -75,6 +75,8 @@ struct SBF {
     static Bytes modeConfig(int32_t a, int32_t b, int32_t c) { return rec::sbf::modeConfig(a, b, c); }
     static Bytes balance(const rec::Result& r) { return rec::sbf::balance(r); }
     static Bytes status(const rec::Status& s) { return rec::sbf::statusPlay(s); }
+    // SBF's ready ring starts on board_timer1 even with five seconds or fewer left.
+    static constexpr bool kReadyRingStartsCalm = true;
 };
 
 struct LBF {
@@ -119,6 +121,7 @@ struct LBF {
     static Bytes modeConfig(int32_t a, int32_t b, int32_t c) { return rec::lbf::modeConfig(a, b, c); }
     static Bytes balance(const rec::Result& r) { return rec::lbf::balance(r); }
     static Bytes status(const rec::Status& s) { return rec::lbf::statusPlay(s); }
+    static constexpr bool kReadyRingStartsCalm = false;
 };
 
 template <class G> class TwinTable : public ::testing::Test {
