@@ -20,10 +20,11 @@ namespace {
 
 CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
-using mjcore::Show;
+using mjcore::ASSERT_MJ;
 using mjcore::SetPicture;
 using mjcore::SetText;
-using mjcore::ASSERT_MJ;
+using mjcore::Show;
+using mjcore::WorldOf;
 
 constexpr int kLuckyTiles = 6;
 constexpr uint16_t kLuckyOver = 9;
@@ -32,11 +33,6 @@ std::string Face(uint8_t card) {
     char file[48];
     std::snprintf(file, sizeof file, "card_mj/mjcard/%d.png", mahjong::tiles::SwitchToCardIndex(card) + 1);
     return file;
-}
-
-gx::Vec2 WorldOf(gx::Node* node) {
-    if (!node) return {};
-    return node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
 }
 
 } // namespace

@@ -31,11 +31,6 @@ constexpr const char* kDealSound = "majiang/sound/m_FaPai.mp3";
 constexpr const char* kPlaySound = "majiang/sound/m_DaPai.mp3";
 constexpr int kDiceFrames = 31;
 
-gx::Vec2 WorldOf(gx::Node* node) {
-    if (!node) return {};
-    return node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition()) : node->getPosition();
-}
-
 gx::Vec2 LocalTo(gx::Node* node, gx::Vec2 world) {
     return node && node->getParent() ? node->getParent()->convertToNodeSpace(world) : world;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The small widget steps every mahjong table file takes: a formatted name or number, show or hide a node
-// that may be missing, set a label's text or an image's picture, and the check of a server's expectation
-// that stops nothing.
+// that may be missing, set a label's text or an image's picture, a node's place on the screen, and the
+// check of a server's expectation that stops nothing.
 #include <cinttypes>
 #include <cstdarg>
 #include <cstdint>
@@ -55,6 +55,13 @@ inline gx::ui::Text* SetGoldChange(gx::Node* node, int64_t change) {
     gold->setString(text);
     gold->setColor(change < 0 ? gx::Color3B{0, 204, 255} : gx::Color3B{240, 255, 0});
     return gold;
+}
+
+// Where a node stands on the screen (nowhere for a missing node).
+inline gx::Vec2 WorldOf(gx::Node* node) {
+    if (!node) return {};
+    return node->getParent() ? node->getParent()->convertToWorldSpace(node->getPosition())
+                             : node->getPosition();
 }
 
 // Reports a broken expectation of the server and carries on.

@@ -16,7 +16,6 @@ namespace {
 
 using mjcore::ASSERT_MJ;
 
-// Reports a broken expectation of the server and carries on.
 constexpr uint8_t kWeaveMask = 0x1F;
 constexpr uint8_t kGang = 0x10;
 constexpr uint8_t kPeng = 0x08;

@@ -19,14 +19,10 @@ namespace {
 
 using mjcore::SetPicture;
 using mjcore::Show;
+using mjcore::WorldOf;
 
 constexpr float kMiddleX = 667.f;
 constexpr const char* kDealSound = "majiang/sound/m_FaPai.mp3";
-
-gx::Vec2 WorldOf(gx::Node* node) {
-    if (!node || !node->getParent()) return node ? node->getPosition() : gx::Vec2{};
-    return node->getParent()->convertToWorldSpace(node->getPosition());
-}
 
 } // namespace
 
