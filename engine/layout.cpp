@@ -4,13 +4,11 @@
 
 #include "engine/files.h"
 #include "engine/files_log.h"
-#include "engine/json.h"
+#include "engine/layout_json.h"
 #include "engine/sprite.h"
 #include "engine/widgets/recording_nodes.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/widget.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +25,6 @@ namespace gx {
 namespace {
 
 using namespace layout_detail;
-using json = nlohmann::json;
 
 struct LoadError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -38,64 +35,79 @@ constexpr int kMaxRepeat = 1000;
 
 [[noreturn]] void fail(const std::string& what) { throw LoadError(what); }
 
-const json* member(const json& j, const char* key) {
-    auto it = j.find(key);
-    return it == j.end() ? nullptr : &*it;
-}
+// A member of a node's object; a missing one for anything else.
+JsonRef member(const JsonRef& j, const char* key) { return j.member(key); }
 
-float number(const json& v, const char* key) {
-    if (!v.is_number()) fail(std::string("\"") + key + "\" must be a number");
-    const double d = v.get<double>();
+float number(const JsonRef& v, const char* key) {
+    if (!v.isNumber()) fail(std::string("\"") + key + "\" must be a number");
+    const double d = v.number();
     if (!std::isfinite(d) || std::fabs(d) > 1e9) fail(std::string("\"") + key + "\" is out of range");
     return static_cast<float>(d);
 }
 
-float numberOr(const json& j, const char* key, float def) {
-    const json* v = member(j, key);
-    return v ? number(*v, key) : def;
+float numberOr(const JsonRef& j, const char* key, float def) {
+    const JsonRef v = member(j, key);
+    return v ? number(v, key) : def;
 }
 
-int intOr(const json& j, const char* key, int def) {
-    const json* v = member(j, key);
+int intOr(const JsonRef& j, const char* key, int def) {
+    const JsonRef v = member(j, key);
     if (!v) return def;
-    if (!v->is_number_integer()) fail(std::string("\"") + key + "\" must be an integer");
-    const int64_t i = v->get<int64_t>();
-    if (i < INT32_MIN || i > INT32_MAX) fail(std::string("\"") + key + "\" is out of range");
+    if (!v.isInteger()) fail(std::string("\"") + key + "\" must be an integer");
+    const int64_t i = v.integer();
+    if (v.type() == JsonRef::UInt || i < INT32_MIN || i > INT32_MAX)
+        fail(std::string("\"") + key + "\" is out of range");
     return static_cast<int>(i);
 }
 
-bool boolOr(const json& j, const char* key, bool def) {
-    const json* v = member(j, key);
+bool boolOr(const JsonRef& j, const char* key, bool def) {
+    const JsonRef v = member(j, key);
     if (!v) return def;
-    if (!v->is_boolean()) fail(std::string("\"") + key + "\" must be true or false");
-    return v->get<bool>();
+    if (!v.isBool()) fail(std::string("\"") + key + "\" must be true or false");
+    return v.boolean();
 }
 
-std::string strOr(const json& j, const char* key, const std::string& def = "") {
-    const json* v = member(j, key);
+// A text member as it stands in the file (valid while the file's tree lives).
+std::string_view viewOr(const JsonRef& j, const char* key, std::string_view def = {}) {
+    const JsonRef v = member(j, key);
     if (!v) return def;
-    if (!v->is_string()) fail(std::string("\"") + key + "\" must be a string");
-    return v->get<std::string>();
+    if (!v.isString()) fail(std::string("\"") + key + "\" must be a string");
+    return v.str();
 }
 
-std::vector<float> numbers(const json& v, const char* key, size_t minCount, size_t maxCount) {
-    if (!v.is_array() || v.size() < minCount || v.size() > maxCount)
+std::string strOr(const JsonRef& j, const char* key, std::string_view def = {}) {
+    return std::string(viewOr(j, key, def));
+}
+
+// A list of numbers, read into `out` (at most four).
+size_t numbers(const JsonRef& v, const char* key, size_t minCount, size_t maxCount, float* out) {
+    if (!v.isArray() || v.size() < minCount || v.size() > maxCount)
+        fail(std::string("\"") + key + "\" must be a list of " + std::to_string(minCount) + " numbers");
+    for (size_t k = 0; k < v.size(); ++k)
+        out[k] = number(v.item(k), key);
+    return v.size();
+}
+
+std::vector<float> numbers(const JsonRef& v, const char* key, size_t minCount, size_t maxCount) {
+    if (!v.isArray() || v.size() < minCount || v.size() > maxCount)
         fail(std::string("\"") + key + "\" must be a list of " + std::to_string(minCount) + " numbers");
     std::vector<float> out;
-    for (const auto& e : v)
-        out.push_back(number(e, key));
+    out.reserve(v.size());
+    for (size_t k = 0; k < v.size(); ++k)
+        out.push_back(number(v.item(k), key));
     return out;
 }
 
-bool vec2Of(const json& j, const char* key, Vec2* out) {
-    const json* v = member(j, key);
+bool vec2Of(const JsonRef& j, const char* key, Vec2* out) {
+    const JsonRef v = member(j, key);
     if (!v) return false;
-    auto n = numbers(*v, key, 2, 2);
+    float n[2];
+    numbers(v, key, 2, 2, n);
     *out = Vec2(n[0], n[1]);
     return true;
 }
 
-bool sizeOf(const json& j, const char* key, Size* out) {
+bool sizeOf(const JsonRef& j, const char* key, Size* out) {
     Vec2 v;
     if (!vec2Of(j, key, &v)) return false;
     if (v.x < 0 || v.y < 0) fail(std::string("\"") + key + "\" must not be negative");
@@ -103,10 +115,11 @@ bool sizeOf(const json& j, const char* key, Size* out) {
     return true;
 }
 
-bool rectOf(const json& j, const char* key, Rect* out) {
-    const json* v = member(j, key);
+bool rectOf(const JsonRef& j, const char* key, Rect* out) {
+    const JsonRef v = member(j, key);
     if (!v) return false;
-    auto n = numbers(*v, key, 4, 4);
+    float n[4];
+    numbers(v, key, 4, 4, n);
     *out = Rect(n[0], n[1], n[2], n[3]);
     return true;
 }
@@ -116,19 +129,20 @@ uint8_t byteOf(float f, const char* key) {
     return static_cast<uint8_t>(f);
 }
 
-bool colorOf(const json& j, const char* key, Color4B* out) {
-    const json* v = member(j, key);
+bool colorOf(const JsonRef& j, const char* key, Color4B* out) {
+    const JsonRef v = member(j, key);
     if (!v) return false;
-    auto n = numbers(*v, key, 3, 4);
+    float n[4];
+    const size_t count = numbers(v, key, 3, 4, n);
     *out = Color4B(byteOf(n[0], key), byteOf(n[1], key), byteOf(n[2], key),
-                   n.size() == 4 ? byteOf(n[3], key) : 255);
+                   count == 4 ? byteOf(n[3], key) : 255);
     return true;
 }
 
 Color3B rgb(const Color4B& c) { return Color3B(c.r, c.g, c.b); }
 
-ui::TextureResType textureType(const json& j) {
-    const std::string t = strOr(j, "texture", "file");
+ui::TextureResType textureType(const JsonRef& j) {
+    const std::string_view t = viewOr(j, "texture", "file");
     if (t == "file") return ui::TextureResType::LOCAL;
     if (t == "frame") return ui::TextureResType::PLIST;
     fail("\"texture\" must be \"file\" or \"frame\"");
@@ -140,12 +154,13 @@ std::string replaceAll(std::string s, const std::string& from, const std::string
     return s;
 }
 
-LayoutTimeline* parseTimeline(const json& t);
+LayoutTimeline* parseTimeline(const JsonRef& t);
 
 // A node under "repeat": its own keys (not what is below it, the same for every copy) and how its copies
 // differ.
 struct Repeat {
-    json own;
+    JsonRef node;
+    std::vector<uint32_t> own; // its members but "repeat" and "children" (the last of each name)
     int count = 0, start = 0, tagStep = 0;
     Vec2 step;
     Vec2 position;  // of the first copy
@@ -156,60 +171,76 @@ struct Repeat {
 
     std::string number(int i) const { return std::to_string(static_cast<int64_t>(start) + i); }
 
-    // The keys of copy i, as read from a file that wrote them out.
-    json copy(int i) const {
-        json c = own;
+    // The keys of copy i, as read from a file that wrote them out; added to the file's tree, sharing
+    // every value the copy does not change.
+    JsonRef copy(JsonTree& tree, int i) const {
         const std::string n = number(i);
-        // "%d" stands for the number in the node's own texts (its name, pictures, text), not in its children.
-        for (auto it = c.begin(); it != c.end(); ++it)
-            if (it->is_string()) *it = replaceAll(it->get<std::string>(), "%d", n);
-        c["position"] = {position.x + step.x * i, position.y + step.y * i};
-        if (tagStep != 0) c["tag"] = tag + static_cast<int64_t>(tagStep) * i;
-        return c;
+        std::vector<JsonTree::Member> members;
+        members.reserve(own.size() + 2);
+        for (uint32_t k : own) {
+            const std::string_view key = node.key(k);
+            if (key == "position" || (tagStep != 0 && key == "tag")) continue;
+            const JsonRef v = node.item(k);
+            // "%d" stands for the number in the node's own texts (its name, pictures, text), not in its
+            // children.
+            if (v.isString() && v.str().find("%d") != std::string_view::npos)
+                members.push_back({key, tree.addString(replaceAll(std::string(v.str()), "%d", n))});
+            else
+                members.push_back({key, v.index()});
+        }
+        const uint32_t xy[2] = {tree.addFloat(position.x + step.x * static_cast<float>(i)),
+                                tree.addFloat(position.y + step.y * static_cast<float>(i))};
+        members.push_back({"position", tree.addArray(xy, 2)});
+        if (tagStep != 0) members.push_back({"tag", tree.addInt(tag + static_cast<int64_t>(tagStep) * i)});
+        return JsonRef(&tree, tree.addObject(members.data(), members.size()));
     }
 };
 
-std::optional<Repeat> repeatOf(const json& j) {
-    const json* r = member(j, "repeat");
+std::optional<Repeat> repeatOf(const JsonRef& j) {
+    const JsonRef r = member(j, "repeat");
     if (!r) return std::nullopt;
-    if (!r->is_object()) fail("\"repeat\" must be an object");
+    if (!r.isObject()) fail("\"repeat\" must be an object");
     Repeat rep;
-    rep.count = intOr(*r, "count", -1);
+    rep.node = j;
+    rep.count = intOr(r, "count", -1);
     if (rep.count < 1 || rep.count > kMaxRepeat) fail("\"repeat\" needs a count of 1 to 1000");
-    rep.start = intOr(*r, "start", 0);
-    vec2Of(*r, "step", &rep.step);
-    rep.tagStep = intOr(*r, "tag_step", 0);
-    rep.own = json::object();
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        if (it.key() == "repeat" || it.key() == "children") continue;
-        if (it->is_string() && it.key() != "name" && it->get_ref<const std::string&>().find("%d") != std::string::npos)
+    rep.start = intOr(r, "start", 0);
+    vec2Of(r, "step", &rep.step);
+    rep.tagStep = intOr(r, "tag_step", 0);
+    rep.own.reserve(j.size());
+    for (size_t k = 0; k < j.size(); ++k) {
+        const std::string_view key = j.key(k);
+        if (key == "repeat" || key == "children" || !j.lastOfName(k)) continue;
+        const JsonRef v = j.item(k);
+        if (v.isString() && key != "name" && v.str().find("%d") != std::string_view::npos)
             rep.onlyNameNumbered = false;
-        rep.own.emplace(it.key(), *it);
+        rep.own.push_back(static_cast<uint32_t>(k));
     }
-    vec2Of(rep.own, "position", &rep.position);
-    if (rep.tagStep != 0) rep.tag = intOr(rep.own, "tag", 0);
+    vec2Of(j, "position", &rep.position);
+    if (rep.tagStep != 0) rep.tag = intOr(j, "tag", 0);
     return rep;
 }
 
 // A key that, when absent, leaves what the node already has.
 template <class T> using Maybe = std::optional<T>;
 
-CommonKeys commonKeys(const json& j, unsigned type) {
+CommonKeys commonKeys(const JsonRef& j, unsigned type) {
     CommonKeys k;
     k.widget = (type & kIsWidget) != 0;
-    if (const json* v = member(j, "name")) {
-        if (!v->is_string()) fail("\"name\" must be a string");
-        k.name = v->get<std::string>();
+    if (const JsonRef v = member(j, "name")) {
+        if (!v.isString()) fail("\"name\" must be a string");
+        k.name = std::string(v.str());
     }
     if (member(j, "tag")) k.tag = intOr(j, "tag", 0);
     Vec2 v;
     if (vec2Of(j, "anchor", &v)) k.anchor = v;
     if (vec2Of(j, "position", &v)) k.position = v;
-    if (const json* s = member(j, "scale")) {
-        if (s->is_number()) {
-            k.scale = number(*s, "scale");
+    if (const JsonRef s = member(j, "scale")) {
+        if (s.isNumber()) {
+            k.scale = number(s, "scale");
         } else {
-            auto xy = numbers(*s, "scale", 2, 2);
+            float xy[2];
+            numbers(s, "scale", 2, 2, xy);
             k.scaleXY = std::make_pair(xy[0], xy[1]);
         }
     }
@@ -236,9 +267,9 @@ struct ScrollKeys {
     ui::ScrollView::Direction direction = ui::ScrollView::Direction::VERTICAL;
     bool bounce = false, scrollBar = true, clipping = true;
 
-    static ScrollKeys of(const json& j) {
+    static ScrollKeys of(const JsonRef& j) {
         ScrollKeys k;
-        const std::string dir = strOr(j, "direction", "vertical");
+        const std::string_view dir = viewOr(j, "direction", "vertical");
         if (dir == "vertical")
             k.direction = ui::ScrollView::Direction::VERTICAL;
         else if (dir == "horizontal")
@@ -261,7 +292,7 @@ struct ScrollKeys {
 };
 
 // The node of a kind with that kind's own keys, and what it is.
-std::pair<std::function<Node*(Making&)>, unsigned> kindOf(const std::string& kind, const json& j) {
+std::pair<std::function<Node*(Making&)>, unsigned> kindOf(std::string_view kind, const JsonRef& j) {
     using namespace ui;
     using Create = std::function<Node*(Making&)>;
     auto made = [](auto fn, unsigned type) { return std::make_pair(Create([fn](Making&) -> Node* { return fn(); }), type); };
@@ -351,7 +382,7 @@ std::pair<std::function<Node*(Making&)>, unsigned> kindOf(const std::string& kin
         Maybe<Size> area;
         Size a;
         if (sizeOf(j, "area", &a)) area = a;
-        const std::string h = strOr(j, "h_align", "left");
+        const std::string_view h = viewOr(j, "h_align", "left");
         TextHAlign align = TextHAlign::LEFT;
         if (h == "left")
             align = TextHAlign::LEFT;
@@ -415,7 +446,7 @@ std::pair<std::function<Node*(Making&)>, unsigned> kindOf(const std::string& kin
         const std::string picture = strOr(j, "picture");
         const TextureResType type = textureType(j);
         const float percent = numberOr(j, "percent", 0);
-        const std::string d = strOr(j, "direction", "left");
+        const std::string_view d = viewOr(j, "direction", "left");
         if (d != "left" && d != "right") fail("\"direction\" must be left or right");
         const auto direction = d == "left" ? LoadingBar::Direction::LEFT : LoadingBar::Direction::RIGHT;
         return made(
@@ -441,7 +472,7 @@ std::pair<std::function<Node*(Making&)>, unsigned> kindOf(const std::string& kin
     if (kind == "list_view") {
         const ScrollKeys keys = ScrollKeys::of(j);
         const float margin = numberOr(j, "items_margin", 0);
-        const std::string g = strOr(j, "gravity", "left");
+        const std::string_view g = viewOr(j, "gravity", "left");
         static const std::pair<const char*, ListView::Gravity> gravities[] = {
             {"left", ListView::Gravity::LEFT},
             {"right", ListView::Gravity::RIGHT},
@@ -490,7 +521,7 @@ std::pair<std::function<Node*(Making&)>, unsigned> kindOf(const std::string& kin
             },
             0);
     }
-    fail("unknown kind \"" + kind + "\"");
+    fail("unknown kind \"" + std::string(kind) + "\"");
 }
 
 // A file a blueprint was read from, as it was then. Its text is kept only while the stamp alone could
@@ -498,35 +529,61 @@ std::pair<std::function<Node*(Making&)>, unsigned> kindOf(const std::string& kin
 struct KeptFile {
     std::string path;
     FileStamp stamp;
-    std::optional<std::string> text;
+    std::shared_ptr<const std::string> text;
 };
+
+// A file's text and its tree, which points into it.
+struct ReadText {
+    std::shared_ptr<const std::string> text;
+    JsonTree tree;
+};
+
+// The tree of a layout text: its root object, or a failure saying why not.
+JsonRef layoutDocument(JsonTree& tree, std::string_view text, const std::string& what) {
+    switch (tree.read(text, 2 * kMaxTreeDepth + 8)) {
+    case JsonTree::Read::TooDeep: fail(what + " nests too deeply");
+    case JsonTree::Read::Malformed: fail(what + " is not a layout file");
+    case JsonTree::Read::Ok: break;
+    }
+    const JsonRef doc = tree.root();
+    if (!doc.isObject()) fail(what + " is not a layout file");
+    return doc;
+}
 
 // Reads layout text into blueprints, checking it whole as it goes; the files it read are noted so a kept
 // blueprint can tell whether it still stands for them.
 struct Reader {
     std::vector<std::string> embedStack; // files being read, for cycles
     int nodes = 0;
-    std::optional<json> embeddedTimeline; // of the file readFile read last
+    JsonRef embeddedTimeline; // of the file readFile read last
     std::vector<KeptFile> files;
+    std::vector<std::unique_ptr<ReadText>> texts; // every text read, for as long as the reading lasts
 
     // What is below the copies of a repeated node, read with the first and shared by the rest.
     struct SharedChildren {
-        const json* list = nullptr; // the repeated node's "children", or null
+        JsonRef list; // the repeated node's "children", or missing
         bool read = false;
         std::vector<BlueprintPtr> kids;
         int nodes = 0; // how many nodes they make, embedded files included
     };
 
     // `shared`, when given, stands for the node's children (it is a copy of a repeated node).
-    BlueprintPtr node(const json& j, int depth, SharedChildren* shared = nullptr);
-    void children(Blueprint& b, const json* list, int depth);
+    BlueprintPtr node(const JsonRef& j, int depth, SharedChildren* shared = nullptr);
+    void children(Blueprint& b, const JsonRef& list, int depth);
     // Copy i of a repeated node that differs from the first only by its name, position and tag.
     BlueprintPtr numbered(const Blueprint& first, const Repeat& rep, int i, const SharedChildren& shared);
-    std::shared_ptr<Blueprint> embedded(const json& j, int depth);
+    std::shared_ptr<Blueprint> embedded(const JsonRef& j, int depth);
     BlueprintPtr readFile(const std::string& name, int depth);
+
+    // The tree a value is of, to add copies to.
+    JsonTree& treeOf(const JsonRef& j) {
+        for (auto& t : texts)
+            if (&t->tree == j.tree()) return t->tree;
+        fail("a value of no text read"); // cannot happen: every value comes from a text read here
+    }
 };
 
-std::shared_ptr<Blueprint> Reader::embedded(const json& j, int depth) {
+std::shared_ptr<Blueprint> Reader::embedded(const JsonRef& j, int depth) {
     const std::string file = strOr(j, "file");
     if (file.empty()) fail("a layout_file node needs \"file\"");
     BlueprintPtr root = readFile(file, depth);
@@ -536,22 +593,22 @@ std::shared_ptr<Blueprint> Reader::embedded(const json& j, int depth) {
     b->keys = commonKeys(j, b->type);
     // The embedded file's own timeline runs on its root, tagged like the node, until someone plays it.
     if (embeddedTimeline) {
-        RefPtr<LayoutTimeline> timeline(parseTimeline(*embeddedTimeline));
+        RefPtr<LayoutTimeline> timeline(parseTimeline(embeddedTimeline));
         b->steps.push_back([timeline](Node* n, Making& m) {
             LayoutTimeline* t = timeline->clone();
             t->setTag(n->getTag());
             m.timelines.emplace_back(n, t);
         });
     }
-    embeddedTimeline.reset();
+    embeddedTimeline = {};
     return b;
 }
 
-BlueprintPtr Reader::node(const json& j, int depth, SharedChildren* shared) {
-    if (!j.is_object()) fail("a node must be an object");
+BlueprintPtr Reader::node(const JsonRef& j, int depth, SharedChildren* shared) {
+    if (!j.isObject()) fail("a node must be an object");
     if (depth > kMaxTreeDepth) fail("nodes nest too deeply");
     if (++nodes > LayoutLoader::kMaxNodes) fail("too many nodes");
-    const std::string kind = strOr(j, "kind", "node");
+    const std::string_view kind = viewOr(j, "kind", "node");
     std::shared_ptr<Blueprint> b;
     if (kind == "layout_file") {
         b = embedded(j, depth);
@@ -569,8 +626,8 @@ BlueprintPtr Reader::node(const json& j, int depth, SharedChildren* shared) {
             sv->jumpToTop();
         });
     if (kind == "list_view") {
-        if (const json* m = member(j, "item_model")) {
-            BlueprintPtr model = node(*m, depth + 1);
+        if (const JsonRef m = member(j, "item_model")) {
+            BlueprintPtr model = node(m, depth + 1);
             if (!(model->type & kIsWidget)) fail("\"item_model\" must be a widget");
             b->steps.push_back([model](Node* n, Making& making) {
                 static_cast<ui::ListView*>(n)->setItemModel(static_cast<ui::Widget*>(model->make(making)));
@@ -604,20 +661,22 @@ BlueprintPtr Reader::node(const json& j, int depth, SharedChildren* shared) {
     static const char* const kKeepable[] = {"node", "panel", "image", "button", "text", "atlas", "sprite"};
     b->keepable = b->steps.empty() && b->after.empty() &&
                   std::find(std::begin(kKeepable), std::end(kKeepable), kind) != std::end(kKeepable);
-    b->usesFrames = (kind == "sprite" && member(j, "frame")) || strOr(j, "texture", "file") == "frame";
+    b->usesFrames = (kind == "sprite" && member(j, "frame")) || viewOr(j, "texture", "file") == "frame";
     return b;
 }
 
-void Reader::children(Blueprint& b, const json* list, int depth) {
+void Reader::children(Blueprint& b, const JsonRef& list, int depth) {
     if (!list) return;
-    if (!list->is_array()) fail("\"children\" must be a list");
+    if (!list.isArray()) fail("\"children\" must be a list");
     std::vector<BlueprintPtr> kids;
     auto add = [&](BlueprintPtr child) {
         if ((b.type & kIsListView) && !(child->type & kIsWidget)) fail("list items must be widgets");
         if ((b.type & kIsPageView) && !(child->type & kIsLayout)) fail("pages must be panels");
         kids.push_back(std::move(child));
     };
-    for (const json& c : *list) {
+    kids.reserve(list.size());
+    for (size_t k = 0; k < list.size(); ++k) {
+        const JsonRef c = list.item(k);
         std::optional<Repeat> rep = repeatOf(c);
         if (!rep) {
             add(node(c, depth + 1));
@@ -625,11 +684,12 @@ void Reader::children(Blueprint& b, const json* list, int depth) {
         }
         SharedChildren shared;
         shared.list = member(c, "children");
-        BlueprintPtr first = node(rep->copy(0), depth + 1, &shared);
+        JsonTree& tree = treeOf(c);
+        BlueprintPtr first = node(rep->copy(tree, 0), depth + 1, &shared);
         add(first);
         for (int i = 1; i < rep->count; ++i)
             add(first->keepable && rep->onlyNameNumbered ? numbered(*first, *rep, i, shared)
-                                                          : node(rep->copy(i), depth + 1, &shared));
+                                                          : node(rep->copy(tree, i), depth + 1, &shared));
     }
     b.children = std::move(kids);
 }
@@ -638,7 +698,8 @@ BlueprintPtr Reader::numbered(const Blueprint& first, const Repeat& rep, int i, 
     nodes += 1 + shared.nodes;
     if (nodes > LayoutLoader::kMaxNodes) fail("too many nodes");
     auto b = std::make_shared<Blueprint>(first);
-    if (const json* name = member(rep.own, "name")) b->keys.name = replaceAll(name->get<std::string>(), "%d", rep.number(i));
+    if (const JsonRef name = member(rep.node, "name"))
+        b->keys.name = replaceAll(std::string(name.str()), "%d", rep.number(i));
     // As the copy's keys would be read: the position a float, the tag within an int.
     const float x = rep.position.x + rep.step.x * static_cast<float>(i);
     const float y = rep.position.y + rep.step.y * static_cast<float>(i);
@@ -663,19 +724,18 @@ BlueprintPtr Reader::readFile(const std::string& name, int depth) {
     std::optional<FileStamp> stamp = FileUtils::instance().stampOf(path);
     auto text = FileUtils::instance().getContents(path);
     if (!text || !stamp) fail("\"" + path + "\" is missing");
-    if (!jsonWithinDepth(*text, 2 * kMaxTreeDepth + 8)) fail("\"" + path + "\" nests too deeply");
-    json doc = json::parse(*text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) fail("\"" + path + "\" is not a layout file");
-    const json* root = member(doc, "root");
+    auto& read = *texts.emplace_back(std::make_unique<ReadText>());
+    read.text = std::make_shared<const std::string>(std::move(*text));
+    const JsonRef doc = layoutDocument(read.tree, *read.text, "\"" + path + "\"");
+    const JsonRef root = member(doc, "root");
     if (!root) fail("\"" + path + "\" has no root");
-    KeptFile kept{path, std::move(*stamp), std::nullopt};
-    if (FileUtils::isRecent(kept.stamp, FileUtils::nowNs())) kept.text = std::move(*text);
+    KeptFile kept{path, std::move(*stamp), nullptr};
+    if (FileUtils::isRecent(kept.stamp, FileUtils::nowNs())) kept.text = read.text;
     files.push_back(std::move(kept));
     embedStack.push_back(path);
-    BlueprintPtr n = node(*root, depth + 1);
+    BlueprintPtr n = node(root, depth + 1);
     embedStack.pop_back();
-    embeddedTimeline.reset();
-    if (const json* t = member(doc, "timeline")) embeddedTimeline = *t;
+    embeddedTimeline = member(doc, "timeline");
     return n;
 }
 
@@ -728,15 +788,16 @@ private:
     std::map<std::string, std::shared_ptr<const Kept>> m_kept;
 };
 
-LayoutTimeline* parseTimeline(const json& t) {
-    if (!t.is_object()) fail("\"timeline\" must be an object");
+LayoutTimeline* parseTimeline(const JsonRef& t) {
+    if (!t.isObject()) fail("\"timeline\" must be an object");
     const int duration = intOr(t, "duration", 0);
     if (duration < 0) fail("\"duration\" must not be negative");
     std::vector<LayoutTimeline::Track> tracks;
-    if (const json* ts = member(t, "tracks")) {
-        if (!ts->is_array()) fail("\"tracks\" must be a list");
-        for (const json& tj : *ts) {
-            if (!tj.is_object()) fail("a track must be an object");
+    if (const JsonRef ts = member(t, "tracks")) {
+        if (!ts.isArray()) fail("\"tracks\" must be a list");
+        for (size_t n = 0; n < ts.size(); ++n) {
+            const JsonRef tj = ts.item(n);
+            if (!tj.isObject()) fail("a track must be an object");
             LayoutTimeline::Track tr;
             tr.node = strOr(tj, "node");
             tr.property = strOr(tj, "property");
@@ -749,19 +810,20 @@ LayoutTimeline* parseTimeline(const json& t) {
                 arity = 3;
             else
                 fail("unknown track property \"" + tr.property + "\"");
-            const json* keys = member(tj, "keys");
-            if (!keys || !keys->is_array() || keys->empty()) fail("a track needs keys");
-            for (const json& kj : *keys) {
-                if (!kj.is_object()) fail("a key must be an object");
+            const JsonRef keys = member(tj, "keys");
+            if (!keys || !keys.isArray() || keys.size() == 0) fail("a track needs keys");
+            for (size_t m = 0; m < keys.size(); ++m) {
+                const JsonRef kj = keys.item(m);
+                if (!kj.isObject()) fail("a key must be an object");
                 LayoutTimeline::Key k;
                 k.frame = intOr(kj, "frame", 0);
                 if (k.frame < 0 || k.frame > duration) fail("a key lies outside the timeline");
-                const json* v = member(kj, "value");
+                const JsonRef v = member(kj, "value");
                 if (!v) fail("a key needs a value");
-                if (arity == 1 && (v->is_number() || v->is_boolean()))
-                    k.value = {v->is_boolean() ? (v->get<bool>() ? 1.f : 0.f) : number(*v, "value")};
+                if (arity == 1 && (v.isNumber() || v.isBool()))
+                    k.value = {v.isBool() ? (v.boolean() ? 1.f : 0.f) : number(v, "value")};
                 else
-                    k.value = numbers(*v, "value", arity, arity);
+                    k.value = numbers(v, "value", arity, arity);
                 tr.keys.push_back(std::move(k));
             }
             std::stable_sort(tr.keys.begin(), tr.keys.end(),
@@ -770,10 +832,11 @@ LayoutTimeline* parseTimeline(const json& t) {
         }
     }
     std::vector<LayoutTimeline::Animation> animations;
-    if (const json* as = member(t, "animations")) {
-        if (!as->is_array()) fail("\"animations\" must be a list");
-        for (const json& aj : *as) {
-            if (!aj.is_object()) fail("an animation must be an object");
+    if (const JsonRef as = member(t, "animations")) {
+        if (!as.isArray()) fail("\"animations\" must be a list");
+        for (size_t n = 0; n < as.size(); ++n) {
+            const JsonRef aj = as.item(n);
+            if (!aj.isObject()) fail("an animation must be an object");
             LayoutTimeline::Animation a{strOr(aj, "name"), intOr(aj, "start", 0), intOr(aj, "end", duration)};
             if (a.start < 0 || a.end > duration || a.start > a.end)
                 fail("an animation lies outside the timeline");
@@ -925,7 +988,7 @@ Node* LayoutLoader::createNode(const std::string& name) {
             Blueprints::Kept kept{root, std::move(r.files), std::nullopt};
             // A table that shows a layout usually runs its timeline too: read it now, from the text read.
             try {
-                kept.timeline = r.embeddedTimeline ? RefPtr<LayoutTimeline>(parseTimeline(*r.embeddedTimeline))
+                kept.timeline = r.embeddedTimeline ? RefPtr<LayoutTimeline>(parseTimeline(r.embeddedTimeline))
                                                    : RefPtr<LayoutTimeline>();
             } catch (const LoadError&) {
             }
@@ -947,13 +1010,11 @@ void LayoutLoader::tidyKeptTrees() { KeptTrees::instance().tidy(); }
 
 Node* LayoutLoader::createNodeFromText(std::string_view text, const std::string& nameForLog) {
     try {
-        if (!jsonWithinDepth(text, 2 * kMaxTreeDepth + 8)) fail("the text nests too deeply");
-        json doc = json::parse(text.begin(), text.end(), nullptr, false);
-        if (doc.is_discarded() || !doc.is_object()) fail("not a layout file");
-        const json* root = member(doc, "root");
-        if (!root) fail("no root");
         Reader r;
-        BlueprintPtr b = r.node(*root, 0);
+        auto& read = *r.texts.emplace_back(std::make_unique<ReadText>());
+        const JsonRef root = member(layoutDocument(read.tree, text, "the text"), "root");
+        if (!root) fail("no root");
+        BlueprintPtr b = r.node(root, 0);
         Making m;
         return m.finish(b->make(m));
     } catch (const std::exception& e) {
@@ -964,12 +1025,10 @@ Node* LayoutLoader::createNodeFromText(std::string_view text, const std::string&
 
 LayoutTimeline* LayoutLoader::createTimelineFromText(std::string_view text, const std::string& nameForLog) {
     try {
-        if (!jsonWithinDepth(text, 2 * kMaxTreeDepth + 8)) fail("the text nests too deeply");
-        json doc = json::parse(text.begin(), text.end(), nullptr, false);
-        if (doc.is_discarded() || !doc.is_object()) fail("not a layout file");
-        const json* t = member(doc, "timeline");
+        JsonTree tree;
+        const JsonRef t = member(layoutDocument(tree, text, "the text"), "timeline");
         if (!t) return nullptr;
-        return parseTimeline(*t);
+        return parseTimeline(t);
     } catch (const std::exception& e) {
         log("layout: cannot read the timeline of %s: %s", nameForLog.c_str(), e.what());
         return nullptr;
