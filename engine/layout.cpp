@@ -589,7 +589,7 @@ std::shared_ptr<Blueprint> Reader::embedded(const JsonRef& j, int depth) {
     BlueprintPtr root = readFile(file, depth);
     auto b = std::make_shared<Blueprint>();
     b->type = root->type;
-    b->create = [root](Making& m) { return root->make(m); };
+    b->create = std::make_shared<const std::function<Node*(Making&)>>([root](Making& m) { return root->make(m); });
     b->keys = commonKeys(j, b->type);
     // The embedded file's own timeline runs on its root, tagged like the node, until someone plays it.
     if (embeddedTimeline) {
@@ -614,7 +614,9 @@ BlueprintPtr Reader::node(const JsonRef& j, int depth, SharedChildren* shared) {
         b = embedded(j, depth);
     } else {
         b = std::make_shared<Blueprint>();
-        std::tie(b->create, b->type) = kindOf(kind, j);
+        auto [create, type] = kindOf(kind, j);
+        b->create = std::make_shared<const std::function<Node*(Making&)>>(std::move(create));
+        b->type = type;
         b->keys = commonKeys(j, b->type);
     }
 

@@ -79,7 +79,9 @@ struct Blueprint;
 using BlueprintPtr = std::shared_ptr<const Blueprint>;
 
 struct Blueprint {
-    std::function<Node*(Making&)> create; // the node with its kind's own keys (an embedded file: its tree)
+    // The node with its kind's own keys (an embedded file: its tree); shared by the copies of a
+    // repeated node.
+    std::shared_ptr<const std::function<Node*(Making&)>> create;
     CommonKeys keys;
     std::vector<Step> steps; // then these, in order, before the children
     std::vector<BlueprintPtr> children;
@@ -128,8 +130,8 @@ private:
     };
     struct File {
         BlueprintPtr blueprint;
-        RefPtr<Node> fresh;                  // the copy never handed out
-        std::vector<Making::Made> freshMade; // its nodes, as the trees' are
+        RefPtr<Node> fresh;                  // the copy never handed out (made when first needed)
+        std::vector<Making::Made> freshMade; // its nodes, as the trees' are (null until it is made)
         std::vector<std::vector<int>> children;
         std::vector<char> anew; // made anew rather than restored (with all below it)
         std::vector<Tree> trees;
@@ -137,7 +139,12 @@ private:
         bool usesFrames = false;
         unsigned frames = 0;
     };
+    // The file's entry, when it has one that still stands for the blueprint.
     File* fileFor(const std::string& path, const BlueprintPtr& blueprint);
+    // A new entry, from the nodes of the file's first tree as made; null when its trees cannot be kept.
+    File* keepFile(const std::string& path, const BlueprintPtr& blueprint, const std::vector<Making::Made>& made);
+    // Makes the copy trees are made again from, once; false if it does not match the file's trees.
+    bool makeFresh(File& f);
     bool usable(const File& f, const Tree& t) const;
     // Makes the free tree f.trees[k] what a new one is, unless something still holds part of it: then
     // it is let go (false; the next tree takes its place).

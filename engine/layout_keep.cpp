@@ -59,38 +59,58 @@ KeptTrees::File* KeptTrees::fileFor(const std::string& path, const BlueprintPtr&
         forget(it);
         it = files_.end();
     }
-    if (it != files_.end()) return &it->second;
-    if (!blueprint->keepable || limit_ == 0) return nullptr;
+    return it == files_.end() ? nullptr : &it->second;
+}
+
+KeptTrees::File* KeptTrees::keepFile(const std::string& path, const BlueprintPtr& blueprint,
+                                     const std::vector<Making::Made>& made) {
+    // Room for the copy and one tree.
+    if (made.empty() || kept_ + 2 * made.size() > limit_) return nullptr;
     File f;
     f.blueprint = blueprint;
-    Making m;
-    m.record = &f.freshMade;
-    f.fresh = blueprint->make(m); // its timelines never run
-    // Room for the copy and one tree.
-    if (kept_ + 2 * f.freshMade.size() > limit_) return nullptr;
-    f.frames = frames;
-    for (const Making::Made& one : f.freshMade)
+    f.frames = SpriteFrameCache::getInstance()->generation();
+    f.freshMade = made;
+    for (Making::Made& one : f.freshMade) {
         f.usesFrames = f.usesFrames || one.blueprint->usesFrames;
+        one.node = nullptr; // the copy's, once made
+    }
     // Kept in place down to what is made otherwise (a list, a particle system, an embedded file).
-    f.anew.resize(f.freshMade.size());
-    for (size_t i = 0; i < f.freshMade.size(); ++i) {
-        f.anew[i] = !f.freshMade[i].blueprint->keepable;
-        if (!f.anew[i] && !f.freshMade[i].node->restorable()) return nullptr;
+    f.anew.resize(made.size());
+    for (size_t i = 0; i < made.size(); ++i) {
+        f.anew[i] = !made[i].blueprint->keepable;
+        if (!f.anew[i] && !made[i].node->restorable()) return nullptr;
     }
     if (f.anew[0]) return nullptr;
-    f.children.resize(f.freshMade.size());
-    for (size_t i = 1; i < f.freshMade.size(); ++i)
-        f.children[static_cast<size_t>(f.freshMade[i].parent)].push_back(static_cast<int>(i));
+    f.children.resize(made.size());
+    for (size_t i = 1; i < made.size(); ++i)
+        f.children[static_cast<size_t>(made[i].parent)].push_back(static_cast<int>(i));
     kept_ += f.freshMade.size();
     return &files_.emplace(path, std::move(f)).first->second;
 }
 
-Node* KeptTrees::make(const std::string& path, const BlueprintPtr& blueprint) {
-    File* f = fileFor(path, blueprint);
+bool KeptTrees::makeFresh(File& f) {
+    if (f.fresh) return true;
     Making m;
     std::vector<Making::Made> made;
-    if (f) m.record = &made;
+    m.record = &made;
+    RefPtr<Node> fresh(f.blueprint->make(m)); // its timelines never run
+    if (made.size() != f.freshMade.size()) return false;
+    for (size_t i = 0; i < made.size(); ++i)
+        f.freshMade[i].node = made[i].node;
+    f.fresh = std::move(fresh);
+    return true;
+}
+
+Node* KeptTrees::make(const std::string& path, const BlueprintPtr& blueprint) {
+    File* f = fileFor(path, blueprint);
+    // The first tree of a file notes its nodes for the file's entry; the copy trees are made again
+    // from is made only once a tree comes back, so a table opened once makes its tree once.
+    const bool first = !f && blueprint->keepable && limit_ != 0;
+    Making m;
+    std::vector<Making::Made> made;
+    if (f || first) m.record = &made;
     Node* root = m.finish(blueprint->make(m));
+    if (first) f = keepFile(path, blueprint, made);
     if (f && made.size() == f->freshMade.size() && kept_ + made.size() <= limit_) {
         Tree t;
         t.root = root;
@@ -117,7 +137,7 @@ bool inUse(const Node* root) { return root->getReferenceCount() != 1 || root->ge
 bool KeptTrees::makeNew(File& f, size_t k) {
     Tree& t = f.trees[k];
     if (t.tidy) return true;
-    if (!usable(f, t)) {
+    if (!usable(f, t) || !makeFresh(f)) {
         // Something still holds part of it: it stays theirs.
         kept_ -= t.count;
         f.trees.erase(f.trees.begin() + static_cast<std::ptrdiff_t>(k));

@@ -42,7 +42,7 @@ Node* Blueprint::make(Making& m) const {
     std::vector<Making::Made>* const record = m.record;
     const int parent = m.parent;
     if (!keepable) m.record = nullptr;
-    Node* n = create(m);
+    Node* n = (*create)(m);
     keys.apply(n);
     // What a layout makes passes opacity and colour on to what it holds.
     n->setCascadeOpacityEnabled(true);
