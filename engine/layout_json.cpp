@@ -51,8 +51,9 @@ JsonRef JsonRef::member(std::string_view name) const {
     if (!isObject()) return {};
     const auto& v = tree_->values_[index_];
     const JsonTree::Member* m = tree_->links_.data() + v.first;
+    const uint32_t tag = JsonTree::tagOf(name);
     for (size_t k = v.n; k-- > 0;)
-        if (m[k].key == name) return JsonRef(tree_, m[k].value);
+        if (m[k].tag == tag && m[k].key == name) return JsonRef(tree_, m[k].value);
     return {};
 }
 
@@ -106,7 +107,8 @@ uint32_t JsonTree::addObject(const Member* members, size_t n) {
     v.type = JsonRef::Object;
     v.n = static_cast<uint32_t>(n);
     v.first = static_cast<uint32_t>(links_.size());
-    links_.insert(links_.end(), members, members + n);
+    for (size_t k = 0; k < n; ++k)
+        links_.push_back({members[k].key, members[k].value, tagOf(members[k].key)});
     values_.push_back(v);
     return static_cast<uint32_t>(values_.size() - 1);
 }
@@ -400,6 +402,7 @@ struct JsonParser {
                     if (p == end || *p != '"') return false;
                     ++p;
                     if (!string(m.key)) return false;
+                    m.tag = JsonTree::tagOf(m.key);
                     space();
                     if (p == end || *p != ':') return false;
                     ++p;

@@ -71,7 +71,14 @@ public:
     struct Member {
         std::string_view key;
         uint32_t value;
+        uint32_t tag = 0; // of the key (set by the tree): most keys a reader asks for differ in it
     };
+    static uint32_t tagOf(std::string_view key) {
+        const size_t n = key.size();
+        if (n == 0) return 0;
+        const auto byte = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(key[i])); };
+        return static_cast<uint32_t>(n & 0xFF) | byte(0) << 8 | byte(n > 1 ? 1 : 0) << 16 | byte(n - 1) << 24;
+    }
     uint32_t addObject(const Member* members, size_t n);
 
 private:
