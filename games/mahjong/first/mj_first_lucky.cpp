@@ -77,30 +77,24 @@ void FirstSceneBase::ResetLuckyTiles() {
 }
 
 bool FirstSceneBase::OnSubStartLucky(const void* data, uint16_t size) {
-    // The record is ten bytes: a shorter one would be read past its end.
-    if (!data || size < 10) return false;
-    const auto* p = static_cast<const uint8_t*>(data);
-    const uint16_t voice = static_cast<uint16_t>(p[0] | p[1] << 8);
-    const uint8_t count = p[3];
-    if (voice != kNoChair && voice >= m_playerCount) return false;
-    if (count > kLuckyTiles) return false;
-    for (int k = 0; k < count; ++k)
-        if (!IsTileByte(p[4 + k], false)) return false;
-    m_leftCount = p[2];
+    mjf::StartLucky r;
+    if (!mjf::ReadStartLucky(data, size, Shape(), r)) return false;
+    m_leftCount = r.leftCount;
     {
+        // The wall still shows the lucky tiles until they have flown out.
         const uint8_t kept = m_leftCount;
-        m_leftCount = static_cast<uint8_t>(p[2] + count);
+        m_leftCount = static_cast<uint8_t>(r.leftCount + r.count);
         UpdateLeftCardCount();
         m_leftCount = kept;
     }
-    m_luckyCount = count;
-    std::memcpy(m_luckyCards, p + 4, sizeof m_luckyCards);
+    m_luckyCount = r.count;
+    std::memcpy(m_luckyCards, r.cards, sizeof m_luckyCards);
     for (uint16_t c = 0; c < m_playerCount; ++c)
         if (m_huFlags[c] != 0) SetResultLuckyCardUI(c, m_luckyCards, m_luckyCount);
     PlayLuckyCardAction(m_luckyCards, m_luckyCount);
-    if (voice != kNoChair) {
+    if (r.voiceChair != kNoChair) {
         // Counted under the game's fifth operation key.
-        const int gender = ChairGender(voice);
+        const int gender = ChairGender(r.voiceChair);
         if (gender >= 0) PlayCountedVoice(gender, "zhuachong", m_operateVoices[gender][4]);
     }
     return true;

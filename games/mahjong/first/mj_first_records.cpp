@@ -360,6 +360,20 @@ bool ReadAnGangResult(const void* data, uint16_t size, const RecordShape& s, AnG
     return true;
 }
 
+bool ReadStartLucky(const void* data, uint16_t size, const RecordShape& s, StartLucky& out) {
+    const Bytes b(data, size);
+    if (b.size() < 10) return false;
+    StartLucky r;
+    r.voiceChair = b.u16(0);
+    r.leftCount = b.u8(2);
+    r.count = b.u8(3);
+    for (int k = 0; k < StartLucky::kTiles; ++k) r.cards[k] = b.u8(4 + k);
+    if (!ChairOk(r.voiceChair, s, true) || r.count > StartLucky::kTiles || !TilesOk(r.cards, r.count, false))
+        return false;
+    out = r;
+    return true;
+}
+
 bool ReadFillCard(const void* data, uint16_t size, const RecordShape& s, FillCard& out) {
     const Bytes b(data, size);
     if (b.size() < 3) return false;

@@ -192,6 +192,14 @@ struct ReplaceCard {
     uint16_t chair = kNoChair;
     uint8_t flower = 0, replacement = 0, flag = 0;
 };
+// The lucky tiles turned up after a won hand: the chair whose voice tells them (kNoChair: none), the wall
+// once they are taken and up to six tiles, of which the first `count` count.
+struct StartLucky {
+    static constexpr int kTiles = 6;
+    uint16_t voiceChair = kNoChair;
+    uint8_t leftCount = 0, count = 0;
+    uint8_t cards[kTiles] = {};
+};
 struct HuResult {
     uint16_t provider = kNoChair;
     uint8_t huCard = 0, piaoCai = 0, gangQiao = 0;
@@ -313,6 +321,7 @@ bool ReadOperateCancel(const void* data, uint16_t size, const RecordShape& s, Op
 bool ReadHistoryScore(const void* data, uint16_t size, HistoryScore& out);
 bool ReadLeftCount(const void* data, uint16_t size, uint8_t& out);
 bool ReadReplaceCard(const void* data, uint16_t size, const RecordShape& s, ReplaceCard& out);
+bool ReadStartLucky(const void* data, uint16_t size, const RecordShape& s, StartLucky& out);
 // Entries of chairs beyond the table are not read.
 bool ReadHuResult(const void* data, uint16_t size, const RecordShape& s, HuResult& out);
 bool ReadGameEnd(const void* data, uint16_t size, const RecordShape& s, GameEnd& out);

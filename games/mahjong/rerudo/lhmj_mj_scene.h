@@ -8,6 +8,7 @@ namespace mahjong {
 inline constexpr uint16_t kLhmjKind = 40;
 
 // The records under the names the game's messages have (the others as QuZhou's).
+using LHMJ_CMD_S_StartLucky = mjf::StartLucky;
 using LHMJ_CMD_S_HuResult = mjf::HuResult;
 using LHMJ_CMD_S_StatusPlay = mjf::Snapshot;
 using LHMJ_CMD_S_StatusResult = mjf::Snapshot;
