@@ -9,6 +9,7 @@
 #include "engine/widgets/widget.h"
 #include "tests/games/mahjong_first/first_fixture.h"
 #include "tests/support/input.h"
+#include "tests/support/mj_gang_drawing.h"
 
 namespace mjftest {
 namespace {
@@ -95,68 +96,27 @@ TEST_F(FirstGangs, AnotherPlayersConcealedGangShowsItsFourthFaceOnlyWhereTheGame
     }
 }
 
-// How a gang's fourth tile is drawn at a seat: face down (back picture, no face), upright with its face,
-// or with its face on the background its slot has in the layout.
-enum class Fourth { Down, Upright, Kept };
-
 TEST_F(FirstGangs, EachGameDrawsTheTilesOfConcealedAndClaimedGangsAsItsOwn) {
-    struct Case {
-        Game game;
-        Fourth chair1, chair2;    // another player's concealed gang (chair 1 shows 1 gang, chair 2 none)
-        Fourth own, row, claimed; // the own concealed gang, every result row, a gang on a discard
+    using V = mjtest::Fourth;
+    const std::pair<Game, mjtest::GangDrawing> cases[] = {
+        {Game::QuZhou, {V::Down, V::Down, V::Upright, V::Upright, V::Upright}},
+        {Game::PingYang, {V::Down, V::Down, V::Upright, V::Upright, V::Upright}},
+        {Game::RediZovu, {V::Upright, V::Down, V::Upright, V::Upright, V::Upright}},
+        {Game::DuQiao, {V::Kept, V::Kept, V::Kept, V::Kept, V::Kept}},
+        {Game::RerUdo, {V::Kept, V::Kept, V::Kept, V::Kept, V::Kept}},
+        {Game::LiShui, {V::Kept, V::Kept, V::Kept, V::Kept, V::Kept}},
     };
-    using V = Fourth;
-    const Case cases[] = {
-        {Game::QuZhou, V::Down, V::Down, V::Upright, V::Upright, V::Upright},
-        {Game::PingYang, V::Down, V::Down, V::Upright, V::Upright, V::Upright},
-        {Game::RediZovu, V::Upright, V::Down, V::Upright, V::Upright, V::Upright},
-        {Game::DuQiao, V::Kept, V::Kept, V::Kept, V::Kept, V::Kept},
-        {Game::RerUdo, V::Kept, V::Kept, V::Kept, V::Kept, V::Kept},
-        {Game::LiShui, V::Kept, V::Kept, V::Kept, V::Kept, V::Kept},
-    };
-    const char* const upright[4] = {"card_mj/card21.png", "card_mj/card12.png", "card_mj/card11.png",
-                                    "card_mj/card12.png"};
-    const char* const down[4] = {"card_mj/card23.png", "card_mj/card14.png", "card_mj/card13.png",
-                                 "card_mj/card14.png"};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(srv::nameOf(c.game));
-        Build(c.game, 0);
+    for (const auto& [game, drawing] : cases) {
+        SCOPED_TRACE(srv::nameOf(game));
+        Build(game, 0);
         StartHand(0);
-        std::string layoutTable[4], layoutRow[4];
-        for (uint16_t chair = 0; chair < 4; ++chair) {
-            layoutTable[chair] = Picture(scene->WeaveSlot(scene->SwitchViewChairID(chair), 0, 3));
-            layoutRow[chair] = Picture(scene->ResultWeaveSlot(scene->ResultRow(chair), 0, 3));
-        }
+        const mjtest::LayoutFourths layout = mjtest::ReadLayoutFourths(scene);
         // RediZovu's display state: chair 1 shows its first gang, chair 2 none.
-        ASSERT_TRUE(Feed(107, srv::operateResult(c.game, 0, 0, 0x10, 0x15, 0, 0, 4)));
-        ASSERT_TRUE(Feed(107, srv::operateResult(c.game, 1, 1, 0x10, 0x31, 0, 0, 1)));
-        ASSERT_TRUE(Feed(107, srv::operateResult(c.game, 2, 2, 0x10, 0x32, 0, 0, 0)));
-        ASSERT_TRUE(Feed(107, srv::operateResult(c.game, 3, 2, 0x10, 0x33, 0)));
-        const Fourth table[4] = {c.own, c.chair1, c.chair2, c.claimed};
-        for (uint16_t chair = 0; chair < 4; ++chair) {
-            SCOPED_TRACE("chair " + std::to_string(chair));
-            const uint16_t seat = scene->SwitchViewChairID(chair);
-            const int row = scene->ResultRow(chair);
-            if (chair < 3) {
-                for (int k = 0; k < 3; ++k) {
-                    EXPECT_EQ(Picture(scene->WeaveSlot(seat, 0, k)), down[seat]) << k;
-                    EXPECT_FALSE(Shown(Face(scene->WeaveSlot(seat, 0, k)))) << k;
-                    EXPECT_EQ(Picture(scene->ResultWeaveSlot(row, 0, k)), "card_mj/card13.png") << k;
-                    EXPECT_FALSE(Shown(Face(scene->ResultWeaveSlot(row, 0, k)))) << k;
-                }
-            }
-            gx::Node* fourth = scene->WeaveSlot(seat, 0, 3);
-            ASSERT_TRUE(Shown(fourth));
-            const Fourth f = table[chair];
-            EXPECT_EQ(Shown(Face(fourth)), f != V::Down);
-            EXPECT_EQ(Picture(fourth), f == V::Down      ? down[seat]
-                                       : f == V::Upright ? upright[seat]
-                                                         : layoutTable[chair]);
-            gx::Node* rowFourth = scene->ResultWeaveSlot(row, 0, 3);
-            ASSERT_TRUE(Shown(rowFourth));
-            EXPECT_TRUE(Shown(Face(rowFourth)));
-            EXPECT_EQ(Picture(rowFourth), c.row == V::Kept ? layoutRow[chair] : "card_mj/card11.png");
-        }
+        ASSERT_TRUE(Feed(107, srv::operateResult(game, 0, 0, 0x10, 0x15, 0, 0, 4)));
+        ASSERT_TRUE(Feed(107, srv::operateResult(game, 1, 1, 0x10, 0x31, 0, 0, 1)));
+        ASSERT_TRUE(Feed(107, srv::operateResult(game, 2, 2, 0x10, 0x32, 0, 0, 0)));
+        ASSERT_TRUE(Feed(107, srv::operateResult(game, 3, 2, 0x10, 0x33, 0)));
+        mjtest::ExpectGangDrawing(scene, drawing, layout);
     }
 }
 

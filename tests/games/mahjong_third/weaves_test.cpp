@@ -7,6 +7,7 @@
 #include "core/util/node_search.h"
 #include "engine/widgets/widget.h"
 #include "tests/games/mahjong_third/table_fixture.h"
+#include "tests/support/mj_gang_drawing.h"
 
 namespace mj3test {
 namespace {
@@ -64,39 +65,22 @@ TEST_P(ThirdWeaves, AnotherPlayersConcealedGangShowsItsFourthFaceByTheShowCount)
     }
 }
 
-// How a gang's fourth tile is drawn at a seat: face down (back picture, no face), upright with its face,
-// or with its face on the background its slot has in the layout.
-enum class Fourth { Down, Upright, Kept };
-
 TEST_P(ThirdWeaves, EachGameDrawsTheTilesOfConcealedAndClaimedGangsAsItsOwn) {
-    struct Case {
-        const char* game;
-        Fourth chair1, chair2;    // another player's concealed gang (chair 1 shows 1 gang, chair 2 none)
-        Fourth own, row, claimed; // the own concealed gang, every result row, a gang on a discard
+    using V = mjtest::Fourth;
+    const std::pair<std::string, mjtest::GangDrawing> cases[] = {
+        {"ShengZhou", {V::Upright, V::Down, V::Upright, V::Upright, V::Upright}},
+        {"RiriDi", {V::Upright, V::Down, V::Upright, V::Upright, V::Upright}},
+        {"DadAr", {V::Kept, V::Kept, V::Kept, V::Kept, V::Kept}},
+        {"RazevUrud", {V::Kept, V::Kept, V::Kept, V::Kept, V::Kept}},
+        {"LongYou", {V::Kept, V::Kept, V::Kept, V::Kept, V::Kept}},
     };
-    using V = Fourth;
-    const Case cases[] = {
-        {"ShengZhou", V::Upright, V::Down, V::Upright, V::Upright, V::Upright},
-        {"RiriDi", V::Upright, V::Down, V::Upright, V::Upright, V::Upright},
-        {"DadAr", V::Kept, V::Kept, V::Kept, V::Kept, V::Kept},
-        {"RazevUrud", V::Kept, V::Kept, V::Kept, V::Kept, V::Kept},
-        {"LongYou", V::Kept, V::Kept, V::Kept, V::Kept, V::Kept},
-    };
-    const Case* c = nullptr;
-    for (const Case& k : cases)
-        if (std::string(k.game) == G().name) c = &k;
-    ASSERT_NE(c, nullptr);
-    const char* const upright[4] = {"card_mj/card21.png", "card_mj/card12.png", "card_mj/card11.png",
-                                    "card_mj/card12.png"};
-    const char* const down[4] = {"card_mj/card23.png", "card_mj/card14.png", "card_mj/card13.png",
-                                 "card_mj/card14.png"};
+    const mjtest::GangDrawing* drawing = nullptr;
+    for (const auto& [game, d] : cases)
+        if (game == G().name) drawing = &d;
+    ASSERT_NE(drawing, nullptr);
     Build(0);
     StartHand(0, kDeal13);
-    std::string layoutTable[4], layoutRow[4];
-    for (uint16_t chair = 0; chair < 4; ++chair) {
-        layoutTable[chair] = Picture(scene->WeaveSlot(scene->SwitchViewChairID(chair), 0, 3));
-        layoutRow[chair] = Picture(scene->ResultWeaveSlot(scene->ResultRow(chair), 0, 3));
-    }
+    const mjtest::LayoutFourths layout = mjtest::ReadLayoutFourths(scene);
     auto gang = [&](uint16_t chair, uint16_t provider, uint8_t tile, uint8_t showCount) {
         return Feed(S::OperateResult, srv::operateResult(F(), chair, provider, 0x10, tile, 0, 0, showCount,
                                                          {tile, tile, tile, tile}));
@@ -105,31 +89,7 @@ TEST_P(ThirdWeaves, EachGameDrawsTheTilesOfConcealedAndClaimedGangsAsItsOwn) {
     ASSERT_TRUE(gang(1, 1, 0x31, 1));
     ASSERT_TRUE(gang(2, 2, 0x32, 0));
     ASSERT_TRUE(gang(3, 2, 0x33, 4));
-    const Fourth table[4] = {c->own, c->chair1, c->chair2, c->claimed};
-    for (uint16_t chair = 0; chair < 4; ++chair) {
-        SCOPED_TRACE("chair " + std::to_string(chair));
-        const uint16_t seat = scene->SwitchViewChairID(chair);
-        const int row = scene->ResultRow(chair);
-        if (chair < 3) {
-            for (int k = 0; k < 3; ++k) {
-                EXPECT_EQ(Picture(scene->WeaveSlot(seat, 0, k)), down[seat]) << k;
-                EXPECT_FALSE(Shown(Face(scene->WeaveSlot(seat, 0, k)))) << k;
-                EXPECT_EQ(Picture(scene->ResultWeaveSlot(row, 0, k)), "card_mj/card13.png") << k;
-                EXPECT_FALSE(Shown(Face(scene->ResultWeaveSlot(row, 0, k)))) << k;
-            }
-        }
-        gx::Node* fourth = scene->WeaveSlot(seat, 0, 3);
-        ASSERT_TRUE(Shown(fourth));
-        const Fourth f = table[chair];
-        EXPECT_EQ(Shown(Face(fourth)), f != V::Down);
-        EXPECT_EQ(Picture(fourth), f == V::Down      ? down[seat]
-                                   : f == V::Upright ? upright[seat]
-                                                     : layoutTable[chair]);
-        gx::Node* rowFourth = scene->ResultWeaveSlot(row, 0, 3);
-        ASSERT_TRUE(Shown(rowFourth));
-        EXPECT_TRUE(Shown(Face(rowFourth)));
-        EXPECT_EQ(Picture(rowFourth), c->row == V::Kept ? layoutRow[chair] : "card_mj/card11.png");
-    }
+    mjtest::ExpectGangDrawing(scene, *drawing, layout);
 }
 
 } // namespace
