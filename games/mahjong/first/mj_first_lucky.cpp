@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/state/global.h"
 #include "core/state/global_units.h"
 #include "core/state/records.h"
 #include "core/util/node_search.h"
@@ -17,8 +18,6 @@
 
 namespace mjf {
 namespace {
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 using mjcore::ASSERT_MJ;
 using mjcore::SetPicture;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "core/state/global.h"
 #include "core/state/global_units.h"
 #include "core/state/records.h"
 #include "core/util/node_search.h"
@@ -19,8 +20,6 @@
 
 namespace mjf {
 namespace {
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 using mjcore::Show;
 using mjcore::SetPicture;

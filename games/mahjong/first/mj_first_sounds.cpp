@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/state/global.h"
 #include "core/state/global_units.h"
 #include "core/state/records.h"
 #include "engine/actions.h"
@@ -16,8 +17,6 @@
 
 namespace mjf {
 namespace {
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 // One of n recorded variants at random; the base file when fewer than two were recorded.
 int Variant(uint8_t n) { return n < 2 ? 0 : static_cast<int>(gx::lrand48() % n); }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/state/global.h"
 #include "core/state/global_units.h"
 #include "core/state/records.h"
 #include "core/util/game_log.h"
@@ -25,8 +26,6 @@ using mjcore::SetText;
 using mjcore::Show;
 
 using namespace xjmj;
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 constexpr uint8_t kWeaveMask = 0x1F;
 constexpr uint8_t kGang = 0x10;

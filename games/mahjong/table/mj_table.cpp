@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/state/global.h"
 #include "core/state/global_units.h"
 #include "core/state/records.h"
 #include "core/util/text_util.h"
@@ -12,8 +13,6 @@
 
 namespace mjcore {
 namespace {
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 constexpr uint8_t kGang = 0x10;
 

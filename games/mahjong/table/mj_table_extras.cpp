@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/state/global.h"
 #include "core/state/global_units.h"
 #include "core/util/node_search.h"
 #include "core/util/text_util.h"
@@ -18,8 +19,6 @@
 
 namespace mjcore {
 namespace {
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 constexpr const char* kTaskAni = "taskAni";
 

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "core/state/global.h"
 #include "core/state/global_units.h"
 #include "core/state/records.h"
 #include "core/util/node_search.h"
@@ -17,8 +18,6 @@
 
 namespace mjcore {
 namespace {
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 // The frame's touch hook on a widget: only a touch that ends on it counts.
 template <class F> void OnTouchEnd(gx::Node* node, F f) {

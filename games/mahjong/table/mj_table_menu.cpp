@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/state/global.h"
 #include "core/state/global_units.h"
 #include "core/state/records.h"
 #include "core/util/node_search.h"
@@ -21,8 +22,6 @@
 
 namespace mjcore {
 namespace {
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 constexpr const char* kClockKey = "mj_clock";
 constexpr const char* kClockNormal = "majiang/timer_normal.png";

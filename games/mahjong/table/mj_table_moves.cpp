@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/state/global.h"
 #include "core/state/global_units.h"
 #include "core/util/node_search.h"
 #include "core/util/ui_actions.h"
@@ -22,8 +23,6 @@
 
 namespace mjcore {
 namespace {
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 constexpr const char* kDealTimer = "mj_deal";
 constexpr const char* kDiceSound = "majiang/sound/m_ShaiZi.mp3";

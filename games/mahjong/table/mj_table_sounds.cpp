@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/state/global.h"
 #include "core/state/global_units.h"
 #include "core/state/records.h"
 #include "core/util/ui_actions.h"
@@ -17,8 +18,6 @@
 
 namespace mjcore {
 namespace {
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 const char* const kGenderFolder[2] = {"woman", "man"};
 const char* const kOperateKeys[kOperateVoices] = {"chi", "peng", "gang", "gang_an", "buhua"};

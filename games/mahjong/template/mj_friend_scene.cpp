@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/state/global.h"
 #include "core/state/global_units.h"
 #include "core/state/records.h"
 #include "core/util/node_search.h"
@@ -21,8 +22,6 @@ using mjcore::Format;
 using mjcore::SetPicture;
 using mjcore::SetText;
 using mjcore::Show;
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 // A language format with one or two integers; empty when the table lacks the key.
 std::string LanguageFormat(const char* key, long long a, long long b = 0, bool two = false) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/state/global.h"
 #include "core/state/global_units.h"
 #include "core/state/records.h"
 #include "core/util/node_search.h"
@@ -22,8 +23,6 @@ using mjcore::Format;
 using mjcore::SetPicture;
 using mjcore::SetText;
 using mjcore::Show;
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 constexpr uint8_t kGang = 0x10;
 constexpr uint8_t kPeng = 0x08;

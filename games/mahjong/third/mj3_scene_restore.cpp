@@ -3,6 +3,7 @@
 // the done message the server still waits for.
 #include <cstring>
 
+#include "core/state/global.h"
 #include "core/state/global_units.h"
 #include "core/state/records.h"
 #include "core/util/node_search.h"
@@ -13,8 +14,6 @@
 
 namespace mj3 {
 namespace {
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 using mjcore::Show;
 using mjcore::ASSERT_MJ;

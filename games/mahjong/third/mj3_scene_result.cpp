@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/state/global.h"
 #include "core/state/global_units.h"
 #include "core/state/records.h"
 #include "core/util/node_search.h"
@@ -16,8 +17,6 @@
 
 namespace mj3 {
 namespace {
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 using mjcore::ASSERT_MJ;
 using mjcore::Format;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "core/state/global.h"
 #include "core/state/global_units.h"
 #include "core/util/node_search.h"
 #include "engine/actions.h"
@@ -15,8 +16,6 @@
 
 namespace mj3 {
 namespace {
-
-CGlobalUnits& Global() { return *CGlobalUnits::getInstance(); }
 
 constexpr uint8_t kLastVoicedTile = 33; // flowers have no voice in the keyed tables
 constexpr uint8_t kLastBaoChoice = 21;
