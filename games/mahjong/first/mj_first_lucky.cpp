@@ -23,7 +23,7 @@ using mjcore::ASSERT_MJ;
 using mjcore::SetPicture;
 using mjcore::SetText;
 using mjcore::Show;
-using mjcore::WorldOf;
+using mjcore::WorldPosition;
 
 constexpr int kLuckyTiles = 6;
 constexpr uint16_t kLuckyOver = 9;
@@ -117,7 +117,7 @@ void FirstSceneBase::PlayLuckyCardAction(const uint8_t* cards, uint8_t count) {
         tile->setVisible(false);
         tile->setOpacity(255);
     }
-    const gx::Vec2 start = m_luckyPanel->convertToNodeSpace(WorldOf(m_goldPanel));
+    const gx::Vec2 start = m_luckyPanel->convertToNodeSpace(WorldPosition(m_goldPanel));
     const gx::Vec2 mid = m_luckyPanel->convertToNodeSpace({667.f, 670.f});
     for (int k = 0; k < count; ++k) {
         gx::Node* tile = m_luckyTile[k];

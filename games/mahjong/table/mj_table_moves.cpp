@@ -266,7 +266,7 @@ void MJTableBase::ShowDealtSlots(uint16_t seat, int shown) {
 
 void MJTableBase::TimerSendCardNew() {
     gx::Node* panel = m_sendCardPanel;
-    const gx::Vec2 from = WorldOf(m_goldPanel);
+    const gx::Vec2 from = WorldPosition(m_goldPanel);
     if (m_dealStep + 4 < m_settings.handSlots) {
         m_dealStep = static_cast<uint8_t>(m_dealStep + 4);
         UpdateDealCounter(static_cast<int>(m_settings.deckSize) - m_dealStep * m_playerCount);
@@ -289,7 +289,7 @@ void MJTableBase::TimerSendCardNew() {
             panel->runAction(gx::Sequence::create(
                 gx::Show::create(),
                 gx::Spawn::create(gx::ScaleTo::create(0.3f, m_sendCardScale),
-                                  gx::MoveTo::create(0.3f, LocalTo(panel, WorldOf(target)))),
+                                  gx::MoveTo::create(0.3f, LocalTo(panel, WorldPosition(target)))),
                 gx::CallFunc::create([this] { PlaySendCardMoveAction(4); }), gx::DelayTime::create(0.5f),
                 gx::Hide::create()));
         }
@@ -349,7 +349,7 @@ void MJTableBase::TimerSendCardNew() {
         panel->runAction(gx::Sequence::create(
             gx::Show::create(),
             gx::Spawn::create(gx::ScaleTo::create(0.3f, m_sendCardScale),
-                              gx::MoveTo::create(0.3f, LocalTo(panel, WorldOf(target)))),
+                              gx::MoveTo::create(0.3f, LocalTo(panel, WorldPosition(target)))),
             gx::DelayTime::create(0.2f), gx::CallFunc::create([this] { PlaySendCardEnd(); }), gx::Hide::create()));
     }
     if (m_settings.dealBankerTwoTiles) Global().PlayGameSound(kDealSound);
@@ -478,7 +478,7 @@ void MJTableBase::EndOwnDiscardAnimation() {
 void MJTableBase::PlaceOwnPlayedTileAtSlot(int slot) {
     gx::Node* display = m_operateShow[0];
     gx::Node* from = slot >= 0 && slot < m_settings.handSlots ? m_handSlot[0][slot] : nullptr;
-    if (display && from) display->setPosition(LocalTo(display, WorldOf(from)));
+    if (display && from) display->setPosition(LocalTo(display, WorldPosition(from)));
 }
 
 void MJTableBase::PlaceOwnPlayedTileAt(gx::Vec2 world) {
@@ -495,7 +495,7 @@ void MJTableBase::SetUserPlayingCard(uint16_t chair, uint8_t card, uint8_t slot)
     } else {
         display->setScale(ScaleOf(m_handPanel[seat]) / m_operateShowScale[seat] * 0.5f);
         const int s = slot < m_settings.handSlots ? slot : m_settings.handSlots - 1;
-        if (gx::Node* from = m_handSlot[seat][s]) display->setPosition(LocalTo(display, WorldOf(from)));
+        if (gx::Node* from = m_handSlot[seat][s]) display->setPosition(LocalTo(display, WorldPosition(from)));
     }
     display->stopAllActions();
     const float grow = m_settings.timings.playedGrow;
@@ -517,7 +517,7 @@ void MJTableBase::PlayPlayingCardToDiscardCard(uint16_t chair, uint8_t count) {
     const int k = (count < capacity ? count : capacity) - 1;
     gx::Node* slot = m_discardSlot[seat][k];
     gx::Node* face = slot ? TLSeekNodeByName(slot, "Card") : nullptr;
-    const gx::Vec2 target = LocalTo(display, WorldOf(face ? face : slot));
+    const gx::Vec2 target = LocalTo(display, WorldPosition(face ? face : slot));
     const float scale = ScaleOf(m_outLayer) / m_operateShowScale[seat] * 0.4f;
     const MoveTimings& t = m_settings.timings;
     display->runAction(gx::Sequence::create(

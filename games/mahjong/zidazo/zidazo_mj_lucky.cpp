@@ -19,7 +19,7 @@ namespace {
 
 using mjcore::SetPicture;
 using mjcore::Show;
-using mjcore::WorldOf;
+using mjcore::WorldPosition;
 
 constexpr float kMiddleX = 667.f;
 constexpr const char* kDealSound = "majiang/sound/m_FaPai.mp3";
@@ -66,7 +66,7 @@ void CZidAzoMJScene::PlayLuckyCardAction(const uint8_t* cards, uint8_t count) {
         node->setVisible(false);
         node->setOpacity(255);
     }
-    const gx::Vec2 start = m_luckyPanel->convertToNodeSpace(WorldOf(m_goldPanel));
+    const gx::Vec2 start = m_luckyPanel->convertToNodeSpace(WorldPosition(m_goldPanel));
     // The table is laid out in design points, which are the world's.
     const gx::Vec2 middle = m_luckyPanel->convertToNodeSpace({kMiddleX, 670.f});
     for (int i = 0; i < count; ++i) {

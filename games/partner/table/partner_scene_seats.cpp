@@ -38,7 +38,7 @@ gx::Sprite* Picture(const std::string& path) {
     return sprite;
 }
 
-gx::Vec2 WorldOf(gx::Node* node) {
+gx::Vec2 WorldPosition(gx::Node* node) {
     if (!node) return {};
     gx::Node* parent = node->getParent();
     return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
@@ -507,7 +507,7 @@ void PartnerTableScene::GetUserPositionInGame(uint16_t chair, float& x, float& y
     if (chair == kNoChair) return;
     const uint16_t view = ViewOf(chair);
     if (view == kNoChair) return;
-    const gx::Vec2 at = WorldOf(Seat(view));
+    const gx::Vec2 at = WorldPosition(Seat(view));
     x = at.x;
     y = at.y;
 }
@@ -522,7 +522,7 @@ bool PartnerTableScene::GetBubblePosition(uint16_t chair, gx::Vec2& point) {
             point = spot->getPosition();
         return view >= 3;
     }
-    const gx::Vec2 at = WorldOf(Seat(view));
+    const gx::Vec2 at = WorldPosition(Seat(view));
     switch (game) {
     case Game::RirOdazDuZar:
         if (view <= 2) {

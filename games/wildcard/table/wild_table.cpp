@@ -181,7 +181,7 @@ void WildTable::BindLayout() {
         OnEnded(b, [this, b, tag] { GamePlayButton(b, tag); });
     };
     m_cellText = Child(root, "Text_CellScore");
-    SetText(m_cellText, "0");
+    SetLabel(m_cellText, "0");
     m_idleImage = Child(root, "Image_6");
     m_arrowPanel = Child(root, "Panel_Jiantou");
     m_arrow = Child(m_arrowPanel, "Image_Jiantou");
@@ -223,8 +223,8 @@ void WildTable::BindLayout() {
         OnEnded(s.invite, [this, v] { onButtonInvite(v); });
         OnEnded(s.face, [this, v] { onButtonFace(v); });
         Show(s.face, false);
-        SetText(s.name, "");
-        SetText(s.score, "");
+        SetLabel(s.name, "");
+        SetLabel(s.score, "");
         Show(s.trustee, false);
         if (s.panel) {
             gx::Sprite* picture = gx::Sprite::create(kClockNormal);
@@ -254,7 +254,7 @@ void WildTable::BindLayout() {
     TLNumberedChildren(m_leftPanel, "LeftCard", 0, 8, m_leftCard);
     m_leftTextPanel = Child(m_leftPanel, "Panel_Text");
     m_leftText = Child(m_leftTextPanel, "Text2");
-    SetText(m_leftText, Format("%d", m_settings.deck));
+    SetLabel(m_leftText, Format("%d", m_settings.deck));
     if (m_settings.caishen) {
         m_caishen = Child(m_leftPanel, "Caishen");
         m_caishenCard = Child(m_caishen, "Card");
@@ -503,7 +503,7 @@ void WildTable::InitData() {
     Show(m_leftPanel, false);
     for (gx::Node* back : m_leftCard)
         Show(back, true);
-    SetText(m_leftText, Format("%d", m_settings.deck));
+    SetLabel(m_leftText, Format("%d", m_settings.deck));
     if (!IsFlower()) {
         for (uint16_t v = 0; v < kSeats; ++v)
             Show(m_seat[v].panel, false);
@@ -516,7 +516,7 @@ void WildTable::InitData() {
         Seat& s = m_seat[v];
         for (gx::Node* n : {s.ready, s.banker, s.hu, s.trustee, s.taohua, s.hand, s.eat, s.out, s.hua})
             Show(n, false);
-        SetText(s.huaText, "X0");
+        SetLabel(s.huaText, "X0");
         for (int i = 0; i < m_settings.handSlots; ++i) {
             Show(s.slot[i], false);
             if (v != 0) continue;
@@ -547,7 +547,7 @@ void WildTable::InitData() {
     if (IsFriendRoom())
         for (uint16_t c = 0; c < m_wPlayerCount; ++c) {
             const uint16_t v = SwitchViewChairID(c);
-            if (v < kSeats) SetText(m_seat[v].score, TransformToWan(m_lFriendScore[c]));
+            if (v < kSeats) SetLabel(m_seat[v].score, TransformToWan(m_lFriendScore[c]));
         }
     HidePlayerOpPanel();
     Show(m_taohuaPanel, false);
@@ -664,9 +664,9 @@ void WildTable::UpdateUserInfo(const tagUserInfo* user) {
     Seat& s = m_seat[v];
     Show(s.face, true);
     if (s.face) Global().loadFaceImage(s.face, user->dwUserID, user->wFaceID, user->dwCustomFaceVer, false);
-    SetText(s.name, getLimitstring(user->szNickName, 12));
+    SetLabel(s.name, getLimitstring(user->szNickName, 12));
     const long long score = IsFriendRoom() && user->wChairID < kChairs ? m_lFriendScore[user->wChairID] : user->lScore;
-    SetText(s.score, TransformToWan(score));
+    SetLabel(s.score, TransformToWan(score));
 }
 
 void WildTable::EventUserLeave(int chair) {
@@ -675,8 +675,8 @@ void WildTable::EventUserLeave(int chair) {
     if (v >= kSeats) return;
     Show(m_seat[v].invite, true);
     Show(m_seat[v].face, false);
-    SetText(m_seat[v].name, "");
-    SetText(m_seat[v].score, "");
+    SetLabel(m_seat[v].name, "");
+    SetLabel(m_seat[v].score, "");
 }
 
 void WildTable::EventUserReady(int chair, bool) {
@@ -755,8 +755,8 @@ void WildTable::onButtonInvite(uint16_t view) {
 
 void WildTable::ShowDifenInfo(int64_t score) {
     m_lCellScore = score;
-    SetText(m_cellText, Format("%lld", static_cast<long long>(score)));
-    if (!IsFlower()) SetText(Child(m_endPanel, "Text_Cell"), Format("%lld", static_cast<long long>(score)));
+    SetLabel(m_cellText, Format("%lld", static_cast<long long>(score)));
+    if (!IsFlower()) SetLabel(Child(m_endPanel, "Text_Cell"), Format("%lld", static_cast<long long>(score)));
 }
 
 void WildTable::SetBankInfo(uint16_t banker) {

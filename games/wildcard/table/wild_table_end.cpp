@@ -100,7 +100,7 @@ void WildTable::ShowFlowerGameEnd() {
         if (user.dwUserID != 0) {
             UpdateUserInfo(&user);
             Global().loadFaceImage(Child(row, "Image_Head"), user.dwUserID, user.wFaceID, user.dwCustomFaceVer, false);
-            SetText(Child(row, "name"), user.szNickName);
+            SetLabel(Child(row, "name"), user.szNickName);
         }
         Show(Child(row, "Text_Me"), c == me);
         const std::string res = std::string(m_settings.folder) + "/res/";
@@ -114,9 +114,9 @@ void WildTable::ShowFlowerGameEnd() {
         Show(Child(row, "Image_Hu"), winner);
         Show(Child(row, "Image_Taohua"), e.taohua[c] != 0);
         Show(Child(row, "Image_Liuju"), e.endKind == 0);
-        SetText(Child(row, "Text_4"), Format("X%d", e.count[c]));
-        SetText(Child(row, "Text_Dao1"), e.yapo == c ? std::string("0") : points(e.dao1[c]));
-        SetText(Child(row, "Text_Dao2"), points(e.dao2[c]));
+        SetLabel(Child(row, "Text_4"), Format("X%d", e.count[c]));
+        SetLabel(Child(row, "Text_Dao1"), e.yapo == c ? std::string("0") : points(e.dao1[c]));
+        SetLabel(Child(row, "Text_Dao2"), points(e.dao2[c]));
         gx::Node* dao2 = Child(row, "Text_Dao2");
         gx::Node* text6 = Child(row, "Text_6");
         gx::Node* dao4 = Child(row, "Text_Dao4");
@@ -124,7 +124,7 @@ void WildTable::ShowFlowerGameEnd() {
         if (e.dao4[c] > 0) {
             Show(dao4, true);
             Show(text8, true);
-            SetText(dao4, points(e.dao4[c]));
+            SetLabel(dao4, points(e.dao4[c]));
             if (dao2 && dao4) dao2->setPositionX(dao4->getPositionX() + 200.f);
             if (text6 && text8) text6->setPositionX(text8->getPositionX() + 200.f);
         } else {
@@ -133,10 +133,10 @@ void WildTable::ShowFlowerGameEnd() {
         }
         const std::string score = Format("%lld", static_cast<long long>(e.score[c]));
         gx::Node* scoreText = Child(row, "Text_Score");
-        SetText(scoreText, score);
+        SetLabel(scoreText, score);
         if (scoreText && dao2) scoreText->setPositionX(dao2->getPositionX() + 180.f);
         if (gx::Node* image7 = Child(row, "Image_7"); image7 && text6) image7->setPositionX(text6->getPositionX() + 220.f);
-        SetText(Child(row, "Text_FriendJifen3"), score);
+        SetLabel(Child(row, "Text_FriendJifen3"), score);
         const int groups = std::min(e.groupCount[c], 10);
         for (int j = 0; j < groups; ++j) {
             const FlowerEndGroup& g = e.groups[c][j];
@@ -144,7 +144,7 @@ void WildTable::ShowFlowerGameEnd() {
             Show(group, true);
             gx::Node* dao = Child(group, "Text_Dao");
             Show(dao, true);
-            SetText(dao, points(g.points));
+            SetLabel(dao, points(g.points));
             const bool white = g.colour == 0xFFFFFFFFu || g.points <= g.reference;
             if (auto* t = dynamic_cast<gx::ui::Text*>(dao))
                 t->setTextColor(white ? gx::Color4B{255, 255, 255, 255} : gx::Color4B{255, 0, 0, 255});
@@ -168,7 +168,7 @@ void WildTable::ShowFlowerGameEnd() {
             if (e.winPoints > 0) {
                 gx::Node* dao = Child(c21, "Text_Dao");
                 Show(dao, true);
-                SetText(dao, points(e.winPoints));
+                SetLabel(dao, points(e.winPoints));
                 if (auto* t = dynamic_cast<gx::ui::Text*>(dao))
                     t->setTextColor(e.winColour == -1 ? gx::Color4B{255, 255, 255, 255}
                                                       : gx::Color4B{255, 0, 0, 255});
@@ -177,8 +177,8 @@ void WildTable::ShowFlowerGameEnd() {
         if (IsFriendRoom()) {
             m_lFriendScore[c] += static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(e.score[c])));
             const uint16_t v = SwitchViewChairID(c);
-            if (v < kSeats) SetText(m_seat[v].score, TransformToWan(m_lFriendScore[c]));
-            SetText(Child(row, "Text_FriendJifen4"), TransformToWan(m_lFriendScore[c]));
+            if (v < kSeats) SetLabel(m_seat[v].score, TransformToWan(m_lFriendScore[c]));
+            SetLabel(Child(row, "Text_FriendJifen4"), TransformToWan(m_lFriendScore[c]));
         }
     }
 }
@@ -208,7 +208,7 @@ void WildTable::ShowTileGameEnd() {
         if (user.dwUserID != 0) {
             UpdateUserInfo(&user);
             Global().loadFaceImage(Child(row, "Image_Head"), user.dwUserID, user.wFaceID, user.dwCustomFaceVer, false);
-            SetText(Child(row, "name"), user.szNickName);
+            SetLabel(Child(row, "name"), user.szNickName);
         }
         Show(Child(row, "Text_Me"), c == me);
         gx::Node* menfeng = Child(row, "Image_Menfeng");
@@ -289,12 +289,12 @@ void WildTable::ShowTileGameEnd() {
         gx::Node* textPanel = Child(row, "Panel_Text");
         const std::string score = Format("%lld", static_cast<long long>(e.score[c]));
         gx::Node* scoreText = Child(textPanel, "Text_3_1");
-        SetText(scoreText, score);
+        SetLabel(scoreText, score);
         if (auto* t = dynamic_cast<gx::ui::Text*>(scoreText))
             t->setTextColor(e.score[c] < 0 ? gx::Color4B{104, 203, 240, 255} : gx::Color4B{227, 240, 128, 255});
-        SetText(Child(row, "Text_FriendJifen3"), score);
+        SetLabel(Child(row, "Text_FriendJifen3"), score);
         const TileEndBlock& blk = e.block[c];
-        SetText(Child(textPanel, "Text_2_1"), Format("%d", blk.text21));
+        SetLabel(Child(textPanel, "Text_2_1"), Format("%d", blk.text21));
 
         // The scoring texts.
         std::string hu, fan;
@@ -354,13 +354,13 @@ void WildTable::ShowTileGameEnd() {
             if (blk.hua8) fan += text("davo8hua");
         }
         gx::Node* huText = Child(textPanel, "Text_Hu");
-        SetText(huText, hu);
-        SetText(Child(textPanel, "Text_Fan"), fan);
+        SetLabel(huText, hu);
+        SetLabel(Child(textPanel, "Text_Fan"), fan);
         // The hu count is shown rounded up to a multiple of ten; 64-bit so that no server value wraps.
         const long long huShu = e.huShu[c];
         const long long rounded = huShu > 0 ? (huShu + 9) / 10 * 10 : huShu / 10 * 10;
         gx::Node* line = Child(textPanel, "Text_1_1");
-        SetText(line, text(reredo ? "yhmjtext1" : "nhmjtext1") + Format(" %lld ", rounded) +
+        SetLabel(line, text(reredo ? "yhmjtext1" : "nhmjtext1") + Format(" %lld ", rounded) +
                           text(reredo ? "yhmjtext2" : "nhmjtext2"));
         if (line && huText)
             line->setPositionX(huText->getPositionX() + huText->getContentSize().width + 15.f);
@@ -375,8 +375,8 @@ void WildTable::ShowTileGameEnd() {
         if (e.bankrupt[c]) Show(Child(marks, "Image_Pochan"), true);
         if (IsFriendRoom()) {
             m_lFriendScore[c] += static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(e.score[c])));
-            if (cv < kSeats) SetText(m_seat[cv].score, TransformToWan(m_lFriendScore[c]));
-            SetText(Child(row, "Text_FriendJifen4"), TransformToWan(m_lFriendScore[c]));
+            if (cv < kSeats) SetLabel(m_seat[cv].score, TransformToWan(m_lFriendScore[c]));
+            SetLabel(Child(row, "Text_FriendJifen4"), TransformToWan(m_lFriendScore[c]));
         }
     }
 }

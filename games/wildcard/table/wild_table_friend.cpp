@@ -27,18 +27,18 @@ gx::Node* WildTable::FriendSummary(int which) const {
 
 void WildTable::UpdateFriendRoomCustomRule(const CMD_GF_CustomRuleResult* result) {
     if (!result) return;
-    SetText(FriendSummary(1), Format("%d", result->nPlayedRounds));
+    SetLabel(FriendSummary(1), Format("%d", result->nPlayedRounds));
     if (!m_settings.friendInfoLines) return;
     m_nPlayedRounds = result->nPlayedRounds;
     m_nTotalRounds = result->nTotalRounds;
     WriteFriendHandCounter();
-    SetText(Child(m_friendInfo, "Text_2_0"), Format("%d", m_wPlayerCount));
+    SetLabel(Child(m_friendInfo, "Text_2_0"), Format("%d", m_wPlayerCount));
 }
 
 void WildTable::WriteFriendHandCounter() {
     // Widened: a played count at the top of its range still shows the next hand.
     const long long next = static_cast<long long>(m_nPlayedRounds) + 1;
-    SetText(Child(m_friendInfo, "Text_1_0"),
+    SetLabel(Child(m_friendInfo, "Text_1_0"),
             m_nTotalRounds == -1 ? Format("%lld", next) : Format("%lld/%d", next, m_nTotalRounds));
 }
 
@@ -48,7 +48,7 @@ bool WildTable::OnSubFriendRoomInfo(const void* data, uint16_t size) {
     uint32_t seconds = 0;
     if (!r.u32(seconds)) return false;
     m_nOperateTime = static_cast<int32_t>(seconds);
-    if (m_settings.friendInfoLines) SetText(Child(m_friendInfo, "Text_3_0"), Format("%u", seconds));
+    if (m_settings.friendInfoLines) SetLabel(Child(m_friendInfo, "Text_3_0"), Format("%u", seconds));
     Show(FriendSummary(0), true);
     Show(FriendSummary(1), true);
     for (gx::Node* row : m_endRow)

@@ -281,7 +281,7 @@ void WildTable::ShowYaozhangInfo() {
 void WildTable::ShowLeftCardPanel() {
     Show(m_leftPanel, true);
     const int left = m_settings.deck - m_nWallTakenCount - (IsFlower() ? 0 : m_nWallTakenBack);
-    SetText(m_leftText, Format("%d", left));
+    SetLabel(m_leftText, Format("%d", left));
     if (!IsFlower() || !m_leftTextPanel) return;
     if (left > 8) {
         m_leftTextPanel->setPositionX(199.f);
@@ -694,7 +694,7 @@ void WildTable::ShowBuhuaInfo() {
             const uint16_t v = SwitchViewChairID(c);
             if (v >= kSeats) continue;
             Show(m_seat[v].hua, true);
-            SetText(m_seat[v].huaText, Format("X%d", m_nBuhuaCount[c]));
+            SetLabel(m_seat[v].huaText, Format("X%d", m_nBuhuaCount[c]));
         }
         return;
     }
@@ -784,7 +784,7 @@ bool WildTable::OnSubGameTellUserToOpCard(const void* data, uint16_t size) {
     if (IsFlower())
         Show(m_taohuaPanel, false);
     else if (me < kChairs && m_nHuShu[me] > 0)
-        SetText(m_huShuText, Format("%d", m_nHuShu[me]));
+        SetLabel(m_huShuText, Format("%d", m_nHuShu[me]));
     return true;
 }
 

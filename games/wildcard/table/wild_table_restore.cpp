@@ -67,7 +67,7 @@ void WildTable::RestoreHeader(const Snapshot& s) {
     if (IsFriendRoom())
         for (uint16_t c = 0; c < SeatLoop(); ++c) {
             const uint16_t v = SwitchViewChairID(c);
-            if (v < kSeats) SetText(m_seat[v].score, TransformToWan(m_lFriendScore[c]));
+            if (v < kSeats) SetLabel(m_seat[v].score, TransformToWan(m_lFriendScore[c]));
         }
 }
 
@@ -136,7 +136,7 @@ void WildTable::RestorePlay(const Snapshot& s) {
     SetGamePlayingBaseInfo(s);
     const uint16_t me = GetMeChairID();
     const bool lookon = IsLookon();
-    if (!IsFlower() && me < kChairs && m_nHuShu[me] > 0) SetText(m_huShuText, Format("%d", m_nHuShu[me]));
+    if (!IsFlower() && me < kChairs && m_nHuShu[me] > 0) SetLabel(m_huShuText, Format("%d", m_nHuShu[me]));
     if (IsFlower()) ShowYaozhangInfo();
     SetBankInfo(s.banker);
     ShowDifenInfo(s.cellScore);
