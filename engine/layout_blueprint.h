@@ -120,6 +120,8 @@ private:
         // As made, parents first. Not held: a node its screen let go is gone (and its place null).
         std::unique_ptr<Node*[]> nodes;
         size_t count = 0;
+        // Its nodes changed since it was last made new, each once, as they changed (room for all).
+        std::unique_ptr<std::vector<Node*>> changes;
         bool tidy = false; // made again since it was let go, and not handed out since
 
         Tree() = default;
@@ -134,6 +136,7 @@ private:
         std::vector<Making::Made> freshMade; // its nodes, as the trees' are (null until it is made)
         std::vector<std::vector<int>> children;
         std::vector<char> anew; // made anew rather than restored (with all below it)
+        std::vector<size_t> anewAt; // the places of those
         std::vector<Tree> trees;
         // Frames learnt since a kept tree that shows frames was made would make a new one differ.
         bool usesFrames = false;

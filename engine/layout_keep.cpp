@@ -8,7 +8,7 @@ namespace gx::layout_detail {
 
 void KeptTrees::Tree::forgetNodes() {
     for (size_t i = 0; nodes && i < count; ++i)
-        if (nodes[i]) nodes[i]->setKeptSlot(nullptr);
+        if (nodes[i]) nodes[i]->leaveKeeper();
 }
 
 KeptTrees::Tree& KeptTrees::Tree::operator=(Tree&& o) noexcept {
@@ -17,6 +17,7 @@ KeptTrees::Tree& KeptTrees::Tree::operator=(Tree&& o) noexcept {
         root = std::move(o.root);
         nodes = std::move(o.nodes);
         count = o.count;
+        changes = std::move(o.changes);
         tidy = o.tidy;
         o.count = 0;
     }
@@ -78,6 +79,7 @@ KeptTrees::File* KeptTrees::keepFile(const std::string& path, const BlueprintPtr
     f.anew.resize(made.size());
     for (size_t i = 0; i < made.size(); ++i) {
         f.anew[i] = !made[i].blueprint->keepable;
+        if (f.anew[i]) f.anewAt.push_back(i);
         if (!f.anew[i] && !made[i].node->restorable()) return nullptr;
     }
     if (f.anew[0]) return nullptr;
@@ -116,10 +118,15 @@ Node* KeptTrees::make(const std::string& path, const BlueprintPtr& blueprint) {
         t.root = root;
         t.count = made.size();
         t.nodes = std::make_unique<Node*[]>(t.count);
+        t.changes = std::make_unique<std::vector<Node*>>();
+        // A node is listed once until the tree is made new again: the list never grows past this.
+        t.changes->reserve(t.count);
         for (size_t i = 0; i < t.count; ++i) {
             t.nodes[i] = made[i].node;
-            made[i].node->setKeptSlot(&t.nodes[i]);
-            if (!f->anew[i]) made[i].node->clearChanged();
+            if (f->anew[i])
+                made[i].node->setKeptSlot(&t.nodes[i]);
+            else
+                made[i].node->keepAsNew(&t.nodes[i], t.changes.get());
         }
         kept_ += t.count;
         f->trees.push_back(std::move(t));
@@ -195,34 +202,38 @@ bool KeptTrees::usable(const File& f, const Tree& t) const {
 }
 
 void KeptTrees::restore(File& f, Tree& t) {
-    const size_t n = t.count;
-    // Held until the whole tree is done: a node of the tree may hang, for now, below something that
-    // goes (a list made anew, a node the screen added).
-    held_.reserve(n);
-    for (size_t i = 0; i < n; ++i)
-        if (!f.anew[i]) {
-            Node* node = t.nodes[i];
-            held_.push_back(node);
-            node->retain();
-            // What nothing changed since it was handed out is still what a new one is.
-            if (node->isChanged())
-                node->restoreFrom(*f.freshMade[i].node);
-            else
-                node->restoreUnchanged(*f.freshMade[i].node);
-        }
+    // Only what changed since the tree was handed out is made again: a node nothing changed (not its
+    // state, nor what it filed, nor its children) is still what a new one is, and stays below the
+    // parent it was made under. Restoring one node may change another, which then joins the list.
+    std::vector<Node*>& changes = *t.changes;
+    auto freshOf = [&](Node* node) -> const Node& {
+        return *f.freshMade[static_cast<size_t>(node->keptSlot() - t.nodes.get())].node;
+    };
+    // Held until the whole tree is done: a changed node may hang, for now, below something that goes
+    // (a list made anew, a node the screen added); an unchanged one hangs below a changed one or the
+    // root.
+    held_.reserve(changes.size());
+    for (size_t k = 0; k < changes.size(); ++k) {
+        Node* node = changes[k];
+        held_.push_back(node);
+        node->retain();
+        node->restoreFrom(freshOf(node));
+    }
     Making m;
-    for (size_t i = 0; i < n; ++i) {
-        if (!f.anew[i]) continue;
+    for (size_t i : f.anewAt) {
         if (Node* old = t.nodes[i]) {
             old->setKeptSlot(nullptr);
             old->removeFromParentAndCleanup(true);
         }
         t.nodes[i] = f.freshMade[i].blueprint->make(m);
         t.nodes[i]->setKeptSlot(&t.nodes[i]);
+        // Its parent takes it in below, with the children it was made with.
+        Node* parent = t.nodes[static_cast<size_t>(f.freshMade[i].parent)];
+        if (!parent->isChanged()) changes.push_back(parent);
     }
-    for (size_t i = 0; i < n; ++i) {
-        if (f.anew[i]) continue;
-        Node* node = t.nodes[i];
+    for (size_t k = 0; k < changes.size(); ++k) {
+        Node* node = changes[k];
+        const size_t i = static_cast<size_t>(node->keptSlot() - t.nodes.get());
         scratch_.clear();
         for (int c : f.children[i])
             scratch_.push_back(t.nodes[static_cast<size_t>(c)]);
@@ -231,16 +242,23 @@ void KeptTrees::restore(File& f, Tree& t) {
         // order they were made, as the maker adds them.
         for (Node* c : node->getChildren())
             if (std::find(scratch_.begin(), scratch_.end(), c) == scratch_.end()) c->cleanup();
+        // The unchanged among them are held by this node alone.
+        for (Node* c : scratch_)
+            c->retain();
         node->removeAllChildrenWithCleanup(false);
         for (Node* c : scratch_) {
             c->removeFromParentAndCleanup(false);
             node->addChild(c, c->getLocalZOrder());
+            c->release();
         }
     }
-    for (Node* k : held_) {
-        k->clearChanged();
+    // New from here on: what changes next is listed anew (what a node still files, at once).
+    const size_t done = changes.size();
+    for (size_t k = 0; k < done; ++k)
+        changes[k]->madeNew();
+    changes.erase(changes.begin(), changes.begin() + static_cast<std::ptrdiff_t>(done));
+    for (Node* k : held_)
         k->release();
-    }
     held_.clear();
     m.finish(t.root.get());
 }

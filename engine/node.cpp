@@ -372,6 +372,8 @@ void Node::onEnterTransitionDidFinish() {
 void Node::onExit() {
     if (filed_) pause();
     running_ = false;
+    // A node off the scene has no transition to finish: as a new one, it leaves no mark of the scene.
+    transitionFinished_ = false;
     forEachChildKept([this](Node* c) {
         if (c->parent_ == this && c->running_) c->onExit();
     });
@@ -396,7 +398,7 @@ Scene* Node::getScene() const {
 
 Action* Node::runAction(Action* action) {
     if (!action) return nullptr;
-    filed_ = true;
+    noteFiled();
     Stage::instance().actionManager().addAction(action, this, !running_);
     return action;
 }
@@ -429,7 +431,7 @@ void Node::schedule(Scheduler::Callback cb, float interval, const std::string& k
 
 void Node::schedule(Scheduler::Callback cb, float interval, unsigned repeat, float delay,
                     const std::string& key) {
-    filed_ = true;
+    noteFiled();
     Stage::instance().scheduler().schedule(std::move(cb), this, key, interval, repeat, delay, !running_);
 }
 
@@ -446,7 +448,7 @@ bool Node::isScheduled(const std::string& key) const {
 void Node::unscheduleAllCallbacks() { Stage::instance().scheduler().unscheduleAllForTarget(this); }
 
 void Node::scheduleUpdateWithPriority(int priority) {
-    filed_ = true;
+    noteFiled();
     Stage::instance().scheduler().scheduleUpdate([this](float dt) { update(dt); }, this, priority, !running_);
 }
 
@@ -454,7 +456,7 @@ void Node::unscheduleUpdate() { Stage::instance().scheduler().unscheduleUpdate(t
 
 void Node::pause() {
     // A pause outlasts the node's timers: what it schedules later starts paused too.
-    filed_ = true;
+    noteFiled();
     Stage::instance().scheduler().pauseTarget(this);
     Stage::instance().actionManager().pauseTarget(this);
 }
@@ -514,10 +516,6 @@ bool Node::restorable() const { return typeid(*this) == typeid(Node); }
 
 void Node::restoreFrom(const Node& fresh) { restoreNodeState(fresh); }
 
-void Node::restoreUnchanged(const Node& fresh) {
-    expireWeakRefs();
-    transitionFinished_ = fresh.transitionFinished_;
-}
 
 void Node::restoreNodeState(const Node& fresh, TouchListener* keep) {
     if (filed_) {

@@ -33,6 +33,7 @@ public:
     }
     int getTag() const { return tag_; }
     virtual void setTag(int tag) {
+        if (tag == tag_) return;
         changed();
         tag_ = tag;
     }
@@ -86,6 +87,7 @@ public:
 
     // Transform. Rotation is in degrees, clockwise; skew in degrees.
     virtual void setPosition(const Vec2& p) {
+        if (p.x == s_.position_.x && p.y == s_.position_.y) return;
         changed();
         s_.position_ = p;
     }
@@ -180,6 +182,7 @@ public:
 
     // Look. Opacity and colour pass to the children only when cascading is on (off by default).
     virtual void setVisible(bool v) {
+        if (v == s_.visible_) return;
         changed();
         s_.visible_ = v;
     }
@@ -261,17 +264,40 @@ public:
     // Where a keeper of made trees notes this node without holding it; cleared when the node goes, so
     // that a node a screen took off and let go is freed as ever (and a late use of it still caught).
     void setKeptSlot(Node** slot) { keptSlot_ = slot; }
+    Node** keptSlot() const { return keptSlot_; }
     // Whether anything was changed in the node since the keeper last made it what a new one is (its
-    // state, its listeners, what it filed, its place among its siblings); only changed nodes are
-    // restored. Every member that changes the node's state marks it.
+    // state, its listeners, what it filed, a weak handle taken, its place among its siblings or theirs
+    // among its own); only changed nodes are restored. Every member that changes the node's state marks
+    // it.
     bool isChanged() const { return changed_ || filed_; }
     void clearChanged() { changed_ = false; }
-    // What even an unchanged node of a closed screen is made again: its weak handles expire, and the
-    // scene it left leaves no mark.
-    void restoreUnchanged(const Node& fresh);
+    // Noted by a keeper as a node that is what a new one is, from now on: `changes` lists each node of
+    // the keeper's tree the first time it changes, so that making the tree new again visits those alone
+    // (a table's tree is thousands of nodes, of which a screen changes some hundreds). A node that
+    // already filed something or gave out a weak handle is listed at once.
+    void keepAsNew(Node** slot, std::vector<Node*>* changes) {
+        keptSlot_ = slot;
+        keptChanges_ = changes;
+        madeNew();
+    }
+    // Made what a new node is, by its keeper: unchanged from here on, but for what it still files.
+    void madeNew() {
+        changed_ = false;
+        if (filed_ || hasWeakRefs()) changed();
+    }
+    // Off the keeper's tree: its changes are listed no more.
+    void leaveKeeper() {
+        keptSlot_ = nullptr;
+        keptChanges_ = nullptr;
+    }
 
 protected:
-    void changed() const { changed_ = true; }
+    void changed() const {
+        if (changed_) return;
+        changed_ = true;
+        if (keptChanges_) keptChanges_->push_back(const_cast<Node*>(this));
+    }
+    void weakRefTaken() override { changed(); }
     // The state every node has, as `fresh` has it: the first step of a class's restoreFrom. Of the
     // listeners only `keep` stays (a widget's own, which it would make again).
     void restoreNodeState(const Node& fresh, TouchListener* keep = nullptr);
@@ -322,7 +348,13 @@ private:
     RefPtr<Ref> userObject_;
     std::unique_ptr<Listeners> listeners_;
     Node** keptSlot_ = nullptr;
+    std::vector<Node*>* keptChanges_ = nullptr;
     mutable bool changed_ = true;
+    // Files something under the node: that is a change a keeper makes good.
+    void noteFiled() {
+        filed_ = true;
+        changed();
+    }
 };
 
 } // namespace gx

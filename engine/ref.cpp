@@ -1,17 +1,11 @@
 #include "engine/ref.h"
 
 #include <algorithm>
-#include <cassert>
 
 namespace gx {
 
 Ref::~Ref() {
     if (alive_) *alive_ = false;
-}
-
-void Ref::release() {
-    assert(count_ > 0);
-    if (--count_ == 0) delete this;
 }
 
 Ref* Ref::autorelease() {
@@ -20,7 +14,10 @@ Ref* Ref::autorelease() {
 }
 
 const std::shared_ptr<bool>& Ref::aliveFlag() {
-    if (!alive_) alive_ = std::make_shared<bool>(true);
+    if (!alive_) {
+        alive_ = std::make_shared<bool>(true);
+        weakRefTaken();
+    }
     return alive_;
 }
 
