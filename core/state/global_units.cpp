@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <string>
 
 #include "core/net/net_room.h"
 #include "core/net/tcp_handler_friend_service.h"
@@ -287,9 +289,13 @@ void CGlobalUnits::loadFaceImage(gx::Node* node, unsigned int userId, unsigned s
         CDownloadImage::getInstance()->DownloadImage(face, node, spinner, true);
         return;
     }
-    const gx::ValueMap counts = gx::getValueMapFromFile("facenew/FaceCount.plist");
-    auto it = counts.find("FaceCount");
-    const int faceCount = it == counts.end() ? 0 : it->second.asInt();
+    // Read through the plist keeper, which tells a changed file by its stamp: every seat of every table
+    // shows a face, and a copy of the list each time is a copy thrown away.
+    static const std::string kFaceCountFile = "facenew/FaceCount.plist";
+    static const std::string kFaceCountKey = "FaceCount";
+    const std::shared_ptr<const gx::ValueMap> counts = gx::sharedValueMapFromFile(kFaceCountFile);
+    auto it = counts->find(kFaceCountKey);
+    const int faceCount = it == counts->end() ? 0 : it->second.asInt();
     char picture[48];
     std::snprintf(picture, sizeof picture, "facenew/face_%d.png", std::min<int>(faceId, faceCount));
     if (auto* button = dynamic_cast<gx::ui::Button*>(node))

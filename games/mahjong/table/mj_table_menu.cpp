@@ -40,8 +40,12 @@ gx::ui::ListView* ListOf(gx::Node* select) {
 // The lists of a choice panel, "OperateSelectList_1" up to the panel's last.
 constexpr int kMaxLists = 4;
 gx::ui::ListView* ListOf(gx::Node* select, int number) {
-    const std::string name = "OperateSelectList_" + std::to_string(number);
-    return dynamic_cast<gx::ui::ListView*>(TLSeekNodeByName(select, name.c_str()));
+    static const char* const kNames[kMaxLists] = {"OperateSelectList_1", "OperateSelectList_2", "OperateSelectList_3",
+                                                  "OperateSelectList_4"};
+    char other[32];
+    const char* name = number >= 1 && number <= kMaxLists ? kNames[number - 1] : other;
+    if (name == other) std::snprintf(other, sizeof other, "OperateSelectList_%d", number);
+    return dynamic_cast<gx::ui::ListView*>(TLSeekNodeByName(select, name));
 }
 
 void EmptyList(gx::Node* select) {
@@ -82,10 +86,12 @@ void MJTableBase::BindOperateMenu() {
         {"BtnChi", 50008}, {"BtnPeng", 50009}, {"BtnGang", 50010}, {"BtnChou", 50011}, {"BtnHu", 50012},
         {"BtnNull", 50013}};
     for (const auto& b : kButtons) {
-        // Bound as every command button is, then taken over by the menu's own handler: the menu reads the
-        // offer's kinds from the tags it gives the buttons as they are shown.
-        gx::ui::Widget* button = m_operatePanel ? SetCMDToButtonByName(b.name, b.command, m_operatePanel) : nullptr;
+        // Tagged with its command as every command button is, but served by the menu's own handler alone
+        // (a command button's handler would be replaced at once): the menu reads the offer's kinds from
+        // the tags it gives the buttons as they are shown.
+        auto* button = m_operatePanel ? dynamic_cast<gx::ui::Widget*>(TLSeekNodeByName(m_operatePanel, b.name)) : nullptr;
         if (!button) continue;
+        button->setTag(b.command);
         button->setTouchEnabled(true);
         button->addTouchEventListener([this, button](gx::Ref*, gx::ui::TouchEventType type) {
             OnBtnOperateAction(button, type == gx::ui::TouchEventType::ENDED);

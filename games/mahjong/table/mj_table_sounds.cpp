@@ -3,6 +3,7 @@
 // the banner of a discard that gives two or three winners. Every sound goes through the platform's
 // sound service, which plays nothing while sound is off; the animations run regardless.
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "core/state/global.h"
@@ -23,6 +24,14 @@ const char* const kGenderFolder[2] = {"woman", "man"};
 const char* const kOperateKeys[kOperateVoices] = {"chi", "peng", "gang", "gang_an", "buhua"};
 const char* const kHuKeys[kHuVoices] = {"hu", "zimo"};
 constexpr char kTileLetters[] = "wstzh";
+
+// A file of the game's sound folder, made in one block: a table names several of them as it starts.
+std::string SoundFile(const char* folder, const char* within, const char* file = "") {
+    std::string path;
+    path.reserve(std::strlen(folder) + std::strlen(within) + std::strlen(file) + sizeof "sound/");
+    path.append(folder).append("sound/").append(within).append(file);
+    return path;
+}
 
 // Variant 0 (the plain file) for fewer than two files, else one of the n at random.
 int Pick(uint8_t n) { return n < 2 ? 0 : static_cast<int>(gx::lrand48() % n); }
@@ -53,14 +62,14 @@ void MJTableBase::LoadSoundConfig() {
     // Voices in sets are one file each: nothing to count.
     if (m_settings.voiceSets != 0) return;
     for (int g = 0; g < 2; ++g)
-        CountVoices(g, *gx::sharedValueMapFromFile(SoundFolder() + kGenderFolder[g] + "/sound.plist"));
+        CountVoices(g, *gx::sharedValueMapFromFile(SoundFile(m_settings.folder, kGenderFolder[g], "/sound.plist")));
 }
 
 void MJTableBase::CountVoices(int gender, const gx::ValueMap& dict) {
     const int g = gender;
     for (int i = 0; i < kTileVoices && i < m_settings.tileVoices; ++i) {
-        char key[8];
-        std::snprintf(key, sizeof key, "%c%u", kTileLetters[i / 9], static_cast<unsigned>(i % 9 + 1));
+        // "w1" .. "h9": a letter of the suit and the digit, for every tile of every table started.
+        const char key[] = {kTileLetters[i / 9], static_cast<char>('1' + i % 9), '\0'};
         m_tileVoices[g][i] = VoiceCount(dict, key);
     }
     for (int i = 0; i < kOperateVoices; ++i)
@@ -76,14 +85,15 @@ int MJTableBase::GenderOf(uint16_t chair) const {
 }
 
 std::string MJTableBase::VoiceFile(int gender, const char* key, int variant) const {
-    std::string folder = SoundFolder() + kGenderFolder[gender] + "/";
-    if (m_settings.voiceSets != 0)
-        folder += std::to_string(gx::lrand48() % m_settings.voiceSets + 1) + "/";
+    // The set's folder, when voices come in sets: "<n>/".
+    char set[24] = "";
+    if (m_settings.voiceSets != 0) std::snprintf(set, sizeof set, "%ld/", gx::lrand48() % m_settings.voiceSets + 1);
     char file[160];
     if (variant != 0)
-        std::snprintf(file, sizeof file, "%s%s_%d.mp3", folder.c_str(), key, variant);
+        std::snprintf(file, sizeof file, "%ssound/%s/%s%s_%d.mp3", m_settings.folder, kGenderFolder[gender], set, key,
+                      variant);
     else
-        std::snprintf(file, sizeof file, "%s%s.mp3", folder.c_str(), key);
+        std::snprintf(file, sizeof file, "%ssound/%s/%s%s.mp3", m_settings.folder, kGenderFolder[gender], set, key);
     return file;
 }
 
@@ -122,7 +132,7 @@ void MJTableBase::PlayBuhuaSound(uint16_t chair) {
 
 void MJTableBase::PlayBackgroundMusic() {
     Global().StopBGMusic();
-    Global().PlayBGMusic((SoundFolder() + "bg_music.mp3").c_str(), true);
+    Global().PlayBGMusic(SoundFile(m_settings.folder, "bg_music.mp3").c_str(), true);
 }
 
 void MJTableBase::PlayOperateAnimation(uint16_t chair, uint8_t code, bool exposed) {
