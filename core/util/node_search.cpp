@@ -2,6 +2,7 @@
 
 #include "engine/node.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -59,9 +60,11 @@ bool Matches(const Wanted& w, const char* data, size_t size) {
 
 void TLSeekNodesByName(gx::Node* root, const char* const* names, size_t count, gx::Node** out) {
     // A node's name is looked at once, through a filter of the names' lengths and end letters, rather
-    // than against every name still sought: a walk meets a few thousand nodes.
+    // than against every name still sought: a walk meets a few thousand nodes. Most of them (the slots,
+    // their pictures) have a length no name sought has, and are passed by their length alone.
     thread_local std::vector<std::string_view> wanted;
     wanted.assign(count, std::string_view());
+    uint64_t lengths = 0; // bit n: a name of length n is sought; bit 63: one of 63 or more
     uint64_t filter[16] = {};
     auto bit = [](std::string_view n) {
         return static_cast<unsigned>(n.size() * 31 + static_cast<unsigned char>(n.front()) * 7 +
@@ -75,6 +78,7 @@ void TLSeekNodesByName(gx::Node* root, const char* const* names, size_t count, g
         wanted[i] = std::string_view(names[i], std::strlen(names[i]));
         ++left;
         if (wanted[i].empty()) continue; // no node is nameless and named
+        lengths |= uint64_t{1} << std::min<size_t>(wanted[i].size(), 63);
         const unsigned b = bit(wanted[i]);
         filter[b / 64] |= uint64_t{1} << (b % 64);
     }
@@ -90,6 +94,7 @@ void TLSeekNodesByName(gx::Node* root, const char* const* names, size_t count, g
                 }
             return left == 0;
         }
+        if (!(lengths >> std::min<size_t>(name.size(), 63) & 1)) return false;
         const unsigned b = bit(name);
         if (!(filter[b / 64] >> (b % 64) & 1)) return false;
         for (size_t i = 0; i < count; ++i)

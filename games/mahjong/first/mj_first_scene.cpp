@@ -66,17 +66,13 @@ void FirstSceneBase::ResetFirstHand(bool clearLogic) {
 bool FirstSceneBase::InitUI() {
     const bool loaded = MJTableBase::InitUI();
     if (!m_layout) return loaded;
-    // Most games lack one or two of these, and a missing name is a walk of the whole layout.
-    const char* const names[] = {m_group.haidiMarker ? "haidi" : nullptr, "Panel_FollowedCard", "Panel_custom_rule"};
-    gx::Node* found[std::size(names)];
-    TLSeekNodesByName(m_layout, names, std::size(names), found);
     if (m_group.haidiMarker) {
-        m_haidiNode = found[0];
+        m_haidiNode = GroupMark(0);
         Show(m_haidiNode, false);
     }
-    m_followedPanel = found[1];
+    m_followedPanel = GroupMark(1);
     Show(m_followedPanel, false);
-    m_customRulePanel = found[2];
+    m_customRulePanel = GroupMark(2);
     Show(m_customRulePanel, false);
     if (m_group.luckySub) BindLuckyTiles();
     if (m_resultPanel) {
@@ -92,6 +88,12 @@ bool FirstSceneBase::InitUI() {
         }
     }
     return loaded;
+}
+
+void FirstSceneBase::GroupMarkNames(const char* (&names)[kGroupMarks]) const {
+    names[0] = m_group.haidiMarker ? "haidi" : nullptr;
+    names[1] = "Panel_FollowedCard";
+    names[2] = "Panel_custom_rule";
 }
 
 void FirstSceneBase::onButtonCmd(int command) {

@@ -156,6 +156,7 @@ public:
     bool OnSocketRead(uint16_t main, uint16_t sub, void* data, uint16_t size) override;
     bool OnSocketSubGameScene(uint8_t status, bool looker, void* data, uint16_t size) override;
     bool InitUI() override;
+    void GroupMarkNames(const char* (&names)[kGroupMarks]) const override;
     void onButtonCmd(int command) override;
     // Friend rooms (QuZhou, LiShui): the chosen rule goes to the server once the room exists, and the
     // room's progress fills the rule line on the table.

@@ -56,6 +56,7 @@ enum Command {
 
 // Voice tables of the template sound scheme, per gender.
 inline constexpr int kTileVoices = 42;
+inline constexpr int kTilePanels = 4 + kSeats * 7; // the tile views' panels: four of the table's, seven a seat
 inline constexpr int kOperateVoices = 5; // chi, peng, gang, gang_an, buhua
 inline constexpr int kHuVoices = 2;      // hu, zimo
 
@@ -207,8 +208,10 @@ protected:
     static gx::ui::ListView* ChoiceList(gx::Node* select, int number);
     static void EmptyChoiceLists(gx::Node* select);
 
-    // Tile views: every draw is complete for what it touches.
-    void CardToSprite();
+    // Tile views: every draw is complete for what it touches. The views' panels, kTilePanels of them named
+    // by TilePanelNames(), are found by LoadgameUI's one walk of the layout and bound from what it found.
+    static const char* const* TilePanelNames();
+    void CardToSprite(gx::Node* const* panels);
     void ResetTileViews();
     std::string CardPicture(uint8_t card) const;
     // The picture of a tile in a view that never holds a flower at this game (FlowerlessView).
@@ -364,6 +367,12 @@ protected:
 
     // The table layout and the seats.
     bool LoadgameUI();
+    // Names a group binds from the whole layout, sought in LoadgameUI's one walk of it (most layouts lack
+    // a name or two, and a missing name costs a walk of all of it); null where none. GroupMark(i) is the
+    // node of the i-th name, null where the layout lacks it.
+    static constexpr size_t kGroupMarks = 8;
+    virtual void GroupMarkNames(const char* (&names)[kGroupMarks]) const { (void)names; }
+    gx::Node* GroupMark(size_t i) const { return i < kGroupMarks ? m_groupMark[i] : nullptr; }
     void ResetGameUI();
     virtual void SetUserBankerFlag();
     void SetBaseScoreUI();
@@ -528,6 +537,8 @@ protected:
     gx::Node* m_face[kSeats] = {};
     gx::Node* m_invite[kSeats] = {};
     gx::Node* m_trusteeMark[kSeats] = {};
+    gx::Node* m_trusteeDot[kSeats][3] = {}; // the mark's blinking dots, "tpoint1" .. "tpoint3"
+    gx::Node* m_groupMark[kGroupMarks] = {};
     gx::Node* m_name[kSeats] = {};
     gx::Node* m_score[kSeats] = {};
 

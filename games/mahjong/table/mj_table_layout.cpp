@@ -1,4 +1,5 @@
 // The table layout of the mahjong template: the held nodes, the seats and the small table views.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -29,25 +30,38 @@ template <class F> void OnTouchEnd(gx::Node* node, F f) {
     });
 }
 
+const char* const kTrusteeDots[3] = {"tpoint1", "tpoint2", "tpoint3"};
+
 } // namespace
 
 bool MJTableBase::LoadgameUI() {
     m_layout = gx::CSLoader::createNode(m_settings.layoutFile);
     if (!m_layout) return false;
     addChild(m_layout);
-    auto seek = [this](const char* name) { return TLSeekNodeByName(m_layout, name); };
-    m_tableImage = seek("Image_MJ");
+    m_tableImage = TLSeekNodeByName(m_layout, "Image_MJ");
     if (m_frame) m_frame->CreateCommUI(m_layout, 100, m_tableImage);
 
-    // The marks and panels are sought in one walk: some games lack one or two, and a missing name is a
-    // walk of the whole layout. A layout names each once, so what is reordered or bound in between does
-    // not change which node a name finds.
-    const char* const marks[] = {
+    // Everything the table and its group bind from the whole layout is sought in one walk: some games
+    // lack a name or two, and a missing name is a walk of all of it. A layout names each once, so what is
+    // reordered or bound in between does not change which node a name finds.
+    static const char* const kMarks[] = {
         "TextBaseScore",     "fengquanPanel", "shengzhang",         "btn_test",      "ResultPanel",
         "ResultPanel_2",     "TrusteePanel",  "PanelOperateNotify", "OperateSelect", "OperateSelectGang",
-        "OperateSelectChou", "GoldCardPanel", "TaskPanel",          "QuanPanel",     "PlayAniPanel"};
-    gx::Node* mark[std::size(marks)];
-    TLSeekNodesByName(m_layout, marks, std::size(marks), mark);
+        "OperateSelectChou", "GoldCardPanel", "TaskPanel",          "QuanPanel",     "PlayAniPanel",
+        "BtnReady",          "BtnCancelOperate", "Sprite_sz0",      "Sprite_sz1",    "AllCard",
+        "User0",             "User1",         "User2",              "User3"};
+    constexpr size_t kMarkCount = std::size(kMarks), kSeatMarks = kMarkCount - kSeats;
+    static_assert(kSeatMarks == 20, "the seats' marks follow the twenty others");
+    constexpr size_t kNames = kMarkCount + kTilePanels + kGroupMarks;
+    const char* names[kNames];
+    std::copy(std::begin(kMarks), std::end(kMarks), names);
+    std::copy(TilePanelNames(), TilePanelNames() + kTilePanels, names + kMarkCount);
+    const char* groupNames[kGroupMarks] = {};
+    GroupMarkNames(groupNames);
+    std::copy(std::begin(groupNames), std::end(groupNames), names + kMarkCount + kTilePanels);
+    gx::Node* mark[kNames];
+    TLSeekNodesByName(m_layout, names, kNames, mark);
+    std::copy(mark + kMarkCount + kTilePanels, mark + kNames, m_groupMark);
     m_baseScoreText = mark[0];
     Show(m_baseScoreText, false);
     m_fengquanPanel = mark[1];
@@ -95,27 +109,28 @@ bool MJTableBase::LoadgameUI() {
     m_aniPanel = found[7];
     Show(m_aniPanel, true);
 
-    m_btnReady = seek("BtnReady");
+    m_btnReady = mark[15];
     Show(m_btnReady, false);
-    SetCMDToButtonByName("BtnReady", CMD_READY, m_layout);
+    // The button itself is the first node of its name under it.
+    if (m_btnReady) SetCMDToButtonByName("BtnReady", CMD_READY, m_btnReady);
     if (m_resultPanel) {
         SetCMDToButtonByName("ButtonConuite", CMD_READY, m_resultPanel);
         SetCMDToButtonByName("ButtonGoBack", CMD_GO_BACK, m_resultPanel);
         SetCMDToButtonByName("ButtonChangeTable", CMD_CHANGE_TABLE, m_resultPanel);
     }
-    m_btnCancelOperate = seek("BtnCancelOperate");
+    m_btnCancelOperate = mark[16];
     Show(m_btnCancelOperate, false);
     BindOperateMenu();
 
     for (int i = 0; i < 2; ++i) {
-        m_diceSprite[i] = seek(i == 0 ? "Sprite_sz0" : "Sprite_sz1");
+        m_diceSprite[i] = mark[17 + i];
         if (m_diceSprite[i]) m_diceSprite[i]->setAnchorPoint({0.5f, 0.5f});
         Show(m_diceSprite[i], false);
     }
-    m_allCard = seek("AllCard");
+    m_allCard = mark[19];
 
     for (uint16_t v = 0; v < kSeats; ++v) {
-        m_user[v] = seek(Format("User%d", v).c_str());
+        m_user[v] = mark[kSeatMarks + v];
         if (!m_user[v]) continue;
         m_user[v]->setTag(v);
         Show(m_user[v], false);
@@ -124,6 +139,8 @@ bool MJTableBase::LoadgameUI() {
         m_face[v] = TLSeekNodeByName(m_user[v], "face");
         m_invite[v] = TLSeekNodeByName(m_user[v], "invite");
         m_trusteeMark[v] = TLSeekNodeByName(m_user[v], "trustee_user");
+        for (int k = 0; k < 3; ++k)
+            m_trusteeDot[v][k] = TLSeekNodeByName(m_trusteeMark[v], kTrusteeDots[k]);
         m_name[v] = TLSeekNodeByName(m_user[v], "name");
         m_score[v] = TLSeekNodeByName(m_user[v], "userScore2");
         for (gx::Node* n :
@@ -139,7 +156,7 @@ bool MJTableBase::LoadgameUI() {
         const uint16_t v = SwitchViewChairID(c);
         if (v != kNoChair) Show(m_user[v], true);
     }
-    CardToSprite();
+    CardToSprite(mark + kMarkCount);
     return true;
 }
 
@@ -256,7 +273,7 @@ void MJTableBase::SetTrusteeMark(uint16_t seat, bool on) {
     gx::Node* mark = seat < kSeats ? m_trusteeMark[seat] : nullptr;
     if (!mark) return;
     for (int k = 1; k <= 3; ++k) {
-        gx::Node* dot = TLSeekNodeByName(mark, Format("tpoint%d", k).c_str());
+        gx::Node* dot = m_trusteeDot[seat][k - 1];
         if (!dot) continue;
         dot->stopAllActions();
         if (on)

@@ -38,6 +38,46 @@ void BindNumbered(gx::Node* panel, const char* prefix, int first, int count, gx:
     }
 }
 
+// The panels CardToSprite binds: the own ones, then kPerSeat a seat ("PanelOut0" .. "Panel_Flower3"); and
+// the result rows', kPerRow a row ("R_Panel_Show1" .. "R_Panel_Flower4"). Written once for every table.
+constexpr int kOwn = 4, kPerSeat = 7;
+static_assert(kTilePanels == kOwn + kSeats * kPerSeat);
+constexpr int kPerRow = 3, kRowNames = kChairs * kPerRow;
+// Made in place and never moved: the pointers are into its own strings.
+template <int N> struct Names {
+    explicit Names(void (*fill)(std::string*)) {
+        fill(text);
+        for (int i = 0; i < N; ++i)
+            names[i] = text[i].c_str();
+    }
+    Names(const Names&) = delete;
+    Names& operator=(const Names&) = delete;
+    std::string text[N];
+    const char* names[N];
+};
+const Names<kTilePanels>& PanelNames() {
+    static const Names<kTilePanels> made([](std::string* text) {
+        const char* const own[kOwn] = {"OutFlag", "HandCardMove", "PanelOutLayer", "PanelSendCard"};
+        const char* const formats[kPerSeat] = {"PanelOut%d",  "PanelOut%d_2",  "Panel_Hand%d",  "Panel_Show%d",
+                                               "Panel_Eat%d", "UserOperate%d", "Panel_Flower%d"};
+        for (int i = 0; i < kOwn; ++i)
+            text[i] = own[i];
+        for (int v = 0; v < kSeats; ++v)
+            for (int k = 0; k < kPerSeat; ++k)
+                text[kOwn + v * kPerSeat + k] = Format(formats[k], v);
+    });
+    return made;
+}
+const Names<kRowNames>& RowNames() {
+    static const Names<kRowNames> made([](std::string* text) {
+        const char* const formats[kPerRow] = {"R_Panel_Show%d", "R_Panel_Eat%d", "R_Panel_Flower%d"};
+        for (int r = 0; r < kChairs; ++r)
+            for (int k = 0; k < kPerRow; ++k)
+                text[r * kPerRow + k] = Format(formats[k], r + 1);
+    });
+    return made;
+}
+
 // Seat numbers of the background pictures: the own seat, the top seat, the side seats.
 int SeatColumn(uint16_t seat) { return seat == 0 ? 0 : seat == 2 ? 1 : 2; }
 constexpr int kSideways[3] = {22, 12, 11};
@@ -66,24 +106,10 @@ std::string MJTableBase::FlowerlessPicture(uint8_t card, uint8_t view) const {
     return CardPicture(card);
 }
 
-void MJTableBase::CardToSprite() {
+const char* const* MJTableBase::TilePanelNames() { return PanelNames().names; }
+
+void MJTableBase::CardToSprite(gx::Node* const* found) {
     const int hand = m_settings.handSlots, weaves = m_settings.weaveSlots, flowerSlots = m_settings.flowerSlots;
-    // Every panel sought in one walk of the layout: some games lack a panel or two (the flowers, the wide
-    // piles), and a missing name is a walk of all of it. Binding them reads the tree and changes nothing.
-    constexpr int kOwn = 4, kPerSeat = 7;
-    std::string seatNames[kSeats * kPerSeat];
-    const char* names[kOwn + kSeats * kPerSeat] = {"OutFlag", "HandCardMove", "PanelOutLayer", "PanelSendCard"};
-    for (uint16_t v = 0; v < kSeats; ++v) {
-        const char* const formats[kPerSeat] = {"PanelOut%d", "PanelOut%d_2", "Panel_Hand%d", "Panel_Show%d",
-                                               "Panel_Eat%d", "UserOperate%d", "Panel_Flower%d"};
-        for (int k = 0; k < kPerSeat; ++k) {
-            std::string& name = seatNames[v * kPerSeat + k];
-            name = Format(formats[k], v);
-            names[kOwn + v * kPerSeat + k] = name.c_str();
-        }
-    }
-    gx::Node* found[std::size(names)];
-    TLSeekNodesByName(m_layout, names, std::size(names), found);
     m_outFlag = found[0];
     m_handCardMove = found[1];
     if (m_handCardMove) m_handCardMoveScale = m_handCardMove->getScale();
@@ -138,18 +164,8 @@ void MJTableBase::CardToSprite() {
         Show(m_flowerPanel[v], false);
         BindNumbered(m_flowerPanel[v], "F", 1, flowerSlots, m_flowerSlot[v]);
     }
-    constexpr int kPerRow = 3;
-    std::string rowNames[kChairs * kPerRow];
-    const char* rowName[kChairs * kPerRow];
-    for (int r = 0; r < kChairs; ++r) {
-        const char* const formats[kPerRow] = {"R_Panel_Show%d", "R_Panel_Eat%d", "R_Panel_Flower%d"};
-        for (int k = 0; k < kPerRow; ++k) {
-            rowNames[r * kPerRow + k] = Format(formats[k], r + 1);
-            rowName[r * kPerRow + k] = rowNames[r * kPerRow + k].c_str();
-        }
-    }
-    gx::Node* rowPanel[std::size(rowName)];
-    TLSeekNodesByName(m_resultPanel, rowName, std::size(rowName), rowPanel);
+    gx::Node* rowPanel[kRowNames];
+    TLSeekNodesByName(m_resultPanel, RowNames().names, kRowNames, rowPanel);
     for (int r = 0; r < kChairs; ++r) {
         gx::Node* show = rowPanel[r * kPerRow];
         m_rWeavePanel[r] = rowPanel[r * kPerRow + 1];

@@ -1,5 +1,6 @@
 #include "games/mahjong/third/mj3_scene.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -57,19 +58,9 @@ bool MJ3SceneBase::InitUI() {
     // Family A knows its seat from the own user record; the others wait for the user to enter.
     if (m_third.family == Family::A) m_myChair = GetMeChairID();
     if (!m_layout) return loaded;
-    // Most games lack one or two of these, and a missing name is a walk of the whole layout: the bao
-    // panels LoadNewUI binds are sought in the same walk.
-    const bool bao = m_third.family == Family::Z;
-    const char* const names[] = {"haidi",
-                                 "Panel_FollowedCard",
-                                 "Panel_custom_rule",
-                                 "board_privateinfo",
-                                 bao ? "Panel_show_tips" : nullptr,
-                                 bao ? "BaoTaiCount" : nullptr,
-                                 bao ? "PanelSetBao" : nullptr,
-                                 bao ? "PanelSetMagic" : nullptr};
-    gx::Node* found[std::size(names)];
-    TLSeekNodesByName(m_layout, names, std::size(names), found);
+    gx::Node* found[kGroupMarks];
+    for (size_t i = 0; i < kGroupMarks; ++i)
+        found[i] = GroupMark(i);
     m_haidiBadge = found[0];
     Show(m_haidiBadge, false);
     m_followedPanel = found[1];
@@ -103,6 +94,21 @@ bool MJ3SceneBase::InitUI() {
         for (gx::Node* child : row->getChildren())
             if (child->getName() == "chengbao") m_chengBaoPos = child->getPosition();
     return loaded;
+}
+
+void MJ3SceneBase::GroupMarkNames(const char* (&names)[kGroupMarks]) const {
+    // The bao panels LoadNewUI binds are sought with the rest.
+    const bool bao = m_third.family == Family::Z;
+    const char* const group[] = {"haidi",
+                                 "Panel_FollowedCard",
+                                 "Panel_custom_rule",
+                                 "board_privateinfo",
+                                 bao ? "Panel_show_tips" : nullptr,
+                                 bao ? "BaoTaiCount" : nullptr,
+                                 bao ? "PanelSetBao" : nullptr,
+                                 bao ? "PanelSetMagic" : nullptr};
+    static_assert(std::size(group) == kGroupMarks);
+    std::copy(std::begin(group), std::end(group), names);
 }
 
 void MJ3SceneBase::ResetGameExtras() {

@@ -145,6 +145,7 @@ public:
     MJ3SceneBase(const ThirdSettings& settings, uint16_t players);
 
     bool InitUI() override;
+    void GroupMarkNames(const char* (&names)[kGroupMarks]) const override;
     void onButtonCmd(int command) override;
     bool onTouchBegan(gx::Touch* touch, gx::Event* event) override;
     void onTouchMoved(gx::Touch* touch, gx::Event* event) override;
