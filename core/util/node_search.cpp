@@ -135,6 +135,20 @@ void TLNumberedChildren(gx::Node* parent, std::string_view prefix, int first, in
     }
 }
 
+void TLSeekNumbered(gx::Node* root, std::string_view prefix, int first, int count, gx::Node** out) {
+    for (int i = 0; i < count; ++i)
+        out[i] = nullptr;
+    if (count <= 0) return;
+    int left = count;
+    // Breadth-first, the first node met of each place is the one a search of its name finds.
+    seek(root, [&](gx::Node* n) {
+        const int i = TLNumberedPlace(n->getName(), prefix, first, count);
+        if (i < 0 || out[i]) return false;
+        out[i] = n;
+        return --left == 0;
+    });
+}
+
 gx::Node* TLChildByName(gx::Node* parent, std::string_view name) {
     if (!parent) return nullptr;
     const Wanted wanted = WantedOf(name);

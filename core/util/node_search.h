@@ -32,3 +32,7 @@ int TLNumberedPlace(std::string_view name, std::string_view prefix, int first, i
 // out[i] = the first child of parent named "<prefix><first + i>" for i below count, null where there is
 // none (all null for a null parent).
 void TLNumberedChildren(gx::Node* parent, std::string_view prefix, int first, int count, gx::Node** out);
+// out[i] = TLSeekNodeByName(root, "<prefix><first + i>") for i below count, from one walk of the tree
+// rather than one a name (all null for a null root): a row whose places are all its own children is one
+// look along them, and the places a row lacks cost one walk of it together.
+void TLSeekNumbered(gx::Node* root, std::string_view prefix, int first, int count, gx::Node** out);

@@ -157,4 +157,34 @@ TEST(NodeSearch, NumberedPlacesAreTheChildrenTheirNamesSay) {
     EXPECT_EQ(none[1], nullptr);
 }
 
+// Numbered places sought through a whole tree find what a search of each name finds: the root itself,
+// the shallowest, the first in child order within a level (after a change of z-order), and nothing for a
+// place the tree lacks or a name only like one.
+TEST(NodeSearch, NumberedPlacesInATreeAreWhatASearchOfEachFinds) {
+    gxtest::TestStage stage;
+    gx::Node* root = stage.scene();
+    root->setName("H4");
+    gx::Node* row = make(root, "row", 0);
+    gx::Node* deep = make(make(row, "x", 0), "H2", 0);
+    make(deep, "H1", 0);
+    make(deep, "H3", 0);
+    make(row, "H1", 0);
+    gx::Node* late = make(row, "H3", 0);
+    make(row, "H3", 0);
+    late->setLocalZOrder(-1);
+    for (const char* other : {"H", "H03", "H5x", "h2", "H-2"})
+        make(row, other, 0);
+    make(root, "H2", 0);
+
+    constexpr int n = 6;
+    gx::Node* found[n];
+    for (gx::Node* from : {root, row, deep, static_cast<gx::Node*>(nullptr)}) {
+        TLSeekNumbered(from, "H", 0, n, found);
+        for (int i = 0; i < n; ++i)
+            EXPECT_EQ(found[i], TLSeekNodeByName(from, "H" + std::to_string(i))) << "H" << i;
+    }
+    EXPECT_EQ(found[0], nullptr);
+    TLSeekNumbered(row, "H", 1, 0, found);
+}
+
 } // namespace

@@ -24,18 +24,10 @@ constexpr uint8_t kPeng = 0x08;
 gx::Node* Face(gx::Node* slot) { return TLSeekNodeByName(slot, "Card"); }
 
 // Binds out[i] to what TLSeekNodeByName(panel, "<prefix><first + i>") finds, for i below count. A
-// panel's numbered slots are its own children, so one look along the children finds each first match
-// breadth-first; the panel itself comes first, and a slot not among them is sought below them.
+// panel's numbered slots are mostly its own children, found in one look along them; the slots a panel
+// lacks (a game's layout has fewer than the table can hold) are sought below them in one walk together.
 void BindNumbered(gx::Node* panel, const char* prefix, int first, int count, gx::Node** out) {
-    TLNumberedChildren(panel, prefix, first, count, out);
-    if (!panel) return;
-    if (const int i = TLNumberedPlace(panel->getName(), prefix, first, count); i >= 0) out[i] = panel;
-    for (int i = 0; i < count; ++i) {
-        if (out[i]) continue;
-        char name[48];
-        std::snprintf(name, sizeof name, "%s%d", prefix, first + i);
-        out[i] = TLSeekNodeByName(panel, name);
-    }
+    TLSeekNumbered(panel, prefix, first, count, out);
 }
 
 // The panels CardToSprite binds: the own ones, then kPerSeat a seat ("PanelOut0" .. "Panel_Flower3"); and
