@@ -332,9 +332,9 @@ void Node::setCascadeColorEnabled(bool on) {
 
 template <class Fn> void Node::forEachChildKept(Fn fn) {
     // Hooks may add or remove children: walk a copy that keeps each alive. Most nodes have a few
-    // children or none, and rows of cards or tiles a few dozen, which the copy holds without an
-    // allocation of its own.
-    constexpr size_t kInline = 32;
+    // children or none, and rows of cards or tiles a few dozen (a mahjong seat's discards 46), which
+    // the copy holds without an allocation of its own.
+    constexpr size_t kInline = 64;
     const size_t n = children_.size();
     if (n == 0) return;
     if (n <= kInline) {
@@ -511,6 +511,12 @@ void Node::removeKeyListener(KeyListener* l) {
 }
 
 // ---- reuse ----
+
+void Node::changed() const {
+    if (changed_) return;
+    changed_ = true;
+    if (keptChanges_) keptChanges_->push_back(const_cast<Node*>(this));
+}
 
 bool Node::restorable() const { return typeid(*this) == typeid(Node); }
 

@@ -33,7 +33,6 @@ public:
     }
     int getTag() const { return tag_; }
     virtual void setTag(int tag) {
-        if (tag == tag_) return;
         changed();
         tag_ = tag;
     }
@@ -87,7 +86,6 @@ public:
 
     // Transform. Rotation is in degrees, clockwise; skew in degrees.
     virtual void setPosition(const Vec2& p) {
-        if (p.x == s_.position_.x && p.y == s_.position_.y) return;
         changed();
         s_.position_ = p;
     }
@@ -182,7 +180,6 @@ public:
 
     // Look. Opacity and colour pass to the children only when cascading is on (off by default).
     virtual void setVisible(bool v) {
-        if (v == s_.visible_) return;
         changed();
         s_.visible_ = v;
     }
@@ -292,11 +289,9 @@ public:
     }
 
 protected:
-    void changed() const {
-        if (changed_) return;
-        changed_ = true;
-        if (keptChanges_) keptChanges_->push_back(const_cast<Node*>(this));
-    }
+    // Out of line: the setters that call it are inlined into every file that uses a node, and in the fuzz
+    // build the comparisons of those files are traced, the engine's are not.
+    void changed() const;
     void weakRefTaken() override { changed(); }
     // The state every node has, as `fresh` has it: the first step of a class's restoreFrom. Of the
     // listeners only `keep` stays (a widget's own, which it would make again).

@@ -1,11 +1,17 @@
 #include "engine/ref.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace gx {
 
 Ref::~Ref() {
     if (alive_) *alive_ = false;
+}
+
+void Ref::release() {
+    assert(count_ > 0);
+    if (--count_ == 0) delete this;
 }
 
 Ref* Ref::autorelease() {

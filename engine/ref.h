@@ -2,7 +2,6 @@
 // Engine objects are shared through an intrusive count: a parent retains its children, an action
 // retains its target while it runs, a pool releases what was made during one step unless someone kept
 // it. Weak handles let a callback find out whether its object still exists.
-#include <cassert>
 #include <cstddef>
 #include <memory>
 #include <utility>
@@ -18,12 +17,8 @@ public:
     virtual ~Ref();
 
     void retain() { ++count_; }
-    // Deletes the object when the last reference goes. Inline: every walk of a tree holds and lets go
-    // of each node it visits.
-    void release() {
-        assert(count_ > 0);
-        if (--count_ == 0) delete this;
-    }
+    // Deletes the object when the last reference goes.
+    void release();
     // Hands one reference to the current release pool, which drops it at the end of the step.
     Ref* autorelease();
     unsigned getReferenceCount() const { return count_; }
