@@ -33,22 +33,21 @@ public:
         static KeptSoundTables* kept = new KeptSoundTables(); // never destroyed: a table may load at exit
         return *kept;
     }
-    bool find(const std::string& file, const gx::FileStamp& stamp, GameSoundTable* out) {
+    std::shared_ptr<const GameSoundTable> find(const std::string& file, const gx::FileStamp& stamp) {
         std::lock_guard<std::mutex> lock(mutex_);
         auto it = tables_.find(file);
-        if (it == tables_.end() || !(it->second.stamp == stamp)) return false;
-        *out = it->second.table;
-        return true;
+        if (it == tables_.end() || !(it->second.stamp == stamp)) return nullptr;
+        return it->second.table;
     }
-    void keep(const std::string& file, gx::FileStamp stamp, const GameSoundTable& table) {
+    void keep(const std::string& file, gx::FileStamp stamp, std::shared_ptr<const GameSoundTable> table) {
         std::lock_guard<std::mutex> lock(mutex_);
-        tables_.insert_or_assign(file, Kept{std::move(stamp), table});
+        tables_.insert_or_assign(file, Kept{std::move(stamp), std::move(table)});
     }
 
 private:
     struct Kept {
         gx::FileStamp stamp;
-        GameSoundTable table;
+        std::shared_ptr<const GameSoundTable> table;
     };
     std::mutex mutex_;
     std::unordered_map<std::string, Kept> tables_;
@@ -91,16 +90,24 @@ std::optional<GameSoundTable> ReadGameSound(const std::string& file) {
 
 } // namespace
 
-int LoadGameSound(GameSoundTable& table, const std::string& file) {
+std::shared_ptr<const GameSoundTable> SharedGameSound(const std::string& file) {
     // Stamped before the read: a change in between is seen as a change next time.
     std::optional<gx::FileStamp> stamp = gx::FileUtils::instance().stampOf(file);
-    if (stamp && KeptSoundTables::instance().find(file, *stamp, &table))
-        return static_cast<int>(table.size());
+    if (stamp)
+        if (std::shared_ptr<const GameSoundTable> kept = KeptSoundTables::instance().find(file, *stamp))
+            return kept;
     std::optional<GameSoundTable> read = ReadGameSound(file);
-    if (!read) return 0;
+    if (!read) return nullptr;
+    auto table = std::make_shared<const GameSoundTable>(std::move(*read));
     if (stamp && !gx::FileUtils::isRecent(*stamp, gx::FileUtils::nowNs()))
-        KeptSoundTables::instance().keep(file, std::move(*stamp), *read);
-    table = std::move(*read);
+        KeptSoundTables::instance().keep(file, std::move(*stamp), table);
+    return table;
+}
+
+int LoadGameSound(GameSoundTable& table, const std::string& file) {
+    std::shared_ptr<const GameSoundTable> read = SharedGameSound(file);
+    if (!read) return 0;
+    table = *read;
     return static_cast<int>(table.size());
 }
 
@@ -119,4 +126,9 @@ std::string GetGameSound(const GameSoundTable& table, const std::string& key, ui
         if (r != 0) path += "_" + std::to_string(r);
     }
     return path + ".mp3";
+}
+
+std::string GetGameSound(const std::shared_ptr<const GameSoundTable>& table, const std::string& key,
+                         uint8_t gender, const std::string& folder) {
+    return table ? GetGameSound(*table, key, gender, folder) : std::string();
 }

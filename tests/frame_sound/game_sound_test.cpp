@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,29 @@ TEST_F(GameSoundTest, AListChangedSinceItWasReadIsReadAgain) {
     files.addOverlayFile(name, list("hu"));
     ASSERT_EQ(LoadGameSound(table, name), 1);
     EXPECT_STREQ(table["hu"].szName, "hu");
+}
+
+// Every table of one unchanged list holds the same entries rather than a copy of its own; a table that
+// holds a list keeps it as it was read when the file changes, and the next table reads the new one.
+TEST_F(GameSoundTest, TablesOfOneUnchangedListShareIt) {
+    gx::FileUtils& files = gx::FileUtils::instance();
+    const std::string name = "Game/Shared/sound/sound.xml";
+    files.addOverlayFile(name, R"(<s><i key="hu" count_w="1" count_m="1" name="hu"/></s>)");
+    const std::shared_ptr<const GameSoundTable> first = SharedGameSound(name);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(SharedGameSound(name), first);
+    EXPECT_EQ(GetGameSound(first, "hu", 1, "Game/Shared/"), "Game/Shared/sound/man/hu.mp3");
+
+    files.addOverlayFile(name, R"(<s><i key="hu" count_w="1" count_m="1" name="hu_new"/></s>)");
+    const std::shared_ptr<const GameSoundTable> next = SharedGameSound(name);
+    ASSERT_TRUE(next);
+    EXPECT_NE(next, first);
+    EXPECT_STREQ(next->at("hu").szName, "hu_new");
+    EXPECT_STREQ(first->at("hu").szName, "hu");
+
+    files.addOverlayFile(name, "<s><i key=");
+    EXPECT_FALSE(SharedGameSound(name));
+    EXPECT_EQ(GetGameSound(nullptr, "hu", 1, "Game/Shared/"), "");
 }
 
 TEST_F(GameSoundTest, PathFollowsGenderCountAndRandomPick) {

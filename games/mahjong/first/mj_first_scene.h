@@ -332,7 +332,7 @@ protected:
     gx::Node* m_luckyTile[6] = {};
     gx::Vec2 m_luckyTilePos[6];
     gx::Node* m_resultLucky[mjcore::kChairs][6] = {};
-    GameSoundTable m_soundMap;
+    std::shared_ptr<const GameSoundTable> m_soundMap;
     uint8_t m_huVoiceCounts[2][kHuVoiceSlots] = {};
 
 public:

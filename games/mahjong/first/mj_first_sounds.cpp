@@ -26,7 +26,9 @@ int Variant(uint8_t n) { return n < 2 ? 0 : static_cast<int>(gx::lrand48() % n);
 void FirstSceneBase::LoadSoundConfig() {
     const FirstSounds& s = m_group.sounds;
     if (s.keyed) {
-        LoadGameSound(m_soundMap, std::string(m_settings.folder) + "sound/sound.xml");
+        // A file that cannot be read leaves the table as it was.
+        if (auto table = SharedGameSound(std::string(m_settings.folder) + "sound/sound.xml"))
+            m_soundMap = std::move(table);
         return;
     }
     MJTableBase::LoadSoundConfig();

@@ -356,7 +356,7 @@ protected:
     int m_privatePlayed = 0;
     int m_privateTotal = -1;
     std::string m_detail[kChairs];
-    GameSoundTable m_mapGameSound;
+    std::shared_ptr<const GameSoundTable> m_mapGameSound;
     // The tiles of each listed way (by choice tag), and of the answer being sent.
     uint8_t m_variantTiles[mjcore::kMaxChoices][4] = {};
     const uint8_t* m_answerTiles = nullptr;

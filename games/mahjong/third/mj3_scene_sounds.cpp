@@ -27,7 +27,9 @@ void MJ3SceneBase::LoadSoundConfig() {
         MJTableBase::LoadSoundConfig();
         return;
     }
-    LoadGameSound(m_mapGameSound, std::string(m_settings.folder) + "sound/sound.xml");
+    // A file that cannot be read leaves the table as it was.
+    if (auto table = SharedGameSound(std::string(m_settings.folder) + "sound/sound.xml"))
+        m_mapGameSound = std::move(table);
 }
 
 bool MJ3SceneBase::PlayKeyedVoice(uint16_t chair, const std::string& key) {
