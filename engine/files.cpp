@@ -20,11 +20,6 @@ namespace {
 
 bool isAbsolute(const std::string& p) { return !p.empty() && p[0] == '/'; }
 
-bool isRegularFile(const std::string& p) {
-    struct stat st;
-    return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-
 std::string defaultResourceRoot() {
     if (const char* r = std::getenv("QM_RESOURCE_DIR"); r && *r) return withTrailingSlash(r);
     if (const char* s = std::getenv("QM_SOURCE_DIR"); s && *s)
@@ -157,10 +152,13 @@ std::vector<std::string> FileUtils::searchPaths() const {
     return searchPaths_;
 }
 
-std::string FileUtils::resolveLocked(const std::string& name) const {
+std::string FileUtils::resolveLocked(const std::string& name, struct stat* found) const {
     if (name.empty()) return {};
     if (overlay_.count(name)) return name;
-    if (isAbsolute(name)) return isRegularFile(name) ? name : std::string();
+    struct stat own;
+    struct stat* st = found ? found : &own;
+    auto regular = [st](const std::string& p) { return ::stat(p.c_str(), st) == 0 && S_ISREG(st->st_mode); };
+    if (isAbsolute(name)) return regular(name) ? name : std::string();
     // The path is written in one string: sounds and pictures are looked up here by the hundred a hand.
     auto tryDir = [&](const std::string& dir) -> std::string {
         const bool absolute = isAbsolute(dir);
@@ -175,7 +173,7 @@ std::string FileUtils::resolveLocked(const std::string& name) const {
             if (!(keep == 1 && dir[0] == '/')) p += '/';
         }
         p += name;
-        return isRegularFile(p) ? p : std::string();
+        return regular(p) ? p : std::string();
     };
     if (searchPaths_.empty()) return tryDir("");
     for (const auto& sp : searchPaths_) {
@@ -211,6 +209,8 @@ std::optional<std::string> FileUtils::getContents(const std::string& name) const
 
 std::optional<FileStamp> FileUtils::stampOf(const std::string& name) const {
     FileStamp stamp;
+    // The look-up's own look at the file is the stamp: one call to the file system, not two.
+    struct stat st;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (auto it = overlay_.find(name); it != overlay_.end()) {
@@ -218,10 +218,9 @@ std::optional<FileStamp> FileUtils::stampOf(const std::string& name) const {
             stamp.overlayVersion = it->second.version;
             return stamp;
         }
-        stamp.path = resolveLocked(name);
+        stamp.path = resolveLocked(name, &st);
     }
-    struct stat st;
-    if (stamp.path.empty() || ::stat(stamp.path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    if (stamp.path.empty()) return std::nullopt;
     stamp.device = static_cast<uint64_t>(st.st_dev);
     stamp.inode = static_cast<uint64_t>(st.st_ino);
     stamp.size = static_cast<uint64_t>(st.st_size);

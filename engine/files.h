@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+struct stat;
+
 namespace gx {
 
 struct FileEntry {
@@ -82,7 +84,9 @@ public:
 
 private:
     FileUtils();
-    std::string resolveLocked(const std::string& name) const;
+    // The full path of a name that is no overlay name; `found` (when given) gets what the file system
+    // says of the file found, which a stamp is made of.
+    std::string resolveLocked(const std::string& name, struct stat* found = nullptr) const;
 
     mutable std::mutex mutex_;
     std::string resourceRoot_;
