@@ -206,9 +206,7 @@ void KeptTrees::restore(File& f, Tree& t) {
     // state, nor what it filed, nor its children) is still what a new one is, and stays below the
     // parent it was made under. Restoring one node may change another, which then joins the list.
     std::vector<Node*>& changes = *t.changes;
-    auto freshOf = [&](Node* node) -> const Node& {
-        return *f.freshMade[static_cast<size_t>(node->keptSlot() - t.nodes.get())].node;
-    };
+    auto placeOf = [&](const Node* node) { return static_cast<size_t>(node->keptSlot() - t.nodes.get()); };
     // Held until the whole tree is done: a changed node may hang, for now, below something that goes
     // (a list made anew, a node the screen added); an unchanged one hangs below a changed one or the
     // root.
@@ -217,7 +215,7 @@ void KeptTrees::restore(File& f, Tree& t) {
         Node* node = changes[k];
         held_.push_back(node);
         node->retain();
-        node->restoreFrom(freshOf(node));
+        node->restoreFrom(*f.freshMade[placeOf(node)].node);
     }
     Making m;
     for (size_t i : f.anewAt) {
@@ -233,7 +231,7 @@ void KeptTrees::restore(File& f, Tree& t) {
     }
     for (size_t k = 0; k < changes.size(); ++k) {
         Node* node = changes[k];
-        const size_t i = static_cast<size_t>(node->keptSlot() - t.nodes.get());
+        const size_t i = placeOf(node);
         scratch_.clear();
         for (int c : f.children[i])
             scratch_.push_back(t.nodes[static_cast<size_t>(c)]);

@@ -522,7 +522,6 @@ bool Node::restorable() const { return typeid(*this) == typeid(Node); }
 
 void Node::restoreFrom(const Node& fresh) { restoreNodeState(fresh); }
 
-
 void Node::restoreNodeState(const Node& fresh, TouchListener* keep) {
     if (filed_) {
         stopAllActions();

@@ -267,7 +267,6 @@ public:
     // among its own); only changed nodes are restored. Every member that changes the node's state marks
     // it.
     bool isChanged() const { return changed_ || filed_; }
-    void clearChanged() { changed_ = false; }
     // Noted by a keeper as a node that is what a new one is, from now on: `changes` lists each node of
     // the keeper's tree the first time it changes, so that making the tree new again visits those alone
     // (a table's tree is thousands of nodes, of which a screen changes some hundreds). A node that

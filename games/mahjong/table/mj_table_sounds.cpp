@@ -49,7 +49,7 @@ gx::FiniteTimeAction* EffectExit() {
 
 } // namespace
 
-std::string MJTableBase::SoundFolder() const { return std::string(m_settings.folder) + "sound/"; }
+std::string MJTableBase::SoundFolder() const { return SoundFile(m_settings.folder, ""); }
 
 uint8_t MJTableBase::VoiceCount(const gx::ValueMap& dict, const std::string& key) {
     const auto it = dict.find(key);

@@ -23,13 +23,6 @@ constexpr uint8_t kPeng = 0x08;
 
 gx::Node* Face(gx::Node* slot) { return TLSeekNodeByName(slot, "Card"); }
 
-// Binds out[i] to what TLSeekNodeByName(panel, "<prefix><first + i>") finds, for i below count. A
-// panel's numbered slots are mostly its own children, found in one look along them; the slots a panel
-// lacks (a game's layout has fewer than the table can hold) are sought below them in one walk together.
-void BindNumbered(gx::Node* panel, const char* prefix, int first, int count, gx::Node** out) {
-    TLSeekNumbered(panel, prefix, first, count, out);
-}
-
 // The panels CardToSprite binds: the own ones, then kPerSeat a seat ("PanelOut0" .. "Panel_Flower3"); and
 // the result rows', kPerRow a row ("R_Panel_Show1" .. "R_Panel_Flower4"). Written once for every table.
 constexpr int kOwn = 4, kPerSeat = 7;
@@ -110,7 +103,7 @@ void MJTableBase::CardToSprite(gx::Node* const* found) {
     if (m_sendCardPanel) {
         m_sendCardScale = m_sendCardPanel->getScale();
         m_sendCardPanel->setVisible(false);
-        BindNumbered(m_sendCardPanel, "SendCard", 0, 4, m_sendCard);
+        TLSeekNumbered(m_sendCardPanel, "SendCard", 0, 4, m_sendCard);
         for (int i = 0; i < 4; ++i)
             if (m_sendCard[i]) m_sendCardPos[i] = m_sendCard[i]->getPosition();
     }
@@ -119,22 +112,22 @@ void MJTableBase::CardToSprite(gx::Node* const* found) {
         m_discardPanel[v] = panel[0];
         m_discardPanel2[v] = panel[1];
         gx::Node* discards = WideDiscards() ? m_discardPanel2[v] : m_discardPanel[v];
-        BindNumbered(discards, "O", 1, m_discardCapacity < kMaxDiscardSlots ? m_discardCapacity : kMaxDiscardSlots,
+        TLSeekNumbered(discards, "O", 1, m_discardCapacity < kMaxDiscardSlots ? m_discardCapacity : kMaxDiscardSlots,
                      m_discardSlot[v]);
         m_handPanel[v] = panel[2];
         if (m_handPanel[v]) m_handPanelPos[v] = m_handPanel[v]->getPosition();
         m_showPanel[v] = panel[3];
         if (m_showPanel[v]) m_showPanelPos[v] = m_showPanel[v]->getPosition();
-        BindNumbered(m_handPanel[v], "H", 1, hand, m_handSlot[v]);
-        BindNumbered(m_showPanel[v], "S", 1, hand, m_showSlot[v]);
+        TLSeekNumbered(m_handPanel[v], "H", 1, hand, m_handSlot[v]);
+        TLSeekNumbered(m_showPanel[v], "S", 1, hand, m_showSlot[v]);
         for (int i = 0; i < hand; ++i)
             if (v == 0 && m_handSlot[v][i]) m_ownSlotPos[i] = m_handSlot[v][i]->getPosition();
         m_weavePanel[v] = panel[4];
-        BindNumbered(m_weavePanel[v], "E", 1, weaves, m_weaveGroup[v]);
+        TLSeekNumbered(m_weavePanel[v], "E", 1, weaves, m_weaveGroup[v]);
         for (int j = 0; j < weaves; ++j) {
             char group[8];
             std::snprintf(group, sizeof group, "E%d-", j + 1);
-            BindNumbered(m_weaveGroup[v][j], group, 1, 4, &m_weaveSlot[v][j * 4]);
+            TLSeekNumbered(m_weaveGroup[v][j], group, 1, 4, &m_weaveSlot[v][j * 4]);
             for (int k = 0; k < 4; ++k)
                 if (gx::Node* slot = m_weaveSlot[v][j * 4 + k]) m_weaveSlotPos[v][j * 4 + k] = slot->getPosition();
         }
@@ -154,7 +147,7 @@ void MJTableBase::CardToSprite(gx::Node* const* found) {
         }
         m_flowerPanel[v] = panel[6];
         Show(m_flowerPanel[v], false);
-        BindNumbered(m_flowerPanel[v], "F", 1, flowerSlots, m_flowerSlot[v]);
+        TLSeekNumbered(m_flowerPanel[v], "F", 1, flowerSlots, m_flowerSlot[v]);
     }
     gx::Node* rowPanel[kRowNames];
     TLSeekNodesByName(m_resultPanel, RowNames().names, kRowNames, rowPanel);
@@ -162,17 +155,17 @@ void MJTableBase::CardToSprite(gx::Node* const* found) {
         gx::Node* show = rowPanel[r * kPerRow];
         m_rWeavePanel[r] = rowPanel[r * kPerRow + 1];
         gx::Node* flowers = rowPanel[r * kPerRow + 2];
-        BindNumbered(show, "S", 1, hand, m_rShowSlot[r]);
-        BindNumbered(m_rWeavePanel[r], "E", 1, weaves, m_rWeaveGroup[r]);
+        TLSeekNumbered(show, "S", 1, hand, m_rShowSlot[r]);
+        TLSeekNumbered(m_rWeavePanel[r], "E", 1, weaves, m_rWeaveGroup[r]);
         for (int j = 0; j < weaves; ++j) {
             char group[8];
             std::snprintf(group, sizeof group, "E%d-", j + 1);
-            BindNumbered(m_rWeaveGroup[r][j], group, 1, 4, &m_rWeaveSlot[r][j * 4]);
+            TLSeekNumbered(m_rWeaveGroup[r][j], group, 1, 4, &m_rWeaveSlot[r][j * 4]);
             for (int k = 0; k < 4; ++k)
                 if (gx::Node* slot = m_rWeaveSlot[r][j * 4 + k]; r == 0 && slot)
                     m_rWeaveSlotPos[j * 4 + k] = slot->getPosition();
         }
-        BindNumbered(flowers, "F", 1, flowerSlots, m_rFlowerSlot[r]);
+        TLSeekNumbered(flowers, "F", 1, flowerSlots, m_rFlowerSlot[r]);
     }
     // Two players use the wide discard rows of the seats in use.
     for (uint16_t v = 0; v < kSeats; ++v) {
