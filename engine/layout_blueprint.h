@@ -134,7 +134,10 @@ private:
         BlueprintPtr blueprint;
         RefPtr<Node> fresh;                  // the copy never handed out (made when first needed)
         std::vector<Making::Made> freshMade; // its nodes, as the trees' are (null until it is made)
-        std::vector<std::vector<int>> children;
+        // The children of node i, as made: childOf[childAt[i]] up to childOf[childAt[i + 1]]. Worked
+        // out with the copy, since only a tree that comes back needs them.
+        std::vector<uint32_t> childAt;
+        std::vector<uint32_t> childOf;
         std::vector<char> anew; // made anew rather than restored (with all below it)
         std::vector<size_t> anewAt; // the places of those
         std::vector<Tree> trees;

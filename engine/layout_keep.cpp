@@ -83,9 +83,6 @@ KeptTrees::File* KeptTrees::keepFile(const std::string& path, const BlueprintPtr
         if (!f.anew[i] && !made[i].node->restorable()) return nullptr;
     }
     if (f.anew[0]) return nullptr;
-    f.children.resize(made.size());
-    for (size_t i = 1; i < made.size(); ++i)
-        f.children[static_cast<size_t>(made[i].parent)].push_back(static_cast<int>(i));
     kept_ += f.freshMade.size();
     return &files_.emplace(path, std::move(f)).first->second;
 }
@@ -99,6 +96,18 @@ bool KeptTrees::makeFresh(File& f) {
     if (made.size() != f.freshMade.size()) return false;
     for (size_t i = 0; i < made.size(); ++i)
         f.freshMade[i].node = made[i].node;
+    // Parents come before their children, so counting each parent's and then placing each child in
+    // the order made lists every node's children as its maker added them.
+    const size_t n = made.size();
+    f.childAt.assign(n + 1, 0);
+    for (size_t i = 1; i < n; ++i)
+        ++f.childAt[static_cast<size_t>(made[i].parent) + 1];
+    for (size_t i = 0; i < n; ++i)
+        f.childAt[i + 1] += f.childAt[i];
+    f.childOf.resize(n ? n - 1 : 0);
+    std::vector<uint32_t> next(f.childAt.begin(), f.childAt.end() - 1);
+    for (size_t i = 1; i < n; ++i)
+        f.childOf[next[static_cast<size_t>(made[i].parent)]++] = static_cast<uint32_t>(i);
     f.fresh = std::move(fresh);
     return true;
 }
@@ -233,8 +242,8 @@ void KeptTrees::restore(File& f, Tree& t) {
         Node* node = changes[k];
         const size_t i = placeOf(node);
         scratch_.clear();
-        for (int c : f.children[i])
-            scratch_.push_back(t.nodes[static_cast<size_t>(c)]);
+        for (uint32_t c = f.childAt[i]; c < f.childAt[i + 1]; ++c)
+            scratch_.push_back(t.nodes[f.childOf[c]]);
         if (node->restoreChildOrder(scratch_.data(), scratch_.size())) continue;
         // Whatever else was put here goes as a removed child would; the tree's own come back in the
         // order they were made, as the maker adds them.

@@ -127,6 +127,13 @@ const char* const kFirstOpens[] = {
     "Game/COM_NiuNiu/COM_NiuNiuLayer.csb",       // niuniu
 };
 
+size_t nodeCount(const gx::Node* n) {
+    size_t count = 1;
+    for (const gx::Node* c : n->getChildren())
+        count += nodeCount(c);
+    return count;
+}
+
 // Each pass serves the file's same text anew from the overlay, so the reader takes it for a changed file
 // and reads it again, as on the first open after start-up; the trees kept from the pass before go
 // before the clock runs, as there are none at start-up.
@@ -135,10 +142,17 @@ void BM_LayoutFirstOpen(benchmark::State& state) {
     const char* name = kFirstOpens[state.range(0)];
     const std::string path = gx::LayoutLoader::resolveName(name);
     const std::string text = gx::FileUtils::instance().getStringFromFile(path);
-    if (text.empty() || !gx::LayoutLoader::createNode(name)) {
+    gx::Node* made = text.empty() ? nullptr : gx::LayoutLoader::createNode(name);
+    if (!made) {
         state.SkipWithError("layout missing");
         return;
     }
+    // What the open grows with: the text read and the nodes made of it.
+    const double nodes = static_cast<double>(nodeCount(made));
+    state.counters["nodes"] = nodes;
+    state.counters["kB"] = static_cast<double>(text.size()) / 1024.0;
+    state.counters["per_node"] =
+        benchmark::Counter(nodes, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     const size_t limit = gx::LayoutLoader::keptNodeLimit();
     AllocationCount allocations(state);
     for (auto _ : state) {
