@@ -114,7 +114,8 @@ bool ReadOutCard(const void* data, size_t size, const TableShape& t, CMD_S_OutCa
         if (!r.i32(m.chair) || !r.i32(m.nextChair) || !r.i32(m.seconds) || !r.i32(m.place) ||
             !r.i32(m.turnPoints) || !r.u8(m.type) || !r.u8(m.count))
             return false;
-        if (m.count == 0 || m.count > t.handSize || m.type > 10) return false;
+        // A play of no cards is its bare head: it still writes the turn points and moves the turn.
+        if (m.count > t.handSize || m.type > 10) return false;
         if (!r.bytes(m.cards, m.count)) return false;
         return RealChair(m.chair, t) && RealChair(m.nextChair, t) && PlaySound(m.cards, m.count, t);
     });

@@ -203,6 +203,34 @@ TEST_F(DJTFlow, APlayWithTypeZeroIsTypedByTheRules) {
     EXPECT_TRUE(Played("Game/ZivIzed_DJT/Male/triple5.mp3"));
 }
 
+// A play without cards is its bare 22-byte head, still a turn: its points are written and the turn moves
+// on, at four and at six, and nobody's hand or card count changes.
+TEST_F(DJTFlow, APlayWithoutCardsWritesItsPointsAndMovesTheTurn) {
+    for (int players : {4, 6}) {
+        SCOPED_TRACE(players);
+        Build(players);
+        BeginPlay({}, 1);
+        const int hand = players == 6 ? 36 : 27;
+        const struct {
+            int32_t chair, next, points;
+        } turns[] = {{1, 0, 25}, {0, players - 1, 30}, {players - 1, 1, 45}};
+        for (const auto& t : turns) {
+            SCOPED_TRACE(t.chair);
+            const Bytes play = srv::outCard(t.chair, t.next, 15, 0, t.points, 0, {});
+            ASSERT_EQ(play.size(), 22u);
+            ASSERT_TRUE(Feed(105, play));
+            EXPECT_EQ(TextOf("num_turnScore"), std::to_string(t.points));
+            EXPECT_EQ(scene->GetCurrentChair(), t.next);
+            EXPECT_EQ(scene->GetClock(), WLDJTScene::CLOCK_OUTCARD);
+            EXPECT_TRUE(Visible(Player(t.next, "bg_timer")));
+            EXPECT_EQ(scene->GetTurnCount(), 0);
+            EXPECT_EQ(scene->GetHandCount(), hand);
+            EXPECT_EQ(scene->GetCardCount(t.chair), hand);
+            EXPECT_EQ(Shown("Btns_CardShot"), t.next == 0);
+        }
+    }
+}
+
 TEST_F(DJTFlow, APlayerWhoLeadsAgainKeepsTheTurnWithoutAClockOrAPassButton) {
     Build();
     BeginPlay({0x08, 0x18, 0x0A}, 0);
