@@ -55,11 +55,13 @@ bool TractorTableScene::onTouchBegan(gx::Touch* touch, gx::Event*) {
     if (IsLookon() || !m_HandCards.GetPanel()) return false;
     const gx::Vec2 local = m_HandCards.GetPanel()->convertToNodeSpace(touch->getLocation());
     const int hit = HitCard(local);
-    if (hit < 0) {
-        if (m_nGamePhase == PHASE_PLAY || m_Settings.row.colourGroups) m_HandCards.UnShotAllCard();
+    TractorPoker* card = hit >= 0 ? m_HandCards.GetSprite(hit) : nullptr;
+    if (card && m_Settings.greyedCardStopsTouch && card->IsDisabled()) card = nullptr;
+    if (!card) {
+        if (m_nGamePhase == PHASE_PLAY || (m_Settings.row.colourGroups && m_Settings.exchangeMissLowers))
+            m_HandCards.UnShotAllCard();
         return true;
     }
-    TractorPoker* card = m_HandCards.GetSprite(hit);
     // A tap on a squeezed colour of a long hand only spreads it.
     if (m_Settings.row.colourGroups && m_HandCards.SetCardSpace(card->m_cbColorGroup) && m_Settings.spreadTakesTap)
         return false;
@@ -71,6 +73,10 @@ bool TractorTableScene::onTouchBegan(gx::Touch* touch, gx::Event*) {
 void TractorTableScene::onTouchMoved(gx::Touch* touch, gx::Event*) {
     if (!TouchAllowed() || m_ptDragStart == gx::Vec2() || !m_HandCards.GetPanel()) return;
     const gx::Vec2 local = m_HandCards.GetPanel()->convertToNodeSpace(touch->getLocation());
+    if (!m_Settings.dragSweeps) {
+        if (const int hit = HitCard(local); hit >= 0) m_HandCards.GetSprite(hit)->selecte(true);
+        return;
+    }
     const int n = m_HandCards.GetCardCount();
     for (int i = 0; i < n; ++i) {
         TractorPoker* card = m_HandCards.GetSprite(i);
@@ -148,8 +154,8 @@ bool TractorTableScene::VerdictOutCard() {
 void TractorTableScene::SetDisTouchableCards() {
     if (IsLookon() || m_nFirstOutColor < 0 || m_nPlusColor < 0 || m_cbFirstOutCount == 0) return;
     const int inHand = CountInLeadColour(m_cbHandCardData, OwnHandCount());
+    if (inHand >= m_cbFirstOutCount || m_Settings.forcedCardsLowerAll) m_HandCards.UnShotAllCard();
     if (inHand >= m_cbFirstOutCount) {
-        m_HandCards.UnShotAllCard();
         for (int colour = 0; colour < kSideColours; ++colour)
             if (colour != m_nFirstOutColor && colour != m_nPlusColor)
                 m_HandCards.DisableColorCards(colour, m_nPlusColor);

@@ -149,7 +149,12 @@ bool TractorTableScene::OnSubOutCard(const void* data, uint16_t size) {
         RemoveOwnCards(play.cards, play.count);
     }
     if (play.current < 0 || play.leadColour < 0 || play.seconds <= 0) return false;
-    if (leader && !IsMyChair(play.player) && LeadLimitsFollowers()) SetDisTouchableCards();
+    if (leader && !IsMyChair(play.player) && LeadLimitsFollowers()) {
+        if (m_Settings.leadSpreadsColour && !IsLookon())
+            m_HandCards.SetCardSpace(
+                static_cast<uint8_t>(rules::GetCardLogicColor(*m_Settings.rules, play.cards[0], m_nPlusColor)));
+        SetDisTouchableCards();
+    }
     if (IsMyChair(m_wCurrentChair)) {
         gx::Node* out = Seek(m_pPlayers, "btn_out");
         Show(out, !IsLookon());

@@ -104,6 +104,18 @@ struct TableSettings {
     bool bankerCardsAnswerBankerOnly = false;
     // The trustee record's chair names its seat by its low 16 bits only.
     bool trusteeChairLow16 = false;
+    // A drag selects exactly the cards its line crosses; otherwise it adds the card under the finger and
+    // drops none.
+    bool dragSweeps = true;
+    // A touch that begins on a greyed card neither selects nor spreads: it counts as a touch beside the
+    // cards.
+    bool greyedCardStopsTouch = false;
+    // A touch beside the cards lowers them in the banker's bottom exchange too (rows with colour groups).
+    bool exchangeMissLowers = true;
+    // A lead from another chair first spreads the lead's colour group of the own hand.
+    bool leadSpreadsColour = false;
+    // A follower's raised cards all drop before the forced ones rise, whatever the hand holds of the lead.
+    bool forcedCardsLowerAll = false;
 };
 
 } // namespace tractor

@@ -103,6 +103,11 @@ const TableSettings& ZaverivTableSettings() {
         .cancelTrusteeByte = true,
         .bankerCardsAnswerBankerOnly = false,
         .trusteeChairLow16 = false,
+        .dragSweeps = false,
+        .greyedCardStopsTouch = true,
+        .exchangeMissLowers = false,
+        .leadSpreadsColour = true,
+        .forcedCardsLowerAll = true,
     };
     return kSettings;
 }

@@ -492,6 +492,103 @@ TEST_F(ZaverivTable, ATouchPicksTheCardsItBeganOnAndCrossedNotTheOneItEndsOn) {
     EXPECT_EQ(raised, std::vector<int>{3});
 }
 
+// A drag adds each card the finger comes to and drops none it passed: no swept line.
+TEST_F(ZaverivTable, ADragAddsTheCardUnderTheFingerAndDropsNone) {
+    ToTrickPlay(MakeHand(33), 0);
+    tractor::TractorCardContrl& row = scene->HandRow();
+    auto at = [&](int i) {
+        return row.GetPanel()->convertToWorldSpace(row.GetSprite(i)->getPosition() + gx::Vec2(5.f, 100.f));
+    };
+    gxtest::touchDown(at(3));
+    stage.advance(0.3); // the tapped colour group is spread
+    gxtest::touchMove(at(10));
+    gxtest::touchMove(at(5));
+    gxtest::touchUp(at(5));
+    stage.advance(0.3);
+    std::vector<int> raised;
+    for (int i = 0; i < row.GetCardCount(); ++i)
+        if (row.GetSprite(i)->m_bShoot) raised.push_back(i);
+    EXPECT_EQ(raised, (std::vector<int>{3, 5, 10}));
+}
+
+// What a lead from another chair does to the own hand: the lead's colour group is spread and the cards
+// that may not follow greyed, all raised cards dropped first; after eight of a kind nothing is touched.
+TEST_F(ZaverivTable, ALeadSpreadsItsColourAndDropsWhatWasRaised) {
+    struct Case {
+        const char* what;
+        uint8_t before; // raised (and its group spread) before the lead comes
+        int32_t leadColour, leadType;
+        Bytes lead;
+        uint8_t expandedGroup;
+        bool othersGreyed;
+        std::vector<uint8_t> raised; // after the lead
+    };
+    // The own hand, trump colour 1: colour 0 from 1 to 13 without the ten, the trumps, colour 2 from 1 to 7.
+    const std::vector<Case> cases{
+        {"a single of colour 0 against twelve", 0x26, 0, 1, {0x03}, 0, true, {}},
+        {"eight of colour 2 against seven", 0x05, 2, 4, {0x21, 0x21, 0x22, 0x22, 0x23, 0x23, 0x24, 0x25}, 2, false,
+         {0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27}},
+        {"eight of a kind", 0x26, 0, 5, {0x03, 0x03, 0x13, 0x13, 0x23, 0x23, 0x33, 0x33}, 2, false, {0x26}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ToTrickPlay(MakeHand(33), 1);
+        TapCard(c.before);
+        stage.advance(0.3);
+        ASSERT_GE(IndexOf(c.before, true), 0);
+        ASSERT_TRUE(Feed(109, zv::outCard(0, 1, c.leadColour, c.leadType, 1, 15, c.lead)));
+        stage.advance(0.3);
+        tractor::TractorCardContrl& row = scene->HandRow();
+        EXPECT_EQ(row.m_cbExpandedGroup, c.expandedGroup);
+        std::vector<uint8_t> raised;
+        bool greyed = false;
+        for (int i = 0; i < row.GetCardCount(); ++i) {
+            if (row.GetSprite(i)->m_bShoot) raised.push_back(row.GetCards()[i]);
+            greyed = greyed || row.GetSprite(i)->IsDisabled();
+        }
+        std::sort(raised.begin(), raised.end());
+        EXPECT_EQ(raised, c.raised);
+        EXPECT_EQ(greyed, c.othersGreyed);
+        scene->removeFromParent();
+    }
+}
+
+// A tap on a greyed card picks nothing and drops the raised cards; a tap beside the cards drops them in
+// play but leaves the banker's buried cards up.
+TEST_F(ZaverivTable, ATapOnAGreyedCardOrBesideTheCardsDropsOnlyInPlay) {
+    ToTrickPlay(MakeHand(33), 1);
+    ASSERT_TRUE(Feed(109, zv::outCard(0, 1, 0, 1, 1, 15, {0x03})));
+    TapCard(0x05);
+    stage.advance(0.3);
+    ASSERT_GE(IndexOf(0x05, true), 0);
+    const int grey = IndexOf(0x21);
+    ASSERT_GE(grey, 0);
+    ASSERT_TRUE(scene->HandRow().GetSprite(grey)->IsDisabled());
+    TapCard(0x21);
+    stage.advance(0.3);
+    EXPECT_LT(IndexOf(0x05, true), 0) << "the raised diamond dropped";
+    EXPECT_LT(IndexOf(0x21, true), 0) << "the greyed club was not picked";
+    scene->removeFromParent();
+
+    // The banker's exchange: two cards into the board, then a tap below the row.
+    Open(0);
+    ASSERT_TRUE(Feed(101, zv::deal(0, Deal())));
+    stage.advance(25.0);
+    ASSERT_TRUE(Feed(104, zv::swapNotice(60, 0, 80, 0, Bytes(9, 0x3D))));
+    stage.advance(2.5);
+    ASSERT_EQ(scene->GetPhase(), 4);
+    const uint8_t a = scene->HandRow().GetCards()[0], b = scene->HandRow().GetCards()[1];
+    TapCard(a);
+    TapCard(b, a == b);
+    ASSERT_EQ(scene->GetInsertedCount(), 2);
+    gxtest::tap(scene->HandRow().GetPanel()->convertToWorldSpace(gx::Vec2(5.f, -40.f)));
+    int raised = 0;
+    for (int i = 0; i < scene->HandRow().GetCardCount(); ++i)
+        raised += scene->HandRow().GetSprite(i)->m_bShoot ? 1 : 0;
+    EXPECT_EQ(raised, 2) << "the buried cards stay up beside their board";
+    EXPECT_EQ(scene->GetInsertedCount(), 2);
+}
+
 TEST_F(ZaverivTable, TheDealLaysTheHandSoFarEveryThirdOfASecond) {
     Open(0);
     std::vector<Bytes> hands = Deal();
