@@ -308,10 +308,10 @@ void SKScene::DealHandFinish() {
         m_Hand.SetCardDate(nullptr, 0);
         return;
     }
-    // The hand that was dealt: grouped by count in the towns whose mode 0 plays, else by value.
+    // The hand that was dealt: grouped by count in the towns whose mode 0 plays, else by value. The sort
+    // order stays as it was: the lead offers the count sort and the first play shows the hand by value.
     if (LogicTown() && m_dwMode == 0) {
         SKGameLogic::SortCardListCount(m_cbMyCards, count);
-        m_nSortOrder = 1;
     } else {
         SKGameLogic::SortCardListDescend(m_cbMyCards, count);
     }
@@ -389,7 +389,7 @@ bool SKScene::OnSubBeginOutCard(const void* data, uint16_t size) {
     Show(m_pTurnScore, true);
     if (!m_bLookon) {
         Show(m_pCardSort, true);
-        ChangeSortCardBtn();
+        ShowSortOrder(2);
     }
     if (IsMyChair(m_nCurrentChair) && !m_bLookon) {
         m_cbTableCount = 0;
@@ -502,11 +502,13 @@ bool SKScene::OnSubOutCard(const void* data, uint16_t size) {
         m_cbFirstOutSex = SexOf(o.outChair);
         if (gx::Node* p = PlayerPanel(outSeat)) {
             gx::WeakRef<SKScene> self(this);
-            const std::string voice =
-                VoiceFolder(m_cbFirstOutSex) + "first_order" + std::to_string(Random(2)) + ".mp3";
+            // The take is drawn when the voice plays, after the draws of the voices played at once.
+            const std::string folder = VoiceFolder(m_cbFirstOutSex);
             p->runAction(
-                gx::Sequence::create(gx::DelayTime::create(1.0f), gx::CallFunc::create([self, voice] {
-                                         if (SKScene* s = self.get()) s->PlaySound(voice);
+                gx::Sequence::create(gx::DelayTime::create(1.0f), gx::CallFunc::create([self, folder] {
+                                         if (SKScene* s = self.get())
+                                             s->PlaySound(folder + "first_order" + std::to_string(s->Random(2)) +
+                                                          ".mp3");
                                      })));
         }
         const std::string folder = VoiceFolder(m_cbFirstOutSex);

@@ -1,5 +1,7 @@
 // The SK player's input: taps and swipes with the raising aids, the sort, play, pass and hint buttons;
 // the ready, out-card and result clocks; the card recorder.
+#include <algorithm>
+
 #include "tests/games/climbing_sk_table/sk_table.h"
 
 namespace sktest {
@@ -104,6 +106,29 @@ TEST_F(SKInput, SortButtonsSwitchTheOrderAndShowTheOther) {
     Bytes byValue = Hand27(kGroups);
     SKGameLogic::SortCardListDescend(byValue.data(), 27);
     EXPECT_EQ(Row(), byValue);
+}
+
+TEST_F(SKInput, TheLeadOffersTheCountSortAndTheFirstPlayShowsTheHandByValue) {
+    // In the towns whose mode 0 plays, the dealt hand is grouped by count; the sort order stays by value,
+    // so the lead shows the count button and my first play shows the rest by value.
+    for (int channel : {kShengZhou, kXinChang}) {
+        Build(channel);
+        DealAndLead(Hand27(kGroups), 0, 0);
+        Bytes byCount = Hand27(kGroups);
+        SKGameLogic::SortCardListCount(byCount.data(), 27);
+        EXPECT_EQ(Row(), byCount) << channel;
+        EXPECT_EQ(scene->GetSortOrder(), 2) << channel;
+        EXPECT_TRUE(Shown("btn_sortcount")) << channel;
+        EXPECT_FALSE(Shown("btn_sortvalue")) << channel;
+
+        ASSERT_TRUE(Feed(103, srv::outCard(Chair(0), Chair(3), 15, 0, {0x0C})));
+        Bytes rest = Hand27(kGroups);
+        rest.erase(std::find(rest.begin(), rest.end(), uint8_t{0x0C}));
+        SKGameLogic::SortCardListDescend(rest.data(), 26);
+        EXPECT_EQ(Row(), rest) << channel;
+        EXPECT_TRUE(Shown("btn_sortcount")) << channel;
+        scene->removeFromParent();
+    }
 }
 
 TEST_F(SKInput, TheOutButtonSendsOnlyAPlayTheRulesAccept) {
