@@ -256,6 +256,6 @@ void DaTongScene::OnShareBtnClick() {
     if (m_pFrame) m_pFrame->Share();
 }
 
-void DaTongScene::OnButtonInvite(int seat) { InviteOrShow(seat); }
+void DaTongScene::OnButtonInvite(int seat) { InviteOrShow(seat, false); }
 
 void DaTongScene::OnCancelTrusteeClick() { Send(SUB_C_TRUSTEE, WriteByte(0)); }

@@ -302,7 +302,7 @@ void DoubleBuckleScene::OnChangeSitBtnClick() {
     if (m_pFrame) m_pFrame->SendSitDown(0xFFFF, 0xFFFF, nullptr);
 }
 
-void DoubleBuckleScene::OnButtonInvite(int seat) { InviteOrShow(seat); }
+void DoubleBuckleScene::OnButtonInvite(int seat) { InviteOrShow(seat, false); }
 
 void DoubleBuckleScene::OnCancelTrusteeClick() { Send(SUB_C_TRUSTEE, WriteByte(0)); }
 

@@ -132,6 +132,15 @@ TEST_F(DTTable, SeatEventsFollowTheUsers) {
     }
 }
 
+TEST_F(DTTable, AHeadTapShowsTheUserWithoutAClick) {
+    Build();
+    ClearSounds();
+    Tap("Player1", "btn_head");
+    ASSERT_EQ(frame.userInfos.size(), 1u);
+    EXPECT_EQ(frame.userInfos[0], Chair(1));
+    EXPECT_FALSE(Played(BaseLayer::kButtonSound));
+}
+
 // The rule panel's first two words go out as sub 200 once a friend room exists, and nowhere else.
 TEST_F(DTTable, TheFriendRoomRuleGoesOutOnlyInAFriendRoom) {
     const uint32_t model[10] = {4, 0, 7, 7};

@@ -158,12 +158,15 @@ TEST_F(DBTable, BubblesOpenInwardOnlyOnTheFarSeats) {
 
 TEST_F(DBTable, AHeadTapShowsTheUserOrInvitesToTheEmptyChair) {
     Build(kRaroRuz, 0, US_READY, {2});
+    ClearSounds();
     Tap("Player1", "btn_head");
     ASSERT_EQ(frame.userInfos.size(), 1u);
     EXPECT_EQ(frame.userInfos[0], 1);
     Tap("Player2", "btn_head");
     ASSERT_EQ(frame.invitations.size(), 1u);
     EXPECT_EQ(frame.invitations[0], std::make_pair(uint16_t{kTable}, uint16_t{2}));
+    // The head is no table button with a click of its own.
+    EXPECT_FALSE(Played(BaseLayer::kButtonSound));
 }
 
 TEST_F(DBTable, ClearHeadLeavesTheOwnSeat) {
