@@ -96,7 +96,8 @@ void CardRow::SetCardDate(const std::uint8_t* pCards, std::uint8_t cbCount, int 
     const float width = PanelWidth(m_pCardLayout);
     std::copy(pCards, pCards + count, m_cbCardData);
     m_fTouchStep = std::min(70.f, (width - 56.8f) / count);
-    const float step = std::min(shape.cap, (width - shape.margin) / count);
+    const float stepMargin = m_Rules.handMarginStep ? kShapes[kHand].margin : shape.margin;
+    const float step = std::min(shape.cap, (width - stepMargin) / count);
     const float firstX = (width - step * (count - 1)) * AnchorX(m_pCardLayout) - shape.margin / 2.f;
     m_fCardSpace = step;
     for (int i = 0; i < count; ++i) {

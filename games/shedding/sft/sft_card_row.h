@@ -36,6 +36,9 @@ struct RowRules {
     int lineBadgeAbove = 3;
     bool lineBadgeNeedsLine = false;
     float lineBadgeScale = 0.6f;
+    // Every kind steps its cards over the panel less the hand's margin rather than its own (the kind's
+    // margin still centres the row).
+    bool handMarginStep = false;
     // Resource folder of the badge pictures, ending in '/'.
     const char* folder = "";
 };

@@ -419,6 +419,43 @@ TEST_F(SkTable, ThePartnersCardsShrinkAsHePlaysOnceTheOwnHandIsEmpty) {
     EXPECT_EQ(base->FriendRow().m_cbCardCount, 0);
 }
 
+TEST_F(SkTable, EveryRowStepsItsCardsOverThePanelLessTheHandsMargin) {
+    BuildSk(0);
+    Deal(kHand, 1);
+    // Three values of four cards from chair 1, and a partner's hand of twenty.
+    sk::OutCard linked;
+    linked.cards = {0x05, 0x15, 0x25, 0x35, 0x06, 0x16, 0x26, 0x36, 0x07, 0x17, 0x27, 0x37};
+    linked.player = 1;
+    linked.current = 0;
+    FeedSk(101, sk::outCard(linked));
+    Cards twenty;
+    for (uint8_t face = 3; face <= 12; ++face)
+        for (uint8_t colour : {0x00, 0x10})
+            twenty.push_back(static_cast<uint8_t>(colour | face));
+    FeedSk(120, sk::friedCards(twenty, 2));
+
+    const struct {
+        const char* what;
+        sft::CardRow* row;
+        int count;
+        float cap;
+    } cases[] = {
+        {"an out row", &base->OutRow(1), 12, 30.f},
+        {"the friend row", &base->FriendRow(), 20, 32.f},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(c.row->m_cbCardCount, c.count) << c.what;
+        const float width = c.row->m_pCardLayout->getContentSize().width;
+        const float anchor = c.row->m_pCardLayout->getAnchorPoint().x;
+        const float step = std::min(c.cap, (width - 113.6f) / c.count);
+        // The panels are narrow enough that the cap does not hide the margin.
+        ASSERT_LT(step, c.cap) << c.what;
+        EXPECT_NEAR(c.row->Card(1)->getPositionX() - c.row->Card(0)->getPositionX(), step, 0.01f) << c.what;
+        EXPECT_NEAR(c.row->Card(0)->getPositionX(), (width - step * (c.count - 1)) * anchor - 28.4f, 0.01f)
+            << c.what;
+    }
+}
+
 TEST_F(SkTable, BombCountsFillTheOwnCountersAndTheBoard) {
     BuildSk(1);
     sk::PerChair<std::array<int32_t, 9>> counts{};
