@@ -49,6 +49,15 @@ void GameScene::ResetGameDateExtra() {
     m_nScoreCardPlays = 0;
 }
 
+// The first-finisher score is never shown here, but the table reset writes its digits back to 0 as it
+// hides the layer.
+void GameScene::ResetGameUIExtra() {
+    StopDeck();
+    gx::Node* first = Seek("layer_firstscore");
+    for (int i = 0; i < 3; ++i)
+        SetText(Seek(first, Numbered("num_firstscore%d", i).c_str()), "0");
+}
+
 int GameScene::BadgeLine(const std::uint8_t* cards, std::uint8_t count) const {
     return m_GameLogic.GetCardType(cards, count) >= CT_BOMB ? m_GameLogic.GetLineBomb(cards, count) : 0;
 }

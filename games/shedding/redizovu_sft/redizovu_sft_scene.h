@@ -33,7 +33,7 @@ protected:
     void OnGameButton(int command) override;
     void InitGameUI() override;
     void ResetGameDateExtra() override;
-    void ResetGameUIExtra() override { StopDeck(); }
+    void ResetGameUIExtra() override;
     int BadgeLine(const std::uint8_t* cards, std::uint8_t count) const override;
     void PlayPassSound(std::uint8_t gender) override;
     void BeforeTouchSelect() override;

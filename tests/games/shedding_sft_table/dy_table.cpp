@@ -46,6 +46,8 @@ TEST(DyLayout, EveryNameTheTableLooksUpIsThere) {
                           "Panel_Bg/nodeTurnScore/num_turnScore",
                           "Panel_Bg/btn_ready",
                           "Panel_Players/layer_firstscore",
+                          "layer_firstscore/num_firstscore0",
+                          "layer_firstscore/num_firstscore2",
                           "Panel_Players/chat_msg0",
                           "Panel_Players/chat_msg3",
                           "Panel_CardBoards/HandCards",
@@ -722,6 +724,21 @@ TEST_F(DyTable, ALookersResultPanelClosesWithTheNextDeal) {
     // A looker who may not see the cards gets the backs at once.
     EXPECT_EQ(base->HandRow().m_cbCardCount, kSmallHand.size());
     EXPECT_EQ(base->HandRow().Card(0)->getCardData(), 0);
+}
+
+TEST_F(DyTable, TheTableResetHidesTheFirstScoreAndWritesItsDigitsBackToZero) {
+    BuildDy();
+    Deal(kSmallHand, 0);
+    for (const char* digit : {"num_firstscore0", "num_firstscore1", "num_firstscore2"})
+        dynamic_cast<gx::ui::TextAtlas*>(Find("layer_firstscore", digit))->setString("7");
+    dy::Conclude end;
+    end.order = {0, 1, 2, 3};
+    Feed(103, dy::conclude(end));
+    scene->onButtonCmd(sft::TableScene::CMD_CONTINUE);
+    EXPECT_EQ(frame.readies, 1);
+    EXPECT_FALSE(Shown("layer_firstscore"));
+    for (const char* digit : {"num_firstscore0", "num_firstscore1", "num_firstscore2"})
+        EXPECT_EQ(TextOf("layer_firstscore", digit), "0") << digit;
 }
 
 TEST_F(DyTable, ExitAsksDuringAGameAndLeavesAtOnceOtherwise) {
