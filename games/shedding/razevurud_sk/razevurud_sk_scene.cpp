@@ -25,7 +25,7 @@ std::uint8_t Face(std::uint8_t card) { return card & 0x0F; }
 
 GameScene::GameScene()
     : TableScene(sft::TableSettings{"Game/RazevUrudSK/", "Game/RazevUrudSK/RazevUrudSK.csb", &Rules::LogicValue,
-                                    RowRules(), "Panel_Result", kDecks}) {}
+                                    RowRules(), "Panel_Result", kDecks, true}) {}
 
 void GameScene::InitGameUI() {
     gx::Node* result = Seek(Settings().resultPanel);
@@ -312,7 +312,9 @@ void GameScene::SetDispatchCards(std::uint8_t turnedCard, int position) {
         board->addChild(card, 0, i);
     }
     PlayCommon("dispathCard.mp3");
+    // A card leaves the deck, then the deal waits its step.
     schedule([this](float) { DealDeckTick(); }, std::max(0.f, m_Config.fDeckStepSeconds), kDeckKey);
+    DealDeckTick();
 }
 
 void GameScene::PlaceCardAt(std::uint8_t card, int view, float dx, int tag, int z) {
@@ -338,14 +340,17 @@ void GameScene::DealDeckTick() {
     gx::Node* card = board ? board->getChildByTag(m_nNextDeckCard) : nullptr;
     const int view = ViewOf(m_wDealChair);
     gx::Node* target = view >= 0 && view < kViews ? m_pDeckTarget[view] : nullptr;
-    if (card) {
-        if (target)
-            card->runAction(gx::Sequence::create(gx::MoveTo::create(m_Config.fFlySeconds, target->getPosition()),
-                                                 gx::RemoveSelf::create(), nullptr));
-        else
-            card->removeFromParent();
+    const bool turned = m_nNextDeckCard == m_nTurnedPosition;
+    // The turned card's copy shows at the leader's mark once the card has arrived at its seat.
+    auto placeTurned = [this]() { PlaceCardAt(m_cbTurnedCard, ViewOf(m_wCurrentUser), 0.f, kTurnedTag, 1); };
+    if (card && target) {
+        card->runAction(gx::Sequence::create(gx::MoveTo::create(m_Config.fFlySeconds, target->getPosition()),
+                                             turned ? gx::CallFunc::create(placeTurned) : nullptr,
+                                             gx::RemoveSelf::create(), nullptr));
+    } else {
+        if (card) card->removeFromParent();
+        if (turned) placeTurned();
     }
-    if (m_nNextDeckCard == m_nTurnedPosition) PlaceCardAt(m_cbTurnedCard, ViewOf(m_wCurrentUser), 0.f, kTurnedTag, 1);
     if (m_wDealChair < kChairs) m_wDealChair = static_cast<std::uint16_t>((m_wDealChair + 3) % kChairs);
     if (++m_nNextDeckCard >= kDeckCards) unschedule(kDeckKey);
 }

@@ -35,6 +35,9 @@ struct TableSettings {
     RowRules rows;
     const char* resultPanel = "Panel_Result2"; // the result panel's node in the layout
     int decks = kDecks;                         // how often one card byte may appear in a hand
+    // The deal does a step and then waits (the first card comes at once, the hand is laid one step
+    // after its last card), rather than waiting a step before each card.
+    bool dealStepFirst = false;
 };
 
 // Local phases of the table.

@@ -23,6 +23,7 @@ void TableScene::StartHandDealing() {
         return;
     }
     schedule([this](float) { DealHandTick(); }, std::max(0.f, HandStepSeconds()), kDealKey);
+    if (m_Settings.dealStepFirst) DealHandTick();
 }
 
 void TableScene::DealHandTick() {
@@ -31,7 +32,11 @@ void TableScene::DealHandTick() {
         DrawOwnHand(DealtHandSort());
         return;
     }
-    if (m_nDealtCards < m_cbHandCount) m_Hand.DispatchHandCard(m_cbHandCards[m_nDealtCards++]);
+    if (m_nDealtCards < m_cbHandCount) {
+        m_Hand.DispatchHandCard(m_cbHandCards[m_nDealtCards++]);
+        // A deal that steps first lays the hand on the step after its last card.
+        if (m_Settings.dealStepFirst) return;
+    }
     if (m_nDealtCards >= m_cbHandCount) FinishHandDealing();
 }
 

@@ -175,6 +175,41 @@ TEST_F(SkTable, DealsTheDeckWithItsTurnedCardAndTheHandByValue) {
     EXPECT_EQ(boards->getChildByTag(GameScene::kTurnedTag), nullptr);
 }
 
+TEST_F(SkTable, EachDealStepMovesACardAndThenWaitsAndTheTurnedCardShowsOnArrival) {
+    BuildSk(0);
+    // Half a second a step, 0.02 s in flight; the card at deck position 2 is turned.
+    FeedSk(117, sk::config(0.02f, 0.5f, 0.5f, 20, 2.5f));
+    sk::PerChair<Cards> hands;
+    hands[0] = kHand;
+    const sk::PerChair<uint8_t> counts{9, 27, 27, 27};
+    FeedSk(113, sk::dispatch(2, 0x23, 0, hands, &counts));
+    gx::Node* deck = Find("board_dispatch");
+    gx::Node* boards = Find("Panel_CardBoards");
+    const struct {
+        double at; // seconds since the deal
+        size_t inHand;
+        bool deckCard1Gone, turnedShown;
+        int sortMode;
+    } steps[] = {
+        {0.05, 1, false, false, 0}, // the first card at once: into the hand, off the deck
+        {0.55, 2, true, false, 0},
+        {1.01, 3, true, false, 0},  // deck card 2 is in flight
+        {1.05, 3, true, true, 0},   // and has arrived: its copy lies at the leader's mark
+        {4.05, 9, true, true, 0},   // the last card, at 8 steps
+        {4.55, 9, true, true, 1},   // the hand is laid by value one step later
+    };
+    double now = 0;
+    for (const auto& s : steps) {
+        stage.advance(s.at - now);
+        now = s.at;
+        EXPECT_EQ(base->HandRow().m_cbCardCount, s.inHand) << s.at;
+        EXPECT_EQ(deck->getChildByTag(0), nullptr) << s.at;
+        EXPECT_EQ(deck->getChildByTag(1) == nullptr, s.deckCard1Gone) << s.at;
+        EXPECT_EQ(boards->getChildByTag(GameScene::kTurnedTag) != nullptr, s.turnedShown) << s.at;
+        EXPECT_EQ(scene->GetSortMode(), s.sortMode) << s.at;
+    }
+}
+
 TEST_F(SkTable, PlaysPassesAndTricks) {
     BuildSk(0);
     Deal(kHand, 0);
