@@ -124,11 +124,13 @@ bool GameScene::MayPlay(const std::uint8_t* raised, std::uint8_t count) const {
 void GameScene::PlayOutCardEffect(std::uint8_t type, std::uint8_t value, std::uint8_t count, bool male,
                                   std::uint8_t previousType, std::uint8_t previousCount) {
     const std::uint8_t gender = male ? 1 : 0;
+    // Every play draws once, a link too, although a link's voice does not depend on the draw.
+    const long draw = gx::lrand48() % 10;
     if (type >= CT_SINGLE_LINK && type <= CT_THREE_LINK) {
         PlayVoice(gender, "Straight.mp3");
         return;
     }
-    if (gx::lrand48() % 10 > 6) return;
+    if (draw > 6) return;
     switch (type) {
     case CT_SINGLE: PlayVoice(gender, "cardtype/" + Numbered("single_%d.mp3", value)); break;
     case CT_DOUBLE: PlayVoice(gender, "cardtype/" + Numbered("double_%d.mp3", value)); break;

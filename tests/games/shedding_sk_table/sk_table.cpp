@@ -3,6 +3,7 @@
 // and entry in every status.
 #include "tests/games/shedding_sft_table/sft_probe.h"
 
+#include "engine/random.h"
 #include "engine/sprite.h"
 #include "games/shedding/razevurud_sk/razevurud_sk_register.h"
 #include "games/shedding/razevurud_sk/razevurud_sk_scene.h"
@@ -207,6 +208,53 @@ TEST_F(SkTable, EachDealStepMovesACardAndThenWaitsAndTheTurnedCardShowsOnArrival
         EXPECT_EQ(deck->getChildByTag(1) == nullptr, s.deckCard1Gone) << s.at;
         EXPECT_EQ(boards->getChildByTag(GameScene::kTurnedTag) != nullptr, s.turnedShown) << s.at;
         EXPECT_EQ(scene->GetSortMode(), s.sortMode) << s.at;
+    }
+}
+
+// Hands the table scripted draws, 0 once they run out.
+struct ScriptedDraws : gx::RandomSource {
+    std::vector<long> next;
+    size_t at = 0;
+    ScriptedDraws() { gx::setRandomSource(this); }
+    ~ScriptedDraws() override { gx::setRandomSource(nullptr); }
+    void srand48(long) override {}
+    long lrand48() override { return at < next.size() ? next[at++] : 0; }
+    double drand48() override { return 0; }
+};
+
+TEST_F(SkTable, EveryPlayDrawsOnceForItsVoiceALinkToo) {
+    BuildSk(0);
+    Deal(kHand, 1);
+    ScriptedDraws draws;
+    // Chair 1 is a man, chair 2 a woman; each play's draws, the first one deciding whether a voice plays.
+    const struct {
+        const char* what;
+        uint16_t player;
+        Cards cards;
+        std::vector<long> draws;
+        std::vector<std::string> sounds;
+    } plays[] = {
+        {"a link speaks whatever it draws", 1, {0x03, 0x14, 0x25, 0x36, 0x07}, {9},
+         {"Game/RazevUrudSK/Male/Straight.mp3"}},
+        {"the next play draws anew", 2, {0x09}, {0}, {"Game/RazevUrudSK/Female/cardtype/single_9.mp3"}},
+        {"a draw above 6 keeps a single quiet", 3, {0x0A}, {7}, {}},
+        {"a bomb on a single draws its variant as well", 1, {0x0B, 0x1B, 0x2B, 0x3B}, {6, 1},
+         {"Game/RazevUrudSK/Male/bomb_2.mp3"}},
+    };
+    // One script for the whole trick: a play that skipped its draw would leave the next one the wrong draw.
+    for (const auto& p : plays)
+        draws.next.insert(draws.next.end(), p.draws.begin(), p.draws.end());
+    size_t drawn = 0;
+    for (const auto& p : plays) {
+        drawn += p.draws.size();
+        ClearSounds();
+        sk::OutCard m;
+        m.cards = p.cards;
+        m.player = p.player;
+        m.current = static_cast<uint16_t>((p.player + 3) % 4);
+        FeedSk(101, sk::outCard(m));
+        EXPECT_EQ(Effects(), p.sounds) << p.what;
+        EXPECT_EQ(draws.at, drawn) << p.what;
     }
 }
 
