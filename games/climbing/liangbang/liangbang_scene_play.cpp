@@ -281,7 +281,8 @@ void LiangBangScene::UpdatePlayerScoreGet(int view, const uint32_t (&counts)[3])
     SetText(Seek(p, "score_get"), std::to_string(m_nSeatPoints[view]));
     HideCounters(view, true);
     const int64_t shown[3] = {counts[0], counts[1], counts[2]};
-    PackCounters(view, shown, false);
+    // On a right-hand seat a two-digit count pushes its own icon too, up to 36 for the fives.
+    PackCounters(view, shown, true);
     Show(Seek(p, "score_get"), true);
     Show(Seek(p, "node_510k"), true);
 }

@@ -389,6 +389,44 @@ TEST_F(Flow, PointsPackTheCountersAndFeedTheFirstFinisherBoard) {
     EXPECT_EQ(TextOf("num_firstscore0"), "4");
 }
 
+// A right-hand seat packs K, 10, 5 from the right; a count of 10 or more moves its own icon and every
+// item on its left 12 further left, so three two-digit counts put the five's icon 36 to the left.
+TEST_F(Flow, ARightSeatsTwoDigitCountsPushTheirOwnIconsLeft) {
+    Build(0);
+    ASSERT_NO_FATAL_FAILURE(StartPlay(Hand27({}), 0));
+    const char* const names[6] = {"icon_5", "num_5", "icon_10", "num_10", "icon_k", "num_k"};
+    for (int view : {2, 3}) {
+        SCOPED_TRACE(view);
+        float slot[6];
+        for (int k = 0; k < 6; ++k)
+            slot[k] = Player(view, names[k])->getPositionX();
+        const struct {
+            uint32_t fives, tens, kings;
+            // Where each item stands, as a slot (0 fives, 1 tens, 2 kings) and a shift to the left;
+            // slot -1: hidden.
+            int at[6];
+            float shift[6];
+        } cases[] = {
+            {12, 13, 14, {0, 0, 1, 1, 2, 2}, {36, 24, 24, 12, 12, 0}},
+            {3, 0, 14, {1, 1, -1, -1, 2, 2}, {12, 12, 0, 0, 12, 0}},
+            {0, 12, 3, {-1, -1, 1, 1, 2, 2}, {0, 0, 12, 0, 0, 0}},
+            {4, 5, 6, {0, 0, 1, 1, 2, 2}, {0, 0, 0, 0, 0, 0}},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.fives * 10000 + c.tens * 100 + c.kings);
+            ASSERT_TRUE(Feed(105, srv::userScore(static_cast<uint16_t>(view), 0, c.fives, c.tens, c.kings)));
+            for (int k = 0; k < 6; ++k) {
+                gx::Node* item = Player(view, names[k]);
+                SCOPED_TRACE(names[k]);
+                EXPECT_EQ(Visible(item), c.at[k] >= 0);
+                if (c.at[k] >= 0) {
+                    EXPECT_FLOAT_EQ(item->getPositionX(), slot[2 * c.at[k] + k % 2] - c.shift[k]);
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Flow, TrusteeMarksAndThePanelThatCancelsIt) {
     Build(0);
     ASSERT_NO_FATAL_FAILURE(StartPlay(Hand27({}), 0));
