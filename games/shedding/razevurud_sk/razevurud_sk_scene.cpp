@@ -57,6 +57,12 @@ void GameScene::onExit() {
     sft::TableScene::onExit();
 }
 
+// A single card left is shown alone, without the group count a laid hand carries.
+void GameScene::updateLookonState(bool bAllowed) {
+    sft::TableScene::updateLookonState(bAllowed);
+    if (bAllowed && m_cbHandCount == 1) m_Hand.SetCardDate(m_cbHandCards, 1, sft::CardRow::kHand);
+}
+
 void GameScene::ResetGameUIExtra() {
     StopDeck();
     const std::int32_t none[kChairs][kLines] = {};

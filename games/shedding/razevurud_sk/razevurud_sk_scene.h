@@ -31,6 +31,7 @@ public:
     bool OnSocketSubGameScene(std::uint8_t cbGameStatus, bool bLookonUser, void* pData,
                               std::uint16_t wSize) override;
     void onExit() override;
+    void updateLookonState(bool bAllowed) override;
 
     const GameLogic& Logic() const { return m_GameLogic; }
     const CMD_S_Config& GetConfig() const { return m_Config; }

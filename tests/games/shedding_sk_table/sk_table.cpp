@@ -539,6 +539,27 @@ TEST_F(SkTable, EveryRowStepsItsCardsOverThePanelLessTheHandsMargin) {
     }
 }
 
+TEST_F(SkTable, ALookerLetInSeesTheHandLaidAndALastCardAlone) {
+    BuildSk(0);
+    frame.lookon = true;
+    Deal({0x05, 0x15, 0x07}, 0);
+    auto counted = [&](int i) { return base->HandRow().Card(i)->getChildByName("same_count") != nullptr; };
+    EXPECT_EQ(base->HandRow().Card(0)->getCardData(), 0);
+    scene->updateLookonState(true);
+    EXPECT_EQ(HandRow(), Cards({0x15, 0x05, 0x07}));
+    EXPECT_TRUE(counted(1));
+    sk::OutCard pair;
+    pair.cards = {0x05, 0x15};
+    pair.player = 0;
+    pair.current = 3;
+    FeedSk(101, sk::outCard(pair));
+    scene->updateLookonState(false);
+    EXPECT_EQ(base->HandRow().Card(0)->getCardData(), 0);
+    scene->updateLookonState(true);
+    EXPECT_EQ(HandRow(), Cards({0x07}));
+    EXPECT_FALSE(counted(0));
+}
+
 TEST_F(SkTable, BombCountsFillTheOwnCountersAndTheBoard) {
     BuildSk(1);
     sk::PerChair<std::array<int32_t, 9>> counts{};
