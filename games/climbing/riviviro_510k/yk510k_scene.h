@@ -84,6 +84,8 @@ public:
     void EventUserLeave(int nChairID) override;
     void EventUserReady(int nChairID, bool bReady) override;
     void EventSwitchUserChair(int, int) override {}
+    // The game has no friend-room rule of its own to send.
+    void EventCreateFriendRoomSuccess(const uint32_t*) override {}
     bool OnSocketRead(uint16_t wMainCmd, uint16_t wSubCmd, void* pData, uint16_t wSize) override;
     bool OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, void* pData, uint16_t wSize) override;
     void updateLookonState(bool bAllowed) override;

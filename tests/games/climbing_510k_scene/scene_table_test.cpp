@@ -180,6 +180,19 @@ TEST_F(K510Table, FriendRoomsShowNoScores) {
     EXPECT_EQ(TextOf(Player(1, "num_coin")), "+0");
 }
 
+// The game has no friend-room rule of its own: a created friend room sends the game server nothing,
+// in or out of a friend room.
+TEST_F(K510Table, ACreatedFriendRoomSendsNoRule) {
+    const uint32_t model[10] = {8, 1};
+    for (uint32_t rule : {uint32_t{SERVER_RULE_FRIEND}, uint32_t{0}}) {
+        SCOPED_TRACE(rule);
+        Build(0, US_PLAYING, {}, rule);
+        const size_t before = frame.sent.size();
+        scene->EventCreateFriendRoomSuccess(model);
+        EXPECT_EQ(frame.sent.size(), before);
+    }
+}
+
 TEST_F(K510Table, ReadyClockLeavesTheTableWhenItRunsOut) {
     Build(0, US_SIT);
     ASSERT_TRUE(Restore(0, {}));
