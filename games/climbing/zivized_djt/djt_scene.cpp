@@ -141,7 +141,7 @@ void WLDJTScene::InitPlayersPanel() {
         Show(Seek(p, "img_head"), true);
         if (gx::Node* head = Seek(p, "btn_head")) {
             head->setTag(v);
-            OnTouchEnd(head, [this, v] { InviteOrShow(v); });
+            OnTouchEnd(head, [this, v] { OnButtonInvite(v); });
         }
         RememberCounters(v);
         if (v > 0) {

@@ -175,6 +175,24 @@ TEST_F(DJTPieces, ALongPlayOfAnotherSeatOfSixTakesTwoRows) {
     EXPECT_EQ(second, 2);
 }
 
+// The head is not one of the table's buttons that click first: a tap opens the user's card, or the
+// invitation for an empty chair, without the button sound, at four and at six.
+TEST_F(DJTPieces, AHeadTapShowsTheUserOrInvitesWithoutAClick) {
+    for (int players : {4, 6}) {
+        SCOPED_TRACE(players);
+        Build(players);
+        const size_t infos = frame.userInfos.size(), invitations = frame.invitations.size();
+        ClearSounds();
+        ASSERT_TRUE(gxtest::tapNode(Player(1, "btn_head")));
+        ASSERT_EQ(frame.userInfos.size(), infos + 1);
+        EXPECT_EQ(frame.userInfos.back(), 1);
+        CGlobalUnits::getInstance()->m_RoomUserMap.erase(1000 + players - 1);
+        ASSERT_TRUE(gxtest::tapNode(Player(players - 1, "btn_head")));
+        ASSERT_EQ(frame.invitations.size(), invitations + 1);
+        EXPECT_FALSE(Played(BaseLayer::kButtonSound));
+    }
+}
+
 TEST_F(DJTPieces, SeatsAndAnchorsForTheFrame) {
     Build(4, 0, US_PLAYING, SERVER_RULE_FRIEND);
     EXPECT_EQ(TextOf(Player(1, "nick")), "player1");
