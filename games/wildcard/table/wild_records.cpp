@@ -1,5 +1,6 @@
 #include "games/wildcard/table/wild_records.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "core/net/wire.h"
@@ -141,9 +142,10 @@ bool ReadBuhua(const void* data, uint16_t size, const RecordShape& s, Buhua& out
     } else if (!r.skip(4) || !r.bytes(b.replacement, places) || !r.bytes(b.flowers, places)) {
         return false;
     }
-    if (!r.i32(b.count) || !CountIn(b.count, 0, places)) return false;
-    if (!Cards(s.kind, b.replacement, b.count, false)) return false;
-    if (s.kind == CardKind::Tile && !Cards(s.kind, b.flowers, b.count, false)) return false;
+    if (!r.i32(b.count) || b.count < 0) return false;
+    b.used = std::min(b.count, places);
+    if (!Cards(s.kind, b.replacement, b.used, false)) return false;
+    if (s.kind == CardKind::Tile && !Cards(s.kind, b.flowers, b.used, false)) return false;
     out = b;
     return true;
 }

@@ -142,7 +142,10 @@ struct Buhua {
     uint16_t chair = 0;
     uint8_t replacement[kMaxFlowerSlots] = {}; // flower cards use 10
     uint8_t flowers[kMaxFlowerSlots] = {};     // mahjong only
-    int32_t count = 0;                         // 0..the record's places
+    int32_t count = 0;                         // the record's count, 0 or more
+    // The replacement cards and flower tiles to use: the count, but no more than the record's places
+    // (10 flower cards, 8 RaduZov, 12 Reredo mahjong) whatever the count says.
+    int32_t used = 0;
 };
 bool ReadBuhua(const void* data, uint16_t size, const RecordShape& s, Buhua& out);
 

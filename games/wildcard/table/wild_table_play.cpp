@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "core/state/global.h"
+#include "core/util/safe_math.h"
 #include "core/util/ui_actions.h"
 #include "engine/actions.h"
 #include "engine/animation.h"
@@ -280,7 +281,9 @@ void WildTable::ShowYaozhangInfo() {
 
 void WildTable::ShowLeftCardPanel() {
     Show(m_leftPanel, true);
-    const int left = m_settings.deck - m_nWallTakenCount - (IsFlower() ? 0 : m_nWallTakenBack);
+    // Wide: the counters add what the server says.
+    const long long taken = static_cast<long long>(m_nWallTakenCount) + (IsFlower() ? 0 : m_nWallTakenBack);
+    const int left = qm::clampTo<int>(m_settings.deck - taken);
     SetLabel(m_leftText, Format("%d", left));
     if (!IsFlower() || !m_leftTextPanel) return;
     if (left > 8) {
@@ -470,9 +473,9 @@ bool WildTable::OnSubGameSendSingleCard(const void* data, uint16_t size) {
     }
     ShowPlayerHandCard(d.chair, m_cbHandCardData[d.chair], m_cbHandCardCount[d.chair], true, -1);
     if (!IsFlower() && d.fromBack)
-        ++m_nWallTakenBack;
+        m_nWallTakenBack = qm::incrementSaturated(m_nWallTakenBack);
     else
-        ++m_nWallTakenCount;
+        m_nWallTakenCount = qm::incrementSaturated(m_nWallTakenCount);
     ShowLeftCardPanel();
     return true;
 }
@@ -641,7 +644,7 @@ bool WildTable::OnSubGameBuhua(const void* data, uint16_t size) {
     if (!ReadBuhua(data, size, Shape(), b)) return false;
     const uint16_t me = GetMeChairID();
     if (!IsFlower())
-        for (int i = 0; i < b.count; ++i) {
+        for (int i = 0; i < b.used; ++i) {
             int32_t* row = m_nHuaCard[b.chair];
             for (int j = 0; j < m_settings.flowerSlots; ++j)
                 if (row[j] == 0) {
@@ -652,7 +655,7 @@ bool WildTable::OnSubGameBuhua(const void* data, uint16_t size) {
     if (b.chair == me) {
         int next = 0;
         uint8_t* row = m_cbHandCardData[me];
-        for (int i = 0; i < m_cbHandCardCount[me] && next < b.count; ++i) {
+        for (int i = 0; i < m_cbHandCardCount[me] && next < b.used; ++i) {
             bool flower = false;
             if (IsFlower())
                 flower = row[i] > 108;
@@ -664,11 +667,12 @@ bool WildTable::OnSubGameBuhua(const void* data, uint16_t size) {
         }
         ShowPlayerHandCard(me, row, m_cbHandCardCount[me], m_nLastCardAction[me] == 3, -1);
     }
+    // The counters take the record's count, even where it says more than the record holds.
     if (IsFlower()) {
-        m_nBuhuaCount[b.chair] += b.count;
-        m_nWallTakenCount += b.count;
+        m_nBuhuaCount[b.chair] = qm::addSaturated(m_nBuhuaCount[b.chair], b.count);
+        m_nWallTakenCount = qm::addSaturated(m_nWallTakenCount, b.count);
     } else {
-        m_nWallTakenBack += b.count;
+        m_nWallTakenBack = qm::addSaturated(m_nWallTakenBack, b.count);
     }
     ShowBuhuaInfo();
     ShowLeftCardPanel();

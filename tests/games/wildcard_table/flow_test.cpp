@@ -142,6 +142,53 @@ TEST_F(WildTableTest, FlowerReplacementsByGame) {
     EXPECT_TRUE(Shown(Path("PanelUser/User2/Image_Taohua")));
 }
 
+// A replacement count beyond the record's places uses every place and no more: the own flowers past them
+// stay in the hand, the counters take the count as the record gives it.
+TEST_F(WildTableTest, AFlowerReplacementCountBeyondItsPlacesUsesThePlaces) {
+    const struct {
+        Game game;
+        uint8_t flower;      // what the own hand replaces
+        uint8_t replacement; // what the record brings
+        int places;
+    } cases[] = {
+        {Game::ZivizedWH, 110, 5, 10},
+        {Game::ReredoWH, 117, 5, 10},
+        {Game::RaduzovMJ, 0x43, 0x05, 8},
+        {Game::ReredoMJ, 0x35, 0x05, 12}, // caishen 0x37: the white dragons are the flowers
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(NameOf(c.game));
+        Build(c.game, 0);
+        StartHand(1);
+        const int count = c.places + 1;
+        const int held = scene->m_cbHandCardCount[0];
+        for (int i = 0; i < held; ++i)
+            scene->m_cbHandCardData[0][i] = i < count ? c.flower : c.replacement;
+        const int wallBefore = scene->m_nWallTakenCount, backBefore = scene->m_nWallTakenBack;
+        const Bytes flowers(static_cast<size_t>(c.places), 0x41);
+        ASSERT_TRUE(Feed(126, srv::buhua(c.game, 0, Bytes(static_cast<size_t>(c.places), c.replacement),
+                                         Flower() ? Bytes{} : flowers, count)));
+        int replaced = 0, kept = 0;
+        for (int i = 0; i < held; ++i) {
+            replaced += scene->m_cbHandCardData[0][i] == c.replacement;
+            kept += scene->m_cbHandCardData[0][i] == c.flower;
+        }
+        EXPECT_EQ(kept, 1);
+        EXPECT_EQ(replaced, held - 1);
+        const int deck = c.game == Game::RaduzovMJ ? 144 : 136;
+        const int left = deck - wallBefore - backBefore - count;
+        EXPECT_EQ(TextOf(Path("Panel_LeftCardCnt/Panel_Text/Text2")), std::to_string(left));
+        if (Flower()) {
+            EXPECT_EQ(scene->m_nBuhuaCount[0], count);
+            EXPECT_EQ(TextOf(Path("PanelUser/User0/Panel_Hua/Text_59")), "X" + std::to_string(count));
+        } else {
+            for (int j = 0; j < c.places; ++j)
+                EXPECT_EQ(scene->m_nHuaCard[0][j], 0x41) << j;
+            EXPECT_TRUE(Shown(Path("Panel_Buhua/Panel_1/B" + std::to_string(c.places))));
+        }
+    }
+}
+
 TEST_F(WildTableTest, TheMahjongOperationPanelAndItsAnswers) {
     Build(Game::RaduzovMJ, 0);
     StartHand(1);

@@ -182,8 +182,6 @@ TEST_F(WildTableTest, ValuesTheTableCannotHoldRefuseTheRecord) {
         {"discard card 0", Game::ZivizedWH, 122, srv::chairCard(1, 0, 1)},
         {"discard tile 0x38", Game::RaduzovMJ, 122, srv::chairCard(1, 0x38, 1)},
         {"luopai chair 9", Game::ReredoMJ, 124, srv::chairCard(9, 0x05, 0)},
-        {"buhua count 11", Game::ZivizedWH, 126, srv::buhua(Game::ZivizedWH, 1, Bytes(10, 5), {}, 11)},
-        {"buhua count 9", Game::RaduzovMJ, 126, srv::buhua(Game::RaduzovMJ, 1, Bytes(8, 5), Bytes(8, 0x41), 9)},
         {"buhua count -1", Game::ReredoMJ, 126, srv::buhua(Game::ReredoMJ, 1, {}, {}, -1)},
         {"buhua empty replacement", Game::RaduzovMJ, 126, srv::buhua(Game::RaduzovMJ, 1, {0}, {0x41}, 1)},
         {"op count 4", Game::ZivizedWH, 127, srv::opCard(Game::ZivizedWH, {1, 0, 1, 0, {5, 5, 5}, 4, {5, 5, 5}, 3})},
