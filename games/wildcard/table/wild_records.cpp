@@ -157,15 +157,16 @@ bool ReadOpCard(const void* data, uint16_t size, const RecordShape& s, OpCard& o
         if (!r.chair(o.chair, s.chairs) || !r.u8(o.code) || !r.bytes(o.out, 3) || !r.i32(o.outCount) ||
             !r.bytes(o.combo, 3) || !r.i32(o.comboCount))
             return false;
-        if (!CountIn(o.outCount, 0, 3) || !CountIn(o.comboCount, 0, 3)) return false;
+        if (o.outCount > 3 || !CountIn(o.comboCount, 0, 3)) return false;
     } else {
         if (!r.chair(o.chair, s.chairs) || !r.chair(o.provider, s.chairs) || !r.u8(o.code) || !r.u8(o.extra) ||
             !r.bytes(o.out, 4) || !r.i32(o.outCount) || !r.bytes(o.combo, 4) || !r.i32(o.comboCount))
             return false;
-        if (!CountIn(o.outCount, 0, 4) || !CountIn(o.comboCount, 0, 4)) return false;
+        if (o.outCount > 4 || !CountIn(o.comboCount, 0, 4)) return false;
     }
     if (o.chair == kNoChair) return false;
-    if (!Cards(s.kind, o.out, o.outCount, false) || !Cards(s.kind, o.combo, o.comboCount, false)) return false;
+    if (!Cards(s.kind, o.out, std::max(o.outCount, 0), false) || !Cards(s.kind, o.combo, o.comboCount, false))
+        return false;
     out = o;
     return true;
 }

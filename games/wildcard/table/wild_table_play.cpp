@@ -956,6 +956,10 @@ bool WildTable::OnSubGameOpCard(const void* data, uint16_t size) {
     if (!ReadOpCard(data, size, Shape(), o)) return false;
     const uint16_t me = GetMeChairID();
     const bool flower = IsFlower();
+    const bool passOrHu = o.code == 0 || o.code == (flower ? WAHUA_OP_HU : WILDMJ_OP_HU);
+    // A count below 0 gives the chair cards; a hand it would raise past its slots cannot be held.
+    const long long handAfter = static_cast<long long>(m_cbHandCardCount[o.chair]) - o.outCount;
+    if (!passOrHu && handAfter > m_settings.handSlots) return false;
     // A kai-chi or kai-gang and an added gang change a combination in place; any other operation adds one
     // where a place is free, and with every place taken only that write is skipped.
     const bool inPlace =
@@ -973,7 +977,7 @@ bool WildTable::OnSubGameOpCard(const void* data, uint16_t size) {
         if (o.chair == me) HidePlayerOpPanel();
         m_wCurrentChair = o.chair;
     }
-    if (o.code == 0 || o.code == (flower ? WAHUA_OP_HU : WILDMJ_OP_HU)) return true;
+    if (passOrHu) return true;
     if (!flower) m_wCurrentChair = o.chair;
     Show(m_operateCardPanel, false);
     std::memset(m_nLastCardAction, 0, sizeof m_nLastCardAction);
@@ -1031,7 +1035,7 @@ bool WildTable::OnSubGameOpCard(const void* data, uint16_t size) {
         else
             redraw = false;
     } else {
-        count = static_cast<uint8_t>(std::max(0, count - o.outCount));
+        count = static_cast<uint8_t>(std::max(0LL, handAfter));
     }
     if (redraw) ShowPlayerHandCard(o.chair, m_cbHandCardData[o.chair], count, false, -1);
     PlayerChiGangAction(o.chair, o.code);

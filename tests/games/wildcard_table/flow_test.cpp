@@ -319,6 +319,34 @@ TEST_F(WildTableTest, AnOperationWithEveryPlaceTakenStillMovesTheTurnAndTheHand)
     }
 }
 
+// The count of cards leaving the hand: 0 or less takes nothing out of the own row, and below 0 it raises
+// the chair's count by as much.
+TEST_F(WildTableTest, AnOperationsCountOfZeroOrLessTakesNothingOutAndRaisesTheHand) {
+    const struct {
+        Game game;
+        uint16_t chair;
+        int32_t outCount;
+    } cases[] = {
+        {Game::ZivizedWH, 2, -1}, {Game::ReredoWH, 0, -1}, {Game::ReredoWH, 0, 0},
+        {Game::RaduzovMJ, 0, -1}, {Game::ReredoMJ, 3, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(NameOf(c.game)) + " chair " + std::to_string(c.chair) + " count " +
+                     std::to_string(c.outCount));
+        Build(c.game, 0);
+        StartHand(1);
+        const uint8_t card = Flower() ? 1 : 0x01; // held in the own hand
+        const int before = scene->m_cbHandCardCount[c.chair];
+        const Bytes row(scene->m_cbHandCardData[0], scene->m_cbHandCardData[0] + 21);
+        srv::Op op{c.chair, 1, 0x01, 1, {card}, c.outCount, {card, card, card}, 3};
+        ASSERT_TRUE(Feed(127, srv::opCard(c.game, op)));
+        EXPECT_EQ(scene->m_cbHandCardCount[c.chair], before - c.outCount);
+        EXPECT_EQ(Bytes(scene->m_cbHandCardData[0], scene->m_cbHandCardData[0] + 21), row);
+        EXPECT_EQ(scene->m_wCurrentChair, c.chair);
+        EXPECT_EQ(scene->m_nZuheCount[c.chair], 1);
+    }
+}
+
 TEST_F(WildTableTest, TheFlowerCardOperationPanel) {
     Build(Game::ZivizedWH, 0);
     StartHand(1);
