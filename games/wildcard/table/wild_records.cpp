@@ -65,7 +65,8 @@ bool ReadSendCard(const void* data, uint16_t size, const RecordShape& s, SendCar
         if (!r.i32(back)) return false;
         c.fromBack = back != 0;
     }
-    if (c.chair == kNoChair || !IsCard(s.kind, c.card, true)) return false;
+    // The card is the own chair's only; the table checks it there.
+    if (c.chair == kNoChair) return false;
     out = c;
     return true;
 }

@@ -100,7 +100,7 @@ bool ReadGameStart(const void* data, uint16_t size, const RecordShape& s, GameSt
 
 struct SendCard {
     uint16_t chair = 0;
-    uint8_t card = 0;
+    uint8_t card = 0; // as received: only the own chair's draw carries its card
     bool xianhua = false; // flower cards
     bool fromBack = false; // mahjong: a replacement draw from the back of the wall
 };

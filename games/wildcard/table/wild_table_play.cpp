@@ -455,10 +455,16 @@ bool WildTable::OnSubGameSendSingleCard(const void* data, uint16_t size) {
     if (!ReadSendCard(data, size, Shape(), d)) return false;
     // A hand already at its slots has no place for another card.
     if (m_cbHandCardCount[d.chair] >= m_settings.handSlots) return false;
+    // The own draw brings its card, which must be one of the deck; another chair's byte is not read
+    // (beyond the Reredo flower cards' effect, which shows it when it is a card).
+    const bool own = d.chair == GetMeChairID();
+    const bool isCard = IsCard(m_settings.cards, d.card, true);
+    if (own && !isCard) return false;
+    if (!isCard) d.card = 0;
     m_wCurrentChair = d.chair;
     std::memset(m_nLastCardAction, 0, sizeof m_nLastCardAction);
     m_nLastCardAction[d.chair] = 3;
-    if (d.chair == GetMeChairID()) m_cbHandCardData[d.chair][m_cbHandCardCount[d.chair]] = d.card;
+    if (own) m_cbHandCardData[d.chair][m_cbHandCardCount[d.chair]] = d.card;
     ++m_cbHandCardCount[d.chair];
     if (IsFlower()) {
         Show(m_idleImage, false);

@@ -101,6 +101,37 @@ TEST_F(WildTableTest, DrawsDiscardsAndTheirLanding) {
     EXPECT_TRUE(Shown(Path("Panel_Jiantou")));
 }
 
+// Another chair's draw carries no card for this client: whatever its byte holds, the chair's count grows
+// and its hand shows one more back, set apart; the own draw must bring a card of the deck.
+TEST_F(WildTableTest, AnotherChairsDrawReadsNoCard) {
+    for (Game g : AllGames()) {
+        SCOPED_TRACE(NameOf(g));
+        Build(g, 0);
+        StartHand(0);
+        const int slots = g == Game::RaduzovMJ ? 14 : g == Game::ReredoMJ ? 17 : 21;
+        for (uint8_t byte : {uint8_t(0xFF), uint8_t(0x49), uint8_t(118)}) {
+            ASSERT_TRUE(Feed(121, srv::tellOut(2)));
+            ASSERT_TRUE(Feed(122, srv::chairCard(2, Flower() ? 5 : 0x05, 1)));
+            const int before = scene->m_cbHandCardCount[2];
+            const Bytes row(scene->m_cbHandCardData[0], scene->m_cbHandCardData[0] + 21);
+            // The Reredo flower cards' xianhua effect shows a drawn card only when the byte is one.
+            ASSERT_TRUE(Feed(120, srv::sendCard(g, 2, byte, 1))) << int(byte);
+            EXPECT_EQ(scene->m_cbHandCardCount[2], before + 1);
+            EXPECT_EQ(scene->m_wCurrentChair, 2);
+            EXPECT_TRUE(Shown(Path("Panel_Hand2/H" + std::to_string(slots)))) << "the drawn card apart";
+            EXPECT_EQ(Bytes(scene->m_cbHandCardData[0], scene->m_cbHandCardData[0] + 21), row);
+        }
+        if (g == Game::ReredoWH) {
+            EXPECT_EQ(Picture(Path("PanelShowOp/Sprite2/Card/Card")).find("card118"), std::string::npos);
+        }
+        // The own draw of a byte that is no card is refused.
+        ASSERT_TRUE(Feed(122, srv::chairCard(0, Flower() ? 1 : 0x01, 1)));
+        const int own = scene->m_cbHandCardCount[0];
+        EXPECT_FALSE(Feed(120, srv::sendCard(g, 0, 0xFF)));
+        EXPECT_EQ(scene->m_cbHandCardCount[0], own);
+    }
+}
+
 TEST_F(WildTableTest, FlowerReplacementsByGame) {
     // Reredo mahjong with caishen 0x37 replaces the 0x35 tiles and plays the red-dragon clip.
     Build(Game::ReredoMJ, 1);
