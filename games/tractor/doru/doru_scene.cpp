@@ -63,6 +63,7 @@ const TableSettings& DORUTableSettings() {
         .cancelTrusteeByte = false,
         .bankerCardsAnswerBankerOnly = true,
         .trusteeChairLow16 = true,
+        .gambleMarksHiddenAtBuild = true,
     };
     return kSettings;
 }

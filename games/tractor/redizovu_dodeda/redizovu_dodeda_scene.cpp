@@ -64,6 +64,7 @@ const TableSettings& RediZovuDodeDaTableSettings() {
         .cancelTrusteeByte = false,
         .bankerCardsAnswerBankerOnly = true,
         .trusteeChairLow16 = true,
+        .gambleMarksHiddenAtBuild = true,
     };
     return kSettings;
 }

@@ -70,6 +70,7 @@ TableSettings SettingsIn(const char* folder) {
         .cancelTrusteeByte = false,
         .bankerCardsAnswerBankerOnly = true,
         .trusteeChairLow16 = true,
+        .gambleMarksHiddenAtBuild = true,
     };
 }
 

@@ -101,6 +101,11 @@ void TractorTableScene::InitPlayersPanel() {
         SetText(Seek(gamble, Format("num_bankerscore%d", i).c_str()), "0");
         SetText(Seek(gamble, Format("num_plyerscore%d", i).c_str()), "0");
     }
+    if (m_Settings.gambleMarksHiddenAtBuild) {
+        Show(Seek(gamble, "img_pluscolor"), false);
+        for (int i = 1; i <= 3; ++i)
+            Show(ScorePointer(i), false);
+    }
 
     gx::Node* privateInfo = Seek(m_pPlayers, "board_privateinfo");
     SetTouchable(privateInfo, false);

@@ -116,6 +116,9 @@ struct TableSettings {
     bool leadSpreadsColour = false;
     // A follower's raised cards all drop before the forced ones rise, whatever the hand holds of the lead.
     bool forcedCardsLowerAll = false;
+    // The gamble board's trump picture and score-card pointers start hidden, as every reset leaves them,
+    // rather than as the layout draws them.
+    bool gambleMarksHiddenAtBuild = false;
 };
 
 } // namespace tractor

@@ -63,6 +63,7 @@ const TableSettings& VADEDTableSettings() {
         .cancelTrusteeByte = false,
         .bankerCardsAnswerBankerOnly = true,
         .trusteeChairLow16 = true,
+        .gambleMarksHiddenAtBuild = true,
     };
     return kSettings;
 }

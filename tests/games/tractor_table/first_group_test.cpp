@@ -165,6 +165,22 @@ TEST_F(FirstGroupTable, TheFactoryBuildsEachGameWithItsFolderLayoutAndSizes) {
     EXPECT_FALSE(FactoryMakes(59, 5));
 }
 
+TEST_F(FirstGroupTable, TheDealShowsTheGambleBoardWithoutATrumpOrBlinkingPointers) {
+    for (const Game& g : {kREZAV, kDORU3, kVADED, kRDD}) {
+        SCOPED_TRACE(g.name);
+        Build(g, 0);
+        std::vector<Bytes> hands;
+        for (int c = 0; c < 4; ++c)
+            hands.push_back(c < g.chairs ? MakeHand(scene->GetHandSize(), c * 7) : Bytes());
+        ASSERT_TRUE(Feed(101, first::deal(Records(), 0, 0, 0x21, hands)));
+        EXPECT_TRUE(Shown("board_gambleInfo"));
+        EXPECT_FALSE(Shown("board_gambleInfo", "img_pluscolor")) << "no trump is chosen yet";
+        for (const char* pointer : {"btn_showscorecards1", "btn_showscorecards2", "btn_showscorecards3"})
+            EXPECT_FALSE(Shown("board_gambleInfo", pointer)) << pointer;
+        scene->removeFromParent();
+    }
+}
+
 TEST_F(FirstGroupTable, SubsOutsideTheTableAreTakenAndChangeNothing) {
     for (const Game& g : {kREZAV, kVADED}) {
         Build(g);
