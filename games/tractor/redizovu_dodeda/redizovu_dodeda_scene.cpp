@@ -65,6 +65,7 @@ const TableSettings& RediZovuDodeDaTableSettings() {
         .bankerCardsAnswerBankerOnly = true,
         .trusteeChairLow16 = true,
         .gambleMarksHiddenAtBuild = true,
+        .freeTableNeedsSeatedUser = true,
     };
     return kSettings;
 }

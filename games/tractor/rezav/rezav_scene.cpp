@@ -71,6 +71,7 @@ TableSettings SettingsIn(const char* folder) {
         .bankerCardsAnswerBankerOnly = true,
         .trusteeChairLow16 = true,
         .gambleMarksHiddenAtBuild = true,
+        .freeTableNeedsSeatedUser = true,
     };
 }
 

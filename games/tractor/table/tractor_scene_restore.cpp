@@ -31,8 +31,9 @@ bool TractorTableScene::OnSocketSubGameScene(uint8_t status, bool looker, void* 
         }
     }
     if (status == kStatusFree) {
-        const tagUserInfo* me = Global().GetMyUserInfo();
-        if ((me && me->cbUserStatus == US_READY) || IsLookon()) return true;
+        const bool seated = m_Settings.freeTableNeedsSeatedUser;
+        const tagUserInfo* me = seated ? TableUser(GetMeChairID()) : Global().GetMyUserInfo();
+        if ((seated && !me) || (me && me->cbUserStatus == US_READY) || IsLookon()) return true;
         SetReadyWaitClock();
         Show(Seek(m_pPlayers, "btn_ready"), true);
         return true;

@@ -119,6 +119,9 @@ struct TableSettings {
     // The gamble board's trump picture and score-card pointers start hidden, as every reset leaves them,
     // rather than as the layout draws them.
     bool gambleMarksHiddenAtBuild = false;
+    // A free table starts the ready clock only for the user seated at the own chair; otherwise the own
+    // user record alone decides.
+    bool freeTableNeedsSeatedUser = false;
 };
 
 } // namespace tractor

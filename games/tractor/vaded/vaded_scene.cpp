@@ -64,6 +64,7 @@ const TableSettings& VADEDTableSettings() {
         .bankerCardsAnswerBankerOnly = true,
         .trusteeChairLow16 = true,
         .gambleMarksHiddenAtBuild = true,
+        .freeTableNeedsSeatedUser = true,
     };
     return kSettings;
 }

@@ -181,6 +181,32 @@ TEST_F(FirstGroupTable, TheDealShowsTheGambleBoardWithoutATrumpOrBlinkingPointer
     }
 }
 
+TEST_F(FirstGroupTable, AFreeTableOffersTheReadyClockOnlyToTheUserSeatedAtTheOwnChair) {
+    enum class Own { Sitting, Ready, Gone, NotSeated };
+    struct Case {
+        Game game;
+        Own own;
+        bool clock;
+    };
+    for (const Case& c : {Case{kREZAV, Own::Sitting, true}, Case{kREZAV, Own::Ready, false},
+                          Case{kREZAV, Own::Gone, false}, Case{kDORU3, Own::Gone, false},
+                          Case{kVADED, Own::NotSeated, false}, Case{kRDD, Own::Gone, false}}) {
+        SCOPED_TRACE(std::string(c.game.name) + " " + std::to_string(static_cast<int>(c.own)));
+        Build(c.game, 1);
+        auto& users = CGlobalUnits::getInstance()->m_RoomUserMap;
+        if (c.own == Own::Ready) users[1001].cbUserStatus = US_READY;
+        if (c.own == Own::Gone) users.erase(1001);
+        if (c.own == Own::NotSeated) users[1001].wTableID = INVALID_TABLE;
+        EXPECT_TRUE(scene->OnSocketSubGameScene(0, false, nullptr, 0));
+        EXPECT_EQ(scene->ClockRunning(0), c.clock);
+        EXPECT_EQ(Shown("btn_ready"), c.clock);
+        stage.advance(17.0);
+        EXPECT_EQ(frame.exits.size(), c.clock ? 1u : 0u) << "only a clock that ran out leaves the table";
+        frame.exits.clear();
+        scene->removeFromParent();
+    }
+}
+
 TEST_F(FirstGroupTable, SubsOutsideTheTableAreTakenAndChangeNothing) {
     for (const Game& g : {kREZAV, kVADED}) {
         Build(g);
