@@ -65,6 +65,7 @@ const TableSettings& DORUTableSettings() {
         .trusteeChairLow16 = true,
         .gambleMarksHiddenAtBuild = true,
         .freeTableNeedsSeatedUser = true,
+        .badOutSizeClosesClock = true,
     };
     return kSettings;
 }

@@ -197,14 +197,20 @@ bool ReadOutCard(const void* data, std::size_t size, const MessageShape& shape, 
     o.count = p[at.countAt];
     o.plusKill = p[at.killAt] != 0;
     if (shape.out.heartFiveAt >= 0) o.heartFive = p[shape.out.heartFiveAt] != 0;
-    if (o.count == 0 || o.count > shape.dealStride || size < header + o.count) return false;
-    if (shape.out.exactSize && size != header + o.count) return false;
+    if (o.count == 0 || o.count > shape.dealStride || !OutCardSizeFits(data, size, shape)) return false;
     if (!Chair(o.player, chairCount) || !ChairOrNone(o.current, chairCount) ||
         !ChairOrNone(o.winner, chairCount) || !LogicColour(o.leadColour))
         return false;
     if (!Cards(p + header, o.count, o.cards)) return false;
     out = o;
     return true;
+}
+
+bool OutCardSizeFits(const void* data, std::size_t size, const MessageShape& shape) {
+    const std::size_t header = shape.out.cardsAt;
+    if (!data || size < header || header < kOutCardHeader) return false;
+    const uint8_t count = static_cast<const uint8_t*>(data)[shape.out.countAt];
+    return shape.out.exactSize ? size == header + count : size >= header + count;
 }
 
 bool ReadThrowFailed(const void* data, std::size_t size, const MessageShape& shape, int chairCount,

@@ -392,6 +392,9 @@ bool ReadBeginOutCard(const void* data, std::size_t size, const MessageShape& sh
                       BeginOutCard& out);
 bool ReadOutCard(const void* data, std::size_t size, const MessageShape& shape, int chairCount,
                  OutCardInfo& out);
+// Whether a play record is as long as its layout asks: its header and, where the layout takes it only at
+// its exact length, its cards and nothing more.
+bool OutCardSizeFits(const void* data, std::size_t size, const MessageShape& shape);
 bool ReadThrowFailed(const void* data, std::size_t size, const MessageShape& shape, int chairCount,
                      ThrowFailed& out);
 bool ReadLastTurn(const void* data, std::size_t size, const MessageShape& shape, int chairCount,

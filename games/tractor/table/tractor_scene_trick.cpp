@@ -105,7 +105,11 @@ bool TractorTableScene::OnSubBeginOutCard(const void* data, uint16_t size) {
 
 bool TractorTableScene::OnSubOutCard(const void* data, uint16_t size) {
     msg::OutCardInfo play;
-    if (!msg::ReadOutCard(data, size, m_Settings.shape, m_nChairCount, play)) return false;
+    if (!msg::ReadOutCard(data, size, m_Settings.shape, m_nChairCount, play)) {
+        if (m_Settings.badOutSizeClosesClock && !msg::OutCardSizeFits(data, size, m_Settings.shape))
+            CloseOutCardClock();
+        return false;
+    }
     CloseOutCardClock();
     m_nClockLeft[msg::CLOCK_OUT] = play.seconds;
     m_wCurrentChair = play.current < 0 ? kNoChair : play.current;

@@ -122,6 +122,9 @@ struct TableSettings {
     // A free table starts the ready clock only for the user seated at the own chair; otherwise the own
     // user record alone decides.
     bool freeTableNeedsSeatedUser = false;
+    // A play record of the wrong length (where the game takes it only at its exact length) still stops
+    // the out-card clock.
+    bool badOutSizeClosesClock = false;
 };
 
 } // namespace tractor

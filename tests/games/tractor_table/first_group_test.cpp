@@ -877,6 +877,37 @@ TEST_F(FirstGroupTable, AFailedThrowShowsTheAttemptThenTheCardsPlayedInstead) {
     }
 }
 
+TEST_F(FirstGroupTable, APlayOfTheWrongLengthStopsDorusClockAndNothingElse) {
+    enum class Cut { OneLonger, OneShorter, HeaderOnly };
+    struct Case {
+        Game game;
+        Cut cut;
+        bool clockRuns;
+    };
+    for (const Case& c : {Case{kDORU3, Cut::OneLonger, false}, Case{kDORU4, Cut::OneShorter, false},
+                          Case{kDORU4, Cut::HeaderOnly, false}, Case{kREZAV, Cut::OneShorter, true},
+                          Case{kREZAV, Cut::HeaderOnly, true}}) {
+        SCOPED_TRACE(std::string(c.game.name) + " " + std::to_string(static_cast<int>(c.cut)));
+        DealAndBid(c.game, 0);
+        stage.advance(4.0);
+        ASSERT_TRUE(Feed(104, first::swapNotice(Records(), 40, 1, 100, 0, {})));
+        ASSERT_TRUE(Feed(107, first::plusNotice(Records(), 20, 1, 0)));
+        ASSERT_TRUE(Feed(108, first::beginOut(Records(), 0, 15, 1)));
+        ASSERT_TRUE(scene->ClockRunning(4));
+        const uint8_t card = scene->GetHandCards()[0];
+        Bytes record = first::outCard(Records(), 1, 0, 3, 0, 15, {card, card});
+        record.resize(c.cut == Cut::OneLonger ? record.size() + 1
+                      : c.cut == Cut::OneShorter ? record.size() - 1
+                                                 : 26);
+        EXPECT_FALSE(Feed(109, record));
+        EXPECT_EQ(scene->ClockRunning(4), c.clockRuns);
+        EXPECT_EQ(scene->GetCurrentPlayer(), 0);
+        EXPECT_EQ(scene->TableRow(0).GetCardCount(), 0);
+        EXPECT_EQ(scene->HandRow().GetCardCount(), scene->GetHandSize());
+        scene->removeFromParent();
+    }
+}
+
 // The failed throw's words come from each game's own texts.
 TEST_F(FirstGroupTable, AFailedThrowShowsTheGamesOwnWords) {
     gxtest::RecordingHost host;
