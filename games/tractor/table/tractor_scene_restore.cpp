@@ -302,7 +302,7 @@ void TractorTableScene::OnReconnectHandle_GrabBottom(const msg::Snapshot& snap) 
         if (m_Settings.grabWords) {
             Show(Seek(grab, "word_grabbottom"), snap.grabbed);
             Show(Seek(grab, "word_holdbottom"), !snap.grabbed);
-            Show(Seek(grab, "word_grabscore"), true);
+            Show(Seek(grab, "word_grabscore"), m_Settings.grabShowsScoreWord);
         }
         SetText(Seek(grab, "num_grabscore"), std::to_string(snap.grabScore));
         Show(Seek(grab, "num_grabscore"), true);

@@ -361,7 +361,7 @@ bool TractorTableScene::OnSubGrabBottomScore(const void* data, uint16_t size) {
     if (m_Settings.grabWords) {
         Show(Seek(grabNode, "word_holdbottom"), held);
         Show(Seek(grabNode, "word_grabbottom"), !held);
-        Show(Seek(grabNode, "word_grabscore"), true);
+        Show(Seek(grabNode, "word_grabscore"), m_Settings.grabShowsScoreWord);
     }
     if (!two) {
         SetText(Seek(grabNode, "num_grabscore"), std::to_string(grab.grabScore));

@@ -125,6 +125,8 @@ struct TableSettings {
     // A play record of the wrong length (where the game takes it only at its exact length) still stops
     // the out-card clock.
     bool badOutSizeClosesClock = false;
+    // With the grab-bottom words, the word before the bottom's points shows too.
+    bool grabShowsScoreWord = true;
 };
 
 } // namespace tractor

@@ -65,6 +65,7 @@ const TableSettings& VADEDTableSettings() {
         .trusteeChairLow16 = true,
         .gambleMarksHiddenAtBuild = true,
         .freeTableNeedsSeatedUser = true,
+        .grabShowsScoreWord = false,
     };
     return kSettings;
 }

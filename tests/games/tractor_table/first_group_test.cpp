@@ -799,6 +799,34 @@ TEST_F(FirstGroupTable, TheBottomPointsShowTheLastTrickThenRaiseThePointCards) {
     }
 }
 
+TEST_F(FirstGroupTable, VadedNamesTheBottomGrabbedOrKeptWithoutTheScoreWord) {
+    for (bool restore : {false, true}) {
+        SCOPED_TRACE(restore ? "snapshot" : "record");
+        Build(kVADED, 1);
+        if (restore) {
+            first::Snapshot s;
+            s.phase = 7;
+            s.banker = 0, s.trump = 1, s.bottomPoints = 30, s.grabbed = 1;
+            s.bottom = Bytes(8, 0x05);
+            const Bytes b = first::snapshot(first::kVADED, s);
+            ASSERT_TRUE(scene->OnSocketSubGameScene(102, false, const_cast<uint8_t*>(b.data()),
+                                                    static_cast<uint16_t>(b.size())));
+        } else {
+            ASSERT_TRUE(Feed(107, first::plusNotice(first::kVADED, 20, 0, 90)));
+            ASSERT_TRUE(Feed(113, first::grabBottom(first::kVADED, 40, 80, 30, 2, {{0x31}, {0x32}, {0x33}, {0x34}},
+                                                    Bytes(8, 0x05))));
+            stage.advance(1.05);
+        }
+        EXPECT_TRUE(Shown("node_grabbottom"));
+        EXPECT_EQ(TextOf(Find("node_grabbottom", "num_grabscore")), "30");
+        EXPECT_TRUE(Shown("node_grabbottom", "num_grabscore"));
+        EXPECT_TRUE(Shown("node_grabbottom", "word_grabbottom"));
+        EXPECT_FALSE(Shown("node_grabbottom", "word_holdbottom"));
+        EXPECT_FALSE(Shown("node_grabbottom", "word_grabscore")) << "hidden since the table was built";
+        scene->removeFromParent();
+    }
+}
+
 TEST(TractorFirstGroupPanels, ThePanelsSaveTheHandsTheTimeAndDorusPlayers) {
     gxtest::TestStage stage;
     gxtest::RecordingHost host;
