@@ -3,7 +3,10 @@
 // the table works on. One reader per record and card kind; the per-game sizes come from the table's
 // settings (WildTableSettings). A reader refuses a record shorter than its layout, a chair off the table,
 // a card or tile byte that is no card of the deck, a die off its six faces and a count beyond the array
-// it fills, and then leaves its output untouched: a refused record changes nothing.
+// it fills, and then leaves its output untouched: a refused record changes nothing. Where a record says
+// what such a value does, it is read that way instead: a draw's card is checked for the own chair only
+// (the table does it), a flower replacement uses no more cards than its places whatever its count, and
+// an operation's count of leaving cards may be 0 or less.
 #include <cstdint>
 
 #include "games/wildcard/common/wahua_game_logic.h"
