@@ -539,7 +539,9 @@ void TractorTableScene::EndHandPiece() {
     m_HandCards.AppendPlusSymbol(m_nPlusColor);
 }
 
-void TractorTableScene::ShowOwnHand() {
+void TractorTableScene::ShowOwnHand() { ShowOwnHand(m_nPlusColor); }
+
+void TractorTableScene::ShowOwnHand(int markColour) {
     const int me = GetMeChairID();
     const uint8_t count = me >= 0 && me < m_nChairCount ? m_cbHandCardCount[me] : 0;
     if (LookerWithoutCards()) {
@@ -554,7 +556,7 @@ void TractorTableScene::ShowOwnHand() {
     else
         rules::SortCardListByColorNoPlus(r, m_cbHandCardData, static_cast<uint8_t>(m_nHandSize));
     m_HandCards.SetCardDate(m_cbHandCardData, count, POKER_HAND);
-    m_HandCards.AppendPlusSymbol(m_nPlusColor);
+    m_HandCards.AppendPlusSymbol(markColour);
 }
 
 } // namespace tractor

@@ -364,8 +364,10 @@ protected:
     void ResetGetScore(gx::Node* seat);
     void HideSideMarks();
     void EmptySeat(int view);
-    // Shows the own hand sorted, face up with trump marks, or as backs to a looker without leave.
+    // Shows the own hand sorted, face up with trump marks, or as backs to a looker without leave. The
+    // marks may be those of another trump colour than the table's.
     void ShowOwnHand();
+    void ShowOwnHand(int markColour);
 
     // Deal animation.
     void PileStep();

@@ -31,6 +31,7 @@ bool TractorTableScene::OnSocketSubGameScene(uint8_t status, bool looker, void* 
         }
     }
     if (status == kStatusFree) {
+        if (m_Settings.readyClockOnEnter) return true;
         const bool seated = m_Settings.freeTableNeedsSeatedUser;
         const tagUserInfo* me = seated ? TableUser(GetMeChairID()) : Global().GetMyUserInfo();
         if ((seated && !me) || (me && me->cbUserStatus == US_READY) || IsLookon()) return true;

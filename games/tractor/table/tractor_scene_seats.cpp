@@ -86,6 +86,7 @@ void TractorTableScene::InitPlayersPanel() {
          {"btn_ready", "btn_out", "btn_bottom", "btn_lastturn", "board_hintscorecards", "board_gambleInfo",
           "board_privateinfo", "btn_showscorecards", "board_bottom", "board_lastturn", "board_outscorecards"})
         Show(Seek(m_pPlayers, name), false);
+    if (m_Settings.readyClockOnEnter) Show(Seek(m_pPlayers, "btn_ready"), true);
     OnTouchEnd(Seek(m_pPlayers, "btn_ready"), [this] { OnReadyBtnClick(); });
     OnTouchEnd(Seek(m_pPlayers, "btn_bottom"), [this] { OnBottomBtnClick(); });
     OnTouchEnd(Seek(m_pPlayers, "btn_out"), [this] { OnOutBtnClick(); });
@@ -209,6 +210,8 @@ void TractorTableScene::EventUserEnter(int chair) {
             Show(Seek(m_pPlayers, "btn_ready"), false);
             m_nGamePhase = PHASE_READY;
         }
+    } else if (m_Settings.readyClockOnEnter && IsMyChair(user->wChairID)) {
+        SetReadyWaitClock();
     }
 }
 
@@ -263,7 +266,7 @@ void TractorTableScene::updateLookonState(bool allowed) {
         if (workArea)
             ShowHandWithPlus(m_cbWorkArea, WorkCount());
         else
-            ShowOwnHand();
+            ShowOwnHand(m_Settings.lookerSeesNoTrumpColour ? kNoTrumpColor : m_nPlusColor);
     }
     for (const char* name : {"board_bottom", "board_lastturn", "board_outscorecards", "board_hintscorecards",
                              "btn_lastturn", "btn_bottom"})

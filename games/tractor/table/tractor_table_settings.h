@@ -127,6 +127,11 @@ struct TableSettings {
     bool badOutSizeClosesClock = false;
     // With the grab-bottom words, the word before the bottom's points shows too.
     bool grabShowsScoreWord = true;
+    // The ready button shows from the start and the ready clock starts when the own user sits down
+    // unready; otherwise both come with the snapshot of a free table.
+    bool readyClockOnEnter = false;
+    // A looker with leave sees the hand marked as if no colour were trump.
+    bool lookerSeesNoTrumpColour = false;
 };
 
 } // namespace tractor

@@ -108,6 +108,8 @@ const TableSettings& ZaverivTableSettings() {
         .exchangeMissLowers = false,
         .leadSpreadsColour = true,
         .forcedCardsLowerAll = true,
+        .readyClockOnEnter = true,
+        .lookerSeesNoTrumpColour = true,
     };
     return kSettings;
 }

@@ -589,6 +589,59 @@ TEST_F(ZaverivTable, ATapOnAGreyedCardOrBesideTheCardsDropsOnlyInPlay) {
     EXPECT_EQ(scene->GetInsertedCount(), 2);
 }
 
+// Zaveriv shows its ready button from the start and starts the ready clock when the own user sits down
+// unready; the snapshot of a free table starts nothing. RazevUrud HW's clock comes with that snapshot.
+TEST_F(ZaverivTable, TheReadyClockStartsWhenTheOwnUserSitsDownNotWithTheSnapshot) {
+    struct Case {
+        Game game;
+        bool buttonAtStart, clockOnEnter, clockOnSnapshot;
+    };
+    for (const Case& c : {Case{kZaveriv, true, true, false}, Case{kRazev4, false, false, true}}) {
+        SCOPED_TRACE(c.game.name);
+        auto open = [&] {
+            if (c.game.kind == kZaveriv.kind)
+                Open(0);
+            else
+                Build(c.game, 0);
+        };
+        open();
+        EXPECT_EQ(Shown("Panel_Players", "btn_ready"), c.buttonAtStart);
+        ASSERT_TRUE(scene->OnSocketSubGameScene(0, false, nullptr, 0));
+        EXPECT_EQ(scene->ClockRunning(0), c.clockOnSnapshot);
+        scene->removeFromParent();
+
+        open();
+        frame.exits.clear();
+        scene->EventUserEnter(0);
+        EXPECT_EQ(scene->ClockRunning(0), c.clockOnEnter);
+        stage.advance(16.5);
+        EXPECT_EQ(frame.exits.size(), c.clockOnEnter ? 1u : 0u) << "the ready clock ran out";
+        scene->removeFromParent();
+    }
+}
+
+// A looker with leave sees the hand marked as if no colour were trump: tens and jokers only.
+TEST_F(ZaverivTable, ALookerWithLeaveSeesOnlyTheTensAndJokersMarked) {
+    ToTrickPlay(MakeHand(33), 1, 1);
+    frame.lookon = true;
+    scene->updateLookonState(true);
+    tractor::TractorCardContrl& row = scene->HandRow();
+    ASSERT_EQ(row.GetCardCount(), 33);
+    auto marked = [&](uint8_t card) {
+        const int i = IndexOf(card);
+        if (i < 0) return false;
+        for (gx::Node* child : row.GetSprite(i)->getChildren())
+            if (auto* sprite = dynamic_cast<gx::Sprite*>(child);
+                sprite && sprite->getTexturePath() == kF + "res/icon_pluscard.png")
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(marked(0x0A)) << "a ten";
+    EXPECT_TRUE(marked(0x1A)) << "the trump colour's ten";
+    EXPECT_FALSE(marked(0x11)) << "an ace of the trump colour";
+    EXPECT_FALSE(marked(0x05));
+}
+
 TEST_F(ZaverivTable, TheDealLaysTheHandSoFarEveryThirdOfASecond) {
     Open(0);
     std::vector<Bytes> hands = Deal();
