@@ -123,6 +123,9 @@ struct MessageShape {
     std::size_t dealSize = 0;
     // The trick-closed record ends with a byte offering XianShang to the next leader.
     bool lastTurnXianShang = false;
+    // The deal names one dealt card shown face up (its place at 0, the card at 12); otherwise those bytes
+    // are not read and every pile card flies away.
+    bool dealFaceUp = true;
 };
 
 constexpr std::size_t kModeConfigSize = 24;

@@ -446,8 +446,13 @@ bool TractorTableScene::OnSubDispatchCard(const void* data, uint16_t size) {
     std::memset(m_cbHandCardData, 0, sizeof m_cbHandCardData);
     const int ownCount = me < m_nChairCount ? deal.counts[me] : 0;
     if (ownCount > 0) std::memcpy(m_cbHandCardData, deal.hands[me], ownCount);
-    m_nFaceUpIndex = static_cast<int>(std::min<uint32_t>(deal.faceUpIndex, 0x7FFFFFFF));
-    m_cbFaceUpCard = deal.faceUpCard;
+    if (m_Settings.shape.dealFaceUp) {
+        m_nFaceUpIndex = static_cast<int>(std::min<uint32_t>(deal.faceUpIndex, 0x7FFFFFFF));
+        m_cbFaceUpCard = deal.faceUpCard;
+    } else {
+        m_nFaceUpIndex = kNoChair;
+        m_cbFaceUpCard = 0;
+    }
 
     m_DispatchCards.SetDispatchCards(m_cbFaceUpCard, m_nFaceUpIndex, GetPileCount());
     Show(m_DispatchCards.GetPanel(), true);

@@ -174,6 +174,7 @@ inline constexpr MessageShape kZaverivShape = [] {
     MessageShape s = first_group::Shape({.hand = 33, .bottom = 9, .swapBeforeTrump = true});
     s.dealChairs = 3;
     s.dealSize = 120;
+    s.dealFaceUp = false;
     s.out = {.cardsAt = 31, .heartFiveAt = -1, .exactSize = true, .leadTypeAt = 16, .winnerAt = 20,
              .secondsAt = 24, .countAt = 29, .killAt = 30};
     s.turnScore = {.size = 30, .quietAt = 17, .pointsAt = 18, .pointChairs = 3, .levelAt = 16, .heartFlagAt = -1,

@@ -642,6 +642,32 @@ TEST_F(ZaverivTable, ALookerWithLeaveSeesOnlyTheTensAndJokersMarked) {
     EXPECT_FALSE(marked(0x05));
 }
 
+// Zaveriv's deal has no card face up: whatever its first bytes hold, the pile shows backs only and every
+// pile card leaves the table once it reached its seat.
+TEST_F(ZaverivTable, TheDealShowsNoCardFaceUpAndTakesEveryPileCardAway) {
+    Open(0);
+    Bytes deal = zv::deal(0, Deal());
+    deal[0] = 3;
+    deal[12] = 0x21;
+    ASSERT_TRUE(Feed(101, deal));
+    gx::Node* pile = Find("board_dispatch");
+    ASSERT_NE(pile, nullptr);
+    auto cards = [&] {
+        int backs = 0, faces = 0;
+        for (gx::Node* child : pile->getChildren()) {
+            if (dynamic_cast<tractor::TractorPoker*>(child))
+                ++faces;
+            else if (dynamic_cast<gx::Sprite*>(child) && child->getTag() >= 0 && child->getTag() < 99)
+                ++backs;
+        }
+        return std::pair{backs, faces};
+    };
+    EXPECT_EQ(cards().second, 0) << "no card face up";
+    EXPECT_GT(cards().first, 90);
+    stage.advance(12.0);
+    EXPECT_EQ(cards(), (std::pair{0, 0})) << "every pile card went to its seat and away";
+}
+
 TEST_F(ZaverivTable, TheDealLaysTheHandSoFarEveryThirdOfASecond) {
     Open(0);
     std::vector<Bytes> hands = Deal();
