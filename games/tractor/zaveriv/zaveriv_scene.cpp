@@ -312,6 +312,16 @@ void ZaverivScene::ShowBalanceResult(const msg::Balance& balance, gx::Node* pane
     }
 }
 
+bool ZaverivScene::InitUI() {
+    if (!TractorTableScene::InitUI()) return false;
+    SetCMDToButtonByName("btn_xianshang", CMD_XIANSHANG, Seek("Panel_Players"));
+    gx::Node* balance = Seek("Panel_Balance");
+    SetCMDToButtonByName("btn_quit", CMD_QUIT, balance);
+    SetCMDToButtonByName("btn_continue", CMD_CONTINUE, balance);
+    SetCMDToButtonByName("btn_changetable", CMD_CHANGE_TABLE, balance);
+    return true;
+}
+
 void ZaverivScene::onButtonCmd(int command) {
     switch (command) {
     case TAG_CALL:

@@ -25,6 +25,9 @@ public:
     // Each record is size-checked before the shared table reads it: a short one returns false.
     bool OnSocketRead(uint16_t main, uint16_t sub, void* data, uint16_t size) override;
     bool OnSocketSubGameScene(uint8_t status, bool looker, void* data, uint16_t size) override;
+    // The table's command buttons (XianShang, quit, continue, change table) carry their command numbers
+    // and sound the click before the command runs.
+    bool InitUI() override;
     void onButtonCmd(int command) override;
     void OnContinueBtnClick() override;
     void OnChangeSitBtnClick() override;

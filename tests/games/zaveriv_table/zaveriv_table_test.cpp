@@ -668,6 +668,32 @@ TEST_F(ZaverivTable, TheDealShowsNoCardFaceUpAndTakesEveryPileCardAway) {
     EXPECT_EQ(cards(), (std::pair{0, 0})) << "every pile card went to its seat and away";
 }
 
+// The table's command buttons sound the click, then run their command.
+TEST_F(ZaverivTable, TheCommandButtonsSoundTheClickAndRunTheirCommand) {
+    struct Case {
+        const char* parent;
+        const char* button;
+    };
+    for (const Case& c : {Case{"Panel_Players", "btn_xianshang"}, Case{"Panel_Balance", "btn_quit"},
+                          Case{"Panel_Balance", "btn_continue"}, Case{"Panel_Balance", "btn_changetable"}}) {
+        SCOPED_TRACE(c.button);
+        Open(0);
+        ASSERT_TRUE(Feed(114, zv::balance({.special = 1})));
+        gx::Node* button = Find(c.parent, c.button);
+        ASSERT_NE(button, nullptr);
+        button->setVisible(true);
+        frame.sent.clear();
+        frame.exits.clear();
+        const int readies = frame.readies;
+        ClearSounds();
+        ASSERT_TRUE(gxtest::tapNode(button));
+        EXPECT_TRUE(Played("sound/common/buttonEffect.mp3"));
+        const bool ran = !frame.of(60).empty() || !frame.exits.empty() || frame.readies > readies;
+        EXPECT_TRUE(ran);
+        scene->removeFromParent();
+    }
+}
+
 TEST_F(ZaverivTable, TheDealLaysTheHandSoFarEveryThirdOfASecond) {
     Open(0);
     std::vector<Bytes> hands = Deal();
