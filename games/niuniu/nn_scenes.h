@@ -33,7 +33,7 @@ struct NNSixTraits {
     static constexpr int kBubbleLeftAbove = 2;
     static constexpr float kBubbleLeftX = -100, kBubbleLeftY = -40, kBubbleRightX = 80, kBubbleRightY = -40;
     static constexpr float kStartGrow = 0.5f, kStartShrink = 0.2f;
-    static constexpr float kCoinScaleMin = 0.40f;
+    static constexpr float kCoinScaleMin = 0.40f, kCoinScaleMax = 0.79f; // in steps of 0.01
     static constexpr float kWinPause = 1.2f;
 };
 
@@ -62,7 +62,7 @@ struct NNFourTraits : NNSixTraits {
     static constexpr int kBubbleLeftAbove = 1;
     static constexpr float kBubbleLeftX = -120, kBubbleLeftY = -10, kBubbleRightX = 80, kBubbleRightY = 20;
     static constexpr float kStartGrow = 0.3f, kStartShrink = 0.1f;
-    static constexpr float kCoinScaleMin = 0.20f;
+    static constexpr float kCoinScaleMin = 0.20f, kCoinScaleMax = 0.59f;
 };
 
 struct NNFiveTraits : NNSixTraits {

@@ -268,7 +268,7 @@ template <class T> void NNTableScene<T>::GameEndPlayActionCoin2() {
 template <class T> void NNTableScene<T>::GoldIconFlyEffect(int fromView, int toView) {
     if (!m_pRoot) return;
     const gx::Vec2 from = SeatInTable(fromView), to = SeatInTable(toView);
-    const int range = static_cast<int>((0.80f - T::kCoinScaleMin) * 100.f + 0.5f);
+    const int range = static_cast<int>((T::kCoinScaleMax - T::kCoinScaleMin) * 100.f + 0.5f) + 1;
     for (int i = 0; i < 31; ++i) {
         gx::Sprite* coin = gx::Sprite::create(res("res/coin.png"));
         if (!coin) break;

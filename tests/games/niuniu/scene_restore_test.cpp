@@ -2,6 +2,8 @@
 // waves, for the six-, four- and five-seat tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/widgets/widget.h"
 #include "tests/support/nn_records.h"
 #include "tests/support/nn_table_fixture.h"
@@ -256,6 +258,28 @@ TYPED_TEST(NiuNiuRestore, CoinsFlyInOneWaveWhenEveryoneLostElseLosersFirst) {
     this->seconds(1);
     EXPECT_TRUE(this->image("User_2", "Img_End_Numb")->isVisible());
     EXPECT_EQ(this->played("sound/tongchi.mp3") + this->played("sound/tongpei.mp3"), 0);
+}
+
+TYPED_TEST(NiuNiuRestore, EachCoinIsScaledWithinItsTablesRange) {
+    constexpr int N = TestFixture::N;
+    // Four seats: 0.20 to 0.59; six and five: 0.40 to 0.79 (steps of 0.01).
+    const float low = N == 4 ? 0.20f : 0.40f, high = N == 4 ? 0.59f : 0.79f;
+    std::vector<int64_t> allLost(N, -10);
+    allLost[0] = 10 * (N - 1);
+    this->toResult(0, allLost);
+    this->seconds(0.3 + 3.05);
+    int coins = 0;
+    float lowest = 1.f, highest = 0.f;
+    for (gx::Node* child : this->table->root()->getChildren()) {
+        auto* coin = dynamic_cast<gx::Sprite*>(child);
+        if (!coin || coin->getTexturePath() != "Game/COM_NiuNiu/res/coin.png") continue;
+        ++coins;
+        lowest = std::min(lowest, coin->getScale());
+        highest = std::max(highest, coin->getScale());
+    }
+    ASSERT_EQ(coins, 31 * (N - 1));
+    EXPECT_GE(lowest, low - 1e-4f);
+    EXPECT_LE(highest, high + 1e-4f);
 }
 
 TYPED_TEST(NiuNiuRestore, PlayerSittingOutSeesCoinsWithoutAPanel) {
