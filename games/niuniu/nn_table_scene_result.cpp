@@ -59,13 +59,17 @@ void NNTableScene<T>::AddTypePictures(int view, uint8_t type, bool keep, bool an
     gx::WeakRef<gx::Sprite> weakBack(back);
     gx::WeakRef<gx::Node> weakRow(row);
     const gx::Vec2 labelAt = label->getPosition();
-    const bool star = type >= 10;
+    // The kept pictures burst with stars from niu-niu up; the six-seat opened seat's own pictures burst
+    // at the label whatever the type.
+    const bool star = keep && type >= 10, opened = !keep;
     label->runAction(gx::Sequence::create(
-        gx::CallFunc::create([weakBack, weakRow, labelAt, star] {
+        gx::CallFunc::create([weakBack, weakRow, labelAt, star, opened] {
             if (gx::Sprite* b = weakBack.get()) b->setScale(2.3f);
             if (star && weakRow.get())
                 UIplayParticle(weakRow.get(), res("particle/nnStar.plist").c_str(),
                                labelAt - gx::Vec2(120, 10), 2.f, 1);
+            if (opened && weakRow.get())
+                UIplayParticle(weakRow.get(), res("particle/nnStart.plist").c_str(), labelAt, 1.f, 1);
         }),
         gx::ScaleTo::create(0.2f, 2.3f), gx::ScaleTo::create(0.1f, 1.f), gx::ScaleTo::create(0.1f, 2.3f),
         gx::ScaleTo::create(0.1f, 1.5f), gx::ScaleTo::create(0.05f, 2.3f)));
@@ -104,9 +108,6 @@ template <class T> bool NNTableScene<T>::OnSubOpenCard(const void* data, uint16_
             OnViewCOM_NiuNiuAction(view, type, true);
         else
             AddTypePictures(view, type, false, true, false);
-        if (!T::kAnimateResultLabels && m_SeatRows[view].m_pLayout)
-            UIplayParticle(m_SeatRows[view].m_pLayout, res("particle/nnStart.plist").c_str(),
-                           m_SeatRows[view].GetMidPosition() + gx::Vec2(-125, 30), 1.f, 1);
     }
     if (!CGlobalUnits::getInstance()->GetMyUserInfo()) return true;
     m_cbAnnounced[m.chair] = m.noNiu ? 0 : type;

@@ -2,6 +2,8 @@
 // tables: clocks, bets, the niu selection by touch, opening, snapshots and leaving.
 #include <gtest/gtest.h>
 
+#include "engine/files.h"
+#include "engine/widgets/recording_nodes.h"
 #include "engine/widgets/widget.h"
 #include "tests/support/input.h"
 #include "tests/support/layout_check.h"
@@ -199,6 +201,45 @@ TYPED_TEST(NiuNiuFlow, SeatOpenedWithoutNiuAnnouncesTypeZeroWithItsRealPicture) 
         if (auto* s = dynamic_cast<gx::Sprite*>(child))
             realPicture = realPicture || s->getTexturePath() == "Game/COM_NiuNiu/res/img_niu_10.png";
     EXPECT_TRUE(realPicture);
+}
+
+// Particles of a file anywhere below a node.
+int particlesBelow(gx::Node* node, const std::string& file) {
+    int n = 0;
+    for (gx::Node* child : node->getChildren()) {
+        if (auto* p = dynamic_cast<gx::ParticleSystemQuad*>(child); p && p->getFile() == file) ++n;
+        n += particlesBelow(child, file);
+    }
+    return n;
+}
+
+TYPED_TEST(NiuNiuFlow, SeatOpenedBurstsWithItsTablesParticle) {
+    constexpr int N = TestFixture::N;
+    const std::string opened = "Game/COM_NiuNiu/particle/nnStart.plist";
+    const std::string stars = "Game/COM_NiuNiu/particle/nnStar.plist";
+    for (const std::string& f : {opened, stars})
+        gx::FileUtils::instance().addOverlayFile(f, "<plist><dict></dict></plist>");
+    struct Case {
+        const char* what;
+        std::initializer_list<uint8_t> cards;
+        int opened, stars; // six seats; four and five
+    };
+    const Case cases[] = {
+        {"niu-niu", {0x01, 0x19, 0x0D, 0x05, 0x25}, 1, 1},
+        {"niu 7", {0x03, 0x07, 0x0D, 0x05, 0x02}, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        this->toOpening({0x03, 0x04, 0x08, 0x02, 0x06});
+        ASSERT_TRUE(this->feed(1005, TestFixture::opened(1, false, c.cards)));
+        this->seconds(0.1);
+        gx::Node* row = this->table->seatRow(1).m_pLayout;
+        // Six seats: the opened seat's own burst at its label, for every type; the other tables show the
+        // kept pictures, with stars from niu-niu up.
+        EXPECT_EQ(particlesBelow(row, opened), N == 6 ? c.opened : 0);
+        EXPECT_EQ(particlesBelow(row, stars), N == 6 ? 0 : c.stars);
+        ASSERT_TRUE(this->feed(1013, Bytes(0)));
+    }
 }
 
 TYPED_TEST(NiuNiuFlow, LeaveOrderExitsOnlyBetweenHands) {
