@@ -53,7 +53,9 @@ void NNTableScene<T>::AddTypePictures(int view, uint8_t type, bool keep, bool an
         m_pTypeLabel[view] = label;
     }
     if (!animate) {
+        // Both pictures as the animated label leaves them.
         back->setScale(2.3f);
+        label->setScale(2.3f);
         return;
     }
     gx::WeakRef<gx::Sprite> weakBack(back);

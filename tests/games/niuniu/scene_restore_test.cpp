@@ -260,6 +260,24 @@ TYPED_TEST(NiuNiuRestore, CoinsFlyInOneWaveWhenEveryoneLostElseLosersFirst) {
     EXPECT_EQ(this->played("sound/tongchi.mp3") + this->played("sound/tongpei.mp3"), 0);
 }
 
+TYPED_TEST(NiuNiuRestore, ResultTypePicturesStandAtTheirFullScale) {
+    constexpr int N = TestFixture::N;
+    std::vector<int64_t> change(N, -10);
+    change[0] = 10 * (N - 1);
+    this->toResult(0, change);
+    this->seconds(1); // past the animated labels of the four- and five-seat tables
+    int pictures = 0;
+    for (gx::Node* child : this->table->seatRow(1).m_pLayout->getChildren()) {
+        auto* s = dynamic_cast<gx::Sprite*>(child);
+        if (!s || s->getTexturePath().rfind("Game/COM_NiuNiu/res/img_niu_", 0) != 0) continue;
+        ++pictures;
+        SCOPED_TRACE(s->getTexturePath());
+        EXPECT_FLOAT_EQ(s->getScale(), 2.3f);
+        EXPECT_EQ(s->getAnchorPoint(), gx::Vec2(0.5f, 0.5f));
+    }
+    EXPECT_EQ(pictures, 2); // the background and the label
+}
+
 TYPED_TEST(NiuNiuRestore, EachCoinIsScaledWithinItsTablesRange) {
     constexpr int N = TestFixture::N;
     // Four seats: 0.20 to 0.59; six and five: 0.40 to 0.79 (steps of 0.01).
