@@ -38,6 +38,7 @@ const partner::TableSettings& RerUdo_FortyTableSettings() {
         .hasSideDigits = true,
         .hasDrawRows = true,
         .inlineCommands = false,
+        .womanThrowVoiceNumbered = true,
     };
     return kSettings;
 }

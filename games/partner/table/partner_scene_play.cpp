@@ -110,8 +110,11 @@ bool PartnerTableScene::OnSubOutCard(const void* data, uint16_t size) {
         if (view == kNoChair) return true;
         PlayEffectAt(view, "/animations/206", 1.0f, gx::Vec2(0, -20));
         Global().PlayGameSound(Path("/sound/shuaipai.mp3").c_str());
-        if (const tagUserInfo* user = Global().GetTableUser(play->seat))
-            GamePlaySound(user->cbGender != 0, "shuaipai");
+        if (const tagUserInfo* user = Global().GetTableUser(play->seat)) {
+            const bool male = user->cbGender != 0;
+            GamePlaySound(male, !male && m_Settings.womanThrowVoiceNumbered ? Format("shuaipai%d", Pick(2))
+                                                                             : std::string("shuaipai"));
+        }
     }
     if (play->throwFlag == 2) {
         const uint16_t view = ViewOf(play->seat);

@@ -36,6 +36,8 @@ struct TableSettings {
     bool hasSideDigits;      // the three-digit side scores
     bool hasDrawRows;        // one card per seat drawn at game begin
     bool inlineCommands;     // every command plays the button effect first
+    // A woman's throw voice is one of two numbered recordings, "shuaipai0" or "shuaipai1".
+    bool womanThrowVoiceNumbered = false;
 };
 
 } // namespace partner

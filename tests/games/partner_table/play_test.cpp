@@ -252,6 +252,37 @@ TEST_F(Play, VoicesOfLeadsAndRuffs) {
         EXPECT_EQ(e.find("/sound/woman/"), std::string::npos) << e;
 }
 
+// The throw voice of a woman (seat 1): RerUdo Vivuz has two numbered recordings, the others one.
+TEST_F(Play, AThrowSpeaksTheThrowVoiceOfItsGame) {
+    struct Case {
+        Game game;
+        srv::Game g;
+        int hand, bottom;
+        std::vector<std::string> voices; // any one of them
+    };
+    const std::vector<Case> cases{
+        {kRereZa, srv::Game::RereZa, 39, 6, {"Game/RereZa_DodeDa/sound/woman/shuaipai.mp3"}},
+        {kRirOdaz, srv::Game::RirOdaz, 31, 7, {"Game/RirOdaz_DuZar/sound/woman/shuaipai.mp3"}},
+        {kVOV, srv::Game::VOV, 20, 8,
+         {"Game/RiviViro_VOV/sound/woman0/shuaipai.mp3", "Game/RiviViro_VOV/sound/woman1/shuaipai.mp3"}},
+        {kRerUdo, srv::Game::RerUdo, 25, 8,
+         {"Game/RerUdo_Forty/sound/woman0/shuaipai0.mp3", "Game/RerUdo_Forty/sound/woman0/shuaipai1.mp3",
+          "Game/RerUdo_Forty/sound/woman1/shuaipai0.mp3", "Game/RerUdo_Forty/sound/woman1/shuaipai1.mp3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game.name);
+        StartPlay(c.game, c.g, c.hand, c.bottom);
+        EXPECT_TRUE(PlayOf(c.g, 1, {0x05, 0x0D}, 1, 2, 1, 1));
+        std::vector<std::string> voices;
+        for (const std::string& e : Effects())
+            if (e.find("/sound/woman") != std::string::npos && e.find("shuaipai") != std::string::npos)
+                voices.push_back(e);
+        ASSERT_EQ(voices.size(), 1u);
+        EXPECT_NE(std::find(c.voices.begin(), c.voices.end(), voices[0]), c.voices.end()) << voices[0];
+        scene->removeFromParent();
+    }
+}
+
 TEST_F(Play, RefusedThrowShowsTheAttemptThenThePlay) {
     StartPlay();
     EXPECT_TRUE(PlayOf(srv::Game::RereZa, 1, {0x05}, 1, 2, 1, 2, {0x05, 0x0D}));
