@@ -28,6 +28,7 @@ const partner::TableSettings& RirOdaz_DuZarTableSettings() {
         .hasSideDigits = false,
         .hasDrawRows = false,
         .inlineCommands = true,
+        .followTakesCopies = true,
     };
     return kSettings;
 }

@@ -183,6 +183,10 @@ public:
     void SerCardColor(uint8_t colour, uint8_t leadCount);
     uint8_t HandFindCardColor(uint8_t colour, uint8_t* out) const;
     void SetCardShot(uint8_t card);
+    // Following a pair, three of a kind or two pairs: raises the group's only fitting copies.
+    void RaiseFittingCopies(uint8_t group, uint8_t count);
+    // A touch on one copy while following a pair or three of a kind marks as many copies as the lead holds.
+    void MarkFittingCopies();
     void SetAllCardStatus();
     void ClearTableCard();
     void OnBtnCmdLastCard();

@@ -38,6 +38,9 @@ struct TableSettings {
     bool inlineCommands;     // every command plays the button effect first
     // A woman's throw voice is one of two numbered recordings, "shuaipai0" or "shuaipai1".
     bool womanThrowVoiceNumbered = false;
+    // Three decks: following a pair or three of a kind, the hand's only fitting copies rise when the lead
+    // comes, and a touch on one copy takes as many copies as the lead holds.
+    bool followTakesCopies = false;
 };
 
 } // namespace partner

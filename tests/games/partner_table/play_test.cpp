@@ -1,6 +1,7 @@
 // Trick play: the play records, the lead and the follow preparation, the winner mark, the end of a
 // trick, the own play and its record, voices and the refused throws.
 #include "tests/games/partner_table/table_fixture.h"
+#include "tests/support/input.h"
 
 namespace partnertest {
 namespace {
@@ -279,6 +280,59 @@ TEST_F(Play, AThrowSpeaksTheThrowVoiceOfItsGame) {
                 voices.push_back(e);
         ASSERT_EQ(voices.size(), 1u);
         EXPECT_NE(std::find(c.voices.begin(), c.voices.end(), voices[0]), c.voices.end()) << voices[0];
+        scene->removeFromParent();
+    }
+}
+
+// RirOdaz DuZar's three decks: following a pair or three of a kind, the only fitting copies of the led
+// colour rise when the lead comes, and a touch on one copy takes as many copies as the lead holds.
+TEST_F(Play, RirOdazRaisesTheFittingCopiesOfALeadPairOrThree) {
+    struct Case {
+        const char* what;
+        Bytes lead;    // by seat 1, in the colour of the hand's diamonds (0) or clubs (1)
+        uint8_t touch; // a card touched afterwards, 0 for none
+        Bytes raised;  // sorted
+    };
+    const std::vector<Case> cases{
+        {"a diamond pair: the one diamond pair", {0x0C, 0x0C}, 0, {0x06, 0x06}},
+        {"diamonds three of a kind: no three, the one pair", {0x0C, 0x0C, 0x0C}, 0, {0x06, 0x06}},
+        {"a club pair against two pairs: nothing at once", {0x1C, 0x1C}, 0, {}},
+        {"a club pair, one copy touched: both copies", {0x1C, 0x1C}, 0x16, {0x16, 0x16}},
+        {"clubs three of a kind, one of two copies touched: too few to take", {0x1C, 0x1C, 0x1C}, 0x14, {0x14}},
+        {"two club pairs led against two pairs: both", {0x1B, 0x1B, 0x1C, 0x1C}, 0, {0x14, 0x14, 0x16, 0x16}},
+    };
+    // Spades are trump; the side suits avoid the twos, threes and the red five.
+    const Bytes hand{0x06, 0x06, 0x07, 0x09, 0x0B, 0x14, 0x14, 0x16, 0x16, 0x18, 0x24, 0x26, 0x27, 0x28, 0x29, 0x2A,
+                     0x2B, 0x2C, 0x2D, 0x2E, 0x34, 0x36, 0x37, 0x38, 0x39, 0x3A, 0x3B, 0x3C, 0x3D, 0x3E, 0x3E};
+    ASSERT_EQ(hand.size(), 31u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Build(kRirOdaz, 0);
+        srv::Start s;
+        s.hand = hand;
+        ASSERT_TRUE(Feed(108, srv::gameStart(srv::Game::RirOdaz, s)));
+        ASSERT_TRUE(Feed(106, srv::selectMain(srv::Game::RirOdaz, 0, 0x32, 0)));
+        ASSERT_TRUE(Feed(109, srv::sendBack(srv::Game::RirOdaz, 20, Hand(7, 45), hand, 0, 1)));
+        ASSERT_TRUE(Feed(107, {0, 0x3D}));
+        ASSERT_EQ(scene->GetGameStatus(), 4);
+        stage.advance(0.3);
+        ASSERT_TRUE(PlayOf(srv::Game::RirOdaz, 1, c.lead, 1, 2, 1));
+        stage.advance(0.3);
+        auto& row = scene->HandRow();
+        if (c.touch != 0) {
+            int at = -1;
+            for (int i = 0; i < row.GetCardCount() && at < 0; ++i)
+                if (row.GetCard(i)->GetCardData() == c.touch) at = i;
+            ASSERT_GE(at, 0);
+            partner::PartnerPoker* card = row.GetCard(at);
+            gxtest::tap(card->getParent()->convertToWorldSpace(card->getPosition() + gx::Vec2(3, 100)));
+            stage.advance(0.3);
+        }
+        Bytes raised;
+        for (int i = 0; i < row.GetCardCount(); ++i)
+            if (row.GetCard(i)->m_bShoot) raised.push_back(row.GetCard(i)->GetCardData());
+        std::sort(raised.begin(), raised.end());
+        EXPECT_EQ(raised, c.raised);
         scene->removeFromParent();
     }
 }
