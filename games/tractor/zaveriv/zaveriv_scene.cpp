@@ -108,6 +108,7 @@ const TableSettings& ZaverivTableSettings() {
         .exchangeMissLowers = false,
         .leadSpreadsColour = true,
         .forcedCardsLowerAll = true,
+        .badOutSizeClosesClock = true,
         .readyClockOnEnter = true,
         .lookerSeesNoTrumpColour = true,
     };

@@ -130,12 +130,15 @@ TEST_F(ZaverivTable, ShortRecordsChangeNothing) {
         EXPECT_EQ(scene->GetBankerChair(), -1);
         scene->removeFromParent();
     }
-    // A play whose size is not its count + 31 is refused, and so is a snapshot under 412 bytes.
+    // A play whose size is not its count + 31 is refused, only stopping the out-card clock, and so is a
+    // snapshot under 412 bytes.
     ToTrickPlay(MakeHand(33), 1);
+    ASSERT_TRUE(scene->ClockRunning(4));
     Bytes play = zv::outCard(2, 1, 0, 1, 1, 15, {0x21});
     play.push_back(0);
     EXPECT_FALSE(Feed(109, play));
     EXPECT_EQ(scene->TableRow(1).GetCardCount(), 0);
+    EXPECT_FALSE(scene->ClockRunning(4));
     scene->removeFromParent();
     Open(0);
     zv::Snapshot s;
