@@ -160,6 +160,7 @@ protected:
     bool ResultWinLoseShown() const override { return m_playerCount != 4; }
     void PlayEndSound(const mjt::EndShown& e) override;
     bool EndStopsActions() const override { return false; }
+    bool ResultBaseScoreLow32() const override { return true; }
 
     uint8_t m_chengBaoTip = 0;
     YKMJ_CMD_S_GameEnd m_ykEnd = {};

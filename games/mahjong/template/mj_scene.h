@@ -155,6 +155,8 @@ protected:
     virtual void PlayEndSound(const EndShown& e);
     // The end stops the scene's own running actions (a win voice still due among them).
     virtual bool EndStopsActions() const { return true; }
+    // The hand's base score beside the table's is written by its low 32 bits, as a signed number.
+    virtual bool ResultBaseScoreLow32() const { return false; }
     void FillResultRow(int row, uint16_t chair, const EndShown& e, float delay);
 
     // The handlers of the records that are as wide as a game's hands, flowers and weaves.

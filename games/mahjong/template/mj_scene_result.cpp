@@ -227,8 +227,10 @@ void MJSceneBase::ShowGameEnd(const EndShown& r) {
         SetText(find("BaseScoreText"), Format("%lld", static_cast<long long>(m_baseScore)));
         const bool drawn = r.drawn;
         if (gx::Node* base = find("ResultBaseScore")) {
+            const long long shown = ResultBaseScoreLow32() ? static_cast<int32_t>(r.baseScore)
+                                                           : static_cast<long long>(r.baseScore);
             SetText(base, "(" + GetPlistText("RUESULT_BASE_ERROR", m_settings.configPlist) +
-                              Format("%lld", static_cast<long long>(r.baseScore)) + ")");
+                              Format("%lld", shown) + ")");
             base->setVisible(!drawn && r.baseScore != m_baseScore);
         }
         if (gx::Node* wind = find("QuanFeng")) {

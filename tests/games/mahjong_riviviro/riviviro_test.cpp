@@ -322,6 +322,34 @@ TEST_F(RiviViroEnd, TaiItemsAreCappedAtEight) {
     EXPECT_FALSE(Shown(Row(2, "R_Panel_Detail")));
 }
 
+TEST_F(RiviViroEnd, TheHandsBaseScoreIsWrittenByItsLowThirtyTwoBits) {
+    // The table's base score is 10; the hand's is compared whole and written as a signed 32-bit number.
+    struct Case {
+        int64_t baseScore;
+        bool shown;
+        const char* text;
+    } const cases[] = {
+        {10, false, nullptr},
+        {(int64_t{1} << 32) + 10, true, "(结算底分:10)"},
+        {int64_t{0x80000005}, true, "(结算底分:-2147483643)"},
+        {-3, true, "(结算底分:-3)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.baseScore);
+        srv::YKEnd e;
+        e.winner = 1;
+        e.provider = 0;
+        e.tile = 0x12;
+        e.baseScore = c.baseScore;
+        ASSERT_NO_FATAL_FAILURE(End(4, e));
+        gx::Node* base = TLSeekNodeByName(scene->ResultPanel(), "ResultBaseScore");
+        EXPECT_EQ(Shown(base), c.shown);
+        if (c.text) {
+            EXPECT_EQ(Text(base), c.text);
+        }
+    }
+}
+
 TEST_F(RiviViroEnd, ShortTablesUseTheTwoSeatPanelsAndTheirWinds) {
     struct Case {
         uint16_t chairs;
