@@ -43,7 +43,7 @@ bool CXjmjScene::RestoreFree(const void* data, uint16_t size, bool lookon) {
     m_baseScore = r.baseScore;
     m_showBaseScore = r.showBaseScore;
     m_showRoundWind = r.showRoundWind;
-    SetBaseScoreUI();
+    DrawBaseScore();
     UpdateTestSatus();
     const tagUserInfo* me = CGlobalUnits::getInstance()->GetMyUserInfo();
     if (!lookon && !(me && me->cbUserStatus == US_READY)) {
@@ -69,7 +69,7 @@ bool CXjmjScene::RestoreDice(const void* data, uint16_t size, bool lookon) {
     m_leftCount = 144;
     if (!lookon && r.done == 0) SendData(SUB_C_DICE_DONE);
     SetUserBankerFlag();
-    SetBaseScoreUI();
+    DrawBaseScore();
     SetTaskUI();
     UpdateTestSatus();
     return true;
@@ -94,7 +94,7 @@ bool CXjmjScene::RestoreDeal(const void* data, uint16_t size, bool lookon) {
     DrawTiles();
     SetMagicCardUI(m_magicCard, true);
     SetUserBankerFlag();
-    SetBaseScoreUI();
+    DrawBaseScore();
     SetTaskUI();
     SetQuanfengUI(m_showRoundWind != 0);
     UpdateLeftCardCount();
@@ -125,7 +125,7 @@ bool CXjmjScene::RestoreFlower(const void* data, uint16_t size) {
     DrawTiles();
     SetMagicCardUI(m_magicCard, true);
     SetUserBankerFlag();
-    SetBaseScoreUI();
+    DrawBaseScore();
     SetTaskUI();
     SetQuanfengUI(m_showRoundWind != 0);
     UpdateLeftCardCount();
@@ -194,7 +194,7 @@ bool CXjmjScene::RestorePlay(const void* data, uint16_t size) {
     if (m_outCardChair != kNoChair && m_outCard != 0) SetCurrentOutCardUI(m_outCardChair, m_outCard);
     SetMagicCardUI(m_magicCard, true);
     SetUserBankerFlag();
-    SetBaseScoreUI();
+    DrawBaseScore();
     SetTaskUI();
     SetQuanfengUI(m_showRoundWind != 0);
     UpdateLeftCardCount();

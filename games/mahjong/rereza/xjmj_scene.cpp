@@ -77,6 +77,10 @@ const char* CXjmjScene::NickName(uint16_t chair) const {
     return user ? user->szNickName : "";
 }
 
+void CXjmjScene::DrawBaseScore() {
+    if (m_showBaseScore) SetBaseScoreUI();
+}
+
 void CXjmjScene::DrawOwnHand() {
     if (m_myChair >= kChairs) return;
     const uint8_t count = m_handCount[m_myChair];
@@ -242,7 +246,7 @@ bool CXjmjScene::OnSubGameStart(const void* data, uint16_t size) {
     m_leftCount = 144;
     PlayDiceSequence(true);
     SetUserBankerFlag();
-    SetBaseScoreUI();
+    DrawBaseScore();
     SetTaskUI();
     UpdateTestSatus();
     return true;

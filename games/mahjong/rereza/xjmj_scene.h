@@ -114,6 +114,8 @@ protected:
     // A gang robbed by a win turns back into a peng at the provider's first gang on the tile.
     void RobGang(uint16_t provider, uint8_t huCard);
     const char* NickName(uint16_t chair) const;
+    // The base score text; a start or snapshot whose show flag is clear leaves it as it stands.
+    void DrawBaseScore();
 
 private:
     // One choice row of a panel: the display form of the choice on its tiles, tinted where a magic tile

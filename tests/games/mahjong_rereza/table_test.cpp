@@ -6,6 +6,8 @@
 
 #include "tests/support/layout_check.h"
 
+#include <functional>
+
 namespace xjtest {
 namespace {
 
@@ -58,6 +60,43 @@ TEST_F(XjFlow, AStartSetsBothMagicTilesAndThrowsTwiceBeforeTheDiceDone) {
     stage.advance(1.1);
     EXPECT_TRUE(Shown("GoldCard"));
     EXPECT_FALSE(Shown("GoldCard_2"));
+}
+
+TEST_F(XjFlow, ABaseScoreWithoutItsShowFlagLeavesTheTextAsItStands) {
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    auto text = [this] {
+        auto* t = dynamic_cast<gx::ui::Text*>(Seek("TextBaseScore"));
+        return t ? t->getString() : std::string("<none>");
+    };
+    srv::Start s;
+    s.baseScore = 8;
+    ASSERT_TRUE(Feed(100, srv::gameStart(s)));
+    ASSERT_TRUE(Shown("TextBaseScore"));
+    const std::string shown = text();
+    EXPECT_NE(shown.find('8'), std::string::npos) << shown;
+    // Neither a start nor any snapshot without the flag hides or rewrites it.
+    srv::Start quiet;
+    quiet.baseScore = 3;
+    quiet.showBaseScore = false;
+    srv::Snapshot snap;
+    snap.showBaseScore = false;
+    struct Case {
+        const char* name;
+        std::function<bool()> feed;
+    } const cases[] = {
+        {"a start", [&] { return Feed(100, srv::gameStart(quiet)); }},
+        {"a free table", [&] { return Restore(0, srv::statusFree(3, false, false)); }},
+        {"the dice", [&] { return Restore(101, srv::statusDice(snap)); }},
+        {"the deal", [&] { return Restore(102, srv::statusDeal(snap)); }},
+        {"the flowers", [&] { return Restore(103, srv::statusFlower(snap)); }},
+        {"play", [&] { return Restore(104, srv::statusPlay(snap)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(c.feed());
+        EXPECT_TRUE(Shown("TextBaseScore"));
+        EXPECT_EQ(text(), shown);
+    }
 }
 
 TEST_F(XjFlow, TheRoundWindComesWithTheDealsFadeInDoubledAtShortTables) {
