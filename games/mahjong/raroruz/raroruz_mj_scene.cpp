@@ -123,6 +123,11 @@ void CRaroRuzMJScene::HideHuFlags() {
         Show(TLSeekNodeByName(seat, "huFlag"), false);
 }
 
+void CRaroRuzMJScene::ResetGameUIExtras() {
+    MJMagicScene::ResetGameUIExtras();
+    HideHuFlags();
+}
+
 template <class Handle>
 bool CRaroRuzMJScene::WithSeats(uint8_t emptyWind, uint16_t facing, uint8_t magic, Handle handle) {
     if (facing != mjt::kNoChair && facing >= m_playerCount) return false;

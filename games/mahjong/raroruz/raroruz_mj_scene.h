@@ -189,6 +189,8 @@ protected:
     // that `handle` then takes: all of them, or none when it is refused.
     template <class Handle> bool WithSeats(uint8_t emptyWind, uint16_t facing, uint8_t magic, Handle handle);
     void HideHuFlags();
+    // The seats' hu marks go with every reset of the table's views (the ready button, a new table).
+    void ResetGameUIExtras() override;
 
     void PlayWinVoice(uint16_t chair, uint16_t provider, uint32_t flags, uint16_t value) override;
     void PlayHuRightSound(uint32_t flags, uint16_t value, int gender);

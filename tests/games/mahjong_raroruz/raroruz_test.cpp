@@ -267,6 +267,31 @@ TEST_F(RaroRuz, TheWinMarksTheWinnersSeatAndVoicesTheHandAfterTheWin) {
     }
 }
 
+TEST_F(RaroRuz, TheHuMarksGoWithEveryResetOfTheTable) {
+    struct Case {
+        const char* name;
+        int command;
+    } const cases[] = {{"the ready button", mjt::CMD_READY}, {"another table", mjt::CMD_CHANGE_TABLE}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Build(0, 4));
+        ASSERT_NO_FATAL_FAILURE(Start(1, 0x33, 1, Bytes(13, 0x11)));
+        srv::HuValues h;
+        h.provider = 2;
+        h.tile = 0x21;
+        h.flags[3] = 0x01;
+        for (int k = 0; k < 4; ++k)
+            h.hands[k] = Bytes(k == 3 ? 14 : 13, 0x12);
+        ASSERT_TRUE(Feed(108, srv::huResultValues(h)));
+        ASSERT_TRUE(Shown(Seat(scene->SwitchViewChairID(3), "huFlag")));
+        // The hand is over: the own player sits, not yet ready.
+        CGlobalUnits::getInstance()->m_RoomUserMap[2000].cbUserStatus = US_SIT;
+        scene->onButtonCmd(c.command);
+        for (uint16_t v = 0; v < 4; ++v)
+            EXPECT_FALSE(Shown(Seat(v, "huFlag"))) << v;
+    }
+}
+
 TEST_F(RaroRuz, EndRowsShowItemsSumsAndBadges) {
     ASSERT_NO_FATAL_FAILURE(Build(0, 4));
     ASSERT_NO_FATAL_FAILURE(Start(1, 0x33, 1, Bytes(13, 0x11)));
