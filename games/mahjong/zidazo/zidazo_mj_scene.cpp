@@ -236,6 +236,12 @@ bool CZidAzoMJScene::OnZidAzoHuResult(void* data, uint16_t size) {
     return true;
 }
 
+void CZidAzoMJScene::ResetGameUIExtras() {
+    MJTable::ResetGameUIExtras();
+    for (gx::Node* flag : m_huFlag)
+        Show(flag, false);
+}
+
 void CZidAzoMJScene::SetUserHuFlag(uint16_t chair, uint32_t huKind) {
     const uint16_t seat = SwitchViewChairID(chair);
     if (seat != mjt::kNoChair) Show(m_huFlag[seat], huKind != 0);

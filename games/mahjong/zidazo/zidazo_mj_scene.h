@@ -94,6 +94,8 @@ private:
     void ResetZidAzoData();
     void ResetZidAzoUI();
     void SetUserHuFlag(uint16_t chair, uint32_t huKind);
+    // The seats' hu marks go with every reset of the table's views (the ready button among them).
+    void ResetGameUIExtras() override;
     void SetMagic(uint8_t card);
     void LoadZidAzoSounds();
     int PickVariant(uint8_t count) const;

@@ -247,6 +247,17 @@ TEST_F(ZidAzo, TheOwnDrawDoesNotBob) {
     EXPECT_EQ(drawn->getPosition().y, at.y);
 }
 
+TEST_F(ZidAzo, TheHuMarksGoWhenTheTableIsResetForTheNextHand) {
+    ASSERT_NO_FATAL_FAILURE(StartHand());
+    ASSERT_NO_FATAL_FAILURE(Win());
+    ASSERT_TRUE(Shown(scene->HuFlag(0)));
+    // After the hand the own player sits, not yet ready, and presses the ready button.
+    CGlobalUnits::getInstance()->m_RoomUserMap[3000].cbUserStatus = US_SIT;
+    scene->onButtonCmd(mjt::CMD_READY);
+    for (uint16_t seat = 0; seat < 4; ++seat)
+        EXPECT_FALSE(Shown(scene->HuFlag(seat))) << seat;
+}
+
 TEST_F(ZidAzo, LuckyTilesAreWorthTheirHuCount) {
     struct Case {
         uint8_t tile, worth;
