@@ -514,6 +514,13 @@ bool MJ3SceneBase::OnSubOperateNotify(const void* data, uint16_t size) {
     return true;
 }
 
+void MJ3SceneBase::ArrangeWeaveTiles(uint16_t, int, int type, uint8_t tiles[4], uint8_t n) const {
+    if (m_settings.weaveRecordBytes != 10 || type != 3 || n != 4) return;
+    const uint8_t first = tiles[0];
+    tiles[0] = tiles[3];
+    tiles[3] = first;
+}
+
 void MJ3SceneBase::SetWeaveWithTiles(const OperateResult& r) {
     const uint16_t op = r.op;
     const uint8_t kind = r.code & kWeaveMask;

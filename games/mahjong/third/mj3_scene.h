@@ -293,6 +293,9 @@ protected:
 
     // DadAr's weave: the record written from the result's tiles, the tiles taken from the hand.
     void SetWeaveWithTiles(const OperateResult& r);
+    // A concealed weave shows its fourth tile face up: where the weave carries its own tiles (DadAr), the
+    // one face shown is the operation's tile, which the record puts first, not a magic tile standing in.
+    void ArrangeWeaveTiles(uint16_t chair, int weave, int type, uint8_t tiles[4], uint8_t n) const override;
     void SetHaidiUI(bool show);
     // The counter panel by the family's rule: A keeps the last gold tile when it has none, C hides it,
     // DadAr shows its magic tile and, with two magic kinds, the next one (`show` false: pictures only,

@@ -65,6 +65,22 @@ TEST_P(ThirdWeaves, AnotherPlayersConcealedGangShowsItsFourthFaceByTheShowCount)
     }
 }
 
+// A concealed gang's one face is its own tile, also where the weave's tiles hold a magic tile standing in
+// (DadAr's record lists the operation's tile first).
+TEST_P(ThirdWeaves, AConcealedGangShowsTheOperationsTileFaceUp) {
+    Build(1);
+    StartHand(0, kDeal13);
+    ASSERT_TRUE(Feed(S::OperateResult, srv::operateResult(F(), 2, 2, 0x10, 0x15, 0, 0, 4, {0x15, 0x15, 0x15, 0x37})));
+    const std::string gangTile = "card_mj/mjcard/14.png";
+    gx::Node* table = scene->WeaveSlot(scene->SwitchViewChairID(2), 0, 3);
+    gx::Node* row = scene->ResultWeaveSlot(scene->ResultRow(2), 0, 3);
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(Shown(Face(table)));
+    EXPECT_EQ(Picture(Face(table)), gangTile);
+    EXPECT_EQ(Picture(Face(row)), gangTile);
+}
+
 TEST_P(ThirdWeaves, EachGameDrawsTheTilesOfConcealedAndClaimedGangsAsItsOwn) {
     using V = mjtest::Fourth;
     const std::pair<std::string, mjtest::GangDrawing> cases[] = {
