@@ -164,7 +164,7 @@ void MJTableBase::ShowOperateNotify(uint8_t mask, uint8_t card, uint16_t tai) {
 void MJTableBase::OnBtnOperateAction(gx::Node* button, bool ended) {
     if (IsLookon() || !button || !m_operatePanel) return;
     const bool hu = button->getName() == "BtnHu";
-    if (m_btnHuAction && !hu) m_btnHuAction->setVisible(true);
+    if (m_btnHuAction && (!hu || m_settings.huPressHidesGlow)) m_btnHuAction->setVisible(!hu);
     if (!ended) return;
     Global().PlayGameSound(kClickSound);
     const int tag = button->getTag();

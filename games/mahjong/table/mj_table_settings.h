@@ -109,6 +109,8 @@ struct MJTableSettings {
     // The pass button answers only an offer on another chair's discard; on the own turn it only closes.
     bool passOnlyOnDiscard = false;
     const char* huButtonKey = "RESULT_HU"; // the word after the count on the hu button
+    // A touch on the hu button also hides its glow (every other operation button shows it again).
+    bool huPressHidesGlow = false;
     // The 4th tile of a concealed gang shows its face at every seat, whatever weaves come before it.
     bool concealedFourthShown = false;
     ConcealedTop concealedTop = ConcealedTop::FirstOpen;

@@ -87,6 +87,30 @@ TEST_P(ThirdFlow, AnOfferOpensTheMenuWithoutATileOnlyInTheOwnTurn) {
     }
 }
 
+TEST_P(ThirdFlow, TheHuGlowGivesWayWhileTheHuButtonIsTouched) {
+    Build(0);
+    StartHand(0, kDeal13);
+    ASSERT_TRUE(Feed(S::OperateNotify, srv::operateNotify(0xFFFF, 0x08 | 0x80, 0x31, 2)));
+    gx::Node* panel = TLSeekNodeByName(scene->GetLayout(), "PanelOperateNotify");
+    gx::Node* glow = TLSeekNodeByName(panel, "BtnHu_action");
+    ASSERT_NE(glow, nullptr);
+    auto centre = [](const char* name, gx::Node* in) {
+        gx::Node* n = TLSeekNodeByName(in, name);
+        const gx::Size s = n->getContentSize();
+        return n->convertToWorldSpace({s.width / 2, s.height / 2});
+    };
+    // (the button touched, the glow then)
+    const std::pair<const char*, bool> cases[] = {{"BtnHu", false}, {"BtnPeng", true}, {"BtnHu", false}};
+    for (const auto& [button, shown] : cases) {
+        SCOPED_TRACE(button);
+        const gx::Vec2 at = centre(button, panel);
+        gxtest::touchDown(at);
+        EXPECT_EQ(glow->isVisible(), shown);
+        gxtest::touchCancel(at);
+    }
+    EXPECT_TRUE(frame.of(2).empty()) << "no touch ended on a button";
+}
+
 TEST_P(ThirdFlow, ASnapshotDuringTheDealLeavesNoSecondDealDone) {
     // The table is sent again (the deal already reported done) while the deal still runs: whichever
     // way the family deals, nothing of the old deal reports it once more.
