@@ -35,11 +35,23 @@ constexpr uint8_t kHu = 0x80;
 
 FirstSceneBase::FirstSceneBase(const FirstSettings& settings) : MJTableBase(settings.table), m_group(settings) {
     ResetFirstHand(false);
+    BuildConfig();
 }
 
 FirstSceneBase::FirstSceneBase(const FirstSettings& settings, uint16_t players)
     : MJTableBase(settings.table, players), m_group(settings) {
     ResetFirstHand(false);
+    BuildConfig();
+}
+
+void FirstSceneBase::BuildConfig() {
+    // Until the server's configuration arrives the kept record holds the times the clocks run with, so
+    // the rule line of a friend room shows the same discard time as the clock.
+    m_config = {};
+    m_config.bytes[1] = m_settings.defaultReadyTime;
+    m_config.bytes[2] = m_settings.defaultResultTime;
+    m_config.bytes[3] = m_settings.defaultDiscardTime;
+    m_config.bytes[4] = m_settings.defaultOperateTime;
 }
 
 RecordShape FirstSceneBase::Shape() const {

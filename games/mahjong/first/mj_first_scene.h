@@ -180,6 +180,8 @@ public:
 
 protected:
     RecordShape Shape() const;
+    // The configuration record as the table is built, before the server's arrives.
+    void BuildConfig();
     // The group's own hand values; the tile logic's magic tile is cleared too unless constructing.
     void ResetFirstHand(bool clearLogic = true);
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/util/node_search.h"
+#include "core/util/text_util.h"
 #include "games/mahjong/first/mj_first_private_layer.h"
 #include "tests/games/mahjong_first/first_fixture.h"
 #include "tests/support/input.h"
@@ -112,6 +113,27 @@ TEST_F(FirstTable, TheRoomsProgressFillsTheRuleLine) {
     Build(Game::QuZhou, 0);
     ASSERT_TRUE(Feed(100, srv::gameConfig(1, 15, 10, 12, 8, 0, 1)));
     EXPECT_FALSE(TLSeekNodeByName(scene->GetLayout(), "Panel_custom_rule")->isVisible());
+}
+
+TEST_F(FirstTable, ProgressBeforeTheConfigurationShowsTheTimesTheTableWasBuiltWith) {
+    // The clocks run 15 s until the configuration comes; the rule line tells the same time, and the
+    // room's first rule.
+    for (Game game : {Game::QuZhou, Game::LiShui}) {
+        SCOPED_TRACE(srv::nameOf(game));
+        Build(game, 0, 4, US_PLAYING, kFriendRule);
+        CMD_GF_CustomRuleResult progress = {};
+        progress.nPlayedRounds = 0;
+        progress.nTotalRounds = 8;
+        scene->UpdateFriendRoomCustomRule(&progress);
+        gx::Node* line = TLSeekNodeByName(scene->GetLayout(), "Panel_custom_rule");
+        ASSERT_NE(line, nullptr);
+        EXPECT_TRUE(line->isVisible());
+        auto text = [&](const char* name) {
+            return dynamic_cast<gx::ui::Text*>(TLSeekNodeByName(line, name))->getString();
+        };
+        EXPECT_EQ(text("custom_time"), "15s");
+        EXPECT_EQ(text("custom_rule"), GetPlistText("MODE_0", scene->Settings().configPlist));
+    }
 }
 
 TEST_F(FirstTable, TheTestButtonFollowsTheServersSwitchAndOpensTheFramesPanel) {
