@@ -147,7 +147,7 @@ void FirstSceneBase::CallbackLuckyActionOver() {
     SendUserLuckyOver();
     if (m_myChair < m_playerCount && m_huFlags[m_myChair] != 0) {
         const uint8_t wind = mahjong::tiles::GetWindPos(m_myChair, m_bankerChair, m_playerCount);
-        for (int k = 0; k < m_luckyCount; ++k)
+        for (int k = 0; k < m_luckyCount && k < kLuckyTiles; ++k)
             if (LogicIsLucky(m_luckyCards[k], wind)) {
                 Global().PlayGameSound((std::string(m_settings.folder) + "sound/get_lucky.mp3").c_str());
                 break;

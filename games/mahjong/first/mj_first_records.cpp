@@ -368,8 +368,9 @@ bool ReadStartLucky(const void* data, uint16_t size, const RecordShape& s, Start
     r.leftCount = b.u8(2);
     r.count = b.u8(3);
     for (int k = 0; k < StartLucky::kTiles; ++k) r.cards[k] = b.u8(4 + k);
-    if (!ChairOk(r.voiceChair, s, true) || r.count > StartLucky::kTiles || !TilesOk(r.cards, r.count, false))
-        return false;
+    // A count beyond the row is read as sent: the wall and the voice follow it, no tile is drawn.
+    const int drawn = r.count < StartLucky::kTiles ? r.count : StartLucky::kTiles;
+    if (!ChairOk(r.voiceChair, s, true) || !TilesOk(r.cards, drawn, false)) return false;
     out = r;
     return true;
 }

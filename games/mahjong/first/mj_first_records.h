@@ -193,7 +193,8 @@ struct ReplaceCard {
     uint8_t flower = 0, replacement = 0, flag = 0;
 };
 // The lucky tiles turned up after a won hand: the chair whose voice tells them (kNoChair: none), the wall
-// once they are taken and up to six tiles, of which the first `count` count.
+// once they are taken and up to six tiles, of which the first `count` count (a count above six draws
+// none).
 struct StartLucky {
     static constexpr int kTiles = 6;
     uint16_t voiceChair = kNoChair;

@@ -66,19 +66,42 @@ TEST_F(RerUdoTable, LuckyTilesFlyFromTheWallAndAreMarkedForTheWinnersWind) {
     EXPECT_EQ(frame.of(9).size(), 1u);
 }
 
-TEST_F(RerUdoTable, AShortOrOverfullLuckyRecordIsRefused) {
+TEST_F(RerUdoTable, AShortLuckyRecordOrOneOffTheTableIsRefused) {
     WinAsBanker();
     const Bytes full = srv::startLucky(0, 50, {0x01});
-    Bytes seven = full;
-    seven[3] = 7;
     Bytes offTable = full;
     offTable[0] = 5;
-    for (const Bytes& bad : {Cut(full, 9), seven, offTable}) {
+    Bytes offDeck = full;
+    offDeck[4] = 0x38;
+    for (const Bytes& bad : {Cut(full, 9), offTable, offDeck}) {
         EXPECT_FALSE(Feed(119, bad));
         EXPECT_EQ(scene->LuckyCount(), 0);
     }
     stage.advance(5);
     EXPECT_TRUE(frame.of(9).empty());
+}
+
+TEST_F(RerUdoTable, MoreLuckyTilesThanTheRowHoldsCountTheWallButDrawNothing) {
+    // Seven tiles: the wall still counts them, nothing flies or fills a result row, nothing is
+    // acknowledged.
+    WinAsBanker();
+    frame.sent.clear();
+    Bytes seven = srv::startLucky(0xFFFF, 50, {0x01, 0x05, 0x19, 0x31, 0x02, 0x03});
+    seven[3] = 7;
+    ASSERT_TRUE(Feed(119, seven));
+    EXPECT_EQ(scene->LuckyCount(), 7);
+    EXPECT_EQ(scene->LeftCount(), 50);
+    auto* counter = dynamic_cast<gx::ui::Text*>(TLSeekNodeByName(scene->GetLayout(), "LeftCountText"));
+    ASSERT_NE(counter, nullptr);
+    EXPECT_NE(counter->getString().find("57"), std::string::npos) << counter->getString();
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_FALSE(scene->ResultLuckyTile(0, k)->isVisible()) << k;
+        EXPECT_FALSE(scene->LuckyTile(k)->isVisible()) << k;
+    }
+    stage.advance(5);
+    EXPECT_TRUE(frame.of(9).empty());
+    for (int k = 0; k < 6; ++k)
+        EXPECT_FALSE(scene->LuckyTile(k)->isVisible()) << k;
 }
 
 TEST_F(RerUdoTable, TheFactoryShowsTheLoadingViewOfKind40WithATipFromItsFile) {
