@@ -48,6 +48,8 @@ inline constexpr mjf::FirstSettings kDuQiaoSettings = [] {
     t.layoutFile = "Game/RerUdo_DuQiao_MJ/MaJiangLayer_DuQiao.csb";
     t.configPlist = "Game/RerUdo_DuQiao_MJ/config/config.plist";
     t.deckSize = 144;
+    t.flowerEffect = true;
+    t.flowersDrawn = true;
     // Every seat sees a concealed gang's fourth face, and no gang's fourth tile changes its background.
     t.concealedFourthShown = true;
     t.fourthBackgroundKept = true;

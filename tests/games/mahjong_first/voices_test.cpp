@@ -1,6 +1,7 @@
 // Which voice file each of the six games plays, and when: a discarded tile, an operation and a win, by
 // the speaker's gender, the game's sound list (QuZhou's and LiShui's keyed table, the others' counted
 // plists) and the variant drawn; the flower and lucky-tile voices.
+#include "core/util/node_search.h"
 #include "tests/games/mahjong_first/voices_fixture.h"
 
 namespace mjftest {
@@ -199,6 +200,39 @@ TEST_F(FirstVoices, LiShuiSpeaksItsWinnersAtTheGameEndAndTheDiscarderOfSeveralWi
         ASSERT_TRUE(Feed(108, srv::huResult(Game::LiShui, hu)));
         EXPECT_EQ(Files(Timeline(0.1)), (std::vector<std::string>{winners == 2 ? "woman/chr_yipaoer" : "woman/chr_yipaosan"}));
         gx::FileUtils::instance().clearOverlay();
+    }
+}
+
+TEST_F(FirstVoices, OnlyTheWallsWithFlowersShowAFlowerReplacement) {
+    // QuZhou, RediZovu and LiShui keep a replaced flower with its chair, with neither effect nor voice
+    // nor a flower row; DuQiao and PingYang play the effect and the voice.
+    gx::FileUtils::instance().addOverlayFile("majiang/Animations/BuhuaAni/data.plist",
+                                             "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+                                             "<key>Frames</key><integer>1</integer></dict></plist>");
+    struct Case {
+        Game game;
+        bool shown;
+    } cases[] = {{Game::QuZhou, false}, {Game::RediZovu, false}, {Game::LiShui, false},
+                 {Game::DuQiao, true},  {Game::PingYang, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(srv::nameOf(c.game));
+        Lists(c.game, {{"buhua", 1, 1}, {"gang", 1, 1}});
+        Build(c.game, 0);
+        StartHand(0);
+        gx::Node* effects = TLSeekNodeByName(scene->GetLayout(), "PlayAniPanel");
+        ASSERT_NE(effects, nullptr);
+        const size_t before = effects->getChildren().size();
+        Listen();
+        ASSERT_TRUE(Feed(120, srv::replaceCard(1, 0x41, 0x05, true)));
+        EXPECT_EQ(scene->FlowerCount(1), 1);
+        EXPECT_EQ(effects->getChildren().size(), before + (c.shown ? 1 : 0));
+        EXPECT_EQ(Timeline(0.1).empty(), !c.shown);
+        gx::Node* slot = scene->FlowerSlot(1, 0);
+        EXPECT_EQ(slot && slot->isVisible(), c.shown);
+        gx::FileUtils::instance().clearOverlay();
+        gx::FileUtils::instance().addOverlayFile("majiang/Animations/BuhuaAni/data.plist",
+                                                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+                                                 "<key>Frames</key><integer>1</integer></dict></plist>");
     }
 }
 
