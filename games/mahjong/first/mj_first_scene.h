@@ -128,6 +128,7 @@ inline constexpr mjcore::MJTableSettings kFirstGroupTable = [] {
     // its replacement has no effect or voice. DuQiao and PingYang, whose walls have them, show them.
     t.flowerEffect = false;
     t.flowersDrawn = false;
+    t.flowerPanelShownEmpty = true;
     return t;
 }();
 

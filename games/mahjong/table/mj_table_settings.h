@@ -197,6 +197,9 @@ struct MJTableSettings {
     bool roundWindAtDealFade = false;
     // The round-wind picture numbers the wind twice over at every player count but 4.
     bool roundWindDoubledUnlessFour = false;
+    // Laying out a chair's flowers shows its flower panel even when it holds none (else a count of 0
+    // only hides the slots).
+    bool flowerPanelShownEmpty = false;
 };
 
 enum FlowerlessView : uint8_t {

@@ -530,7 +530,7 @@ void MJTableBase::SetFlowerCardUI(uint16_t chair, const uint8_t* flowers, uint8_
         Show(m_flowerSlot[seat][i], false);
         if (rslots) Show(rslots[i], false);
     }
-    if (count > 0) Show(m_flowerPanel[seat], true);
+    if (count > 0 || m_settings.flowerPanelShownEmpty) Show(m_flowerPanel[seat], true);
 }
 
 void MJTableBase::SetUserShowCard(uint16_t chair, const uint8_t* cards, uint8_t count) {

@@ -275,5 +275,20 @@ TEST_F(FirstMoves, DuQiaosFlowersShowItsOwnPictures) {
     }
 }
 
+TEST_F(FirstMoves, TheStartOfPlayShowsEveryFlowerPanelEvenWithoutFlowers) {
+    for (Game game : {Game::DuQiao, Game::PingYang}) {
+        SCOPED_TRACE(srv::nameOf(game));
+        Build(game, 0);
+        for (int seat = 0; seat < 4; ++seat)
+            EXPECT_FALSE(Shown(Find(("Panel_Flower" + std::to_string(seat)).c_str()))) << seat;
+        StartHand(0);
+        for (int seat = 0; seat < 4; ++seat) {
+            SCOPED_TRACE(seat);
+            EXPECT_TRUE(Shown(Find(("Panel_Flower" + std::to_string(seat)).c_str())));
+            EXPECT_FALSE(Shown(scene->FlowerSlot(static_cast<uint16_t>(seat), 0)));
+        }
+    }
+}
+
 } // namespace
 } // namespace mjftest
