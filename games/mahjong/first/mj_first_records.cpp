@@ -57,6 +57,12 @@ bool ShownHandOk(uint8_t* cards, uint8_t count) {
     return mjcore::ReadShownHand(cards, count, [](uint8_t card) { return IsTileByte(card, false); });
 }
 
+// The same at a hand result or a game end, where the views take what the server sends: they limit a
+// count beyond the hand and draw a tile off the deck with the failed picture, so only the 0 is read here.
+void EndShownHand(uint8_t* cards, uint8_t count, uint8_t handLen) {
+    mjcore::ReadShownHand(cards, count < handLen ? count : handLen, [](uint8_t) { return true; });
+}
+
 } // namespace
 
 bool IsTileByte(uint8_t card, bool allowNone) {
@@ -259,7 +265,7 @@ bool ReadHuResult(const void* data, uint16_t size, const RecordShape& s, HuResul
     r.huCard = b.u8(2);
     r.piaoCai = b.u8(l.piaoCai);
     r.gangQiao = b.u8(l.gangQiao);
-    if (!ChairOk(r.provider, s, true) || !IsTileByte(r.huCard, true)) return false;
+    // The provider and the winning tile are only compared with: a provider off the table names nobody.
     for (uint16_t c = 0; c < s.players; ++c) {
         const auto i = static_cast<int16_t>(c);
         r.huKind[c] = b.u8(static_cast<int16_t>(l.huKind == kAbsent ? kAbsent : l.huKind + i));
@@ -267,9 +273,8 @@ bool ReadHuResult(const void* data, uint16_t size, const RecordShape& s, HuResul
         r.flags[c] = b.u32(static_cast<int16_t>(l.flags + 4 * i));
         r.counts[c] = b.u8(static_cast<int16_t>(l.counts + i));
         r.chong[c] = b.u8(static_cast<int16_t>(l.chong == kAbsent ? kAbsent : l.chong + i));
-        if (r.counts[c] > s.handLen) return false;
         b.copy(static_cast<int16_t>(l.hands + i * s.handLen), r.hands[c], s.handLen);
-        if (!ShownHandOk(r.hands[c], r.counts[c])) return false;
+        EndShownHand(r.hands[c], r.counts[c], s.handLen);
     }
     out = r;
     return true;
@@ -290,7 +295,7 @@ bool ReadGameEnd(const void* data, uint16_t size, const RecordShape& s, GameEnd&
     r.typeCount4 = b.u8(l.typeCount4);
     r.followedCount = b.u8(l.followedCount);
     r.followedCard = b.u8(l.followedCard);
-    if (!ChairOk(r.provider, s, true) || !ChairOk(r.chengbao, s, true)) return false;
+    // The provider and the chengbao chair are only compared with: off the table they name nobody.
     if (!IsTileByte(r.huCard, true) || !IsTileByte(r.followedCard, true)) return false;
     auto at = [](int16_t base, int step, uint16_t c) {
         return base == kAbsent ? kAbsent : static_cast<int16_t>(base + step * c);
@@ -300,9 +305,8 @@ bool ReadGameEnd(const void* data, uint16_t size, const RecordShape& s, GameEnd&
         r.bankrupt[c] = b.u8(at(l.bankrupt, 1, c));
         b.copy(at(l.detail, l.detailBytes, c), r.detail[c], l.detailBytes);
         r.counts[c] = b.u8(at(l.counts, 1, c));
-        if (r.counts[c] > s.handLen) return false;
         b.copy(at(l.hands, s.handLen, c), r.hands[c], s.handLen);
-        if (!ShownHandOk(r.hands[c], r.counts[c])) return false;
+        EndShownHand(r.hands[c], r.counts[c], s.handLen);
         r.roundScore[c] = b.i32(at(l.roundScore, 4, c));
         r.score[c] = b.i64(at(l.score, 8, c));
         r.chengbaoFlags[c] = b.u8(at(l.chengbaoFlags, 1, c));

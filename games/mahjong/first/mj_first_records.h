@@ -323,7 +323,8 @@ bool ReadHistoryScore(const void* data, uint16_t size, HistoryScore& out);
 bool ReadLeftCount(const void* data, uint16_t size, uint8_t& out);
 bool ReadReplaceCard(const void* data, uint16_t size, const RecordShape& s, ReplaceCard& out);
 bool ReadStartLucky(const void* data, uint16_t size, const RecordShape& s, StartLucky& out);
-// Entries of chairs beyond the table are not read.
+// Entries of chairs beyond the table are not read. A shown hand ends at its first 0; its count and its
+// other tiles are taken as sent (the views limit and draw them).
 bool ReadHuResult(const void* data, uint16_t size, const RecordShape& s, HuResult& out);
 bool ReadGameEnd(const void* data, uint16_t size, const RecordShape& s, GameEnd& out);
 bool ReadShowAngang(const void* data, uint16_t size, const RecordShape& s, uint16_t& chair);

@@ -68,7 +68,7 @@ TEST_F(FirstTable, EveryRecordOneByteShortIsRefusedAndAtItsSizeTaken) {
     }
 }
 
-TEST_F(FirstTable, RecordsWithAChairOffTheTableATileOffTheDeckOrTooManyTilesAreRefused) {
+TEST_F(FirstTable, PlayRecordsWithAChairOffTheTableATileOffTheDeckOrTooManyTilesAreRefused) {
     for (Game g : srv::kGames) {
         SCOPED_TRACE(srv::nameOf(g));
         Build(g, 0, 3);
@@ -81,8 +81,6 @@ TEST_F(FirstTable, RecordsWithAChairOffTheTableATileOffTheDeckOrTooManyTilesAreR
         offDeck.count = 14;
         srv::StartOut tooMany;
         tooMany.counts = {static_cast<uint8_t>(srv::handOf(g) + 1), 13, 13, 0};
-        srv::Hu longHand;
-        longHand.hands[1] = Bytes(srv::handOf(g) + 1, 0x11);
         const std::vector<std::pair<uint16_t, Bytes>> records = {
             {101, srv::gameStart(g, badBanker)},
             {104, srv::outCard(g, 3, 0x11, 0)},
@@ -91,7 +89,6 @@ TEST_F(FirstTable, RecordsWithAChairOffTheTableATileOffTheDeckOrTooManyTilesAreR
             {103, srv::startOut(g, tooMany)},
             {102, srv::startSend(Bytes(srv::handOf(g) + 1, 0x11))},
             {114, srv::trustee(5, true)},
-            {108, srv::huResult(g, longHand)},
             {107, srv::operateResult(g, 3, 0, 0x08, 0x11, 0)},
         };
         for (size_t i = 0; i < records.size(); ++i) {
@@ -101,6 +98,48 @@ TEST_F(FirstTable, RecordsWithAChairOffTheTableATileOffTheDeckOrTooManyTilesAreR
             EXPECT_FALSE(Feed(sub, records[i].second));
             EXPECT_EQ(Of(*scene), before);
         }
+    }
+}
+
+TEST_F(FirstTable, HandResultsAndGameEndsAreReadAsTheirViewsTakeThem) {
+    // A provider or chengbao chair off the table names nobody; a shown hand longer than a hand is laid
+    // out as a whole hand; a tile off the deck still takes its slot.
+    for (Game g : srv::kGames) {
+        SCOPED_TRACE(srv::nameOf(g));
+        Build(g, 0);
+        StartHand(0);
+        const int hand = srv::handOf(g);
+        srv::Hu hu;
+        hu.provider = 5;
+        hu.tile = 0x29;
+        hu.flags[0] = 0x01;
+        hu.hands[0] = Deal(true);
+        hu.hands[1] = Bytes(static_cast<size_t>(hand), 0x11);
+        hu.hands[2] = {0x11, 0x0A, 0x12};
+        Bytes record = srv::huResult(g, hu);
+        const size_t counts = g == Game::RerUdo ? 19 : record.size() - 4 * static_cast<size_t>(hand) - 4;
+        record[counts + 1] = static_cast<uint8_t>(hand + 3);
+        ASSERT_TRUE(Feed(108, record));
+        EXPECT_NE(scene->HuFlags(0), 0u);
+        const uint16_t winner = scene->SwitchViewChairID(0), longer = scene->SwitchViewChairID(1),
+                       odd = scene->SwitchViewChairID(2);
+        for (int k = 0; k < hand; ++k) {
+            EXPECT_TRUE(scene->ShowSlot(winner, k)->isVisible()) << k;
+            EXPECT_TRUE(scene->ShowSlot(longer, k)->isVisible()) << k;
+        }
+        for (int k = hand - 4; k < hand - 1; ++k)
+            EXPECT_TRUE(scene->ShowSlot(odd, k)->isVisible()) << k;
+        srv::End e;
+        e.provider = 5;
+        e.chengbao = 6;
+        e.flags[0] = 0x01;
+        e.total[0] = 6;
+        e.score = {60, -20, -20, -20};
+        e.hands[0] = Deal(true);
+        ASSERT_TRUE(Feed(109, srv::gameEnd(g, e)));
+        stage.advance(3.0);
+        EXPECT_TRUE(scene->ResultPanel()->isVisible());
+        EXPECT_EQ(frame.gameEnds, 1);
     }
 }
 
