@@ -440,8 +440,14 @@ bool FirstSceneBase::OnSubSendCard(const void* data, uint16_t size) {
     }
     const bool haidiRule = m_group.luckySub || m_group.haidiMarker;
     if (haidiRule && r.haidi != 0) {
-        if (m_group.luckySub && (r.mask & kHu)) SetGameClock(m_currentChair, CLOCK_TURN, m_discardTime);
-        if (m_group.haidiMarker) SetTouchCardEnable(false);
+        if (m_group.luckySub) {
+            // RerUdo's drawer in the last tiles has a clock only to answer a hu.
+            if (r.mask & kHu) SetGameClock(m_currentChair, CLOCK_TURN, m_discardTime);
+            return true;
+        }
+        // PingYang's drawer may not discard in the last tiles; his clock runs all the same.
+        SetTouchCardEnable(false);
+        SetGameClock(m_currentChair, CLOCK_TURN, m_discardTime);
         return true;
     }
     UpdateTouchForTurn();

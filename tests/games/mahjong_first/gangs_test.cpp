@@ -264,6 +264,36 @@ TEST_F(FirstGangs, LiShuiNeitherOffersNorSendsAGangTheServerBars) {
     }
 }
 
+TEST_F(FirstGangs, ADrawInTheLastTilesRunsTheDrawersClockWhereTheGameSaysSo) {
+    // PingYang's drawer may not discard in the last tiles, but his clock runs; RerUdo's runs only for a
+    // hu offered with the draw.
+    struct Case {
+        Game game;
+        uint8_t mask;
+        bool clock;
+    };
+    const Case cases[] = {{Game::PingYang, 0, true}, {Game::RerUdo, 0, false}, {Game::RerUdo, 0x80, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(srv::nameOf(c.game));
+        SCOPED_TRACE(int(c.mask));
+        Build(c.game, 0);
+        StartHand(1);
+        ASSERT_TRUE(Feed(104, srv::outCard(c.game, 1, 0x11, 0)));
+        ASSERT_EQ(scene->ClockChair(), mjcore::kNoChair);
+        srv::Draw d;
+        d.current = 0;
+        d.tile = 0x29;
+        d.count = srv::handOf(c.game);
+        d.haidi = 1;
+        d.mask = c.mask;
+        ASSERT_TRUE(Feed(105, srv::sendCard(c.game, d)));
+        EXPECT_EQ(scene->ClockChair(), c.clock ? 0 : mjcore::kNoChair);
+        if (c.clock) {
+            EXPECT_EQ(scene->ClockId(), mjcore::CLOCK_TURN);
+        }
+    }
+}
+
 TEST_F(FirstGangs, PassOnTheOwnTurnAnswersInTheLastTilesWhereTheGameSaysSo) {
     struct Case {
         Game game;
