@@ -307,10 +307,11 @@ template <class T> void NNTableScene<T>::GameEndPlayActionNumb() {
         gx::ui::ImageView* picture = m_pEndNumb[view];
         gx::ui::TextAtlas* text = m_pEndNumbText[view];
         const bool lost = m_lResult[c] < 0;
-        const int64_t amount = lost ? -m_lResult[c] : m_lResult[c];
+        // The server's whole range: the least 64-bit result has no negative counterpart of its type.
+        const uint64_t amount = lost ? 0 - static_cast<uint64_t>(m_lResult[c]) : static_cast<uint64_t>(m_lResult[c]);
         if (picture) picture->loadTexture(res(lost ? "res/GameEndNumbLose.png" : "res/GameEndNumbWin.png"));
         if (text) {
-            text->setProperty((lost ? "/" : ".") + i2str(amount),
+            text->setProperty((lost ? "/" : ".") + std::to_string(amount),
                               res(lost ? "res/NumbLose.png" : "res/NumbWin.png"), 32, 40, ".");
             text->setScale(0.8f);
         }

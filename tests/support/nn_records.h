@@ -67,7 +67,8 @@ template <int N> struct Records {
         Bytes b(34 * N);
         for (size_t c = 0; c < change.size() && c < static_cast<size_t>(N); ++c) {
             b.i64(8 * N + 8 * c, change[c]);
-            b.i64(16 * N + 8 * c, 100000 + change[c]);
+            // Wrapped, so a case at the ends of the range still writes a record.
+            b.i64(16 * N + 8 * c, static_cast<int64_t>(100000u + static_cast<uint64_t>(change[c])));
         }
         for (size_t c = 0; c < cards.size() && c < static_cast<size_t>(N); ++c)
             for (size_t i = 0; i < 5 && i < cards[c].size(); ++i)

@@ -221,6 +221,34 @@ TYPED_TEST(NiuNiuRestore, EndPanelFollowsTheOwnResult) {
     }
 }
 
+TYPED_TEST(NiuNiuRestore, EachSeatsResultNumberIsItsWholeAmount) {
+    constexpr int N = TestFixture::N;
+    struct Case {
+        int64_t change;
+        const char* picture;
+        const char* text;
+    };
+    const Case cases[] = {
+        {-10, "Game/COM_NiuNiu/res/GameEndNumbLose.png", "/10"},
+        {25, "Game/COM_NiuNiu/res/GameEndNumbWin.png", ".25"},
+        {INT64_MIN, "Game/COM_NiuNiu/res/GameEndNumbLose.png", "/9223372036854775808"},
+        {INT64_MAX, "Game/COM_NiuNiu/res/GameEndNumbWin.png", ".9223372036854775807"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::vector<int64_t> change(N, 0);
+        change[1] = c.change;
+        this->toResult(0, change);
+        this->seconds(6);
+        auto* text = dynamic_cast<gx::ui::TextAtlas*>(gxtest::seekByName(this->node("User_1"), "Text_End_Numb"));
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->getString(), c.text);
+        EXPECT_EQ(this->image("User_1", "Img_End_Numb")->getTextureFile(), c.picture);
+        ASSERT_TRUE(this->feed(1013, Bytes(0)));
+        this->seconds(3);
+    }
+}
+
 TYPED_TEST(NiuNiuRestore, CoinsFlyInOneWaveWhenEveryoneLostElseLosersFirst) {
     constexpr int N = TestFixture::N;
     // The player is the banker and every other chair lost: all flights at once, numbers 1 s later.
