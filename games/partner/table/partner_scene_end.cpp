@@ -266,8 +266,9 @@ void PartnerTableScene::ShowEndWinLostScore() {
             }
         SetText(Seek(panel, Format("Text_Name_%d", j).c_str()), m_strEndName[j]);
         SetText(Seek(panel, Format("Text_CardScore_%d", j).c_str()), std::to_string(m_lEndCardScore[j]));
-        int32_t outError = m_lEndOutError[j];
-        if (game == Game::RerUdoForty) outError = inBank(j) ? -m_lEndStage : m_lEndStage;
+        // Wide enough for the bank's side of the least stage the server can write.
+        int64_t outError = m_lEndOutError[j];
+        if (game == Game::RerUdoForty) outError = inBank(j) ? -static_cast<int64_t>(m_lEndStage) : m_lEndStage;
         SetText(Seek(panel, Format("Text_OutError_%d", j).c_str()), std::to_string(outError));
         if (game == Game::RerUdoForty || game == Game::RiviViroVOV) {
             gx::Node* penalty = Seek(panel, Format("Text_ShuaiPai_%d", j).c_str());

@@ -132,6 +132,17 @@ TEST_F(End, SurrenderOpensTheResultAtOnceAndBankruptSeatsAreMarked) {
     EXPECT_EQ(at, gx::Vec2(1100, 327));
 }
 
+TEST_F(End, RerUdoStageOfTheLeastValueIsShownWholeOnBothSides) {
+    Round(kRerUdo, 0);
+    Tap("Button_TouXiang"); // a surrender shows the result at once
+    srv::End e;
+    e.bottom = Bytes(8, 0x02);
+    e.stage = INT32_MIN;
+    EXPECT_TRUE(Feed(102, srv::gameEnd(srv::Game::RerUdo, e)));
+    EXPECT_EQ(TextOf(InEnd("Text_OutError_0")), "2147483648");
+    EXPECT_EQ(TextOf(InEnd("Text_OutError_1")), "-2147483648");
+}
+
 TEST_F(End, RerUdoStageInTheOutErrorColumnAndSurrenderOfFourBytes) {
     Round(kRerUdo, 0);
     scene->SetGameStatus(3);
