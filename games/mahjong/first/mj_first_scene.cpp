@@ -378,7 +378,6 @@ bool FirstSceneBase::OnSubLeftCount(const void* data, uint16_t size) {
     if (!ReadLeftCount(data, size, left)) return false;
     m_leftCount = left;
     UpdateLeftCardCount();
-    if (m_group.goldCardShownWithCount) Show(m_goldPanel, true);
     return true;
 }
 

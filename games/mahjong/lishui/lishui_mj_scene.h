@@ -40,7 +40,6 @@ inline constexpr mjf::FirstSettings kLiShuiSettings = [] {
         .resultStyle = mjf::ResultStyle::LiShui,
         .shareButton = true,
         .friendRounds = true,
-        .goldCardShownWithCount = true,
     };
     mjcore::MJTableSettings& t = s.table;
     t.kind = kLiShuiKind;
@@ -52,6 +51,8 @@ inline constexpr mjf::FirstSettings kLiShuiSettings = [] {
     t.concealedFourthShown = true;
     t.fourthBackgroundKept = true;
     t.timings.playedGrow = 0.1f;
+    // Every update of the wall count shows the gold-card panel with it, the deal's first.
+    t.leftCountShowsCounterPanel = true;
     return s;
 }();
 

@@ -173,11 +173,12 @@ void MJTableBase::ResetGameUI() {
         m_resultPanel->stopAllActions();
         m_resultPanel->setVisible(false);
     }
+    // The count's text first: where writing it also shows the counter panel, the reset still hides it.
+    UpdateLeftCardCount();
     for (gx::Node* n :
          {m_operatePanel, m_selectChi, m_selectGang, m_btnCancelOperate, m_btnReady, m_goldPanel})
         Show(n, false);
     std::memset(m_dealtHand, 0, sizeof m_dealtHand);
-    UpdateLeftCardCount();
     SetShengZhangUI(false);
     Show(m_fengquanPanel, false);
     if (m_quanPanel) {
@@ -240,10 +241,12 @@ void MJTableBase::SetMagicCardUI(uint8_t card, bool) {
 
 void MJTableBase::UpdateLeftCardCount() {
     const char* format = Global().language("MJ_LEFT_COUNT");
-    if (!format || !m_leftCountText) return;
-    char text[128];
-    std::snprintf(text, sizeof text, format, static_cast<int>(m_leftCount));
-    SetLabel(m_leftCountText, text);
+    if (format && m_leftCountText) {
+        char text[128];
+        std::snprintf(text, sizeof text, format, static_cast<int>(m_leftCount));
+        SetLabel(m_leftCountText, text);
+    }
+    if (m_settings.leftCountShowsCounterPanel) Show(m_goldPanel, true);
 }
 
 void MJTableBase::SetSeatScore(uint16_t seat, const tagUserInfo& user, uint16_t chair) {

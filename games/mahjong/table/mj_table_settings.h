@@ -200,6 +200,8 @@ struct MJTableSettings {
     // Laying out a chair's flowers shows its flower panel even when it holds none (else a count of 0
     // only hides the slots).
     bool flowerPanelShownEmpty = false;
+    // Every update of the wall count also shows the counter panel that holds it.
+    bool leftCountShowsCounterPanel = false;
 };
 
 enum FlowerlessView : uint8_t {

@@ -275,6 +275,25 @@ TEST_F(FirstMoves, DuQiaosFlowersShowItsOwnPictures) {
     }
 }
 
+TEST_F(FirstMoves, LiShuisWallCountShowsItsGoldCardPanelFromTheDealOn) {
+    // LiShui's wall count shows the panel that holds it at every update, so the dropped deal shows it
+    // with its first tiles; QuZhou's stays hidden until play begins. A new hand hides it again.
+    for (auto [game, shown] : {std::pair{Game::LiShui, true}, std::pair{Game::QuZhou, false}}) {
+        SCOPED_TRACE(srv::nameOf(game));
+        Build(game, 0);
+        ASSERT_TRUE(Feed(100, srv::gameConfig(10, 20, 10, 15, 8, 0)));
+        srv::Start st;
+        st.banker = 0;
+        ASSERT_TRUE(Feed(101, srv::gameStart(game, st)));
+        EXPECT_FALSE(Shown(Find("GoldCardPanel")));
+        ASSERT_TRUE(Feed(102, srv::startSend(Deal(true))));
+        stage.advance(0.1);
+        EXPECT_EQ(Shown(Find("GoldCardPanel")), shown);
+        ASSERT_TRUE(Feed(101, srv::gameStart(game, st)));
+        EXPECT_FALSE(Shown(Find("GoldCardPanel")));
+    }
+}
+
 TEST_F(FirstMoves, TheStartOfPlayShowsEveryFlowerPanelEvenWithoutFlowers) {
     for (Game game : {Game::DuQiao, Game::PingYang}) {
         SCOPED_TRACE(srv::nameOf(game));
