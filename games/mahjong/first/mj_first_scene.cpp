@@ -86,6 +86,8 @@ bool FirstSceneBase::InitUI() {
     Show(m_followedPanel, false);
     m_customRulePanel = GroupMark(2);
     Show(m_customRulePanel, false);
+    // Where the wall count shows its panel from the deal on, the magic tile's image waits for the tile.
+    if (m_group.goldCardHiddenAtLoad && m_goldPanel) Show(TLSeekNodeByName(m_goldPanel, "GoldCard"), false);
     if (m_group.luckySub) BindLuckyTiles();
     if (m_resultPanel) {
         if (gx::Node* row = TLSeekNodeByName(m_resultPanel, "EndPanel0"))

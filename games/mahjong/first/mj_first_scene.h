@@ -148,6 +148,7 @@ struct FirstSettings {
     bool sortByMagic = false;     // the deal is sorted with the magic tiles first (RerUdo, PingYang)
     bool huShownStatus = false;   // RerUdo: the hand result sets its own status
     bool friendRounds = false;    // QuZhou, LiShui: rounds, game number and no countdown in friend rooms
+    bool goldCardHiddenAtLoad = false;           // LiShui: the magic tile's image starts hidden in its panel
     float endDelay = 0.1f, endDelayTask = 2.0f; // the result panel opens after these
     bool customRuleOnConfig = false;             // QuZhou: the configuration shows the room's rule line
 };

@@ -40,6 +40,7 @@ inline constexpr mjf::FirstSettings kLiShuiSettings = [] {
         .resultStyle = mjf::ResultStyle::LiShui,
         .shareButton = true,
         .friendRounds = true,
+        .goldCardHiddenAtLoad = true,
     };
     mjcore::MJTableSettings& t = s.table;
     t.kind = kLiShuiKind;

@@ -281,6 +281,10 @@ TEST_F(FirstMoves, LiShuisWallCountShowsItsGoldCardPanelFromTheDealOn) {
     for (auto [game, shown] : {std::pair{Game::LiShui, true}, std::pair{Game::QuZhou, false}}) {
         SCOPED_TRACE(srv::nameOf(game));
         Build(game, 0);
+        // LiShui's magic tile's image waits hidden in the panel until there is a tile to show.
+        gx::Node* gold = TLSeekNodeByName(Find("GoldCardPanel"), "GoldCard");
+        ASSERT_NE(gold, nullptr);
+        EXPECT_EQ(gold->isVisible(), !shown);
         ASSERT_TRUE(Feed(100, srv::gameConfig(10, 20, 10, 15, 8, 0)));
         srv::Start st;
         st.banker = 0;
