@@ -5,6 +5,7 @@
 
 #include "engine/random.h"
 #include "tests/games/climbing_sk_table/sk_table.h"
+#include "tests/support/scripted_random.h"
 
 namespace sktest {
 namespace {
@@ -79,21 +80,6 @@ TEST_F(SKTable, FinishRanksMarkTheSeatAndVoiceTheFirst) {
     EXPECT_EQ(Picture(Player(0, "hint_order")), "Game/ShengZhou_SK/res/hint_rank2.png");
 }
 
-// Draws the listed numbers in turn, then 0.
-class ScriptedRandom : public gx::RandomSource {
-public:
-    explicit ScriptedRandom(std::vector<long> draws) : draws_(std::move(draws)) { gx::setRandomSource(this); }
-    ~ScriptedRandom() override { gx::setRandomSource(nullptr); }
-    ScriptedRandom(const ScriptedRandom&) = delete;
-    ScriptedRandom& operator=(const ScriptedRandom&) = delete;
-    void srand48(long) override {}
-    long lrand48() override { return next_ < draws_.size() ? draws_[next_++] : 0; }
-    double drand48() override { return 0.0; }
-
-private:
-    std::vector<long> draws_;
-    size_t next_ = 0;
-};
 
 TEST_F(SKTable, TheFirstOutTakeIsDrawnWhenItPlaysAfterTheVoiceOfTheMoment) {
     // Chair 2 stands empty, so its play draws for no play effect: the first draw picks the LiShui win
@@ -101,7 +87,7 @@ TEST_F(SKTable, TheFirstOutTakeIsDrawnWhenItPlaysAfterTheVoiceOfTheMoment) {
     Build(kLiShui, 0, US_READY, {2});
     DealAndLead(Hand27({}), 2);
     ClearSounds();
-    ScriptedRandom draws({1, 0});
+    qmtest::InstalledRandom draws({1, 0});
     ASSERT_TRUE(Feed(103, srv::outCard(Chair(2), Chair(1), 15, 1, {0x03})));
     EXPECT_TRUE(Played("Game/LiShui_SK/sound/Female/meFirstWin1.mp3"));
     stage.advance(1.1);

@@ -11,11 +11,11 @@
 #include "engine/files.h"
 #include "engine/random.h"
 #include "tests/games/mahjong_first/first_fixture.h"
-#include "tests/games/mahjong_template/scripted_random.h"
+#include "tests/support/scripted_random.h"
 
 namespace mjftest {
 
-using mjtest::ScriptedRandom;
+using qmtest::ScriptedRandom;
 
 inline const char* FolderOf(Game g) {
     switch (g) {

@@ -8,7 +8,7 @@
 #include "engine/widgets/widget.h"
 #include "games/mahjong/raroruz/raroruz_mj_scene.h"
 #include "tests/games/mahjong_template/deal_probe.h"
-#include "tests/games/mahjong_template/scripted_random.h"
+#include "tests/support/scripted_random.h"
 #include "tests/games/mahjong_template/table_fixture.h"
 #include "tests/support/mj_raroruz_records.h"
 
@@ -452,7 +452,7 @@ TEST_F(RaroRuz, TileVoicesNumberTheirVariantsAfterTheTileAndWordsAndFlowersHaveF
         ASSERT_NO_FATAL_FAILURE(Build(0));
         ASSERT_NO_FATAL_FAILURE(Start(0, 0x34, 1, Bytes(kRaroHand.begin(), kRaroHand.end())));
         SetGender(1, c.gender);
-        ScriptedRandom random(c.random);
+        qmtest::ScriptedRandom random(c.random);
         gx::setRandomSource(&random);
         gx::Audio::instance().clearJournal();
         ASSERT_TRUE(Feed(c.sub, c.record));

@@ -8,7 +8,7 @@
 #include "engine/files.h"
 #include "engine/widgets/widget.h"
 #include "games/mahjong/rirodaz/rirodaz_mj_scene.h"
-#include "tests/games/mahjong_template/scripted_random.h"
+#include "tests/support/scripted_random.h"
 #include "tests/games/mahjong_template/table_fixture.h"
 #include "tests/support/input.h"
 #include "tests/support/mj_rirodaz_records.h"
@@ -236,7 +236,7 @@ TEST_F(RirOdaz, TileVoicesStopAtTheWhiteDragonAndEveryGangSaysGang) {
         SCOPED_TRACE(c.name);
         ASSERT_NO_FATAL_FAILURE(Build(0));
         ASSERT_NO_FATAL_FAILURE(Start(1, kHand, 0x05));
-        ScriptedRandom random(c.random);
+        qmtest::ScriptedRandom random(c.random);
         gx::setRandomSource(&random);
         gx::Audio::instance().clearJournal();
         ASSERT_TRUE(Feed(c.sub, c.record));

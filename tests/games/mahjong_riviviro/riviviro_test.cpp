@@ -6,7 +6,7 @@
 #include "engine/widgets/widget.h"
 #include "games/mahjong/riviviro/riviviro_mj_scene.h"
 #include "tests/games/mahjong_template/deal_probe.h"
-#include "tests/games/mahjong_template/scripted_random.h"
+#include "tests/support/scripted_random.h"
 #include "tests/games/mahjong_template/table_fixture.h"
 #include "tests/support/input.h"
 #include "tests/support/mj_riviviro_records.h"
@@ -474,7 +474,7 @@ TEST_F(RiviViroVoices, TilesAndWordsSpeakFromARandomVoiceSet) {
         ASSERT_NO_FATAL_FAILURE(Build(0));
         ASSERT_NO_FATAL_FAILURE(Start(3, kHand));
         CGlobalUnits::getInstance()->m_RoomUserMap[2000 + c.chair].cbGender = c.gender;
-        ScriptedRandom random({c.random});
+        qmtest::ScriptedRandom random({c.random});
         gx::setRandomSource(&random);
         gx::Audio::instance().clearJournal();
         ASSERT_TRUE(Feed(c.sub, c.record));

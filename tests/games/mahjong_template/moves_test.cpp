@@ -7,7 +7,7 @@
 #include "engine/sprite.h"
 #include "engine/widgets/widget.h"
 #include "tests/games/mahjong_template/deal_probe.h"
-#include "tests/games/mahjong_template/scripted_random.h"
+#include "tests/support/scripted_random.h"
 #include "tests/games/mahjong_template/table_fixture.h"
 #include "tests/support/input.h"
 
@@ -197,7 +197,7 @@ TEST_F(MJMoves, APlayedTileFliesToItsPileAndTheTwentyFifthLandsInTheLastSlot) {
 TEST_F(MJMoves, VoicesFollowTheGenderAndTheirVariantCounts) {
     Voices("<key>w1</key><integer>3</integer><key>hu</key><integer>3</integer><key>gang_an</key>"
            "<integer>1</integer><key>peng</key><integer>2</integer>");
-    ScriptedRandom random({2, 1, 1, 0});
+    qmtest::ScriptedRandom random({2, 1, 1, 0});
     gx::setRandomSource(&random);
     ASSERT_NO_FATAL_FAILURE(Build(0));
     ASSERT_NO_FATAL_FAILURE(StartHand(1, {0x11, 0x11, 0x11, 0x12, 0x15, 0x21, 0x22, 0x23, 0x31, 0x31, 0x05, 0x06, 0x07}));
@@ -228,7 +228,7 @@ TEST_F(MJMoves, VoicesFollowTheGenderAndTheirVariantCounts) {
 
 TEST_F(MJMoves, AWinIsVoicedAfterAPauseAndTwoWinnersOnOneDiscardGetTheBanner) {
     Voices("<key>hu</key><integer>3</integer>");
-    ScriptedRandom random({2, 2});
+    qmtest::ScriptedRandom random({2, 2});
     gx::setRandomSource(&random);
     ASSERT_NO_FATAL_FAILURE(Build(0));
     ASSERT_NO_FATAL_FAILURE(StartHand(1, kHand));

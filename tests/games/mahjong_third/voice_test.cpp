@@ -2,12 +2,12 @@
 // bids; family A from its counted sound lists, Z and C from their keyed sound tables, in the speaker's
 // voice. What the tables ask the sound service for is read from the audio journal (no sound file is
 // shipped, so a request is what shows).
-#include <deque>
 
 #include "engine/audio.h"
 #include "engine/files.h"
 #include "engine/random.h"
 #include "tests/games/mahjong_third/table_fixture.h"
+#include "tests/support/scripted_random.h"
 
 namespace mj3test {
 namespace {
@@ -15,22 +15,8 @@ namespace {
 const Bytes kDeal13 = {0x01, 0x02, 0x03, 0x11, 0x12, 0x13, 0x15, 0x15, 0x21, 0x22, 0x23, 0x31, 0x31};
 constexpr const char* kOp = "majiang/sound/op.mp3";
 
-// Numbers in order, then 0.
-class ScriptedRandom final : public gx::RandomSource {
-public:
-    explicit ScriptedRandom(std::deque<long> numbers) : numbers_(std::move(numbers)) {}
-    void srand48(long) override {}
-    long lrand48() override {
-        if (numbers_.empty()) return 0;
-        const long n = numbers_.front();
-        numbers_.pop_front();
-        return n;
-    }
-    double drand48() override { return 0.0; }
+using qmtest::ScriptedRandom;
 
-private:
-    std::deque<long> numbers_;
-};
 
 class ThirdVoices : public ThirdTable {
 protected:

@@ -9,6 +9,7 @@
 #include "games/shedding/razevurud_sk/razevurud_sk_scene.h"
 #include "tests/support/layout_check.h"
 #include "tests/support/razevurud_sk_records.h"
+#include "tests/support/scripted_random.h"
 
 namespace sfttest {
 namespace {
@@ -211,21 +212,10 @@ TEST_F(SkTable, EachDealStepMovesACardAndThenWaitsAndTheTurnedCardShowsOnArrival
     }
 }
 
-// Hands the table scripted draws, 0 once they run out.
-struct ScriptedDraws : gx::RandomSource {
-    std::vector<long> next;
-    size_t at = 0;
-    ScriptedDraws() { gx::setRandomSource(this); }
-    ~ScriptedDraws() override { gx::setRandomSource(nullptr); }
-    void srand48(long) override {}
-    long lrand48() override { return at < next.size() ? next[at++] : 0; }
-    double drand48() override { return 0; }
-};
 
 TEST_F(SkTable, EveryPlayDrawsOnceForItsVoiceALinkToo) {
     BuildSk(0);
     Deal(kHand, 1);
-    ScriptedDraws draws;
     // Chair 1 is a man, chair 2 a woman; each play's draws, the first one deciding whether a voice plays.
     const struct {
         const char* what;
@@ -242,8 +232,10 @@ TEST_F(SkTable, EveryPlayDrawsOnceForItsVoiceALinkToo) {
          {"Game/RazevUrudSK/Male/bomb_2.mp3"}},
     };
     // One script for the whole trick: a play that skipped its draw would leave the next one the wrong draw.
+    std::vector<long> script;
     for (const auto& p : plays)
-        draws.next.insert(draws.next.end(), p.draws.begin(), p.draws.end());
+        script.insert(script.end(), p.draws.begin(), p.draws.end());
+    qmtest::InstalledRandom draws(script);
     size_t drawn = 0;
     for (const auto& p : plays) {
         drawn += p.draws.size();
@@ -254,7 +246,7 @@ TEST_F(SkTable, EveryPlayDrawsOnceForItsVoiceALinkToo) {
         m.current = static_cast<uint16_t>((p.player + 3) % 4);
         FeedSk(101, sk::outCard(m));
         EXPECT_EQ(Effects(), p.sounds) << p.what;
-        EXPECT_EQ(draws.at, drawn) << p.what;
+        EXPECT_EQ(draws.drawn(), drawn) << p.what;
     }
 }
 
