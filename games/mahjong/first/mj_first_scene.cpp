@@ -439,19 +439,17 @@ bool FirstSceneBase::OnSubSendCard(const void* data, uint16_t size) {
         m_offerTai = r.tai;
         if (r.mask != 0 && !m_ownTrustee) ShowOperateNotify(r.mask, r.card, r.tai);
     }
-    const bool haidiRule = m_group.luckySub || m_group.haidiMarker;
-    if (haidiRule && r.haidi != 0) {
-        if (m_group.luckySub) {
-            // RerUdo's drawer in the last tiles has a clock only to answer a hu.
-            if (r.mask & kHu) SetGameClock(m_currentChair, CLOCK_TURN, m_discardTime);
-            return true;
-        }
-        // PingYang's drawer may not discard in the last tiles; his clock runs all the same.
-        SetTouchCardEnable(false);
-        SetGameClock(m_currentChair, CLOCK_TURN, m_discardTime);
+    const bool lastTiles = r.haidi != 0 && (m_group.luckySub || m_group.haidiMarker);
+    if (lastTiles && m_group.luckySub) {
+        // RerUdo's drawer in the last tiles has a clock only to answer a hu.
+        if (r.mask & kHu) SetGameClock(m_currentChair, CLOCK_TURN, m_discardTime);
         return true;
     }
-    UpdateTouchForTurn();
+    // PingYang's drawer may not discard in the last tiles; his clock runs all the same.
+    if (lastTiles)
+        SetTouchCardEnable(false);
+    else
+        UpdateTouchForTurn();
     SetGameClock(m_currentChair, CLOCK_TURN, m_discardTime);
     return true;
 }

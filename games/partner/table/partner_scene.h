@@ -180,6 +180,8 @@ public:
     bool VerdictOutCard();
     void OnBtnCmdMeOutCard();
     void SelectOutCard(const uint8_t* lead, uint8_t count);
+    // The hand's group a card belongs to: the trumps, or its colour.
+    uint8_t GroupOf(uint8_t card) const;
     void SerCardColor(uint8_t colour, uint8_t leadCount);
     uint8_t HandFindCardColor(uint8_t colour, uint8_t* out) const;
     void SetCardShot(uint8_t card);

@@ -455,10 +455,14 @@ void PartnerTableScene::SerCardColor(uint8_t colour, uint8_t leadCount) {
     }
 }
 
+uint8_t PartnerTableScene::GroupOf(uint8_t card) const {
+    return m_GameLogic.IsMaster(card) ? PartnerCardContrl::kTrumpGroup : card >> 4;
+}
+
 void PartnerTableScene::SelectOutCard(const uint8_t* lead, uint8_t count) {
     m_HandCardContrl.UnShotAllCard();
     if (!lead || count == 0) return;
-    const uint8_t group = m_GameLogic.IsMaster(lead[0]) ? PartnerCardContrl::kTrumpGroup : lead[0] >> 4;
+    const uint8_t group = GroupOf(lead[0]);
     m_HandCardContrl.SetCardSpace(group);
     m_bLeadType = m_GameLogic.GetType(lead, count);
     if (m_Settings.followTakesCopies) RaiseFittingCopies(group, count);
@@ -496,8 +500,7 @@ void PartnerTableScene::RaiseFittingCopies(uint8_t group, uint8_t count) {
 
 void PartnerTableScene::MarkFittingCopies() {
     if (m_bLeadCount == 0 || (m_bLeadType != 2 && m_bLeadType != 3)) return;
-    const uint8_t group =
-        m_GameLogic.IsMaster(m_bLeadCards[0]) ? PartnerCardContrl::kTrumpGroup : m_bLeadCards[0] >> 4;
+    const uint8_t group = GroupOf(m_bLeadCards[0]);
     PartnerPoker* touched = nullptr;
     for (int i = 0; i < m_HandCardContrl.GetCardCount(); ++i) {
         PartnerPoker* card = m_HandCardContrl.GetCard(i);
