@@ -189,6 +189,9 @@ protected:
     void AddTypePictures(int view, uint8_t type, bool keep, bool animate, bool middleAnchor);
     void ArrangeFourOfAKind(uint8_t* cards);
     void RemoveTypePictures();
+    // Shows the end panel with only the one result's sub-panel and picture: the shipped layout leaves
+    // all three visible.
+    void ShowEndPanelOnly(gx::Node* panel, gx::Node* sprite);
     void GameEndPlayWin();
     void GameEndPlayLost(bool draw);
     void GameEndPlayActionCoin();

@@ -179,9 +179,14 @@ template <class T> bool NNTableScene<T>::OnSubGameEnd(const void* data, uint16_t
     return true;
 }
 
-template <class T> void NNTableScene<T>::GameEndPlayWin() {
+template <class T> void NNTableScene<T>::ShowEndPanelOnly(gx::Node* panel, gx::Node* sprite) {
+    for (gx::Node* other : {m_pPanelWin, m_pSprWin, m_pPanelLose, m_pSprLose, m_pPanelPing, m_pSprPing})
+        show(other, other == panel || other == sprite);
     show(m_pPanelEnd, true);
-    show(m_pPanelWin, true);
+}
+
+template <class T> void NNTableScene<T>::GameEndPlayWin() {
+    ShowEndPanelOnly(m_pPanelWin, m_pSprWin);
     if (m_pSprWin) {
         m_pSprWin->setVisible(true);
         m_pSprWin->setOpacity(0);
@@ -213,9 +218,7 @@ template <class T> void NNTableScene<T>::GameEndPlayWin() {
 template <class T> void NNTableScene<T>::GameEndPlayLost(bool draw) {
     gx::Node* panel = draw ? m_pPanelPing : m_pPanelLose;
     gx::Node* sprite = draw ? m_pSprPing : m_pSprLose;
-    show(m_pPanelEnd, true);
-    show(panel, true);
-    show(sprite, true);
+    ShowEndPanelOnly(panel, sprite);
     if (panel) {
         panel->setOpacity(0);
         gx::WeakRef<gx::Node> end(m_pPanelEnd), p(panel), spr(sprite);
@@ -372,6 +375,7 @@ template <class T> bool NNTableScene<T>::OnSubGameEndOK() {
     template void NNTableScene<Traits>::RemoveTypePictures(); \
     template bool NNTableScene<Traits>::OnSubOpenCard(const void* data, uint16_t size); \
     template bool NNTableScene<Traits>::OnSubGameEnd(const void* data, uint16_t size); \
+    template void NNTableScene<Traits>::ShowEndPanelOnly(gx::Node* panel, gx::Node* sprite); \
     template void NNTableScene<Traits>::GameEndPlayWin(); \
     template void NNTableScene<Traits>::GameEndPlayLost(bool draw); \
     template void NNTableScene<Traits>::FlyCoins(bool fromLosers, bool toWinners); \

@@ -212,6 +212,12 @@ TYPED_TEST(NiuNiuRestore, EndPanelFollowsTheOwnResult) {
         EXPECT_TRUE(this->visible("Panel_End"));
         EXPECT_TRUE(this->visible(c.panel));
         EXPECT_TRUE(this->visible(c.sprite));
+        // Only the result's own sub-panel and picture: the layout ships all three shown.
+        for (const char* other : {"Panel_Win", "SprWin", "Panel_Lose", "SprLose", "Panel_Ping", "SprPing"}) {
+            if (std::string(other) != c.panel && std::string(other) != c.sprite) {
+                EXPECT_FALSE(this->visible(other)) << other;
+            }
+        }
         this->seconds(4.6);
         EXPECT_FALSE(this->visible(c.panel));
         EXPECT_FALSE(this->visible(c.sprite));
