@@ -406,7 +406,10 @@ template <class T> void NNTableScene<T>::OnBtnOpenCard(bool withNiu) {
             return;
         }
         m_bMsgShown = true;
-        if ((m_nLiftedSum != 0 && m_nLiftedSum % 10 == 0) || fourOfAKind)
+        // The kept sum outlives the lift that made it; only three cards lifted now are a niu to send
+        // (lowering them would otherwise open a niu of no cards).
+        const bool threeLifted = m_nLiftedCount == 3 && m_nLiftedSum != 0 && m_nLiftedSum % 10 == 0;
+        if (threeLifted || fourOfAKind)
             SendOpen(true);
         else
             ShowTimedMessage(5);

@@ -172,6 +172,31 @@ TYPED_TEST(NiuNiuFlow, NiuSelectedByTouchIsSentInHandOrder) {
     EXPECT_FALSE(this->node("Btn_Open_Card")->isVisible());
 }
 
+// The sum of an earlier lift is kept, but the niu button opens only three cards lifted at the press.
+TYPED_TEST(NiuNiuFlow, NiuButtonRefusesWhenTheNiuIsNoLongerLifted) {
+    struct Case {
+        const char* name;
+        std::vector<int> taps; // hand positions, in order
+    };
+    const Case cases[] = {{"one of the three lowered", {0, 1, 2, 0}},
+                          {"all three lowered", {0, 1, 2, 0, 1, 2}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        this->frame.sent.clear();
+        this->toOpening({0x03, 0x07, 0x0D, 0x05, 0x09});
+        for (int i : c.taps) {
+            NNPokerSprite* card = this->table->handCard(i);
+            ASSERT_NE(card, nullptr);
+            gxtest::tap(this->centreOf(card));
+        }
+        ASSERT_TRUE(gxtest::tapNode(this->node("Btn_Open_Card")));
+        EXPECT_EQ(this->message(), this->word(5));
+        EXPECT_TRUE(this->frame.of(3).empty());
+        EXPECT_TRUE(this->node("Btn_Open_Card")->isVisible());
+        this->seconds(1.5);
+    }
+}
+
 TYPED_TEST(NiuNiuFlow, OpenButtonsRefuseWrongChoicesAndRepeatedPresses) {
     this->toOpening({0x03, 0x07, 0x0D, 0x05, 0x09});
     ASSERT_TRUE(gxtest::tapNode(this->node("Btn_Open_Card2"))); // the hand holds a niu
