@@ -54,8 +54,9 @@ UserInfoScene* UserInfoScene::create() {
 UserInfoScene::UserInfoScene() {
     CMessageCenter::getInstance()->AddListenner(NOTIFY_KIND_HTTP, this);
     CMessageCenter::getInstance()->AddListenner(NOTIFY_KIND_LOGON, this);
-    // Requests sent from an earlier page are no longer followed: their replies store nothing.
-    account_pending::Clear();
+    // Only the nickname is the page's own; the binding layers' values wait for replies that may still
+    // come after the page was built again.
+    account_pending::Nickname().clear();
 }
 
 UserInfoScene::~UserInfoScene() {

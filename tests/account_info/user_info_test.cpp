@@ -321,13 +321,29 @@ TEST_F(UserInfoTest, EachReplyStoresOnlyWhatItsOwnRequestCarried) {
     EXPECT_STREQ(user().szPassword, accounttest::kDigest);
 }
 
-TEST_F(UserInfoTest, ReplyAfterANewPageStoresNothing) {
+// Building the page again forgets only the pending nickname: a binding or password reply that comes
+// after it still stores what its own request sent.
+TEST_F(UserInfoTest, ReplyAfterANewPageStillStoresWhatItsRequestSent) {
+    std::strcpy(user().szPhone, "");
     account_pending::Push(15, {"13800000001", "", ""});
+    account_pending::Push(16, {"", "11010519491231002X", ""});
+    account_pending::Nickname() = "Old";
     UserInfoScene* page = open();
     ASSERT_NE(page, nullptr);
+    EXPECT_EQ(account_pending::Nickname(), "");
     reply(15, R"({"ErrorCode":0,"SucessMsg":"bound"})");
-    EXPECT_STREQ(user().szPhone, "");
+    reply(16, R"({"ErrorCode":0,"SucessMsg":"bound"})");
+    EXPECT_STREQ(user().szPhone, "13800000001");
+    EXPECT_STREQ(user().szIdCard, "11010519491231002X");
     EXPECT_FALSE(page->phoneButton()->isEnabled());
+
+    // The password change that follows is checked against the phone just bound.
+    const std::string digest(32, 'd');
+    account_pending::Push(17, {"13800000001", "", digest});
+    UserInfoScene* again = open();
+    ASSERT_NE(again, nullptr);
+    reply(17, R"({"ErrorCode":0,"SucessMsg":"changed"})");
+    EXPECT_EQ(std::string(user().szPassword), digest);
 }
 
 TEST_F(UserInfoTest, CustomFaceResultReloadsTheFaceOnlyOnSuccess) {

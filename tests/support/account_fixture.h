@@ -17,6 +17,7 @@
 #include "engine/files.h"
 #include "engine/json.h"
 #include "engine/settings.h"
+#include "lobby/user_info_pending.h"
 #include "tests/support/fake_http.h"
 #include "tests/support/recording_host.h"
 #include "tests/support/scratch_folder.h"
@@ -43,6 +44,8 @@ class AccountTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NO_FATAL_FAILURE(qmtest::openScratchFolder("account", m_dir));
+        // Pending values outlive a page, so no test may inherit another's.
+        account_pending::Clear();
         m_host.scriptString(host::Call::GetMachidID, "device-1");
         scene_switch::DialogEntries entries;
         entries.banner = [this](const std::string& text) { m_banners.push_back(text); };
