@@ -39,22 +39,33 @@ void LandLoadingLayer::readTishiText(const std::string& path) {
 
 bool LandLoadingLayer::init() {
     if (!gx::Layer::init()) return false;
-    gx::Node* layout = gx::CSLoader::createNode(kLayoutFile);
-    if (!layout) return false;
-    addChild(layout);
+    // The factory shows the one layer again and again: its layout is made once, and each showing picks
+    // a tip and starts the jumps anew (hiding the layer cleans its actions up).
+    if (!m_layout) {
+        m_layout = gx::CSLoader::createNode(kLayoutFile);
+        if (!m_layout) return false;
+        addChild(m_layout);
+        for (int i = 0; i < kSprites; ++i) {
+            char name[16];
+            std::snprintf(name, sizeof name, "Sprite_%d", i);
+            m_sprites[i] = TLSeekNodeByName(m_layout, name);
+            if (m_sprites[i]) m_spriteHome[i] = m_sprites[i]->getPosition();
+        }
+    }
     readTishiText(kTipsFile);
     if (!m_tishiVec.empty()) {
-        gx::Node* tip = TLSeekNodeByName(layout, "Text_1");
+        gx::Node* tip = TLSeekNodeByName(m_layout, "Text_1");
         if (auto* text = dynamic_cast<gx::ui::Text*>(tip)) {
             text->setString(m_tishiVec[static_cast<size_t>(gx::lrand48()) % m_tishiVec.size()]);
             if (tip->getParent()) tip->getParent()->setVisible(CGlobalUnits::getInstance()->m_bAllGames);
         }
     }
-    for (int i = 0; i < 4; ++i) {
-        char name[16];
-        std::snprintf(name, sizeof name, "Sprite_%d", i);
-        gx::Node* sprite = TLSeekNodeByName(layout, name);
+    for (int i = 0; i < kSprites; ++i) {
+        gx::Node* sprite = m_sprites[i];
         if (!sprite) continue;
+        // A jump cut short by the last hiding must not lift this showing's start.
+        sprite->stopAllActions();
+        sprite->setPosition(m_spriteHome[i]);
         const float before = i * 0.1f;
         auto* cycle = gx::Sequence::create(gx::DelayTime::create(before),
                                            gx::JumpBy::create(0.1f, gx::Vec2::ZERO, 10.f, 1),

@@ -36,13 +36,24 @@ PYSFTLoadingLayer::~PYSFTLoadingLayer() {
 
 bool PYSFTLoadingLayer::init() {
     if (!gx::Layer::init()) return false;
-    gx::Node* root = gx::CSLoader::createNode(kLayoutFile);
-    if (!root) return true;
-    addChild(root);
-    m_pBg = TLSeekNodeByName(root, "loading_bg");
-    m_pDot = TLSeekNodeByName(m_pBg, "progress_dot1");
+    // The factory shows the one layer again and again: the layout is made once, and each showing starts
+    // both loops from the layout's own frame (hiding the layer cleans its actions up mid-loop).
+    if (!m_pRoot) {
+        m_pRoot = gx::CSLoader::createNode(kLayoutFile);
+        if (!m_pRoot) return true;
+        addChild(m_pRoot);
+        m_pBg = TLSeekNodeByName(m_pRoot, "loading_bg");
+        m_pDot = TLSeekNodeByName(m_pBg, "progress_dot1");
+        if (m_pBg)
+            for (const char* prefix : {"loading_sprite", "progress_dot"})
+                for (int k = 1; k <= 8; ++k)
+                    if (gx::Node* part = Part(m_pBg, k, prefix)) m_frameStart.emplace_back(part, part->isVisible());
+    }
+    for (auto& [part, shown] : m_frameStart)
+        part->setVisible(shown);
     gx::Node* bg = m_pBg;
     if (bg) {
+        bg->stopAllActions();
         std::vector<std::function<void()>> frames;
         for (int k = 1; k <= 8; ++k)
             frames.push_back([bg, k] {
@@ -52,6 +63,7 @@ bool PYSFTLoadingLayer::init() {
         Loop(bg, frames);
     }
     if (m_pDot && bg) {
+        m_pDot->stopAllActions();
         auto dot = [bg](int n, bool shown) {
             return [bg, n, shown] { SetShown(Part(bg, n, "progress_dot"), shown); };
         };

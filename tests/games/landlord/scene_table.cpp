@@ -290,6 +290,31 @@ TEST(LandLoading, TipsAreReadOnceAndShownAtRandom) {
     gx::FileUtils::instance().clearOverlay();
 }
 
+// The factory keeps one layer per kind and shows it again and again, hidden in the middle of a jump.
+TEST(LandFactory, LoadingLayerShownAgainHasOneLayoutAndJumpsFromRest) {
+    gxtest::TestStage stage;
+    landlord::registerGameKinds();
+    GameManager* factory = GameManager::getInstance();
+    factory->showGameLoading(stage.scene(), 104);
+    gx::Layer* layer = factory->currentGameLoading();
+    ASSERT_NE(layer, nullptr);
+    gx::Node* sprite = TLSeekNodeByName(layer, "Sprite_3");
+    ASSERT_NE(sprite, nullptr);
+    const gx::Vec2 rest = sprite->getPosition();
+    stage.advance(0.35); // the fourth sprite is in the air
+    ASSERT_NE(sprite->getPosition(), rest);
+    factory->hideGameLoading();
+    stage.step();
+    factory->showGameLoading(stage.scene(), 104);
+    ASSERT_EQ(factory->currentGameLoading(), layer);
+    EXPECT_EQ(layer->getChildrenCount(), 1u) << "one layout, however often it is shown";
+    EXPECT_EQ(TLSeekNodeByName(layer, "Sprite_3"), sprite);
+    EXPECT_EQ(sprite->getPosition(), rest);
+    for (const char* name : {"Sprite_0", "Sprite_1", "Sprite_2", "Sprite_3"})
+        EXPECT_EQ(TLSeekNodeByName(layer, name)->getNumberOfRunningActions(), 1u) << name;
+    factory->hideGameLoading();
+}
+
 TEST(LandFactory, KindOneHundredFourMakesTheTableAndItsLoadingLayer) {
     gxtest::TestStage stage;
     landlord::registerGameKinds();

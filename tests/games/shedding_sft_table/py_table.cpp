@@ -543,6 +543,25 @@ TEST(PyLoadingLayer, TurnsThePictureAndFillsTheDots) {
     EXPECT_TRUE(shown("loading_sprite1"));
     EXPECT_FALSE(shown("progress_dot2"));
     EXPECT_FALSE(shown("progress_dot6"));
+
+    // Hidden mid-loop and shown again (as the factory does): one layout, both loops from their start.
+    stage.advance(0.35);
+    layer->retain();
+    layer->removeFromParentAndCleanup(true);
+    stage.step();
+    ASSERT_TRUE(layer->init());
+    stage.scene()->addChild(layer);
+    layer->release();
+    EXPECT_EQ(layer->getChildrenCount(), 1u);
+    EXPECT_EQ(layer->Background(), bg);
+    int pictures = 0;
+    for (int k = 1; k <= 8; ++k)
+        pictures += shown("loading_sprite" + std::to_string(k));
+    EXPECT_EQ(pictures, 0) << "as the layout has them";
+    stage.advance(0.12);
+    EXPECT_TRUE(shown("loading_sprite2"));
+    EXPECT_TRUE(shown("progress_dot2"));
+    EXPECT_FALSE(shown("progress_dot3"));
 }
 
 } // namespace
