@@ -8,8 +8,8 @@
 
 #include "core/net/tcp_socket.h"
 #include "core/net/tcp_socket_manager.h"
-#include "tests/support/proto_server.h"
-#include "tests/support/scripted_server.h"
+#include "tools/world/proto_server.h"
+#include "tools/world/scripted_server.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "lobby/user_info_register.h"
 #include "lobby/user_info_scene.h"
 #include "tests/support/account_fixture.h"
-#include "tests/support/input.h"
-#include "tests/support/scripted_server.h"
+#include "tools/world/input.h"
+#include "tools/world/scripted_server.h"
 
 namespace {
 

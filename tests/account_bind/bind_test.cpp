@@ -8,9 +8,9 @@
 #include "lobby/bind_layers.h"
 #include "lobby/user_info_pending.h"
 #include "tests/support/account_fixture.h"
-#include "tests/support/input.h"
-#include "tests/support/login_server.h"
-#include "tests/support/scripted_server.h"
+#include "tools/world/input.h"
+#include "tools/world/login_server.h"
+#include "tools/world/scripted_server.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "lobby/face_layers.h"
 #include "lobby/user_info_scene.h"
 #include "tests/support/account_fixture.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 
 namespace {
 

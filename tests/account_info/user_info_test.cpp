@@ -11,7 +11,7 @@
 #include "lobby/user_info_pending.h"
 #include "lobby/user_info_scene.h"
 #include "tests/support/account_fixture.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 #include "tests/support/layout_check.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/audio.h"
 #include "engine/widgets/widget.h"
 #include "tests/support/game_server_fixture.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 
 namespace {
 

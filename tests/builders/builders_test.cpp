@@ -12,7 +12,7 @@
 #include "core/net/tcp_socket_manager.h"
 #include "core/util/md5.h"
 #include "tests/state/state_fixture.h"
-#include "tests/support/scripted_server.h"
+#include "tools/world/scripted_server.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "frame/chat_view.h"
 #include "frame/frame_hooks.h"
 #include "host/voice_sdk.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 #include "tests/support/layout_check.h"
 #include "tests/support/social_fixture.h"
 

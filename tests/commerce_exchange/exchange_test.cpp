@@ -12,7 +12,7 @@
 #include "lobby/plaza_layers.h"
 #include "lobby/shop_register.h"
 #include "tests/support/commerce_fixture.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 #include "tests/support/layout_check.h"
 
 namespace {

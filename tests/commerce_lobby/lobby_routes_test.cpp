@@ -13,7 +13,7 @@
 #include "lobby/shop_layer.h"
 #include "lobby/shop_register.h"
 #include "tests/support/commerce_fixture.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "lobby/reward_gift_layer.h"
 #include "lobby/shop_register.h"
 #include "tests/support/commerce_fixture.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 #include "tests/support/layout_check.h"
 
 namespace {

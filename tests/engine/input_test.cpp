@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/layer.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 #include "tests/support/test_stage.h"
 
 namespace {

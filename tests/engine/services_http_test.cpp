@@ -1,7 +1,7 @@
 #include "engine/http.h"
 #include "engine/main_queue.h"
 #include "tests/support/fake_http.h"
-#include "tests/support/web_server.h"
+#include "tools/world/web_server.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>

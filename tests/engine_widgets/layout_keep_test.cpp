@@ -8,7 +8,7 @@
 #include "engine/sprite.h"
 #include "engine/texture_cache.h"
 #include "engine/widgets/widget.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 #include "tests/support/node_describe.h"
 #include "tests/support/test_stage.h"
 

@@ -7,7 +7,7 @@
 #include "engine/image.h"
 #include "engine/main_queue.h"
 #include "engine/texture_cache.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 #include "tests/support/test_stage.h"
 
 #include <gtest/gtest.h>

@@ -22,10 +22,10 @@
 #include "engine/stage.h"
 #include "frame/frame_hooks.h"
 #include "frame/game_frame_scene.h"
-#include "tests/support/game_server.h"
+#include "tools/world/game_server.h"
 #include "tests/support/game_server_fixture.h"
 #include "tests/support/probe_game.h"
-#include "tests/support/scripted_server.h"
+#include "tools/world/scripted_server.h"
 
 namespace frametest {
 

@@ -12,7 +12,7 @@
 #include "frame/game_setting_layer.h"
 #include "frame/game_user_info_layer.h"
 #include "frame/simple_colorful_text.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 
 namespace frametest {
 namespace {

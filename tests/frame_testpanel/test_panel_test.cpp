@@ -14,10 +14,10 @@
 #include "engine/widgets/widget.h"
 #include "frame/game_frame_interfaces.h"
 #include "frame/mj_test_layer.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 #include "tests/support/layout_check.h"
 #include "tests/support/recording_frame_ui.h"
-#include "tests/support/recording_host.h"
+#include "tools/world/recording_host.h"
 #include "tests/support/test_stage.h"
 
 namespace {

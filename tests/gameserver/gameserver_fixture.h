@@ -10,7 +10,7 @@
 #include "core/state/global_units.h"
 #include "core/state/room_data.h"
 #include "engine/scene.h"
-#include "tests/support/game_server.h"
+#include "tools/world/game_server.h"
 #include "tests/support/game_server_fixture.h"
 
 namespace gstest {

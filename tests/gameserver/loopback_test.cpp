@@ -10,7 +10,7 @@
 #include "core/net/net_room.h"
 #include "core/state/scene_switch.h"
 #include "tests/gameserver/gameserver_fixture.h"
-#include "tests/support/scripted_server.h"
+#include "tools/world/scripted_server.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "host/bridge.h"
 #include "host/desktop_bridge.h"
 #include "tests/engine/services_fixture.h"
-#include "tests/support/recording_host.h"
+#include "tools/world/recording_host.h"
 
 #include <gtest/gtest.h>
 

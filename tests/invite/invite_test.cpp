@@ -8,7 +8,7 @@
 #include "core/util/node_search.h"
 #include "engine/stage.h"
 #include "lobby/invite_friend_layer.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 #include "tests/support/layout_check.h"
 #include "tests/support/social_fixture.h"
 

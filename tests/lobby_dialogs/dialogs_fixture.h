@@ -10,7 +10,7 @@
 #include "core/state/global_units.h"
 #include "engine/files.h"
 #include "engine/settings.h"
-#include "tests/support/recording_host.h"
+#include "tools/world/recording_host.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/test_stage.h"
 

@@ -7,7 +7,7 @@
 #include "engine/widgets/widget.h"
 #include "lobby/dialogs/dialog_layer.h"
 #include "tests/lobby_dialogs/dialogs_fixture.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "lobby/dialogs/top_message_layer.h"
 #include "lobby/dialogs/web_layer.h"
 #include "tests/lobby_dialogs/dialogs_fixture.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 #include "tests/support/layout_check.h"
 
 namespace {

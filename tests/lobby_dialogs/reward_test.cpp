@@ -10,7 +10,7 @@
 #include "lobby/reward_gold_box_layer.h"
 #include "tests/lobby_dialogs/dialogs_fixture.h"
 #include "tests/support/fake_http.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 #include "tests/support/layout_check.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "lobby/room_scene.h"
 #include "lobby/select_room_layer.h"
 #include "lobby/table_layer.h"
-#include "tests/support/game_server.h"
+#include "tools/world/game_server.h"
 #include "tests/support/login_flow.h"
 
 namespace {

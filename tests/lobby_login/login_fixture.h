@@ -20,7 +20,7 @@
 #include "engine/settings.h"
 #include "lobby/dialogs/dialog_layer.h"
 #include "lobby/logon_scene.h"
-#include "tests/support/recording_host.h"
+#include "tools/world/recording_host.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/test_stage.h"
 

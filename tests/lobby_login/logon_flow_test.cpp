@@ -9,9 +9,9 @@
 #include "engine/widgets/recording_nodes.h"
 #include "tests/lobby_login/login_fixture.h"
 #include "tests/support/fake_http.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 #include "tests/support/layout_check.h"
-#include "tests/support/world.h"
+#include "tools/world/world.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "lobby/plaza_layers.h"
 #include "lobby/plaza_scene.h"
 #include "lobby/select_room_layer.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 #include "tests/support/layout_check.h"
 #include "tests/support/world_lobby.h"
 

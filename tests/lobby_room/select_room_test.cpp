@@ -9,7 +9,7 @@
 #include "lobby/plaza_layers.h"
 #include "lobby/plaza_scene.h"
 #include "lobby/select_room_layer.h"
-#include "tests/support/game_server.h"
+#include "tools/world/game_server.h"
 #include "tests/support/layout_check.h"
 #include "tests/support/world_lobby.h"
 

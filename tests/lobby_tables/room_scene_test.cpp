@@ -17,7 +17,7 @@
 #include "lobby/room_reconnect.h"
 #include "lobby/room_scene.h"
 #include "lobby/table_layer.h"
-#include "tests/support/game_server.h"
+#include "tools/world/game_server.h"
 #include "tests/support/layout_check.h"
 #include "tests/support/world_lobby.h"
 

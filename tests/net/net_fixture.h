@@ -7,7 +7,7 @@
 
 #include "core/net/net_clock.h"
 #include "core/net/tcp_socket_manager.h"
-#include "tests/support/scripted_server.h"
+#include "tools/world/scripted_server.h"
 
 namespace nettest {
 

@@ -19,7 +19,7 @@
 #include "tests/state/state_fixture.h"
 #include "tests/support/damaged_store.h"
 #include "tests/support/fake_http.h"
-#include "tests/support/scripted_server.h"
+#include "tools/world/scripted_server.h"
 #include "tests/support/web_replies.h"
 
 namespace {

@@ -20,9 +20,9 @@
 #include "engine/node.h"
 #include "engine/settings.h"
 #include "tests/support/fresh_state.h"
-#include "tests/support/friend_server.h"
-#include "tests/support/login_server.h"
-#include "tests/support/recording_host.h"
+#include "tools/world/friend_server.h"
+#include "tools/world/login_server.h"
+#include "tools/world/recording_host.h"
 #include "tests/support/test_stage.h"
 
 namespace sessiontest {

@@ -10,7 +10,7 @@
 #include "core/net/tcp_socket_manager.h"
 #include "engine/scene.h"
 #include "tests/state/state_fixture.h"
-#include "tests/support/scripted_server.h"
+#include "tools/world/scripted_server.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "engine/files.h"
 #include "engine/settings.h"
 #include "tests/support/fresh_state.h"
-#include "tests/support/recording_host.h"
+#include "tools/world/recording_host.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/test_stage.h"
 

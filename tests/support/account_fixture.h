@@ -19,7 +19,7 @@
 #include "engine/settings.h"
 #include "lobby/user_info_pending.h"
 #include "tests/support/fake_http.h"
-#include "tests/support/recording_host.h"
+#include "tools/world/recording_host.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/test_stage.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/ref.h"
 #include "tests/support/card_table_loop.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 
 namespace qmtest {
 

@@ -29,7 +29,7 @@
 #include "engine/audio.h"
 #include "engine/ref.h"
 #include "engine/widgets/widget.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 #include "tests/support/recording_frame_ui.h"
 #include "tests/support/table_loop.h"
 #include "tests/support/test_stage.h"

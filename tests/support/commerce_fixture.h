@@ -27,7 +27,7 @@
 #include "engine/widgets/widget.h"
 #include "lobby/dialogs/dialog_layer.h"
 #include "tests/support/fake_http.h"
-#include "tests/support/recording_host.h"
+#include "tools/world/recording_host.h"
 #include "tests/support/test_stage.h"
 #include "tests/support/web_replies.h"
 

@@ -11,7 +11,7 @@
 
 #include "core/state/notification.h"
 #include "tests/support/fake_http.h"
-#include "tests/support/recording_host.h"
+#include "tools/world/recording_host.h"
 #include "tests/support/test_stage.h"
 
 namespace qmtest {

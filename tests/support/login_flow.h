@@ -14,8 +14,8 @@
 #include "core/util/node_search.h"
 #include "lobby/plaza_scene.h"
 #include "lobby/select_room_layer.h"
-#include "tests/support/game_server.h"
-#include "tests/support/login_server.h"
+#include "tools/world/game_server.h"
+#include "tools/world/login_server.h"
 #include "tests/support/world_lobby.h"
 
 namespace qmtest {

@@ -11,7 +11,7 @@
 #include "core/state/global_units.h"
 #include "core/state/notification.h"
 #include "tests/support/game_server_fixture.h"
-#include "tests/support/scripted_server.h"
+#include "tools/world/scripted_server.h"
 
 namespace qmtest {
 

@@ -26,9 +26,9 @@
 #include "engine/widgets/widget.h"
 #include "frame/frame_hooks.h"
 #include "frame/game_frame_scene.h"
-#include "tests/support/game_server.h"
+#include "tools/world/game_server.h"
 #include "tests/support/game_server_fixture.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 
 namespace qmtest {
 

@@ -4,7 +4,7 @@
 
 #include <numeric>
 
-#include "tests/support/land_world.h"
+#include "tools/world/land_world.h"
 
 namespace {
 

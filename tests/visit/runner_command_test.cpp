@@ -27,8 +27,8 @@
 
 #include "engine/settings.h"
 #include "tests/support/scratch_folder.h"
-#include "tests/support/web_server.h"
-#include "tests/support/world_runner.h"
+#include "tools/world/web_server.h"
+#include "tools/world/world_runner.h"
 
 namespace {
 

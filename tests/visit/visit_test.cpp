@@ -5,7 +5,7 @@
 
 #include <sstream>
 
-#include "tests/support/world_runner.h"
+#include "tools/world/world_runner.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "engine/settings.h"
 #include "engine/sprite.h"
 #include "tests/state/state_fixture.h"
-#include "tests/support/scripted_server.h"
+#include "tools/world/scripted_server.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/image.h"
 #include "engine/sprite.h"
 #include "engine/widgets/widget.h"
-#include "tests/support/web_server.h"
+#include "tools/world/web_server.h"
 
 namespace {
 

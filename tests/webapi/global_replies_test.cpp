@@ -6,7 +6,7 @@
 #include "core/state/room_data.h"
 #include "core/util/text_format.h"
 #include "tests/support/fake_http.h"
-#include "tests/support/web_server.h"
+#include "tools/world/web_server.h"
 
 namespace {
 

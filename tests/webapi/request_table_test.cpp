@@ -4,7 +4,7 @@
 
 #include "engine/files_log.h"
 #include "tests/support/fake_http.h"
-#include "tests/support/web_server.h"
+#include "tools/world/web_server.h"
 
 namespace {
 

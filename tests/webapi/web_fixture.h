@@ -18,7 +18,7 @@
 #include "engine/main_queue.h"
 #include "engine/settings.h"
 #include "tests/support/fresh_state.h"
-#include "tests/support/recording_host.h"
+#include "tools/world/recording_host.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/test_stage.h"
 

@@ -19,7 +19,7 @@
 #include "games/climbing/riviviro_510k/yk510k_register.h"
 #include "games/climbing/riviviro_510k/yk510k_scene.h"
 #include "tests/support/climbing_table_fixture.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 #include "tests/support/k510_records.h"
 #include "tests/support/recording_frame_ui.h"
 #include "tests/support/test_stage.h"

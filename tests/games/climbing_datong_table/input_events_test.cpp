@@ -6,7 +6,7 @@
 
 #include "core/state/records.h"
 #include "tests/games/climbing_datong_table/datong_table.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 
 namespace dttest {
 namespace {

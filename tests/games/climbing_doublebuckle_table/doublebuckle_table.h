@@ -12,7 +12,7 @@
 #include "games/climbing/doublebuckle/doublebuckle_scene.h"
 #include "tests/support/climbing_table_fixture.h"
 #include "tests/support/doublebuckle_records.h"
-#include "tests/support/recording_host.h"
+#include "tools/world/recording_host.h"
 
 namespace dbtest {
 

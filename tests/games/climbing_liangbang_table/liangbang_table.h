@@ -19,10 +19,10 @@
 #include "games/climbing/liangbang/liangbang_register.h"
 #include "games/climbing/liangbang/liangbang_scene.h"
 #include "tests/support/climbing_table_fixture.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 #include "tests/support/liangbang_records.h"
 #include "tests/support/recording_frame_ui.h"
-#include "tests/support/recording_host.h"
+#include "tools/world/recording_host.h"
 #include "tests/support/test_stage.h"
 
 namespace lbtest {

@@ -12,7 +12,7 @@
 #include "engine/ref.h"
 #include "games/climbing/rule_panels/climbing_rule_panels.h"
 #include "lobby/friend_room_layer.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 #include "tests/support/social_fixture.h"
 
 namespace {

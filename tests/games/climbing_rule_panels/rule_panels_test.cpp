@@ -15,8 +15,8 @@
 #include "engine/files.h"
 #include "engine/files_log.h"
 #include "games/climbing/rule_panels/climbing_rule_panels.h"
-#include "tests/support/input.h"
-#include "tests/support/recording_host.h"
+#include "tools/world/input.h"
+#include "tools/world/recording_host.h"
 #include "tests/support/test_stage.h"
 
 namespace {

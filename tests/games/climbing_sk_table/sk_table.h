@@ -10,7 +10,7 @@
 #include "games/climbing/sk/sk_register.h"
 #include "games/climbing/sk/sk_scene.h"
 #include "tests/support/climbing_table_fixture.h"
-#include "tests/support/recording_host.h"
+#include "tools/world/recording_host.h"
 #include "tests/support/sk_records.h"
 
 namespace sktest {

@@ -20,7 +20,7 @@
 #include "games/climbing/rereza_lbf/xjlbf_scene.h"
 #include "games/climbing/rereza_sbf/xjsbf_register.h"
 #include "games/climbing/rereza_sbf/xjsbf_scene.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 #include "tests/support/recording_frame_ui.h"
 #include "tests/support/test_stage.h"
 #include "tests/support/twins_records.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "games/landlord/land_messages.h"
-#include "tests/support/land_records.h"
+#include "tools/world/land_records.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "frame/poker.h"
 #include "games/landlord/land_register.h"
 #include "games/landlord/land_scene.h"
-#include "tests/support/input.h"
-#include "tests/support/land_records.h"
+#include "tools/world/input.h"
+#include "tools/world/land_records.h"
 #include "tests/support/recording_frame_ui.h"
 #include "tests/support/test_stage.h"
 

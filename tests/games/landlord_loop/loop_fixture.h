@@ -12,7 +12,7 @@
 #include "frame/poker.h"
 #include "games/landlord/land_register.h"
 #include "games/landlord/land_scene.h"
-#include "tests/support/land_records.h"
+#include "tools/world/land_records.h"
 #include "tests/support/table_loop.h"
 
 namespace landloop {

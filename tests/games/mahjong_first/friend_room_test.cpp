@@ -8,7 +8,7 @@
 #include "core/util/text_util.h"
 #include "games/mahjong/first/mj_first_private_layer.h"
 #include "tests/games/mahjong_first/first_fixture.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 
 namespace mjftest {
 namespace {

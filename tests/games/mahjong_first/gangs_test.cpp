@@ -8,7 +8,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/widget.h"
 #include "tests/games/mahjong_first/first_fixture.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 #include "tests/support/mj_gang_drawing.h"
 
 namespace mjftest {

@@ -3,7 +3,7 @@
 // nothing.
 #include "core/util/node_search.h"
 #include "tests/games/mahjong_first/first_fixture.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 
 namespace mjftest {
 namespace {

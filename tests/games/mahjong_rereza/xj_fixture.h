@@ -19,7 +19,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/widget.h"
 #include "games/mahjong/rereza/xjmj_scene.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 #include "tests/support/mj_rereza_records.h"
 #include "tests/support/recording_frame_ui.h"
 #include "tests/support/scratch_folder.h"

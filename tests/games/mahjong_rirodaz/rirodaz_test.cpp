@@ -10,7 +10,7 @@
 #include "games/mahjong/rirodaz/rirodaz_mj_scene.h"
 #include "tests/support/scripted_random.h"
 #include "tests/games/mahjong_template/table_fixture.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 #include "tests/support/mj_rirodaz_records.h"
 
 namespace mjtest {

@@ -8,7 +8,7 @@
 #include "tests/games/mahjong_template/deal_probe.h"
 #include "tests/support/scripted_random.h"
 #include "tests/games/mahjong_template/table_fixture.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 #include "tests/support/mj_riviviro_records.h"
 
 namespace mjtest {

@@ -4,7 +4,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/widget.h"
 #include "tests/games/mahjong_template/table_fixture.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 
 namespace mjtest {
 namespace {

@@ -9,7 +9,7 @@
 #include "tests/games/mahjong_template/deal_probe.h"
 #include "tests/support/scripted_random.h"
 #include "tests/games/mahjong_template/table_fixture.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 
 namespace mjtest {
 namespace {

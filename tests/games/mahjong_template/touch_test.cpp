@@ -2,7 +2,7 @@
 // turn nothing is sent, and the enjoined tile is refused unless the player has a chengbao user.
 #include "core/util/node_search.h"
 #include "tests/games/mahjong_template/table_fixture.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 
 namespace mjtest {
 namespace {

@@ -2,7 +2,7 @@
 // exactly what the server waits for, in order, and ends free with the hand told to the frame.
 #include "core/util/node_search.h"
 #include "tests/games/mahjong_template/table_fixture.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 
 namespace mjtest {
 namespace {

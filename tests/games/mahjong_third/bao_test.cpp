@@ -4,7 +4,7 @@
 #include "engine/widgets/widget.h"
 #include "games/mahjong/common/mj_tiles.h"
 #include "tests/games/mahjong_third/table_fixture.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 
 #include <string>
 

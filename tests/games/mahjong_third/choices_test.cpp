@@ -6,7 +6,7 @@
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/widget.h"
 #include "tests/games/mahjong_third/table_fixture.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 
 namespace mj3test {
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/audio.h"
 #include "engine/widgets/scroll_view.h"
 #include "tests/games/mahjong_third/table_fixture.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 #include "tests/support/layout_check.h"
 
 #include <algorithm>

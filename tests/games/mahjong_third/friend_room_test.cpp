@@ -8,7 +8,7 @@
 #include "engine/widgets/widget.h"
 #include "frame/friend_room_rule_panel.h"
 #include "tests/games/mahjong_third/table_fixture.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 
 namespace mj3test {
 namespace {

@@ -11,7 +11,7 @@
 #include "games/mahjong/zivized/zivized_mj_private_layer.h"
 #include "games/mahjong/zivized/zivized_mj_scene.h"
 #include "tests/games/mahjong_zidazo_zivized/friend_table_fixture.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 #include "tests/support/mj_zidazo_records.h"
 #include "tests/support/scratch_folder.h"
 

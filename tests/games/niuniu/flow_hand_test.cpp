@@ -5,7 +5,7 @@
 #include "engine/files.h"
 #include "engine/widgets/recording_nodes.h"
 #include "engine/widgets/widget.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 #include "tests/support/layout_check.h"
 #include "tests/support/nn_records.h"
 #include "tests/support/nn_table_fixture.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/widgets/widget.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 #include "tests/support/nn_table_fixture.h"
 
 namespace {

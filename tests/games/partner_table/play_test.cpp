@@ -1,7 +1,7 @@
 // Trick play: the play records, the lead and the follow preparation, the winner mark, the end of a
 // trick, the own play and its record, voices and the refused throws.
 #include "tests/games/partner_table/table_fixture.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 
 namespace partnertest {
 namespace {

@@ -27,7 +27,7 @@
 #include "games/partner/riviviro_vov/riviviro_vov_scene.h"
 #include "tests/support/partner_records.h"
 #include "tests/support/recording_frame_ui.h"
-#include "tests/support/recording_host.h"
+#include "tools/world/recording_host.h"
 #include "tests/support/test_stage.h"
 
 namespace partnertest {

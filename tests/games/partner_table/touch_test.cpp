@@ -1,7 +1,7 @@
 // Touch selection on the own hand through the stage's touch dispatcher: marking and raising in play,
 // the re-spreading of a colour group, and the bury choice with its row and button.
 #include "tests/games/partner_table/table_fixture.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 
 namespace partnertest {
 namespace {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "tests/games/partner_table/table_fixture.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 
 namespace partnertest {
 namespace {

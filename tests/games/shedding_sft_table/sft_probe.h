@@ -16,7 +16,7 @@
 #include "engine/texture_cache.h"
 #include "engine/widgets/widget.h"
 #include "games/shedding/sft/sft_scene.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 #include "tests/support/recording_frame_ui.h"
 #include "tests/support/sft_records.h"
 #include "tests/support/test_stage.h"

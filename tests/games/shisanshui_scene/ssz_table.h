@@ -20,7 +20,7 @@
 #include "games/shisanshui/shisanshui_poker.h"
 #include "games/shisanshui/shisanshui_register.h"
 #include "games/shisanshui/shisanshui_scene.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 #include "tests/support/recording_frame_ui.h"
 #include "tests/support/ssz_records.h"
 #include "tests/support/test_stage.h"

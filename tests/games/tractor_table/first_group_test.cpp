@@ -11,7 +11,7 @@
 #include "frame/friend_room_rule_panel.h"
 #include "games/tractor/table/tractor_first_group.h"
 #include "tests/support/layout_check.h"
-#include "tests/support/recording_host.h"
+#include "tools/world/recording_host.h"
 
 namespace tractortest {
 namespace {

@@ -8,7 +8,7 @@
 #include "frame/friend_room_rule_panel.h"
 #include "games/tractor/razevurud_hw/razevurud_hw_private_layer.h"
 #include "tests/support/layout_check.h"
-#include "tests/support/recording_host.h"
+#include "tools/world/recording_host.h"
 
 namespace tractortest {
 namespace {

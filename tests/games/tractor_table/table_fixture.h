@@ -27,7 +27,7 @@
 #include "games/tractor/rezav/rezav_register.h"
 #include "games/tractor/vaded/vaded_register.h"
 #include "games/tractor/table/tractor_poker.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 #include "tests/support/recording_frame_ui.h"
 #include "tests/support/test_stage.h"
 #include "tests/support/tractor_records.h"

@@ -12,7 +12,7 @@
 #include "games/wildcard/reredo_wh/reredo_wh_scene.h"
 #include "games/wildcard/zivized_wh/zivized_wh_scene.h"
 #include "tests/support/card_table_loop.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 #include "tests/support/wildcard_records.h"
 
 namespace {

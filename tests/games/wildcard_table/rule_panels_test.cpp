@@ -9,7 +9,7 @@
 #include "games/wildcard/reredo_wh/reredo_wh_private_layer.h"
 #include "games/wildcard/zivized_wh/zivized_wh_private_layer.h"
 #include "tests/games/wildcard_table/table_fixture.h"
-#include "tests/support/recording_host.h"
+#include "tools/world/recording_host.h"
 
 namespace wildtest {
 namespace {

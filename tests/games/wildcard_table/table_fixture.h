@@ -19,7 +19,7 @@
 #include "games/wildcard/reredo_mj/reredo_mj_scene.h"
 #include "games/wildcard/reredo_wh/reredo_wh_scene.h"
 #include "games/wildcard/zivized_wh/zivized_wh_scene.h"
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 #include "tests/support/recording_frame_ui.h"
 #include "tests/support/test_stage.h"
 #include "tests/support/wildcard_records.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/login_server.h"
+#include "tools/world/login_server.h"
 
 namespace qmtest {
 

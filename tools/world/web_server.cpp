@@ -9,9 +9,8 @@
 #define CPPHTTPLIB_BROTLI_SUPPORT
 #endif
 
-#include "tests/support/web_server.h"
+#include "tools/world/web_server.h"
 
-#include <gtest/gtest.h>
 #include <httplib.h>
 
 #include <chrono>
@@ -20,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 namespace gxtest {
 namespace {
@@ -28,7 +28,7 @@ std::string fixtureDir() {
     // The tests run with the source folder in the environment; a build through ccache with a base folder
     // turns __FILE__ into a path relative to the build folder, which names nothing from the test's own.
     if (const char* source = std::getenv("QM_SOURCE_DIR"))
-        return std::string(source) + "/tests/support/fixtures/web/";
+        return std::string(source) + "/tools/world/fixtures/web/";
     return (std::filesystem::path(__FILE__).parent_path() / "fixtures" / "web").string() + "/";
 }
 
@@ -156,7 +156,7 @@ struct WebServer::Impl {
 
 WebServer::WebServer() : impl_(std::make_unique<Impl>()) {
     port_ = impl_->server.bind_to_any_port("127.0.0.1");
-    EXPECT_GT(port_, 0) << "no loopback port for the web server";
+    if (port_ <= 0) throw std::runtime_error("no loopback port for the web server");
     const std::string base = baseUrl();
     auto handler = [this, base](const httplib::Request& req, httplib::Response& res) {
         impl_->handle(req, res, base);
@@ -221,7 +221,7 @@ bool WebServer::waitForRequests(size_t count, double limitSeconds) const {
 
 std::string webFixture(const std::string& name) {
     std::string body;
-    EXPECT_TRUE(readFile(fixtureDir() + name, &body)) << "missing fixture " << name;
+    if (!readFile(fixtureDir() + name, &body)) throw std::runtime_error("missing fixture " + name);
     return body;
 }
 

@@ -2,7 +2,7 @@
 // The landlord table as the world's game server runs it: a seeded deal of one deck, calls in turn, the
 // landlord's bottom cards, plays in turn checked against the cards to beat, and the result. One chair is
 // the client's; the two others are played by the table itself. Every step answers with the main-200
-// records (tests/support/land_records.h) the client is to receive, in order. No sockets, no threads: the
+// records (tools/world/land_records.h) the client is to receive, in order. No sockets, no threads: the
 // world feeds it what the client sent and forwards what it returns. In calling mode 1 a chair calls the
 // landlord (or not), and once one has, the two others decide in turn whether to snag it from him; every
 // snag doubles the multiple and the last to snag is the landlord.
@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/land_records.h"
+#include "tools/world/land_records.h"
 
 namespace qmtest::land {
 

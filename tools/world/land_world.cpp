@@ -1,4 +1,4 @@
-#include "tests/support/land_world.h"
+#include "tools/world/land_world.h"
 
 #include <algorithm>
 #include <map>

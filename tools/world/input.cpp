@@ -1,4 +1,4 @@
-#include "tests/support/input.h"
+#include "tools/world/input.h"
 
 #include "engine/input.h"
 #include "engine/scene.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The scripted world a client starts in: the remote configuration and the web API (base configuration)
 // on one local HTTP server, and the login server, all on 127.0.0.1. The base configuration is the
-// fixture tests/support/fixtures/world/getconfig.json with the login server's address and the picture
+// fixture tools/world/fixtures/world/getconfig.json with the login server's address and the picture
 // service filled in; a test may change it before the client asks.
 //
 //     qmtest::World world;                       // points the client's settings at the world
@@ -13,8 +13,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "tests/support/login_server.h"
-#include "tests/support/web_server.h"
+#include "tools/world/login_server.h"
+#include "tools/world/web_server.h"
 
 namespace qmtest {
 
@@ -48,7 +48,8 @@ private:
     bool m_storeAddresses;
 };
 
-// The contents of tests/support/fixtures/world/<name>; fails the test when it is missing.
+// The contents of tools/world/fixtures/world/<name>; throws std::runtime_error when it is missing (a
+// test then fails).
 std::string worldFixture(const std::string& name);
 
 } // namespace qmtest

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/scripted_server.h"
+#include "tools/world/scripted_server.h"
 
 namespace qmtest {
 

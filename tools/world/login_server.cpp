@@ -1,4 +1,4 @@
-#include "tests/support/login_server.h"
+#include "tools/world/login_server.h"
 
 #include <algorithm>
 #include <cstring>

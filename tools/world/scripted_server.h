@@ -24,7 +24,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/support/proto_server.h"
+#include "tools/world/proto_server.h"
 
 namespace qmtest {
 

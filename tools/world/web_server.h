@@ -3,7 +3,7 @@
 //   - "/config/config<n>.xml": a scripted reply queued under the whole path, else the remote
 //     configuration, with "weburl" pointing at this server;
 //   - "/api/<name>?...": a scripted reply for <name> if one is queued, else the fixture
-//     tests/support/fixtures/web/<name>.json when it exists, else 404;
+//     tools/world/fixtures/web/<name>.json when it exists, else 404;
 //   - POST "/<path>": a scripted reply for <path>;
 //   - any other GET path: a scripted reply queued under the whole path ("/img/a.png"), else the bytes
 //     set with setFile (pictures).
@@ -61,7 +61,8 @@ private:
     int port_ = 0;
 };
 
-// The contents of tests/support/fixtures/web/<name>; fails the test when it is missing.
+// The contents of tools/world/fixtures/web/<name>; throws std::runtime_error when it is missing (a test
+// then fails).
 std::string webFixture(const std::string& name);
 
 } // namespace gxtest

@@ -1,4 +1,4 @@
-#include "tests/support/proto_server.h"
+#include "tools/world/proto_server.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "tests/support/scripted_server.h"
+#include "tools/world/scripted_server.h"
 
 #include <arpa/inet.h>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "tests/support/recording_host.h"
+#include "tools/world/recording_host.h"
 
 namespace gxtest {
 

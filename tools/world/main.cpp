@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "tests/support/world_runner.h"
+#include "tools/world/world_runner.h"
 
 int main(int argc, char** argv) {
     // The resources and the world's fixtures are read from the source tree unless told otherwise.

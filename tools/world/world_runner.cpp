@@ -1,4 +1,4 @@
-#include "tests/support/world_runner.h"
+#include "tools/world/world_runner.h"
 
 #include <signal.h>
 #include <unistd.h>
@@ -48,13 +48,13 @@
 #include "lobby/room_scene.h"
 #include "lobby/select_room_layer.h"
 #include "lobby/table_layer.h"
-#include "tests/support/friend_server.h"
-#include "tests/support/game_server.h"
-#include "tests/support/input.h"
-#include "tests/support/land_world.h"
-#include "tests/support/login_server.h"
-#include "tests/support/recording_host.h"
-#include "tests/support/world.h"
+#include "tools/world/friend_server.h"
+#include "tools/world/game_server.h"
+#include "tools/world/input.h"
+#include "tools/world/land_world.h"
+#include "tools/world/login_server.h"
+#include "tools/world/recording_host.h"
+#include "tools/world/world.h"
 
 namespace qmtest {
 

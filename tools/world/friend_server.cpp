@@ -1,4 +1,4 @@
-#include "tests/support/friend_server.h"
+#include "tools/world/friend_server.h"
 
 #include <algorithm>
 #include <cstring>

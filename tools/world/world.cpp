@@ -1,10 +1,9 @@
-#include "tests/support/world.h"
-
-#include <gtest/gtest.h>
+#include "tools/world/world.h"
 
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/settings.h"
 
@@ -23,8 +22,8 @@ std::string sourceDir() {
 } // namespace
 
 std::string worldFixture(const std::string& name) {
-    std::ifstream in(sourceDir() + "/tests/support/fixtures/world/" + name, std::ios::binary);
-    EXPECT_TRUE(in.good()) << "missing world fixture " << name;
+    std::ifstream in(sourceDir() + "/tools/world/fixtures/world/" + name, std::ios::binary);
+    if (!in) throw std::runtime_error("missing world fixture " + name);
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();

@@ -1,4 +1,4 @@
-#include "tests/support/game_server.h"
+#include "tools/world/game_server.h"
 
 #include <algorithm>
 #include <cstring>

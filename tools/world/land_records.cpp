@@ -1,4 +1,4 @@
-#include "tests/support/land_records.h"
+#include "tools/world/land_records.h"
 
 #include <algorithm>
 
