@@ -647,7 +647,6 @@ void GameScene::OnGameButton(int command) {
 bool GameScene::OnSocketSubGameScene(std::uint8_t cbGameStatus, bool bLookonUser, void* pData,
                                      std::uint16_t wSize) {
     if (!EnterRunningGame(cbGameStatus, bLookonUser, pData, wSize)) return true;
-    m_cbGameStatus = cbGameStatus;
     CMD_S_StatusPlay s;
     if (!ReadStatusPlay(pData, wSize, s)) return true;
     const std::uint16_t me = GetMeChairID();

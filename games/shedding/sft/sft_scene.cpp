@@ -344,15 +344,14 @@ void TableScene::RestoreFree(bool looker, const void* data, std::uint16_t size) 
 
 bool TableScene::EnterRunningGame(std::uint8_t status, bool looker, const void* data, std::uint16_t size) {
     if (!data) size = 0;
+    // The status is the table's even when its record is refused: a ready event during a running game
+    // must not mark the seat ready.
+    m_cbGameStatus = status;
     if (status == kStatusFree) {
         RestoreFree(looker, data, size);
         return false;
     }
-    if (status != kStatusPlay) {
-        m_cbGameStatus = status;
-        return false;
-    }
-    return true;
+    return status == kStatusPlay;
 }
 
 void TableScene::RestoreTurnState(bool looker, std::uint16_t current, std::uint8_t clockSeconds,

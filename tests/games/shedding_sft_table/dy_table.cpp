@@ -686,6 +686,34 @@ TEST_F(DyTable, RestoresARunningGame) {
     EXPECT_EQ(frame.of(3)[0].data, Bytes({0}));
 }
 
+// A running game's record the table refuses still tells it the game runs: a ready event then marks
+// no seat, as the frame sends those for users still standing up from the last hand.
+TEST_F(DyTable, ARefusedRunningGameRecordStillTakesThePlayingStatus) {
+    BuildDy(0, US_SIT);
+    dy::StatusPlay s;
+    s.current = 1;
+    s.hand = kSmallHand;
+    s.counts = {static_cast<uint8_t>(kSmallHand.size()), 5, 5, 5};
+    dy::StatusPlay offDeck = s;
+    offDeck.hand[0] = 0x6F;
+    const struct {
+        const char* name;
+        Bytes record;
+    } cases[] = {
+        {"short", Cut(dy::statusPlay(s), 214)},
+        {"card off the deck", dy::statusPlay(offDeck)},
+    };
+    for (const auto& c : cases) {
+        Scene(0, dy::statusFree(1));
+        ASSERT_EQ(scene->GetGameStatus(), sft::kStatusFree) << c.name;
+        Scene(102, c.record);
+        EXPECT_EQ(scene->GetGameStatus(), sft::kStatusPlay) << c.name;
+        EXPECT_EQ(scene->GetLocalPhase(), sft::kPhaseIdle) << c.name;
+        scene->EventUserReady(1, true);
+        EXPECT_FALSE(Visible(SeatPart(1, "icon_ready"))) << c.name;
+    }
+}
+
 TEST_F(DyTable, ALookerSeesTheGameWithoutButtons) {
     BuildDy(0);
     frame.lookon = true;

@@ -518,6 +518,10 @@ TEST_F(PyTable, AShortSceneRecordIsIgnored) {
     s.counts = {1, 1, 1, 1};
     Scene(102, Cut(py::statusPlay(s), 298));
     EXPECT_EQ(scene->GetLocalPhase(), sft::kPhaseIdle);
+    // The game runs all the same: a ready event marks no seat.
+    EXPECT_EQ(scene->GetGameStatus(), sft::kStatusPlay);
+    scene->EventUserReady(2, true);
+    EXPECT_FALSE(Visible(SeatPart(2, "icon_ready")));
     Scene(102, py::statusPlay(s));
     EXPECT_EQ(scene->GetLocalPhase(), sft::kPhasePlaying);
 }

@@ -704,6 +704,8 @@ TEST_F(SkTable, EntryOnAFreeTableAndShortRecords) {
     Scene(102, Cut(sk::statusPlay({}), 363));
     EXPECT_EQ(scene->GetGameStatus(), sft::kStatusPlay);
     EXPECT_EQ(scene->GetLocalPhase(), sft::kPhaseIdle);
+    scene->EventUserReady(3, true);
+    EXPECT_FALSE(Visible(SeatPart(1, "icon_ready")));
     // A hand of a byte off the deck is refused whole.
     sk::StatusPlay bad;
     bad.hand = {0x6F};
