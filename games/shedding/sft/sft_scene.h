@@ -343,6 +343,8 @@ protected:
     std::uint16_t m_wClockChair = kNoChair;
     int m_nClockSeconds = 0;
     gx::ProgressTimer* m_pClockRing = nullptr;
+    // The seat's clock face the turn clock showed; it is hidden again whether or not a ring was drawn.
+    gx::Node* m_pClockFace = nullptr;
     int m_nReadyCountdown = kCountdown;
     bool m_bReadyClock = false;
     gx::ProgressTimer* m_pReadyRing = nullptr;
@@ -358,6 +360,7 @@ private:
     void ClockTick();
     void ReadyTick();
     void ResultTick();
+    gx::Node* OwnClockFace();
     void DealHandTick();
     void FinishHandDealing();
     int HitCard(const gx::Vec2& local) const;

@@ -78,7 +78,8 @@ void TableScene::SetGameClock(std::uint16_t wChairID, int nClockID, int nSeconds
     if (auto* atlas = dynamic_cast<gx::ui::TextAtlas*>(digits))
         atlas->setProperty(std::to_string(m_nClockSeconds), Res(red ? "num_timer2.png" : "num_timer1.png"),
                            50, 69, "0");
-    Show(Seek(head, "bg_timer"), true);
+    m_pClockFace = Seek(head, "bg_timer");
+    Show(m_pClockFace, true);
     schedule([this](float) { ClockTick(); }, 1.f, kClockKey);
 }
 
@@ -99,11 +100,10 @@ void TableScene::ClockTick() {
 
 void TableScene::KillGameClock() {
     unschedule(kClockKey);
-    if (m_pClockRing) {
-        if (gx::Node* head = m_pClockRing->getParent())
-            Show(Seek(head, "bg_timer"), m_bReadyClock && head == SeatPart(0, "img_head"));
-        m_pClockRing->removeFromParent();
-    }
+    // The own face stays for a ready clock that still runs on it.
+    if (m_pClockFace) Show(m_pClockFace, m_bReadyClock && m_pClockFace == OwnClockFace());
+    m_pClockFace = nullptr;
+    if (m_pClockRing) m_pClockRing->removeFromParent();
     m_pClockRing = nullptr;
     m_wClockChair = kNoChair;
     m_nClockSeconds = 0;
@@ -130,7 +130,7 @@ void TableScene::SetReadyWaitClock() {
     }
     if (auto* atlas = dynamic_cast<gx::ui::TextAtlas*>(Seek(head, "num_timer")))
         atlas->setProperty(std::to_string(m_nReadyCountdown), Res("num_timer1.png"), 50, 69, "0");
-    Show(Seek(head, "bg_timer"), true);
+    Show(OwnClockFace(), true);
     m_bReadyClock = true;
     schedule([this](float) { ReadyTick(); }, 1.f, kReadyKey);
 }
@@ -158,8 +158,10 @@ void TableScene::CloseReadyClock() {
     m_nReadyCountdown = 0;
     if (m_pReadyRing) m_pReadyRing->removeFromParent();
     m_pReadyRing = nullptr;
-    if (!m_pClockRing || m_wClockChair != GetMeChairID()) Show(SeatPart(0, "bg_timer"), false);
+    if (!m_pClockFace || m_pClockFace != OwnClockFace()) Show(OwnClockFace(), false);
 }
+
+gx::Node* TableScene::OwnClockFace() { return Seek(SeatPart(0, "img_head"), "bg_timer"); }
 
 void TableScene::OpenResultClock() {
     unschedule(kResultKey);

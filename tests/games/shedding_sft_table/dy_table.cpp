@@ -567,6 +567,25 @@ TEST_F(DyTable, TurnClockSwitchesToRedPicturesAtFiveSeconds) {
     EXPECT_EQ(SeatPart(3, "img_head")->getChildByTag(200), nullptr);
 }
 
+// The seat's clock face goes with the clock, whether or not the ring's pictures exist.
+TEST_F(DyTable, TheClockFaceMovesOnWithTheTurnAndGoesWithTheHand) {
+    for (bool pictures : {true, false}) {
+        SCOPED_TRACE(pictures ? "with pictures" : "without pictures");
+        clockPictures = pictures;
+        BuildDy();
+        Deal(kSmallHand, 0);
+        EXPECT_EQ(ClockFaces(), std::vector<int>({0}));
+        dy::OutCard play;
+        play.cards = {0x05};
+        play.player = 0;
+        play.current = 3;
+        Feed(101, dy::outCard(play));
+        EXPECT_EQ(ClockFaces(), std::vector<int>({3}));
+        Feed(103, dy::conclude({}));
+        EXPECT_TRUE(ClockFaces().empty());
+    }
+}
+
 TEST_F(DyTable, TheReadyClockLeavesTheTableAndClosesWhenReady) {
     BuildDy(0, US_SIT);
     scene->EventUserEnter(0);

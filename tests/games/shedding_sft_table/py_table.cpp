@@ -236,6 +236,21 @@ TEST_F(PyTable, AWholeHandFromTheDealToTheNextReady) {
     EXPECT_TRUE(Shown("nodeTurnScore"));
 }
 
+// The seat's clock face goes with the clock, whether or not the ring's pictures exist.
+TEST_F(PyTable, TheClockFaceMovesOnWithTheTurnAndGoesWithTheHand) {
+    for (bool pictures : {true, false}) {
+        SCOPED_TRACE(pictures ? "with pictures" : "without pictures");
+        clockPictures = pictures;
+        BuildPy();
+        Deal(kFeiHand, 0);
+        EXPECT_EQ(ClockFaces(), std::vector<int>({0}));
+        Feed(101, py::outCard(Play(0, 3, {0x05})));
+        EXPECT_EQ(ClockFaces(), std::vector<int>({3}));
+        Feed(103, py::conclude({}));
+        EXPECT_TRUE(ClockFaces().empty());
+    }
+}
+
 TEST_F(PyTable, ALookerGetsBacksAndNoButtons) {
     BuildPy(0);
     frame.lookon = true;

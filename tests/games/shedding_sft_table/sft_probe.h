@@ -49,9 +49,12 @@ protected:
     void Build(uint16_t kind, uint16_t me = 0, uint8_t myStatus = US_PLAYING, uint32_t rule = 0,
                void (*registerKinds)() = nullptr) {
         gx::Audio::instance().reset();
+        // Without the ring's pictures the cache forgets every picture added before, the test's own too.
+        if (!clockPictures) gx::TextureCache::instance().clear();
         for (const char* p : {"board_timer1.png", "board_timer2.png", "linebg.png", "linebg2.png"}) {
-            gx::TextureCache::instance().addPicture(std::string("Game/RediZovu_SFT/") + p, gx::Size(90, 90));
-            gx::TextureCache::instance().addPicture(std::string("Game/PingYang_SFT/") + p, gx::Size(90, 90));
+            if (!clockPictures && std::string(p).rfind("board_timer", 0) == 0) continue;
+            for (const char* folder : {"Game/RediZovu_SFT/", "Game/PingYang_SFT/", "Game/RazevUrudSK/"})
+                gx::TextureCache::instance().addPicture(std::string(folder) + p, gx::Size(90, 90));
         }
         CGlobalUnits& g = *CGlobalUnits::getInstance();
         g.m_ServerConfig.wChairCount = 4;
@@ -76,6 +79,14 @@ protected:
         base = dynamic_cast<sft::TableScene*>(sink);
         ASSERT_NE(base, nullptr);
         stage.step();
+    }
+
+    // The views whose clock face ("bg_timer") shows.
+    std::vector<int> ClockFaces() {
+        std::vector<int> out;
+        for (int v = 0; v < 4; ++v)
+            if (Visible(SeatPart(v, "bg_timer"))) out.push_back(v);
+        return out;
     }
 
     uint16_t Chair(int step) const { return static_cast<uint16_t>((me_ + step) % 4); }
@@ -160,6 +171,8 @@ protected:
     qmtest::RecordingFrameUI frame;
     sft::TableScene* base = nullptr;
     uint16_t me_ = 0;
+    // Whether the clock ring's pictures exist when the table is built (none are shipped).
+    bool clockPictures = true;
 };
 
 } // namespace sfttest

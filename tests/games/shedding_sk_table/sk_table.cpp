@@ -23,8 +23,6 @@ const Cards kHand = {0x0D, 0x0A, 0x19, 0x28, 0x37, 0x06, 0x15, 0x03, 0x13};
 class SkTable : public SftTable {
 protected:
     void BuildSk(uint16_t me = 0, uint8_t status = US_PLAYING, uint32_t rule = 0) {
-        for (const char* p : {"board_timer1.png", "board_timer2.png", "linebg.png", "linebg2.png"})
-            gx::TextureCache::instance().addPicture(std::string("Game/RazevUrudSK/") + p, gx::Size(90, 90));
         Build(CSSK::kKindID, me, status, rule, &CSSK::registerGameKinds);
         scene = dynamic_cast<GameScene*>(base);
         ASSERT_NE(scene, nullptr);
@@ -563,6 +561,25 @@ TEST_F(SkTable, BombCountsFillTheOwnCountersAndTheBoard) {
     EXPECT_EQ(TextOf(TLSeekNodeByName(Find("CentreBG", "play2"), "num12")), "1");
     base->ResetGameUI();
     EXPECT_EQ(TextOf("LineSumNode", "num_4"), "0");
+}
+
+// The seat's clock face goes with the clock, whether or not the ring's pictures exist.
+TEST_F(SkTable, TheClockFaceMovesOnWithTheTurnAndGoesWithTheHand) {
+    for (bool pictures : {true, false}) {
+        SCOPED_TRACE(pictures ? "with pictures" : "without pictures");
+        clockPictures = pictures;
+        BuildSk();
+        Deal(kHand, 0);
+        EXPECT_EQ(ClockFaces(), std::vector<int>({0}));
+        sk::OutCard m;
+        m.cards = {0x15};
+        m.player = 0;
+        m.current = 3;
+        FeedSk(101, sk::outCard(m));
+        EXPECT_EQ(ClockFaces(), std::vector<int>({3}));
+        FeedSk(103, sk::conclude({}));
+        EXPECT_TRUE(ClockFaces().empty());
+    }
 }
 
 TEST_F(SkTable, TheResultPanelFollowsTheWinningTeamAndItsCountdown) {
