@@ -33,13 +33,17 @@ namespace {
 template <class T> T At(const std::vector<T>& v, size_t i) { return i < v.size() ? v[i] : T(); }
 Bytes Row(const std::vector<Bytes>& v, size_t i) { return i < v.size() ? v[i] : Bytes(); }
 
-// A chair's hand in rows of `row` bytes at `at`, its card count at `countsAt`.
-Rec& Hand(Rec& r, const std::vector<Bytes>& hands, int c, size_t row, size_t at, size_t countsAt) {
-    return r.bytes(at + row * c, Row(hands, c)).u8(countsAt + c, static_cast<uint8_t>(Row(hands, c).size()));
+// A chair's hand in rows of `row` bytes at `at`, its card count at `countsAt` (the row's size unless
+// `counts` are given).
+Rec& Hand(Rec& r, const std::vector<Bytes>& hands, int c, size_t row, size_t at, size_t countsAt,
+          const std::vector<uint8_t>& counts = {}) {
+    const uint8_t count = counts.empty() ? static_cast<uint8_t>(Row(hands, c).size()) : At(counts, c);
+    return r.bytes(at + row * c, Row(hands, c)).u8(countsAt + c, count);
 }
-Rec& Hands(Rec& r, const std::vector<Bytes>& hands, int chairs, size_t row, size_t at, size_t countsAt) {
+Rec& Hands(Rec& r, const std::vector<Bytes>& hands, int chairs, size_t row, size_t at, size_t countsAt,
+           const std::vector<uint8_t>& counts = {}) {
     for (int c = 0; c < chairs; ++c)
-        Hand(r, hands, c, row, at, countsAt);
+        Hand(r, hands, c, row, at, countsAt, counts);
     return r;
 }
 
@@ -76,9 +80,9 @@ Bytes drawCard(const Bytes& cards, const std::vector<int32_t>& places, int32_t f
 }
 
 Bytes dispatchCard(uint8_t faceUp, const std::vector<Bytes>& hands, int32_t firstChair, int32_t facePlace,
-                   int32_t faceChair) {
+                   int32_t faceChair, const std::vector<uint8_t>& counts) {
     Rec r(197);
-    Hands(r.u8(1, faceUp), hands, kChairs, kRow, 4, 168);
+    Hands(r.u8(1, faceUp), hands, kChairs, kRow, 4, 168, counts);
     return r.i32(185, firstChair).i32(189, facePlace).i32(193, faceChair);
 }
 
@@ -145,7 +149,7 @@ Bytes statusPlay(const Status& s) {
     r.i64(30, s.points).u8(38, static_cast<uint8_t>(s.scoreCards.size())).i32(39, s.bombSound);
     for (int c = 0; c < kChairs; ++c) {
         r.u8(43 + c, At(s.trustee, c));
-        Hand(r, s.hands, c, kRow, 124, 288).i32(292 + 4 * c, At(s.seatPoints, c));
+        Hand(r, s.hands, c, kRow, 124, 288, s.counts).i32(292 + 4 * c, At(s.seatPoints, c));
         Counts510k(r, 308, s.counts510k, c);
         r.i64(368 + 8 * c, At(s.roomScores, c));
     }
@@ -169,10 +173,10 @@ Bytes drawCard(const Bytes& cards, const std::vector<int32_t>& places, int32_t f
 }
 
 Bytes dispatchCard(uint8_t faceUp, const std::vector<Bytes>& hands, int32_t firstChair, int32_t facePlace,
-                   int32_t faceChair) {
+                   int32_t faceChair, const std::vector<uint8_t>& counts) {
     Rec r(343);
     r.i32(0, faceChair).i32(4, firstChair).i32(8, facePlace).u8(12, faceUp);
-    return Hands(r, hands, kChairs, kRow, 13, 337);
+    return Hands(r, hands, kChairs, kRow, 13, 337, counts);
 }
 
 Bytes beginOutCard(int32_t leader, int32_t seconds) { return Rec(8).i32(0, leader).i32(4, seconds); }
@@ -224,7 +228,7 @@ Bytes statusPlay(const Status& s) {
     Rec r(663);
     r.i32(0, s.phase);
     for (int c = 0; c < kChairs; ++c) {
-        Hand(r, s.hands, c, kRow, 4, 328).i32(501 + 4 * c, At(s.seatPoints, c));
+        Hand(r, s.hands, c, kRow, 4, 328, s.counts).i32(501 + 4 * c, At(s.seatPoints, c));
         Counts510k(r, 525, s.counts510k, c);
         r.u8(609 + c, At(s.trustee, c)).i64(615 + 8 * c, At(s.roomScores, c));
     }

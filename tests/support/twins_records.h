@@ -41,7 +41,10 @@ struct Result {
 };
 struct Status {
     int32_t phase = 3;
+    // Each chair's row; the counts are the rows' sizes unless given, as a server gives them with only
+    // the rows the player may see filled.
     std::vector<Bytes> hands;
+    std::vector<uint8_t> counts;
     int32_t current = 0;
     std::vector<int32_t> finishers; // by place; negative: not yet
     int32_t tableChair = -1;
@@ -59,8 +62,9 @@ constexpr uint16_t kDispatch = 100, kPass = 102, kBalance = 103, kTrustee = 104,
                    kFried = 109, kUserScore = 110, kLeftCards = 111, kRoomScore = 112, kBeginOut = 113,
                    kOutCard = 114, kModeConfig = 115;
 Bytes drawCard(const Bytes& cards, const std::vector<int32_t>& places, int32_t first);
+// `counts` as in Status.
 Bytes dispatchCard(uint8_t faceUp, const std::vector<Bytes>& hands, int32_t firstChair, int32_t facePlace,
-                   int32_t faceChair);
+                   int32_t faceChair, const std::vector<uint8_t>& counts = {});
 Bytes beginOutCard(int32_t leader, int32_t seconds);
 Bytes outCard(int32_t chair, int32_t next, int32_t place, int32_t seconds, bool end, Rules rules,
               int32_t points, int32_t bombSound, const Bytes& cards);
@@ -82,8 +86,9 @@ constexpr uint16_t kDraw = 100, kRoomScore = 101, kDispatch = 102, kBeginOut = 1
                    kOutBomb = 105, kPass = 106, kUserScore = 107, kTrustee = 108, kLeftCards = 109,
                    kBalance = 110, kModeConfig = 111;
 Bytes drawCard(const Bytes& cards, const std::vector<int32_t>& places, int32_t first);
+// `counts` as in Status.
 Bytes dispatchCard(uint8_t faceUp, const std::vector<Bytes>& hands, int32_t firstChair, int32_t facePlace,
-                   int32_t faceChair);
+                   int32_t faceChair, const std::vector<uint8_t>& counts = {});
 Bytes beginOutCard(int32_t leader, int32_t seconds);
 Bytes outCard(int32_t chair, int32_t next, int32_t place, int32_t seconds, bool end, Rules rules,
               int32_t points, int32_t bombSound, const Bytes& cards);

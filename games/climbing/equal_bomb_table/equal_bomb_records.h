@@ -6,8 +6,10 @@
 //
 // A decoder fills its record only when the bytes pass the size test and every field is sound: chairs
 // that index a seat below the chair count (or "none" where the field allows it), counts within their
-// arrays, card bytes of the deck with no byte more often than there are decks. A refused record leaves
-// the output as it was.
+// arrays, card bytes of the deck with no byte more often than there are decks. The deal and the scene
+// state carry a row for every chair but a server fills only the rows the player may see, so there a row
+// that is not a hand is marked unknown rather than refused; the table refuses the record when a row it
+// uses is unknown. A refused record leaves the output as it was.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -37,7 +39,9 @@ template <int Chairs, int MaxCards> struct EqualBombRecords {
         int32_t faceChair = 0;
         int32_t firstChair = 0;
         int32_t facePlace = 0; // in the pile
+        // Every chair's count; a row's cards only where handKnown (a server fills the own row alone).
         CardList hands[Chairs];
+        bool handKnown[Chairs] = {};
         uint8_t counts[Chairs] = {};
     };
     struct BeginOut {
@@ -104,7 +108,8 @@ template <int Chairs, int MaxCards> struct EqualBombRecords {
     };
     struct StatusPlay {
         int32_t phase = 0;
-        CardList hands[Chairs];
+        CardList hands[Chairs]; // as in DispatchCard
+        bool handKnown[Chairs] = {};
         int32_t current = kNoSeat;
         int32_t finishers[Chairs] = {}; // chairs by finishing place; negative: not yet
         int32_t tableChair = kNoSeat;   // whose play lies on the table

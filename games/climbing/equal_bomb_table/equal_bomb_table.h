@@ -173,6 +173,9 @@ protected:
     bool OnSubDrawCard(const void* data, uint16_t size);
     bool OnSubSwapRoomScore(const void* data, uint16_t size);
     bool OnSubDispatchCard(const void* data, uint16_t size);
+    // Whether the scene state holds the rows the restore shows: the own hand, or the partner's once the
+    // own hand is empty.
+    bool RowsKnown(const typename Records::StatusPlay& s);
     bool OnSubBeginOutCard(const void* data, uint16_t size);
     bool OnSubOutCard(const void* data, uint16_t size);
     bool OnSubOutBomb(const void* data, uint16_t size);

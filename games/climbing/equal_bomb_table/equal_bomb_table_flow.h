@@ -97,10 +97,11 @@ template <class Game> bool EqualBombTable<Game>::OnSubDrawCard(const void* data,
 template <class Game> bool EqualBombTable<Game>::OnSubDispatchCard(const void* data, uint16_t size) {
     typename Records::DispatchCard deal;
     if (!Game::Read(data, size, deal)) return true;
+    const int me = GetMeChairId();
+    if (me >= 0 && me < kChairs && !deal.handKnown[me]) return true;
     RefreshPlayerView();
     m_nPhase = kPhaseDeal;
     std::copy(std::begin(deal.counts), std::end(deal.counts), m_cbCardCount);
-    const int me = GetMeChairId();
     PlayDealEffect(IsMale(me));
     m_cbHandCount = 0;
     std::memset(m_cbHandCards, 0, sizeof m_cbHandCards);
@@ -562,6 +563,17 @@ template <class Game> void EqualBombTable<Game>::OnShareBtnClick() {
 // ---------------------------------------------------------------------------------------------------
 // Scene state on entry and reconnection
 
+template <class Game> bool EqualBombTable<Game>::RowsKnown(const typename Records::StatusPlay& s) {
+    const int me = GetMeChairId();
+    if (me < 0 || me >= kChairs) return true;
+    if (s.hands[me].count > 0) return s.handKnown[me];
+    if constexpr (Game::kFriendRow) {
+        const int partner = (me + 2) % kChairs;
+        return s.hands[partner].count == 0 || s.handKnown[partner];
+    }
+    return true;
+}
+
 template <class Game>
 bool EqualBombTable<Game>::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, void* pData,
                                                 uint16_t wSize) {
@@ -582,7 +594,7 @@ bool EqualBombTable<Game>::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLook
     }
     if (cbGameStatus != kStatusPlaying) return true;
     typename Records::StatusPlay s;
-    if (!Game::Read(pData, wSize, s)) return true;
+    if (!Game::Read(pData, wSize, s) || !RowsKnown(s)) return true;
     m_bLookon = bLookonUser;
     if (m_bLookon) {
         Show(Seek("Panel_Trustee"), false);

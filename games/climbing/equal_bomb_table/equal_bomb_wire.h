@@ -69,7 +69,7 @@ template <class Layout> struct EqualBombWire {
         r.firstChair = v.i32(L::kDispatchFirstChair);
         r.facePlace = v.i32(L::kDispatchFacePlace);
         r.faceCard = v.u8(L::kDispatchFaceCard);
-        if (!Hands(v, L::kDispatchHands, L::kDispatchCounts, r.hands)) return false;
+        if (!Hands(v, L::kDispatchHands, L::kDispatchCounts, r.hands, r.handKnown)) return false;
         for (int c = 0; c < kChairs; ++c)
             r.counts[c] = r.hands[c].count;
         if (!SoundCards(&r.faceCard, 1, L::kDecks) || !SeatChair(r.firstChair, kChairs) ||
@@ -223,7 +223,7 @@ template <class Layout> struct EqualBombWire {
         RecordView v(data, size);
         typename Records::StatusPlay r;
         r.phase = v.i32(L::kStatusPhase);
-        if (!Hands(v, L::kStatusHands, L::kStatusHandCounts, r.hands)) return false;
+        if (!Hands(v, L::kStatusHands, L::kStatusHandCounts, r.hands, r.handKnown)) return false;
         const int32_t current = Get32(v, L::kStatusCurrent);
         if (!SeatOrNone(current, kChairs)) return false;
         r.current = NoneAsMinus(current);
@@ -260,15 +260,23 @@ template <class Layout> struct EqualBombWire {
         return ReadCards(v, at, count, L::kDecks, L::kMaxCards, out);
     }
 
-    // One hand a chair in rows of kMaxCards bytes at `at`, their counts at `countsAt`.
-    static bool Hands(const RecordView& v, size_t at, size_t countsAt,
-                      typename Records::CardList (&hands)[kChairs]) {
+    // One hand a chair in rows of kMaxCards bytes at `at`, their counts at `countsAt`. Without `known`
+    // every row must be its hand; with it a row that is not keeps only its count and is marked unknown.
+    static bool Hands(const RecordView& v, size_t at, size_t countsAt, typename Records::CardList (&hands)[kChairs],
+                      bool* known = nullptr) {
         typename Records::CardList read[kChairs];
-        for (int c = 0; c < kChairs; ++c)
-            if (!Cards(v, at + static_cast<size_t>(c) * L::kMaxCards, v.u8(countsAt + c), read[c]))
-                return false;
-        for (int c = 0; c < kChairs; ++c)
+        bool sound[kChairs] = {};
+        for (int c = 0; c < kChairs; ++c) {
+            const uint8_t count = v.u8(countsAt + c);
+            if (count > L::kMaxCards) return false;
+            sound[c] = Cards(v, at + static_cast<size_t>(c) * L::kMaxCards, count, read[c]);
+            if (!sound[c] && !known) return false;
+            if (!sound[c]) read[c].count = count;
+        }
+        for (int c = 0; c < kChairs; ++c) {
             hands[c] = read[c];
+            if (known) known[c] = sound[c];
+        }
         return true;
     }
 };

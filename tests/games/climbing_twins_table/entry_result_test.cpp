@@ -145,6 +145,48 @@ TYPED_TEST(TwinEntry, AReconnectionOutsidePlayRestoresTheHandOnly) {
     EXPECT_EQ(this->scene->GetPhase(), 0);
 }
 
+// A server's scene state fills only the own row; the restore takes it and every count, and refuses a
+// state whose own row is not the hand its count says.
+TYPED_TEST(TwinEntry, AReconnectionTakesTheOwnRowAndEveryCount) {
+    using G = TypeParam;
+    std::vector<uint8_t> counts(G::kChairs, 9);
+    counts[2] = 3;
+    const struct {
+        const char* name;
+        Bytes ownRow;
+        bool restored;
+    } cases[] = {
+        {"own row filled", {0x0D, 0x1D, 0x05}, true},
+        {"own row empty", {}, false},
+        {"own row off the deck", {0x0D, 0x6F, 0x05}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        this->Build(2);
+        rec::Status s;
+        s.phase = 3;
+        s.hands.assign(G::kChairs, Bytes());
+        s.hands[2] = c.ownRow;
+        s.counts = counts;
+        s.current = 2;
+        s.seconds = 12;
+        EXPECT_TRUE(this->Snapshot(102, G::status(s)));
+        if (c.restored) {
+            EXPECT_EQ(this->scene->GetPhase(), 3);
+            EXPECT_EQ(this->HandRow(), Bytes({0x1D, 0x0D, 0x05}));
+            for (int chair = 0; chair < G::kChairs; ++chair)
+                EXPECT_EQ(this->scene->GetCardCount(chair), counts[chair]) << "chair " << chair;
+            EXPECT_TRUE(this->Shown("Btns_CardShot"));
+        } else {
+            EXPECT_EQ(this->scene->GetPhase(), 0);
+            EXPECT_TRUE(this->HandRow().empty());
+            EXPECT_EQ(this->scene->GetCardCount(0), 0);
+        }
+        this->scene->removeFromParent();
+        this->stage.step();
+    }
+}
+
 TYPED_TEST(TwinEntry, ALookersTrusteeOnlyHidesThePanel) {
     using G = TypeParam;
     this->Build(0);

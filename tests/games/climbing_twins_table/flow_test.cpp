@@ -89,6 +89,45 @@ TYPED_TEST(TwinFlow, DealInsertsTheOwnCardsInOrderAndEndsSortedByCount) {
     EXPECT_EQ(this->scene->GetPhase(), 3);
 }
 
+// A server fills only the own row and gives every chair's count apart; the own row is the hand, and
+// a deal whose own row is not a hand is refused whole.
+TYPED_TEST(TwinFlow, TheDealTakesTheOwnRowAndEveryCount) {
+    using G = TypeParam;
+    const Bytes hand = {0x05, 0x21, 0x15};
+    std::vector<uint8_t> counts(G::kChairs, G::kMaxCards / 2);
+    counts[1] = static_cast<uint8_t>(hand.size());
+    const struct {
+        const char* name;
+        Bytes ownRow;
+        bool dealt;
+    } cases[] = {
+        {"own row filled", hand, true},
+        {"own row empty", {}, false},
+        {"own row off the deck", {0x05, 0x6F, 0x15}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        this->Build(1);
+        std::vector<Bytes> rows(G::kChairs);
+        rows[1] = c.ownRow;
+        EXPECT_TRUE(this->Feed(G::kDispatch, G::dispatch(0x31, rows, 1, 3, 2, counts)));
+        if (!c.dealt) {
+            EXPECT_EQ(this->scene->GetPhase(), 0);
+            EXPECT_FALSE(this->Shown("board_dispatch"));
+            EXPECT_EQ(this->scene->GetCardCount(0), 0);
+        } else {
+            EXPECT_EQ(this->scene->GetPhase(), 2);
+            EXPECT_EQ(this->scene->GetHandCount(), hand.size());
+            for (int chair = 0; chair < G::kChairs; ++chair)
+                EXPECT_EQ(this->scene->GetCardCount(chair), counts[chair]) << "chair " << chair;
+            this->stage.advance(3.0);
+            EXPECT_EQ(this->HandRow(), Bytes({0x15, 0x05, 0x21}));
+        }
+        this->scene->removeFromParent();
+        this->stage.step();
+    }
+}
+
 TYPED_TEST(TwinFlow, AnOutOfTurnMessageDuringTheDealShowsTheWholeHand) {
     using G = TypeParam;
     this->Build(0);

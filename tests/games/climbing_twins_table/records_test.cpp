@@ -305,8 +305,6 @@ TEST(TwinRecords, RecordsThatCannotBeTrueAreRefused) {
          Reads<S::DispatchCard>(xjsbf::ReadDispatchCard)},
         {"sbf face chair 4", rec::sbf::dispatchCard(1, {}, 0, 0, 4), 0,
          Reads<S::DispatchCard>(xjsbf::ReadDispatchCard)},
-        {"sbf hand of a bad byte", rec::sbf::dispatchCard(1, {{0x50}}, 0, 0, 0), 0,
-         Reads<S::DispatchCard>(xjsbf::ReadDispatchCard)},
         {"sbf pass chair 4", rec::sbf::passCard(4, false, 0, 1, 5), 0,
          Reads<S::PassCard>(xjsbf::ReadPassCard)},
         {"sbf pass current 9", rec::sbf::passCard(0, false, 0, 9, 5), 0,
@@ -362,6 +360,27 @@ TEST(TwinRecords, RecordsThatCannotBeTrueAreRefused) {
         EXPECT_FALSE(c.read(c.record));
     }
     // Six copies of a byte are six decks' worth: a sound bomb.
+    // A row that is not a hand is a row the server left for another chair: its count stays, its cards
+    // are unknown, the rest of the deal and the scene state is read.
+    for (const Bytes& rows : {rec::sbf::dispatchCard(1, {{0x50}, {0x05}}, 0, 0, 0),
+                              rec::sbf::dispatchCard(1, {{}, {0x05}}, 0, 0, 0, {1, 1, 0, 0})}) {
+        S::DispatchCard deal;
+        ASSERT_TRUE(xjsbf::ReadDispatchCard(rows.data(), rows.size(), deal));
+        EXPECT_FALSE(deal.handKnown[0]);
+        EXPECT_EQ(deal.counts[0], 1);
+        EXPECT_TRUE(deal.handKnown[1]);
+        EXPECT_EQ(deal.hands[1].cards[0], 0x05);
+    }
+    rec::Status partnerOnly;
+    partnerOnly.hands = {{}, {}, {0x07, 0x17}, {}};
+    partnerOnly.counts = {0, 8, 2, 8};
+    const Bytes partnerState = rec::lbf::statusPlay(partnerOnly);
+    L::StatusPlay state;
+    ASSERT_TRUE(xjlbf::ReadStatusPlay(partnerState.data(), partnerState.size(), state));
+    EXPECT_FALSE(state.handKnown[1]);
+    EXPECT_EQ(state.hands[1].count, 8);
+    EXPECT_TRUE(state.handKnown[2]);
+    EXPECT_TRUE(state.handKnown[0]); // no cards: nothing to know
     L::OutCard bomb;
     const Bytes six = rec::lbf::outCard(0, 1, 0, 5, false, {}, 0, 0, Bytes(6, 0x05));
     EXPECT_TRUE(xjlbf::ReadOutCard(six.data(), six.size(), bomb));

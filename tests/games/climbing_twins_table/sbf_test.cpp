@@ -101,6 +101,30 @@ TEST_F(SbfTable, APlayerWhoHasPlayedOutSeesThePartnersHand) {
     ASSERT_TRUE(Snapshot(102, SBF::status(s)));
     EXPECT_EQ(scene->GetPartnerChair(), 2);
     EXPECT_EQ(row(), Bytes({0x17, 0x07}));
+    // As a server sends it, with the partner's row the only one filled; a partner's row that is not
+    // his hand refuses the state.
+    const struct {
+        const char* name;
+        Bytes partnerRow;
+        Bytes shown;
+    } cases[] = {
+        {"partner's row filled", {0x07, 0x17}, {0x17, 0x07}},
+        {"partner's row empty", {}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene->removeFromParent();
+        stage.step();
+        Build(0);
+        rec::Status only;
+        only.hands = {{}, {}, c.partnerRow, {}};
+        only.counts = {0, 5, 2, 6};
+        only.current = 1;
+        EXPECT_TRUE(Snapshot(102, SBF::status(only)));
+        EXPECT_EQ(row(), c.shown);
+        EXPECT_EQ(scene->GetPhase(), c.shown.empty() ? 0 : 3);
+        EXPECT_EQ(scene->GetCardCount(3), c.shown.empty() ? 0 : 6);
+    }
 }
 
 TEST_F(SbfTable, AReconnectionShowsTheTwoFirstFinishersAndThePassesOfTheTurn) {

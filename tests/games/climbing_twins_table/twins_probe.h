@@ -50,8 +50,8 @@ struct SBF {
         return rec::sbf::drawCard(c, p, f);
     }
     static Bytes dispatch(uint8_t face, const std::vector<Bytes>& h, int32_t first, int32_t place,
-                          int32_t faceChair) {
-        return rec::sbf::dispatchCard(face, h, first, place, faceChair);
+                          int32_t faceChair, const std::vector<uint8_t>& counts = {}) {
+        return rec::sbf::dispatchCard(face, h, first, place, faceChair, counts);
     }
     static Bytes beginOut(int32_t leader, int32_t seconds) { return rec::sbf::beginOutCard(leader, seconds); }
     static Bytes outCard(int32_t chair, int32_t next, int32_t place, int32_t seconds, bool end, Rules r,
@@ -98,8 +98,8 @@ struct LBF {
         return rec::lbf::drawCard(c, p, f);
     }
     static Bytes dispatch(uint8_t face, const std::vector<Bytes>& h, int32_t first, int32_t place,
-                          int32_t faceChair) {
-        return rec::lbf::dispatchCard(face, h, first, place, faceChair);
+                          int32_t faceChair, const std::vector<uint8_t>& counts = {}) {
+        return rec::lbf::dispatchCard(face, h, first, place, faceChair, counts);
     }
     static Bytes beginOut(int32_t leader, int32_t seconds) { return rec::lbf::beginOutCard(leader, seconds); }
     static Bytes outCard(int32_t chair, int32_t next, int32_t place, int32_t seconds, bool end, Rules r,
