@@ -158,13 +158,15 @@ bool ReadOpCard(const void* data, uint16_t size, const RecordShape& s, OpCard& o
         if (!r.chair(o.chair, s.chairs) || !r.u8(o.code) || !r.bytes(o.out, 3) || !r.i32(o.outCount) ||
             !r.bytes(o.combo, 3) || !r.i32(o.comboCount))
             return false;
-        if (o.outCount > 3 || !CountIn(o.comboCount, 0, 3)) return false;
     } else {
         if (!r.chair(o.chair, s.chairs) || !r.chair(o.provider, s.chairs) || !r.u8(o.code) || !r.u8(o.extra) ||
             !r.bytes(o.out, 4) || !r.i32(o.outCount) || !r.bytes(o.combo, 4) || !r.i32(o.comboCount))
             return false;
-        if (o.outCount > 4 || !CountIn(o.comboCount, 0, 4)) return false;
     }
+    // The operation happened whatever its counts say; only the cards the arrays hold are taken.
+    const int32_t held = s.kind == CardKind::Flower ? 3 : 4;
+    o.outCount = std::min(o.outCount, held);
+    o.comboCount = std::clamp(o.comboCount, 0, held);
     if (o.chair == kNoChair) return false;
     if (!Cards(s.kind, o.out, std::max(o.outCount, 0), false) || !Cards(s.kind, o.combo, o.comboCount, false))
         return false;

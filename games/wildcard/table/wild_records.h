@@ -158,11 +158,11 @@ struct OpCard {
     uint8_t code = 0;
     uint8_t extra = 0; // mahjong: the chi kind
     uint8_t out[4] = {};
-    // At most 3 (flower cards) or 4 (mahjong); 0 or less removes nothing from the own row, and a count
-    // below 0 raises the chair's count by as much.
+    // At most 3 (flower cards) or 4 (mahjong), a larger count taken as the array; 0 or less removes
+    // nothing from the own row, and a count below 0 raises the chair's count by as much.
     int32_t outCount = 0;
     uint8_t combo[4] = {};
-    int32_t comboCount = 0; // flower cards 0..3, mahjong 0..4
+    int32_t comboCount = 0; // flower cards 0..3, mahjong 0..4: counts outside taken as the nearest
 };
 bool ReadOpCard(const void* data, uint16_t size, const RecordShape& s, OpCard& out);
 

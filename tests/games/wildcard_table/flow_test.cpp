@@ -350,6 +350,37 @@ TEST_F(WildTableTest, AnOperationWithEveryPlaceTakenStillMovesTheTurnAndTheHand)
     }
 }
 
+// Counts beyond the record's arrays take the arrays' cards only; the operation itself goes on: the turn,
+// the clock, the combination and the hand move as for any operation.
+TEST_F(WildTableTest, AnOperationsCountsBeyondItsArraysTakeOnlyTheArrays) {
+    const struct {
+        Game game;
+        srv::Op op;
+        int32_t out, combo; // as taken
+    } cases[] = {
+        {Game::ZivizedWH, {2, 0, 0x01, 0, {1, 2, 3}, 4, {1, 2, 3}, 5}, 3, 3},
+        {Game::ReredoWH, {2, 0, 0x04, 0, {4, 4, 4}, 9, {4, 4, 4}, -1}, 3, 0},
+        {Game::RaduzovMJ, {2, 1, 0x02, 0, {0x05, 0x05, 0x05, 0x05}, 6, {0x05, 0x05, 0x05, 0x05}, 5}, 4, 4},
+        {Game::ReredoMJ, {2, 1, 0x01, 1, {0x06, 0x07}, 2, {0x05, 0x06, 0x07, 0x08}, 0x7FFFFFFF}, 2, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(NameOf(c.game));
+        Build(c.game, 0);
+        StartHand(1);
+        ASSERT_TRUE(Feed(122, srv::chairCard(1, 0x05, 1)));
+        const int before = scene->m_cbHandCardCount[2];
+        ASSERT_TRUE(Feed(127, srv::opCard(c.game, c.op)));
+        EXPECT_EQ(scene->m_cbHandCardCount[2], before - c.out);
+        EXPECT_EQ(scene->m_wCurrentChair, 2);
+        EXPECT_EQ(scene->m_nLastCardAction[2], 2);
+        EXPECT_EQ(scene->m_nClockID[2], 0);
+        ASSERT_EQ(scene->m_nZuheCount[2], 1);
+        const int32_t written = Flower() ? int32_t{scene->m_ZuheCard[2][0].nCardCount}
+                                         : int32_t{scene->m_MJZuheCard[2][0].nCardCount};
+        EXPECT_EQ(written, c.combo);
+    }
+}
+
 // The count of cards leaving the hand: 0 or less takes nothing out of the own row, and below 0 it raises
 // the chair's count by as much.
 TEST_F(WildTableTest, AnOperationsCountOfZeroOrLessTakesNothingOutAndRaisesTheHand) {

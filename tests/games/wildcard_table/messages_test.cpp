@@ -184,8 +184,6 @@ TEST_F(WildTableTest, ValuesTheTableCannotHoldRefuseTheRecord) {
         {"luopai chair 9", Game::ReredoMJ, 124, srv::chairCard(9, 0x05, 0)},
         {"buhua count -1", Game::ReredoMJ, 126, srv::buhua(Game::ReredoMJ, 1, {}, {}, -1)},
         {"buhua empty replacement", Game::RaduzovMJ, 126, srv::buhua(Game::RaduzovMJ, 1, {0}, {0x41}, 1)},
-        {"op count 4", Game::ZivizedWH, 127, srv::opCard(Game::ZivizedWH, {1, 0, 1, 0, {5, 5, 5}, 4, {5, 5, 5}, 3})},
-        {"op combo 5", Game::RaduzovMJ, 127, srv::opCard(Game::RaduzovMJ, {1, 0, 2, 0, {5, 5}, 2, {5, 5, 5, 5}, 5})},
         {"op raising a hand past its slots", Game::ReredoWH, 127,
          srv::opCard(Game::ReredoWH, {1, 0, 1, 0, {}, -2, {5, 5}, 2})},
         {"op provider 4", Game::ReredoMJ, 127, srv::opCard(Game::ReredoMJ, {1, 4, 2, 0, {5, 5}, 2, {5, 5, 5}, 3})},
