@@ -108,7 +108,9 @@ void MJTableBase::onExit() {
 }
 
 void MJTableBase::ClearGame() {
-    unscheduleAllCallbacks();
+    // Timers are not only the scene's own schedules: the dice, the deal and the result panel's opening
+    // are delayed steps of actions on the scene and its nodes, and none may reach the frame any more.
+    cleanup();
     CloseAllClock();
 }
 

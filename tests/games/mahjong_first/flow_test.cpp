@@ -223,5 +223,65 @@ TEST_F(FirstTable, GoldChangesAtTheLimitsShowWithTheirSigns) {
     }
 }
 
+TEST_F(FirstTable, ClearGameStopsEveryTimerSoNothingReachesTheFrameAfterIt) {
+    // The frame clears the game before it drops it: whatever the scene still had running (the dice, the
+    // deal, the wait before the result panel, its countdown, the turn clock) must not send, open a panel
+    // or leave the table afterwards.
+    struct Moment {
+        const char* name;
+        std::function<void()> reach;
+    };
+    const Moment moments[] = {
+        {"the dice roll",
+         [this] {
+             ASSERT_TRUE(Feed(100, srv::gameConfig(10, 20, 10, 15, 8, 0)));
+             ASSERT_TRUE(Feed(101, srv::gameStart(game_, {})));
+             stage.advance(0.1);
+         }},
+        {"the deal",
+         [this] {
+             ASSERT_TRUE(Feed(100, srv::gameConfig(10, 20, 10, 15, 8, 0)));
+             ASSERT_TRUE(Feed(101, srv::gameStart(game_, {})));
+             stage.advance(6.0);
+             ASSERT_TRUE(Feed(102, srv::startSend(Deal(true))));
+             stage.advance(0.1);
+         }},
+        {"the turn clock", [this] { StartHand(1); }},
+        {"the wait before the result panel",
+         [this] {
+             StartHand(0);
+             srv::End e;
+             e.provider = 1;
+             e.flags[0] = 0x01;
+             e.total[0] = 6;
+             ASSERT_TRUE(Feed(109, srv::gameEnd(game_, e)));
+         }},
+        {"the result countdown",
+         [this] {
+             StartHand(0);
+             ASSERT_TRUE(Feed(109, srv::gameEnd(game_, {})));
+             stage.advance(2.0);
+             ASSERT_TRUE(scene->ResultPanel()->isVisible());
+         }},
+    };
+    for (Game g : srv::kGames) {
+        for (const Moment& m : moments) {
+            SCOPED_TRACE(srv::nameOf(g));
+            SCOPED_TRACE(m.name);
+            Build(g, 0);
+            ASSERT_NO_FATAL_FAILURE(m.reach());
+            const bool panelShown = scene->ResultPanel()->isVisible();
+            const int ends = frame.gameEnds;
+            scene->ClearGame();
+            frame.sent.clear();
+            stage.advance(40.0);
+            EXPECT_EQ(frame.subs(), std::vector<uint16_t>{});
+            EXPECT_TRUE(frame.exits.empty());
+            EXPECT_EQ(frame.gameEnds, ends);
+            EXPECT_EQ(scene->ResultPanel()->isVisible(), panelShown);
+        }
+    }
+}
+
 } // namespace
 } // namespace mjftest

@@ -1,5 +1,7 @@
 // A XiangShan table built by the factory follows a hand from the server's messages: dice, deal, flower
 // replacement, turns, discards, weaves, the win and the end, and answers what the frame asks.
+#include <functional>
+
 #include "core/util/node_search.h"
 #include "tests/games/mahjong_template/table_fixture.h"
 
@@ -446,6 +448,57 @@ TEST_F(MJTable, AReadyUserSendsNoSecondReady) {
     ASSERT_NO_FATAL_FAILURE(Build(0, 4, US_READY));
     scene->onButtonCmd(mjt::CMD_READY);
     EXPECT_TRUE(frame.sent.empty());
+}
+
+TEST_F(MJTable, ClearGameStopsEveryTimerSoNothingReachesTheFrameAfterIt) {
+    // The frame clears the game before it drops it: whatever the scene still had running (the dice, the
+    // deal, the wait before the result panel, its countdown, the turn clock) must not send, open a panel
+    // or leave the table afterwards.
+    struct Moment {
+        const char* name;
+        std::function<void()> reach;
+    };
+    const Moment moments[] = {
+        {"the dice roll",
+         [this] {
+             ASSERT_TRUE(Feed(101, srv::gameStart(5, true, 1, 255, {1, 2, 3, 4}, 0, 1)));
+             stage.advance(0.1);
+         }},
+        {"the deal",
+         [this] {
+             ASSERT_TRUE(Feed(101, srv::gameStart(5, false, 1, 255, {1, 2, 3, 4}, 0, 1)));
+             stage.advance(3.0);
+             ASSERT_TRUE(Feed(102, srv::startSend(kDeal13)));
+             stage.advance(0.1);
+         }},
+        {"the turn clock", [this] { StartHand(1, kDeal13); }},
+        {"the wait before the result panel",
+         [this] {
+             StartHand(1, kDeal13);
+             ASSERT_TRUE(Feed(109, srv::gameEnd({})));
+         }},
+        {"the result countdown",
+         [this] {
+             StartHand(1, kDeal13);
+             ASSERT_TRUE(Feed(109, srv::gameEnd({})));
+             stage.advance(2.0);
+             ASSERT_TRUE(scene->ResultPanel()->isVisible());
+         }},
+    };
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.name);
+        ASSERT_NO_FATAL_FAILURE(Build(0));
+        ASSERT_NO_FATAL_FAILURE(m.reach());
+        const bool panelShown = scene->ResultPanel()->isVisible();
+        const int ends = frame.gameEnds;
+        scene->ClearGame();
+        frame.sent.clear();
+        stage.advance(40.0);
+        EXPECT_EQ(frame.subs(), std::vector<uint16_t>{});
+        EXPECT_TRUE(frame.exits.empty());
+        EXPECT_EQ(frame.gameEnds, ends);
+        EXPECT_EQ(scene->ResultPanel()->isVisible(), panelShown);
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "tests/support/layout_check.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace mj3test {
 namespace {
@@ -151,6 +152,57 @@ TEST_P(ThirdFlow, TheDiceEndWithTheDoneMessageAfterTheFamilysWait) {
         EXPECT_TRUE(frame.of(3).empty());
         stage.advance(0.2);
         EXPECT_EQ(frame.of(3).size(), 1u);
+    }
+}
+
+TEST_P(ThirdFlow, ClearGameStopsEveryTimerSoNothingReachesTheFrameAfterIt) {
+    // The frame clears the game before it drops it: whatever the scene still had running (the dice, the
+    // deal, the wait before the result panel, its countdown, the turn clock) must not send, open a panel
+    // or leave the table afterwards.
+    struct Moment {
+        const char* name;
+        std::function<void()> reach;
+    };
+    const Moment moments[] = {
+        {"the dice roll",
+         [this] {
+             ASSERT_TRUE(Feed(S::Start, srv::gameStart(F(), {.twoSice = 1, .banker = 1})));
+             stage.advance(0.1);
+         }},
+        {"the deal",
+         [this] {
+             ASSERT_TRUE(Feed(S::Start, srv::gameStart(F(), {.banker = 1})));
+             stage.advance(4.0);
+             ASSERT_TRUE(Feed(S::StartSend, srv::startSend(kDeal13)));
+             stage.advance(0.1);
+         }},
+        {"the turn clock", [this] { StartHand(1, kDeal13); }},
+        {"the wait before the result panel",
+         [this] {
+             StartHand(1, kDeal13);
+             ASSERT_TRUE(Feed(S::GameEnd, srv::gameEnd(G().end, {})));
+         }},
+        {"the result countdown",
+         [this] {
+             StartHand(1, kDeal13);
+             ASSERT_TRUE(Feed(S::GameEnd, srv::gameEnd(G().end, {})));
+             stage.advance(2.0);
+             ASSERT_TRUE(scene->ResultPanel()->isVisible());
+         }},
+    };
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.name);
+        Build(0);
+        ASSERT_NO_FATAL_FAILURE(m.reach());
+        const bool panelShown = scene->ResultPanel()->isVisible();
+        const int ends = frame.gameEnds;
+        scene->ClearGame();
+        frame.sent.clear();
+        stage.advance(40.0);
+        EXPECT_EQ(frame.subs(), std::vector<uint16_t>{});
+        EXPECT_TRUE(frame.exits.empty());
+        EXPECT_EQ(frame.gameEnds, ends);
+        EXPECT_EQ(scene->ResultPanel()->isVisible(), panelShown);
     }
 }
 
