@@ -214,7 +214,7 @@ std::string FirstSceneBase::DetailText(uint16_t c, const GameEnd& r, std::string
         for (int i = 1; i <= 12; ++i)
             if (uint16_t v = U16(d + 4 + 2 * (i - 1)); v != 0)
                 out += text(Key("RESULT_HU_%d", i)) + std::to_string(v) + " ";
-        const uint16_t h = total > 400 ? 400 : total;
+        const uint16_t h = LogicJieSuanHuCount(total, 400);
         out += "(" + text("RESULT_SUM") + std::to_string(h) + hu;
         if (h == 400) out += " " + text("RESULT_TAI_MAX");
         return out + ")";

@@ -315,6 +315,8 @@ protected:
     virtual bool LogicIsLucky(uint8_t card, uint8_t wind) const = 0;
     // LiShui's score of a followed tile (0 for a game without one).
     virtual uint8_t LogicFollowedScore(uint8_t card) const = 0;
+    // The hu count a result row shows, as the game's rule settles it (DuQiao rounds up to ten first).
+    virtual uint16_t LogicJieSuanHuCount(uint16_t count, uint16_t cap) const = 0;
 
     FirstSettings m_group;
     GameConfig m_config = {};
@@ -376,6 +378,12 @@ protected:
             return Logic::GetFollowedScore(card);
         else
             return 0;
+    }
+    uint16_t LogicJieSuanHuCount(uint16_t count, uint16_t cap) const override {
+        if constexpr (requires { Logic::GetJieSuanHuCount(count, cap); })
+            return Logic::GetJieSuanHuCount(count, cap);
+        else
+            return count < cap ? count : cap;
     }
     void LogicSortByMagic(uint8_t cards[], uint8_t count) const override {
         const auto& logic = this->m_logic;

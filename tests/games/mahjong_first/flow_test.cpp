@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "core/util/node_search.h"
+#include "core/util/text_util.h"
 #include "tests/games/mahjong_first/first_fixture.h"
 #include "tests/support/layout_check.h"
 
@@ -220,6 +221,31 @@ TEST_F(FirstTable, GoldChangesAtTheLimitsShowWithTheirSigns) {
             EXPECT_EQ(gold->getString(), shown[c]) << c;
             EXPECT_EQ(gold->getColor().r, c == 1 || c == 2 ? 0 : 240) << c;
         }
+    }
+}
+
+TEST_F(FirstTable, DuQiaosResultTotalIsTheHuCountItsRuleSettles) {
+    // DuQiao rounds a total up to the next ten before the cap of 400; the cap earns its own words.
+    const std::string plist = "Game/RerUdo_DuQiao_MJ/config/config.plist";
+    auto text = [&plist](const char* key) { return GetPlistText(key, plist); };
+    const struct {
+        uint16_t total, shown;
+    } cases[] = {{37, 40}, {40, 40}, {1, 10}, {395, 400}, {401, 400}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.total);
+        Build(Game::DuQiao, 0);
+        StartHand(0);
+        srv::End e;
+        e.provider = 1;
+        e.flags[0] = 0x01;
+        e.total[0] = c.total;
+        ASSERT_TRUE(Feed(109, srv::gameEnd(Game::DuQiao, e)));
+        gx::Node* own = TLSeekNodeByName(scene->ResultPanel(), ("EndPanel" + std::to_string(scene->ResultRow(0))).c_str());
+        auto* total = dynamic_cast<gx::ui::Text*>(TLSeekNodeByName(own, "TotalHuCount"));
+        ASSERT_NE(total, nullptr);
+        std::string expected = "(" + text("RESULT_SUM") + std::to_string(c.shown) + text("RESULT_HU");
+        if (c.shown == 400) expected += " " + text("RESULT_TAI_MAX");
+        EXPECT_EQ(total->getString(), expected + ")");
     }
 }
 
