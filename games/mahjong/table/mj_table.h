@@ -554,9 +554,13 @@ protected:
     gx::Node* m_weaveGroup[kSeats][kMaxWeaveSlots] = {};
     gx::Node* m_weaveSlot[kSeats][kMaxWeaveSlots * 4] = {};
     gx::Vec2 m_weaveSlotPos[kSeats][kMaxWeaveSlots * 4];
-    float m_sideRotation[kSeats][2] = {}; // face rotation of a sideways tile of type 0 and type 2
-    float m_plainRotation[kSeats] = {};   // face rotation of a plain tile
-    gx::Vec2 m_sideFacePos[kSeats], m_plainFacePos[kSeats];
+    // How the layout's sample weaves turn and place the face of a first or third tile.
+    struct WeaveFaces {
+        float sideRotation[2] = {}; // a sideways tile of type 0 and of type 2
+        float plainRotation = 0;
+        gx::Vec2 sidePos, plainPos;
+    };
+    WeaveFaces m_weaveFaces[kSeats];
     gx::Node* m_operateShow[kSeats] = {};
     gx::Vec2 m_operateShowPos[kSeats];
     float m_operateShowScale[kSeats] = {1, 1, 1, 1};
@@ -573,6 +577,7 @@ protected:
     gx::Node* m_rWeaveGroup[kChairs][kMaxWeaveSlots] = {};
     gx::Node* m_rWeaveSlot[kChairs][kMaxWeaveSlots * 4] = {};
     gx::Vec2 m_rWeaveSlotPos[kMaxWeaveSlots * 4];
+    WeaveFaces m_rWeaveFaces; // of the first result row, for every row
     gx::Node* m_rFlowerSlot[kChairs][kMaxFlowerSlots] = {};
     int m_selectedSlot = -1;
 

@@ -95,6 +95,18 @@ const char* const* MJTableBase::TilePanelNames() { return PanelNames().names; }
 
 void MJTableBase::CardToSprite(gx::Node* const* found) {
     const int hand = m_settings.handSlots, weaves = m_settings.weaveSlots, flowerSlots = m_settings.flowerSlots;
+    // The samples are the layout's own weaves: tile 1 of group 1 lies sideways as a type 0 weave's,
+    // tile 3 of group 3 as a type 2 weave's, and tile 2 of group 2 stands plain.
+    auto ReadWeaveFaces = [](gx::Node* const* slots, WeaveFaces& out) {
+        auto faceOf = [slots](int group, int tile) { return Face(slots[group * 4 + tile]); };
+        if (gx::Node* f = faceOf(0, 0)) {
+            out.sideRotation[0] = f->getRotation();
+            out.sidePos = f->getPosition();
+        }
+        if (gx::Node* f = faceOf(2, 2)) out.sideRotation[1] = f->getRotation();
+        if (gx::Node* f = faceOf(1, 1)) out.plainRotation = f->getRotation();
+        if (gx::Node* f = faceOf(0, 1)) out.plainPos = f->getPosition();
+    };
     m_outFlag = found[0];
     m_handCardMove = found[1];
     if (m_handCardMove) m_handCardMoveScale = m_handCardMove->getScale();
@@ -131,14 +143,7 @@ void MJTableBase::CardToSprite(gx::Node* const* found) {
             for (int k = 0; k < 4; ++k)
                 if (gx::Node* slot = m_weaveSlot[v][j * 4 + k]) m_weaveSlotPos[v][j * 4 + k] = slot->getPosition();
         }
-        auto faceOf = [this, v](int group, int tile) { return Face(m_weaveSlot[v][group * 4 + tile]); };
-        if (gx::Node* f = faceOf(0, 0)) {
-            m_sideRotation[v][0] = f->getRotation();
-            m_sideFacePos[v] = f->getPosition();
-        }
-        if (gx::Node* f = faceOf(2, 2)) m_sideRotation[v][1] = f->getRotation();
-        if (gx::Node* f = faceOf(1, 1)) m_plainRotation[v] = f->getRotation();
-        if (gx::Node* f = faceOf(0, 1)) m_plainFacePos[v] = f->getPosition();
+        ReadWeaveFaces(m_weaveSlot[v], m_weaveFaces[v]);
         m_operateShow[v] = panel[5];
         if (m_operateShow[v]) {
             m_operateShowPos[v] = m_operateShow[v]->getPosition();
@@ -167,6 +172,7 @@ void MJTableBase::CardToSprite(gx::Node* const* found) {
         }
         TLSeekNumbered(flowers, "F", 1, flowerSlots, m_rFlowerSlot[r]);
     }
+    ReadWeaveFaces(m_rWeaveSlot[0], m_rWeaveFaces);
     // Two players use the wide discard rows of the seats in use.
     for (uint16_t v = 0; v < kSeats; ++v) {
         Show(m_discardPanel[v], !WideDiscards());
@@ -476,7 +482,7 @@ void MJTableBase::SetUserWeaveCardTemp(uint16_t chair) {
             const int rPicture = sideways ? kSideways[1] : g == 3 && k < 3 ? kFaceDown[1] : kPlain[1];
             const bool backgroundKept = m_settings.fourthBackgroundKept && k == 3;
             auto draw = [&](gx::Node* node, int pictureNumber, bool showFace, const gx::Vec2& position,
-                            bool table) {
+                            const WeaveFaces& faces) {
                 if (!node) return;
                 const std::string background = Format("card_mj/card%d.png", pictureNumber);
                 if (!backgroundKept) SetPicture(node, background);
@@ -487,18 +493,17 @@ void MJTableBase::SetUserWeaveCardTemp(uint16_t chair) {
                 gx::Node* face = Face(node);
                 SetPicture(face, FlowerlessPicture(card, FLOWERLESS_WEAVES));
                 Show(face, showFace);
-                if (face && table && (k == 0 || k == 2)) {
-                    face->setRotation(sideways ? m_sideRotation[seat][g == 0 ? 0 : 1]
-                                               : m_plainRotation[seat]);
-                    face->setPosition(sideways ? m_sideFacePos[seat] : m_plainFacePos[seat]);
+                if (face && (k == 0 || k == 2)) {
+                    face->setRotation(sideways ? faces.sideRotation[g == 0 ? 0 : 1] : faces.plainRotation);
+                    face->setPosition(sideways ? faces.sidePos : faces.plainPos);
                 }
                 node->setTag(tag);
                 node->setColor(tint);
                 node->setPosition(position);
                 node->setVisible(true);
             };
-            draw(slot, picture, faceShown, m_weaveSlotPos[seat][g * 4 + k], true);
-            draw(rslot, rPicture, !(g == 3 && k < 3), m_rWeaveSlotPos[g * 4 + k], false);
+            draw(slot, picture, faceShown, m_weaveSlotPos[seat][g * 4 + k], m_weaveFaces[seat]);
+            draw(rslot, rPicture, !(g == 3 && k < 3), m_rWeaveSlotPos[g * 4 + k], m_rWeaveFaces);
         }
     }
     Show(m_weavePanel[seat], true);

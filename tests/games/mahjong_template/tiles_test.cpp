@@ -1,6 +1,14 @@
 // The tile views drawn from the table's state: the own and other hands, discard piles, weaves, flowers,
 // the hands laid open at the win and the same-tile highlight.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
 #include "core/util/node_search.h"
+#include "engine/files.h"
+#include "engine/layout.h"
 #include "engine/texture_cache.h"
 #include "engine/widgets/widget.h"
 #include "tests/games/mahjong_template/table_fixture.h"
@@ -292,6 +300,84 @@ TEST_F(MJTiles, TheFirstAndThirdWeaveTilesTakeTheSizeOfTheirNewBackground) {
         EXPECT_FLOAT_EQ(size.height, c.size.height);
     }
     gx::TextureCache::instance().clear();
+}
+
+TEST_F(MJTiles, ResultRowWeaveTilesTurnAndPlaceTheirFacesAsTheFirstRowsSamples) {
+    // The first result row's sample weaves turn their faces: group 1's first tile lies one way, group
+    // 3's third the other, group 2's second stands at a small angle; group 1's first two faces sit off
+    // centre. Every row's first and third tiles take these, as the table's slots take their seat's.
+    const std::string file = gx::LayoutLoader::resolveName("Game/XiangShan_MJ/MaJiangLayer_XiangShan.csb");
+    const std::optional<std::string> text = gx::FileUtils::instance().getContents(file);
+    ASSERT_TRUE(text.has_value());
+    nlohmann::json layout = nlohmann::json::parse(*text);
+    std::function<nlohmann::json*(nlohmann::json&, const std::string&)> find =
+        [&find](nlohmann::json& n, const std::string& name) -> nlohmann::json* {
+        if (n.is_object() && n.value("name", "") == name) return &n;
+        if (n.is_object() || n.is_array())
+            for (auto& c : n)
+                if (nlohmann::json* r = find(c, name)) return r;
+        return nullptr;
+    };
+    nlohmann::json* row = find(layout, "R_Panel_Eat1");
+    ASSERT_NE(row, nullptr);
+    struct Sample {
+        int group, tile;
+        float rotation;
+        float x, y;
+    };
+    const Sample samples[] = {{1, 1, 90, 21, 27}, {1, 2, 0, 19, 29}, {2, 2, 3, 20, 28}, {3, 3, -90, 20, 28}};
+    for (int g = 1; g <= 3; ++g) {
+        nlohmann::json* group = find(*row, "E" + std::to_string(g));
+        ASSERT_NE(group, nullptr);
+        const nlohmann::json tile = (*group)["children"][0];
+        nlohmann::json tiles = nlohmann::json::array();
+        for (int k = 1; k <= 4; ++k) {
+            nlohmann::json t = tile;
+            t.erase("repeat");
+            t["name"] = "E" + std::to_string(g) + "-" + std::to_string(k);
+            t["position"] = {20 + 40 * (k - 1), 28};
+            for (const Sample& s : samples)
+                if (s.group == g && s.tile == k) {
+                    t["children"][0]["rotation"] = s.rotation;
+                    t["children"][0]["position"] = {s.x, s.y};
+                }
+            tiles.push_back(t);
+        }
+        (*group)["children"] = tiles;
+    }
+    gx::FileUtils::instance().addOverlayFile(file, layout.dump());
+    struct OverlayGone {
+        ~OverlayGone() { gx::FileUtils::instance().clearOverlay(); }
+    } gone;
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(StartHand(1, kDeal13));
+    // Chair 0's row is row 1 with chair 1 the banker: a peng from the right-hand neighbour (its first
+    // tile sideways) and a chi from the left-hand one (its third tile sideways).
+    ASSERT_TRUE(Feed(104, srv::outCard(1, 0x15, 0)));
+    ASSERT_TRUE(Feed(107, srv::operateResult(0, 1, 0x08, 0x15, 0)));
+    ASSERT_TRUE(Feed(104, srv::outCard(0, 0x29, 0)));
+    ASSERT_TRUE(Feed(104, srv::outCard(3, 0x21, 0)));
+    ASSERT_TRUE(Feed(107, srv::operateResult(0, 3, 0x01, 0x21, 1)));
+    ASSERT_EQ(scene->ResultRow(0), 1);
+    struct Case {
+        int weave, tile;
+        float rotation;
+        gx::Vec2 position;
+    };
+    const Case cases[] = {
+        {0, 0, 90, {21, 27}},  // sideways, as group 1's first
+        {0, 2, 3, {19, 29}},   // plain: group 2's second's angle, group 1's second's place
+        {1, 0, 3, {19, 29}},   // plain
+        {1, 2, -90, {21, 27}}, // sideways, as group 3's third
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "weave " << c.weave << " tile " << c.tile);
+        gx::Node* face = Face(scene->ResultWeaveSlot(1, c.weave, c.tile));
+        ASSERT_NE(face, nullptr);
+        EXPECT_FLOAT_EQ(face->getRotation(), c.rotation);
+        EXPECT_FLOAT_EQ(face->getPosition().x, c.position.x);
+        EXPECT_FLOAT_EQ(face->getPosition().y, c.position.y);
+    }
 }
 
 } // namespace
