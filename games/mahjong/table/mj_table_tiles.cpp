@@ -506,6 +506,14 @@ void MJTableBase::SetUserWeaveCardTemp(uint16_t chair) {
             draw(rslot, rPicture, !(g == 3 && k < 3), m_rWeaveSlotPos[g * 4 + k], m_rWeaveFaces);
         }
     }
+    // A weave can go (a robbed gang): what lay in its place is drawn no more.
+    for (int slot = count * 4; slot < m_settings.weaveSlots * 4; ++slot) {
+        if (gx::Node* node = m_weaveSlot[seat][slot]) {
+            node->setTag(0);
+            node->setVisible(false);
+        }
+        if (row >= 0 && row < kChairs) Show(m_rWeaveSlot[row][slot], false);
+    }
     Show(m_weavePanel[seat], true);
     if (row >= 0 && row < kChairs) Show(m_rWeavePanel[row], true);
 }

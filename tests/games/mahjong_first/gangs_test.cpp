@@ -264,6 +264,36 @@ TEST_F(FirstGangs, LiShuiNeitherOffersNorSendsAGangTheServerBars) {
     }
 }
 
+TEST_F(FirstGangs, LiShuisRobbedGangLeavesTheTableAndTheResultRowWithItsWeave) {
+    // Chair 2 pengs 0x11 and then gangs 0x27 on chair 1's discard; chair 3 robs that gang with LiShui's
+    // own bit: the gang goes from the data and from every place it was drawn, the peng stays.
+    Build(Game::LiShui, 0);
+    StartHand(0);
+    ASSERT_TRUE(Feed(107, srv::operateResult(Game::LiShui, 2, 1, 0x08, 0x11, 0)));
+    ASSERT_TRUE(Feed(107, srv::operateResult(Game::LiShui, 2, 1, 0x10, 0x27, 1)));
+    ASSERT_EQ(scene->WeaveCount(2), 2);
+    const uint16_t seat = scene->SwitchViewChairID(2);
+    const int row = scene->ResultRow(2);
+    for (int k = 0; k < 4; ++k) {
+        ASSERT_TRUE(Shown(scene->WeaveSlot(seat, 1, k))) << k;
+        ASSERT_TRUE(Shown(scene->ResultWeaveSlot(row, 1, k))) << k;
+    }
+    srv::Hu hu;
+    hu.provider = 2;
+    hu.tile = 0x27;
+    hu.flags[3] = 0x400000;
+    hu.hands[3] = {0x01, 0x02, 0x03, 0x11, 0x12, 0x13, 0x21, 0x22, 0x23, 0x31, 0x31, 0x31, 0x29, 0x27};
+    ASSERT_TRUE(Feed(108, srv::huResult(Game::LiShui, hu)));
+    EXPECT_EQ(scene->WeaveCount(2), 1);
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_FALSE(Shown(scene->WeaveSlot(seat, 1, k))) << "the robbed gang on the table";
+        EXPECT_FALSE(Shown(scene->ResultWeaveSlot(row, 1, k))) << "the robbed gang in the result row";
+        EXPECT_EQ(scene->WeaveSlot(seat, 1, k)->getTag(), 0) << "nothing there to highlight";
+        EXPECT_EQ(Shown(scene->WeaveSlot(seat, 0, k)), k < 3) << "the peng";
+    }
+}
+
 TEST_F(FirstGangs, ADrawInTheLastTilesRunsTheDrawersClockWhereTheGameSaysSo) {
     // PingYang's drawer may not discard in the last tiles, but his clock runs; RerUdo's runs only for a
     // hu offered with the draw.
