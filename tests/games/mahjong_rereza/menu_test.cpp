@@ -1,6 +1,10 @@
 // The RereZa operation menu: which ways of a chi, peng or gang are offered with one and two magic tiles
 // standing in, what the 7-byte answer holds, passing, and recycling a magic tile out of a weave for the
 // real tile, with the hand and the weave before and after.
+#include <algorithm>
+#include <functional>
+
+#include "engine/stage.h"
 #include "tests/games/mahjong_rereza/xj_fixture.h"
 
 namespace xjtest {
@@ -175,6 +179,92 @@ TEST_F(XjMenu, OwnGangsWithMagicTilesAreListedThreeAList) {
     EXPECT_EQ(RowFaces(lists[0][1], 4), (Tiles{0x21, 0x21, 0x21, 0xFF}));
     scene->onBtnOperateSelect(RowTag(lists[1][0]));
     EXPECT_EQ(LastAnswer(), (Bytes{0, 0x10, 0x21, 0x21, 0x05, 0x37, 0x37}));
+}
+
+TEST_F(XjMenu, EveryListedChoiceStandsOnTheScreenInsideItsListAndAnswersItsTap) {
+    // Each choice in turn: the panel opened afresh, its row's tiles and button inside the list that
+    // clips them and on the screen, and a tap on the button sends that choice's own answer.
+    struct Case {
+        const char* name;
+        const char* panel;
+        int lists;
+        size_t choices;
+        std::function<void()> open;
+    };
+    const Case cases[] = {
+        {"three own gangs", "OperateSelectGang", 4, 3,
+         [this] {
+             ASSERT_NO_FATAL_FAILURE(Build(0));
+             ASSERT_NO_FATAL_FAILURE(StartHand(
+                 0, {0x21, 0x21, 0x21, 0x21, 0x22, 0x22, 0x22, 0x22, 0x23, 0x23, 0x23, 0x23, 0x11, 0x12}, 0x05, 0x37,
+                 0x10));
+             Tap("BtnGang");
+         }},
+        {"eleven own gangs with magic tiles", "OperateSelectGang", 4, 11,
+         [this] {
+             ASSERT_NO_FATAL_FAILURE(Build(0));
+             ASSERT_NO_FATAL_FAILURE(StartHand(
+                 0, {0x21, 0x21, 0x21, 0x13, 0x05, 0x37, 0x37, 0x31, 0x32, 0x33, 0x34, 0x25, 0x26, 0x27}, 0x05, 0x37,
+                 0x10));
+             Tap("BtnGang");
+         }},
+        {"two chi kinds of four ways", "OperateSelect", 3, 8,
+         [this] {
+             ASSERT_NO_FATAL_FAILURE(OfferOnDiscard(
+                 {0x12, 0x13, 0x15, 0x05, 0x37, 0x31, 0x32, 0x33, 0x34, 0x21, 0x22, 0x23, 0x24}, 0x14, 0x06));
+             Tap("BtnChi");
+         }},
+    };
+    const gx::Size screen = gx::Stage::instance().getVisibleSize();
+    auto centre = [](gx::Node* n) {
+        const gx::Size s = n->getContentSize();
+        return n->convertToWorldSpace({s.width / 2, s.height / 2});
+    };
+    auto inside = [](const gx::Vec2& p, const gx::Vec2& low, const gx::Vec2& high) {
+        return p.x > low.x && p.x < high.x && p.y > low.y && p.y < high.y;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Bytes> answers;
+        for (size_t i = 0;; ++i) {
+            SCOPED_TRACE(i);
+            ASSERT_NO_FATAL_FAILURE(c.open());
+            std::vector<std::pair<gx::Node*, gx::Node*>> rows; // (list, row) in display order
+            gx::Node* panel = Seek(c.panel);
+            for (int k = 1; k <= c.lists; ++k) {
+                auto* list = dynamic_cast<gx::ui::ListView*>(
+                    TLSeekNodeByName(panel, ("OperateSelectList_" + std::to_string(k)).c_str()));
+                if (list && list->isVisible())
+                    for (auto* item : list->getItems())
+                        rows.emplace_back(list, item);
+            }
+            ASSERT_EQ(rows.size(), c.choices);
+            if (i == rows.size()) break;
+            auto [list, row] = rows[i];
+            const gx::Vec2 low = list->convertToWorldSpace({0, 0});
+            const gx::Vec2 high = list->convertToWorldSpace({list->getContentSize().width, list->getContentSize().height});
+            gx::Node* eat = TLSeekNodeByName(row, "ButtonEat");
+            ASSERT_NE(eat, nullptr);
+            std::vector<gx::Node*> shown = {eat};
+            for (int k = 0; k < 4; ++k)
+                if (gx::Node* face = TLSeekNodeByName(row, ("Card" + std::to_string(k)).c_str()); face && face->isVisible())
+                    shown.push_back(face);
+            for (gx::Node* n : shown) {
+                SCOPED_TRACE(n->getName());
+                EXPECT_TRUE(inside(centre(n), low, high)) << "clipped by its list";
+                EXPECT_TRUE(inside(centre(n), {0, 0}, {screen.width, screen.height})) << "off the screen";
+            }
+            const auto& a = scene->OperateAnswers()[RowTag(row)];
+            const Bytes expected = {a.weaveIndex, a.operateCode, a.operateCard, a.cards[0], a.cards[1], a.cards[2], a.cards[3]};
+            frame.sent.clear();
+            Tap(eat);
+            EXPECT_EQ(LastAnswer(), expected);
+            EXPECT_FALSE(Shown(c.panel));
+            answers.push_back(expected);
+        }
+        std::sort(answers.begin(), answers.end());
+        EXPECT_EQ(std::adjacent_find(answers.begin(), answers.end()), answers.end()) << "every choice answers its own";
+    }
 }
 
 TEST_F(XjMenu, RecyclingAMagicTileOutOfAPengForTheRealTile) {
