@@ -84,8 +84,13 @@ public:
             r.error = errbuf[0] ? errbuf : curl_easy_strerror(code);
             r.ok = false;
         } else {
-            r.ok = r.status > 0 && r.status < 400;
-            if (!r.ok) r.error = "HTTP status " + std::to_string(r.status);
+            // A redirect is not followed (see above), so it brings no reply: a failure like any other
+            // status outside 2xx, never an empty success.
+            r.ok = r.status >= 200 && r.status < 300;
+            if (r.status >= 300 && r.status < 400)
+                r.error = "HTTP status " + std::to_string(r.status) + " (a redirect, not followed)";
+            else if (!r.ok)
+                r.error = "HTTP status " + std::to_string(r.status);
         }
         return r;
     }

@@ -85,6 +85,9 @@ TEST(Http, RealRoundTripAgainstALoopbackServer) {
         res.set_content("body=" + req.body + ";type=" + req.get_header_value("Content-Type"), "text/plain");
     });
     server.Get("/missing", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
+    server.Get("/moved", [](const httplib::Request&, httplib::Response& res) {
+        res.set_redirect("/api/getconfig?version=9", 302);
+    });
     const int port = server.bind_to_any_port("127.0.0.1");
     ASSERT_GT(port, 0);
     std::thread serving([&] { server.listen_after_bind(); });
@@ -102,8 +105,10 @@ TEST(Http, RealRoundTripAgainstALoopbackServer) {
     HttpClient::instance().send(request(HttpRequest::Method::Get, base + "/missing", "3", &replies));
     // A scheme other than http(s) is refused rather than read from the device.
     HttpClient::instance().send(request(HttpRequest::Method::Get, "file:///etc/hostname", "7", &replies));
+    // A redirect is a failure, not an empty success, and is not followed.
+    HttpClient::instance().send(request(HttpRequest::Method::Get, base + "/moved", "9", &replies));
     EXPECT_TRUE(replies.empty());
-    ASSERT_TRUE(gxtest::pumpUntil([&] { return replies.size() == 4; }, 20.0));
+    ASSERT_TRUE(gxtest::pumpUntil([&] { return replies.size() == 5; }, 20.0));
     server.stop();
     serving.join();
 
@@ -119,6 +124,10 @@ TEST(Http, RealRoundTripAgainstALoopbackServer) {
     EXPECT_EQ(byTag["3"].status, 404);
     EXPECT_FALSE(byTag["7"].ok);
     EXPECT_TRUE(byTag["7"].body.empty());
+    EXPECT_FALSE(byTag["9"].ok);
+    EXPECT_EQ(byTag["9"].status, 302);
+    EXPECT_EQ(byTag["9"].error, "HTTP status 302 (a redirect, not followed)");
+    EXPECT_EQ(byTag["9"].body.find("version"), std::string::npos);
 }
 
 // Bodies at and beyond the cap, over real transfers from the scripted web server and through a scripted
