@@ -158,10 +158,32 @@ void CGlobalUnits::QueryUserInfo() {
 
 namespace {
 
+// A port the base configuration names for a server, said when it is none (the client cannot reach the
+// server there); with zeroMeansNone a 0 says there is no such server.
+void notePort(const gx::JsonValue& root, std::string_view key, bool zeroMeansNone) {
+    const gx::JsonValue v = root[key];
+    if (!v.isInt()) return;
+    const int64_t port = v.asInt();
+    if ((port == 0 && zeroMeansNone) || (port >= 1 && port <= 65535)) return;
+    QMLog::logWarning("base configuration: \"%.*s\" %lld is not a port from 1 to 65535",
+                      static_cast<int>(key.size()), key.data(), static_cast<long long>(port));
+}
+
 void readBaseConfig(CGlobalUnits& g, const gx::JsonValue& root) {
     tagBaseConfigValues& c = g.m_BaseConfig;
+    // Said in the log, so that a reply that lets nobody log on never passes without a word.
+    if (!root.isObject()) {
+        QMLog::logWarning("base configuration: the reply is JSON but not an object");
+        c.ErrorMsg.clear();
+        return;
+    }
     if (!succeeded(root)) {
         c.ErrorMsg = root.getString("ErrorMsg");
+        if (root.has("ErrorCode"))
+            QMLog::logWarning("base configuration: refused with ErrorCode %lld: %s",
+                              static_cast<long long>(root.getInt("ErrorCode", -1)), c.ErrorMsg.c_str());
+        else
+            QMLog::logWarning("base configuration: refused without an ErrorCode: %s", c.ErrorMsg.c_str());
         return;
     }
     if (root.getInt("needupdate") == 1) {
@@ -192,6 +214,8 @@ void readBaseConfig(CGlobalUnits& g, const gx::JsonValue& root) {
     g.m_nLogonPort = readInt32(root, "LogonPortEx");
     g.m_strFriendServiceIP = root.getString("LogonIP");
     g.m_nFriendServicePort = readInt32(root, "LogonPort");
+    notePort(root, "LogonPortEx", false);
+    notePort(root, "LogonPort", true);
     if (g.m_bTestFlag) {
         g.m_strLogonIP = g.m_strFriendServiceIP = CHTTPRequest::testHost();
         g.m_nLogonPort = g.m_nFriendServicePort = kTestServerPort;

@@ -5,6 +5,7 @@
 
 #include "core/state/room_data.h"
 #include "core/util/text_format.h"
+#include "tests/support/damaged_store.h"
 #include "tests/support/fake_http.h"
 #include "tools/world/web_server.h"
 
@@ -100,6 +101,41 @@ TEST_F(WebTest, ARefusedBaseConfigurationKeepsOnlyItsErrorText) {
     deliver(0, R"({"ErrorMsg":"no code","CSPhone":"x"})");
     EXPECT_TRUE(recorder.posted().empty());
     EXPECT_EQ(state()->m_BaseConfig.ErrorMsg, "no code");
+}
+
+// A base configuration that names no way to log on is said in the log, with what it carries: the
+// runner's summary and a user reading the log learn why the logon never came.
+TEST_F(WebTest, ABaseConfigurationThatLetsNobodyLogOnIsSaidInTheLog) {
+    struct Case {
+        const char* reply;
+        const char* said; // "" when nothing is wrong with it
+    };
+    const Case cases[] = {
+        {"[1, 2, 3]", "base configuration: the reply is JSON but not an object"},
+        {"\"maintenance\"", "base configuration: the reply is JSON but not an object"},
+        {R"({"ErrorCode": 3, "ErrorMsg": "server under maintenance"})",
+         "base configuration: refused with ErrorCode 3: server under maintenance"},
+        {R"({"ErrorMsg": "no code"})", "base configuration: refused without an ErrorCode: no code"},
+        {R"({"ErrorCode": 0, "LogonIPEx": "127.0.0.1", "LogonPortEx": 70000})",
+         "base configuration: \"LogonPortEx\" 70000 is not a port from 1 to 65535"},
+        {R"({"ErrorCode": 0, "LogonIPEx": "127.0.0.1", "LogonPortEx": 4294967296})",
+         "base configuration: \"LogonPortEx\" 4294967296 is not a port from 1 to 65535"},
+        {R"({"ErrorCode": 0, "LogonIPEx": "127.0.0.1", "LogonPortEx": 0})",
+         "base configuration: \"LogonPortEx\" 0 is not a port from 1 to 65535"},
+        {R"({"ErrorCode": 0, "LogonPortEx": 8300, "LogonPort": -1})",
+         "base configuration: \"LogonPort\" -1 is not a port from 1 to 65535"},
+        // No friend service is a port of 0; a login port in range is none of the log's business.
+        {R"({"ErrorCode": 0, "LogonIPEx": "127.0.0.1", "LogonPortEx": 65535, "LogonPort": 0})", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        qmtest::LogLines log;
+        deliver(0, c.reply);
+        if (*c.said)
+            EXPECT_TRUE(log.has(c.said)) << log.all();
+        else
+            EXPECT_FALSE(log.has("base configuration: ")) << log.all();
+    }
 }
 
 TEST_F(WebTest, AMissingArrayKeepsTheOldListAndFlagsNeedExactlyOne) {
