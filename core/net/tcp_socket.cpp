@@ -137,6 +137,7 @@ int CTCPSocket::Connect(int socketId, const char* host, unsigned short port) {
     m_lastRecvTime = netproto::netClock().unixSeconds();
     m_packetsSent = 0;
     m_broken = false;
+    m_lastError = 0;
     m_connection = g_nextConnection.fetch_add(1);
     try {
         if (!host) throw CTCPSocketError("连接发生错误");
@@ -173,11 +174,16 @@ int CTCPSocket::Connect(int socketId, const char* host, unsigned short port) {
             do {
                 ready = ::poll(&pfd, 1, kConnectTimeoutMs);
             } while (ready < 0 && errno == EINTR);
-            if (ready <= 0) throw CTCPSocketError("连接发生错误");
+            if (ready <= 0) {
+                m_lastError = ready == 0 ? ETIMEDOUT : errno;
+                throw CTCPSocketError("连接发生错误");
+            }
             int pending = 0;
             socklen_t len = sizeof pending;
-            if (getsockopt(m_fd, SOL_SOCKET, SO_ERROR, &pending, &len) != 0 || pending != 0)
+            if (getsockopt(m_fd, SOL_SOCKET, SO_ERROR, &pending, &len) != 0 || pending != 0) {
+                m_lastError = pending != 0 ? pending : errno;
                 throw CTCPSocketError("连接发生错误");
+            }
         }
     } catch (const CTCPSocketError&) {
         CloseSocket();

@@ -22,11 +22,18 @@ TCPSocketManager::TCPSocketManager() { ScheduleDispatch(); }
 TCPSocketManager::~TCPSocketManager() = default;
 
 bool TCPSocketManager::Connect(int socketId, const char* host, int port) {
-    if (port < 0 || port > 0xFFFF) return false;
+    if (port < 0 || port > 0xFFFF) {
+        gx::log("net: socket %d: no connection to %s:%d (not a port)", socketId, host ? host : "", port);
+        return false;
+    }
     // Connecting may take up to 10 s; the socket is listed only once connected, so the receive thread
     // is never held up by it.
     auto* socket = new CTCPSocket();
     if (socket->Connect(socketId, host, static_cast<unsigned short>(port)) != 0) {
+        // Said, so that a server that cannot be reached is told apart from one that does not answer.
+        const int error = socket->m_lastError;
+        gx::log("net: socket %d: no connection to %s:%d (%s)", socketId, host ? host : "", port,
+                error != 0 ? std::strerror(error) : "the address cannot be used");
         delete socket;
         return false;
     }
