@@ -10,6 +10,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <poll.h>
+
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -27,6 +29,8 @@
 
 #include "engine/settings.h"
 #include "tests/support/scratch_folder.h"
+#include "tools/world/login_server.h"
+#include "tools/world/proto_server.h"
 #include "tools/world/web_server.h"
 #include "tools/world/world_runner.h"
 
@@ -41,7 +45,7 @@ struct Finished {
 // shows `signalAfter`.
 Finished runRunner(const std::vector<std::string>& args, const std::string& tmpdir,
                    const std::string& cwd = {}, int signal = 0, const std::string& signalAfter = {},
-                   const std::string& resources = {}) {
+                   const std::string& resources = {}, bool stdoutFull = false) {
     Finished run;
     std::vector<std::string> argStore = {QM_WORLD_RUNNER};
     argStore.insert(argStore.end(), args.begin(), args.end());
@@ -65,6 +69,10 @@ Finished runRunner(const std::vector<std::string>& args, const std::string& tmpd
     if (pid == 0) {
         ::dup2(fds[1], 1);
         ::dup2(fds[1], 2);
+        if (stdoutFull) {
+            const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+            if (full < 0 || ::dup2(full, 1) < 0) ::_exit(126);
+        }
         if (!cwd.empty() && ::chdir(cwd.c_str()) != 0) ::_exit(127);
         ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);
@@ -165,6 +173,8 @@ struct RunnerCase {
     bool hostInFolder = false;
     // The resource tree the client reads (QM_RESOURCE_DIR); empty: the source tree's.
     std::string resources = {};
+    // Standard output is /dev/full, where every write fails (the messages are then standard error's).
+    bool stdoutFull = false;
 };
 
 void PrintTo(const RunnerCase& c, std::ostream* os) { *os << c.name; }
@@ -205,6 +215,12 @@ const char* const kWorldDigest = "0123456789abcdef0123456789abcdef";
 
 // The base configuration lists nothing and names the login server's port as a text.
 const std::string kPortAsText = R"({"ErrorCode": 0, "LogonIPEx": "127.0.0.1", "LogonPortEx": "8300"})";
+
+// The next base configuration requests get `body`.
+void replyBaseConfig(gxtest::WebServer& web, const std::string& body) {
+    for (int i = 0; i < 10; ++i)
+        web.reply("getconfig", 200, body);
+}
 
 // The visits are kept short: no dropped connection, no bad records.
 const std::vector<std::string> kQuickVisit = {"--no-drop", "--no-bad-input", "--no-progress", "--time-limit", "50"};
@@ -268,7 +284,7 @@ TEST_P(RunnerCommand, ExitsWithItsCodeAndSaysWhy) {
     for (int i = 0; i < c.runs; ++i) {
         SCOPED_TRACE("run " + std::to_string(i + 1));
         const Finished run = runRunner(args, fill(c.tmpdir, m_dir), fill(c.cwd, m_dir), c.signal,
-                                       c.signalAfter, fill(c.resources, m_dir));
+                                       c.signalAfter, fill(c.resources, m_dir), c.stdoutFull);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
         for (const std::string& m : c.messages) {
             const std::string message = fill(m, m_dir, 0, web, worldHost);
@@ -326,6 +342,85 @@ INSTANTIATE_TEST_SUITE_P(
             "ConfigWithAnEmptyPort", {"--config", "https://[::1]:/x"}, 2, {"the port \"\" is not a number"}},
         RunnerCase{"UnknownOption", {"--fast"}, 2, {"world_runner: unknown option \"--fast\"", kUsage}},
         RunnerCase{"StrayArgument", {"now"}, 2, {"world_runner: unexpected argument \"now\""}},
+        RunnerCase{.name = "Help",
+                   .args = {"--help"},
+                   .exitCode = 0,
+                   .messages = {"usage: world_runner [--config URL]", "  --time-limit S ", "Exits 0 when"}},
+        RunnerCase{.name = "HelpAfterABadArgument",
+                   .args = {"--seed", "x", "--help"},
+                   .exitCode = 2,
+                   .messages = {"world_runner: --seed \"x\": " + kSeedWhy}},
+        RunnerCase{.name = "RepeatedOptionWithAValue",
+                   .args = {"--seed", "1", "--seed", "2"},
+                   .exitCode = 2,
+                   .messages = {"world_runner: --seed is given more than once", kUsage}},
+        RunnerCase{.name = "RepeatedFlag",
+                   .args = {"--no-drop", "--no-drop"},
+                   .exitCode = 2,
+                   .messages = {"world_runner: --no-drop is given more than once"}},
+        RunnerCase{.name = "ProgressBothWays",
+                   .args = {"--progress", "--no-progress"},
+                   .exitCode = 2,
+                   .messages = {"world_runner: --progress and --no-progress are both given"}},
+        RunnerCase{.name = "ConfigWithASpace",
+                   .args = {"--config", "http://127.0.0.1:1/ x"},
+                   .exitCode = 2,
+                   .messages = {"--config \"http://127.0.0.1:1/ x\": contains a space, a line break"}},
+        RunnerCase{.name = "ConfigWithALineBreak",
+                   .args = {"--config", "http://127.0.0.1:1/\nHost: elsewhere"},
+                   .exitCode = 2,
+                   .messages = {": contains a space, a line break or another control character"}},
+        // The folder's address is held to the command line's rules, and named with the folder.
+        RunnerCase{.name = "FolderAddressWithAPortAbove65535",
+                   .args = {"--data", "{dir}", "--no-progress"},
+                   .exitCode = 2,
+                   .messages = {"world_runner: REMOTE_CONFIG_HOST \"http://127.0.0.1:70000/\" in the settings of "
+                                "{dir}: the port \"70000\" is not a number from 1 to 65535"},
+                   .before =
+                       [](const std::string& dir) {
+                           writeFile(dir + "settings.json", R"({"REMOTE_CONFIG_HOST": "http://127.0.0.1:70000/"})");
+                       }},
+        RunnerCase{.name = "FolderAddressThatIsNoAddress",
+                   .args = {"--data", "{dir}", "--no-progress"},
+                   .exitCode = 2,
+                   .messages = {"REMOTE_CONFIG_HOST \"localhost\" in the settings of {dir}: not an http:// or "
+                                "https:// address"},
+                   .before =
+                       [](const std::string& dir) {
+                           writeFile(dir + "settings.json", R"({"REMOTE_CONFIG_HOST": "localhost"})");
+                       }},
+        RunnerCase{.name = "FolderAddressWithASpace",
+                   .args = {"--data", "{dir}", "--no-progress"},
+                   .exitCode = 2,
+                   .messages = {"REMOTE_CONFIG_HOST \"http://a b/\" in the settings of {dir}: contains a space"},
+                   .before =
+                       [](const std::string& dir) {
+                           writeFile(dir + "settings.json", R"({"REMOTE_CONFIG_HOST": "http://a b/"})");
+                       }},
+        // The account a user's folder remembers stays his, with or without a password kept for it.
+        RunnerCase{.name = "FolderAccountKept",
+                   .args = quickVisit({"--data", "{dir}"}),
+                   .exitCode = 0,
+                   .messages = {"visit complete"},
+                   .before = [](const std::string& dir) { writeFile(dir + "settings.json", R"({"ACCOUNTS": "alice"})"); },
+                   .after =
+                       [](const std::string& dir) {
+                           const std::string settings = contents(dir + "settings.json");
+                           EXPECT_NE(settings.find("\"ACCOUNTS\": \"alice\""), std::string::npos) << settings;
+                           EXPECT_EQ(settings.find(kWorldAccount), std::string::npos) << settings;
+                       }},
+        // Nobody reads a transcript that cannot be written: the run ends, says so and fails.
+        RunnerCase{.name = "StandardOutputFull",
+                   .args = quickVisit({}),
+                   .exitCode = 1,
+                   .messages = {"world_runner: the transcript cannot be written to standard output: No space "
+                                "left on device"},
+                   .stdoutFull = true},
+        RunnerCase{.name = "HelpToAFullStandardOutput",
+                   .args = {"--help"},
+                   .exitCode = 1,
+                   .messages = {"world_runner: the usage cannot be written to standard output: No space left"},
+                   .stdoutFull = true},
         RunnerCase{"ConfigThatIsNoWebAddress",
                    {"--config", "file:///etc/"},
                    2,
@@ -513,6 +608,47 @@ INSTANTIATE_TEST_SUITE_P(
                 for (int i = 0; i < 10; ++i)
                     web.reply("getconfig", 200, kPortAsText);
             }},
+        // Failures that cannot change end the visit at once, far inside its time limit, named.
+        RunnerCase{.name = "BaseConfigurationThatIsNotAnObject",
+                   .args = {"--config", "{web}", "--time-limit", "600", "--no-progress"},
+                   .exitCode = 1,
+                   .messages = {"the base configuration is not usable: the reply is JSON but not an object",
+                                "the visit stopped at: logging in"},
+                   .web = [](gxtest::WebServer& web) { replyBaseConfig(web, "[\"LogonIPEx\", 8300]"); }},
+        RunnerCase{.name = "BaseConfigurationRefused",
+                   .args = {"--config", "{web}", "--time-limit", "600", "--no-progress"},
+                   .exitCode = 1,
+                   .messages = {"the base configuration is not usable: refused with ErrorCode 3: server under "
+                                "maintenance"},
+                   .web =
+                       [](gxtest::WebServer& web) {
+                           replyBaseConfig(web, R"({"ErrorCode":3,"ErrorMsg":"server under maintenance"})");
+                       }},
+        RunnerCase{.name = "BaseConfigurationWithALoginPortAbove65535",
+                   .args = {"--config", "{web}", "--time-limit", "600", "--no-progress"},
+                   .exitCode = 1,
+                   .messages = {"the base configuration is not usable: \"LogonPortEx\" 70000 is not a port from 1 "
+                                "to 65535"},
+                   .web =
+                       [](gxtest::WebServer& web) {
+                           replyBaseConfig(web, R"({"ErrorCode":0,"LogonIPEx":"127.0.0.1","LogonPortEx":70000})");
+                       }},
+        RunnerCase{.name = "BaseConfigurationThatNeverAnswers",
+                   .args = {"--config", "{web}", "--time-limit", "3", "--no-progress"},
+                   .exitCode = 1,
+                   .messages = {"the base configuration did not answer within 3 s"},
+                   .web = [](gxtest::WebServer& web) { web.reply("getconfig", 200, "{}", /*held=*/true); }},
+        // A redirect is not followed and is no reply.
+        RunnerCase{.name = "RemoteConfigurationThatRedirects",
+                   .args = {"--config", "{web}", "--time-limit", "600", "--no-progress"},
+                   .exitCode = 1,
+                   .messages = {"the remote configuration could not be fetched: HTTP status 302 (a redirect, "
+                                "not followed)"},
+                   .web =
+                       [](gxtest::WebServer& web) {
+                           for (int i = 0; i < 3; ++i)
+                               web.reply("/config/config20003.xml", 302, "");
+                       }},
         // Against another server the client's own plays and reconnections are counted, as the local
         // world counts them: the server given on the command line, or the one the folder names.
         RunnerCase{"OtherServerOnTheCommandLine",
@@ -582,6 +718,189 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    SIGINT,
                    "== the lobby"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Login servers that let nobody log on, each in its own way. The base configuration names the server;
+// the summary must name how the logon failed, and a failure that cannot change ends the visit then,
+// not at its time limit.
+enum class Hostile { Refuses, Hangs, SendsGarbage, ClosesMidRecord, Floods, RefusesTheLogon };
+
+// One connection, taken and answered the way `how` says, from a thread of its own.
+class HostileLogin {
+public:
+    explicit HostileLogin(Hostile how) : m_how(how) {
+        m_fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (m_fd < 0 || ::bind(m_fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+            ::getsockname(m_fd, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+            return;
+        m_port = ntohs(a.sin_port);
+        // Bound and never listening: a connection to it is refused.
+        if (how == Hostile::Refuses) return;
+        if (::listen(m_fd, 4) != 0) return;
+        m_thread = std::thread([this] { serve(); });
+    }
+    ~HostileLogin() {
+        m_stop = true;
+        if (m_thread.joinable()) m_thread.join();
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    int port() const { return m_port; }
+
+private:
+    bool waitFor(int fd, short events) {
+        while (!m_stop) {
+            pollfd p{fd, events, 0};
+            const int ready = ::poll(&p, 1, 20);
+            if (ready > 0) return true;
+            if (ready < 0 && errno != EINTR) return false;
+        }
+        return false;
+    }
+    void sendAll(int fd, const std::vector<uint8_t>& bytes) {
+        for (size_t at = 0; at < bytes.size();) {
+            if (!waitFor(fd, POLLOUT)) return;
+            const ssize_t n = ::send(fd, bytes.data() + at, bytes.size() - at, MSG_NOSIGNAL);
+            if (n <= 0) return;
+            at += static_cast<size_t>(n);
+        }
+    }
+    void serve() {
+        if (!waitFor(m_fd, POLLIN)) return;
+        const int c = ::accept4(m_fd, nullptr, nullptr, SOCK_CLOEXEC);
+        if (c < 0) return;
+        // The client's logon first: its key starts the server's side of the scramble.
+        qmtest::ServerCodec codec;
+        std::vector<uint8_t> pending;
+        qmtest::ProtoMessage logon;
+        while (m_how != Hostile::Hangs) {
+            if (!waitFor(c, POLLIN)) break;
+            uint8_t buffer[4096];
+            const ssize_t n = ::recv(c, buffer, sizeof buffer, 0);
+            if (n <= 0) break;
+            pending.insert(pending.end(), buffer, buffer + n);
+            if (codec.decode(pending, logon) != qmtest::ServerCodec::Result::NeedMore) break;
+        }
+        if (m_how == Hostile::SendsGarbage) {
+            sendAll(c, std::vector<uint8_t>(64, 0x5A));
+        } else if (m_how == Hostile::ClosesMidRecord && codec.keyed()) {
+            std::vector<uint8_t> record = codec.encode(1, 100, std::vector<uint8_t>(200, 1).data(), 200);
+            record.resize(record.size() / 2);
+            sendAll(c, record);
+            ::close(c);
+            return;
+        } else if (m_how == Hostile::Floods && codec.keyed()) {
+            // Records of a kind the client does not know, one after another, and never the logon's answer.
+            std::vector<uint8_t> flood;
+            const std::vector<uint8_t> data(1000, 7);
+            for (int i = 0; i < 2000; ++i) {
+                const std::vector<uint8_t> record = codec.encode(9, 9, data.data(), data.size());
+                flood.insert(flood.end(), record.begin(), record.end());
+            }
+            sendAll(c, flood);
+        }
+        // Then nothing more, until the client goes.
+        while (waitFor(c, POLLIN)) {
+            uint8_t buffer[4096];
+            if (::recv(c, buffer, sizeof buffer, 0) <= 0) break;
+        }
+        ::close(c);
+    }
+
+    Hostile m_how;
+    int m_fd = -1;
+    int m_port = 0;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+struct HostileCase {
+    const char* name;
+    Hostile how;
+    std::string timeLimit;
+    std::vector<std::string> messages; // {login} stands for the server's port
+};
+
+void PrintTo(const HostileCase& c, std::ostream* os) { *os << c.name; }
+
+class RunnerAtAHostileLoginServer : public ::testing::TestWithParam<HostileCase> {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(qmtest::openScratchFolder("hostile", m_dir)); }
+    void TearDown() override { qmtest::closeScratchFolder(m_dir); }
+    std::string m_dir;
+};
+
+TEST_P(RunnerAtAHostileLoginServer, NamesHowTheLogonFailed) {
+    const HostileCase& c = GetParam();
+    std::unique_ptr<HostileLogin> hostile;
+    std::unique_ptr<qmtest::LoginServer> refusing;
+    int port = 0;
+    if (c.how == Hostile::RefusesTheLogon) {
+        // It knows nobody: the account the folder remembers is refused with the server's text.
+        refusing = std::make_unique<qmtest::LoginServer>();
+        refusing->setFailureText("the account is locked");
+        port = refusing->port();
+        gx::Settings folder(m_dir + "client");
+        ASSERT_TRUE(folder.setStringForKey("ACCOUNTS", "alice"));
+        ASSERT_TRUE(folder.setProtectedStringForKey("PASSWORD", kWorldDigest));
+    } else {
+        hostile = std::make_unique<HostileLogin>(c.how);
+        port = hostile->port();
+    }
+    ASSERT_GT(port, 0);
+    gxtest::WebServer web;
+    replyBaseConfig(web, R"({"ErrorCode": 0, "LogonIPEx": "127.0.0.1", "LogonPortEx": )" + std::to_string(port) +
+                             "}");
+    const Finished run = runRunner({"--config", web.baseUrl() + "/", "--data", m_dir + "client", "--time-limit",
+                                    c.timeLimit, "--no-progress"},
+                                   {});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("visit FAILED"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("the visit stopped at: logging in"), std::string::npos) << run.output;
+    for (std::string message : c.messages) {
+        for (size_t at; (at = message.find("{login}")) != std::string::npos;)
+            message.replace(at, 7, std::to_string(port));
+        EXPECT_NE(run.output.find(message), std::string::npos) << message << "\n" << run.output;
+    }
+}
+
+// The failures that cannot change are given a time limit they never reach: the summary names the cause,
+// not the time.
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, RunnerAtAHostileLoginServer,
+    ::testing::Values(
+        HostileCase{"Refuses",
+                    Hostile::Refuses,
+                    "600",
+                    {"net: socket 1: no connection to 127.0.0.1:{login} (Connection refused)",
+                     "the login server could not be reached: 127.0.0.1:{login} (Connection refused)"}},
+        HostileCase{"RefusesTheLogon",
+                    Hostile::RefusesTheLogon,
+                    "600",
+                    {"the login server refused the logon: \"the account is locked\""}},
+        HostileCase{"SendsGarbage",
+                    Hostile::SendsGarbage,
+                    "600",
+                    {"the login server did not answer the logon: the connection was dropped (Packet version "
+                     "error)"}},
+        HostileCase{"ClosesMidRecord",
+                    Hostile::ClosesMidRecord,
+                    "600",
+                    {"the login server did not answer the logon: the connection was dropped (net close)"}},
+        // The client gives a silent link up after 15 s.
+        HostileCase{"Hangs",
+                    Hostile::Hangs,
+                    "600",
+                    {"the login server did not answer the logon: the connection was dropped (net close, time "
+                     "out)"}},
+        // Records keep coming, so the link is alive: only the time limit ends the wait.
+        HostileCase{"Floods",
+                    Hostile::Floods,
+                    "8",
+                    {"the login server did not answer the logon within 8 s"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

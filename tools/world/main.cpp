@@ -3,11 +3,11 @@
 // a remote configuration host is given (option or the settings key REMOTE_CONFIG_HOST of --data).
 //
 //   world_runner [--config URL] [--data DIR] [--seed N] [--time-limit S] [--no-drop] [--no-bad-input]
-//                [--other-server] [--progress | --no-progress]
+//                [--other-server] [--progress | --no-progress] [--help]
 //
-// Exits 0 when the visit reached the result of the hand, 1 when it did not or a SIGINT or SIGTERM
-// stopped it (after its clean-up and summary), 2 on a bad command line or a data folder that cannot be
-// used.
+// Exits 0 when the visit reached the result of the hand (or after --help), 1 when it did not, a SIGINT
+// or SIGTERM stopped it (after its clean-up and summary) or the transcript could not be written, 2 on a
+// bad command line or a data folder that cannot be used.
 #include <cstdlib>
 #include <iostream>
 

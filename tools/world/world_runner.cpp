@@ -23,6 +23,7 @@
 #include "app/app_delegate.h"
 #include "app/app_modules.h"
 #include "core/net/friend_reconnect.h"
+#include "core/net/login_messages.h"
 #include "core/net/tcp_handler_friend_service.h"
 #include "core/net/tcp_handler_game_server.h"
 #include "core/net/tcp_handler_login.h"
@@ -158,20 +159,27 @@ std::string meaning(int socket, int main, int sub) {
 class TranscriptHandler : public ITcpSocketHandler {
 public:
     TranscriptHandler(int socket, std::function<void(const std::string&)> log,
-                      std::function<void(int, int, int)> seen)
-        : m_socket(socket), m_log(std::move(log)), m_seen(std::move(seen)) {}
+                      std::function<void(int, int, int)> seen,
+                      std::function<void(const std::string&)> logonRefused = nullptr)
+        : m_socket(socket), m_log(std::move(log)), m_seen(std::move(seen)),
+          m_logonRefused(std::move(logonRefused)) {}
     // The visit is over: the handler stays registered but reports to nobody.
     void mute() {
         m_log = nullptr;
         m_seen = nullptr;
+        m_logonRefused = nullptr;
     }
     void OnTCPSocketLinkError(int, unsigned char) override {}
     void OnTCPSocketShut(int) override {
         if (m_log) m_log("   " + sockName(m_socket) + " connection shut");
         if (m_seen) m_seen(m_socket, -1, -1);
     }
-    void OnTCPSocketRead(int, unsigned short main, unsigned short sub, void*, unsigned short size) override {
+    void OnTCPSocketRead(int, unsigned short main, unsigned short sub, void* data, unsigned short size) override {
         if (!m_log) return;
+        if (main == 1 && sub == 101 && m_logonRefused) {
+            std::string text;
+            if (login_messages::ReadLogonFailureText(data, size, text)) m_logonRefused(text);
+        }
         if (main != 0) {
             const std::string what = meaning(m_socket, main, sub);
             m_log(" <- " + sockName(m_socket) + " " + std::to_string(main) + "/" + std::to_string(sub) +
@@ -184,6 +192,7 @@ private:
     int m_socket;
     std::function<void(const std::string&)> m_log;
     std::function<void(int, int, int)> m_seen;
+    std::function<void(const std::string&)> m_logonRefused;
 };
 
 // Registered handlers are never removed, so they live as long as the process.
@@ -599,6 +608,10 @@ const VisitReport& VisitWorld::seen() const { return m->m_seen; }
 
 namespace {
 
+// Why an address of the remote configuration cannot be tried (on the command line or in the settings),
+// "" when it can.
+std::string configAddressFault(const std::string& address);
+
 // One visit: the client driven by the player's taps, against the local world or other servers.
 class Visit {
 public:
@@ -617,7 +630,14 @@ private:
             std::fprintf(stderr, "\r%-100s\r", "");
             m_progressShown = false;
         }
+        if (m_outError != 0) return;
+        errno = 0;
         m_out << stamp << line << '\n' << std::flush;
+        if (!m_out) {
+            // Nobody reads a visit whose transcript is lost: it ends, and the runner says why.
+            m_outError = errno != 0 ? errno : EIO;
+            gx::Stage::instance().end();
+        }
     }
     // Each step of the visit is told once, when first reached (the table's own steps come back every
     // frame while the frame is shown).
@@ -627,7 +647,7 @@ private:
         log("== " + name);
     }
 
-    bool startWorld();
+    bool startWorld(std::string& error);
     bool startLocalWorld(gx::Settings& settings);
     void startClient();
     void wrapHandlers();
@@ -643,6 +663,10 @@ private:
     void pickRoom(PlazaScene* plaza, SelectRoomLayer* select, double now);
     void pickSeat(RoomScene* room, double now);
     void noteLogLine(const std::string& line);
+    void noteLoginLink(int main, int sub);
+    void noteLogonRefused(const std::string& text);
+    std::string fatalReason() const;
+    std::string fatalReasonLocked() const;
     std::string whyStopped() const;
     bool tap(gx::Node* node, const std::string& what);
     void noteScene();
@@ -689,24 +713,40 @@ private:
     std::string m_configFault;
     std::string m_baseConfigFailure;
     std::string m_baseConfigFault;
+    bool m_baseConfigUnusable = false; // the fault leaves nothing to log on with
     std::string m_webFault;
+    // What the client's log and the login link said of the logon (before the lobby).
+    std::string m_loginUnreachable; // the address and why no connection was made
+    std::string m_loginLost;        // why the link ended before the logon was answered
+    std::string m_logonRefused;     // the login server's text of a logon failure
+    bool m_logonAnswered = false;
     // Records the client's game refused, as its frame logged them.
     int m_refusedRecords = 0;
     // The signal that ended the visit early, 0 when none did.
     int m_interruptedBy = 0;
+    // Why the transcript could not be written (an errno), 0 while it can.
+    int m_outError = 0;
+    bool m_fatalSaid = false;
     // The client's side of the counts (against other servers the world's side is not here to count):
     // the game-server connection lost while seated at the table, waiting for the table to come back.
     bool m_lostAtTable = false;
 };
 
-bool Visit::startWorld() {
+bool Visit::startWorld(std::string& error) {
     gx::Settings& settings = gx::Settings::instance();
     std::string host = m_options.configHost;
     // An address on the command line is for this run only: the folder keeps its own setting.
-    if (!host.empty())
+    if (!host.empty()) {
         gx::Settings::setRunStringForKey(kConfigHostKey, host);
-    else
+    } else {
         host = settings.getStringForKey(kConfigHostKey);
+        // The folder's address is checked as the command line's is.
+        if (const std::string why = host.empty() ? std::string() : configAddressFault(host); !why.empty()) {
+            error = std::string(kConfigHostKey) + " \"" + host + "\" in the settings of " +
+                    gx::FileUtils::instance().getWritablePath() + ": " + why;
+            return false;
+        }
+    }
     m_local = host.empty();
     m_endsWithResult = !m_local || m_options.otherServer;
     if (!m_local) {
@@ -717,22 +757,21 @@ bool Visit::startWorld() {
 }
 
 bool Visit::startLocalWorld(gx::Settings& settings) {
-    // The account the folder remembers is the one the world knows, so a user's own is never replaced;
-    // a folder without one gets the world's.
+    // The account the folder remembers is the one the world knows, so a user's own is never replaced,
+    // even when the folder keeps no password for it; a folder without one gets the world's.
     std::string account = settings.getStringForKey("ACCOUNTS");
     std::string digest = settings.getProtectedStringForKey("PASSWORD");
-    const bool ownAccount = !account.empty() && !digest.empty();
-    if (!ownAccount) {
-        account = kAccount;
-        digest = kDigest;
-    }
+    const bool ownAccount = !account.empty();
+    const bool ownDigest = ownAccount && !digest.empty();
+    if (!ownAccount) account = kAccount;
+    if (!ownDigest) digest = kDigest;
     m_worldSide = std::make_unique<VisitWorld>(m_options, [this](const std::string& line) { log(line); });
     m_worldSide->start(account, digest);
     // The remembered account logs on by itself.
-    if (!ownAccount) {
-        settings.setStringForKey("ACCOUNTS", account);
-        settings.setProtectedStringForKey("PASSWORD", digest);
-    }
+    if (!ownAccount && !settings.setStringForKey("ACCOUNTS", account))
+        log("!! the account cannot be kept in the settings");
+    if (!ownDigest && !settings.setProtectedStringForKey("PASSWORD", digest))
+        log("!! the password cannot be kept in the settings");
     return true;
 }
 
@@ -767,7 +806,9 @@ void Visit::wrapHandlers() {
                 if (s == 2 && main == 200 && sub == 105) m_resultSeen = true;
                 if (s == 2 && main == 200 && sub == kLogonReadMarker && m_worldSide) m_worldSide->logonRead();
                 if (s == 2) noteGameLink(main, sub);
-            });
+                if (s == 1) noteLoginLink(main, sub);
+            },
+            [this](const std::string& text) { noteLogonRefused(text); });
         m_handlers.push_back(handler.get());
         sockets->register_Handler(socket, handler.get());
         transcriptHandlers().push_back(std::move(handler));
@@ -790,6 +831,19 @@ void Visit::noteGameLink(int main, int sub) {
             log("   the client is back at the table");
         }
     }
+}
+
+// The login link before the lobby: a shut before the logon's end is a logon that cannot come any more.
+void Visit::noteLoginLink(int main, int sub) {
+    std::lock_guard<std::mutex> lock(m_logMutex);
+    if (main == 1 && (sub == 100 || sub == 102)) m_logonAnswered = true;
+    if (main < 0 && !m_logonAnswered && m_loginLost.empty() && m_logonRefused.empty())
+        m_loginLost = "the connection was closed";
+}
+
+void Visit::noteLogonRefused(const std::string& text) {
+    std::lock_guard<std::mutex> lock(m_logMutex);
+    m_logonRefused = text.empty() ? std::string("(no text)") : "\"" + text + "\"";
 }
 
 void Visit::unwrapHandlers() {
@@ -823,6 +877,9 @@ void Visit::noteScene() {
 }
 
 void Visit::noteHand(LandScene* game) {
+    // Between a lost game-server link and the table's scene on the new one the hand is not the
+    // player's: it comes back with the scene.
+    if (m_lostAtTable || (m_worldSide && m_worldSide->offline())) return;
     std::vector<uint8_t> hand(game->GetHandCards(), game->GetHandCards() + game->GetHandCount());
     if (hand == m_lastHand) return;
     m_lastHand = hand;
@@ -1115,6 +1172,15 @@ void Visit::onFrame() {
     if ((m_report.backAtTableList && elapsed() > m_backAt + 0.5) || (m_report.reachedResult && m_endsWithResult))
         gx::Stage::instance().end();
     if (elapsed() > m_options.timeLimit) gx::Stage::instance().end();
+    // A failure that cannot change ends the visit now, not when its time is up.
+    if (!m_report.reachedResult && !m_fatalSaid) {
+        if (const std::string fatal = fatalReason(); !fatal.empty()) {
+            m_fatalSaid = true;
+            log("!! " + fatal + ": the visit stops here");
+            gx::Stage::instance().end();
+            return;
+        }
+    }
     // A piece the visit needs is not there: waiting longer changes nothing.
     if (m_report.missing.empty()) {
         m_missingSince = -1;
@@ -1128,12 +1194,33 @@ void Visit::onFrame() {
 // The client's log goes on to standard error; what it says of a configuration it cannot fetch is kept
 // for the summary.
 void Visit::noteLogLine(const std::string& line) {
-    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fprintf(stderr, "client: %s\n", line.c_str());
     static const std::string kConfig = "remote configuration: transfer failed (";
     static const std::string kConfigFault = "remote configuration: ";
     static const std::string kBase = "web request 0 failed: ";
     static const std::string kReply = "web request ";
+    static const std::string kBaseFault = "base configuration: ";
+    static const std::string kNoLogin = "net: socket 1: no connection to ";
+    static const std::string kLoginDropped = "net: socket 1 dropped (";
     std::lock_guard<std::mutex> lock(m_logMutex);
+    if (size_t at = line.find(kBaseFault); at != std::string::npos) {
+        // The base configuration came but names no way to log on: refused, or not an object, or a port
+        // that is none.
+        if (m_baseConfigFault.empty()) m_baseConfigFault = line.substr(at + kBaseFault.size());
+        if (line.find(" is not a port ", at) == std::string::npos) m_baseConfigUnusable = true;
+        return;
+    }
+    if (size_t at = line.find(kNoLogin); at != std::string::npos) {
+        if (!m_logonAnswered && m_loginUnreachable.empty()) m_loginUnreachable = line.substr(at + kNoLogin.size());
+        return;
+    }
+    if (size_t at = line.find(kLoginDropped); at != std::string::npos) {
+        const size_t from = at + kLoginDropped.size();
+        const size_t to = line.rfind(')');
+        if (!m_logonAnswered && to != std::string::npos && to > from)
+            m_loginLost = "the connection was dropped (" + line.substr(from, to - from) + ")";
+        return;
+    }
     if (size_t at = line.find(kConfig); at != std::string::npos) {
         const size_t from = line.find("): ", at);
         const size_t to = line.rfind("; asking again");
@@ -1152,30 +1239,59 @@ void Visit::noteLogLine(const std::string& line) {
                                             line.find(" of the wrong type", at3) != std::string::npos)) {
         // A reply that came but could not be read as asked: the base configuration's, or another's.
         const std::string fault = line.substr(at3);
-        if (fault.rfind("web request 0: ", 0) == 0)
+        if (fault.rfind("web request 0: ", 0) == 0) {
             m_baseConfigFault = fault.substr(std::strlen("web request 0: "));
-        else
+            if (line.find(" is not JSON", at3) != std::string::npos) m_baseConfigUnusable = true;
+        } else
             m_webFault = fault;
     }
 }
 
+// Why the visit cannot go on whatever it waits for, "" while it may: the configurations not usable or
+// not fetched, the logon refused, the login server not reached or gone before it answered.
+std::string Visit::fatalReason() const {
+    std::lock_guard<std::mutex> lock(m_logMutex);
+    return fatalReasonLocked();
+}
+
+std::string Visit::fatalReasonLocked() const {
+    const bool beforeLogin = m_report.lastStep.empty() || m_report.lastStep == "logging in";
+    if (!beforeLogin) return {};
+    const bool noHome = CHTTPRequest::getInstance()->m_strHomeUrl.empty();
+    if (!m_configFault.empty() && noHome) return "the remote configuration is not usable: " + m_configFault;
+    if (!m_configFailure.empty() && noHome) return "the remote configuration could not be fetched: " + m_configFailure;
+    const bool loginFailed = !m_logonRefused.empty() || !m_loginUnreachable.empty() || !m_loginLost.empty();
+    // A fault of the base configuration is why the logon went wrong: it is said first.
+    if (!m_baseConfigFault.empty() && (m_baseConfigUnusable || loginFailed))
+        return "the base configuration is not usable: " + m_baseConfigFault;
+    if (!m_baseConfigFailure.empty()) return "the base configuration could not be fetched: " + m_baseConfigFailure;
+    if (!m_logonRefused.empty()) return "the login server refused the logon: " + m_logonRefused;
+    if (!m_loginUnreachable.empty()) return "the login server could not be reached: " + m_loginUnreachable;
+    if (!m_loginLost.empty()) return "the login server did not answer the logon: " + m_loginLost;
+    return {};
+}
+
 std::string Visit::whyStopped() const {
     std::lock_guard<std::mutex> lock(m_logMutex);
+    if (m_outError != 0) return std::string("the transcript cannot be written: ") + std::strerror(m_outError);
     if (m_interruptedBy != 0)
         return std::string("interrupted by ") + (m_interruptedBy == SIGINT ? "SIGINT" : "SIGTERM");
+    if (std::string fatal = fatalReasonLocked(); !fatal.empty()) return fatal;
     const bool beforeLogin = m_report.lastStep.empty() || m_report.lastStep == "logging in";
     const bool noHome = CHTTPRequest::getInstance()->m_strHomeUrl.empty();
-    if (beforeLogin && !m_configFault.empty() && noHome)
-        return "the remote configuration is not usable: " + m_configFault;
-    if (beforeLogin && !m_configFailure.empty() && noHome)
-        return "the remote configuration could not be fetched: " + m_configFailure;
+    const std::string within = " within " + secondsText(m_options.timeLimit) + " s";
     if (beforeLogin && !m_baseConfigFault.empty())
         return "the base configuration is not usable: " + m_baseConfigFault;
-    if (beforeLogin && !m_baseConfigFailure.empty())
-        return "the base configuration could not be fetched: " + m_baseConfigFailure;
-    if (beforeLogin && noHome)
-        return "the remote configuration did not answer within " + secondsText(m_options.timeLimit) + " s";
-    std::string why = "no result within " + secondsText(m_options.timeLimit) + " s";
+    if (beforeLogin && noHome) return "the remote configuration did not answer" + within;
+    if (beforeLogin) {
+        // The base configuration names the login server: without it the logon was never tried.
+        const CGlobalUnits* g = CGlobalUnits::getInstance();
+        if (g->m_strLogonIP.empty() && g->m_nLogonPort == 0 && g->m_BaseConfig.ErrorMsg.empty())
+            return "the base configuration did not answer" + within;
+        if (TCPSocketManager::getInstance()->GetSocketStatus(1) != 0)
+            return "the login server did not answer the logon" + within;
+    }
+    std::string why = "no result" + within;
     if (!m_baseConfigFault.empty()) why += " (the base configuration: " + m_baseConfigFault + ")";
     if (!m_webFault.empty()) why += " (" + m_webFault + ")";
     return why;
@@ -1204,7 +1320,8 @@ void Visit::finish() {
     }
     const std::string stoppedAt = "; the visit stopped at: " +
                                   (m_report.lastStep.empty() ? std::string("the start") : m_report.lastStep);
-    if (m_interruptedBy != 0)
+    m_report.outputError = m_outError;
+    if (m_interruptedBy != 0 || m_outError != 0)
         m_report.missing = whyStopped() + stoppedAt;
     else if (!m_report.reachedResult && m_report.missing.empty())
         m_report.missing = whyStopped() + stoppedAt;
@@ -1241,6 +1358,9 @@ VisitReport Visit::run() {
     }
     gx::FileUtils::instance().setWritablePath(dir);
     gx::Settings::resetInstance();
+    log("marks: -> the client sends, <- the client reads, .. the local world sends, !! a fault or a stop, "
+        "== a step of the visit reached; the client's own log goes to standard error, each line after "
+        "\"client: \"");
     log("client data in " + dir);
     if (gx::Settings::instance().loadStatus() == gx::Settings::LoadStatus::Corrupt)
         log("the settings in " + dir + " were corrupt: set aside as settings.json.corrupt; the client "
@@ -1250,7 +1370,13 @@ VisitReport Visit::run() {
     // A visit after another in the same process gets a web client that takes requests again (the last
     // one was shut down at its end).
     gx::HttpClient::instance().restart();
-    startWorld();
+    if (!startWorld(error)) {
+        m_report.setupFailed = true;
+        m_report.missing = error;
+        finish();
+        gx::setLogSink({});
+        return m_report;
+    }
     startClient();
     AppDelegate application;
     application.initGLContextAttrs();
@@ -1288,7 +1414,22 @@ VisitReport Visit::run() {
 
 const char* kUsage =
     "usage: world_runner [--config URL] [--data DIR] [--seed N] [--time-limit S] [--no-drop] "
-    "[--no-bad-input] [--other-server] [--progress | --no-progress]\n";
+    "[--no-bad-input] [--other-server] [--progress | --no-progress] [--help]\n";
+const char* kOptionsHelp =
+    "One whole visit of the client: start-up, login, the lobby, a landlord room and table, one hand played\n"
+    "to its result. Against the local scripted world, unless a remote configuration is named.\n"
+    "  --config URL      the remote configuration's http:// or https:// address, for this run only\n"
+    "                    (else REMOTE_CONFIG_HOST in the settings of --data); no local world is started\n"
+    "  --data DIR        the client's folder (settings, stores), kept; default: a temporary one, removed\n"
+    "  --seed N          the local world's deal, 0 to 4294967295 (default 7)\n"
+    "  --time-limit S    seconds before the visit is given up, 0.001 to 86400 (default 60)\n"
+    "  --no-drop         the local world keeps the game-server connection\n"
+    "  --no-bad-input    the local world sends no records the client must refuse\n"
+    "  --other-server    the local world's room seats the player and calls the landlord with snagging\n"
+    "  --progress        a progress line on standard error (the default on a terminal)\n"
+    "  --help            this text\n"
+    "Exits 0 when the visit reaches the result of the hand, 1 when it does not (the summary says why), when\n"
+    "a signal stops it or the transcript cannot be written, 2 for an argument or a folder it refuses.\n";
 
 bool wholeNumber(const std::string& text, uint32_t& out) {
     if (text.empty() || text.size() > 10) return false;
@@ -1350,6 +1491,15 @@ std::string webAddressFault(const std::string& address) {
     return {};
 }
 
+std::string configAddressFault(const std::string& address) {
+    // A space or a line break would end the address early in a request line or in the settings' log.
+    for (unsigned char c : address)
+        if (c <= 0x20 || c == 0x7F) return "contains a space, a line break or another control character";
+    if (address.rfind("http://", 0) != 0 && address.rfind("https://", 0) != 0)
+        return "not an http:// or https:// address";
+    return webAddressFault(address);
+}
+
 } // namespace
 
 VisitReport runVisit(const VisitOptions& options, std::ostream& out) {
@@ -1357,12 +1507,25 @@ VisitReport runVisit(const VisitOptions& options, std::ostream& out) {
     return visit.run();
 }
 
-std::string parseVisitArguments(const std::vector<std::string>& args, VisitOptions& o) {
+std::string parseVisitArguments(const std::vector<std::string>& args, VisitOptions& o, bool* help) {
     constexpr double kLongestVisit = 86400;
     constexpr double kShortestVisit = 0.001;
+    static const std::set<std::string> kOptions = {"--no-drop",     "--no-bad-input", "--progress", "--no-progress",
+                                                   "--other-server", "--config",       "--data",     "--seed",
+                                                   "--time-limit",  "--help"};
+    std::set<std::string> given;
+    if (help) *help = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (arg == "--no-drop") {
+        // Given twice, an option would leave the reader to guess which one counts.
+        if (kOptions.count(arg) && !given.insert(arg).second) return arg + " is given more than once";
+        if (arg == "--progress" || arg == "--no-progress") {
+            if (given.count("--progress") && given.count("--no-progress"))
+                return "--progress and --no-progress are both given";
+        }
+        if (arg == "--help") {
+            if (help) *help = true;
+        } else if (arg == "--no-drop") {
             o.dropConnection = false;
         } else if (arg == "--no-bad-input") {
             o.badInput = false;
@@ -1377,9 +1540,7 @@ std::string parseVisitArguments(const std::vector<std::string>& args, VisitOptio
             const std::string& value = args[++i];
             const std::string named = arg + " \"" + value + "\": ";
             if (arg == "--config") {
-                if (value.rfind("http://", 0) != 0 && value.rfind("https://", 0) != 0)
-                    return named + "not an http:// or https:// address";
-                if (const std::string why = webAddressFault(value); !why.empty()) return named + why;
+                if (const std::string why = configAddressFault(value); !why.empty()) return named + why;
                 o.configHost = value;
             } else if (arg == "--data") {
                 if (value.empty()) return named + "no folder named";
@@ -1404,10 +1565,19 @@ std::string parseVisitArguments(const std::vector<std::string>& args, VisitOptio
 int runWorldRunner(int argc, char** argv, std::ostream& out, std::ostream& err) {
     VisitOptions options;
     options.progress = isatty(STDERR_FILENO) != 0;
-    const std::string why = parseVisitArguments(std::vector<std::string>(argv + 1, argv + argc), options);
+    bool help = false;
+    const std::string why = parseVisitArguments(std::vector<std::string>(argv + 1, argv + argc), options, &help);
     if (!why.empty()) {
         err << "world_runner: " << why << "\n" << kUsage;
         return 2;
+    }
+    if (help) {
+        out << kUsage << kOptionsHelp << std::flush;
+        if (!out) {
+            err << "world_runner: the usage cannot be written to standard output: " << std::strerror(errno) << "\n";
+            return 1;
+        }
+        return 0;
     }
     // Interrupted, the visit still ends the way it always does: its temporary folder (the key file and
     // the protected password) removed and its summary printed. A second signal ends the runner at once.
@@ -1421,6 +1591,11 @@ int runWorldRunner(int argc, char** argv, std::ostream& out, std::ostream& err) 
     if (report.setupFailed) {
         err << "world_runner: " << report.missing << "\n";
         return 2;
+    }
+    if (report.outputError != 0) {
+        err << "world_runner: the transcript cannot be written to standard output: "
+            << std::strerror(report.outputError) << "\n";
+        return 1;
     }
     return report.reachedResult && !report.interrupted ? 0 : 1;
 }

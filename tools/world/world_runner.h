@@ -51,6 +51,7 @@ struct VisitOptions {
 struct VisitReport {
     bool setupFailed = false;   // the visit could not start (its data folder); `missing` says why
     bool interrupted = false;   // a SIGINT or SIGTERM ended the visit early
+    int outputError = 0;        // the errno of a transcript that could not be written, which ends it
     bool reachedResult = false; // the client received the result and showed it
     bool stoodUp = false;       // the player left by the frame's exit and the game server got the stand-up
     bool backAtTableList = false; // after the hand the client showed the table list again, seat freed
@@ -106,9 +107,10 @@ private:
     std::unique_ptr<Impl> m;
 };
 
-// The runner's command line, after the program's name: fills `options`; "" when every argument is
-// good, else why the first bad one is refused, naming it.
-std::string parseVisitArguments(const std::vector<std::string>& args, VisitOptions& options);
+// The runner's command line, after the program's name: fills `options` (and `help`, set when --help is
+// given); "" when every argument is good, else why the first bad one is refused, naming it.
+std::string parseVisitArguments(const std::vector<std::string>& args, VisitOptions& options,
+                                bool* help = nullptr);
 
 // The whole runner: arguments, one visit, the transcript on `out` and refusals on `err`. Returns the
 // exit code: 0 when the visit reached the result of the hand, 1 when it did not or a SIGINT or SIGTERM
