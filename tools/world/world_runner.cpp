@@ -1365,6 +1365,15 @@ VisitReport Visit::run() {
     if (gx::Settings::instance().loadStatus() == gx::Settings::LoadStatus::Corrupt)
         log("the settings in " + dir + " were corrupt: set aside as settings.json.corrupt; the client "
             "starts from the defaults");
+    if (m_outError != 0) {
+        // Nothing of the visit could be told: it is not started.
+        finish();
+        if (madeDir) {
+            std::error_code ignored;
+            std::filesystem::remove_all(dir, ignored);
+        }
+        return m_report;
+    }
     gx::setLogSink([this](const std::string& line) { noteLogLine(line); });
 
     // A visit after another in the same process gets a web client that takes requests again (the last
