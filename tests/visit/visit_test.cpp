@@ -29,6 +29,16 @@ TEST(Visit, FromStartUpToTheResultOfALandlordHand) {
 
     // The lost connection came back through the frame's reconnect, and the hand went on.
     EXPECT_EQ(report.reconnections, 1) << text;
+    // Between the lost link and the table's scene on the new one the hand is not told: it has not
+    // changed, it is only not restored yet.
+    const size_t lost = text.find("!! world closes the game-server connection");
+    const size_t back = text.find("the client is back at the table");
+    ASSERT_NE(lost, std::string::npos) << text;
+    ASSERT_NE(back, std::string::npos) << text;
+    EXPECT_EQ(text.substr(lost, back - lost).find("own hand ("), std::string::npos) << text;
+    // The marks are told once, first.
+    EXPECT_EQ(text.find("] marks: -> the client sends, <- the client reads"), text.find(']')) << text;
+    EXPECT_EQ(text.find("marks: "), text.rfind("marks: ")) << text;
     // Both bad records were sent, the client's game refused each (its frame said so) and went on to the
     // result.
     EXPECT_EQ(report.badRecordsSent, 2);
