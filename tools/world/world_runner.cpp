@@ -720,6 +720,8 @@ private:
     std::string m_loginLost;        // why the link ended before the logon was answered
     std::string m_logonRefused;     // the login server's text of a logon failure
     bool m_logonAnswered = false;
+    // The login link was up at the last frame (the visit's end closes every link before its summary).
+    bool m_loginLinkUp = false;
     // Records the client's game refused, as its frame logged them.
     int m_refusedRecords = 0;
     // The signal that ended the visit early, 0 when none did.
@@ -1164,6 +1166,7 @@ void Visit::onFrame() {
         log("   client's current game server: " + std::to_string(server));
         m_watchedServer = server;
     }
+    m_loginLinkUp = TCPSocketManager::getInstance()->GetSocketStatus(1) != 0;
     serveGame();
     playerActs();
     progress();
@@ -1288,8 +1291,7 @@ std::string Visit::whyStopped() const {
         const CGlobalUnits* g = CGlobalUnits::getInstance();
         if (g->m_strLogonIP.empty() && g->m_nLogonPort == 0 && g->m_BaseConfig.ErrorMsg.empty())
             return "the base configuration did not answer" + within;
-        if (TCPSocketManager::getInstance()->GetSocketStatus(1) != 0)
-            return "the login server did not answer the logon" + within;
+        if (m_loginLinkUp) return "the login server did not answer the logon" + within;
     }
     std::string why = "no result" + within;
     if (!m_baseConfigFault.empty()) why += " (the base configuration: " + m_baseConfigFault + ")";
