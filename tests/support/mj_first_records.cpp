@@ -474,7 +474,9 @@ Bytes statusFlower(Game g, const Snap& s) {
         setCounts(b, 16, s.counts);
         setTiles(b, 20, s.own, 17);
         setFlowers(b, 37, 41, s, 12);
-        set16(b, 93, kNone);
+        set16(b, 93, s.anGangChair);
+        set8(b, 95, static_cast<uint8_t>(s.anGang.size()));
+        setTiles(b, 96, s.anGang, 5);
         setWeaves(b, 105, s.weaves, 5);
         for (size_t c = 0; c < 4; ++c)
             set8(b, 101 + c, static_cast<uint8_t>(s.weaves[c].size()));

@@ -116,6 +116,9 @@ struct Snap {
     uint16_t flowerUser = kNone;
     uint8_t left = 0;
     std::array<std::vector<uint8_t>, 4> flowers;
+    // PingYang's flower phase: the chair deciding on concealed gangs and its choices (up to five).
+    uint16_t anGangChair = kNone;
+    std::vector<uint8_t> anGang;
     // Play.
     uint16_t current = kNone;
     uint8_t marker = 0, offerCard = 0, offerMask = 0;

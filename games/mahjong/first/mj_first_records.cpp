@@ -350,7 +350,9 @@ bool ReadAnGangNotify(const void* data, uint16_t size, const RecordShape& s, AnG
     r.chair = b.u16(0);
     r.count = b.u8(2);
     b.copy(3, r.cards, 5);
-    if (!ChairOk(r.chair, s, false) || r.count > 5 || !TilesOk(r.cards, r.count, false)) return false;
+    // The choices are taken as sent: one that is not a tile is listed without a face and sends nothing
+    // when it is picked, so the valid ones beside it still answer. The count is bounded where it is read.
+    if (!ChairOk(r.chair, s, false)) return false;
     out = r;
     return true;
 }
@@ -494,7 +496,8 @@ bool ReadSnapshot(const void* data, uint16_t size, const RecordShape& s, const S
             if (kind == 0 || (kind & (kind - 1)) != 0) return false;
         }
     }
-    if (!TilesOk(r.luckyCards, r.luckyCount, false) || !TilesOk(r.anGangCards, r.anGangCount, false)) return false;
+    // PingYang's concealed-gang choices are taken as the decision record takes them: checked when picked.
+    if (!TilesOk(r.luckyCards, r.luckyCount, false)) return false;
     out = r;
     return true;
 }

@@ -668,7 +668,8 @@ void FirstSceneBase::ShowOperateSelectAnGang() {
         for (int k = 0; k < 4; ++k) {
             char name[16];
             std::snprintf(name, sizeof name, "Card%d", k);
-            SetPicture(TLSeekNodeByName(row, name), CardPicture(tiles[k]));
+            if (mahjong::tiles::SwitchToCardIndex(tiles[k]) <= 41)
+                SetPicture(TLSeekNodeByName(row, name), CardPicture(tiles[k]));
         }
         if (auto* eat = dynamic_cast<gx::ui::Widget*>(TLSeekNodeByName(row, "ButtonEat"))) {
             eat->setTag(card);

@@ -148,6 +148,9 @@ TEST_F(FirstGangs, PingYangsDecisionListsTheOfferAndAnswersWithSubNine) {
         {"the flower group picked", {0x46, 0x01}, "BtnGang", 0, 2, {0x10, 0x46}},
         {"the quad picked", {0x46, 0x01}, "BtnGang", 1, 2, {0x10, 0x01}},
         {"four offers: three listed", {0x46, 0x01, 0x41, 0x02}, "BtnGang", -1, 3, {}},
+        // A choice that is not a tile does not cost the record: the valid one beside it still answers.
+        {"beside a choice that is not a tile, the quad picked", {0x11, 0x00}, "BtnGang", 0, 2, {0x10, 0x11}},
+        {"the choice that is not a tile picked: nothing goes", {0x11, 0x00}, "BtnGang", 1, 2, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -162,15 +165,19 @@ TEST_F(FirstGangs, PingYangsDecisionListsTheOfferAndAnswersWithSubNine) {
         gx::ui::ListView* list = GangList();
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->getItems().size(), c.listed);
-        if (c.listed == 2) {
+        if (c.listed == 2 && c.offer[0] == 0x46) {
             gx::Node* flowers = list->getItem(0);
             for (int k = 0; k < 4; ++k)
                 EXPECT_EQ(Picture(TLSeekNodeByName(flowers, ("Card" + std::to_string(k)).c_str())),
                           TilePicture(static_cast<uint8_t>(0x45 + k)));
             EXPECT_EQ(Picture(TLSeekNodeByName(list->getItem(1), "Card3")), TilePicture(0x01));
         }
+        if (c.offer[0] == 0x11) {
+            EXPECT_EQ(Picture(TLSeekNodeByName(list->getItem(0), "Card3")), TilePicture(0x11));
+        }
         if (c.pick >= 0) {
             ASSERT_TRUE(gxtest::tapNode(TLSeekNodeByName(list->getItem(c.pick), "ButtonEat")));
+            EXPECT_FALSE(Shown(Find("PanelOperateNotify"))) << "a pick closes the panel, answered or not";
         }
         const auto sent = frame.of(9);
         if (c.sent.empty()) {
@@ -182,6 +189,30 @@ TEST_F(FirstGangs, PingYangsDecisionListsTheOfferAndAnswersWithSubNine) {
         }
         EXPECT_TRUE(frame.of(2).empty()) << "never the play answer";
     }
+}
+
+TEST_F(FirstGangs, PingYangsDecisionComesBackFromTheFlowerPhaseWithAChoiceThatIsNotATile) {
+    Build(Game::PingYang, 0);
+    ASSERT_TRUE(Feed(100, srv::gameConfig(10, 20, 10, 15, 8, 0)));
+    srv::Snap s;
+    s.banker = 0;
+    s.own = kPingYangHand;
+    s.counts = {17, 16, 16, 16};
+    s.left = 79;
+    s.anGangChair = 0;
+    s.anGang = {0x01, 0x00};
+    Bytes record = srv::statusFlower(Game::PingYang, s);
+    ASSERT_TRUE(scene->OnSocketSubGameScene(103, false, record.data(), static_cast<uint16_t>(record.size())));
+    EXPECT_EQ(scene->HandCount(0), 17);
+    ASSERT_TRUE(Shown(Find("BtnGang")));
+    ASSERT_TRUE(gxtest::tapNode(Find("BtnGang")));
+    gx::ui::ListView* list = GangList();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getItems().size(), 2u);
+    ASSERT_TRUE(gxtest::tapNode(TLSeekNodeByName(list->getItem(0), "ButtonEat")));
+    const auto sent = frame.of(9);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].data, (Bytes{0x10, 0x01}));
 }
 
 TEST_F(FirstGangs, PingYangsFlowerGangTakesTheFourFlowersOutOfTheHand) {
