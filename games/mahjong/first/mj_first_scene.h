@@ -243,8 +243,10 @@ protected:
     // false when `index` is not the chair's next weave.
     bool SetWeaveCardAnGang(uint16_t chair, uint8_t card, uint8_t index);
     void SendOperateAnswer(const mjcore::OperateAnswer& answer) override;
-    // The magic tiles in the gold-card panel, which also holds the wall count.
+    // The magic tiles in the gold-card panel, which also holds the wall count. Every showing of the
+    // panel takes this form, the deal's too, so PingYang's two tiles are on the table from the deal on.
     void SetFirstMagicCardUI();
+    void SetMagicCardUI(uint8_t, bool) override { SetFirstMagicCardUI(); }
     // Restore, by status.
     bool RestoreFree(const void* data, uint16_t size, bool looker);
     bool RestoreHand(uint8_t status, const void* data, uint16_t size, bool looker);

@@ -68,6 +68,7 @@ inline constexpr mjf::FirstSettings kPingYangSettings = [] {
     t.flowersDrawn = true;
     t.otherTimeOutClosesMenu = true;
     t.dealLastTileBankerOnly = true;
+    t.dealLastRoundCountsOnlyFlight = true;
     t.weaveSortsMagicFirst = true;
     t.discardSortsMagicFirst = true;
     t.enterBao = false;

@@ -316,7 +316,7 @@ void MJTableBase::TimerSendCardNew() {
     }
     if (bankerOnly && !IsMyselfChair(m_bankerChair)) {
         m_dealStep = 13;
-        UpdateLeftCardCount();
+        if (!m_settings.dealLastRoundCountsOnlyFlight) UpdateLeftCardCount();
         PlaySendCardEnd();
         return;
     }

@@ -125,7 +125,8 @@ TEST_F(FirstMoves, TheDealDropsTheTilesIntoPlaceFourAtATimeAndEndsWhenTheLastHas
 TEST_F(FirstMoves, TheTimedDealsLastRoundFollowsTheGame) {
     // The timed deal: 0.5 s of fade, a round every 0.8 s. RerUdo's own banker gets his last two tiles
     // together, with two deal sounds 0.2 s apart and one more; PingYang flies only the own banker's
-    // seventeenth tile and ends at once for the others.
+    // seventeenth tile and ends at once for the others, whose wall count stays as the last group left
+    // it (144 - 16 x 4) where every other last round shows the wall after the deal.
     struct Case {
         const char* name;
         Game game;
@@ -133,12 +134,13 @@ TEST_F(FirstMoves, TheTimedDealsLastRoundFollowsTheGame) {
         double lastRound, done;
         size_t lastRoundSounds;
         bool twoTiles;
+        int wall;
     } cases[] = {
-        {"DuQiao", Game::DuQiao, 0, 3.7, 4.2, 1, false},
-        {"RerUdo banker", Game::RerUdo, 0, 3.7, 4.2, 3, true},
-        {"RerUdo", Game::RerUdo, 1, 3.7, 4.2, 2, false},
-        {"PingYang banker", Game::PingYang, 0, 4.5, 5.0, 1, false},
-        {"PingYang", Game::PingYang, 1, 4.5, 4.5, 0, false},
+        {"DuQiao", Game::DuQiao, 0, 3.7, 4.2, 1, false, 91},
+        {"RerUdo banker", Game::RerUdo, 0, 3.7, 4.2, 3, true, 83},
+        {"RerUdo", Game::RerUdo, 1, 3.7, 4.2, 2, false, 83},
+        {"PingYang banker", Game::PingYang, 0, 4.5, 5.0, 1, false, 79},
+        {"PingYang", Game::PingYang, 1, 4.5, 4.5, 0, false, 80},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,6 +156,49 @@ TEST_F(FirstMoves, TheTimedDealsLastRoundFollowsTheGame) {
         stage.advance(0.3);
         EXPECT_EQ(Played("majiang/sound/m_FaPai.mp3"), c.lastRoundSounds);
         EXPECT_EQ(TilesShown(0), srv::handOf(c.game) - (c.banker == 0 ? 0 : 1));
+        EXPECT_EQ(Counter(), c.wall);
+    }
+}
+
+TEST_F(FirstMoves, PingYangsTwoMagicTilesShowFromTheDealsFadeInOn) {
+    // Both tiles come with the counter panel's fade-in and stay through the deal's end; a second byte
+    // that is not a tile leaves its place as the layout drew it.
+    struct Case {
+        const char* name;
+        uint8_t magic, magic2;
+        const char* second; // the picture of "GoldCard1"
+    } cases[] = {
+        {"two tiles", 0x05, 0x24, "card_mj/mjcard/22.png"},
+        {"one tile", 0x05, 0xFF, "card_mj/mjcard/1.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build(Game::PingYang, 0);
+        srv::Start s;
+        s.banker = 1;
+        s.magic = c.magic;
+        s.magic2 = c.magic2;
+        ASSERT_TRUE(Feed(101, srv::gameStart(Game::PingYang, s)));
+        stage.advance(6.0);
+        ASSERT_TRUE(Feed(102, srv::startSend(Deal(false))));
+        gx::Node* gold[2] = {Find("GoldCard0"), Find("GoldCard1")};
+        ASSERT_NE(gold[0], nullptr);
+        ASSERT_NE(gold[1], nullptr);
+        auto face = [](gx::Node* n) {
+            auto* image = dynamic_cast<gx::ui::ImageView*>(TLSeekNodeByName(n, "Card"));
+            return image ? image->getTextureFile() : std::string("<none>");
+        };
+        double now = 0;
+        for (double at : {1.1, 5.5}) { // the fade-in over (0.5 s out, 0.5 s in); the deal ended
+            SCOPED_TRACE(at);
+            stage.advance(at - now);
+            now = at;
+            EXPECT_TRUE(Shown(Find("GoldCardPanel")));
+            EXPECT_TRUE(Shown(gold[0]));
+            EXPECT_EQ(face(gold[0]), "card_mj/mjcard/5.png");
+            EXPECT_EQ(face(gold[1]), c.second);
+        }
+        EXPECT_EQ(frame.of(4).size(), 1u) << "the deal has ended";
     }
 }
 
