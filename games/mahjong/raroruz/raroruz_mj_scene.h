@@ -150,6 +150,7 @@ inline constexpr mjt::MJSceneSettings kRaroRuzSceneSettings{
     .concealedFourthShown = true,
     .fourthBackgroundKept = true,
     .magicClearedWithHandData = true,
+    .goldCardHiddenWithoutMagic = true,
     .clockOnlyForSeats = true,
     .plainOperateVoices = true,
     .tileVariantJoined = true,

@@ -117,6 +117,7 @@ inline constexpr mjt::MJSceneSettings kRiviViroSceneSettings{
     .menuOpensForCurrentChair = true,
     .passOnlyOnDiscard = true,
     .huButtonKey = "RESULT_TAI",
+    .goldCardHiddenWithoutMagic = true,
     .weaveTypeByPlayers = true,
     .plainOperateVoices = true,
     .tileVoices = 34,

@@ -226,10 +226,12 @@ void MJTableBase::SetQuanfengUI(bool show) {
 }
 
 void MJTableBase::SetMagicCardUI(uint8_t card, bool) {
-    if (mahjong::tiles::IsValidCard(card)) {
-        if (gx::Node* gold = TLSeekNodeByName(m_goldPanel, "GoldCard")) {
+    if (gx::Node* gold = TLSeekNodeByName(m_goldPanel, "GoldCard")) {
+        if (mahjong::tiles::IsValidCard(card)) {
             SetPicture(TLSeekNodeByName(gold, "Card"), CardPicture(card));
             gold->setVisible(true);
+        } else if (m_settings.goldCardHiddenWithoutMagic) {
+            gold->setVisible(false);
         }
     }
     if (m_goldPanel) {

@@ -120,6 +120,8 @@ struct MJTableSettings {
     // The hand's magic tile goes with the rest of the hand's data when it is cleared (a new table, a
     // snapshot without one), not only when the next hand names another.
     bool magicClearedWithHandData = false;
+    // A hand without a magic tile shows none: "GoldCard" is hidden (false: it keeps what it showed).
+    bool goldCardHiddenWithoutMagic = false;
     // Weave types from the raw views and the player count (a provider next around a table of n chairs),
     // not from the four places.
     bool weaveTypeByPlayers = false;

@@ -1,7 +1,8 @@
 #pragma once
 // A game of the template group whose server names one magic tile a hand: the scene keeps the byte for the
 // counter panel ("GoldCard") and hands it to the tile logic, which sorts and tints by it. A byte that is
-// not a tile leaves the hand without a magic tile (and "GoldCard" as it was).
+// not a tile leaves the hand without a magic tile; whether "GoldCard" then hides or keeps the last tile is
+// the game's setting.
 #include <cstdint>
 
 #include "games/mahjong/common/mj_tiles.h"

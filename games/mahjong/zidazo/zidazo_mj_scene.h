@@ -41,6 +41,7 @@ inline constexpr mjt::MJSceneSettings kZidAzoSceneSettings{
                 .jumpStep = 0.05f,
                 .sortDelay = 0.1f},
     .concealedFourthShown = true,
+    .goldCardHiddenWithoutMagic = true,
     .ownDrawBob = false,
     .endClockInFriendRoom = false,
     .resultRowSlide = 0.2f,

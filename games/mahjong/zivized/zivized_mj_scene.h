@@ -29,6 +29,7 @@ inline constexpr mjt::MJSceneSettings kZivIzedSceneSettings{
     .weaveSlots = kZivIzedWeaves,
     .flowerSlots = kZivIzedFlowers,
     .discardGuard = mjcore::DiscardGuard::None,
+    .goldCardHiddenWithoutMagic = true,
     .endClockInFriendRoom = false,
     .resultRowSlide = 0.2f,
     .flowerPictures = "Game/ZivIzed_MJ/res/mjcard/%d.png",
