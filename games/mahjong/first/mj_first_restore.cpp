@@ -189,7 +189,7 @@ bool FirstSceneBase::RestoreHand(uint8_t status, const void* data, uint16_t size
                 std::memcpy(m_anGangOffer.cards, r.anGangCards, sizeof m_anGangOffer.cards);
                 m_offerMask = 0x10;
                 m_offerCard = r.anGangCards[0];
-                ShowOperateNotify(0x10, r.anGangCards[0], 0);
+                ShowOperateNotifyAnGang();
             }
             const int spent = static_cast<int>(r.elapsedMs / 1000);
             if (m_operateTime - spent > 0) SetGameClock(r.anGangChair, CLOCK_OTHER, m_operateTime - spent);

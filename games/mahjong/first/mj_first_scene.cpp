@@ -623,7 +623,7 @@ bool FirstSceneBase::OnSubAnGangNotify(const void* data, uint16_t size) {
         m_anGangOffer = r;
         m_offerMask = kGang;
         m_offerCard = r.cards[0];
-        ShowOperateNotify(kGang, r.cards[0], 0);
+        ShowOperateNotifyAnGang();
     }
     SetGameClock(m_currentChair, CLOCK_OTHER, m_operateTime);
     return true;
@@ -645,6 +645,13 @@ void FirstSceneBase::OnBtnOperateAction(gx::Node* button, bool ended) {
         return;
     }
     ShowOperateSelectAnGang();
+}
+
+void FirstSceneBase::ShowOperateNotifyAnGang() {
+    // The decision's row is the gang and the pass whatever the first choice is (a choice that is not a
+    // tile among them too): the choices are read from the kept offer when the gang is pressed, so the
+    // panel is opened with the gang's own code for its tile.
+    ShowOperateNotify(kGang, kGang, 0);
 }
 
 void FirstSceneBase::ShowOperateSelectAnGang() {

@@ -235,6 +235,7 @@ protected:
     void SendAnGangAnswer(uint8_t code, uint8_t card);
     // PingYang's decision: the gang button lists the offered gangs, a pick answers with its tile.
     void OnBtnOperateAction(gx::Node* button, bool ended) override;
+    void ShowOperateNotifyAnGang();
     void ShowOperateSelectAnGang();
     void OnBtnOperateSelectAnGang(uint8_t card);
     // The four tiles of a concealed gang of `card`: four copies, or the four flowers of its group.

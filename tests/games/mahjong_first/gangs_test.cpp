@@ -151,6 +151,7 @@ TEST_F(FirstGangs, PingYangsDecisionListsTheOfferAndAnswersWithSubNine) {
         // A choice that is not a tile does not cost the record: the valid one beside it still answers.
         {"beside a choice that is not a tile, the quad picked", {0x11, 0x00}, "BtnGang", 0, 2, {0x10, 0x11}},
         {"the choice that is not a tile picked: nothing goes", {0x11, 0x00}, "BtnGang", 1, 2, {}},
+        {"a first choice that is not a tile still opens the decision", {0x00, 0x11}, "BtnGang", 1, 2, {0x10, 0x11}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -200,7 +201,7 @@ TEST_F(FirstGangs, PingYangsDecisionComesBackFromTheFlowerPhaseWithAChoiceThatIs
     s.counts = {17, 16, 16, 16};
     s.left = 79;
     s.anGangChair = 0;
-    s.anGang = {0x01, 0x00};
+    s.anGang = {0x00, 0x01};
     Bytes record = srv::statusFlower(Game::PingYang, s);
     ASSERT_TRUE(scene->OnSocketSubGameScene(103, false, record.data(), static_cast<uint16_t>(record.size())));
     EXPECT_EQ(scene->HandCount(0), 17);
@@ -209,7 +210,7 @@ TEST_F(FirstGangs, PingYangsDecisionComesBackFromTheFlowerPhaseWithAChoiceThatIs
     gx::ui::ListView* list = GangList();
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->getItems().size(), 2u);
-    ASSERT_TRUE(gxtest::tapNode(TLSeekNodeByName(list->getItem(0), "ButtonEat")));
+    ASSERT_TRUE(gxtest::tapNode(TLSeekNodeByName(list->getItem(1), "ButtonEat")));
     const auto sent = frame.of(9);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].data, (Bytes{0x10, 0x01}));
