@@ -27,9 +27,8 @@ bool ReadZidAzoGameConfig(const void* data, uint16_t size, ZIDAZO_CMD_S_GameConf
 
 bool ReadZidAzoGameStart(const void* data, uint16_t size, uint16_t players, ZIDAZO_CMD_S_GameStart& out) {
     ZIDAZO_CMD_S_GameStart r;
-    if (!CopyRecord(data, size, r) || !IsTableChair(r.bankerChair, players, false) ||
-        !IsMagicByte(r.magicCard))
-        return false;
+    // A magic byte that is not a tile starts a hand without a magic tile; it does not cost the hand.
+    if (!CopyRecord(data, size, r) || !IsTableChair(r.bankerChair, players, false)) return false;
     out = r;
     return true;
 }

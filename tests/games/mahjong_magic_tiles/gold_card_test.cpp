@@ -55,7 +55,7 @@ struct ZidAzoGame {
     static Bytes Start(uint8_t magic) { return qmtest::mj_zidazo::gameStart(10, 1, magic, 255, {1, 2, 3, 4}); }
     static Bytes Own() { return kHand; }
     static constexpr bool kHidesWithoutMagic = true;
-    static constexpr uint8_t kNotATile = 0x00; // its start refuses a byte that is neither a tile nor 0xFF
+    static constexpr uint8_t kNotATile = 0x49;
 };
 struct ZivIzedGame { // the opened tile stands in the panel
     using Scene = mahjong::CZivIzedMJScene;

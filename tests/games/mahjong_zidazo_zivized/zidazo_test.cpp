@@ -62,7 +62,6 @@ TEST_F(ZidAzo, RecordsShortOfTheirLayoutOrOffTheTableAreRefusedAndChangeNothing)
         {"config of 17 bytes", 100, Cut(zsrv::gameConfig(10, 15, 10, 15, 8, {0, 0, 1}), 17)},
         {"start of 18 bytes", 101, Cut(zsrv::gameStart(10, 0, 0x05, 255, {1, 2, 3, 4}), 18)},
         {"start with a banker off the table", 101, zsrv::gameStart(10, 4, 0x05, 255, {1, 2, 3, 4})},
-        {"start with a magic byte off the deck", 101, zsrv::gameStart(10, 0, 0x3A, 255, {1, 2, 3, 4})},
         {"draw of the template's 8 bytes", 105, Cut(zsrv::sendCard(0, zsrv::kNone, 0, 14, false, 0), 8)},
         {"draw for a chair off the table", 105, zsrv::sendCard(5, zsrv::kNone, 0x11, 14, false, 0)},
         {"lucky tiles of 3 bytes", 121, Cut(zsrv::startLucky(50, 1, 0x11, 0), 3)},
