@@ -117,7 +117,6 @@ void FirstSceneBase::onButtonCmd(int command) {
     }
     if (command == mjcore::CMD_CHANGE_TABLE && !IsLookon()) ResetFirstHand();
     MJTableBase::onButtonCmd(command);
-    if (command == mjcore::CMD_READY || command == mjcore::CMD_CHANGE_TABLE) ResetLuckyTiles();
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -239,6 +238,14 @@ void FirstSceneBase::SetCustomRuleUI() {
     m_customRulePanel->setVisible(true);
 }
 
+// The group's own nodes of a hand go with the table's, whoever resets it (a start, the table buttons,
+// a looker's player getting ready).
+void FirstSceneBase::ResetGameUIExtras() {
+    MJTableBase::ResetGameUIExtras();
+    Show(m_followedPanel, false);
+    ResetLuckyTiles();
+}
+
 void FirstSceneBase::SetMarkerUI(bool show) {
     if (m_group.haidiMarker)
         Show(m_haidiNode, show);
@@ -252,7 +259,6 @@ bool FirstSceneBase::OnSubGameStart(const void* data, uint16_t size) {
     ResetGameData();
     ResetFirstHand();
     ResetGameUI();
-    ResetLuckyTiles();
     StopResultCountdown();
     if (m_group.startHidesMarker) SetMarkerUI(false);
     m_gameStatus = GS_MJ_DICE;

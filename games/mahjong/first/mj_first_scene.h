@@ -189,6 +189,7 @@ protected:
     void BuildConfig();
     // The group's own hand values; the tile logic's magic tile is cleared too unless constructing.
     void ResetFirstHand(bool clearLogic = true);
+    void ResetGameUIExtras() override;
 
     // Play messages: false (and nothing changed) for a record that is refused.
     bool OnSubGameConfig(const void* data, uint16_t size);

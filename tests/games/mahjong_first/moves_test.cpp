@@ -358,5 +358,40 @@ TEST_F(FirstMoves, TheStartOfPlayShowsEveryFlowerPanelEvenWithoutFlowers) {
     }
 }
 
+TEST_F(FirstMoves, EveryResetHidesTheFollowedTileAndTheLuckyTilesAtOnce) {
+    // Whoever resets the table (a new hand's start, a looker's player getting ready), the group's own
+    // panels of the hand go with it, even while their animation still runs.
+    for (auto [game, sub] : {std::pair{Game::RediZovu, uint16_t{122}}, std::pair{Game::LiShui, uint16_t{121}}}) {
+        SCOPED_TRACE(srv::nameOf(game));
+        Build(game, 0);
+        StartHand(0);
+        ASSERT_TRUE(Feed(sub, srv::followedCard(0x05)));
+        stage.advance(0.2);
+        ASSERT_TRUE(Shown(Find("Panel_FollowedCard")));
+        ASSERT_TRUE(Feed(101, srv::gameStart(game, {})));
+        EXPECT_FALSE(Shown(Find("Panel_FollowedCard")));
+    }
+    // RerUdo's lucky tiles after the banker's win, then the watched player gets ready.
+    Build(Game::RerUdo, 0);
+    StartHand(0);
+    srv::Hu hu;
+    hu.provider = 2;
+    hu.tile = 0x05;
+    hu.flags[0] = 0x01;
+    hu.hands[0] = {0x01, 0x02, 0x03, 0x05, 0x05, 0x11, 0x12, 0x13, 0x15, 0x15, 0x15, 0x21, 0x22, 0x23};
+    ASSERT_TRUE(Feed(108, srv::huResult(Game::RerUdo, hu)));
+    ASSERT_TRUE(Feed(119, srv::startLucky(0, 50, {0x01, 0x05})));
+    stage.advance(0.5);
+    gx::Node* lucky = Find("PanelLuckyCard");
+    ASSERT_TRUE(Shown(lucky));
+    ASSERT_TRUE(Shown(scene->ResultLuckyTile(0, 0)));
+    frame.lookon = true;
+    scene->EventUserReady(0, true);
+    EXPECT_FALSE(Shown(lucky));
+    EXPECT_FALSE(Shown(scene->ResultLuckyTile(0, 0)));
+    stage.advance(3.0);
+    EXPECT_FALSE(Shown(lucky)) << "its flight stopped with it";
+}
+
 } // namespace
 } // namespace mjftest
