@@ -1,5 +1,6 @@
 #include "engine/files.h"
 
+#include "engine/clock.h"
 #include "engine/files_log.h"
 
 #include <atomic>
@@ -107,6 +108,57 @@ void closeToOthers(int fd, const std::string& path, const char* who) {
     else
         log("%s: %s is open to others and cannot be closed to them: %s", who, path.c_str(),
             std::strerror(errno));
+}
+
+namespace {
+
+bool nothingAt(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) != 0 && errno == ENOENT;
+}
+
+// rename that fails with EEXIST rather than replace what is at `to`.
+int renameNoReplace(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return -1;
+    // A file system without the flag: look first, which leaves only a narrow race.
+    if (!nothingAt(to)) {
+        errno = EEXIST;
+        return -1;
+    }
+    return ::rename(from.c_str(), to.c_str());
+}
+
+} // namespace
+
+std::string setFileAside(const std::string& path, std::initializer_list<const char*> companions,
+                         bool* companionsMoved) {
+    if (companionsMoved) *companionsMoved = true;
+    const LocalTime t = localTime(clock().unixTime());
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute,
+                  t.second);
+    const std::string base = path + ".corrupt-" + stamp;
+    for (int n = 1; n < 10000; ++n) {
+        const std::string aside = n == 1 ? base : base + "-" + std::to_string(n);
+        bool free = nothingAt(aside);
+        for (const char* suffix : companions)
+            free = free && nothingAt(aside + suffix);
+        if (!free) continue;
+        if (renameNoReplace(path, aside) != 0) {
+            if (errno == EEXIST) continue;
+            return {};
+        }
+        for (const char* suffix : companions) {
+            if (renameNoReplace(path + suffix, aside + suffix) != 0 && errno != ENOENT) {
+                log("files: cannot set %s%s aside: %s", path.c_str(), suffix, std::strerror(errno));
+                if (companionsMoved) *companionsMoved = false;
+            }
+        }
+        return aside;
+    }
+    errno = EEXIST;
+    return {};
 }
 
 FileUtils& FileUtils::instance() {

@@ -3,6 +3,7 @@
 // settings, databases and downloaded pictures, atomic writes, listings, and an in-memory overlay that
 // tests use to supply resource files without touching the tree.
 #include <cstdint>
+#include <initializer_list>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -108,5 +109,15 @@ std::string absoluteFolder(const std::string& dir);
 // `who` begins and that names `path`; any other file is left as it is. For the files that hold what is
 // the player's alone and that an older run may have left open to others.
 void closeToOthers(int fd, const std::string& path, const char* who);
+
+// Moves what stands at `path` (a damaged file, a symbolic link, a folder in the way) out of the way under a
+// name of its own beside it: "<path>.corrupt-<yyyymmdd-hhmmss>" by the clock's local time, with "-2", "-3",
+// ... after it while that name is taken. Nothing already there is ever replaced, so every copy set aside
+// is kept; a link is moved as a link, what it points to is left alone. Each companion suffix ("-journal")
+// names a file that goes with it (when there is one) to the same name with that suffix; *companionsMoved
+// (when given) tells whether all of them went. Returns the new path of `path`, or "" when it cannot be
+// moved (errno says why).
+std::string setFileAside(const std::string& path, std::initializer_list<const char*> companions = {},
+                         bool* companionsMoved = nullptr);
 
 } // namespace gx

@@ -6,12 +6,14 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +27,30 @@ constexpr const char* kProtectedPrefix = "v1:";
 constexpr size_t kKeySize = 32;
 constexpr size_t kNonceSize = 12;
 constexpr size_t kTagSize = 16;
+// The deepest nesting of arrays and objects a settings file may have: the store itself writes two (the
+// file's object and a protected value's); a few more leave room for values a later version may keep.
+constexpr int kMaxDepth = 8;
+
+// How deeply the arrays and objects of a JSON text nest, counted without parsing it (brackets inside
+// strings do not count); a text that does not parse is refused later anyway.
+int nestingDepth(const std::string& text) {
+    int depth = 0, deepest = 0;
+    bool inString = false, escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
 
 std::string base64Encode(const std::string& raw) {
     std::string out(4 * ((raw.size() + 2) / 3) + 1, '\0');
@@ -54,7 +80,12 @@ bool base64Decode(const std::string& text, std::string* raw) {
 // first (it is still ours); one that another user owns was not made by this install and is never used.
 bool readKeyFile(const std::string& path, unsigned char out[kKeySize]) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        if (errno == ELOOP)
+            log("settings: the key file %s is a symbolic link, which is not followed; it is not used",
+                path.c_str());
+        return false;
+    }
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         log("settings: the key file %s is not a regular file; it is not used", path.c_str());
@@ -198,19 +229,43 @@ Settings::Settings(const std::string& directory) {
     const std::string dir = absoluteFolder(directory);
     path_ = dir + kFileName;
     keyPath_ = dir + kKeyFileName;
-    closeSettingsToOthers(path_);
-    auto text = FileUtils::instance().getContents(path_);
-    if (!text) {
+    struct stat st;
+    if (::lstat(path_.c_str(), &st) != 0) {
         status_ = LoadStatus::Missing;
         return;
     }
-    auto parsed = nlohmann::json::parse(*text, nullptr, false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
+    // A link is not followed (what it points to is not the client's to read or replace) and a folder in
+    // the way would refuse every save: either is set aside as a damaged file is.
+    std::optional<std::string> text;
+    if (S_ISREG(st.st_mode)) {
+        closeSettingsToOthers(path_);
+        text = FileUtils::instance().getContents(path_);
+    }
+    nlohmann::json parsed;
+    std::string why;
+    if (!S_ISREG(st.st_mode)) {
+        why = S_ISLNK(st.st_mode) ? "is a symbolic link, which is not followed" : "is not a regular file";
+    } else if (!text) {
+        status_ = LoadStatus::Missing;
+        log("settings: cannot read %s; starting from the defaults", path_.c_str());
+        return;
+    } else if (nestingDepth(*text) > kMaxDepth) {
+        // Nothing the store writes nests this deep, and a deep file costs every later save the square of
+        // its depth in indentation.
+        why = "is corrupt (nested deeper than " + std::to_string(kMaxDepth) + " levels)";
+    } else {
+        parsed = nlohmann::json::parse(*text, nullptr, false);
+        if (parsed.is_discarded() || !parsed.is_object()) why = "is corrupt";
+    }
+    if (!why.empty()) {
         status_ = LoadStatus::Corrupt;
-        log("settings: %s is corrupt; starting from the defaults", path_.c_str());
-        const std::string aside = path_ + ".corrupt";
-        if (::rename(path_.c_str(), aside.c_str()) != 0)
-            log("settings: cannot set %s aside: %s", path_.c_str(), std::strerror(errno));
+        asidePath_ = setFileAside(path_);
+        if (asidePath_.empty())
+            log("settings: %s %s; starting from the defaults; it cannot be set aside: %s", path_.c_str(),
+                why.c_str(), std::strerror(errno));
+        else
+            log("settings: %s %s; set aside as %s, starting from the defaults", path_.c_str(), why.c_str(),
+                asidePath_.c_str());
         return;
     }
     values_ = std::move(parsed);
@@ -289,7 +344,14 @@ std::string Settings::getStringForKey(const std::string& key, const std::string&
 
 template <class T> bool Settings::setValue(const std::string& key, T value) {
     std::lock_guard<std::mutex> lock(mutex_);
-    values_[key] = value;
+    nlohmann::json next(value);
+    // Setting what is already kept writes nothing: start-up sets every volume it has just read. Numbers
+    // compare by value (a file's 20 is the volume 20.0); a number is never the same as a truth value.
+    if (!unsaved_) {
+        auto it = values_.find(key);
+        if (it != values_.end() && it->is_boolean() == next.is_boolean() && *it == next) return true;
+    }
+    values_[key] = std::move(next);
     return saveLocked();
 }
 
@@ -305,45 +367,69 @@ bool Settings::setStringForKey(const std::string& key, const std::string& value)
 bool Settings::cipherKey(unsigned char out[32]) const {
     if (readKeyFile(keyPath_, out)) return true;
     struct stat st;
-    if (::lstat(keyPath_.c_str(), &st) == 0)
-        log("settings: the key file %s is unusable; making a new one (protected values are lost)",
+    if (::lstat(keyPath_.c_str(), &st) == 0) {
+        // Kept for a look later rather than replaced; what was sealed under it cannot be opened again.
+        const std::string aside = setFileAside(keyPath_);
+        if (aside.empty()) {
+            log("settings: the key file %s is unusable and cannot be set aside: %s; the protected values "
+                "cannot be kept",
+                keyPath_.c_str(), std::strerror(errno));
+            return false;
+        }
+        log("settings: the key file %s is unusable; set aside as %s, making a new one: the protected values "
+            "kept under it (a remembered password) are lost",
+            keyPath_.c_str(), aside.c_str());
+    } else if (hasProtectedLocked()) {
+        log("settings: the key file %s is missing; making a new one: the protected values kept under the old "
+            "one (a remembered password) are lost",
             keyPath_.c_str());
+    }
     const size_t slash = keyPath_.rfind('/');
     if (slash != std::string::npos) FileUtils::instance().createDirectory(keyPath_.substr(0, slash));
     if (createKeyFile(keyPath_, out)) return true;
-    log("settings: cannot create the key file %s", keyPath_.c_str());
+    log("settings: cannot create the key file %s: %s; the protected values cannot be kept", keyPath_.c_str(),
+        std::strerror(errno));
     return false;
+}
+
+bool Settings::hasProtectedLocked() const {
+    for (const auto& item : values_)
+        if (item.is_object() && item.contains(kProtectedField)) return true;
+    return false;
+}
+
+bool Settings::openProtectedLocked(const std::string& key, std::string* plain) const {
+    auto it = values_.find(key);
+    if (it == values_.end() || !it->is_object()) return false;
+    auto p = it->find(kProtectedField);
+    if (p == it->end() || !p->is_string()) return false;
+    const std::string& encoded = p->get_ref<const std::string&>();
+    const std::string prefix = kProtectedPrefix;
+    std::string sealed;
+    if (encoded.compare(0, prefix.size(), prefix) != 0 || !base64Decode(encoded.substr(prefix.size()), &sealed))
+        return false;
+    unsigned char k[kKeySize];
+    if (!readKeyFile(keyPath_, k)) return false;
+    const bool ok = openGcm(k, key, sealed, plain);
+    OPENSSL_cleanse(k, sizeof k);
+    if (!ok) log("settings: the protected value of %s does not open", key.c_str());
+    return ok;
 }
 
 std::string Settings::getProtectedStringForKey(const std::string& key,
                                                const std::string& defaultValue) const {
-    std::string encoded;
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        auto it = values_.find(key);
-        if (it == values_.end() || !it->is_object()) return defaultValue;
-        auto p = it->find(kProtectedField);
-        if (p == it->end() || !p->is_string()) return defaultValue;
-        encoded = p->get<std::string>();
-    }
-    const std::string prefix = kProtectedPrefix;
-    std::string sealed, plain;
-    if (encoded.compare(0, prefix.size(), prefix) != 0 ||
-        !base64Decode(encoded.substr(prefix.size()), &sealed))
-        return defaultValue;
-    unsigned char k[kKeySize];
-    if (!readKeyFile(keyPath_, k)) return defaultValue;
-    const bool ok = openGcm(k, key, sealed, &plain);
-    OPENSSL_cleanse(k, sizeof k);
-    if (!ok) {
-        log("settings: the protected value of %s does not open", key.c_str());
-        return defaultValue;
-    }
-    return plain;
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::string plain;
+    return openProtectedLocked(key, &plain) ? plain : defaultValue;
 }
 
 bool Settings::setProtectedStringForKey(const std::string& key, const std::string& value) {
     std::lock_guard<std::mutex> lock(mutex_);
+    // Each seal takes a fresh nonce, so only the opened value tells whether anything changed.
+    if (!unsaved_) {
+        std::string current;
+        if (openProtectedLocked(key, &current) && current == value) return true;
+    }
     unsigned char k[kKeySize];
     if (!cipherKey(k)) return false;
     std::string sealed;
@@ -366,8 +452,10 @@ bool Settings::removeKey(const std::string& key) {
 }
 
 bool Settings::saveLocked() {
-    return FileUtils::instance().writeStringToFile(
+    // Until a save succeeds, setting a value to what is held in memory still has to write it.
+    unsaved_ = !FileUtils::instance().writeStringToFile(
         values_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace), path_);
+    return !unsaved_;
 }
 
 } // namespace gx

@@ -17,9 +17,10 @@ public:
     enum class LoadStatus { Missing, Loaded, Corrupt };
 
     // Loads "settings.json" from the folder (a relative folder is taken below the current folder, never
-    // below the resources); a missing file is an empty store, a corrupt or truncated one is reported (log
-    // line, status Corrupt), set aside as "settings.json.corrupt" and read as empty. A file that others
-    // may read is first closed to them (with a log line).
+    // below the resources); a missing file is an empty store. A corrupt or truncated one, one nested
+    // deeper than any value of the store needs, a symbolic link (never followed) or a folder in its place
+    // is reported (log line, status Corrupt), set aside under a name of its own (setFileAside) and read as
+    // empty. A file that others may read is first closed to them (with a log line).
     explicit Settings(const std::string& directory);
 
     // The process-wide store in the writable folder of FileUtils, loaded on first use.
@@ -38,13 +39,16 @@ public:
     static void setRunStringForKey(const std::string& key, const std::string& value);
     static void clearRunValues();
 
-    // Each returns whether the file was written.
+    // Each returns whether the file holds the value. Setting the value already kept writes nothing.
     bool setIntegerForKey(const std::string& key, int value);
     bool setFloatForKey(const std::string& key, float value);
     bool setBoolForKey(const std::string& key, bool value);
     bool setStringForKey(const std::string& key, const std::string& value);
 
     // The protected form. A value that fails to decrypt (other key, altered file) reads as the default.
+    // Setting one while the key file is unusable (damaged, a folder, a link) sets the key file aside and
+    // makes a new key, saying in the log that what was sealed under the old one is lost; false when no
+    // key can be made.
     std::string getProtectedStringForKey(const std::string& key, const std::string& defaultValue = "") const;
     bool setProtectedStringForKey(const std::string& key, const std::string& value);
 
@@ -53,11 +57,15 @@ public:
 
     LoadStatus loadStatus() const { return status_; }
     const std::string& filePath() const { return path_; }
+    // Where a damaged file was set aside at load; "" when none was.
+    const std::string& setAsidePath() const { return asidePath_; }
     const std::string& keyPath() const { return keyPath_; }
 
 private:
     bool saveLocked();
     bool cipherKey(unsigned char out[32]) const;
+    bool hasProtectedLocked() const;
+    bool openProtectedLocked(const std::string& key, std::string* plain) const;
     template <class T> bool setValue(const std::string& key, T value);
 
     mutable std::mutex mutex_;
@@ -65,6 +73,8 @@ private:
     std::string keyPath_;
     nlohmann::json values_ = nlohmann::json::object();
     LoadStatus status_ = LoadStatus::Missing;
+    std::string asidePath_;
+    bool unsaved_ = false; // the last save failed: the file may not hold what memory does
 };
 
 } // namespace gx

@@ -31,10 +31,11 @@ void write(const std::string& path, const uint8_t* data, size_t size) {
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
+// Whatever the last input left there, set-aside copies too.
 void emptyFolder(const std::string& dir) {
     std::error_code ec;
-    for (const char* name : {"settings.json", "settings.json.corrupt", "settings.key"})
-        std::filesystem::remove(dir + name, ec);
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
+        std::filesystem::remove_all(entry.path(), ec);
 }
 
 } // namespace
@@ -65,7 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     write(dir + "settings.json", data + at, size - at);
 
     gx::Settings& s = gx::Settings::instance();
-    if (s.loadStatus() == gx::Settings::LoadStatus::Corrupt && !std::filesystem::exists(dir + "settings.json.corrupt"))
+    if (s.loadStatus() == gx::Settings::LoadStatus::Corrupt &&
+        (s.setAsidePath().empty() || !std::filesystem::exists(s.setAsidePath())))
         std::abort(); // a damaged file is kept aside, not lost
     for (const char* key : kKeys) {
         (void)s.getIntegerForKey(key, 7);

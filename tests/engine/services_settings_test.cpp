@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 
@@ -70,7 +72,8 @@ TEST_F(SettingsTest, ProtectedValueNeverAppearsInTheClearAndItsKeyFileIsOwnerOnl
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_EQ(st.st_size, 32);
 
-    // The same secret twice gives two different texts (a fresh nonce each time).
+    // The same secret sealed again gives another text (a fresh nonce each time).
+    ASSERT_TRUE(Settings::instance().setProtectedStringForKey("PASSWORD", "something else"));
     ASSERT_TRUE(Settings::instance().setProtectedStringForKey("PASSWORD", secret));
     EXPECT_NE(rawFile(), raw);
     EXPECT_EQ(Settings::instance().getProtectedStringForKey("PASSWORD"), secret);
@@ -98,32 +101,208 @@ TEST_F(SettingsTest, ProtectedValueRefusesAnotherInstallsKeyOrATamperedText) {
     EXPECT_EQ(Settings::instance().getProtectedStringForKey("B", "none"), "none");
 }
 
-TEST_F(SettingsTest, CorruptOrTruncatedFileLoadsAsDefaultsAndIsReported) {
+// The copies set aside beside a file ("<file>.corrupt-<time>[-n]"), oldest name first.
+std::vector<std::string> asideCopies(const std::string& dir, const std::string& name) {
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        const std::string n = entry.path().filename().string();
+        if (n.rfind(name + ".corrupt-", 0) == 0) found.push_back(entry.path().string());
+    }
+    std::sort(found.begin(), found.end(), [](const std::string& a, const std::string& b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
+    return found;
+}
+
+// Whatever stands in the file's place, the store starts from the defaults, keeps working, and keeps what
+// was there aside under a name of its own: a second damage never takes the first copy's place.
+TEST_F(SettingsTest, DamagedFilesAreSetAsideEachUnderANameOfItsOwn) {
     Settings::instance().setIntegerForKey("SOUNDVOLUME", 30);
     Settings::instance().setStringForKey("ACCOUNTS", "someone");
     const std::string good = rawFile();
-    const std::vector<std::string> bad = {
-        good.substr(0, good.size() / 2), // cut short by a crash of some other writer
-        "\x01\x02\xff\xfe binary",       // not text at all
-        "[1, 2, 3]",                     // valid JSON, wrong shape
-        "",                              // empty
+    const std::string elsewhere = dir() + "elsewhere.json";
+    std::ofstream(elsewhere) << R"({"ACCOUNTS": "elsewhere"})";
+    const std::string deep = "{\"k\": " + std::string(20000, '[') + std::string(20000, ']') + "}";
+    enum class Kind { Bytes, Link, Folder };
+    struct Case {
+        const char* name;
+        Kind kind;
+        std::string text;
+        const char* logged;
     };
-    for (const auto& text : bad) {
-        SCOPED_TRACE(testing::PrintToString(text));
-        writeRaw(text);
+    const std::vector<Case> cases = {
+        {"cut short by a crash of some other writer", Kind::Bytes, good.substr(0, good.size() / 2), "is corrupt"},
+        {"not text at all", Kind::Bytes, "\x01\x02\xff\xfe binary", "is corrupt"},
+        {"valid JSON, wrong shape", Kind::Bytes, "[1, 2, 3]", "is corrupt"},
+        {"empty", Kind::Bytes, "", "is corrupt"},
+        {"nested twenty thousand deep", Kind::Bytes, deep, "nested deeper than 8 levels"},
+        {"one level deeper than allowed", Kind::Bytes, R"({"k": [[[[[[[[1]]]]]]]]})", "nested deeper"},
+        {"a link to another file", Kind::Link, "", "is a symbolic link, which is not followed"},
+        {"a folder", Kind::Folder, "", "is not a regular file"},
+    };
+    const std::string path = dir() + "settings.json";
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(path);
+        if (c.kind == Kind::Bytes) writeRaw(c.text);
+        if (c.kind == Kind::Link) std::filesystem::create_symlink(elsewhere, path);
+        if (c.kind == Kind::Folder) std::filesystem::create_directories(path + "/inside");
+        clearLog();
         Settings::resetInstance();
         Settings& s = Settings::instance();
-        EXPECT_EQ(s.loadStatus(), Settings::LoadStatus::Corrupt);
-        EXPECT_TRUE(logged("corrupt"));
+        ASSERT_EQ(s.loadStatus(), Settings::LoadStatus::Corrupt);
+        EXPECT_TRUE(logged(c.logged));
+        EXPECT_TRUE(logged("set aside as " + s.setAsidePath()));
         EXPECT_EQ(s.getIntegerForKey("SOUNDVOLUME", 70), 70);
         EXPECT_EQ(s.getStringForKey("ACCOUNTS"), "");
-        // The store keeps working, and the bad file is kept aside rather than lost.
-        EXPECT_TRUE(std::filesystem::exists(dir() + "settings.json.corrupt"));
+        // What was there is kept as it was, and every earlier copy with it.
+        const std::vector<std::string> copies = asideCopies(dir(), "settings.json");
+        ASSERT_EQ(copies.size(), i + 1);
+        EXPECT_EQ(copies.back(), s.setAsidePath());
+        if (c.kind == Kind::Bytes) {
+            std::ifstream in(s.setAsidePath(), std::ios::binary);
+            std::stringstream kept;
+            kept << in.rdbuf();
+            EXPECT_EQ(kept.str(), c.text);
+        }
+        if (c.kind == Kind::Link) {
+            EXPECT_EQ(std::filesystem::read_symlink(s.setAsidePath()), elsewhere);
+        }
+        if (c.kind == Kind::Folder) {
+            EXPECT_TRUE(std::filesystem::exists(s.setAsidePath() + "/inside"));
+        }
+        // The store keeps working in a file of its own; the file a link pointed to is not written.
         EXPECT_TRUE(s.setIntegerForKey("SOUNDVOLUME", 40));
         Settings::resetInstance();
         EXPECT_EQ(Settings::instance().getIntegerForKey("SOUNDVOLUME"), 40);
         EXPECT_EQ(Settings::instance().loadStatus(), Settings::LoadStatus::Loaded);
+        std::ifstream target(elsewhere);
+        std::stringstream t;
+        t << target.rdbuf();
+        EXPECT_EQ(t.str(), R"({"ACCOUNTS": "elsewhere"})");
     }
+    // As deep as allowed, or brackets inside a text, is a file like any other.
+    for (const char* text : {R"({"k": [[[[[[[1]]]]]]]})", R"({"k": "[[[[[[[[[[[[[[[[{{{{{{{{{{"})"}) {
+        SCOPED_TRACE(text);
+        writeRaw(text);
+        Settings::resetInstance();
+        EXPECT_EQ(Settings::instance().loadStatus(), Settings::LoadStatus::Loaded);
+        EXPECT_TRUE(Settings::instance().hasKey("k"));
+    }
+}
+
+// A value set to what the file already holds is not written again (a rename would give the file a new
+// identity), unless the last write failed and the file may not hold it.
+TEST_F(SettingsTest, AValueSetToWhatItIsIsNotWrittenAgain) {
+    Settings& s = Settings::instance();
+    ASSERT_TRUE(s.setIntegerForKey("COUNT", 3));
+    ASSERT_TRUE(s.setFloatForKey("SOUNDVOLUME", 0.7f));
+    ASSERT_TRUE(s.setBoolForKey("AUTOPLAYVOICE", true));
+    ASSERT_TRUE(s.setStringForKey("ACCOUNTS", "someone"));
+    ASSERT_TRUE(s.setProtectedStringForKey("PASSWORD", "digest"));
+    const auto identity = [this] {
+        struct stat st;
+        EXPECT_EQ(::stat((dir() + "settings.json").c_str(), &st), 0);
+        return st.st_ino;
+    };
+    // Read back by a new run, as start-up does, and set again.
+    Settings::resetInstance();
+    Settings& again = Settings::instance();
+    const ino_t before = identity();
+    EXPECT_TRUE(again.setIntegerForKey("COUNT", 3));
+    EXPECT_TRUE(again.setFloatForKey("SOUNDVOLUME", 0.7f));
+    EXPECT_TRUE(again.setBoolForKey("AUTOPLAYVOICE", true));
+    EXPECT_TRUE(again.setStringForKey("ACCOUNTS", "someone"));
+    EXPECT_TRUE(again.setProtectedStringForKey("PASSWORD", "digest"));
+    EXPECT_TRUE(again.removeKey("ABSENT"));
+    EXPECT_EQ(identity(), before);
+
+    struct Change {
+        const char* name;
+        std::function<bool()> set;
+    };
+    const std::vector<Change> changes = {
+        {"another number", [&] { return again.setIntegerForKey("COUNT", 4); }},
+        {"the same number as another type", [&] { return again.setBoolForKey("COUNT", true); }},
+        {"another text", [&] { return again.setStringForKey("ACCOUNTS", "other"); }},
+        {"another protected text", [&] { return again.setProtectedStringForKey("PASSWORD", "other"); }},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        const ino_t was = identity();
+        EXPECT_TRUE(c.set());
+        EXPECT_NE(identity(), was);
+    }
+    // A failed write (a folder in the file's way) leaves the value unsaved: setting it again writes it.
+    std::filesystem::remove(dir() + "settings.json");
+    std::filesystem::create_directory(dir() + "settings.json");
+    EXPECT_FALSE(again.setIntegerForKey("COUNT", 9));
+    std::filesystem::remove(dir() + "settings.json");
+    EXPECT_TRUE(again.setIntegerForKey("COUNT", 9));
+    Settings::resetInstance();
+    EXPECT_EQ(Settings::instance().getIntegerForKey("COUNT"), 9);
+    EXPECT_EQ(Settings::instance().getStringForKey("ACCOUNTS"), "other");
+}
+
+// A key file that cannot be used is kept aside and a new key made: the values sealed under the old one
+// are lost, and the log says so; the new value opens after a restart.
+TEST_F(SettingsTest, AnUnusableKeyFileIsSetAsideAndANewOneMade) {
+    const std::string key = dir() + "settings.key";
+    const std::string elsewhere = dir() + "elsewhere.key";
+    std::ofstream(elsewhere, std::ios::binary) << std::string(32, 'e');
+    enum class Kind { Bytes, Link, Folder, Missing };
+    struct Case {
+        const char* name;
+        Kind kind;
+        std::string bytes;
+    };
+    const std::vector<Case> cases = {
+        {"a folder", Kind::Folder, ""},
+        {"a link to another key", Kind::Link, ""},
+        {"cut short", Kind::Bytes, std::string(5, 'k')},
+        {"empty", Kind::Bytes, ""},
+        {"too long", Kind::Bytes, std::string(33, 'k')},
+        {"missing", Kind::Missing, ""},
+    };
+    size_t kept = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Settings::instance().setProtectedStringForKey("PASSWORD", std::string("old ") + c.name));
+        std::filesystem::remove_all(key);
+        if (c.kind == Kind::Bytes) std::ofstream(key, std::ios::binary) << c.bytes;
+        if (c.kind == Kind::Link) std::filesystem::create_symlink(elsewhere, key);
+        if (c.kind == Kind::Folder) std::filesystem::create_directories(key + "/inside");
+        Settings::resetInstance();
+        clearLog();
+        Settings& s = Settings::instance();
+        EXPECT_EQ(s.getProtectedStringForKey("PASSWORD", "none"), "none");
+        ASSERT_TRUE(s.setProtectedStringForKey("PASSWORD", "new"));
+        EXPECT_TRUE(logged("(a remembered password) are lost"));
+        if (c.kind != Kind::Missing) {
+            ++kept;
+            const std::vector<std::string> copies = asideCopies(dir(), "settings.key");
+            ASSERT_EQ(copies.size(), kept);
+            EXPECT_TRUE(logged("set aside as " + copies.back()));
+            if (c.kind == Kind::Link) {
+                EXPECT_EQ(std::filesystem::read_symlink(copies.back()), elsewhere);
+            }
+            if (c.kind == Kind::Folder) {
+                EXPECT_TRUE(std::filesystem::exists(copies.back() + "/inside"));
+            }
+        }
+        struct stat st;
+        ASSERT_EQ(::lstat(key.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        EXPECT_EQ(st.st_mode & 0777, 0600u);
+        EXPECT_EQ(st.st_size, 32);
+        Settings::resetInstance();
+        EXPECT_EQ(Settings::instance().getProtectedStringForKey("PASSWORD"), "new");
+    }
+    std::ifstream target(elsewhere, std::ios::binary);
+    std::stringstream t;
+    t << target.rdbuf();
+    EXPECT_EQ(t.str(), std::string(32, 'e'));
 }
 
 TEST_F(SettingsTest, WritesLeaveNoTemporaryFilesAndRemoveKeyPersists) {
@@ -192,7 +371,7 @@ TEST_F(SettingsTest, ARelativeFolderIsTheFolderBelowTheCurrentOne) {
         EXPECT_EQ(damaged.loadStatus(), Settings::LoadStatus::Corrupt);
     }
     ASSERT_EQ(::chdir(cwd), 0);
-    EXPECT_TRUE(std::filesystem::exists(user + "settings.json.corrupt"));
+    EXPECT_EQ(asideCopies(user, "settings.json").size(), 1u);
     std::ifstream kept(dir() + "settings.json");
     std::stringstream ss;
     ss << kept.rdbuf();

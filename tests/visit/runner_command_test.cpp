@@ -106,6 +106,15 @@ std::string contents(const std::string& path) {
     return out.str();
 }
 
+// The copy of a damaged file set aside beside it ("<file>.corrupt-<time>"); "" when there is none.
+std::string setAsideCopy(const std::string& path) {
+    const std::filesystem::path file(path);
+    const std::string prefix = file.filename().string() + ".corrupt-";
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
+        if (entry.path().filename().string().compare(0, prefix.size(), prefix) == 0) return entry.path().string();
+    return {};
+}
+
 // {dir} in an argument or a message stands for the case's scratch folder, {silent} for the port of a
 // server that takes connections and never answers, {web} for the address of the case's scripted web
 // server.
@@ -481,7 +490,7 @@ INSTANTIATE_TEST_SUITE_P(
             [](const std::string& dir) { writeFile(dir + "settings.json", "{\"ACCOUNTS\": \"wan"); },
             1,
             [](const std::string& dir) {
-                EXPECT_EQ(contents(dir + "settings.json.corrupt"), "{\"ACCOUNTS\": \"wan");
+                EXPECT_EQ(contents(setAsideCopy(dir + "settings.json")), "{\"ACCOUNTS\": \"wan");
             }},
         RunnerCase{"CorruptStores",
                    quickVisit({"--data", "{dir}"}),
@@ -521,7 +530,7 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    1,
                    [](const std::string& dir) {
-                       EXPECT_EQ(contents(dir + "d/settings.json.corrupt"), "{\"MYKEY\": \"mi");
+                       EXPECT_EQ(contents(setAsideCopy(dir + "d/settings.json")), "{\"MYKEY\": \"mi");
                        EXPECT_FALSE(std::filesystem::exists(dir + "settings.json"));
                    },
                    {},

@@ -1365,8 +1365,9 @@ VisitReport Visit::run() {
         "\"client: \"");
     log("client data in " + dir);
     if (gx::Settings::instance().loadStatus() == gx::Settings::LoadStatus::Corrupt)
-        log("the settings in " + dir + " were corrupt: set aside as settings.json.corrupt; the client "
-            "starts from the defaults");
+        log("the settings in " + dir + " were corrupt: set aside as " +
+            std::filesystem::path(gx::Settings::instance().setAsidePath()).filename().string() +
+            "; the client starts from the defaults");
     if (m_outError != 0) {
         // Nothing of the visit could be told: it is not started.
         finish();
