@@ -160,6 +160,8 @@ public:
     const char* language(const char* key);
 
     // --- Click counts ("GameChickCount.db" in the writable folder) ------------------------------------
+    // A save adds to each stored count what this client counted since it read or last saved it, in one
+    // transaction; a store that stays busy past its timeout is logged and the clicks wait for the next save.
     void readGameChickCount();
     void saveGameChickCount();
     void updateGameChickCount(unsigned int kind);
@@ -261,6 +263,9 @@ public:
 
     // Click counts by game kind.
     std::map<uint32_t, int64_t> m_GameChickCount;
+    // What the store holds of each count as far as this client knows (read, or added by it): a save adds
+    // only the difference, so the clicks of another client on the same folder are never written over.
+    std::map<uint32_t, int64_t> m_GameChickStored;
 
     // Language table.
     LanguageMap m_LanguageMap;

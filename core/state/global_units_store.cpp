@@ -76,6 +76,7 @@ const char* CGlobalUnits::language(const char* key) {
 
 void CGlobalUnits::readGameChickCount() {
     m_GameChickCount.clear();
+    m_GameChickStored.clear();
     ChickDatabase db;
     if (!db.get()) return;
     sqlite3_stmt* select = nullptr;
@@ -86,29 +87,73 @@ void CGlobalUnits::readGameChickCount() {
     int rc;
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
         if (sqlite3_column_count(select) < 2) break;
+        // A kind the client did not write (a fraction, a text) would be counted under a kind it is not.
+        if (sqlite3_column_type(select, 0) != SQLITE_INTEGER) continue;
         const auto kind = static_cast<uint32_t>(sqlite3_column_int64(select, 0));
         m_GameChickCount.emplace(kind, sqlite3_column_int64(select, 1));
     }
     if (rc != SQLITE_DONE && rc != SQLITE_ROW)
         QMLog::logWarning("click counts: reading stopped: %s", sqlite3_errmsg(db.get()));
     sqlite3_finalize(select);
+    m_GameChickStored = m_GameChickCount;
 }
 
 void CGlobalUnits::saveGameChickCount() {
+    // What this client counted that the store does not hold yet.
+    std::map<uint32_t, int64_t> added;
+    for (const auto& [kind, count] : m_GameChickCount) {
+        const auto stored = m_GameChickStored.find(kind);
+        int64_t delta = 0;
+        if (__builtin_sub_overflow(count, stored == m_GameChickStored.end() ? 0 : stored->second, &delta))
+            delta = count < 0 ? INT64_MIN : INT64_MAX;
+        if (delta != 0 || stored == m_GameChickStored.end()) added.emplace(kind, delta);
+    }
+    if (added.empty()) return;
     ChickDatabase db;
     if (!db.get()) return;
-    sqlite3_stmt* replace = nullptr;
-    if (sqlite3_prepare_v2(db.get(), "replace into ChickTable(gameid, chickcount) values (?1, ?2)", -1,
-                           &replace, nullptr) != SQLITE_OK) {
-        QMLog::logWarning("click counts: cannot write: %s", sqlite3_errmsg(db.get()));
+    const auto failed = [&](const char* what) {
+        QMLog::logWarning("click counts: %s: %s; %zu counts kept for the next save", what, sqlite3_errmsg(db.get()),
+                          added.size());
+    };
+    // Held from the first write on, so a second client waits for it (a bounded time) rather than fail
+    // in the middle.
+    if (sqlite3_exec(db.get(), "begin immediate", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        failed("the store is busy");
         return;
     }
-    for (const auto& [kind, count] : m_GameChickCount) {
-        sqlite3_bind_int64(replace, 1, kind);
-        sqlite3_bind_int64(replace, 2, count);
-        if (sqlite3_step(replace) != SQLITE_DONE)
-            QMLog::logWarning("click counts: kind %u not written: %s", kind, sqlite3_errmsg(db.get()));
-        sqlite3_reset(replace);
+    // The update adds to what is stored, whoever stored it; a count that is no number (not the client's)
+    // takes this client's whole count.
+    sqlite3_stmt* add = nullptr;
+    if (sqlite3_prepare_v2(db.get(),
+                           "insert into ChickTable(gameid, chickcount) values (?1, ?3) on conflict(gameid) do "
+                           "update set chickcount = case "
+                           "when typeof(chickcount) <> 'integer' then ?3 "
+                           "when ?2 > 0 and chickcount > 9223372036854775807 - ?2 then 9223372036854775807 "
+                           "when ?2 < 0 and chickcount < (-9223372036854775807 - 1) - ?2 "
+                           "then (-9223372036854775807 - 1) "
+                           "else chickcount + ?2 end",
+                           -1, &add, nullptr) != SQLITE_OK) {
+        failed("cannot write");
+        sqlite3_exec(db.get(), "rollback", nullptr, nullptr, nullptr);
+        return;
     }
-    sqlite3_finalize(replace);
+    bool ok = true;
+    for (const auto& [kind, delta] : added) {
+        sqlite3_bind_int64(add, 1, kind);
+        sqlite3_bind_int64(add, 2, delta);
+        sqlite3_bind_int64(add, 3, m_GameChickCount[kind]);
+        ok = sqlite3_step(add) == SQLITE_DONE && ok;
+        sqlite3_reset(add);
+        if (!ok) break;
+    }
+    sqlite3_finalize(add);
+    if (!ok || sqlite3_exec(db.get(), "commit", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        failed("not written");
+        sqlite3_exec(db.get(), "rollback", nullptr, nullptr, nullptr);
+        return;
+    }
+    for (const auto& [kind, delta] : added) {
+        int64_t& stored = m_GameChickStored[kind];
+        if (__builtin_add_overflow(stored, delta, &stored)) stored = m_GameChickCount[kind];
+    }
 }

@@ -3,6 +3,7 @@
 #include "core/util/log_format.h"
 #include "core/util/log_redact.h"
 #include "core/util/private_store.h"
+#include "core/util/qm_log.h"
 #include "engine/clock.h"
 #include "engine/files.h"
 #include "engine/settings.h"
@@ -13,6 +14,7 @@
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 
 namespace {
@@ -55,8 +57,22 @@ void CCLogEx(const char* format, ...) {
     const std::string path = gameLogPath();
 
     std::lock_guard<std::mutex> lock(fileMutex());
-    // The log is the player's own: made readable by its owner only.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    // The log is the player's own: made readable by its owner only. A link is never followed (what it
+    // points to is not the client's to write): it is set aside, kept as a link, and a new log begun.
+    constexpr int kFlags = O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW;
+    int fd = ::open(path.c_str(), kFlags, 0600);
+    if (fd < 0 && errno == ELOOP) {
+        const std::string aside = gx::setFileAside(path);
+        if (aside.empty()) {
+            QMLog::logWarning("log: %s is a symbolic link, which is not followed, and cannot be set aside: %s",
+                              path.c_str(), std::strerror(errno));
+            return;
+        }
+        QMLog::logWarning("log: %s is a symbolic link, which is not followed; set aside as %s, starting a new "
+                          "log",
+                          path.c_str(), aside.c_str());
+        fd = ::open(path.c_str(), kFlags, 0600);
+    }
     if (fd < 0) return;
     closeToOthers(fd, path);
     for (size_t done = 0; done < line.size();) {

@@ -14,7 +14,11 @@ bool createOwnerOnlyFile(const std::string& path);
 // `path`; any other file is left as it is.
 void closeToOthers(int fd, const std::string& path);
 
+// How long a store waits for another client's lock before a statement fails as busy.
+inline constexpr int kStoreBusyTimeoutMs = 1000;
+
 // sqlite3_open_v2 (read-write, created when missing) on a file made by createOwnerOnlyFile and closed to
-// others; SQLite gives its journal the database's mode. On failure *db is null and the handle SQLite
-// made is closed.
+// others, waiting up to kStoreBusyTimeoutMs for a lock; SQLite gives its journal the database's mode. A
+// symbolic link at `path` is not followed: it is set aside (gx::setFileAside) with a log line and a new
+// store is made. On failure *db is null and the handle SQLite made is closed.
 int openOwnerOnlyDatabase(const std::string& path, sqlite3** db);

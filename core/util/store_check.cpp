@@ -9,6 +9,7 @@
 
 #include "core/util/private_store.h"
 #include "core/util/qm_log.h"
+#include "engine/files.h"
 
 namespace {
 
@@ -86,25 +87,20 @@ std::string damage(sqlite3* db, std::initializer_list<StoreTable> tables, int* f
     return {};
 }
 
-// Moves the file and what SQLite keeps beside it out of the way; a file left behind would be read
-// into the new store (a journal) or refuse it.
-bool setAside(const std::string& path) {
-    const std::string aside = setAsideName(path);
-    bool ok = true;
-    for (const char* suffix : {"", "-journal", "-wal"}) {
-        const std::string from = path + suffix, to = aside + suffix;
-        if (std::rename(from.c_str(), to.c_str()) != 0 && errno != ENOENT) {
-            QMLog::logWarning("stores: cannot set %s aside: %s", from.c_str(), std::strerror(errno));
-            ok = false;
-        }
+// Moves the file and what SQLite keeps beside it out of the way under a name of its own; a file left
+// behind would be read into the new store (a journal) or refuse it. "" when the store cannot be moved.
+std::string setAside(const std::string& path) {
+    bool companionsMoved = true;
+    const std::string aside = gx::setFileAside(path, {"-journal", "-wal"}, &companionsMoved);
+    if (aside.empty()) {
+        QMLog::logWarning("stores: cannot set %s aside: %s", path.c_str(), std::strerror(errno));
+        return {};
     }
     std::remove((path + "-shm").c_str());
-    return ok;
+    return companionsMoved ? aside : std::string();
 }
 
 } // namespace
-
-std::string setAsideName(const std::string& path) { return path + ".corrupt"; }
 
 int openCheckedStore(const std::string& path, const char* what, std::initializer_list<StoreTable> tables,
                      sqlite3** db) {
@@ -116,8 +112,12 @@ int openCheckedStore(const std::string& path, const char* what, std::initializer
     sqlite3_close(*db);
     *db = nullptr;
     if (why.empty()) return failed;
+    const std::string aside = setAside(path);
+    if (aside.empty()) {
+        QMLog::logWarning("%s: %s is damaged (%s) and cannot be set aside", what, path.c_str(), why.c_str());
+        return SQLITE_CANTOPEN;
+    }
     QMLog::logWarning("%s: %s is damaged (%s); set aside as %s, starting a new one", what, path.c_str(),
-                      why.c_str(), setAsideName(path).c_str());
-    if (!setAside(path)) return SQLITE_CANTOPEN;
+                      why.c_str(), aside.c_str());
     return openOwnerOnlyDatabase(path, db);
 }

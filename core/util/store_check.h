@@ -23,6 +23,3 @@ struct StoreTable {
 // *db is null.
 int openCheckedStore(const std::string& path, const char* what, std::initializer_list<StoreTable> tables,
                      sqlite3** db);
-
-// The name a damaged store is set aside under.
-std::string setAsideName(const std::string& path);

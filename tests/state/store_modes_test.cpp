@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <functional>
 #include <vector>
 
@@ -104,7 +106,7 @@ TEST_F(StoreModes, AStoreLeftOpenToOthersIsClosedToThemWhenOpened) {
              gx::Settings::resetInstance();
              EXPECT_EQ(gx::Settings::instance().getStringForKey("ACCOUNTS"), "wanderer");
          }},
-        {"GameChickCount.db", [this] { state()->saveGameChickCount(); }},
+        {"GameChickCount.db", [this] { state()->readGameChickCount(); }},
         {"IosOrderSave.db",
          [] {
              PayHandle::getInstance()->CloseDB();
@@ -135,6 +137,79 @@ TEST_F(StoreModes, AStoreLeftOpenToOthersIsClosedToThemWhenOpened) {
                             line.find("was open to others (mode 644)") != std::string::npos);
         EXPECT_TRUE(said) << testing::PrintToString(lines);
     }
+}
+
+// No file the client keeps is written through a symbolic link: the link is set aside (kept, as a link),
+// the file it points to is left as it is, and the client goes on with a file of its own, saying so.
+TEST_F(StoreModes, AStoreOrTheLogThatIsALinkIsNotFollowed) {
+    struct Case {
+        const char* name;
+        std::function<void()> use;
+    };
+    const std::vector<Case> cases = {
+        {"GameChickCount.db",
+         [this] {
+             state()->readGameChickCount();
+             state()->updateGameChickCount(104);
+             state()->saveGameChickCount();
+         }},
+        {"IosOrderSave.db",
+         [] {
+             PayHandle::getInstance()->CloseDB();
+             EXPECT_TRUE(PayHandle::getInstance()->IOS_InsertOrder("79", "receipt"));
+             PayHandle::getInstance()->CloseDB();
+         }},
+        {"QMGameScore.db",
+         [] {
+             ASSERT_TRUE(Singleton<TableScoreHandle>::getInstance()->OpenDB());
+             Singleton<TableScoreHandle>::getInstance()->CloseDB();
+         }},
+        {"GameLog.txt", [] { CCLogEx("a line that stays in the client's own log"); }},
+    };
+    const std::string target = dir() + "not-the-clients";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir() + c.name;
+        std::filesystem::remove(path);
+        std::ofstream(target, std::ios::binary | std::ios::trunc) << "someone else's file";
+        std::filesystem::create_symlink(target, path);
+        lines.clear();
+        captureLog();
+        c.use();
+        gx::setLogSink({});
+        std::ifstream in(target, std::ios::binary);
+        std::stringstream untouched;
+        untouched << in.rdbuf();
+        EXPECT_EQ(untouched.str(), "someone else's file");
+        struct stat st;
+        ASSERT_EQ(::lstat(path.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISREG(st.st_mode));
+        std::string aside;
+        for (const std::string& line : lines) {
+            const std::string said = path + " is a symbolic link, which is not followed; set aside as ";
+            if (const size_t at = line.find(said); at != std::string::npos) {
+                aside = line.substr(at + said.size());
+                aside = aside.substr(0, aside.find(','));
+            }
+        }
+        ASSERT_FALSE(aside.empty()) << testing::PrintToString(lines);
+        EXPECT_EQ(std::filesystem::read_symlink(aside), target);
+    }
+    std::ifstream log(dir() + "GameLog.txt");
+    std::stringstream text;
+    text << log.rdbuf();
+    EXPECT_NE(text.str().find("a line that stays in the client's own log"), std::string::npos);
+
+    // A link on the way to the folder (a linked home folder) is the user's own choice, and is followed.
+    std::filesystem::create_directories(dir() + "real");
+    std::filesystem::create_directory_symlink(dir() + "real", dir() + "linked");
+    gx::FileUtils::instance().setWritablePath(dir() + "linked/");
+    state()->readGameChickCount();
+    state()->updateGameChickCount(104);
+    state()->saveGameChickCount();
+    state()->readGameChickCount();
+    EXPECT_EQ(state()->m_GameChickCount[104], 1);
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir() + "real/GameChickCount.db"));
 }
 
 } // namespace

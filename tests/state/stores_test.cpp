@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <fstream>
 #include <sstream>
@@ -154,6 +156,82 @@ TEST_F(StoresTest, ADamagedClickCountStoreIsSetAsideAndStartedAnew) {
         RestartedState again;
         EXPECT_EQ(again.m_GameChickCount, (std::map<uint32_t, int64_t>{{5, 2}}));
     }
+    // Each damage was set aside under a name of its own: none took an earlier copy's place.
+    EXPECT_EQ(qmtest::asideCopies(path).size(), cases.size());
+}
+
+// Two clients on one folder each add their own clicks to what the store holds, whoever saved first, and
+// a save counts each click once.
+TEST_F(StoresTest, TwoClientsOnOneFolderLoseNoClicks) {
+    qmtest::runSql(dir() + "GameChickCount.db",
+                   "create table if not exists ChickTable(gameid int(32) primary key, chickcount int(64)); "
+                   "insert into ChickTable values (104, 10), (7, 9223372036854775806);");
+    RestartedState first;
+    RestartedState second;
+    first.updateGameChickCount(104);
+    first.updateGameChickCount(104);
+    first.updateGameChickCount(7);
+    second.updateGameChickCount(104);
+    second.updateGameChickCount(200);
+    second.updateGameChickCount(7);
+    first.saveGameChickCount();
+    second.saveGameChickCount();
+    first.saveGameChickCount(); // nothing new since the last save
+    first.updateGameChickCount(200);
+    first.saveGameChickCount();
+    RestartedState third;
+    // The top of the range stays there, however many clients add to it.
+    const std::map<uint32_t, int64_t> expected = {{7, INT64_MAX}, {104, 13}, {200, 2}};
+    EXPECT_EQ(third.m_GameChickCount, expected);
+}
+
+// A store another client holds is waited for a bounded time; a save that still cannot go through says
+// so and keeps its clicks for the next one.
+TEST_F(StoresTest, ClicksThatCannotBeSavedWhileTheStoreIsHeldAreSavedNextTime) {
+    CGlobalUnits* g = state();
+    g->updateGameChickCount(104);
+    g->saveGameChickCount();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((dir() + "GameChickCount.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "begin immediate", nullptr, nullptr, nullptr), SQLITE_OK);
+    g->updateGameChickCount(104);
+    {
+        qmtest::LogLines log;
+        g->saveGameChickCount();
+        EXPECT_TRUE(log.has("click counts: the store is busy")) << log.all();
+        EXPECT_TRUE(log.has("1 counts kept for the next save")) << log.all();
+    }
+    ASSERT_EQ(sqlite3_exec(other, "commit", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    g->saveGameChickCount();
+    RestartedState again;
+    EXPECT_EQ(again.m_GameChickCount, (std::map<uint32_t, int64_t>{{104, 2}}));
+}
+
+// Start-up sets the volumes it has just read: when they are what the file holds, the file is not
+// written at all; a value it corrects (a volume beyond 100) is.
+TEST_F(StoresTest, StartUpWritesNoSettingsWhenNothingChanged) {
+    const std::string path = gx::Settings::instance().filePath();
+    const auto identity = [&] {
+        struct stat st;
+        EXPECT_EQ(::stat(path.c_str(), &st), 0);
+        return st.st_ino;
+    };
+    qmtest::writeBytes(path, R"({"SOUNDVOLUME": 55.5, "MUSICVOLUME": 0, "AUTOPLAYVOICE": false})");
+    gx::Settings::resetInstance();
+    const ino_t before = identity();
+    {
+        RestartedState again;
+        EXPECT_FLOAT_EQ(again.getSoundVolume(), 55.5f);
+        EXPECT_FLOAT_EQ(again.getMusicVolume(), 0.f);
+    }
+    EXPECT_EQ(identity(), before);
+    qmtest::writeBytes(path, R"({"SOUNDVOLUME": 130, "MUSICVOLUME": 20})");
+    gx::Settings::resetInstance();
+    const ino_t stored = identity();
+    RestartedState corrected;
+    EXPECT_NE(identity(), stored);
+    EXPECT_NE(rawSettings().find("\"SOUNDVOLUME\": 100"), std::string::npos) << rawSettings();
 }
 
 TEST_F(StoresTest, GameIconsSortByClicksKeepingOrderOfTies) {

@@ -1,11 +1,13 @@
 #pragma once
 // The ways a store's file can be found damaged, for the tests of each store: whatever is there, the store
-// sets it aside whole (as "<file>.corrupt"), says so in the log and works again from empty.
+// sets it aside whole under a name of its own ("<file>.corrupt-<time>", every earlier copy kept), says so in
+// the log and works again from empty.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -101,12 +103,32 @@ private:
     std::vector<std::string> lines_;
 };
 
-// What every damaged case must show once the store has been used: the old bytes kept aside whole, the log
-// line naming the file, and a new database in its place.
+// The copies of a file set aside beside it (not their journals), oldest name first.
+inline std::vector<std::string> asideCopies(const std::string& path) {
+    const std::filesystem::path file(path);
+    const std::string prefix = file.filename().string() + ".corrupt-";
+    std::vector<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        if (name.find("-journal") != std::string::npos || name.find("-wal") != std::string::npos) continue;
+        found.push_back(entry.path().string());
+    }
+    std::sort(found.begin(), found.end(), [](const std::string& a, const std::string& b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
+    return found;
+}
+
+// What every damaged case must show once the store has been used: the old bytes kept aside whole under
+// the name the log line gives, and a new database in its place.
 inline void expectSetAside(const std::string& path, const std::string& before, const LogLines& log) {
-    EXPECT_EQ(fileBytes(path + ".corrupt"), before);
+    std::string kept;
+    for (const std::string& copy : asideCopies(path))
+        if (fileBytes(copy) == before) kept = copy;
+    ASSERT_FALSE(kept.empty()) << "no copy of the damaged file beside " << path;
     EXPECT_TRUE(log.has(path + " is damaged")) << log.all();
-    EXPECT_TRUE(log.has("set aside as " + path + ".corrupt")) << log.all();
+    EXPECT_TRUE(log.has("set aside as " + kept)) << log.all();
     EXPECT_NE(fileBytes(path), before);
 }
 
