@@ -1,7 +1,11 @@
 #include "core/services/download_image.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 
 #include "core/state/global_units.h"
 #include "core/util/md5.h"
@@ -53,13 +57,65 @@ std::string CDownloadImage::cacheFilePath(const std::string& address) {
     return gx::FileUtils::instance().getWritablePath() + key + ".png";
 }
 
+namespace {
+
+template <class Version> Version versionOf(const struct stat& st) {
+    Version v;
+    v.inode = static_cast<unsigned long long>(st.st_ino);
+    v.size = static_cast<unsigned long long>(st.st_size);
+    v.changedNs = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    return v;
+}
+
+} // namespace
+
+void CDownloadImage::rememberUsable(const std::string& file) {
+    struct stat st;
+    if (::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+        m_UsableFiles[file] = versionOf<FileVersion>(st);
+}
+
+bool CDownloadImage::usableCachedFile(const std::string& file) {
+    struct stat st;
+    if (::lstat(file.c_str(), &st) != 0) {
+        m_UsableFiles.erase(file);
+        return false;
+    }
+    if (S_ISREG(st.st_mode)) {
+        const auto known = m_UsableFiles.find(file);
+        if (known != m_UsableFiles.end() && known->second == versionOf<FileVersion>(st)) return true;
+    }
+    std::string why;
+    if (S_ISLNK(st.st_mode)) {
+        why = "a symbolic link, which is not followed";
+    } else if (!S_ISREG(st.st_mode)) {
+        why = "not a file";
+    } else {
+        const std::optional<std::string> bytes = gx::FileUtils::instance().getContents(file);
+        gx::Image image;
+        if (bytes && gx::decodeImage(bytes->data(), bytes->size(), &image)) {
+            m_UsableFiles[file] = versionOf<FileVersion>(st);
+            return true;
+        }
+        why = bytes ? "not a whole picture" : "unreadable";
+    }
+    m_UsableFiles.erase(file);
+    const std::string aside = gx::setFileAside(file);
+    if (aside.empty())
+        QMLog::logWarning("picture cache: %s is %s; fetching it again (it cannot be set aside: %s)", file.c_str(),
+                          why.c_str(), std::strerror(errno));
+    else
+        QMLog::logWarning("picture cache: %s is %s; set aside as %s, fetching it again", file.c_str(),
+                          why.c_str(), aside.c_str());
+    return false;
+}
+
 void CDownloadImage::DownloadImage(const char* address, gx::Node* node, bool spinner, bool uploaded) {
     if (!address || !node) return;
     std::string key;
     md5Value(address, key);
-    gx::FileUtils& files = gx::FileUtils::instance();
-    const std::string file = files.getWritablePath() + key + ".png";
-    if (files.isFileExist(file)) {
+    const std::string file = gx::FileUtils::instance().getWritablePath() + key + ".png";
+    if (usableCachedFile(file)) {
         showPicture(node, file, false);
         return;
     }
@@ -104,10 +160,13 @@ void CDownloadImage::onHttpRequestCompleted(gx::HttpClient*, const gx::HttpRespo
         return;
     }
     const std::string file = gx::FileUtils::instance().getWritablePath() + key + ".png";
-    if (!gx::saveImagePng(image, file)) {
-        QMLog::logWarning("could not cache picture %s", key.c_str());
-        return;
-    }
+    // Written under a temporary name and renamed into place, so a crash never leaves half a picture.
+    if (gx::saveImagePng(image, file))
+        rememberUsable(file);
+    else
+        QMLog::logWarning("picture cache: could not keep picture %s; it is shown without being kept",
+                          key.c_str());
+    // Known by its cache name whether or not the file could be written: the node shows it either way.
     gx::TextureCache::instance().addPicture(
         file, gx::Size(static_cast<float>(image.width), static_cast<float>(image.height)));
 

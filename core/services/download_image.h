@@ -7,7 +7,10 @@
 // node that has gone, or a scene that has changed, simply shows nothing; the file still stays for the
 // next time. Downloads are untrusted: the body is capped, decoded by the engine's image reader with its
 // size limits, and written as a fresh PNG through a temporary file, so a broken body never becomes a
-// cached file. Main thread only.
+// cached file. A cached file is trusted only once it decodes (checked once per run): one cut short, emptied,
+// replaced by text, a folder or a symbolic link in its place is set aside (gx::setFileAside, logged) and
+// fetched again. A picture that arrives but cannot be kept (a full disk, a folder in the way) is still
+// shown, from memory; the next call fetches it again. Main thread only.
 #include <map>
 #include <string>
 
@@ -44,6 +47,18 @@ private:
     friend class Singleton<CDownloadImage>;
     CDownloadImage() = default;
 
+    // Whether the cached file can be shown; a damaged one is set aside.
+    bool usableCachedFile(const std::string& file);
+
     std::map<int, tagImgDownload> m_PendingMap;
     int m_nLastRequest = kFirstRequest;
+    // Cached files seen to decode (or written) in this run, by what tells one version of the file from
+    // another (identity, size, time of change): checked once, not on every show.
+    struct FileVersion {
+        unsigned long long inode = 0, size = 0;
+        long long changedNs = 0;
+        bool operator==(const FileVersion&) const = default;
+    };
+    void rememberUsable(const std::string& file);
+    std::map<std::string, FileVersion> m_UsableFiles;
 };

@@ -6,6 +6,16 @@
 #include "engine/sprite.h"
 #include "engine/widgets/widget.h"
 #include "tools/world/web_server.h"
+#include "engine/texture_cache.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <mutex>
+#include <set>
+#include <vector>
+
+#include "engine/files_log.h"
 
 namespace {
 
@@ -23,6 +33,28 @@ protected:
         WebTest::SetUp();
         state()->m_BaseConfig.ImgService = m_server.baseUrl() + "/img/";
         state()->m_BaseConfig.UpLoadUrl = m_server.baseUrl() + "/up/";
+        gx::setLogSink([this](const std::string& line) {
+            std::lock_guard<std::mutex> lock(m_logMutex);
+            m_log.push_back(line);
+        });
+    }
+    void TearDown() override {
+        gx::setLogSink({});
+        WebTest::TearDown();
+    }
+
+    std::vector<std::string> logLines() {
+        std::lock_guard<std::mutex> lock(m_logMutex);
+        return m_log;
+    }
+    void clearLog() {
+        std::lock_guard<std::mutex> lock(m_logMutex);
+        m_log.clear();
+    }
+    bool logged(const std::string& part) {
+        for (const std::string& line : logLines())
+            if (line.find(part) != std::string::npos) return true;
+        return false;
     }
 
     CDownloadImage* pictures() { return CDownloadImage::getInstance(); }
@@ -41,6 +73,8 @@ protected:
     }
 
     gxtest::WebServer m_server;
+    std::mutex m_logMutex;
+    std::vector<std::string> m_log;
 };
 
 // What a node shows, whatever its kind.
@@ -189,6 +223,105 @@ TEST_F(PictureTest, ANullAddressOrNodeDoesNothing) {
     pictures()->DownloadImage("x.png", nullptr, true, false);
     EXPECT_EQ(sprite->getTag(), gx::Sprite::create()->getTag());
     EXPECT_EQ(pictures()->pendingCount(), 0u);
+}
+
+// A cached file that is no whole picture (cut short by a crash, emptied, replaced by text) or that is not
+// a file of the cache's own (a folder, a link) is set aside, said in the log, and fetched again; the fresh
+// picture is shown and kept in its place.
+TEST_F(PictureTest, ADamagedCachedPictureIsSetAsideAndFetchedAgain) {
+    const std::string good = pngBytes();
+    const std::string elsewhere = dir() + "elsewhere.png";
+    std::ofstream(elsewhere, std::ios::binary) << good;
+    enum class Kind { Bytes, Link, Folder };
+    const struct {
+        const char* name;
+        Kind kind;
+        std::string bytes;
+        const char* why;
+    } cases[] = {
+        {"cut short", Kind::Bytes, good.substr(0, good.size() / 2), "is not a whole picture"},
+        {"empty", Kind::Bytes, "", "is not a whole picture"},
+        {"text", Kind::Bytes, "<html>Server error</html>", "is not a whole picture"},
+        {"a folder", Kind::Folder, "", "is not a file"},
+        {"a link to another picture", Kind::Link, "", "is a symbolic link, which is not followed"},
+    };
+    m_server.setFile("/img/face/damaged.png", 200, good);
+    const std::string file = CDownloadImage::cacheFilePath("face/damaged.png");
+    size_t requests = 0;
+    std::set<std::string> asides; // every copy is kept: each case adds one
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(file);
+        if (c.kind == Kind::Bytes) std::ofstream(file, std::ios::binary) << c.bytes;
+        if (c.kind == Kind::Folder) std::filesystem::create_directories(file + "/inside");
+        if (c.kind == Kind::Link) std::filesystem::create_symlink(elsewhere, file);
+        clearLog();
+        gx::Sprite* sprite = onScene(gx::Sprite::create());
+        sprite->setTexture("old.png");
+        pictures()->DownloadImage("face/damaged.png", sprite, false, false);
+        EXPECT_EQ(shown(sprite), "old.png");
+        ASSERT_TRUE(waitForDownloads());
+        EXPECT_EQ(m_server.requestCount(), ++requests);
+        EXPECT_EQ(shown(sprite), file);
+        EXPECT_EQ(gx::FileUtils::instance().getStringFromFile(file), good);
+        EXPECT_FALSE(std::filesystem::is_symlink(file));
+        // The log names the file by its place only (the cache key looks like a digest and is masked).
+        EXPECT_TRUE(logged(c.why + std::string("; set aside as "))) << testing::PrintToString(logLines());
+        std::string aside;
+        const std::string prefix = std::filesystem::path(file).filename().string() + ".corrupt-";
+        for (const auto& entry : std::filesystem::directory_iterator(dir())) {
+            const std::string copy = entry.path().string();
+            if (entry.path().filename().string().rfind(prefix, 0) == 0 && !asides.count(copy)) aside = copy;
+        }
+        ASSERT_FALSE(aside.empty());
+        asides.insert(aside);
+        if (c.kind == Kind::Bytes) {
+            EXPECT_EQ(gx::FileUtils::instance().getStringFromFile(aside), c.bytes);
+        }
+        if (c.kind == Kind::Folder) {
+            EXPECT_TRUE(std::filesystem::exists(aside + "/inside"));
+        }
+        if (c.kind == Kind::Link) {
+            EXPECT_EQ(std::filesystem::read_symlink(aside), elsewhere);
+        }
+        // Kept now: the next call shows it without a request.
+        pictures()->DownloadImage("face/damaged.png", onScene(gx::Sprite::create()), false, false);
+        EXPECT_EQ(m_server.requestCount(), requests);
+        sprite->removeFromParent();
+    }
+    EXPECT_EQ(asides.size(), std::size(cases));
+}
+
+// A picture that arrives but cannot be kept (here a folder stands where the file would go) is still shown,
+// with its size, and the failure is logged; the next call fetches it again.
+TEST_F(PictureTest, APictureThatCannotBeKeptIsStillShown) {
+    m_server.setFile("/img/face/unkept.png", 200, pngBytes());
+    const std::string file = CDownloadImage::cacheFilePath("face/unkept.png");
+    gx::ui::Button* button = onScene(gx::ui::Button::create());
+    button->setVisible(false);
+    pictures()->DownloadImage("face/unkept.png", button, true, false);
+    // The folder comes while the transfer is on its way: it is in the way of the picture's rename.
+    std::filesystem::create_directories(file + "/inside");
+    clearLog();
+    ASSERT_TRUE(waitForDownloads());
+    EXPECT_EQ(shown(button), file);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_EQ(button->getChildByTag(CDownloadImage::kSpinnerTag), nullptr);
+    gx::Size size;
+    EXPECT_TRUE(gx::TextureCache::instance().sizeOf(file, &size));
+    EXPECT_FLOAT_EQ(size.width, 2.f);
+    EXPECT_TRUE(logged("it is shown without being kept"));
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+    // No temporary file of it is left behind.
+    std::string key;
+    md5Value("face/unkept.png", key);
+    for (const gx::FileEntry& f : gx::FileUtils::instance().listFiles(dir()))
+        EXPECT_EQ(f.name.find(".tmp"), std::string::npos) << f.name;
+    m_server.setFile("/img/face/unkept.png", 200, pngBytes());
+    pictures()->DownloadImage("face/unkept.png", onScene(gx::Sprite::create()), false, false);
+    ASSERT_TRUE(waitForDownloads());
+    EXPECT_EQ(m_server.requestCount(), 2u);
+    EXPECT_EQ(gx::FileUtils::instance().getStringFromFile(file).empty(), false);
 }
 
 } // namespace
