@@ -444,8 +444,13 @@ void LogonScene::AutoLogon() {
         ShowLoadingEx(this, false, false);
         return;
     }
-    if (!account.empty()) {
-        g->ReadRememberedLogon();
+    if (!account.empty()) g->ReadRememberedLogon();
+    // A logon without its digest is always refused, and the refusal would forget the account: without a
+    // password that opens (its key lost or damaged) the player comes in as this device's guest instead.
+    if (!account.empty() && g->m_strRememberPassword.empty())
+        QMLog::logWarning("logon: the remembered account has no password that opens; registering this device "
+                          "instead");
+    if (!account.empty() && !g->m_strRememberPassword.empty()) {
         const std::string gbkAccount = cutText(u2a(account), kAccountBytes, TextEncoding::Gbk);
         const std::string gbkDigest = cutText(u2a(g->m_strRememberPassword), kDigestBytes, TextEncoding::Gbk);
         net_plaza::LogonAccounts(gbkAccount.c_str(), gbkDigest.c_str());

@@ -1,11 +1,13 @@
 // From the base configuration to the lobby, in the scripted world: the advertisement and the agreement,
 // the automatic login, and the failures on the way.
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/net/net_plaza.h"
 #include "core/util/node_search.h"
 #include "core/util/text_convert.h"
+#include "engine/files_log.h"
 #include "engine/widgets/recording_nodes.h"
 #include "tests/lobby_login/login_fixture.h"
 #include "tests/support/fake_http.h"
@@ -89,6 +91,33 @@ TEST_F(LogonFlow, RememberedAccountLogsOnWithItsDigest) {
     EXPECT_TRUE(world().login().registrations().empty());
     EXPECT_EQ(state()->m_UserData.dwUserID, 1001u);
     EXPECT_EQ(gx::Settings::instance().getStringForKey("ACCOUNTS"), "alice");
+}
+
+// A remembered account whose password no longer opens (its key file replaced by a folder) is never sent
+// with an empty digest, which the server refuses: the device registers as its guest, and the login that
+// follows keeps its password under a new key.
+TEST_F(LogonFlow, ARememberedAccountWithoutAPasswordThatOpensRegistersInstead) {
+    remember("alice", kDigest);
+    world().login().addAccount("alice", kDigest, player(1001));
+    const std::string key = gx::Settings::instance().keyPath();
+    std::filesystem::remove(key);
+    std::filesystem::create_directories(key + "/inside");
+    gx::Settings::resetInstance();
+    std::vector<std::string> lines;
+    gx::setLogSink([&](const std::string& line) { lines.push_back(line); });
+    world().serveBaseConfig();
+    start();
+    ASSERT_TRUE(waitFor([&] { return m_plazaOpened == 1; }));
+    gx::setLogSink({});
+    EXPECT_TRUE(world().login().logons().empty());
+    ASSERT_EQ(world().login().registrations().size(), 1u);
+    EXPECT_EQ(state()->m_UserData.dwUserID, 2002u);
+    bool said = false;
+    for (const std::string& line : lines)
+        said = said || line.find("the remembered account has no password that opens") != std::string::npos;
+    EXPECT_TRUE(said) << testing::PrintToString(lines);
+    EXPECT_TRUE(std::filesystem::is_regular_file(key));
+    EXPECT_EQ(gx::Settings::instance().getProtectedStringForKey("PASSWORD"), state()->GetMachineID());
 }
 
 TEST_F(LogonFlow, LongAccountIsCutToThirtyOneBytesAtACharacterBoundary) {
