@@ -11,7 +11,8 @@ public:
     static Layer* create();
     bool init() override;
 
-    // Touch handlers; a layer claims the touches its began handler answers true for.
+    // Touch handlers; a layer claims the touches its began handler answers true for. A claimed touch
+    // ends in exactly one of onTouchEnded and onTouchCancelled (the system took the gesture back).
     virtual bool onTouchBegan(Touch* /*touch*/, Event* /*event*/) { return false; }
     virtual void onTouchMoved(Touch* /*touch*/, Event* /*event*/) {}
     virtual void onTouchEnded(Touch* /*touch*/, Event* /*event*/) {}

@@ -39,8 +39,12 @@ public:
 
 protected:
     // Hands the touches that reach `from` (a panel of the layer's content, such as the own hand) to this
-    // layer's onTouchBegan, onTouchMoved and onTouchEnded. Unless swallow is set, the nodes behind the
-    // panel still see them.
+    // layer's onTouchBegan, onTouchMoved, onTouchEnded and onTouchCancelled. Unless swallow is set, the
+    // nodes behind the panel still see them.
+    //
+    // A gesture the system takes back arrives at onTouchCancelled, the same hook the engine layer's own
+    // listener calls: it is neither a tap nor a release, so a table answers it by playing, sending and
+    // selecting nothing, and by clearing the gesture's marks on its hand so the next touch starts clean.
     void ForwardTouches(gx::Node* from, bool swallow = false);
 
     // The engine layer's own initialisation, kept apart so init() can be tested when it fails.

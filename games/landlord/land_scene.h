@@ -91,6 +91,7 @@ public:
     bool onTouchBegan(gx::Touch* touch, gx::Event* event) override;
     void onTouchMoved(gx::Touch* touch, gx::Event* event) override;
     void onTouchEnded(gx::Touch* touch, gx::Event* event) override;
+    void onTouchCancelled(gx::Touch* touch, gx::Event* event) override;
     // Whether the raised cards make a play the local player may make now.
     bool VerdictOutCard();
     // The automatic plays after every play and pass.

@@ -182,6 +182,13 @@ void LandScene::onTouchEnded(gx::Touch*, gx::Event*) {
     SetButtonEnabled(Seek("BtnOutCard"), VerdictOutCard());
 }
 
+// A drag taken back raises nothing and leaves no marks for the next touch.
+void LandScene::onTouchCancelled(gx::Touch*, gx::Event*) {
+    m_bDragging = false;
+    m_ptDragStart = gx::Vec2::ZERO;
+    m_HandCard[0].UnSelecteAllCard();
+}
+
 uint8_t LandScene::GetRaisedCards(uint8_t* out) {
     uint8_t all[CardContrl::kMaxCards] = {};
     const uint8_t n = std::min<uint8_t>(m_HandCard[0].GetShotCard(all), land::kMaxCards);

@@ -300,6 +300,12 @@ template <class T> void NNTableScene<T>::onTouchEnded(gx::Touch*, gx::Event*) {
         if (NNPokerSprite* card = handCard(i)) card->selecte(false);
 }
 
+// A touch taken back lifts nothing: the kept lift and its sum stay as the last release left them.
+template <class T> void NNTableScene<T>::onTouchCancelled(gx::Touch*, gx::Event*) {
+    for (int i = 0; i < 5; ++i)
+        if (NNPokerSprite* card = handCard(i)) card->selecte(false);
+}
+
 // Each member defined here, for the three tables (the class itself is instantiated in
 // nn_table_scene.cpp, where these are only declared).
 #define NN_INSTANTIATE(Traits) \
@@ -317,7 +323,8 @@ template <class T> void NNTableScene<T>::onTouchEnded(gx::Touch*, gx::Event*) {
     template void NNTableScene<Traits>::GameOverSendCard(); \
     template bool NNTableScene<Traits>::onTouchBegan(gx::Touch* touch, gx::Event*); \
     template void NNTableScene<Traits>::onTouchMoved(gx::Touch*, gx::Event*); \
-    template void NNTableScene<Traits>::onTouchEnded(gx::Touch*, gx::Event*);
+    template void NNTableScene<Traits>::onTouchEnded(gx::Touch*, gx::Event*); \
+    template void NNTableScene<Traits>::onTouchCancelled(gx::Touch*, gx::Event*);
 NN_INSTANTIATE(NNSixTraits)
 NN_INSTANTIATE(NNFourTraits)
 NN_INSTANTIATE(NNFiveTraits)

@@ -136,6 +136,7 @@ public:
     bool onTouchBegan(gx::Touch* touch, gx::Event* event) override;
     void onTouchMoved(gx::Touch* touch, gx::Event* event) override;
     void onTouchEnded(gx::Touch* touch, gx::Event* event) override;
+    void onTouchCancelled(gx::Touch* touch, gx::Event* event) override;
     void OnSort(gx::Ref* sender, gx::ui::TouchEventType type);
     void onBaiDun(gx::Ref* sender, gx::ui::TouchEventType type);
     void OnBaipai(gx::Ref* sender, gx::ui::TouchEventType type);

@@ -108,6 +108,9 @@ void ShisanshuiScene::onTouchEnded(gx::Touch*, gx::Event*) {
     if (!collected.empty()) CGlobalUnits::getInstance()->PlayGameSound(kClickSound);
 }
 
+// A gesture taken back raises nothing and leaves no marks for the next touch.
+void ShisanshuiScene::onTouchCancelled(gx::Touch*, gx::Event*) { m_HandCardCtrl[0].UnSelecteAllCard(); }
+
 void ShisanshuiScene::SetThreeCard() {
     uint8_t raised[13] = {};
     const uint8_t n = m_HandCardCtrl[0].GetShotCard(raised, 13);

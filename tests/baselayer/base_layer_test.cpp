@@ -2,6 +2,7 @@
 // and the order of the engine layer's initialisation and InitUI.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,68 @@ TEST_F(BaseLayerTest, ATapAfterTheLayerIsGoneReachesNothing) {
     m_stage.step();
     EXPECT_TRUE(gxtest::tapNode(ok));
     EXPECT_EQ(clickSounds(), 0u);
+}
+
+// A layer whose hand panel hands its touches on, as the card tables bind their hands; it writes down each
+// hook that a touch reaches.
+class HandScreen : public BaseLayer {
+public:
+    bool InitUI() override {
+        hand = gx::ui::Layout::create();
+        hand->setContentSize(gx::Size(400, 200));
+        hand->setPosition(gx::Vec2(100, 100));
+        addChild(hand);
+        ForwardTouches(hand);
+        return true;
+    }
+    void onButtonCmd(int) override {}
+    bool onTouchBegan(gx::Touch*, gx::Event*) override {
+        hooks.push_back("began");
+        return true;
+    }
+    void onTouchMoved(gx::Touch*, gx::Event*) override { hooks.push_back("moved"); }
+    void onTouchEnded(gx::Touch*, gx::Event*) override { hooks.push_back("ended"); }
+    void onTouchCancelled(gx::Touch*, gx::Event*) override { hooks.push_back("cancelled"); }
+
+    gx::ui::Layout* hand = nullptr;
+    std::vector<std::string> hooks;
+};
+
+TEST_F(BaseLayerTest, AForwardedTouchEndsInEitherItsReleaseOrItsCancelNeverBoth) {
+    auto* screen = new HandScreen();
+    ASSERT_TRUE(screen->init());
+    m_stage.scene()->addChild(screen);
+    screen->release();
+    const gx::Vec2 on = screen->hand->convertToWorldSpace(gx::Vec2(50, 50));
+    using Hooks = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        Hooks heard;
+    };
+    const std::vector<Case> cases = {
+        {"released", [on] { gxtest::drag(on, on + gx::Vec2(100, 0), 1); }, {"began", "moved", "ended"}},
+        {"taken back",
+         [on] {
+             gxtest::touchDown(on);
+             gxtest::touchMove(on + gx::Vec2(100, 0));
+             gxtest::touchCancel(on + gx::Vec2(100, 0));
+         },
+         {"began", "moved", "cancelled"}},
+        // A second down of a finger whose end was lost takes the first gesture back.
+        {"end lost",
+         [on] {
+             gxtest::touchDown(on);
+             gxtest::touchDown(on);
+             gxtest::touchUp(on);
+         },
+         {"began", "cancelled", "began", "ended"}},
+    };
+    for (const Case& c : cases) {
+        screen->hooks.clear();
+        c.act();
+        EXPECT_EQ(screen->hooks, c.heard) << c.what;
+    }
 }
 
 } // namespace

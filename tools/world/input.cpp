@@ -33,13 +33,24 @@ bool tapNode(const gx::Node* node) {
     return true;
 }
 
-void drag(const gx::Vec2& from, const gx::Vec2& to, int moves, int id) {
+namespace {
+void sweep(const gx::Vec2& from, const gx::Vec2& to, int moves, int id) {
     touchDown(from, id);
     for (int i = 1; i <= moves; ++i) {
         float f = static_cast<float>(i) / static_cast<float>(moves);
         touchMove(from + (to - from) * f, id);
     }
+}
+} // namespace
+
+void drag(const gx::Vec2& from, const gx::Vec2& to, int moves, int id) {
+    sweep(from, to, moves, id);
     touchUp(to, id);
+}
+
+void dragCancelled(const gx::Vec2& from, const gx::Vec2& to, int moves, int id) {
+    sweep(from, to, moves, id);
+    touchCancel(to, id);
 }
 
 void pressBack() {

@@ -20,6 +20,8 @@ bool tapNode(const std::string& path);
 bool tapNode(const gx::Node* node);
 // Down at `from`, `moves` evenly spaced moves ending at `to`, up at `to`.
 void drag(const gx::Vec2& from, const gx::Vec2& to, int moves = 10, int id = 0);
+// The same gesture taken back by the system at `to` instead of lifted.
+void dragCancelled(const gx::Vec2& from, const gx::Vec2& to, int moves = 10, int id = 0);
 // The back key: pressed and released.
 void pressBack();
 

@@ -339,6 +339,11 @@ unsigned char ClimbingCardContrl<Card, kDropIn>::TouchEnded(const gx::Touch* tou
     return n;
 }
 
+template <class Card, bool kDropIn> void ClimbingCardContrl<Card, kDropIn>::TouchCancelled(gx::Vec2& start) {
+    start = gx::Vec2::ZERO;
+    UnSelecteAllCard();
+}
+
 template <class Card, bool kDropIn> void ClimbingCardContrl<Card, kDropIn>::FlipSelected() {
     for (int i = 0; i < m_cbCardCount; ++i) {
         Card* card = m_pCardSprite[i].get();

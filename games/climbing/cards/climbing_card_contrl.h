@@ -64,6 +64,8 @@ public:
     // A touch lifted: `start` unset, the card under it selected; the selected cards from the right into
     // `cards` (27) and their places into `indexes`, their number returned.
     unsigned char TouchEnded(const gx::Touch* touch, gx::Vec2& start, unsigned char* cards, int* indexes);
+    // A touch taken back: `start` unset and the gesture's selection cleared; no card moves.
+    void TouchCancelled(gx::Vec2& start);
     // Raises the selected cards that are down and lowers those that are up, then clears the selection.
     void FlipSelected();
 

@@ -93,6 +93,8 @@ void DaTongScene::onTouchEnded(gx::Touch* touch, gx::Event*) {
     SetEnabled(m_pBtnOut, VerdictOutCard() != 0);
 }
 
+void DaTongScene::onTouchCancelled(gx::Touch*, gx::Event*) { m_Hand.TouchCancelled(m_ptSwipeStart); }
+
 // ---------------------------------------------------------------------------------------------------
 // Play buttons and sorting
 

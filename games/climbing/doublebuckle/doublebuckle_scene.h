@@ -58,6 +58,7 @@ public:
     bool onTouchBegan(gx::Touch* touch, gx::Event* event) override;
     void onTouchMoved(gx::Touch* touch, gx::Event* event) override;
     void onTouchEnded(gx::Touch* touch, gx::Event* event) override;
+    void onTouchCancelled(gx::Touch* touch, gx::Event* event) override;
 
     // IGameFrameUISink (the anchors, score and empty operations are the base's)
     void EventUserEnter(int nChairID) override;

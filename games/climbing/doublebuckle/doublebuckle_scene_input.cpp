@@ -56,6 +56,8 @@ void DoubleBuckleScene::onTouchEnded(gx::Touch* touch, gx::Event*) {
     SetEnabled(m_pBtnOut, VerdictOutCard());
 }
 
+void DoubleBuckleScene::onTouchCancelled(gx::Touch*, gx::Event*) { m_Hand.TouchCancelled(m_ptSwipeStart); }
+
 // Raising help when nothing is raised yet: equal cards tapped raise what answers the turn, a drag over
 // more than four mixed cards is completed into a play by the rules.
 void DoubleBuckleScene::SmartSelect(const uint8_t* selected, uint8_t n, const int* indexes) {

@@ -864,6 +864,12 @@ template <class Game> void EqualBombTable<Game>::onTouchEnded(gx::Touch* touch, 
     }
 }
 
+// A slide taken back raises nothing and leaves no marks for the next touch.
+template <class Game> void EqualBombTable<Game>::onTouchCancelled(gx::Touch*, gx::Event*) {
+    m_ptSlideStart = gx::Vec2();
+    m_HandCard.UnSelecteAllCard();
+}
+
 template <class Game> void EqualBombTable<Game>::SendPass() {
     if (m_pFrame) m_pFrame->SendData(kMainGame, Game::kSubPass, nullptr, 0);
     m_nCurrentChair = -1;

@@ -139,6 +139,11 @@ void LiangBangScene::onTouchEnded(gx::Touch* touch, gx::Event*) {
     if (m_nPhase == lb::kPhasePlay) SetEnabled(Seek("btn_out"), VerdictOutCard());
 }
 
+void LiangBangScene::onTouchCancelled(gx::Touch*, gx::Event*) {
+    m_bTouching = false;
+    m_Hand.UnSelecteAllCard();
+}
+
 bool LiangBangScene::SmartRaise(const uint8_t* selected, uint8_t count) {
     if (m_cbTurnCount == 0 || !IsMyChair(m_wCurrentChair)) return false;
     const uint8_t face = selected[0] & 0x0F;

@@ -97,6 +97,7 @@ public:
     bool onTouchBegan(gx::Touch* touch, gx::Event* event) override;
     void onTouchMoved(gx::Touch* touch, gx::Event* event) override;
     void onTouchEnded(gx::Touch* touch, gx::Event* event) override;
+    void onTouchCancelled(gx::Touch* touch, gx::Event* event) override;
 
     // Checks that enable the buttons.
     bool CheckPryTurn();

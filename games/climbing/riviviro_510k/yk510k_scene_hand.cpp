@@ -146,6 +146,11 @@ void YK510KScene::onTouchEnded(gx::Touch* touch, gx::Event*) {
     AfterTouch();
 }
 
+void YK510KScene::onTouchCancelled(gx::Touch*, gx::Event*) {
+    m_bTouching = false;
+    m_Hand.UnSelecteAllCard();
+}
+
 bool YK510KScene::RaiseAid(const uint8_t* selected, uint8_t count) {
     const uint8_t face = selected[0] & 0x0F;
     const bool oneFace =

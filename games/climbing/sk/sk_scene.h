@@ -65,6 +65,7 @@ public:
     bool onTouchBegan(gx::Touch* touch, gx::Event* event) override;
     void onTouchMoved(gx::Touch* touch, gx::Event* event) override;
     void onTouchEnded(gx::Touch* touch, gx::Event* event) override;
+    void onTouchCancelled(gx::Touch* touch, gx::Event* event) override;
 
     // IGameFrameUISink (the other anchors, score and empty operations are the base's)
     // Only the seat on the right edge opens its bubble leftwards, into the table.

@@ -53,6 +53,9 @@ void SKScene::onTouchEnded(gx::Touch* touch, gx::Event*) {
     if (IsMyChair(m_nCurrentChair)) OnHintBtnSendPass();
 }
 
+// A swipe taken back leaves the raised cards as they were.
+void SKScene::onTouchCancelled(gx::Touch*, gx::Event*) { m_Hand.TouchCancelled(m_ptSwipeStart); }
+
 // The raising aids on a touch that raised nothing before: a tap on equal cards raises what answers the
 // table; a swipe over mixed cards is completed into a play by the rules.
 void SKScene::SmartRaise(const uint8_t* selected, uint8_t n, const int* indexes) {

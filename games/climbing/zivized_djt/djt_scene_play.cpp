@@ -447,6 +447,11 @@ void WLDJTScene::onTouchEnded(gx::Touch* touch, gx::Event*) {
     AfterTouchSelection();
 }
 
+void WLDJTScene::onTouchCancelled(gx::Touch*, gx::Event*) {
+    m_bSliding = false;
+    if (m_pHand) m_pHand->UnSelecteAllCard();
+}
+
 void WLDJTScene::AfterTouchSelection() {
     if (m_nPhase == djt::kPhasePlay) SetEnabled(Seek("btn_out"), VerdictOutCard() != 0);
 }

@@ -266,6 +266,8 @@ protected:
     void OnTouchCardBegan(gx::Vec2 world);
     void OnTouchCardMoved(gx::Vec2 world);
     void OnTouchCardEnded(gx::Vec2 world);
+    // A gesture the system took back: nothing is sent, the raise and the highlight are dropped.
+    void OnTouchCardCancelled();
     // Sends the discard of an own hand slot (0 based, in handSlots) unless the game refuses the tile.
     void OutCard(uint8_t slot);
     // The chair that fed this chair three weaves (0xFFFF none).
@@ -614,14 +616,18 @@ protected:
     uint8_t m_operateVoices[2][kOperateVoices] = {};
     uint8_t m_huVoices[2][kHuVoices] = {};
 
-private:
+    // The own tile shown in a hand slot (0 none), the slot under a world point (-1 none; with
+    // extendedOnSelected the raised slot also owns the place it rose from), and raising a slot (the drag
+    // tile prepared too while discarding is allowed, unless withDragTile is off).
     uint8_t OwnTileAtSlot(int slot) const;
     int HitSlot(gx::Vec2 world, bool extendedOnSelected, bool* onlyExtended) const;
+    void RaiseSlot(int slot, gx::Vec2 world, bool withDragTile = true);
+
+private:
     // Sorts a laid-open hand up to its first 0 byte when the game shows them sorted; the tiles it holds.
     uint8_t SortShownHand(uint8_t* hand, uint8_t count) const;
     void LayShownHand(uint16_t chair, const uint8_t* cards, uint8_t count, uint8_t flowerlessView);
     bool InSelectedExtended(gx::Vec2 world) const;
-    void RaiseSlot(int slot, gx::Vec2 world);
     bool TouchRefused() const;
     void ShowDealtSlots(uint16_t seat, int shown);
     void UpdateDealCounter(int left);

@@ -27,7 +27,7 @@ void MJTableBase::onTouchMoved(gx::Touch* touch, gx::Event*) { OnTouchCardMoved(
 
 void MJTableBase::onTouchEnded(gx::Touch* touch, gx::Event*) { OnTouchCardEnded(touch->getLocation()); }
 
-void MJTableBase::onTouchCancelled(gx::Touch* touch, gx::Event*) { OnTouchCardEnded(touch->getLocation()); }
+void MJTableBase::onTouchCancelled(gx::Touch*, gx::Event*) { OnTouchCardCancelled(); }
 
 void MJTableBase::SetTouchCardEnable(bool on) {
     if (m_touchEnabled == on) return;
@@ -76,14 +76,14 @@ bool MJTableBase::InSelectedExtended(gx::Vec2 world) const {
     return p.x >= 0 && p.x <= size.width && p.y >= -drop && p.y <= size.height - drop;
 }
 
-void MJTableBase::RaiseSlot(int slot, gx::Vec2 world) {
+void MJTableBase::RaiseSlot(int slot, gx::Vec2 world, bool withDragTile) {
     gx::Node* node = m_handSlot[0][slot];
     if (!node) return;
     const float panelScale = m_handPanel[0] && m_handPanel[0]->getScale() != 0 ? m_handPanel[0]->getScale() : 1.f;
     node->setPosition({m_ownSlotPos[slot].x, m_ownSlotPos[slot].y + m_settings.raiseHeight});
     node->setScale(m_handCardMoveScale / panelScale);
     CGlobalUnits::getInstance()->PlayGameSound(kRaiseSound);
-    if (m_touchEnabled && m_handCardMove) {
+    if (withDragTile && m_touchEnabled && m_handCardMove) {
         SetPicture(TLSeekNodeByName(m_handCardMove, "Card"), CardPicture(OwnTileAtSlot(slot)));
         m_handCardMove->setOpacity(128);
         m_handCardMove->setScale(m_handCardMoveScale);
@@ -156,11 +156,23 @@ void MJTableBase::OnTouchCardEnded(gx::Vec2 world) {
                 m_selectedSlot = -1;
                 ResetHandCardUI();
             }
-            m_selectedSlot = -1;
         } else if (!inside) {
             m_selectedSlot = -1;
         }
     }
+    UpdateSameCardUI(0);
+    m_touchInProgress = false;
+    m_beganSlot = -1;
+}
+
+// Neither a tap nor a release: nothing is sent, and the gesture leaves no raise, highlight or count for
+// the next touch to build on.
+void MJTableBase::OnTouchCardCancelled() {
+    if (!m_touchInProgress) return;
+    if (m_handCardMove) m_handCardMove->setVisible(false);
+    m_selectedSlot = -1;
+    m_tapCount = 0;
+    ResetHandCardUI();
     UpdateSameCardUI(0);
     m_touchInProgress = false;
     m_beganSlot = -1;

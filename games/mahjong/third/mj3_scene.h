@@ -281,7 +281,6 @@ protected:
     void SetUserBaoResultUI(uint16_t chair, uint8_t choice);
     void SetBaoUserUI();
     bool OnBaoCommand(int command);
-    int MagicSlotAt(gx::Vec2 world) const;
     void TouchMagicSlot(gx::Vec2 world);
 
     // DadAr's choice lists: every way of a chi, peng or gang listed with its tiles (three lists of chi
@@ -349,6 +348,7 @@ protected:
     uint8_t m_selectMagicCard = 0;
     int m_selectMagicIndex = -1;
     bool m_magicTouchDown = false;
+    uint8_t m_magicCardAtTouch = 0; // the candidate when the current magic gesture began
     gx::Node* m_tipsPanel = nullptr;
     gx::Node* m_baoTaiCount = nullptr;
     gx::Node* m_setBaoPanel = nullptr;

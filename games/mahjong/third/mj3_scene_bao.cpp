@@ -264,39 +264,18 @@ void MJ3SceneBase::onButtonCmd(int command) {
 // ---------------------------------------------------------------------------------------------------
 // Touches during the magic choice
 
-int MJ3SceneBase::MagicSlotAt(gx::Vec2 world) const {
-    const uint8_t n = m_myChair < kChairs ? m_handCount[m_myChair] : 0;
-    const int last = n % 3 == 2 ? 13 : 12;
-    const int first = last + 1 - n;
-    for (int i = first; i <= last && i >= 0; ++i) {
-        if (m_ownHand[i - first] == 0) break;
-        gx::Node* slot = m_handSlot[0][i];
-        if (!slot || !slot->isVisible()) continue;
-        const gx::Vec2 p = slot->convertToNodeSpace(world);
-        const gx::Size s = slot->getContentSize();
-        if (p.x >= 0 && p.y >= 0 && p.x <= s.width && p.y <= s.height) return i;
-    }
-    return -1;
-}
-
 void MJ3SceneBase::TouchMagicSlot(gx::Vec2 world) {
-    const int i = MagicSlotAt(world);
+    const int i = HitSlot(world, false, nullptr);
     if (i >= 0) {
-        const uint8_t n = m_handCount[m_myChair];
-        const int first = (n % 3 == 2 ? 13 : 12) + 1 - n;
-        const uint8_t tile = m_ownHand[i - first];
+        const uint8_t tile = OwnTileAtSlot(i);
         if (tile != m_selectMagicCard) {
             m_selectMagicCard = tile;
             UpdateSelectMagicCard();
         }
         if (i != m_selectedSlot) {
             m_selectedSlot = i;
-            if (gx::Node* slot = m_handSlot[0][i]) {
-                const float panel = m_handPanel[0] && m_handPanel[0]->getScale() != 0 ? m_handPanel[0]->getScale() : 1.f;
-                slot->setPosition({m_ownSlotPos[i].x, m_ownSlotPos[i].y + 60.f});
-                slot->setScale(m_handCardMoveScale / panel);
-            }
-            CGlobalUnits::getInstance()->PlayGameSound("majiang/sound/m_PaiTanQi.mp3");
+            // The choice raises the tile only: nothing is dragged out of the hand here.
+            RaiseSlot(i, world, false);
         }
     }
     ResetHandCardUI();
@@ -306,6 +285,7 @@ bool MJ3SceneBase::onTouchBegan(gx::Touch* touch, gx::Event* event) {
     if (m_third.family != Family::Z || m_gameStatus != GS_MJ_MAGIC) return MJTableBase::onTouchBegan(touch, event);
     if (IsLookon() || !m_touchEnabled || m_magicTouchDown) return true;
     m_magicTouchDown = true;
+    m_magicCardAtTouch = m_selectMagicCard;
     TouchMagicSlot(touch->getLocation());
     return true;
 }
@@ -330,7 +310,7 @@ void MJ3SceneBase::onTouchEnded(gx::Touch* touch, gx::Event* event) {
             const float panel = m_handPanel[0] ? m_handPanel[0]->getScale() : 1.f;
             const gx::Vec2 p = slot->convertToNodeSpace(touch->getLocation());
             const gx::Size s = slot->getContentSize();
-            inside = p.x >= 0 && p.x <= s.width && p.y >= -60.f * panel && p.y <= s.height;
+            inside = p.x >= 0 && p.x <= s.width && p.y >= -m_settings.raiseHeight * panel && p.y <= s.height;
         }
         if (!inside) {
             m_selectedSlot = -1;
@@ -340,6 +320,19 @@ void MJ3SceneBase::onTouchEnded(gx::Touch* touch, gx::Event* event) {
     m_magicTouchDown = false;
 }
 
-void MJ3SceneBase::onTouchCancelled(gx::Touch* touch, gx::Event* event) { onTouchEnded(touch, event); }
+// A magic choice taken back puts back the candidate the gesture began with and raises nothing; a discard
+// gesture is taken back by the table core.
+void MJ3SceneBase::onTouchCancelled(gx::Touch* touch, gx::Event* event) {
+    if (m_magicTouchDown) {
+        m_magicTouchDown = false;
+        if (m_selectMagicCard != m_magicCardAtTouch) {
+            m_selectMagicCard = m_magicCardAtTouch;
+            UpdateSelectMagicCard();
+        }
+        m_selectedSlot = -1;
+        ResetHandCardUI();
+    }
+    MJTableBase::onTouchCancelled(touch, event);
+}
 
 } // namespace mj3

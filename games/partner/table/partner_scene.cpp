@@ -284,6 +284,7 @@ bool PartnerTableScene::InitUI() {
         };
         listener->onTouchMoved = [this](gx::Touch* t, gx::Event* e) { onTouchMoved(t, e); };
         listener->onTouchEnded = [this](gx::Touch* t, gx::Event* e) { onTouchEnded(t, e); };
+        listener->onTouchCancelled = [this](gx::Touch* t, gx::Event* e) { onTouchCancelled(t, e); };
         viewBottom->addTouchListener(listener);
     }
 

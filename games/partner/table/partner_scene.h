@@ -109,6 +109,7 @@ public:
     bool onTouchBegan(gx::Touch* touch, gx::Event* event) override;
     void onTouchMoved(gx::Touch* touch, gx::Event* event) override;
     void onTouchEnded(gx::Touch* touch, gx::Event* event) override;
+    void onTouchCancelled(gx::Touch* touch, gx::Event* event) override;
     void onButtonCmd(int command) override;
     bool InitUI() override;
     void Notify(CNotification*) override {}
@@ -441,6 +442,9 @@ protected:
     std::vector<PartnerPoker*>& BuryChoice();
     std::vector<PartnerPoker*> m_vecKouDiCards;
     uint32_t m_nKouDiLayout = 0;
+    // The bury choice as the current gesture found it, put back when the gesture is taken back.
+    std::vector<PartnerPoker*> m_vecKouDiAtTouch;
+    uint32_t m_nKouDiAtTouchLayout = 0;
     uint8_t m_bFindSelect = kNoChairByte;
     int m_nChooseCounter = 0;
     std::array<std::string, kMaxSeats> m_strEndName{};

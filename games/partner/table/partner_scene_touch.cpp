@@ -84,6 +84,10 @@ bool PartnerTableScene::onTouchBegan(gx::Touch* touch, gx::Event*) {
     if (IsPangGuan() || IsDealStatus() || !touch) return false;
     PartnerPoker* card = HitCard(m_HandCardContrl, touch->getLocation());
     const bool dogCall = m_Settings.game == Game::RiviViroVOV && m_bGameStatus == 7;
+    if (IsBuryStatus()) {
+        m_vecKouDiAtTouch = BuryChoice();
+        m_nKouDiAtTouchLayout = m_nKouDiLayout;
+    }
     if (!card || IsGrey(card)) {
         m_HandCardContrl.UnShotAllCard();
         if (dogCall) ViewerTouchBegan(touch->getLocation(), false);
@@ -166,6 +170,17 @@ void PartnerTableScene::onTouchEnded(gx::Touch* touch, gx::Event*) {
         m_ViewBottomContrl.UnSelecteAllCard();
     }
     m_HandCardContrl.UnSelecteAllCard();
+}
+
+// A gesture taken back raises, lowers and buries nothing: the marks go, and the bury choice is what the
+// gesture found (unless the hand was laid out anew meanwhile, which starts a choice of its own).
+void PartnerTableScene::onTouchCancelled(gx::Touch*, gx::Event*) {
+    if (IsBuryStatus() && m_nKouDiAtTouchLayout == m_nKouDiLayout &&
+        m_nKouDiLayout == m_HandCardContrl.LayoutCount())
+        m_vecKouDiCards = m_vecKouDiAtTouch;
+    m_vecKouDiAtTouch.clear();
+    m_HandCardContrl.UnSelecteAllCard();
+    m_ViewBottomContrl.UnSelecteAllCard();
 }
 
 } // namespace partner

@@ -76,4 +76,10 @@ void TableScene::onTouchEnded(gx::Touch* touch, gx::Event*) {
     AfterTouchToggle();
 }
 
+// A slide taken back toggles nothing and leaves no marks for the next touch.
+void TableScene::onTouchCancelled(gx::Touch*, gx::Event*) {
+    m_bSliding = false;
+    m_Hand.UnSelecteAllCard();
+}
+
 } // namespace sft

@@ -74,6 +74,7 @@ public:
     bool onTouchBegan(gx::Touch* touch, gx::Event* event) override;
     void onTouchMoved(gx::Touch* touch, gx::Event* event) override;
     void onTouchEnded(gx::Touch* touch, gx::Event* event) override;
+    void onTouchCancelled(gx::Touch* touch, gx::Event* event) override;
     void onButtonCmd(int) override {}
     bool InitUI() override;
     gx::Vec2 GetChatBtnPos() override { return {1279.5f, 343.f}; }

@@ -125,6 +125,12 @@ void TractorTableScene::onTouchEnded(gx::Touch* touch, gx::Event*) {
     SetEnabled(Seek(m_pPlayers, "btn_out"), VerdictOutCard());
 }
 
+// A gesture taken back raises and inserts nothing, and leaves no marks for the next touch.
+void TractorTableScene::onTouchCancelled(gx::Touch*, gx::Event*) {
+    m_ptDragStart = gx::Vec2();
+    m_HandCards.UnSelecteAllCard();
+}
+
 int TractorTableScene::PlayCardType(const uint8_t* cards, uint8_t count) const {
     return rules::GetCardType(*m_Settings.rules, cards, count, m_nPlusColor);
 }

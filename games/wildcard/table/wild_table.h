@@ -332,6 +332,7 @@ protected:
     bool onTouchBegan(gx::Touch* touch, gx::Event* event) override;
     void onTouchMoved(gx::Touch* touch, gx::Event* event) override;
     void onTouchEnded(gx::Touch* touch, gx::Event* event) override;
+    void onTouchCancelled(gx::Touch* touch, gx::Event* event) override;
     void Chupai(uint8_t card);
     bool CheckCanOutCard(uint8_t) const { return true; }
     void AutoOutCard(uint16_t chair);

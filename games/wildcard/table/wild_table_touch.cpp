@@ -127,6 +127,16 @@ void WildTable::onTouchEnded(gx::Touch* touch, gx::Event*) {
     SetHandCardPostion();
 }
 
+// A gesture taken back discards nothing: the dragged copy goes and the touched tile comes down.
+void WildTable::onTouchCancelled(gx::Touch*, gx::Event*) {
+    RemoveDragCard();
+    m_bDragOut = false;
+    m_bNewSelect = false;
+    if (m_nSelectIndex < 0) return;
+    m_nSelectIndex = -1;
+    SetHandCardPostion();
+}
+
 void WildTable::Chupai(uint8_t card) {
     const uint16_t me = GetMeChairID();
     if (me == kNoChair || m_wCurrentChair != me || IsLookon()) return;

@@ -250,6 +250,24 @@ TEST_F(K510Flow, LightPlayAndLightCardChoices) {
     EXPECT_EQ(Sent(40)[0].data, Bytes({0x03}));
 }
 
+TEST_F(K510Flow, ASlideTakenBackLeavesNothingForTheNextTap) {
+    Build();
+    DealAndPryTurn({}, 0);
+    ASSERT_TRUE(Feed(102, srv::pryCardInfo(0, 1, 0, {}, {})));
+    ASSERT_TRUE(Feed(104, srv::pryTurn(0, 12, NoPried(), 0, false)));
+    ASSERT_TRUE(Feed(105, srv::lightPlayChoice(0, 20)));
+    ASSERT_TRUE(Feed(106, srv::lightPlayReply(false, 20)));
+    ASSERT_EQ(scene->GetPhase(), k510::kPhaseLightCard);
+    frame.sent.clear();
+    gxtest::dragCancelled(CardPoint(0), CardPoint(4));
+    stage.advance(0.2);
+    EXPECT_TRUE(Raised().empty());
+    EXPECT_TRUE(frame.sent.empty());
+    TapCard(0x03);
+    EXPECT_EQ(Raised(), Bytes({0x03}));
+    EXPECT_TRUE(Enabled("btn_lightcard"));
+}
+
 TEST_F(K510Flow, TheLightCardRefusesWhatOthersPried) {
     Build();
     DealAndPryTurn({0x4E, 0x0A}, 1);

@@ -168,6 +168,18 @@ TEST_F(DJTFlow, TheLeaderCannotPassAndPlaysARaisedPair) {
     EXPECT_EQ(scene->GetCurrentChair(), -1);
 }
 
+TEST_F(DJTFlow, ASlideTakenBackLeavesNothingForTheNextTap) {
+    Build();
+    BeginPlay({0x08, 0x18}, 0);
+    frame.sent.clear();
+    gxtest::dragCancelled(CardPoint(0), CardPoint(4));
+    stage.advance(0.2);
+    EXPECT_TRUE(Raised().empty());
+    EXPECT_TRUE(frame.sent.empty());
+    TapCard(0x08);
+    EXPECT_EQ(Raised(), Bytes({0x08}));
+}
+
 TEST_F(DJTFlow, AFollowingPlayMustBeatTheTableAndABombWinsOverTheType) {
     Build();
     BeginPlay({0x09, 0x19, 0x29, 0x39, 0x0A, 0x1A}, 3);

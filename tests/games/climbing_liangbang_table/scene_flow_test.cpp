@@ -575,6 +575,20 @@ TEST_F(Flow, ReadyAndSeats) {
     EXPECT_EQ(scene->GetChatBtnPos(), gx::Vec2(1279.5f, 343.f));
 }
 
+TEST_F(Flow, ADragTakenBackLeavesNothingForTheNextTap) {
+    Build(0);
+    ASSERT_NO_FATAL_FAILURE(StartPlay(Hand27({}), 0));
+    const Bytes row = Row();
+    frame.sent.clear();
+    gxtest::dragCancelled(CardPoint(2), CardPoint(5));
+    stage.advance(0.2);
+    EXPECT_TRUE(Raised().empty());
+    EXPECT_TRUE(frame.sent.empty());
+    gxtest::tap(CardPoint(7));
+    stage.advance(0.2);
+    EXPECT_EQ(Raised(), Bytes({row[7]}));
+}
+
 TEST_F(Flow, DragSelectsTheCardsItCrossesAndGreyCardsStayOut) {
     Build(0);
     ASSERT_NO_FATAL_FAILURE(StartPlay(Hand27({}), 0));

@@ -88,6 +88,27 @@ TEST_F(SKInput, ASwipeIsCompletedByTheRulesWhereTheTownSaysSo) {
     EXPECT_TRUE(Enabled("btn_out")) << "a completed swipe is a play the rules accept";
 }
 
+TEST_F(SKInput, ASwipeTakenBackLeavesNothingForTheNextTap) {
+    // Six cards swept, the gesture taken back by the system, then a tap on the three: only the three
+    // rises, and the cancel itself raised, played and sent nothing.
+    const Bytes run = {0x03, 0x14, 0x25, 0x36, 0x07, 0x1B};
+    Build(kQuZhou);
+    DealAndLead(Hand27(run), 0);
+    const int from = IndexOf(0x1B);
+    const int to = IndexOf(0x03);
+    ASSERT_GE(from, 0);
+    ASSERT_GE(to, 0);
+    const size_t before = frame.sent.size();
+    ClearSounds();
+    gxtest::dragCancelled(CardPoint(from), CardPoint(to), 6);
+    stage.advance(0.3);
+    EXPECT_TRUE(Raised().empty());
+    EXPECT_EQ(frame.sent.size(), before);
+    EXPECT_FALSE(Played(scene->GetFolder() + "sound/Common/clickCard.mp3"));
+    TapCard(0x03);
+    EXPECT_EQ(Raised(), Bytes({0x03}));
+}
+
 TEST_F(SKInput, SortButtonsSwitchTheOrderAndShowTheOther) {
     Build();
     DealAndLead(Hand27(kGroups), 0);

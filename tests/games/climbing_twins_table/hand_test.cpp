@@ -176,6 +176,19 @@ TYPED_TEST(TwinHand, SlidingSelectsTheCrossedCards) {
     EXPECT_EQ(this->Raised(), Bytes({0x07, 0x09, 0x0B, 0x0D}));
 }
 
+TYPED_TEST(TwinHand, ASlideTakenBackLeavesNothingForTheNextTap) {
+    this->Build(0);
+    this->Playing({0x0D, 0x0B, 0x09, 0x07, 0x05, 0x03}, {}, {}, this->After(1));
+    this->frame.sent.clear();
+    gxtest::dragCancelled(this->CardPoint(0), this->CardPoint(3));
+    this->stage.advance(0.2);
+    EXPECT_TRUE(this->Raised().empty());
+    EXPECT_TRUE(this->frame.sent.empty());
+    gxtest::tap(this->CardPoint(5));
+    this->stage.advance(0.2);
+    EXPECT_EQ(this->Raised(), Bytes({0x03}));
+}
+
 TYPED_TEST(TwinHand, ALookerTakesNoTouchAndSeesBacksUntilAllowed) {
     this->Build(0);
     rec::Status s;

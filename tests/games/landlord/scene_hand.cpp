@@ -59,6 +59,17 @@ TEST_F(LandHand, DraggingSelectsTheCrossedStripsAndReleaseToggles) {
     EXPECT_EQ(Raised(), Bytes({0x0B, 0x0D}));
 }
 
+TEST_F(LandHand, ADragTakenBackLeavesNothingForTheNextTap) {
+    Turn({0x0D, 0x0B, 0x09, 0x07, 0x05, 0x03}, {});
+    frame.sent.clear();
+    gxtest::dragCancelled(CardPoint(0), CardPoint(3));
+    stage.advance(0.2);
+    EXPECT_TRUE(Raised().empty());
+    EXPECT_TRUE(frame.sent.empty());
+    TapCard(0x03);
+    EXPECT_EQ(Raised(), Bytes({0x03}));
+}
+
 TEST_F(LandHand, LineShortcutRaisesOnlyTheLine) {
     Turn({0x0D, 0x08, 0x18, 0x07, 0x06, 0x05, 0x04, 0x03}, {});
     gxtest::drag(CardPoint(IndexOf(0x18)), CardPoint(IndexOf(0x03)));

@@ -1,5 +1,7 @@
 // Discarding by touch: a tap raises a tile, a second tap or a drag out of the hand discards it, out of
 // turn nothing is sent, and the enjoined tile is refused unless the player has a chengbao user.
+#include <functional>
+
 #include "core/util/node_search.h"
 #include "tests/games/mahjong_template/table_fixture.h"
 #include "tools/world/input.h"
@@ -80,6 +82,45 @@ TEST_F(MJTouch, DraggingATileOutOfTheHandDiscardsItFromWhereTheFingerLetsGo) {
     const gx::Vec2 p = played->getParent()->convertToWorldSpace(played->getPosition());
     EXPECT_NEAR(p.x, to.x, 0.5);
     EXPECT_NEAR(p.y, to.y, 0.5);
+}
+
+TEST_F(MJTouch, AGestureTakenBackSendsNothingAndLeavesNoRaiseOrCount) {
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+    } const cases[] = {
+        {"a drag out of the hand",
+         [this] {
+             const gx::Vec2 from = At(5);
+             gxtest::dragCancelled(from, {from.x - 100, from.y + 300}, 10);
+         }},
+        {"a second tap on the raised tile",
+         [this] {
+             gxtest::tap(At(5));
+             gxtest::touchDown(At(5));
+             gxtest::touchCancel(At(5));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Build(0));
+        ASSERT_NO_FATAL_FAILURE(StartHand(0, kHand));
+        const gx::Vec2 place = Slot(5)->getPosition();
+        c.act();
+        EXPECT_TRUE(Discards().empty());
+        EXPECT_TRUE(scene->TouchCardEnabled());
+        EXPECT_EQ(scene->SelectedSlot(), -1);
+        EXPECT_FLOAT_EQ(Slot(5)->getPosition().y, place.y);
+        gx::Node* drag = TLSeekNodeByName(scene->GetLayout(), "HandCardMove");
+        ASSERT_NE(drag, nullptr);
+        EXPECT_FALSE(drag->isVisible());
+        // The next tap is a first tap.
+        gxtest::tap(At(5));
+        EXPECT_TRUE(Discards().empty());
+        EXPECT_EQ(scene->SelectedSlot(), 5);
+        gxtest::tap(At(5));
+        EXPECT_EQ(Discards().size(), 1u);
+    }
 }
 
 TEST_F(MJTouch, OutOfTurnTouchesOnlyRaiseTilesAndLookersTouchNothing) {

@@ -160,6 +160,34 @@ TEST_P(DadArBao, TheMagicTileIsPickedFromTheOwnHandAndSent) {
     }
 }
 
+TEST_P(DadArBao, AMagicChoiceTakenBackKeepsTheCandidateItBeganWith) {
+    Build(1);
+    Deal();
+    ASSERT_TRUE(Feed(S::StartSetMagic, srv::startSetMagic(1, 2)));
+    const int first = SlotOf(0x31);
+    const int second = SlotOf(0x21);
+    ASSERT_GE(first, 0);
+    ASSERT_GE(second, 0);
+    const gx::Vec2 home = scene->HandSlot(0, second)->getPosition();
+    gxtest::tap(SlotAt(first));
+    ASSERT_EQ(scene->SelectMagicCard(), 0x31);
+    // A slide onto another tile, taken back by the system.
+    gxtest::touchDown(SlotAt(second));
+    EXPECT_EQ(scene->SelectMagicCard(), 0x21);
+    EXPECT_FLOAT_EQ(scene->HandSlot(0, second)->getPosition().y, home.y + 60.f);
+    gxtest::touchCancel(SlotAt(second));
+    EXPECT_EQ(scene->SelectMagicCard(), 0x31);
+    EXPECT_EQ(scene->SelectedSlot(), -1);
+    EXPECT_FLOAT_EQ(scene->HandSlot(0, second)->getPosition().y, home.y);
+    EXPECT_TRUE(frame.of(10).empty());
+    // The next gesture is heard: the flag of the cancelled one is gone.
+    gxtest::tap(SlotAt(second));
+    EXPECT_EQ(scene->SelectMagicCard(), 0x21);
+    scene->onButtonCmd(mj3::CMD_SET_MAGIC);
+    ASSERT_EQ(frame.of(10).size(), 1u);
+    EXPECT_EQ(frame.of(10)[0].data, Bytes{0x21});
+}
+
 TEST_P(DadArBao, AnotherChoosersMagicChoiceShowsTheWaitNotice) {
     Build(1);
     Deal();

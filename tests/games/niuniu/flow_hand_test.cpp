@@ -197,6 +197,22 @@ TYPED_TEST(NiuNiuFlow, NiuButtonRefusesWhenTheNiuIsNoLongerLifted) {
     }
 }
 
+TYPED_TEST(NiuNiuFlow, APressTakenBackLiftsNothingThenOrAtTheNextTap) {
+    this->toOpening({0x03, 0x07, 0x0D, 0x05, 0x09});
+    NNPokerSprite* first = this->table->handCard(0);
+    NNPokerSprite* second = this->table->handCard(1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    gxtest::touchDown(this->centreOf(first));
+    gxtest::touchCancel(this->centreOf(first));
+    EXPECT_FALSE(first->m_bShoot);
+    gxtest::tap(this->centreOf(second));
+    EXPECT_FALSE(first->m_bShoot);
+    EXPECT_TRUE(second->m_bShoot);
+    EXPECT_EQ(this->table->liftedSum(), 7);
+    EXPECT_TRUE(this->frame.of(3).empty());
+}
+
 TYPED_TEST(NiuNiuFlow, OpenButtonsRefuseWrongChoicesAndRepeatedPresses) {
     this->toOpening({0x03, 0x07, 0x0D, 0x05, 0x09});
     ASSERT_TRUE(gxtest::tapNode(this->node("Btn_Open_Card2"))); // the hand holds a niu

@@ -71,6 +71,37 @@ TEST_F(Touch, DragMarksEveryCardItCrossesButNotGreyOnes) {
     EXPECT_TRUE(Card(a + 2)->m_bShoot);
 }
 
+TEST_F(Touch, AGestureTakenBackRaisesAndBuriesNothing) {
+    for (bool bury : {false, true}) {
+        SCOPED_TRACE(bury ? "bury" : "play");
+        Start(bury);
+        std::vector<int> plain;
+        for (int i = 0; i < scene->HandRow().GetCardCount(); ++i)
+            if (Card(i)->m_bLogicColor != 5) plain.push_back(i);
+        ASSERT_GE(plain.size(), 5u);
+        TapCard(plain[0]);
+        const size_t chosen = scene->KouDiCards().size();
+        EXPECT_EQ(chosen, bury ? 1u : 0u);
+        gxtest::touchDown(On(Card(plain[1])));
+        gxtest::touchMove(On(Card(plain[2])));
+        gxtest::touchMove(On(Card(plain[3])));
+        gxtest::touchCancel(On(Card(plain[3])));
+        stage.advance(0.3);
+        EXPECT_EQ(scene->KouDiCards().size(), chosen);
+        for (int k = 1; k <= 3; ++k) {
+            EXPECT_FALSE(Card(plain[k])->m_bShoot) << k;
+            EXPECT_FALSE(Card(plain[k])->m_bSelected) << k;
+        }
+        TapCard(plain[4]);
+        EXPECT_TRUE(Card(plain[0])->m_bShoot);
+        EXPECT_TRUE(Card(plain[4])->m_bShoot);
+        for (int k = 1; k <= 3; ++k)
+            EXPECT_FALSE(Card(plain[k])->m_bShoot) << k;
+        EXPECT_EQ(scene->KouDiCards().size(), bury ? 2u : 0u);
+        EXPECT_TRUE(frame.of(109).empty());
+    }
+}
+
 TEST_F(Touch, LookerAndDealTouchesAreNotTaken) {
     Start(false);
     frame.lookon = true;

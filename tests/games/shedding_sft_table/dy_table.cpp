@@ -418,6 +418,21 @@ TEST_F(DyTable, SlidingTogglesTheCrossedCards) {
     EXPECT_EQ(Raised(), crossed);
 }
 
+TEST_F(DyTable, ASlideTakenBackLeavesNothingForTheNextTap) {
+    const Cards hand = {0x03, 0x14, 0x25, 0x36, 0x07, 0x18};
+    BuildDy();
+    Deal(hand, 0);
+    const size_t before = frame.sent.size();
+    ClearSounds();
+    gxtest::dragCancelled(CardPoint(0), CardPoint(5), 6);
+    stage.advance(0.2);
+    EXPECT_TRUE(Raised().empty());
+    EXPECT_EQ(frame.sent.size(), before);
+    EXPECT_FALSE(Played("Game/RediZovu_SFT/Common/clickCard.mp3"));
+    TapCard(IndexOf(0x07));
+    EXPECT_EQ(Raised(), Cards({0x07}));
+}
+
 TEST_F(DyTable, ATouchPassesWhenPassingIsAllowedAndNothingBeats) {
     BuildDy();
     Deal({0x03, 0x04}, 1);

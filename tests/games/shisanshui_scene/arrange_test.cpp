@@ -69,6 +69,16 @@ TEST_F(SszArrange, SweepsRaiseTheLongestStraightOrToggleEveryCardSwept) {
     }
 }
 
+TEST_F(SszArrange, ASweepTakenBackLeavesNothingForTheNextTap) {
+    Start(kRun);
+    gxtest::dragCancelled(CardPoint(IndexOf(C(1, 8))), CardPoint(IndexOf(C(2, 3))), 40);
+    EXPECT_TRUE(Raised().empty());
+    EXPECT_EQ(PlayedCount(kClick), 0);
+    EXPECT_TRUE(frame.sent.empty());
+    TapCard(C(0, 5));
+    EXPECT_EQ(Raised(), Bytes{C(0, 5)});
+}
+
 TEST_F(SszArrange, TappingARaisedCardLowersItSilentlyAndTouchingBesideTheCardsLowersAll) {
     Start(kRun);
     Raise({C(0, 1), C(1, 13)});

@@ -350,6 +350,18 @@ TEST_F(TractorTrick, ADragSelectsTheCardsSweptOver) {
     EXPECT_EQ(Raised().size(), 0u) << "a touch that hits no card lowers them all";
 }
 
+TEST_F(TractorTrick, ADragTakenBackLeavesNothingForTheNextTap) {
+    ToTrickPlay(0, MakeHand(25), 0);
+    frame.sent.clear();
+    gxtest::dragCancelled(CardPoint(2), CardPoint(6));
+    stage.advance(0.2);
+    EXPECT_TRUE(Raised().empty());
+    EXPECT_TRUE(frame.sent.empty());
+    gxtest::tap(CardPoint(8));
+    stage.advance(0.2);
+    EXPECT_EQ(Raised().size(), 1u);
+}
+
 TEST_F(TractorTable, TheThreeDeckTableShowsARejectedThrowThenTheForcedPlay) {
     Build(kRiriDi, 0);
     ASSERT_TRUE(Feed(101, srv::dispatchCard(Shape(), 0, 0, 0x21, Hands(52))));

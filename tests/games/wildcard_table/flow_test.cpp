@@ -493,6 +493,33 @@ TEST_F(WildTableTest, TouchRaisesThenDiscards) {
     }
 }
 
+TEST_F(WildTableTest, ADragTakenBackDiscardsNothingAndLowersTheCard) {
+    for (Game g : {Game::RaduzovMJ, Game::ReredoWH}) {
+        SCOPED_TRACE(NameOf(g));
+        Build(g, 0);
+        StartHand(0);
+        ASSERT_TRUE(Feed(121, srv::tellOut(0)));
+        gx::Node* slot = Path("Panel_Hand0/H5");
+        gx::Node* target = Flower() ? Path("Panel_Hand0/H5/Card/Button") : slot;
+        const float home = slot->getPositionY();
+        const gx::Vec2 at = target->getParent()->convertToWorldSpace(target->getPosition()) + gx::Vec2{5.f, 5.f};
+        frame.sent.clear();
+        gxtest::tap(at);
+        ASSERT_EQ(slot->getPositionY(), home + 15.f);
+        // The raised card pulled out of the hand, then the gesture taken back.
+        gxtest::dragCancelled(at + gx::Vec2{0.f, 15.f}, at + gx::Vec2{0.f, 300.f});
+        EXPECT_TRUE(frame.of(308).empty());
+        EXPECT_EQ(slot->getPositionY(), home);
+        EXPECT_EQ(Path("Panel_Touch/Panel_MoveCard"), nullptr) << "no copy is left";
+        // The next tap only raises the card again; the one after discards it.
+        gxtest::tap(at);
+        EXPECT_TRUE(frame.of(308).empty());
+        EXPECT_EQ(slot->getPositionY(), home + 15.f);
+        gxtest::tap(at + gx::Vec2{0.f, 15.f});
+        EXPECT_EQ(frame.of(308).size(), 1u);
+    }
+}
+
 TEST_F(WildTableTest, TheDiscardVoiceFollowsTheGender) {
     struct Case {
         Game g;
