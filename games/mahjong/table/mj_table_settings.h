@@ -103,6 +103,9 @@ struct MJTableSettings {
     bool wideDiscardsUnlessFour = false; // the wide "_2" piles at every player count but 4 (else only 2)
     bool twoSeatResultUnlessFour = false; // "ResultPanel_2" at every player count but 4 (else only 2)
     float raiseHeight = 60.f;            // a touched own tile rises this far
+    // A second tap out of turn, or a discard the game refuses, drops the selection but leaves the tile up
+    // until the hand is next laid out (the first group); otherwise the tile comes down at once.
+    bool raiseKeptUntilLayout = false;
     MoveTimings timings = {};
     // The operation menu also opens for an offer without a tile while a current chair is named.
     bool menuOpensForCurrentChair = false;

@@ -152,6 +152,10 @@ void MJTableBase::OnTouchCardEnded(gx::Vec2 world) {
                 PlaceOwnPlayedTileAt(world);
                 m_selectedSlot = -1;
                 OutCard(static_cast<uint8_t>(slot));
+            } else if (m_settings.raiseKeptUntilLayout) {
+                // Laid out with the selection still set: the tile stays up until the next layout.
+                ResetHandCardUI();
+                m_selectedSlot = -1;
             } else {
                 m_selectedSlot = -1;
                 ResetHandCardUI();
@@ -209,8 +213,8 @@ void MJTableBase::OutCard(uint8_t slot) {
     if (i < 0 || i >= count) return;
     const uint8_t card = m_ownHand[i];
     if (IsEnjoinOutCard(card, m_enjoinItem)) {
-        // Refused silently: the tile goes back into its place.
-        ResetHandCardUI();
+        // Refused silently; the selection is dropped already, so a layout now lowers the tile.
+        if (!m_settings.raiseKeptUntilLayout) ResetHandCardUI();
         return;
     }
     if (!ConfirmOutCard(card, slot)) return;

@@ -1,0 +1,88 @@
+// The group's raised tile when nothing can go out: a second tap out of turn and a discard the game
+// refuses drop the selection at once, while the tile stays up until the hand is next laid out.
+#include "tests/games/mahjong_first/first_fixture.h"
+#include "tools/world/input.h"
+
+namespace mjftest {
+namespace {
+
+class FirstTouch : public FirstTable {
+protected:
+    gx::Vec2 Middle(int slot) {
+        gx::Node* n = scene->HandSlot(0, slot);
+        const gx::Size s = n->getContentSize();
+        return n->convertToWorldSpace({s.width / 2, s.height / 2});
+    }
+    int SlotOf(uint8_t tile) {
+        const int count = scene->HandCount(0);
+        const int first = (count % 3 == 2 ? scene->Settings().handSlots : scene->Settings().handSlots - 1) - count;
+        for (int i = 0; i < count; ++i)
+            if (scene->OwnHand()[i] == tile) return first + i;
+        return -1;
+    }
+    // The own turn as banker with the game's magic tiles (PingYang names two) among the own tiles.
+    void OwnTurnWithMagic(uint8_t magic, uint8_t magic2) {
+        ASSERT_TRUE(Feed(100, srv::gameConfig(10, 20, 10, 15, 8, 0)));
+        srv::Start s;
+        s.banker = 0;
+        s.magic = magic;
+        s.magic2 = magic2;
+        ASSERT_TRUE(Feed(101, srv::gameStart(game_, s)));
+        const Bytes own = Deal(true);
+        ASSERT_TRUE(Feed(102, srv::startSend(own)));
+        srv::StartOut o;
+        o.current = 0;
+        const uint8_t dealt = static_cast<uint8_t>(srv::handOf(game_) - 1);
+        for (uint16_t c = 0; c < scene->PlayerCount(); ++c)
+            o.counts[c] = static_cast<uint8_t>(c == 0 ? dealt + 1 : dealt);
+        o.own = own;
+        ASSERT_TRUE(Feed(103, srv::startOut(game_, o)));
+        stage.advance(6);
+    }
+};
+
+TEST_F(FirstTouch, ASecondTapThatSendsNothingLeavesTheTileUpUntilTheNextLayout) {
+    struct Case {
+        const char* name;
+        Game game;
+        bool ownTurn; // else another chair is the banker and the own hand waits
+        uint8_t tile;
+    };
+    const Case cases[] = {
+        {"out of turn", Game::QuZhou, false, 0x05},
+        {"out of turn, half raise", Game::RerUdo, false, 0x05},
+        {"a magic tile refused", Game::PingYang, true, 0x05},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build(c.game, 0);
+        if (c.ownTurn) {
+            ASSERT_NO_FATAL_FAILURE(OwnTurnWithMagic(0x05, 0x06));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(StartHand(1));
+            stage.advance(6);
+        }
+        ASSERT_EQ(scene->TouchCardEnabled(), c.ownTurn);
+        frame.sent.clear();
+        const int slot = SlotOf(c.tile);
+        ASSERT_GE(slot, 0);
+        gx::Node* tile = scene->HandSlot(0, slot);
+        const gx::Vec2 home = tile->getPosition();
+        const float rise = scene->Settings().raiseHeight;
+        gxtest::tap(Middle(slot));
+        ASSERT_EQ(scene->SelectedSlot(), slot);
+        gxtest::tap(Middle(slot));
+        EXPECT_TRUE(frame.of(1).empty());
+        EXPECT_EQ(scene->TouchCardEnabled(), c.ownTurn) << "a refusal keeps the turn";
+        EXPECT_EQ(scene->SelectedSlot(), -1) << "the selection is dropped at once";
+        EXPECT_FLOAT_EQ(tile->getPosition().y, home.y + rise) << "the tile waits for the next layout";
+        // The next touch lays the hand out.
+        const int other = slot > SlotOf(scene->OwnHand()[0]) ? slot - 1 : slot + 1;
+        gxtest::tap(Middle(other));
+        EXPECT_FLOAT_EQ(tile->getPosition().y, home.y);
+        EXPECT_EQ(scene->SelectedSlot(), other);
+    }
+}
+
+} // namespace
+} // namespace mjftest
