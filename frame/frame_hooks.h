@@ -2,10 +2,11 @@
 // The screens the table frame opens but does not own: the table chat and its bubbles, the friends and
 // invitation panels, the web page panel, the system-notice ticker, the reward popup and the lucky
 // wheel. They live beside or above the frame (the chat view, the lobby's layers), so their modules
-// register how each is made at start-up; until one is registered the frame simply shows nothing in its
-// place. Main thread only.
+// register how each is made at start-up; until one is registered the frame shows nothing in its place
+// and logs which screen is missing. Main thread only.
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/types.h"
 
@@ -50,5 +51,18 @@ void setHooks(Hooks hooks);
 const Hooks& hooks();
 // Sets one hook without touching the others.
 Hooks& editHooks();
+
+// Logs that the hook `name` was wanted but nothing registered it.
+void logMissing(const char* name);
+
+// Calls a hook with args; a hook nothing registered is logged by name instead. False when missing.
+template <class Hook, class... Args> bool show(const Hook& hook, const char* name, Args&&... args) {
+    if (!hook) {
+        logMissing(name);
+        return false;
+    }
+    hook(std::forward<Args>(args)...);
+    return true;
+}
 
 } // namespace frame_hooks

@@ -35,6 +35,10 @@ constexpr uint16_t kMatchEndSize = 4;
 constexpr uint16_t kMatchPromotionSize = 2;
 constexpr uint16_t kMatchRewardSize = 8;
 
+// The look-on request box answers on its own buttons: agree on the first, refuse on the second.
+constexpr const char* kLookonAgreePicture = "vekui_new/Dialog-tongyi.png";
+constexpr const char* kLookonRefusePicture = "vekui_new/Dialog-jujue.png";
+
 CGlobalUnits* global() { return CGlobalUnits::getInstance(); }
 
 template <class T> T* seek(gx::Node* root, const char* name) {
@@ -167,8 +171,8 @@ void GameFrameScene::OnChatMessage(const uint8_t* data, uint16_t size) {
     gx::Vec2 point;
     const bool toLeft = m_pGameFrameUISink->GetBubblePosition(who.wChairID, point);
     if (!m_pParent) return;
-    if (frame_hooks::hooks().textBubble)
-        frame_hooks::hooks().textBubble(m_pParent, m_nZOrder, point, toLeft, text);
+    frame_hooks::show(frame_hooks::hooks().textBubble, "textBubble", m_pParent, m_nZOrder, point, toLeft,
+                      text);
     if (senderId != global()->m_UserData.dwUserID) recordTableChat(who, CHAT_TYPE_TEXT, 0, text);
 }
 
@@ -183,8 +187,8 @@ void GameFrameScene::OnExpressionMessage(const uint8_t* data, uint16_t size) {
     gx::Vec2 point;
     const bool toLeft = m_pGameFrameUISink->GetBubblePosition(who.wChairID, point);
     if (!m_pParent) return;
-    if (frame_hooks::hooks().expressionBubble)
-        frame_hooks::hooks().expressionBubble(m_pParent, m_nZOrder, point, toLeft, index);
+    frame_hooks::show(frame_hooks::hooks().expressionBubble, "expressionBubble", m_pParent, m_nZOrder, point,
+                      toLeft, index);
     if (index < CHAT_TYPE_EXPRESSION_BASE) {
         const std::string folder = GameManager::getInstance()->getPhrasespath(m_wKindID);
         const int voices =
@@ -213,8 +217,8 @@ void GameFrameScene::OnVoiceMessage(const uint8_t* data, uint16_t size) {
     gx::Vec2 point;
     const bool toLeft = m_pGameFrameUISink->GetBubblePosition(who.wChairID, point);
     if (!m_pParent) return;
-    if (frame_hooks::hooks().voiceBubble)
-        frame_hooks::hooks().voiceBubble(m_pParent, m_nZOrder, point, toLeft, key, seconds);
+    frame_hooks::show(frame_hooks::hooks().voiceBubble, "voiceBubble", m_pParent, m_nZOrder, point, toLeft,
+                      key, seconds);
     if (senderId != global()->m_UserData.dwUserID) recordTableChat(who, CHAT_TYPE_VOICE, seconds, key);
 }
 
@@ -228,14 +232,13 @@ void GameFrameScene::OnLookonRequest(const uint8_t* data, uint16_t size) {
     const tagUserInfo* user = global()->GetRoomUserInfo(userId);
     if (!user) return;
     const std::string text = formatText(global()->language("RequestLookon"), user->szNickName);
-    scene_switch::showMessageBox(
-        text, scene_switch::kStyleTwoButtons,
-        [self = gx::WeakRef<GameFrameScene>(this), userId](int select) {
-            if (!self) return;
-            uint32_t id = userId;
-            self->afterRequsetLookCard(select, &id);
-        },
-        0, m_pParent);
+    scene_switch::showMessageBox(text, scene_switch::kStyleTwoButtons,
+                                 [self = gx::WeakRef<GameFrameScene>(this), userId](int select) {
+                                     if (!self) return;
+                                     uint32_t id = userId;
+                                     self->afterRequsetLookCard(select, &id);
+                                 },
+                                 0, m_pParent, 0.f, {kLookonAgreePicture, kLookonRefusePicture});
 }
 
 void GameFrameScene::afterRequsetLookCard(int select, void* data) {
@@ -319,8 +322,7 @@ void GameFrameScene::OnPapoPool(const uint8_t* data, uint16_t size) {
     wire::Reader r(data, size);
     int64_t pool = 0;
     if (!r.i64(pool)) return;
-    if (m_pPapoPool)
-        m_pPapoPool->setString(formatText("%010u", static_cast<uint32_t>(static_cast<uint64_t>(pool))));
+    ShowPapoPool(pool);
     for (size_t i = 0; i < m_PapoLevelLabels.size(); ++i) {
         uint8_t value = 0;
         if (!r.u8(value)) break;
@@ -427,11 +429,10 @@ void GameFrameScene::OnMatchMessage(uint16_t sub, const uint8_t* data, uint16_t 
         if (!r.i32(prop) || !r.i32(count)) return;
         std::memcpy(m_cbReward, data, sizeof m_cbReward);
         if (!m_pMatchPanel) return;
-        m_pMatchPanel->runAction(
-            gx::Sequence::create(gx::DelayTime::create(3.f), gx::CallFunc::create([prop, count] {
-                                     if (frame_hooks::hooks().giftLayer)
-                                         frame_hooks::hooks().giftLayer(prop, count, 0, 0, 0);
-                                 })));
+        m_pMatchPanel->runAction(gx::Sequence::create(
+            gx::DelayTime::create(3.f), gx::CallFunc::create([prop, count] {
+                frame_hooks::show(frame_hooks::hooks().giftLayer, "giftLayer", prop, count, 0LL, 0, 0);
+            })));
         break;
     }
     case 407:

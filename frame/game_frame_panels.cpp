@@ -105,7 +105,7 @@ void GameFrameScene::ShowBtnLucky(int done, int total) {
         button->addChild(progress, 1, kLuckyProgressTag);
         button->addTouchEventListener([this](gx::Ref*, gx::ui::TouchEventType type) {
             if (type != gx::ui::TouchEventType::ENDED || m_cbLookon) return;
-            if (frame_hooks::hooks().luckyWheel) frame_hooks::hooks().luckyWheel(this);
+            frame_hooks::show(frame_hooks::hooks().luckyWheel, "luckyWheel", this);
             const tagUserInfo* me = global()->GetMyUserInfo();
             if (me && me->cbUserStatus <= US_SIT) SendReady();
         });
@@ -203,11 +203,10 @@ void GameFrameScene::OnRewardNotify(const uint8_t* data) {
     m_pGamePanel->stopAllActions();
     RunAtionIn(m_pGamePanel, "Animations/xctj", gx::Vec2(667, 375), 1.f, 0.f, 0.1f, false,
                gx::Vec2(0.5f, 0.5f));
-    m_pGamePanel->runAction(
-        gx::Sequence::create(gx::DelayTime::create(1.8f), gx::CallFunc::create([prop, count] {
-                                 if (frame_hooks::hooks().giftLayer)
-                                     frame_hooks::hooks().giftLayer(prop, count, 0, 0, 0);
-                             })));
+    m_pGamePanel->runAction(gx::Sequence::create(
+        gx::DelayTime::create(1.8f), gx::CallFunc::create([prop, count] {
+            frame_hooks::show(frame_hooks::hooks().giftLayer, "giftLayer", prop, count, 0LL, 0, 0);
+        })));
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -446,9 +445,7 @@ void GameFrameScene::InitPapoPanel() {
     m_pPapoWait = TLSeekNodeByName(panel, "Text_wait");
     showNode(m_pPapoWait, false);
     m_pPapoPool = seek<gx::ui::TextAtlas>(panel, "AtlasLabel_TotalPool");
-    if (m_pPapoPool)
-        m_pPapoPool->setString(
-            formatText("%010d", static_cast<int32_t>(RoomData::getInstance()->GetPapoPrizePool())));
+    ShowPapoPool(RoomData::getInstance()->GetPapoPrizePool());
     m_pPapoRule = TLSeekNodeByName(panel, "Image_GZ");
     if (m_pPapoRule) {
         m_pPapoRule->setLocalZOrder(100);
@@ -508,18 +505,10 @@ void GameFrameScene::ShowPapoMap() {
         m_PapoLevelLabels.push_back(label);
     }
     const size_t level = room->GetPapoLevel();
-    for (size_t i = 0; i <= level && i < positions; ++i) {
-        gx::Sprite* marker = gx::Sprite::create();
-        marker->setTexture("vekui_new/match/papo_1.png");
-        marker->setPosition(papoPoint(m_PapoInfo, i));
-        map->addChild(marker);
-        m_PapoMarkers.push_back(marker);
-    }
+    for (size_t i = 0; i <= level && i < positions; ++i)
+        AddPapoMarker(i);
     if (m_pPapoFace && level < positions) {
-        m_pPapoFace->stopAllActions();
-        m_pPapoFace->setPosition(papoPoint(m_PapoInfo, level) + gx::Vec2(0, 110));
-        m_pPapoFace->runAction(gx::RepeatForever::create(gx::Sequence::create(
-            gx::MoveBy::create(1.f, gx::Vec2(0, 20)), gx::MoveBy::create(1.f, gx::Vec2(0, -20)))));
+        PlacePapoFace(level);
         g->loadFaceImage(m_pPapoFace, g->m_UserData.dwUserID, g->m_UserData.wFaceID,
                          g->m_UserData.dwCustomFaceVer, false);
         if (auto* score = seek<gx::ui::Text>(m_pPapoFace, "Text_score")) {
@@ -556,7 +545,8 @@ void GameFrameScene::OnPapoResult() {
     if ((flags & kPapoWon) && (flags & kPapoTop)) {
         scene_switch::showMessageBox(lang("PapoMatchDengding"), scene_switch::kStyleTwoButtons, onBox);
         showNode(m_pPapoStart, false);
-        if (frame_hooks::hooks().giftLayer) frame_hooks::hooks().giftLayer(0, 0, prize, 0, 0);
+        frame_hooks::show(frame_hooks::hooks().giftLayer, "giftLayer", 0, 0, static_cast<long long>(prize), 0,
+                          0);
     } else if (flags & kPapoLost) {
         scene_switch::showMessageBox(lang("PapoMatchLose"), scene_switch::kStyleTwoButtons, onBox);
         showNode(m_pPapoStart, false);
@@ -565,18 +555,8 @@ void GameFrameScene::OnPapoResult() {
         if (m_pPapoTime) m_pPapoTime->setString(std::to_string(kPapoCountdown));
     }
     if ((flags & kPapoWon) && m_bHavePapoInfo && index < m_PapoInfo.MapInfo.size()) {
-        gx::Node* map = m_pPapoMap ? m_pPapoMap : m_pPapoPanel;
-        if (m_pPapoFace) {
-            m_pPapoFace->stopAllActions();
-            m_pPapoFace->setPosition(papoPoint(m_PapoInfo, index) + gx::Vec2(0, 110));
-            m_pPapoFace->runAction(gx::RepeatForever::create(gx::Sequence::create(
-                gx::MoveBy::create(1.f, gx::Vec2(0, 20)), gx::MoveBy::create(1.f, gx::Vec2(0, -20)))));
-        }
-        gx::Sprite* marker = gx::Sprite::create();
-        marker->setTexture("vekui_new/match/papo_1.png");
-        marker->setPosition(papoPoint(m_PapoInfo, index));
-        map->addChild(marker);
-        m_PapoMarkers.push_back(marker);
+        PlacePapoFace(index);
+        AddPapoMarker(index);
     }
 }
 
@@ -600,16 +580,29 @@ void GameFrameScene::PapoStartOver() {
         if (auto* t = seek<gx::ui::Text>(m_pPapoFace, "Text_score"))
             t->setString(TransformToWan(me ? me->lScore : g->m_UserData.lScore));
     if (m_bHavePapoInfo && !m_PapoInfo.MapInfo.empty()) {
-        if (m_pPapoFace) {
-            m_pPapoFace->stopAllActions();
-            m_pPapoFace->setPosition(papoPoint(m_PapoInfo, 0) + gx::Vec2(0, 110));
-            m_pPapoFace->runAction(gx::RepeatForever::create(gx::Sequence::create(
-                gx::MoveBy::create(1.f, gx::Vec2(0, 20)), gx::MoveBy::create(1.f, gx::Vec2(0, -20)))));
-        }
-        gx::Sprite* marker = gx::Sprite::create();
-        marker->setTexture("vekui_new/match/papo_1.png");
-        marker->setPosition(papoPoint(m_PapoInfo, 0));
-        (m_pPapoMap ? m_pPapoMap : m_pPapoPanel)->addChild(marker);
-        m_PapoMarkers.push_back(marker);
+        PlacePapoFace(0);
+        AddPapoMarker(0);
     }
+}
+
+void GameFrameScene::ShowPapoPool(int64_t pool) {
+    if (m_pPapoPool)
+        m_pPapoPool->setString(formatText("%010u", static_cast<uint32_t>(static_cast<uint64_t>(pool))));
+}
+
+void GameFrameScene::PlacePapoFace(size_t index) {
+    if (!m_pPapoFace || index >= m_PapoInfo.MapInfo.size()) return;
+    m_pPapoFace->stopAllActions();
+    m_pPapoFace->setPosition(papoPoint(m_PapoInfo, index) + gx::Vec2(0, 110));
+    m_pPapoFace->runAction(gx::RepeatForever::create(gx::Sequence::create(
+        gx::MoveBy::create(1.f, gx::Vec2(0, 20)), gx::MoveBy::create(1.f, gx::Vec2(0, -20)))));
+}
+
+void GameFrameScene::AddPapoMarker(size_t index) {
+    if (index >= m_PapoInfo.MapInfo.size()) return;
+    gx::Sprite* marker = gx::Sprite::create();
+    marker->setTexture("vekui_new/match/papo_1.png");
+    marker->setPosition(papoPoint(m_PapoInfo, index));
+    (m_pPapoMap ? m_pPapoMap : m_pPapoPanel)->addChild(marker);
+    m_PapoMarkers.push_back(marker);
 }

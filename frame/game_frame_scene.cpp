@@ -165,7 +165,7 @@ bool GameFrameScene::InitUI() {
     // 3. System texts and the notice ticker.
     m_pFrameMessage = TLSeekNodeByName(root, "FrameMessage");
     showNode(m_pFrameMessage, false);
-    if (g->m_bAllGames && frame_hooks::hooks().topMessage) frame_hooks::hooks().topMessage(this);
+    if (g->m_bAllGames) frame_hooks::show(frame_hooks::hooks().topMessage, "topMessage", this);
 
     // 4. Looking on.
     tagUserInfo* me = g->GetMyUserInfo();
@@ -462,8 +462,8 @@ void GameFrameScene::ShowSettingView(const char*) {
 }
 
 void GameFrameScene::ShowChatView() {
-    if (m_cbLookon || !m_pParent || !frame_hooks::hooks().chatView) return;
-    frame_hooks::hooks().chatView(m_pParent, m_nZOrder);
+    if (m_cbLookon || !m_pParent) return;
+    frame_hooks::show(frame_hooks::hooks().chatView, "chatView", m_pParent, m_nZOrder);
 }
 
 void GameFrameScene::ShowGameUserInfo(uint16_t chair) {
@@ -481,15 +481,15 @@ void GameFrameScene::ShowGameUserInfo(uint16_t chair) {
 }
 
 void GameFrameScene::ShowFriendLayer() {
-    if (m_pParent && frame_hooks::hooks().friendLayer) frame_hooks::hooks().friendLayer(m_pParent, m_nZOrder);
+    if (m_pParent) frame_hooks::show(frame_hooks::hooks().friendLayer, "friendLayer", m_pParent, m_nZOrder);
 }
 
 void GameFrameScene::Invitation(uint16_t table, uint16_t) {
     CGlobalUnits* g = global();
     if (isAutoStart() || isPapoRoom() || m_cbLookon || !g->m_bAllGames || !m_pParent) return;
-    if (frame_hooks::hooks().inviteLayer)
-        frame_hooks::hooks().inviteLayer(m_pParent, m_nZOrder, g->m_wCurrentServerID, table,
-                                         RoomData::getInstance()->m_strRoomText);
+    frame_hooks::show(frame_hooks::hooks().inviteLayer, "inviteLayer", m_pParent, m_nZOrder,
+                      static_cast<int>(g->m_wCurrentServerID), static_cast<int>(table),
+                      RoomData::getInstance()->m_strRoomText);
 }
 
 void GameFrameScene::updateGameEnd() {
@@ -597,7 +597,11 @@ void GameFrameScene::onButtonCmd(int command) {
 }
 
 void GameFrameScene::ShowRulePage() {
-    if (!m_pParent || !frame_hooks::hooks().webLayer) return;
+    if (!m_pParent) return;
+    if (!frame_hooks::hooks().webLayer) {
+        frame_hooks::logMissing("webLayer");
+        return;
+    }
     const std::string host = gx::Settings::instance().getStringForKey("RULEHOST", "http://127.0.0.1");
     const std::string url = host + formatText("/qimoragame/rule/%d/index.html", m_wKindID);
     frame_hooks::hooks().webLayer(m_pParent, m_nZOrder, kRulePageTag, url);

@@ -195,6 +195,11 @@ private:
     void OnLookonButton();
     void ToggleAutoVoice();
     void PapoStartOver();
+    // The pool label: the low 32 bits of the pool, unsigned, ten digits.
+    void ShowPapoPool(int64_t pool);
+    // The own face bobbing above level `index` of the map, and a marker on that level.
+    void PlacePapoFace(size_t index);
+    void AddPapoMarker(size_t index);
     void MakeChatButtons();
     void MakeCommButtons();
 

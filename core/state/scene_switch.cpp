@@ -51,15 +51,16 @@ gx::Scene* switchTo(SceneId id) {
 
 void setDialogEntries(DialogEntries entries) { dialogs() = std::move(entries); }
 
-void showMessageBox(const std::string& text, int style, DialogCallback callback, int tag, gx::Node* parent,
-                    float closeTime) {
+bool showMessageBox(const std::string& text, int style, DialogCallback callback, int tag, gx::Node* parent,
+                    float closeTime, const ButtonPictures& pictures) {
     const DialogEntries& entries = dialogs();
     gx::Node* target = parentOrRunning(parent);
     if (!entries.messageBox || !target) {
         QMLog::logInfo("message box not shown: %s", text.c_str());
-        return;
+        return false;
     }
-    entries.messageBox(target, text, style, tag, closeTime, std::move(callback));
+    entries.messageBox(target, text, style, tag, closeTime, std::move(callback), pictures);
+    return true;
 }
 
 void showBanner(const std::string& text) {

@@ -38,11 +38,18 @@ constexpr int kSecondButton = 101;
 
 using DialogCallback = std::function<void(int select)>;
 
+// The pictures a box's buttons show (normal, pressed and disabled alike); an empty name keeps the box's
+// own picture for that button.
+struct ButtonPictures {
+    std::string first;
+    std::string second;
+};
+
 struct DialogEntries {
     // A modal box on parent; tag names the box on its parent (0: none); above 0, the box closes itself
     // after closeTime seconds, reporting the second button; the callback may be empty.
     std::function<void(gx::Node* parent, const std::string& text, int style, int tag, float closeTime,
-                       DialogCallback)>
+                       DialogCallback, const ButtonPictures& pictures)>
         messageBox;
     // The 3-second sliding banner on the running scene.
     std::function<void(const std::string& text)> banner;
@@ -54,9 +61,11 @@ struct DialogEntries {
 void setDialogEntries(DialogEntries entries);
 
 // Each goes through the registered entry, or writes a log line when there is none. A null parent means
-// the running scene; with no running scene nothing is shown.
-void showMessageBox(const std::string& text, int style = kStyleOneButton, DialogCallback callback = {},
-                    int tag = 0, gx::Node* parent = nullptr, float closeTime = 0.f);
+// the running scene; with no running scene nothing is shown. showMessageBox is false when the box could
+// not be handed to an entry (so no callback will come).
+bool showMessageBox(const std::string& text, int style = kStyleOneButton, DialogCallback callback = {},
+                    int tag = 0, gx::Node* parent = nullptr, float closeTime = 0.f,
+                    const ButtonPictures& pictures = {});
 void showBanner(const std::string& text);
 void showLoading(bool show, gx::Node* parent = nullptr);
 

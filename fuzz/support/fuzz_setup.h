@@ -121,7 +121,8 @@ inline void quietProcess(const std::string& name) {
     scene_switch::DialogEntries entries;
     // The box leaves no node behind: nodes made per run would outlive it and set off the leak check
     // on every input. It answers at once, first or second button in turn.
-    entries.messageBox = [](gx::Node*, const std::string&, int, int, float, scene_switch::DialogCallback cb) {
+    entries.messageBox = [](gx::Node*, const std::string&, int, int, float, scene_switch::DialogCallback cb,
+                            const scene_switch::ButtonPictures&) {
         bool& accept = detail::nextAnswerAccepts();
         const bool first = accept;
         accept = !accept;

@@ -246,13 +246,18 @@ void ShowLoadingEx(gx::Node* parent, bool show, bool dim) {
 
 void RegisterCommonDialogs() {
     scene_switch::DialogEntries entries;
-    entries.messageBox = [](gx::Node* parent, const std::string& text, int style, int tag,
-                            float closeTime, scene_switch::DialogCallback callback) {
+    entries.messageBox = [](gx::Node* parent, const std::string& text, int style, int tag, float closeTime,
+                            scene_switch::DialogCallback callback,
+                            const scene_switch::ButtonPictures& pictures) {
         DialogFunction call;
         if (callback) call = [callback](__BtnSelect select, void*) { callback(select); };
         DialogLayer* box =
             CCMessageBoxEx(parent, text, static_cast<EDlgStyle>(style), std::move(call), closeTime);
-        if (box && tag != 0) box->setTag(tag);
+        if (!box) return;
+        if (tag != 0) box->setTag(tag);
+        if (!pictures.first.empty()) box->SetBtnOkTextures(pictures.first, pictures.first, pictures.first);
+        if (!pictures.second.empty())
+            box->SetBtnCancelTextures(pictures.second, pictures.second, pictures.second);
     };
     entries.banner = [](const std::string& text) {
         ShowMessage(gx::Stage::instance().getRunningScene(), text, 3.f, DLG_STYLE_BANNER);

@@ -2,8 +2,11 @@
 // the lucky button, the knock-out countdown, coloured texts, the volume panel and the player card.
 #include "tests/frame/frame_fixture.h"
 
+#include <functional>
+
 #include "core/util/node_search.h"
 #include "engine/audio.h"
+#include "engine/files_log.h"
 #include "engine/label.h"
 #include "engine/progress_timer.h"
 #include "engine/settings.h"
@@ -156,10 +159,49 @@ TEST_F(FrameTest, LookonRequestBoxAnswersWithTheButton) {
     frameMessage(100, 103, {1, 2, 3});
     ASSERT_EQ(m_boxes.size(), 1u);
     EXPECT_NE(m_boxes[0].text.find("user3000"), std::string::npos);
+    EXPECT_EQ(m_boxes[0].style, scene_switch::kStyleTwoButtons);
+    EXPECT_EQ(m_boxes[0].pictures.first, "vekui_new/Dialog-tongyi.png");
+    EXPECT_EQ(m_boxes[0].pictures.second, "vekui_new/Dialog-jujue.png");
     m_boxes[0].callback(scene_switch::kFirstButton);
     const auto out = sent();
     ASSERT_EQ(ids(out), Names{"100/8"});
     EXPECT_EQ(out[0].data, (Bytes{0xB8, 0x0B, 0, 0, 1}));
+}
+
+// A platform screen the frame wants but nothing registered says so in the log; once registered it opens
+// and nothing is logged.
+TEST_F(FrameTest, AMissingFrameHookIsLoggedByName) {
+    seatTable();
+    ASSERT_NE(open(), nullptr);
+    std::vector<std::string> lines;
+    gx::setLogSink([&](const std::string& line) { lines.push_back(line); });
+    struct SinkBack {
+        ~SinkBack() { gx::setLogSink({}); }
+    } sinkBack;
+    struct Row {
+        const char* hook;
+        std::function<void()> wanted;
+    };
+    const Row rows[] = {
+        {"chatView", [this] { m_frame->ShowChatView(); }},
+        {"friendLayer", [this] { m_frame->ShowFriendLayer(); }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.hook);
+        lines.clear();
+        row.wanted();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find(row.hook), std::string::npos) << lines[0];
+    }
+    int opened = 0;
+    frame_hooks::editHooks().chatView = [&](gx::Node*, int) { ++opened; };
+    frame_hooks::editHooks().friendLayer = [&](gx::Node*, int) { ++opened; };
+    lines.clear();
+    for (const Row& row : rows)
+        row.wanted();
+    EXPECT_EQ(opened, 2);
+    EXPECT_TRUE(lines.empty());
+    frame_hooks::setHooks({});
 }
 
 // Counts the impacts that appear on the game, step by step.
@@ -250,6 +292,43 @@ TEST_F(FrameTest, KnockOutCountdownSitsDownOnce) {
         dynamic_cast<gx::ui::TextAtlas*>(TLSeekNodeByName(m_frame, "AtlasLabel_TotalPool"))->getString(),
         "0000012345");
     frameMessage(100, 403, Bytes(7, 0));
+}
+
+// The pool reads the same at the panel's opening (from the room's block) as after each 100/403: its low
+// 32 bits, unsigned, ten digits.
+TEST_F(FrameTest, KnockOutPoolIsUnsignedTenDigitsAtOpeningAndAfterEachUpdate) {
+    struct Row {
+        int64_t pool;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {0, "0000000000"},
+        {12345, "0000012345"},
+        {(int64_t(1) << 31) + 5, "2147483653"},
+        {int64_t(0xFFFFFFFF), "4294967295"},
+        {(int64_t(3) << 32) + 7, "0000000007"},
+        {-1, "4294967295"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.shown);
+        global()->m_ServerConfig.dwServerRule = SERVER_RULE_PAPO;
+        put(kSelf, INVALID_TABLE, INVALID_CHAIR, US_FREE);
+        std::memcpy(RoomData::getInstance()->m_cbPapoRoom + RoomData::kPapoPoolOffset, &row.pool,
+                    sizeof row.pool);
+        ASSERT_NE(open(), nullptr);
+        auto* label = dynamic_cast<gx::ui::TextAtlas*>(TLSeekNodeByName(m_frame, "AtlasLabel_TotalPool"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getString(), row.shown) << "at opening";
+
+        ByteOut update;
+        update.i64(0);
+        frameMessage(100, 403, update.bytes);
+        EXPECT_EQ(label->getString(), "0000000000");
+        ByteOut again;
+        again.i64(row.pool);
+        frameMessage(100, 403, again.bytes);
+        EXPECT_EQ(label->getString(), row.shown) << "after 100/403";
+    }
 }
 
 TEST(FrameText, ParserMsgCutsColouredPieces) {

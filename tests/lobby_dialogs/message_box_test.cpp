@@ -250,6 +250,24 @@ TEST_F(DialogTest, CoreEntriesOpenTheseDialogs) {
     m_stage.advance(0.2);
     EXPECT_EQ(selects, (std::vector<int>{BTN_SELECT_OK, BTN_SELECT_CANCEL}));
 
+    // Button pictures reach the buttons they name; an empty name keeps the layout's picture.
+    ASSERT_TRUE(scene_switch::showMessageBox("pictured", scene_switch::kStyleTwoButtons, {}, 4244, nullptr,
+                                             0.f, {"ok.png", "no.png"}));
+    auto* pictured = dynamic_cast<DialogLayer*>(scene()->getChildByTag(4244));
+    ASSERT_NE(pictured, nullptr);
+    EXPECT_EQ(pictured->firstButton()->getNormalFile(), "ok.png");
+    EXPECT_EQ(pictured->secondButton()->getNormalFile(), "no.png");
+    scene_switch::showMessageBox("plain", scene_switch::kStyleTwoButtons, {}, 4245, nullptr, 0.f,
+                                 {"", "no.png"});
+    auto* plain = dynamic_cast<DialogLayer*>(scene()->getChildByTag(4245));
+    ASSERT_NE(plain, nullptr);
+    scene_switch::showMessageBox("layout's", scene_switch::kStyleTwoButtons, {}, 4246);
+    auto* layouts = dynamic_cast<DialogLayer*>(scene()->getChildByTag(4246));
+    ASSERT_NE(layouts, nullptr);
+    EXPECT_NE(layouts->firstButton()->getNormalFile(), "ok.png");
+    EXPECT_EQ(plain->firstButton()->getNormalFile(), layouts->firstButton()->getNormalFile());
+    EXPECT_EQ(plain->secondButton()->getNormalFile(), "no.png");
+
     scene_switch::showBanner("banner text");
     scene_switch::showLoading(true);
     bool banner = false;

@@ -86,8 +86,9 @@ protected:
         m_host.scriptString(host::Call::GetChannelID, "20003");
         m_host.scriptString(host::Call::GetMachidID, "device-1");
         scene_switch::DialogEntries entries;
-        entries.messageBox = [this](gx::Node* parent, const std::string& text, int style, int tag,
-                                    float, scene_switch::DialogCallback callback) {
+        entries.messageBox = [this](gx::Node* parent, const std::string& text, int style, int tag, float,
+                                    scene_switch::DialogCallback callback,
+                                    const scene_switch::ButtonPictures&) {
             gx::Node* node = nullptr;
             if (parent && tag != 0) {
                 node = gx::Node::create();

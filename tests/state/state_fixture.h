@@ -39,8 +39,8 @@ protected:
         m_host.scriptString(host::Call::GetChannelID, "20003");
         m_host.scriptString(host::Call::GetMachidID, "device-1");
         scene_switch::DialogEntries entries;
-        entries.messageBox = [this](gx::Node* parent, const std::string& text, int style, int tag,
-                                    float, scene_switch::DialogCallback) {
+        entries.messageBox = [this](gx::Node* parent, const std::string& text, int style, int tag, float,
+                                    scene_switch::DialogCallback, const scene_switch::ButtonPictures&) {
             m_boxes.push_back({text, style, tag, parent});
         };
         entries.loading = [this](gx::Node*, bool show) { m_loading.push_back(show); };

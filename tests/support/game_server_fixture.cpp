@@ -73,9 +73,10 @@ void GameServerTest::SetUp() {
     setChannel(20003);
     m_host.scriptString(host::Call::GetMachidID, "device-1");
     scene_switch::DialogEntries entries;
-    entries.messageBox = [this](gx::Node*, const std::string& text, int style, int,
-                                float, scene_switch::DialogCallback callback) {
-        m_boxes.push_back({text, style, std::move(callback)});
+    entries.messageBox = [this](gx::Node*, const std::string& text, int style, int, float,
+                                scene_switch::DialogCallback callback,
+                                const scene_switch::ButtonPictures& pictures) {
+        m_boxes.push_back({text, style, std::move(callback), pictures});
     };
     entries.loading = [this](gx::Node*, bool show) { m_loading.push_back(show); };
     entries.banner = [this](const std::string& text) { m_banners.push_back(text); };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/state/notification.h"
+#include "core/state/scene_switch.h"
 #include "tests/support/fake_http.h"
 #include "tools/world/recording_host.h"
 #include "tests/support/test_stage.h"
@@ -48,6 +49,7 @@ struct ShownDialog {
     std::string text;
     int style = 0;
     std::function<void(int)> callback;
+    scene_switch::ButtonPictures pictures;
 };
 
 class GameServerTest : public ::testing::Test {

@@ -70,8 +70,9 @@ protected:
         m_host.scriptString(host::Call::GetBundleVersion, "1.2.3");
         m_host.scriptString(host::Call::GetMachidID, "device-1");
         scene_switch::DialogEntries entries;
-        entries.messageBox = [this](gx::Node*, const std::string& text, int style, int,
-                                    float closeTime, scene_switch::DialogCallback callback) {
+        entries.messageBox = [this](gx::Node*, const std::string& text, int style, int, float closeTime,
+                                    scene_switch::DialogCallback callback,
+                                    const scene_switch::ButtonPictures&) {
             m_boxes.push_back({text, style, closeTime});
             m_callbacks.push_back(std::move(callback));
         };

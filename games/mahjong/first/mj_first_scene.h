@@ -13,7 +13,6 @@
 #include "frame/game_sound.h"
 #include "games/mahjong/first/mj_first_records.h"
 #include "games/mahjong/table/mj_table.h"
-#include "lobby/dialogs/dialog_layer.h"
 
 namespace gx {
 class FiniteTimeAction;
@@ -226,8 +225,6 @@ protected:
     void afterOperateWarn(int button, void* data);
     void OutMagicWarnDialog(uint8_t card, uint8_t slot);
     void afterOutMagicWarn(int button, void* data);
-    void afterOperateWarnBox(__BtnSelect button, void* data);
-    void afterOutMagicWarnBox(__BtnSelect button, void* data);
 
     // LiShui's gangs barred by the server; RediZovu's shown concealed gangs.
     uint8_t BarredGangCards(uint8_t out[4]) const override;

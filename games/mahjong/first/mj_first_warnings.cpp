@@ -3,9 +3,10 @@
 // answer that finds its question withdrawn (the server moved on) does nothing.
 #include <cstring>
 
+#include "core/state/scene_switch.h"
 #include "core/util/text_util.h"
+#include "frame/game_dialogs.h"
 #include "games/mahjong/first/mj_first_scene.h"
-#include "lobby/dialogs/dialog_layer.h"
 
 namespace mjf {
 namespace {
@@ -34,14 +35,12 @@ bool FirstSceneBase::ConfirmOperateChoice(uint8_t kinds, uint8_t card) {
 
 void FirstSceneBase::OperateWarnDialog(uint8_t code, uint8_t card) {
     m_operateWarn = 1;
-    const uint8_t answer[2] = {code, card};
-    if (DialogLayer* box = CCMessageBoxEx(m_layout, GetPlistText("OPERATE_WARN", m_settings.configPlist),
-                                          DLG_STYLE_TWO_BUTTONS, this,
-                                          dialog_selector(&FirstSceneBase::afterOperateWarnBox)))
-        box->attachUserData(answer, sizeof answer);
+    game_dialogs::askTwoButtons(
+        m_layout, GetPlistText("OPERATE_WARN", m_settings.configPlist), [this, code, card](bool confirmed) {
+            uint8_t answer[2] = {code, card};
+            afterOperateWarn(confirmed ? scene_switch::kFirstButton : scene_switch::kSecondButton, answer);
+        });
 }
-
-void FirstSceneBase::afterOperateWarnBox(__BtnSelect button, void* data) { afterOperateWarn(button, data); }
 
 void FirstSceneBase::afterOperateWarn(int button, void* data) {
     if (!m_operateWarn || !data) return;
@@ -50,7 +49,7 @@ void FirstSceneBase::afterOperateWarn(int button, void* data) {
         return;
     }
     const auto* answer = static_cast<const uint8_t*>(data);
-    if (button == BTN_SELECT_OK) {
+    if (button == scene_switch::kFirstButton) {
         if (answer[0] == kGang)
             ShowOperateSelectGang(answer[0], answer[1]);
         else if (answer[0] != 0)
@@ -69,17 +68,16 @@ bool FirstSceneBase::ConfirmOutCard(uint8_t card, uint8_t slot) {
 
 void FirstSceneBase::OutMagicWarnDialog(uint8_t card, uint8_t slot) {
     m_outMagicWarn = 1;
-    const uint8_t discard[2] = {card, slot};
-    if (DialogLayer* box = CCMessageBoxEx(m_layout, GetPlistText("OUT_MAGIC_WARN", m_settings.configPlist),
-                                          DLG_STYLE_TWO_BUTTONS, this,
-                                          dialog_selector(&FirstSceneBase::afterOutMagicWarnBox)))
-        box->attachUserData(discard, sizeof discard);
+    game_dialogs::askTwoButtons(
+        m_layout, GetPlistText("OUT_MAGIC_WARN", m_settings.configPlist), [this, card, slot](bool confirmed) {
+            uint8_t discard[2] = {card, slot};
+            afterOutMagicWarn(confirmed ? scene_switch::kFirstButton : scene_switch::kSecondButton, discard);
+        });
 }
 
-void FirstSceneBase::afterOutMagicWarnBox(__BtnSelect button, void* data) { afterOutMagicWarn(button, data); }
-
 void FirstSceneBase::afterOutMagicWarn(int button, void* data) {
-    if (!m_outMagicWarn || !data || !IsMyselfChair(m_currentChair) || button != BTN_SELECT_OK) return;
+    if (!m_outMagicWarn || !data || !IsMyselfChair(m_currentChair) || button != scene_switch::kFirstButton)
+        return;
     const auto* discard = static_cast<const uint8_t*>(data);
     SendData(m_settings.clientSubs.outCard, discard, 2);
     m_currentChair = mjcore::kNoChair;

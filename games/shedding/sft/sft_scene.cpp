@@ -16,7 +16,7 @@
 #include "engine/progress_timer.h"
 #include "engine/sprite.h"
 #include "engine/widgets/widget.h"
-#include "lobby/dialogs/dialog_layer.h"
+#include "frame/game_dialogs.h"
 
 namespace sft {
 
@@ -573,12 +573,13 @@ void TableScene::LeaveTable() {
     }
     if (m_bExitBoxOpen) return;
     const char* text = Global().language("ExitGame");
-    if (CCMessageBoxEx(this, text ? text : "ExitGame", DLG_STYLE_TWO_BUTTONS,
-                       [this](__BtnSelect select, void*) {
-                           m_bExitBoxOpen = false;
-                           if (select == BTN_SELECT_OK && m_pFrame) m_pFrame->ExitGame(true);
-                       }))
-        m_bExitBoxOpen = true;
+    // Open before asking: a platform box may answer at once.
+    m_bExitBoxOpen = true;
+    if (!game_dialogs::askTwoButtons(this, text ? text : "ExitGame", [this](bool confirmed) {
+            m_bExitBoxOpen = false;
+            if (confirmed && m_pFrame) m_pFrame->ExitGame(true);
+        }))
+        m_bExitBoxOpen = false;
 }
 
 void TableScene::ClearHints() {

@@ -1,7 +1,9 @@
 // RediZovu's questions: before a peng that would be the third weave of one suit fed by the same player
 // (a table of weave histories and answers), and before discarding a magic tile; the other games ask
 // nothing.
+#include "core/state/scene_switch.h"
 #include "core/util/node_search.h"
+#include "lobby/dialogs/dialog_layer.h"
 #include "tests/games/mahjong_first/first_fixture.h"
 #include "tools/world/input.h"
 
@@ -10,6 +12,9 @@ namespace {
 
 class Warnings : public FirstTable {
 protected:
+    // The questions are the platform's boxes, as the application registers them.
+    void SetUp() override { RegisterCommonDialogs(); }
+    void TearDown() override { scene_switch::setDialogEntries({}); }
     gx::Node* Find(const char* name) { return TLSeekNodeByName(scene->GetLayout(), name); }
     // The own chair 0 pengs `tile` from `provider`.
     void Peng(uint16_t provider, uint8_t tile) {
