@@ -37,7 +37,6 @@ const TableSettings& DORUTableSettings() {
         .passVoiceInOwnFolder = false,
         .keepsLatestBid = false,
         .cannotPassFlag = true,
-        .twoDeckPlay = false,
         .allowedLookerSeesBoards = true,
         .animationsInFolders = false,
         .smokeStem = "smoke_turnscore",
@@ -68,6 +67,26 @@ const TableSettings& DORUTableSettings() {
         .badOutSizeClosesClock = true,
     };
     return kSettings;
+}
+
+namespace {
+
+// A revolution and a bare win have pictures; any other code shows as its number.
+constexpr BalanceMark kDORUMarks[] = {
+    {0, -1, BalanceMark::Picture, "hint_revolution.png"},
+    {6, -1, BalanceMark::Picture, "hint_bare.png"},
+};
+
+} // namespace
+
+const FirstGroupBalance& DORUBalance() {
+    static const FirstGroupBalance kBalance{.marks = kDORUMarks,
+                                            .otherCodes = BalanceMark::Number,
+                                            .capitulationMark = true,
+                                            .numberedCapitulationVoice = false,
+                                            .countsNextRound = false,
+                                            .evenTitle = nullptr};
+    return kBalance;
 }
 
 } // namespace tractor

@@ -12,11 +12,12 @@ using DORUPoker = TractorPoker;
 using DORUCardContrl = TractorCardContrl;
 
 const TableSettings& DORUTableSettings();
+const FirstGroupBalance& DORUBalance();
 
 class DORUScene : public FirstGroupTableScene {
 public:
     static constexpr uint16_t kKindID = 59;
-    DORUScene() : FirstGroupTableScene(DORUTableSettings(), FirstGroupGame::DORU) {}
+    DORUScene() : FirstGroupTableScene(DORUTableSettings(), DORUBalance(), FirstGroupGame::DORU) {}
 };
 
 } // namespace tractor

@@ -39,7 +39,6 @@ const TableSettings& RazevUrudHWTableSettings() {
         .passVoiceInOwnFolder = false,
         .keepsLatestBid = false,
         .cannotPassFlag = false,
-        .twoDeckPlay = true,
         .allowedLookerSeesBoards = false,
         .animationsInFolders = false,
         .smokeStem = "smoke_turnscore",
@@ -54,6 +53,19 @@ const TableSettings& RazevUrudHWTableSettings() {
         .cancelTrusteeByte = true,
         .bankerCardsAnswerBankerOnly = false,
         .trusteeChairLow16 = false,
+        .keepsLeadType = true,
+        .throwRightsInSnapshot = true,
+        .voicesByRuleTypes = true,
+        .bankerKeepsWorkArea = true,
+        .swapRestoreOffersSurrender = true,
+        .lookerRestoresNoBoards = true,
+        .readyKeepsBalanceClock = true,
+        .balanceShowsBid = true,
+        .balanceBaseInFriendRooms = true,
+        .balanceSkipsThrowFails = true,
+        .balanceMarksByPoints = true,
+        .balanceClosesSwapStage = true,
+        .balanceKeepsXianShang = true,
     };
     return kSettings;
 }

@@ -37,13 +37,14 @@ const TableSettings& RediZovuDodeDaTableSettings() {
         .passVoiceInOwnFolder = false,
         .keepsLatestBid = false,
         .cannotPassFlag = true,
-        .twoDeckPlay = false,
         .allowedLookerSeesBoards = true,
         .animationsInFolders = true,
         .smokeStem = "animations/smoke_turnscore/smoke_turnscore",
         .rayStem = "animations/ray_turnscore/ray_turnscore",
-        .bankerLevelStems = {"animations/broked_once/broked_once", "animations/broked_twice/broked_twice", "animations/broked_twicemore/broked_twicemore"},
-        .otherLevelStems = {"animations/broken_once/broken_once", "animations/broken_twice/broken_twice", "animations/broken_twicemore/broken_twicemore"},
+        .bankerLevelStems = {"animations/broked_once/broked_once", "animations/broked_twice/broked_twice",
+                             "animations/broked_twicemore/broked_twicemore"},
+        .otherLevelStems = {"animations/broken_once/broken_once", "animations/broken_twice/broken_twice",
+                            "animations/broken_twicemore/broken_twicemore"},
         .heartPlistStem = "animations/breakHeart5/breakHeart5",
         .heartPictureStem = "animations/breakHeart5/breakHeart5_",
         .gambleKey = "DEZO_GambleCount",
@@ -68,6 +69,25 @@ const TableSettings& RediZovuDodeDaTableSettings() {
         .freeTableNeedsSeatedUser = true,
     };
     return kSettings;
+}
+
+namespace {
+
+// Only the ten-level grade of the first side has a mark.
+constexpr BalanceMark kRediZovuDodeDaMarks[] = {
+    {10, 0, BalanceMark::Picture, "grade10.png"},
+};
+
+} // namespace
+
+const FirstGroupBalance& RediZovuDodeDaBalance() {
+    static const FirstGroupBalance kBalance{.marks = kRediZovuDodeDaMarks,
+                                            .otherCodes = BalanceMark::Hide,
+                                            .capitulationMark = false,
+                                            .numberedCapitulationVoice = false,
+                                            .countsNextRound = false,
+                                            .evenTitle = nullptr};
+    return kBalance;
 }
 
 } // namespace tractor

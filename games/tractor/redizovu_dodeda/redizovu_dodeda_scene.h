@@ -12,11 +12,14 @@ using RediZovuDodeDaPoker = TractorPoker;
 using RediZovuDodeDaCardContrl = TractorCardContrl;
 
 const TableSettings& RediZovuDodeDaTableSettings();
+const FirstGroupBalance& RediZovuDodeDaBalance();
 
 class RediZovuDodeDaScene : public FirstGroupTableScene {
 public:
     static constexpr uint16_t kKindID = 81;
-    RediZovuDodeDaScene() : FirstGroupTableScene(RediZovuDodeDaTableSettings(), FirstGroupGame::RediZovuDodeDa) {}
+    RediZovuDodeDaScene()
+        : FirstGroupTableScene(RediZovuDodeDaTableSettings(), RediZovuDodeDaBalance(),
+                               FirstGroupGame::RediZovuDodeDa) {}
 };
 
 } // namespace tractor

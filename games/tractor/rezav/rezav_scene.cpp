@@ -44,7 +44,6 @@ TableSettings SettingsIn(const char* folder) {
         .passVoiceInOwnFolder = false,
         .keepsLatestBid = false,
         .cannotPassFlag = true,
-        .twoDeckPlay = false,
         .allowedLookerSeesBoards = true,
         .animationsInFolders = false,
         .smokeStem = "smoke_turnscore",
@@ -90,6 +89,32 @@ const TableSettings& ZidAzoSettings() {
 const TableSettings& REZAVTableSettings() {
     return CGlobalUnits::getInstance()->GetChannelID() % 100000 == kZidAzoChannel ? ZidAzoSettings()
                                                                                   : RerUdoSettings();
+}
+
+namespace {
+
+// A revolution, the grades of a two-, three- or four-level win; a two-level win of the other side
+// leaves the mark as the panel's reset left it.
+constexpr BalanceMark kREZAVMarks[] = {
+    {0, -1, BalanceMark::Picture, "hint_revolution.png"},
+    {2, 0, BalanceMark::Picture, "grade2_0.png"},
+    {2, 1, BalanceMark::Leave},
+    {3, 0, BalanceMark::Picture, "grade3_0.png"},
+    {3, 1, BalanceMark::Picture, "grade3_1.png"},
+    {4, 0, BalanceMark::Picture, "grade4_0.png"},
+    {4, 1, BalanceMark::Picture, "grade4_1.png"},
+};
+
+} // namespace
+
+const FirstGroupBalance& REZAVBalance() {
+    static const FirstGroupBalance kBalance{.marks = kREZAVMarks,
+                                            .otherCodes = BalanceMark::Hide,
+                                            .capitulationMark = true,
+                                            .numberedCapitulationVoice = true,
+                                            .countsNextRound = true,
+                                            .evenTitle = nullptr};
+    return kBalance;
 }
 
 } // namespace tractor

@@ -12,11 +12,12 @@ using REZAVPoker = TractorPoker;
 using REZAVCardContrl = TractorCardContrl;
 
 const TableSettings& REZAVTableSettings();
+const FirstGroupBalance& REZAVBalance();
 
 class REZAVScene : public FirstGroupTableScene {
 public:
     static constexpr uint16_t kKindID = 42;
-    REZAVScene() : FirstGroupTableScene(REZAVTableSettings(), FirstGroupGame::REZAV) {}
+    REZAVScene() : FirstGroupTableScene(REZAVTableSettings(), REZAVBalance(), FirstGroupGame::REZAV) {}
 };
 
 } // namespace tractor

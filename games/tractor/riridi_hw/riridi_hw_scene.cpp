@@ -36,7 +36,6 @@ const TableSettings& RiriDiHWTableSettings() {
         .passVoiceInOwnFolder = true,
         .keepsLatestBid = true,
         .cannotPassFlag = true,
-        .twoDeckPlay = false,
         .allowedLookerSeesBoards = true,
         .animationsInFolders = true,
         .smokeStem = "animations/smoke_turnscore/smoke_turnscore",

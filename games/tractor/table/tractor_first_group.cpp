@@ -159,69 +159,53 @@ void FirstGroupTableScene::PlayOutCardEffect(int chair, int type, const uint8_t*
 
 void FirstGroupTableScene::ShowBalanceResult(const msg::Balance& balance, gx::Node* panel) {
     gx::Node* mark = Seek(panel, "hint_guang");
-    auto showMark = [&](const std::string& picture) {
-        if (auto* image = dynamic_cast<gx::ui::ImageView*>(mark)) image->loadTexture(Picture(picture.c_str()));
+    auto showMark = [&](const char* picture) {
+        if (auto* image = dynamic_cast<gx::ui::ImageView*>(mark)) image->loadTexture(Picture(picture));
         Show(mark, true);
     };
-    auto showNumber = [&] {
-        gx::Node* number = Seek(panel, "num_winlose");
-        if (auto* atlas = dynamic_cast<gx::ui::TextAtlas*>(number))
-            atlas->setProperty(std::to_string(balance.result), Picture("num_winlose.png"), 44, 55, "0");
-        Show(number, true);
-        Show(Seek(panel, "unit_winlose"), true);
-    };
-    const bool tens = m_Game == FirstGroupGame::REZAV || m_Game == FirstGroupGame::DORU;
-    if (tens && balance.capitulation) {
+    if (m_Balance.capitulationMark && balance.capitulation) {
         showMark("icon_capitulation.png");
         if (const tagUserInfo* banker = TableUser(m_wBankerChair))
-            Play(VoiceFolder(banker->cbGender != 0) +
-                 (m_Game == FirstGroupGame::REZAV ? Format("bankerCapitulate%d.mp3", Random(1))
-                                                  : std::string("bankerCapitulate.mp3")));
+            Play(VoiceFolder(banker->cbGender != 0) + (m_Balance.numberedCapitulationVoice
+                                                           ? Format("bankerCapitulate%d.mp3", Random(1))
+                                                           : std::string("bankerCapitulate.mp3")));
     } else {
         const uint32_t code = balance.result;
-        const bool sideZero = balance.outcome == 0;
-        switch (m_Game) {
-        case FirstGroupGame::REZAV:
-            if (code == 0)
-                showMark("hint_revolution.png");
-            else if (code == 2 && sideZero)
-                showMark("grade2_0.png");
-            else if (code == 3 || code == 4)
-                showMark(Format("grade%d_%d.png", static_cast<int>(code), sideZero ? 0 : 1));
-            else if (code != 2)
-                Show(mark, false);
+        const int side = balance.outcome == 0 ? 0 : 1;
+        BalanceMark::Show show = m_Balance.otherCodes;
+        const char* picture = nullptr;
+        for (const BalanceMark& m : m_Balance.marks) {
+            if (m.code != code || (m.side >= 0 && m.side != side)) continue;
+            show = m.show;
+            picture = m.picture;
             break;
-        case FirstGroupGame::DORU:
-            if (code == 0)
-                showMark("hint_revolution.png");
-            else if (code == 6)
-                showMark("hint_bare.png");
-            else
-                showNumber();
+        }
+        switch (show) {
+        case BalanceMark::Picture:
+            showMark(picture);
             break;
-        case FirstGroupGame::VADED:
-            if (code == 12)
-                showMark("grade10.png");
-            else
-                showNumber();
+        case BalanceMark::Number: {
+            gx::Node* number = Seek(panel, "num_winlose");
+            if (auto* atlas = dynamic_cast<gx::ui::TextAtlas*>(number))
+                atlas->setProperty(std::to_string(balance.result), Picture("num_winlose.png"), 44, 55, "0");
+            Show(number, true);
+            Show(Seek(panel, "unit_winlose"), true);
             break;
-        case FirstGroupGame::RediZovuDodeDa:
-            if (code == 10 && sideZero)
-                showMark("grade10.png");
-            else
-                Show(mark, false);
+        }
+        case BalanceMark::Hide:
+            Show(mark, false);
+            break;
+        case BalanceMark::Leave:
             break;
         }
     }
-    if (m_Game == FirstGroupGame::REZAV && IsFriendRoom()) {
+    if (m_Balance.countsNextRound && IsFriendRoom()) {
         gx::Node* info = Seek(m_pPlayers, "board_privateinfo");
         for (const char* name : {"numRoundCur", "numRoundCur2"})
             SetText(Seek(info, name), std::to_string(int64_t{m_nPlayedRounds} + 1));
     }
 }
 
-const char* FirstGroupTableScene::EvenTitle() const {
-    return m_Game == FirstGroupGame::VADED ? "icon_nowinlose.png" : nullptr;
-}
+const char* FirstGroupTableScene::EvenTitle() const { return m_Balance.evenTitle; }
 
 } // namespace tractor

@@ -89,7 +89,6 @@ bool TractorTableScene::OnSocketSubGameScene(uint8_t status, bool looker, void* 
 }
 
 void TractorTableScene::RestorePhase(const msg::Snapshot& snap) {
-    const bool two = m_Settings.twoDeckPlay;
     // One heart-five count per chair (shown after the trick rebuild) or one per side (before it).
     const bool perChair = m_Settings.shape.turnScore.heartPerChair;
     const bool looker = IsLookon();
@@ -107,7 +106,7 @@ void TractorTableScene::RestorePhase(const msg::Snapshot& snap) {
         OnReconnectHandle_CallScore(snap);
         break;
     case PHASE_PLAY: {
-        if (two || m_Settings.shape.snapshot.leadType >= 0) m_cbLeadType = snap.leadType;
+        if (m_Settings.keepsLeadType || m_Settings.shape.snapshot.leadType >= 0) m_cbLeadType = snap.leadType;
         if (m_Settings.shape.snapshot.xianShang >= 0) Show(Seek(m_pPlayers, "btn_xianshang"), snap.xianShang);
         m_cbFirstOutCount = snap.leader >= 0 ? snap.tableCounts[snap.leader] : 0;
         if (snap.scoreCount > 0) InsertScoreCards(snap.scoreCards, snap.scoreCount);
@@ -131,13 +130,14 @@ void TractorTableScene::RestorePhase(const msg::Snapshot& snap) {
             }
             if (snap.lastCounts[c] > 0) {
                 InsertLastTurnCards(c, snap.lastCards[c], snap.lastCounts[c], snap.lastWinner);
-                Show(Seek(m_pPlayers, "btn_lastturn"), !looker || (!two && m_bAllowLookon));
+                Show(Seek(m_pPlayers, "btn_lastturn"),
+                     !looker || (!m_Settings.lookerRestoresNoBoards && m_bAllowLookon));
             }
             Show(SeatPart(v, "board_trustee"), snap.trustee[c] != 0);
             if (c == me && !looker) Show(m_pTrustee, snap.trustee[c] != 0);
         }
         m_nFirstOutColor = snap.leadColour;
-        if (two) {
+        if (m_Settings.throwRightsInSnapshot) {
             m_bThrowAK = snap.throwAK;
             m_bThrowTractorAK = snap.throwTractorAK;
         }
@@ -237,14 +237,14 @@ void TractorTableScene::OnReconnectHandle_SwapBottom(const msg::Snapshot& snap) 
         ShowBankerMarks();
     m_nClockLeft[msg::CLOCK_SWAP] = snap.swapSeconds;
     const bool looker = IsLookon();
-    const bool two = m_Settings.twoDeckPlay;
     gx::Node* wait = Seek(m_pSwapBottom, "hint_waitswap");
     if (IsMyChair(m_wBankerChair)) {
         Show(wait, false);
         Show(Seek(m_pSwapBoard, "btn_capitulation"),
-             (two || m_Settings.shape.swapBeforeTrump) && snap.surrender && !looker);
+             (m_Settings.swapRestoreOffersSurrender || m_Settings.shape.swapBeforeTrump) && snap.surrender &&
+                 !looker);
         SetEnabled(Seek(m_pSwapBoard, "btn_swap"), false);
-        Show(m_pSwapBoard, !looker || !two);
+        Show(m_pSwapBoard, !looker || !m_Settings.lookerRestoresNoBoards);
         for (int i = 0; i < m_nBottomSize; ++i)
             SetTouchable(Slot(i), true);
         m_cbBottomCount = snap.bottomCount;
@@ -267,7 +267,6 @@ void TractorTableScene::OnReconnectHandle_SwapBottom(const msg::Snapshot& snap) 
 }
 
 void TractorTableScene::OnReconnectHandle_OutCards(const msg::Snapshot& snap, uint8_t ownTableCount) {
-    const bool two = m_Settings.twoDeckPlay;
     const bool looker = IsLookon();
     for (int v = 0; v < m_nChairCount; ++v)
         Show(SeatPart(v, "get_score"), true);
@@ -280,7 +279,8 @@ void TractorTableScene::OnReconnectHandle_OutCards(const msg::Snapshot& snap, ui
     if (m_wFirstOutChair != kNoChair && ownTableCount == 0 && !IsMyChair(m_wFirstOutChair) && LeadLimitsFollowers())
         SetDisTouchableCards();
     if (IsMyChair(m_wCurrentChair)) {
-        if (two && IsMyChair(m_wFirstOutChair)) std::memcpy(m_cbThrowPermissions, snap.permissions, 6);
+        if (m_Settings.throwRightsInSnapshot && IsMyChair(m_wFirstOutChair))
+            std::memcpy(m_cbThrowPermissions, snap.permissions, 6);
         gx::Node* out = Seek(m_pPlayers, "btn_out");
         Show(out, !looker);
         SetEnabled(out, VerdictOutCard());
@@ -289,7 +289,8 @@ void TractorTableScene::OnReconnectHandle_OutCards(const msg::Snapshot& snap, ui
     if (IsMyChair(m_wBankerChair)) {
         std::memcpy(m_cbBottomCard, snap.bottom, sizeof m_cbBottomCard);
         SetNewBottomCards();
-        Show(Seek(m_pPlayers, "btn_bottom"), !looker || (!two && m_bAllowLookon));
+        Show(Seek(m_pPlayers, "btn_bottom"),
+             !looker || (!m_Settings.lookerRestoresNoBoards && m_bAllowLookon));
     }
     SetOutCardClock();
 }

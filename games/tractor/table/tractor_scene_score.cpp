@@ -458,7 +458,7 @@ void TractorTableScene::ResetBalancePanel() {
     gx::Node* panel = m_pBalance;
     Show(BalanceBoard(), false);
     Show(Seek(panel, "titile_winlose"), false);
-    if (m_Settings.twoDeckPlay) SetText(Seek(panel, "num_callscore"), "0");
+    if (m_Settings.balanceShowsBid) SetText(Seek(panel, "num_callscore"), "0");
     if (auto* atlas = dynamic_cast<gx::ui::TextAtlas*>(Seek(panel, "num_bankerscore")))
         atlas->setProperty("0", Picture("num_win.png"), 20, 26, "+");
     if (auto* atlas = dynamic_cast<gx::ui::TextAtlas*>(Seek(panel, "num_plyerscore")))
@@ -481,14 +481,13 @@ void TractorTableScene::ResetBalancePanel() {
 }
 
 void TractorTableScene::ShowBalanceResult(const msg::Balance& balance, gx::Node* panel) {
-    const bool two = m_Settings.twoDeckPlay;
     const int me = GetMeChairID();
     gx::Node* mark = Seek(panel, "hint_guang");
     auto showMark = [&](const char* picture) {
         if (auto* image = dynamic_cast<gx::ui::ImageView*>(mark)) image->loadTexture(Picture(picture));
         Show(mark, true);
     };
-    if (two) {
+    if (m_Settings.balanceMarksByPoints) {
         const char* picture = nullptr;
         const char* voice = nullptr;
         if (balance.capitulation) {
@@ -523,12 +522,12 @@ void TractorTableScene::ShowBalanceResult(const msg::Balance& balance, gx::Node*
 bool TractorTableScene::OnSubBalance(const void* data, uint16_t size) {
     msg::Balance balance;
     if (!msg::ReadBalance(data, size, m_Settings.shape, balance)) return false;
-    const bool two = m_Settings.twoDeckPlay;
-    if (two || m_Settings.shape.swapBeforeTrump || m_nGamePhase == SwapPhase()) {
+    if (m_Settings.balanceClosesSwapStage || m_Settings.shape.swapBeforeTrump ||
+        m_nGamePhase == SwapPhase()) {
         CloseSwapBottomClock();
         Show(Seek(m_pSwapBottom, "hint_waitswap"), false);
         Show(m_pSwapBoard, false);
-        if (!two) Show(Seek(m_pPlayers, "btn_xianshang"), false);
+        if (!m_Settings.balanceKeepsXianShang) Show(Seek(m_pPlayers, "btn_xianshang"), false);
     }
     m_cbSceneStatus = kStatusFree;
     m_bBalanceReceived = true;
@@ -539,7 +538,7 @@ bool TractorTableScene::OnSubBalance(const void* data, uint16_t size) {
     m_nGamePhase = PHASE_BALANCE;
     m_HandCards.m_bBuryMode = false;
 
-    if (two) SetText(Seek(panel, "num_callscore"), std::to_string(balance.bid));
+    if (m_Settings.balanceShowsBid) SetText(Seek(panel, "num_callscore"), std::to_string(balance.bid));
     if (auto* atlas = dynamic_cast<gx::ui::TextAtlas*>(Seek(panel, "num_bankerscore")))
         atlas->setProperty(std::to_string(balance.bankerPoints), Picture("balance_scorebanker.png"), 20, 26,
                            "+");
@@ -548,7 +547,7 @@ bool TractorTableScene::OnSubBalance(const void* data, uint16_t size) {
                            "+");
     gx::Node* base = Seek(panel, "num_basescore");
     SetText(base, std::to_string(balance.baseScore));
-    if (!two) Show(base, !IsFriendRoom());
+    if (!m_Settings.balanceBaseInFriendRooms) Show(base, !IsFriendRoom());
 
     const int me = GetMeChairID();
     const long long own = me >= 0 && me < m_nChairCount ? balance.totals[me] : 0;
@@ -574,9 +573,9 @@ bool TractorTableScene::OnSubBalance(const void* data, uint16_t size) {
             }
         SetText(Seek(row, "nick"), user->szNickName);
         SetText(Seek(row, "num_cardTai"), Amount(balance.cardAmounts[c]));
-        SetText(Seek(row, two ? "num_BreakHeart5Tai" : "num_ThrowFailTai"),
-                Amount(two ? balance.heartFiveAmounts[c] : balance.throwFailAmounts[c]));
-        if (!two) SetText(Seek(row, "num_BreakHeart5Tai"), Amount(balance.heartFiveAmounts[c]));
+        if (!m_Settings.balanceSkipsThrowFails)
+            SetText(Seek(row, "num_ThrowFailTai"), Amount(balance.throwFailAmounts[c]));
+        SetText(Seek(row, "num_BreakHeart5Tai"), Amount(balance.heartFiveAmounts[c]));
         SetText(Seek(row, "num_TotalTail"), Amount(balance.totals[c]));
         if (IsFriendRoom()) {
             const long long running = balance.runningTotals[c];

@@ -261,7 +261,8 @@ void TractorTableScene::updateLookonState(bool allowed) {
     const int me = GetMeChairID();
     if (me >= 0 && me < m_nChairCount && m_cbHandCardCount[me] > 0) {
         // Only the banker holds the bottom among the cards while choosing and burying.
-        const bool workArea = m_Settings.twoDeckPlay && (m_nGamePhase == PHASE_SWAP || m_nGamePhase == PHASE_PLUS) &&
+        const bool workArea = m_Settings.bankerKeepsWorkArea &&
+                              (m_nGamePhase == PHASE_SWAP || m_nGamePhase == PHASE_PLUS) &&
                               IsMyChair(m_wBankerChair);
         if (workArea)
             ShowHandWithPlus(m_cbWorkArea, WorkCount());
@@ -285,7 +286,7 @@ void TractorTableScene::updateLookonState(bool allowed) {
 
 void TractorTableScene::OnReadyBtnClick() {
     Global().PlayGameSound(kButtonSound);
-    if (!m_Settings.twoDeckPlay) CloseBalanceClock();
+    if (!m_Settings.readyKeepsBalanceClock) CloseBalanceClock();
     if (m_pFrame) m_pFrame->SendReady();
 }
 

@@ -120,7 +120,7 @@ bool TractorTableScene::OnSubOutCard(const void* data, uint16_t size) {
 
     const int type = PlayCardType(play.cards, play.count);
     const bool leader = play.player == m_wFirstOutChair;
-    if (leader && m_Settings.twoDeckPlay) m_cbLeadType = static_cast<uint8_t>(type);
+    if (leader && m_Settings.keepsLeadType) m_cbLeadType = static_cast<uint8_t>(type);
     // Where the server names the lead's card type, the client keeps its word rather than its own.
     if (m_Settings.shape.out.leadTypeAt >= 0) m_cbLeadType = static_cast<uint8_t>(play.leadType);
     if (leader) NoteLeadPlay(play.cards, play.count, type);
@@ -362,7 +362,7 @@ void TractorTableScene::PlayOutCardEffect(int chair, int type, const uint8_t* ca
     }
     const long r = gx::lrand48(), r1 = gx::lrand48(), r2 = gx::lrand48();
     const std::string outCard = common + Format("outCard%d.mp3", static_cast<int>(r % 2));
-    const bool two = m_Settings.twoDeckPlay;
+    const bool two = m_Settings.voicesByRuleTypes;
     const bool leader = chair == m_wFirstOutChair;
     const int lv = rules::GetCardLogicValue(*m_Settings.rules, cards[0], m_nPlusColor);
     const int colour = cards[0] >> 4, value = cards[0] & 0x0F;

@@ -34,9 +34,6 @@ struct TableSettings {
     bool passVoiceInOwnFolder; // a pass always plays the voice folder's own file
     bool keepsLatestBid;
     bool cannotPassFlag; // the bidding turn can forbid a pass
-    // The two-deck game keeps the lead's card type for the follow checks and voices singles and pairs
-    // by its own tables; the three-deck game has its own.
-    bool twoDeckPlay;
     // A looker with leave to see cards also gets the last-trick and bottom buttons.
     bool allowedLookerSeesBoards;
     // Play animations under "animations/<name>/" instead of the folder itself.
@@ -132,6 +129,36 @@ struct TableSettings {
     bool readyClockOnEnter = false;
     // A looker with leave sees the hand marked as if no colour were trump.
     bool lookerSeesNoTrumpColour = false;
+
+    // Play: the client keeps the lead's card type for the follow checks, from its own reading of the
+    // lead and from a playing snapshot.
+    bool keepsLeadType = false;
+    // A playing snapshot's throw rights are taken: the AK throw flags, and the permissions by colour when
+    // the own chair leads.
+    bool throwRightsInSnapshot = false;
+    // Plays are voiced by the rules' tractor and throw types with the voice tables of their own; otherwise
+    // tractors and throws are types 4 and 6.
+    bool voicesByRuleTypes = false;
+    // A banker choosing the trump or burying keeps seeing the bottom among the hand when the look-on
+    // state changes.
+    bool bankerKeepsWorkArea = false;
+    // Restore: the swap stage offers the surrender whether or not the bottom goes before the trump.
+    bool swapRestoreOffersSurrender = false;
+    // A looker gets no swap board, and no last-trick or bottom button even with leave.
+    bool lookerRestoresNoBoards = false;
+    // Balance: a press of ready leaves the balance clock running.
+    bool readyKeepsBalanceClock = false;
+    // The balance shows the bid ("num_callscore"), and the base score in friend rooms too.
+    bool balanceShowsBid = false;
+    bool balanceBaseInFriendRooms = false;
+    // A balance row has no throw-fail amount ("num_ThrowFailTai" keeps its reset value).
+    bool balanceSkipsThrowFails = false;
+    // The balance's mark comes from the points (a surrender, a banker bare or held under half the bid,
+    // a full control) with a voice, rather than from the result code.
+    bool balanceMarksByPoints = false;
+    // The balance always closes the swap stage, and leaves the XianShang button as it was.
+    bool balanceClosesSwapStage = false;
+    bool balanceKeepsXianShang = false;
 };
 
 } // namespace tractor

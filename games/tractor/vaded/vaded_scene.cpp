@@ -37,7 +37,6 @@ const TableSettings& VADEDTableSettings() {
         .passVoiceInOwnFolder = false,
         .keepsLatestBid = false,
         .cannotPassFlag = true,
-        .twoDeckPlay = false,
         .allowedLookerSeesBoards = true,
         .animationsInFolders = false,
         .smokeStem = "smoke_turnscore",
@@ -68,6 +67,25 @@ const TableSettings& VADEDTableSettings() {
         .grabShowsScoreWord = false,
     };
     return kSettings;
+}
+
+namespace {
+
+// Code 12 is the ten-level grade; any other code shows as its number.
+constexpr BalanceMark kVADEDMarks[] = {
+    {12, -1, BalanceMark::Picture, "grade10.png"},
+};
+
+} // namespace
+
+const FirstGroupBalance& VADEDBalance() {
+    static const FirstGroupBalance kBalance{.marks = kVADEDMarks,
+                                            .otherCodes = BalanceMark::Number,
+                                            .capitulationMark = false,
+                                            .numberedCapitulationVoice = false,
+                                            .countsNextRound = false,
+                                            .evenTitle = "icon_nowinlose.png"};
+    return kBalance;
 }
 
 } // namespace tractor

@@ -12,11 +12,12 @@ using VADEDPoker = TractorPoker;
 using VADEDCardContrl = TractorCardContrl;
 
 const TableSettings& VADEDTableSettings();
+const FirstGroupBalance& VADEDBalance();
 
 class VADEDScene : public FirstGroupTableScene {
 public:
     static constexpr uint16_t kKindID = 66;
-    VADEDScene() : FirstGroupTableScene(VADEDTableSettings(), FirstGroupGame::VADED) {}
+    VADEDScene() : FirstGroupTableScene(VADEDTableSettings(), VADEDBalance(), FirstGroupGame::VADED) {}
 };
 
 } // namespace tractor
