@@ -151,7 +151,8 @@ namespace {
 // A chair the table seats, or a negative "nobody".
 bool ChairOrNone(int32_t chair, int chairCount) { return chair < chairCount; }
 bool Chair(int32_t chair, int chairCount) { return chair >= 0 && chair < chairCount; }
-bool LogicColour(int32_t colour) { return colour >= -1 && colour <= 5; }
+// Any negative colour is the server's "none" (no trick under way yet).
+bool LogicColour(int32_t colour) { return colour <= 5; }
 // A play's cards are what was played: one byte that is no card refuses the whole record.
 bool Cards(const uint8_t* p, uint8_t count, uint8_t* out) {
     for (int i = 0; i < count; ++i) {

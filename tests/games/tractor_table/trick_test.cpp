@@ -2,6 +2,8 @@
 // closed trick, trustee, and the three-deck table's rejected throw and open hands.
 #include "tests/games/tractor_table/table_fixture.h"
 
+#include <limits>
+
 #include "engine/sprite.h"
 
 namespace tractortest {
@@ -237,6 +239,14 @@ TEST_F(TractorTrick, PlaysShowOnTheirSeatsWithCountsAndTheLargestMark) {
           Play(0, 4, 1, 1, 15, {0x12}), Play(4, 3, 1, 1, 15, {0x12}), Play(0, 3, 1, 1, 15, {0x5A})})
         EXPECT_FALSE(Feed(109, bad));
     EXPECT_EQ(scene->TableRow(3).GetCardCount(), 4);
+    // Any negative is none, for the next chair, the largest and the trick's colour alike: the play shows.
+    for (int32_t none : {-2, std::numeric_limits<int32_t>::min()}) {
+        SCOPED_TRACE(none);
+        EXPECT_FALSE(Feed(109, Play(none, 3, none, none, 15, {0x12, 0x13})));
+        EXPECT_EQ(scene->TableRow(3).GetCardCount(), 2);
+        EXPECT_FALSE(scene->ClockRunning(4));
+        EXPECT_NE(scene->TableRow(2).GetSprite(3)->getChildByTag(1000), nullptr);
+    }
 }
 
 TEST_F(TractorTrick, EachKindOfPlayHasItsSound) {
