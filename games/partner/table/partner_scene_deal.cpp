@@ -261,10 +261,9 @@ bool PartnerTableScene::OnSubSendCard2(const void*, uint16_t) {
 }
 
 bool PartnerTableScene::OnSubGameBegin(const void* data, uint16_t size) {
-    Show(Seek("GameEndScore"), false);
-    Show(Seek("GameEndInfo"), false);
     const auto begin = msg::ReadGameBegin(m_Settings, data, size);
     if (!begin) return false;
+    ClearEndInfo();
     m_bChangeChair[0] = begin->changeChair[0];
     m_bChangeChair[1] = begin->changeChair[1];
     if (m_Settings.game == Game::RerUdoForty) {

@@ -202,6 +202,64 @@ TEST_F(Opening, CardDrawShowsOneCardPerSeat) {
     EXPECT_EQ(scene->GetGameStatus(), 0);
 }
 
+// The card draw opens a new round over the last one's result: a full record clears the result panel
+// (for a looker also the side digits and, in RereZa DodeDa, the red-five marks); a short one is refused
+// and leaves the panel as it stands.
+TEST_F(Opening, CardDrawClearsTheResultPanelOnlyFromAFullRecord) {
+    struct Case {
+        Game game;
+        bool looker;
+    };
+    const Case cases[] = {{kRereZa, false}, {kRereZa, true}, {kRerUdo, false}, {kRerUdo, true}};
+    const uint8_t drawn[4] = {0x05, 0x16, 0x27, 0x38};
+    for (const Case& c : cases) {
+        const std::string label = std::string(c.game.name) + (c.looker ? " looker" : " seated");
+        Build(c.game, 0);
+        frame.lookon = c.looker;
+        const srv::Game g = ServerGame(c.game);
+        ASSERT_TRUE(Feed(106, srv::selectMain(g, 0, 0x3A, 0)));
+        srv::End e;
+        e.bottom = Bytes(8, 0x02);
+        ASSERT_TRUE(Feed(102, srv::gameEnd(g, e)));
+        stage.advance(4.2);
+        // The side points as a looker who came in late still sees them.
+        ASSERT_TRUE(Feed(111, srv::getScore(g, 1, {0x05, 0x0A, 0x1D, 0x2D}, {0, 20, 0, 0})));
+        Find("Button_LastCard")->setVisible(true);
+        Find("Ready_button")->setVisible(true);
+        auto digits = [&] {
+            std::string out;
+            for (const char* side : {"AtlasLabel_Z_Score_", "AtlasLabel_X_Score_"})
+                for (int i = 0; i < 3; ++i) out += TextOf(Find((side + std::to_string(i)).c_str()));
+            return out;
+        };
+        const std::string before = digits();
+        ASSERT_EQ(before, "000035") << label;
+        if (c.game.kind == 17) {
+            ASSERT_TRUE(Shown("Image_X_DodeDa_1")) << label;
+        }
+        ASSERT_TRUE(Shown("GameEndInfo")) << label;
+        ASSERT_TRUE(Shown("GameEndScore")) << label;
+
+        const Bytes full = srv::gameBegin(g, drawn, 1, 3, 9, 1, 3);
+        EXPECT_FALSE(Feed(122, Cut(full, full.size() - 1))) << label;
+        EXPECT_FALSE(Feed(122, {})) << label;
+        for (const char* name : {"GameEndInfo", "GameEndScore", "Button_LastCard", "Ready_button"})
+            EXPECT_TRUE(Shown(name)) << label << " " << name;
+        EXPECT_EQ(digits(), before) << label;
+
+        ASSERT_TRUE(Feed(122, full)) << label;
+        for (const char* name : {"GameEndInfo", "GameEndScore", "Button_LastCard"})
+            EXPECT_FALSE(Shown(name)) << label << " " << name;
+        // Only RerUdo Vivuz's clearing takes the ready button too.
+        EXPECT_EQ(Shown("Ready_button"), c.game.kind == 17) << label;
+        EXPECT_EQ(digits(), c.looker ? "000000" : before) << label;
+        if (c.game.kind == 17) {
+            EXPECT_EQ(Shown("Image_X_DodeDa_1"), !c.looker) << label;
+        }
+        scene->removeFromParent();
+    }
+}
+
 TEST_F(Opening, ColourClickRecordsPerGame) {
     struct Case {
         Game game;
