@@ -116,7 +116,10 @@ bool PartnerTableScene::RestorePlay(const uint8_t* p, uint16_t size) {
     auto seatOrNone = [&](uint8_t s) { return s == kNoChairByte || s < seats; };
     if (!seatOrNone(banker) || !seatOrNone(partner) || !seatOrNone(current) || !seatOrNone(lastWinner))
         return false;
-    if (leadCount > kBlock || !AllCards(p + L.lead, leadCount) || !msg::IsCardOrHidden(p[L.trump]))
+    // During the deal and the trump call the trump byte is still 255: no trump yet, not a bad card.
+    const uint8_t trump = p[L.trump];
+    if (leadCount > kBlock || !AllCards(p + L.lead, leadCount) ||
+        (trump != kNoChairByte && !msg::IsCardOrHidden(trump)))
         return false;
     for (int c = 0; c < seats; ++c) {
         const uint8_t scores = p[L.scores + kBlock * c], hand = p[L.handCount + c],
@@ -142,7 +145,7 @@ bool PartnerTableScene::RestorePlay(const uint8_t* p, uint16_t size) {
     Show(Seek("Image_BanBk"), true);
     Show(Seek("Ready_button"), false);
     m_bBankerChair = banker;
-    m_bMasterCard = p[L.trump];
+    m_bMasterCard = trump;
     m_GameLogic.SetMasterCard(m_bMasterCard);
     m_bPartnerChair = partner;
     m_bLeadCount = leadCount;

@@ -249,6 +249,44 @@ TEST_F(RestoreOther, RirOdazPartnerCardPictureAndBankerMark) {
               "Game/RirOdaz_DuZar/res/duda.png");
 }
 
+// A snapshot taken during the deal and trump call carries trump byte 255 (no trump yet) and is read like
+// any other: the hand, the trump-call panel and the score-table touch come back, with no trump mark.
+TEST_F(RestoreOther, DealSnapshotWithNoTrumpYetIsRead) {
+    struct Case {
+        Game game;
+        uint8_t status;
+        int hand;
+        uint8_t callCard; // the rank that calls trump
+    };
+    const Case cases[] = {{kRereZa, 1, 20, 10}, {kRirOdaz, 1, 20, 2}, {kRerUdo, 2, 20, 9}};
+    for (const Case& c : cases) {
+        Build(c.game, 0);
+        srv::OtherPlay s = Playing(c.hand);
+        s.banker = 255;
+        s.partner = 255;
+        s.trump = 255;
+        s.current = 255;
+        s.callRank = c.callCard;
+        s.hands[0][0] = static_cast<uint8_t>(0x20 | c.callCard); // a hearts card of the calling rank
+        for (Bytes& h : s.hands)
+            for (uint8_t& card : h)
+                if ((card & 0x0F) == c.callCard && card >> 4 != 2) card = 0x03;
+        const Bytes record = c.game.kind == 17 ? srv::rerezaPlay(s)
+                                               : srv::otherPlay(c.game.kind == 16 ? srv::Game::RirOdaz
+                                                                                  : srv::Game::RerUdo,
+                                                                s);
+        EXPECT_TRUE(Snapshot(c.status, record)) << c.game.name;
+        EXPECT_EQ(scene->GetMasterCard(), 255) << c.game.name;
+        EXPECT_EQ(scene->HandRow().GetCardCount(), c.hand) << c.game.name;
+        EXPECT_EQ(scene->HandRow().GetZhuCard(), 255) << c.game.name;
+        EXPECT_TRUE(Shown("SelectBanker")) << c.game.name;
+        EXPECT_FALSE(Shown(Find("HongTao", "Image_no"))) << c.game.name;
+        EXPECT_TRUE(Shown(Find("HeiTao", "Image_no"))) << c.game.name;
+        EXPECT_TRUE(Shown("Image_BanBk")) << c.game.name;
+        scene->removeFromParent();
+    }
+}
+
 TEST_F(RestoreOther, RerUdoFullTrickHidesTheRowsAndTheCallRankDrivesTheButtons) {
     Build(kRerUdo, 0);
     srv::OtherPlay s = Playing(25);
