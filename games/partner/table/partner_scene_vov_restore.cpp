@@ -325,7 +325,8 @@ bool PartnerTableScene::RestoreVov(uint8_t status, const uint8_t* p, uint16_t si
         lowerHand();
         handStep();
         std::copy(p + L.bottom, p + L.bottom + m_Settings.bottomCount, m_bBackCards.begin());
-        // The banker is only named here; the table's own banker stays as it was.
+        // The dog call's clock runs for the banker: the later dog card compares its seat with him.
+        m_bBankerChair = seat;
         SetText(Seek("Text_Zhuang_Name"), ViewOf(seat) == kNoChair ? std::string() : Nickname(seat));
         if (seat == own && !lookon) {
             m_bQiaoChair = p[49];

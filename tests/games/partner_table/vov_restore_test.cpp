@@ -158,9 +158,37 @@ TEST_F(VovRestore, TheDogCallRestoreOpensTheViewerForTheOwnBanker) {
     EXPECT_EQ(scene->ViewBottomRow().GetCardCount(), 8);
     EXPECT_TRUE(Shown("Text_Zhuang_Name"));
     EXPECT_EQ(TextOf(Find("Text_Zhuang_Name")), "player1");
-    // The record only names the banker: the table's banker stays as the reset left it.
-    EXPECT_EQ(scene->GetBankerChair(), 255);
+    EXPECT_EQ(scene->GetBankerChair(), 1);
     EXPECT_FALSE(Shown(SeatPart(0, "Button_BaseCard")));
+}
+
+// A dog card after a dog-call restore knows the banker: "alone" is the banker's own seat, and a real dog
+// leaves the banker's flag on his side.
+TEST_F(VovRestore, TheDogCardAfterADogCallRestoreKnowsTheBanker) {
+    struct Case {
+        const char* what;
+        uint8_t card, dogSeat;
+    };
+    const Case cases[] = {{"alone", 0xFE, 2}, {"dog at chair 4", 0x2E, 4}};
+    for (const Case& c : cases) {
+        Build(kVOV, 1);
+        ASSERT_TRUE(Restore(7, srv::vovScene(7, Snap(2)))) << c.what;
+        ASSERT_TRUE(Feed(125, srv::vovSelectDog(c.card, 2, 3, c.dogSeat, 2))) << c.what;
+        const bool alone = c.card == 0xFE;
+        EXPECT_EQ(Shown("Image_Du_Da"), alone) << c.what;
+        EXPECT_EQ(Shown("Image_Find_Ban"), !alone) << c.what;
+        if (!alone) {
+            EXPECT_EQ(Picture(Find("Image_Find_Ban")), "scard/2_1.png") << c.what;
+        }
+        for (uint16_t chair = 0; chair < 5; ++chair) {
+            const char* flag = chair == 2                    ? "Game/RiviViro_VOV/res/right_zhuang.png"
+                               : (!alone && chair == c.dogSeat) ? "Game/RiviViro_VOV/res/right_ban.png"
+                                                                : "Game/RiviViro_VOV/res/right_xian.png";
+            EXPECT_EQ(Picture(SeatPart(scene->ViewOf(chair), "UserFlag_zhuang")), flag)
+                << c.what << " chair " << chair;
+        }
+        scene->removeFromParent();
+    }
 }
 
 // The colour-choice snapshot shows the chooser its panel and nothing more: the colour buttons send what
