@@ -1,5 +1,7 @@
 #include "games/partner/rereza_dodeda/rereza_dodeda_scene.h"
 
+#include "games/partner/table/partner_messages.h"
+
 using partner::PartnerRulesOf;
 
 const partner::TableSettings& RereZa_DodeDaTableSettings() {
@@ -30,4 +32,20 @@ const partner::TableSettings& RereZa_DodeDaTableSettings() {
         .inlineCommands = false,
     };
     return kSettings;
+}
+
+bool RereZa_DodeDaScene::OnGameMessage(uint16_t sub, const void* data, uint16_t size) {
+    namespace msg = partner::msg;
+    switch (sub) {
+    case msg::SUB_S_122:
+        return OnSubGameBegin(data, size);
+    case msg::SUB_S_USER_IN_AGAIN:
+        return OnSubUserInAgain(data, size);
+    case msg::SUB_S_HISTORY_SCORE:
+        return OnSubHistoryScore(data, size);
+    case msg::SUB_S_SEND_CARD2:
+        return OnSubSendCard2(data, size);
+    default:
+        return true;
+    }
 }

@@ -14,4 +14,7 @@ class RereZa_DodeDaScene : public partner::PartnerGameScene<CRereZa_DodeDaGameLo
 public:
     static constexpr uint16_t kKindID = 17;
     RereZa_DodeDaScene() : PartnerGameScene(RereZa_DodeDaTableSettings()) {}
+
+protected:
+    bool OnGameMessage(uint16_t sub, const void* data, uint16_t size) override;
 };

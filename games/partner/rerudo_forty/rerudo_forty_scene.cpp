@@ -91,8 +91,19 @@ void RerUdo_FortyScene::UpdateFriendRoomCustomRule(const CMD_GF_CustomRuleResult
 }
 
 bool RerUdo_FortyScene::OnGameMessage(uint16_t sub, const void* data, uint16_t size) {
-    if (sub == kSubPrivateRule) return OnSubPrivateRule(data, size);
-    return true;
+    namespace msg = partner::msg;
+    switch (sub) {
+    case msg::SUB_S_122:
+        return OnSubGameBegin(data, size);
+    case msg::SUB_S_USER_IN_AGAIN:
+        return OnSubUserInAgain(data, size);
+    case msg::SUB_S_HISTORY_SCORE:
+        return OnSubHistoryScore(data, size);
+    case kSubPrivateRule:
+        return OnSubPrivateRule(data, size);
+    default:
+        return true;
+    }
 }
 
 bool RerUdo_FortyScene::OnSubPrivateRule(const void* data, uint16_t size) {

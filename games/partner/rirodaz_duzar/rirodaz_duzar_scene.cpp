@@ -1,5 +1,7 @@
 #include "games/partner/rirodaz_duzar/rirodaz_duzar_scene.h"
 
+#include "games/partner/table/partner_messages.h"
+
 using partner::PartnerRulesOf;
 
 const partner::TableSettings& RirOdaz_DuZarTableSettings() {
@@ -31,4 +33,22 @@ const partner::TableSettings& RirOdaz_DuZarTableSettings() {
         .followTakesCopies = true,
     };
     return kSettings;
+}
+
+void RirOdaz_DuZarScene::updateRoomNumber(std::string text) { SetText(Seek("roomnumber"), text); }
+
+bool RirOdaz_DuZarScene::OnGameMessage(uint16_t sub, const void* data, uint16_t size) {
+    namespace msg = partner::msg;
+    switch (sub) {
+    case msg::SUB_S_FIND_CARD:
+        return OnSubFindCard(data, size);
+    case msg::SUB_S_FIND_FINISH:
+        return OnSubFindCardFinish(data, size);
+    case msg::SUB_S_122:
+        return OnSubUserInAgain(data, size);
+    case msg::SUB_S_SEND_CARD2:
+        return OnSubSendCard2(data, size);
+    default:
+        return true;
+    }
 }

@@ -14,4 +14,8 @@ class RirOdaz_DuZarScene : public partner::PartnerGameScene<CRirOdaz_DuZarGameLo
 public:
     static constexpr uint16_t kKindID = 16;
     RirOdaz_DuZarScene() : PartnerGameScene(RirOdaz_DuZarTableSettings()) {}
+    void updateRoomNumber(std::string text) override;
+
+protected:
+    bool OnGameMessage(uint16_t sub, const void* data, uint16_t size) override;
 };

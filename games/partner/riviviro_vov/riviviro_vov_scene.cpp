@@ -1,5 +1,7 @@
 #include "games/partner/riviviro_vov/riviviro_vov_scene.h"
 
+#include "games/partner/table/partner_messages.h"
+
 using partner::PartnerRulesOf;
 
 const partner::TableSettings& RiviViro_VOVTableSettings() {
@@ -30,4 +32,31 @@ const partner::TableSettings& RiviViro_VOVTableSettings() {
         .inlineCommands = false,
     };
     return kSettings;
+}
+
+// The voice and lucky buttons sit where this layout puts them.
+gx::Vec2 RiviViro_VOVScene::GetVoiceBtnPos() {
+    if (gx::Node* n = Seek(Seek("Panel_bk"), "btn_voice")) return n->getPosition();
+    return {};
+}
+
+gx::Vec2 RiviViro_VOVScene::GetLuckyBtnPos() {
+    if (gx::Node* n = Seek(Seek("Panel_bk"), "btn_lucky")) return n->getPosition();
+    return {};
+}
+
+bool RiviViro_VOVScene::OnGameMessage(uint16_t sub, const void* data, uint16_t size) {
+    namespace msg = partner::msg;
+    switch (sub) {
+    case msg::SUB_S_122:
+        return OnSubViewQiaoPai(data, size);
+    case msg::SUB_S_USER_IN_AGAIN:
+        return OnSubUserInAgain(data, size);
+    case msg::SUB_S_SELECT_DOG:
+        return OnSubSelectDogCard(data, size);
+    case msg::SUB_S_VIEW_COLOR:
+        return OnSubViewChooseColor(data, size);
+    default:
+        return true;
+    }
 }

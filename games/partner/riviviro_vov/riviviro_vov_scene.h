@@ -14,4 +14,9 @@ class RiviViro_VOVScene : public partner::PartnerGameScene<CRiviViro_VOVGameLogi
 public:
     static constexpr uint16_t kKindID = 15;
     RiviViro_VOVScene() : PartnerGameScene(RiviViro_VOVTableSettings()) {}
+    gx::Vec2 GetVoiceBtnPos() override;
+    gx::Vec2 GetLuckyBtnPos() override;
+
+protected:
+    bool OnGameMessage(uint16_t sub, const void* data, uint16_t size) override;
 };

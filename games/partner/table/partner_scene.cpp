@@ -475,26 +475,6 @@ void PartnerTableScene::onExit() {
     BaseLayer::onExit();
 }
 
-void PartnerTableScene::updateRoomNumber(std::string text) {
-    if (m_Settings.game == Game::RirOdazDuZar) SetText(Seek("roomnumber"), text);
-}
-
-gx::Vec2 PartnerTableScene::GetVoiceBtnPos() {
-    if (m_Settings.game == Game::RiviViroVOV) {
-        if (gx::Node* n = Seek(Seek("Panel_bk"), "btn_voice")) return n->getPosition();
-        return {};
-    }
-    return {1240.f, 270.f};
-}
-
-gx::Vec2 PartnerTableScene::GetLuckyBtnPos() {
-    if (m_Settings.game == Game::RiviViroVOV) {
-        if (gx::Node* n = Seek(Seek("Panel_bk"), "btn_lucky")) return n->getPosition();
-        return {};
-    }
-    return {1180.f, 695.f};
-}
-
 // ---------------------------------------------------------------------------------------------------
 // Message routing
 
@@ -507,21 +487,8 @@ bool PartnerTableScene::OnSocketRead(uint16_t main, uint16_t sub, void* data, ui
         return OnSubUserLeave(data, size);
     case msg::SUB_S_STAND_UP:
         return OnSubUserStandUp(data, size);
-    case msg::SUB_S_FIND_CARD:
-        if (m_Settings.game == Game::RirOdazDuZar) return OnSubFindCard(data, size);
-        return true;
-    case msg::SUB_S_FIND_FINISH:
-        if (m_Settings.game == Game::RirOdazDuZar) return OnSubFindCardFinish(data, size);
-        return true;
-    case msg::SUB_S_USER_IN_AGAIN:
-        if (m_Settings.game != Game::RirOdazDuZar) return OnSubUserInAgain(data, size);
-        return true;
     case msg::SUB_S_GAME_END:
         return OnSubGameEnd(data, size);
-    case msg::SUB_S_HISTORY_SCORE:
-        if (m_Settings.game == Game::RereZaDodeDa || m_Settings.game == Game::RerUdoForty)
-            return OnSubHistoryScore(data, size);
-        return true;
     case msg::SUB_S_GET_SCORE:
         return OnSubGetScore(data, size);
     case msg::SUB_S_FIND_INFOR:
@@ -534,25 +501,8 @@ bool PartnerTableScene::OnSocketRead(uint16_t main, uint16_t sub, void* data, ui
         return OnSubSelectMainCard(data, size);
     case msg::SUB_S_SEND_BACK:
         return OnSubSendBackCard(data, size);
-    case msg::SUB_S_SEND_CARD2:
-        if (m_Settings.game == Game::RereZaDodeDa || m_Settings.game == Game::RirOdazDuZar)
-            return OnSubSendCard2(data, size);
-        return true;
-    case msg::SUB_S_122:
-        if (m_Settings.game == Game::RereZaDodeDa || m_Settings.game == Game::RerUdoForty)
-            return OnSubGameBegin(data, size);
-        if (m_Settings.game == Game::RirOdazDuZar) return OnSubUserInAgain(data, size);
-        return OnSubViewQiaoPai(data, size);
-    case msg::SUB_S_PRIVATE_RULE:
-        return OnGameMessage(sub, data, size);
-    case msg::SUB_S_SELECT_DOG:
-        if (m_Settings.game == Game::RiviViroVOV) return OnSubSelectDogCard(data, size);
-        return true;
-    case msg::SUB_S_VIEW_COLOR:
-        if (m_Settings.game == Game::RiviViroVOV) return OnSubViewChooseColor(data, size);
-        return true;
     default:
-        return true;
+        return OnGameMessage(sub, data, size);
     }
 }
 

@@ -117,7 +117,7 @@ public:
 
     // IGameFrameUISink.
     void setGameFrameUISink(IGameFrameUI* frame) override { m_pGameFrameUI = frame; }
-    void updateRoomNumber(std::string text) override;
+    void updateRoomNumber(std::string) override {}
     void updateFriendMessageCount(int) override {}
     void ClearGame() override;
     void EventUserEnter(int chair) override;
@@ -130,8 +130,8 @@ public:
     void GetUserPositionInGame(uint16_t chair, float& x, float& y) override;
     bool GetBubblePosition(uint16_t chair, gx::Vec2& point) override;
     gx::Vec2 GetChatBtnPos() override { return {1275.f, 350.f}; }
-    gx::Vec2 GetVoiceBtnPos() override;
-    gx::Vec2 GetLuckyBtnPos() override;
+    gx::Vec2 GetVoiceBtnPos() override { return {1240.f, 270.f}; }
+    gx::Vec2 GetLuckyBtnPos() override { return {1180.f, 695.f}; }
     void updateLookonState(bool allow) override;
 
     // The round and the seats.
@@ -330,7 +330,8 @@ protected:
     virtual void OnGameCommand(int) {}
     // Where a game keeps its call rank besides the table (RerUdo Vivuz's rule logic reads a static).
     virtual void OnCallRank(uint8_t) {}
-    // The messages only one game reads (RerUdo Vivuz's 300); the base takes them without reading.
+    // The messages beyond the ones every partner game reads: each game routes its own subs to their
+    // handlers (sub 122 means another message in each); the base takes them without reading.
     virtual bool OnGameMessage(uint16_t, const void*, uint16_t) { return true; }
     // RerUdo Vivuz's rank pictures: the banker side's in red, the other side's in black.
     virtual void ShowLevelPictures(uint8_t, uint8_t) {}
