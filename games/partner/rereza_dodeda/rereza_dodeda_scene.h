@@ -17,4 +17,7 @@ public:
 
 protected:
     bool OnGameMessage(uint16_t sub, const void* data, uint16_t size) override;
+    bool RestorePlaySides(const RestoredPlay& r) override;
+    // Its red-five marks go with the side digits.
+    void ClearLookerSides() override;
 };

@@ -11,6 +11,35 @@
 
 using partner::PartnerRulesOf;
 
+namespace {
+
+// Where its playing snapshot keeps the fields the shared restore reads.
+constexpr partner::PlaySnapshot kPlaySnapshot{
+    .size = 1008,
+    .block = 33,
+    .banker = 402,
+    .trump = 403,
+    .partner = 405,
+    .bottom = 406,
+    .cell = 356,
+    .scores = 415,
+    .handCount = 547,
+    .hands = 551,
+    .tableCount = 683,
+    .table = 687,
+    .lastCount = 819,
+    .last = 823,
+    .lastWinner = 955,
+    .current = 956,
+    .lead = 957,
+    .leadCount = 990,
+    .seconds = 376,
+    .totals = 320,
+    .firstSeat = 396,
+};
+
+} // namespace
+
 const partner::TableSettings& RerUdo_FortyTableSettings() {
     static const partner::TableSettings kSettings{
         .game = partner::Game::RerUdoForty,
@@ -39,6 +68,19 @@ const partner::TableSettings& RerUdo_FortyTableSettings() {
         .hasDrawRows = true,
         .inlineCommands = false,
         .womanThrowVoiceNumbered = true,
+        .dealStatus = 2,
+        .buryStatus = 3,
+        .logTag = "RerUdo_Forty",
+        .verdictLogTag = "RerUdo_FortyScene",
+        .freeSnapshot = {.size = 27, .seconds = 22, .totals = 4, .outCardTime = 23},
+        .playSnapshot = &kPlaySnapshot,
+        .firstSnapshotStatus = 2,
+        .lastSnapshotStatus = 4,
+        .summary = {.size = 32, .points = 0, .totals = 16, .narrow = false, .marks = -1},
+        .wideSurrenderFlag = true,
+        .partnerSitsOpposite = true,
+        .endClearHidesReady = true,
+        .restoreClearsCompleteTrick = true,
     };
     return kSettings;
 }
@@ -148,4 +190,22 @@ void RerUdo_FortyScene::ShowLevelPictures(uint8_t red, uint8_t black) {
     if (other) other->setOpacity(150);
     Show(banker, true);
     Show(other, true);
+}
+
+void RerUdo_FortyScene::ResetGameParts() {
+    SetCallRank(255);
+    m_bSkipCallDraw = false;
+    m_bCallCardChair = kNoChairByte;
+}
+
+bool RerUdo_FortyScene::GetBubblePosition(uint16_t chair, gx::Vec2& point) {
+    const uint16_t view = ViewOf(chair);
+    if (view == kNoChair) return false;
+    const gx::Vec2 at = SeatWorldPosition(view);
+    if (view <= 1) {
+        point = gx::Vec2(at.x + 85.f, at.y - 15.f);
+        return false;
+    }
+    point = view == 2 ? gx::Vec2(at.x - 85.f, at.y - 15.f) : gx::Vec2(at.x - 90.f, at.y - 35.f);
+    return true;
 }

@@ -19,6 +19,7 @@ public:
 
     void EventCreateFriendRoomSuccess(const uint32_t* model) override;
     void UpdateFriendRoomCustomRule(const CMD_GF_CustomRuleResult* reply) override;
+    bool GetBubblePosition(uint16_t chair, gx::Vec2& point) override;
     // In a friend room: sends model words 0 and 1 and takes the out-card time of word 0's choice.
     void SendPrivateCustomRule(const uint32_t* model);
     // In a friend room: the round counter and the out-card time on the table.
@@ -32,6 +33,9 @@ protected:
     void OnCallRank(uint8_t rank) override { SingleZhuPai::m_bCurrentCallCard = rank; }
     bool OnGameMessage(uint16_t sub, const void* data, uint16_t size) override;
     void ShowLevelPictures(uint8_t red, uint8_t black) override;
+    void RestorePlayValues(const uint8_t* p) override;
+    bool RestorePlaySides(const RestoredPlay& r) override;
+    void ResetGameParts() override;
 
 private:
     int32_t m_nPlayedRounds = 0;

@@ -15,7 +15,15 @@ public:
     static constexpr uint16_t kKindID = 16;
     RirOdaz_DuZarScene() : PartnerGameScene(RirOdaz_DuZarTableSettings()) {}
     void updateRoomNumber(std::string text) override;
+    // A seat change leaves the seats as they are drawn.
+    void EventSwitchUserChair(int, int) override {}
+    bool GetBubblePosition(uint16_t chair, gx::Vec2& point) override;
 
 protected:
     bool OnGameMessage(uint16_t sub, const void* data, uint16_t size) override;
+    bool RestorePlaySides(const RestoredPlay& r) override;
+    void BindGameCommands() override;
+    void OnGameCommand(int command) override;
+    void InitGameWidgets() override;
+    void ResetGameParts() override;
 };

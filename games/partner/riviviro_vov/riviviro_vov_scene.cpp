@@ -1,5 +1,10 @@
 #include "games/partner/riviviro_vov/riviviro_vov_scene.h"
 
+#include <string>
+
+#include "core/util/game_log.h"
+#include "engine/input.h"
+#include "engine/widgets/widget.h"
 #include "games/partner/table/partner_messages.h"
 
 using partner::PartnerRulesOf;
@@ -30,6 +35,19 @@ const partner::TableSettings& RiviViro_VOVTableSettings() {
         .hasSideDigits = false,
         .hasDrawRows = false,
         .inlineCommands = false,
+        .buryStatus = 4,
+        .otherBuryStatus = 6,
+        .playStatus = 8,
+        .logTag = "RiviViro_VOV",
+        .verdictLogTag = "RiviViro_VOVScene",
+        .freeSnapshot = {.size = 27, .seconds = 26, .totals = 4, .outCardTime = -1},
+        .summary = {.size = 20, .points = 0, .totals = 10, .narrow = true, .marks = -1},
+        .surrenderButtonBuries = true,
+        .endClearHidesReady = true,
+        .trumpPanel = "Panel_ChooseColor",
+        .dogCallViewer = true,
+        .scoreLevels = {0, 85, 180, 240, 0},
+        .pointsFlight = {680.f, 160.f, 650.f},
     };
     return kSettings;
 }
@@ -60,3 +78,134 @@ bool RiviViro_VOVScene::OnGameMessage(uint16_t sub, const void* data, uint16_t s
         return true;
     }
 }
+
+bool RiviViro_VOVScene::RestoreGame(uint8_t status, const uint8_t* p, uint16_t size) {
+    if (status > 8) return true;
+    return p && RestoreVov(status, p, size);
+}
+
+// The summary writes the points of the seats that are neither banker nor dog.
+void RiviViro_VOVScene::ShowSummarySides(int64_t, int64_t others) {
+    SetText(Seek("Text_Xian_Score"), std::to_string(others));
+}
+
+void RiviViro_VOVScene::BindGameCommands() {
+    const char* const colours[] = {"Button_Joker0", "Button_Joker1",  "Button_FangKuai",
+                                   "Button_MeiHua", "Button_HongTao", "Button_HeiTao"};
+    for (int i = 0; i < 6; ++i)
+        BindCommand(colours[i], CMD_VOV_JOKER0 + i);
+    BindCommand("Btn_Qiao0", CMD_VOV_QIAO);
+    BindCommand("Btn_Qiao1", CMD_VOV_NO_QIAO);
+    BindCommand("Btn_Find_dog", CMD_VOV_FIND_DOG);
+    BindCommand("Btn_Du_Da", CMD_VOV_DU_DA);
+    BindCommand("FindButton_10", CMD_VOV_FIND);
+    for (int i = 0; i < 10; ++i)
+        BindCommand(("FindButton_" + std::to_string(i)).c_str(), CMD_VOV_FIND_FIRST + i);
+}
+
+void RiviViro_VOVScene::InitGameWidgets() {
+    gx::Node* viewBottom = m_pRoot->getChildByName("Panel_BaseCard");
+    if (!viewBottom) return;
+    // While the banker calls the dog the viewer swallows what lands on it; the table hears those touches
+    // first, as it hears the hand's.
+    gx::TouchListener* listener = gx::TouchListener::create();
+    listener->onTouchBegan = [this, viewBottom](gx::Touch* t, gx::Event* e) {
+        const gx::Vec2 local = viewBottom->convertToNodeSpace(t->getLocation());
+        const gx::Size& size = viewBottom->getContentSize();
+        if (local.x < 0 || local.y < 0 || local.x > size.width || local.y > size.height) return false;
+        return onTouchBegan(t, e);
+    };
+    listener->onTouchMoved = [this](gx::Touch* t, gx::Event* e) { onTouchMoved(t, e); };
+    listener->onTouchEnded = [this](gx::Touch* t, gx::Event* e) { onTouchEnded(t, e); };
+    listener->onTouchCancelled = [this](gx::Touch* t, gx::Event* e) { onTouchCancelled(t, e); };
+    viewBottom->addTouchListener(listener);
+}
+
+// The round's knock, colour and dog values go back to their start, the bottom viewer closes and the
+// names and counts of the left-back view are emptied.
+void RiviViro_VOVScene::ResetGameParts() {
+    m_bEndClockSeconds = 15;
+    m_bMasterCode = kNoChairByte;
+    m_bMasterImage = kNoChairByte;
+    m_bQiaoEnable = {};
+    m_bDogEnable = {};
+    m_bQiaoChair = kNoChairByte;
+    m_bQiaoCode = kNoChairByte;
+    m_bQiaoStage = 0;
+    m_bDogCard = 0;
+    m_bTrumpSeat = kNoChairByte;
+    m_bAloneAnimation = 0;
+    m_bThrowFailCount = 0;
+    OnBtnCmdViewBaseCard2(false);
+    for (const char* name : {"Text_Zhuang_Name", "Text_Dog_Name", "Text_Qiao_Zhu_Count", "Text_Xian_Score"})
+        SetText(Seek(name), "");
+    if (auto* dog = dynamic_cast<gx::ui::Widget*>(Seek("Btn_Find_dog"))) {
+        Show(dog->getParent(), false);
+        dog->setEnabled(false);
+    }
+}
+
+// Its colour buttons carry the jokers too, and its calling has the knocks, the dog and the called card.
+void RiviViro_VOVScene::OnGameCommand(int command) {
+    if (command >= CMD_VOV_JOKER0 && command < CMD_VOV_JOKER0 + 6) {
+        static const uint8_t kColours[] = {5, 4, 0, 1, 2, 3};
+        OnBtnCmdClickCardColor(kColours[command - CMD_VOV_JOKER0]);
+        return;
+    }
+    if (command >= CMD_VOV_FIND_FIRST && command < CMD_VOV_FIND_FIRST + 10) {
+        if (IsPangGuan()) return;
+        m_bFindSelect = static_cast<uint8_t>(command - CMD_VOV_FIND_FIRST);
+        SetButtonImage(m_bFindSelect);
+        return;
+    }
+    switch (command) {
+    case CMD_VOV_QIAO:
+        OnBtnCmdQiao(true);
+        return;
+    case CMD_VOV_NO_QIAO:
+        OnBtnCmdQiao(false);
+        return;
+    case CMD_VOV_FIND_DOG:
+        OnBtnFindDog_DuDa(false);
+        return;
+    case CMD_VOV_DU_DA:
+        OnBtnFindDog_DuDa(true);
+        return;
+    case CMD_VOV_FIND:
+        OnBtnFindCard();
+        return;
+    default:
+        return;
+    }
+}
+
+// The chat bubbles sit at the layout's own spots.
+bool RiviViro_VOVScene::GetBubblePosition(uint16_t chair, gx::Vec2& point) {
+    const uint16_t view = ViewOf(chair);
+    if (view == kNoChair) return true;
+    if (view > 4) return true;
+    if (gx::Node* spot = Seek(Seek("Panel_bk"), ("chat_msg" + std::to_string(view)).c_str()))
+        point = spot->getPosition();
+    return view >= 3;
+}
+
+// While the banker calls the dog the bottom viewer takes touches with the hand.
+void RiviViro_VOVScene::OnCallingTouchBegan(const gx::Vec2& world, bool handCardSelected) {
+    if (m_bGameStatus == 7) ViewerTouchBegan(world, handCardSelected);
+}
+
+// A release re-checks the knock in the knock turns and the dog call's card in the dog call.
+void RiviViro_VOVScene::OnCallingTouchEnded() {
+    if (m_bGameStatus == 2 || m_bGameStatus == 5) {
+        CCLogEx("RiviViro_VOV onTouchEnded 222");
+        if (auto* knock = dynamic_cast<gx::ui::Widget*>(Seek("Btn_Qiao0"))) knock->setEnabled(VerdictQiaoCard());
+    } else if (m_bGameStatus == 7) {
+        ViewerTouchEnded();
+        CCLogEx("RiviViro_VOV onTouchEnded 333");
+        if (auto* dog = dynamic_cast<gx::ui::Widget*>(Seek("Btn_Find_dog"))) dog->setEnabled(VerdictFindDog());
+        m_ViewBottomContrl.UnSelecteAllCard();
+    }
+}
+
+// A looker's other-side points go with the result.
+void RiviViro_VOVScene::ClearLookerSides() { SetText(Seek("Text_Xian_Score"), ""); }

@@ -16,7 +16,18 @@ public:
     RiviViro_VOVScene() : PartnerGameScene(RiviViro_VOVTableSettings()) {}
     gx::Vec2 GetVoiceBtnPos() override;
     gx::Vec2 GetLuckyBtnPos() override;
+    bool GetBubblePosition(uint16_t chair, gx::Vec2& point) override;
 
 protected:
     bool OnGameMessage(uint16_t sub, const void* data, uint16_t size) override;
+    // Each of its statuses has a record of its own.
+    bool RestoreGame(uint8_t status, const uint8_t* p, uint16_t size) override;
+    void ShowSummarySides(int64_t banker, int64_t others) override;
+    void BindGameCommands() override;
+    void OnGameCommand(int command) override;
+    void InitGameWidgets() override;
+    void ResetGameParts() override;
+    void OnCallingTouchBegan(const gx::Vec2& world, bool handCardSelected) override;
+    void OnCallingTouchEnded() override;
+    void ClearLookerSides() override;
 };

@@ -148,7 +148,6 @@ bool PartnerTableScene::InitUI() {
     if (!m_pRoot) return false;
     addChild(m_pRoot);
     m_Widgets.Take(m_pRoot);
-    const Game game = m_Settings.game;
     const int seats = m_Settings.seats;
     // Looked up for every seat flag, name and clock a record touches.
     for (int v = 0; v < seats && v < kMaxSeats; ++v)
@@ -187,17 +186,6 @@ bool PartnerTableScene::InitUI() {
                              "Text_Xian_Score", "Text_JuShu"})
         SetText(Seek(bk, name), "");
     Show(Seek(bk, "Text_Zhuang_Name"), false);
-    if (game == Game::RirOdazDuZar) {
-        if (gx::Node* n = Seek(bk, "Image_FindCard")) Show(n->getParent(), false);
-        if (gx::Node* n = Seek(bk, "Text_Score")) {
-            Show(n, false);
-            Show(n->getParent(), false);
-        }
-        if (gx::Node* n = Seek(bk, "Text_Ban_Name")) {
-            SetText(n, "");
-            Show(n->getParent(), false);
-        }
-    }
 
     // The seats.
     for (int v = 0; v < seats; ++v) {
@@ -272,21 +260,7 @@ bool PartnerTableScene::InitUI() {
     gx::Node* viewBottom = m_pRoot->getChildByName("Panel_BaseCard");
     Show(viewBottom, false);
     m_ViewBottomContrl.SetCardContrlUI(dynamic_cast<gx::ui::Layout*>(Seek(viewBottom, "Panel_Card")));
-    if (viewBottom && game == Game::RiviViroVOV) {
-        // While the banker calls the dog the viewer swallows what lands on it; the table hears those
-        // touches first, as it hears the hand's.
-        gx::TouchListener* listener = gx::TouchListener::create();
-        listener->onTouchBegan = [this, viewBottom](gx::Touch* t, gx::Event* e) {
-            const gx::Vec2 local = viewBottom->convertToNodeSpace(t->getLocation());
-            const gx::Size& size = viewBottom->getContentSize();
-            if (local.x < 0 || local.y < 0 || local.x > size.width || local.y > size.height) return false;
-            return onTouchBegan(t, e);
-        };
-        listener->onTouchMoved = [this](gx::Touch* t, gx::Event* e) { onTouchMoved(t, e); };
-        listener->onTouchEnded = [this](gx::Touch* t, gx::Event* e) { onTouchEnded(t, e); };
-        listener->onTouchCancelled = [this](gx::Touch* t, gx::Event* e) { onTouchCancelled(t, e); };
-        viewBottom->addTouchListener(listener);
-    }
+    InitGameWidgets();
 
     Show(endInfo, false);
     m_EndBottomContrl.SetCardContrlUI(dynamic_cast<gx::ui::Layout*>(Seek(endInfo, "Panel_BaseCard")));
@@ -318,28 +292,7 @@ bool PartnerTableScene::InitUI() {
                    {"Button_ChangeTable", CMD_CHANGE_TABLE}};
     for (const auto& b : kCommon)
         BindCommand(b.name, b.command);
-    if (game == Game::RiviViroVOV) {
-        const char* const colours[] = {"Button_Joker0", "Button_Joker1",  "Button_FangKuai",
-                                       "Button_MeiHua", "Button_HongTao", "Button_HeiTao"};
-        for (int i = 0; i < 6; ++i)
-            BindCommand(colours[i], CMD_VOV_JOKER0 + i);
-        BindCommand("Btn_Qiao0", CMD_VOV_QIAO);
-        BindCommand("Btn_Qiao1", CMD_VOV_NO_QIAO);
-        BindCommand("Btn_Find_dog", CMD_VOV_FIND_DOG);
-        BindCommand("Btn_Du_Da", CMD_VOV_DU_DA);
-        BindCommand("FindButton_10", CMD_VOV_FIND);
-        for (int i = 0; i < 10; ++i)
-            BindCommand(Format("FindButton_%d", i).c_str(), CMD_VOV_FIND_FIRST + i);
-    } else {
-        const char* const colours[] = {"FangKuai", "MeiHua", "HongTao", "HeiTao"};
-        for (int i = 0; i < 4; ++i)
-            BindCommand(colours[i], CMD_COLOR_FIRST + i);
-    }
-    if (game == Game::RirOdazDuZar) {
-        for (int i = 0; i < 10; ++i)
-            BindCommand(Format("FindButton_%d", i).c_str(), CMD_FIND_FIRST + i);
-        BindCommand("FindButton_10", CMD_FIND_CONFIRM);
-    }
+    BindGameCommands();
 
     if (auto* hand = dynamic_cast<gx::ui::Widget*>(Seek("Hand_Card"))) {
         // The hand panel swallows what lands on it, so the table hears its touches there, one finger at a
@@ -412,23 +365,6 @@ void PartnerTableScene::ResetGameUI() {
         Show(Seek(name), false);
     m_wLastWinnerView = kNoChair;
     Show(Seek("Image_BanBk"), false);
-    if (m_Settings.game == Game::RirOdazDuZar) {
-        if (gx::Node* n = Seek("Text_Score")) {
-            Show(n, false);
-            Show(n->getParent(), false);
-        }
-        if (gx::Node* n = Seek("Text_Ban_Name")) {
-            SetText(n, "");
-            Show(n->getParent(), false);
-        }
-        if (gx::Node* n = Seek("Image_FindCard")) Show(n->getParent(), false);
-        Show(Seek("Image_FindType"), false);
-    }
-    if (m_Settings.game == Game::RerUdoForty) {
-        SetCallRank(255);
-        m_bSkipCallDraw = false;
-        m_bCallCardChair = kNoChairByte;
-    }
     m_bChooseColorMode = false;
     m_bFindSelect = kNoChairByte;
     m_lEndCardScore = {};
@@ -441,28 +377,13 @@ void PartnerTableScene::ResetGameUI() {
     m_bFlaggedOthers = false;
     m_bPlayAlone = false;
     m_bBackCards = {};
-    if (m_Settings.game == Game::RiviViroVOV) {
-        m_bEndClockSeconds = 15;
-        m_bMasterCode = kNoChairByte;
-        m_bMasterImage = kNoChairByte;
-        m_bQiaoEnable = {};
-        m_bDogEnable = {};
-        m_bQiaoChair = kNoChairByte;
-        m_bQiaoCode = kNoChairByte;
-        m_bQiaoStage = 0;
-        m_bDogCard = 0;
-        m_bTrumpSeat = kNoChairByte;
-        m_bAloneAnimation = 0;
-        m_bThrowFailCount = 0;
-        OnBtnCmdViewBaseCard2(false);
-        for (const char* name :
-             {"Text_Zhuang_Name", "Text_Dog_Name", "Text_Qiao_Zhu_Count", "Text_Xian_Score"})
-            SetText(Seek(name), "");
-        if (auto* dog = dynamic_cast<gx::ui::Widget*>(Seek("Btn_Find_dog"))) {
-            Show(dog->getParent(), false);
-            dog->setEnabled(false);
-        }
-    }
+    ResetGameParts();
+}
+
+void PartnerTableScene::BindGameCommands() {
+    const char* const colours[] = {"FangKuai", "MeiHua", "HongTao", "HeiTao"};
+    for (int i = 0; i < 4; ++i)
+        BindCommand(colours[i], CMD_COLOR_FIRST + i);
 }
 
 void PartnerTableScene::ClearGame() {
@@ -483,8 +404,6 @@ bool PartnerTableScene::OnSocketRead(uint16_t main, uint16_t sub, void* data, ui
     switch (sub) {
     case msg::SUB_S_TRUSTEE:
         return OnSubChangeTrustee(data, size);
-    case msg::SUB_S_USER_LEAVE:
-        return OnSubUserLeave(data, size);
     case msg::SUB_S_STAND_UP:
         return OnSubUserStandUp(data, size);
     case msg::SUB_S_GAME_END:

@@ -305,8 +305,31 @@ protected:
     bool OnSubFindCard(const void* data, uint16_t size);
     bool OnSubFindCardFinish(const void* data, uint16_t size);
     bool OnSubUserInAgain(const void* data, uint16_t size);
+    // The reconnection summary's side points: the digit boards where the game has them.
+    virtual void ShowSummarySides(int64_t banker, int64_t others);
     bool RestoreFree(const uint8_t* p, uint16_t size);
+    // The snapshot of a running round. The base rebuilds the game's one playing record (RestorePlay); a
+    // game with a record of its own per status answers it itself.
+    virtual bool RestoreGame(uint8_t status, const uint8_t* p, uint16_t size);
+    // The steps every playing record shares: seats, trump, the trick on the table, the last trick, the
+    // score cards and the own hand. The game's own values and its sides and phase are its hooks.
     bool RestorePlay(const uint8_t* p, uint16_t size);
+    struct RestoredPlay {
+        const uint8_t* record = nullptr;
+        uint16_t seconds = 0; // left on the running phase's clock
+        bool ownBanker = false;
+        bool ownTurn = false; // the own chair's turn, not looking on
+        bool lookon = false;
+    };
+    // What a game's playing record carries besides the shared fields, taken before the table is drawn.
+    virtual void RestorePlayValues(const uint8_t*) {}
+    // The sides (seat flags, trump pictures, points) and the running phase; false refuses the record.
+    virtual bool RestorePlaySides(const RestoredPlay&) { return true; }
+    void RestoreBottom(const uint8_t* p);
+    // The trump-call panel's marks: every colour marked, then unmarked for each held card of the rank.
+    void RestoreCallMarks(uint8_t callRank);
+    void RestoreBuryPhase(const RestoredPlay& r);
+    void RestoreTurn(const RestoredPlay& r);
     bool OnSubHistoryScore(const void* data, uint16_t size);
     bool OnSubGetScore(const void* data, uint16_t size);
     bool OnSubFindInfor(const void* data, uint16_t size);
@@ -326,8 +349,21 @@ protected:
     bool RestoreVovPlay(const uint8_t* p, uint16_t size);
     void ViewLeftBackMsg(const RiviViro_VOV_CMD_S_LEFT_MSG& left, bool showBankerName);
     void ShowDogCardPicture(uint8_t card);
-    // The commands only some games bind; the base does nothing but the sound.
-    virtual void OnGameCommand(int) {}
+    // The commands beyond the ones every partner game binds; the base takes the four colour buttons'.
+    virtual void OnGameCommand(int command);
+    // Binds the trump-call buttons and whatever else the game's layout carries commands on; the base
+    // binds the four colour buttons.
+    virtual void BindGameCommands();
+    // The game's own widgets as the table is built, and as each round is reset.
+    virtual void InitGameWidgets() {}
+    virtual void ResetGameParts() {}
+    // A touch on the hand outside the bury and play, where a game's calling reads the hand (RiviViro
+    // VOV's knocks and dog call); began also says whether a hand card was taken.
+    virtual void OnCallingTouchBegan(const gx::Vec2&, bool) {}
+    virtual void OnCallingTouchEnded() {}
+    // What a looker saw of the sides' points, cleared with the result panel: the base resets the side
+    // digits where the game has them.
+    virtual void ClearLookerSides();
     // Where a game keeps its call rank besides the table (RerUdo Vivuz's rule logic reads a static).
     virtual void OnCallRank(uint8_t) {}
     // The messages beyond the ones every partner game reads: each game routes its own subs to their
@@ -367,6 +403,8 @@ protected:
     // Gives the layout's button of that name the command, as SetCMDToButtonByName over the layout does.
     void BindCommand(const char* name, int command);
     gx::Node* Seat(int view) const;
+    // A seat's place on the screen, where the frame's chat bubbles are anchored.
+    gx::Vec2 SeatWorldPosition(uint16_t view) const;
     gx::Node* SeatPart(int view, const char* name) const;
     static void Show(gx::Node* node, bool visible);
     static void SetText(gx::Node* node, const std::string& text);

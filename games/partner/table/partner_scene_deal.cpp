@@ -174,7 +174,7 @@ bool PartnerTableScene::OnSubGameStart(const void* data, uint16_t size) {
     if (game == Game::RiviViroVOV) ResetGameUI();
     Show(Seek("Image_BanBk"), true);
     Show(Seek("Ready_button"), false);
-    m_bGameStatus = game == Game::RerUdoForty ? 2 : 1;
+    m_bGameStatus = m_Settings.dealStatus;
     m_bBottomMultiple = 255;
     m_BottomCardContrl.SetCardDate(nullptr, 0);
     m_lCellScore = start->cellScore;
@@ -225,7 +225,7 @@ bool PartnerTableScene::OnSubGameStart(const void* data, uint16_t size) {
     m_bScoreCount = {};
     m_bTrickCount = {};
     Show(Seek("Panel_CardInfo"), true);
-    gx::Node* choose = Seek(game == Game::RiviViroVOV ? "Panel_ChooseColor" : "SelectBanker");
+    gx::Node* choose = Seek(m_Settings.trumpPanel);
     Show(choose, !IsPangGuan());
     const uint8_t buttons = game == Game::RiviViroVOV ? 6 : 4;
     for (uint8_t c = 0; c < buttons; ++c) {
@@ -440,7 +440,7 @@ bool PartnerTableScene::OnSubSelectMainCard(const void* data, uint16_t size) {
     if (!select) return false;
     const Game game = m_Settings.game;
     Show(Seek("FirstUserText"), false);
-    Show(Seek(game == Game::RiviViroVOV ? "Panel_ChooseColor" : "SelectBanker"), false);
+    Show(Seek(m_Settings.trumpPanel), false);
     m_bBankerChair = select->banker;
     if (game == Game::RiviViroVOV) {
         if (m_pMasterCardSprite) m_pMasterCardSprite->removeFromParent();
@@ -674,10 +674,10 @@ bool PartnerTableScene::OnSubSendBackCard(const void* data, uint16_t size) {
     Show(Seek("Image_MsgBk"), false);
     Show(Seek("Image_Msg1"), false);
     Show(Seek("Image_ShiBai"), false);
-    m_bGameStatus = game == Game::RerUdoForty ? 4 : 3;
+    m_bGameStatus = m_Settings.playStatus;
     SetGameClock(back->banker, CLOCK_OUT_CARD, back->seconds);
     if (ownBanker && seated) {
-        CCLogEx("%s OnSubSendBackCard", game == Game::RerUdoForty ? "RerUdo_Forty" : "RereZa_DodeDa");
+        if (m_Settings.logTag) CCLogEx("%s OnSubSendBackCard", m_Settings.logTag);
         gx::Node* out = Seek("OutCard_button");
         Show(out, true);
         SetWidgetEnabled(out, VerdictOutCard());
@@ -695,7 +695,7 @@ void PartnerTableScene::SetShotBaseCard() {
     Show(bury, true);
     SetWidgetEnabled(bury, false);
     gx::Node* surrender = Seek("Button_TouXiang");
-    const bool mayGiveUp = game == Game::RirOdazDuZar;
+    const bool mayGiveUp = m_Settings.bankerMaySurrender;
     Show(surrender, mayGiveUp);
     SetWidgetEnabled(surrender, mayGiveUp);
 }

@@ -38,8 +38,7 @@ const gx::Vec2 kPochanRows[] = {{1100, 388}, {1100, 327}, {1100, 265}, {1100, 21
 bool PartnerTableScene::OwnOnBankerSide() const {
     const tagUserInfo* me = Global().GetMyUserInfo();
     if (!me) return false;
-    if (m_Settings.game == Game::RiviViroVOV) return InBankerSide(me->wChairID);
-    if (m_Settings.game == Game::RirOdazDuZar) return InBankerSide(me->wChairID);
+    if (!m_Settings.partnerSitsOpposite) return InBankerSide(me->wChairID);
     return m_bBankerChair != kNoChairByte &&
            (me->wChairID == m_bBankerChair || me->wChairID == ((m_bBankerChair + 2) & 3));
 }
@@ -323,21 +322,14 @@ bool PartnerTableScene::OnSubHistoryScore(const void* data, uint16_t size) {
 }
 
 void PartnerTableScene::ClearEndInfo() {
-    const Game game = m_Settings.game;
-    if (game == Game::RerUdoForty || game == Game::RiviViroVOV) Show(Seek("Ready_button"), false);
+    if (m_Settings.endClearHidesReady) Show(Seek("Ready_button"), false);
     for (const char* name : {"GameEndInfo", "Button_LastCard", "GameEndScore"})
         Show(Seek(name), false);
-    if (!IsPangGuan() || game == Game::RirOdazDuZar) return;
-    if (game == Game::RiviViroVOV) {
-        SetText(Seek("Text_Xian_Score"), "");
-        return;
-    }
+    if (IsPangGuan()) ClearLookerSides();
+}
+
+void PartnerTableScene::ClearLookerSides() {
     if (m_Settings.hasSideDigits) ShowSideDigits(0, 0);
-    if (game == Game::RereZaDodeDa)
-        for (int i = 0; i < 3; ++i) {
-            Show(Seek(Format("Image_Z_DodeDa_%d", i).c_str()), false);
-            Show(Seek(Format("Image_X_DodeDa_%d", i).c_str()), false);
-        }
 }
 
 void PartnerTableScene::OnBtnCmdJiXuGame() {

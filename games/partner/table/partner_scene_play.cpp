@@ -62,7 +62,7 @@ bool PartnerTableScene::OnSubOutCard(const void* data, uint16_t size) {
         for (const char* name : {"Ready_button", "SelectBanker", "Panel_Choose", "Panel_ChooseColor",
                                  "Panel_KouDiCard", "FirstUserText", "Panel_FindUser"})
             Show(Seek(name), false);
-        m_bGameStatus = game == Game::RerUdoForty ? 4 : 8;
+        m_bGameStatus = m_Settings.playStatus;
         m_bLastPlayIndex = play->index;
         if (game == Game::RerUdoForty) {
             UpdateViewState();
@@ -239,7 +239,7 @@ void PartnerTableScene::OnOutCard(const msg::OutCard& play) {
         m_bLeadCount = 0;
         scheduleOnce([this](float) { ClearTableCard(); }, 1.5f, kClearTableKey);
         SetAllCardStatus();
-        if (!IsPangGuan() || game == Game::RirOdazDuZar) Show(Seek("Button_LastCard"), true);
+        if (!IsPangGuan() || m_Settings.lookerSeesLastTrick) Show(Seek("Button_LastCard"), true);
         const uint16_t winnerView = game == Game::RiviViroVOV ? ViewOf(play.next) : ViewOf(winner);
         if (winnerView == kNoChair) return;
         m_wLastWinnerView = winnerView;
@@ -250,9 +250,7 @@ void PartnerTableScene::OnOutCard(const msg::OutCard& play) {
         return;
     }
     if (play.next == MyChair() && !IsPangGuan()) {
-        CCLogEx("%s OnOutCard()", m_Settings.game == Game::RerUdoForty   ? "RerUdo_Forty"
-                                  : m_Settings.game == Game::RiviViroVOV ? "RiviViro_VOV"
-                                                                         : "RereZa_DodeDa");
+        if (m_Settings.logTag) CCLogEx("%s OnOutCard()", m_Settings.logTag);
         gx::Node* out = Seek("OutCard_button");
         Show(out, true);
         if (auto* w = dynamic_cast<gx::ui::Widget*>(out)) w->setEnabled(VerdictOutCard());
@@ -391,10 +389,8 @@ void PartnerTableScene::PlayOutVoice(uint16_t seat, const uint8_t* cards, uint8_
 bool PartnerTableScene::VerdictOutCard() {
     std::array<uint8_t, kMaxCards> raised{};
     const uint8_t count = m_HandCardContrl.GetShotCard(raised.data());
-    const char* tag = m_Settings.game == Game::RerUdoForty   ? "RerUdo_FortyScene"
-                      : m_Settings.game == Game::RiviViroVOV ? "RiviViro_VOVScene"
-                                                             : "RereZa_DodeDa";
-    const bool logs = m_Settings.game != Game::RirOdazDuZar;
+    const char* tag = m_Settings.verdictLogTag;
+    const bool logs = tag != nullptr;
     if (count == 0) {
         if (logs) CCLogEx("%s VerdictOutCard count ==0", tag);
         return false;
@@ -547,10 +543,7 @@ void PartnerTableScene::ClearTableCard() {
         if (m_bTrickShown[v]) m_PlayedCardContrl[v].SetCardDate(nullptr, 0);
     if (m_bCurrentChair != MyChair() || IsPangGuan()) return;
     const Game game = m_Settings.game;
-    if (game != Game::RirOdazDuZar)
-        CCLogEx("%s ClearTableCard", game == Game::RerUdoForty   ? "RerUdo_Forty"
-                                     : game == Game::RiviViroVOV ? "RiviViro_VOV"
-                                                                 : "RereZa_DodeDa");
+    if (m_Settings.logTag) CCLogEx("%s ClearTableCard", m_Settings.logTag);
     if (game == Game::RerUdoForty || game == Game::RiviViroVOV) Show(Seek("FirstUserText"), false);
     gx::Node* out = Seek("OutCard_button");
     Show(out, true);

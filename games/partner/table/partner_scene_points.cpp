@@ -22,15 +22,10 @@ std::string Format(const char* pattern, int value) {
     return text;
 }
 
-int LevelOf(Game game, int points) {
-    static const int kRereZa[] = {0, 120, 180, 240};
-    static const int kRirOdaz[] = {0, 120, 160, 180, 200};
-    static const int kVov[] = {0, 85, 180, 240};
-    const int* levels = game == Game::RirOdazDuZar ? kRirOdaz : game == Game::RiviViroVOV ? kVov : kRereZa;
-    const int n = game == Game::RirOdazDuZar ? 5 : 4;
+int LevelOf(const TableSettings& s, int points) {
     int level = 0;
-    for (int i = 0; i < n; ++i)
-        if (points >= levels[i]) level = i;
+    for (int i = 0; i < s.scoreLevelCount && i < static_cast<int>(s.scoreLevels.size()); ++i)
+        if (points >= s.scoreLevels[static_cast<size_t>(i)]) level = i;
     return level;
 }
 
@@ -64,8 +59,7 @@ void PartnerTableScene::ShowDefenAnima(bool fly, int points) {
     auto* label =
         gx::ui::TextAtlas::create("+" + std::to_string(points), Path("/res/defen.png"), 132, 125, "+");
     if (!label) return;
-    const bool rirodaz = m_Settings.game == Game::RirOdazDuZar;
-    const gx::Vec2 start = rirodaz ? gx::Vec2(667, 435) : gx::Vec2(680, 435);
+    const gx::Vec2 start(m_Settings.pointsFlight.startX, 435);
     label->setPosition(start);
     addChild(label, 100);
     const std::string burst = Path("/animations/204");
@@ -80,9 +74,7 @@ void PartnerTableScene::ShowDefenAnima(bool fly, int points) {
                                               nullptr));
         return;
     }
-    const gx::Vec2 target = rirodaz                                ? gx::Vec2(120, 700)
-                            : m_Settings.game == Game::RiviViroVOV ? gx::Vec2(160, 650)
-                                                                   : gx::Vec2(200, 700);
+    const gx::Vec2 target(m_Settings.pointsFlight.targetX, m_Settings.pointsFlight.targetY);
     const std::string land = Path("/animations/203");
     auto* landed = gx::CallFunc::create([this, land, target] {
         RunAtionIn(this, land.c_str(), target, 0.7f, 0.f, 0.1f, false, gx::Vec2(-1, -1));
@@ -181,7 +173,7 @@ bool PartnerTableScene::OnSubGetScore(const void* data, uint16_t size) {
 
     const tagUserInfo* me = Global().GetMyUserInfo();
     if (levelStep) {
-        const int level = LevelOf(game, otherPoints);
+        const int level = LevelOf(m_Settings, otherPoints);
         const int rise = level - m_nScoreLevel;
         const bool ownBanker = me && InBankerSide(me->wChairID);
         int animation = 0;

@@ -111,9 +111,7 @@ void PartnerTableScene::EventUpdateUserScore(int chair) {
     Show(coin, true);
 }
 
-void PartnerTableScene::EventSwitchUserChair(int, int) {
-    if (m_Settings.game != Game::RirOdazDuZar) UpdateuserMsg();
-}
+void PartnerTableScene::EventSwitchUserChair(int, int) { UpdateuserMsg(); }
 
 void PartnerTableScene::UpdateuserMsg() {
     for (uint16_t chair = 0; chair < m_Settings.seats; ++chair) {
@@ -141,7 +139,7 @@ void PartnerTableScene::updateLookonState(bool allow) {
     m_bAllowLookon = allow;
     Show(SeatPart(0, "Button_BaseCard"), false);
     Show(Seek("Button_LastCard"), false);
-    Show(Seek(m_Settings.game == Game::RiviViroVOV ? "Panel_ChooseColor" : "SelectBanker"), false);
+    Show(Seek(m_Settings.trumpPanel), false);
     Show(Seek("Panel_KouDiCard"), false);
     m_GameLogic.SortCard(m_bHandCards.data(), m_bHandCount);
     if (allow) {
@@ -227,7 +225,6 @@ void PartnerTableScene::CloseAllClock() {
 void PartnerTableScene::onButtonCmd(int command) {
     if (m_Settings.inlineCommands) Global().PlayGameSound(Path("/sound/buttonEffect.mp3").c_str());
     const bool lookon = IsPangGuan();
-    const Game game = m_Settings.game;
     switch (command) {
     case CMD_EXIT:
         OnBtnCmdExit();
@@ -274,16 +271,15 @@ void PartnerTableScene::onButtonCmd(int command) {
         OnBtnCmdKouDi();
         return;
     case CMD_SURRENDER:
-        if (game == Game::RiviViroVOV) {
+        if (m_Settings.surrenderButtonBuries) {
             OnBtnCmdKouDi();
             return;
         }
         if (lookon) return;
         {
             m_bSurrender = true;
-            // RerUdo Vivuz sends the flag as 32 bits.
             uint8_t flag[4] = {1, 0, 0, 0};
-            const uint16_t size = game == Game::RerUdoForty ? 4 : 1;
+            const uint16_t size = m_Settings.wideSurrenderFlag ? 4 : 1;
             if (m_pGameFrameUI) m_pGameFrameUI->SendData(msg::kMainGame, kSubSurrender, flag, size);
             Show(Seek("Button_TouXiang"), false);
             Show(Seek("Panel_KouDiCard"), false);
@@ -292,56 +288,12 @@ void PartnerTableScene::onButtonCmd(int command) {
     default:
         break;
     }
-    if (game != Game::RiviViroVOV && command >= CMD_COLOR_FIRST && command < CMD_COLOR_FIRST + 4) {
-        OnBtnCmdClickCardColor(static_cast<uint8_t>(command - CMD_COLOR_FIRST));
-        return;
-    }
-    if (game == Game::RiviViroVOV && command >= CMD_VOV_JOKER0 && command < CMD_VOV_JOKER0 + 6) {
-        static const uint8_t kColours[] = {5, 4, 0, 1, 2, 3};
-        OnBtnCmdClickCardColor(kColours[command - CMD_VOV_JOKER0]);
-        return;
-    }
-    if (game == Game::RirOdazDuZar && command >= CMD_FIND_FIRST && command < CMD_FIND_FIRST + 10) {
-        if (lookon) return;
-        m_bFindSelect = static_cast<uint8_t>(command - CMD_FIND_FIRST);
-        SetButtonImage(m_bFindSelect);
-        return;
-    }
-    if (game == Game::RirOdazDuZar && command == CMD_FIND_CONFIRM) {
-        if (lookon || !m_pGameFrameUI) return;
-        uint8_t record[3] = {0, GetFindCard(m_bFindSelect), m_bFindSelect};
-        m_pGameFrameUI->SendData(msg::kMainGame, msg::SUB_S_FIND_CARD, record, sizeof record);
-        Show(Seek("Panel_FindUser"), false);
-        return;
-    }
-    if (game == Game::RiviViroVOV && command >= CMD_VOV_FIND_FIRST && command < CMD_VOV_FIND_FIRST + 10) {
-        if (lookon) return;
-        m_bFindSelect = static_cast<uint8_t>(command - CMD_VOV_FIND_FIRST);
-        SetButtonImage(m_bFindSelect);
-        return;
-    }
-    if (game == Game::RiviViroVOV) {
-        switch (command) {
-        case CMD_VOV_QIAO:
-            OnBtnCmdQiao(true);
-            return;
-        case CMD_VOV_NO_QIAO:
-            OnBtnCmdQiao(false);
-            return;
-        case CMD_VOV_FIND_DOG:
-            OnBtnFindDog_DuDa(false);
-            return;
-        case CMD_VOV_DU_DA:
-            OnBtnFindDog_DuDa(true);
-            return;
-        case CMD_VOV_FIND:
-            OnBtnFindCard();
-            return;
-        default:
-            break;
-        }
-    }
     OnGameCommand(command);
+}
+
+void PartnerTableScene::OnGameCommand(int command) {
+    if (command >= CMD_COLOR_FIRST && command < CMD_COLOR_FIRST + 4)
+        OnBtnCmdClickCardColor(static_cast<uint8_t>(command - CMD_COLOR_FIRST));
 }
 
 void PartnerTableScene::OnBtnCmdExit() {
@@ -368,9 +320,8 @@ void PartnerTableScene::OnBtnCmdReady() {
 }
 
 void PartnerTableScene::ShowPanleOrHide(bool show) {
-    const bool vov = m_Settings.game == Game::RiviViroVOV;
     Show(Seek("Panel_TableScore"), show);
-    if (!vov) Show(m_pRoot ? m_pRoot->getChildByName("Panel_BaseCard") : nullptr, show);
+    if (!m_Settings.dogCallViewer) Show(m_pRoot ? m_pRoot->getChildByName("Panel_BaseCard") : nullptr, show);
     Show(Seek("Panel_LastCard"), show);
     Show(Seek("Panel_UserScore"), show);
     Show(Seek("ExitPanel"), show);
@@ -478,7 +429,6 @@ bool PartnerTableScene::OnSubChangeTrustee(const void* data, uint16_t size) {
 }
 
 bool PartnerTableScene::OnSubUserLeave(const void* data, uint16_t size) {
-    if (m_Settings.game != Game::RirOdazDuZar) return true;
     const auto record = msg::ReadUserLeave(data, size);
     if (!record) return false;
     const uint16_t view = ViewOf(record->chair);
@@ -512,40 +462,18 @@ void PartnerTableScene::GetUserPositionInGame(uint16_t chair, float& x, float& y
     y = at.y;
 }
 
+gx::Vec2 PartnerTableScene::SeatWorldPosition(uint16_t view) const { return WorldPosition(Seat(view)); }
+
 bool PartnerTableScene::GetBubblePosition(uint16_t chair, gx::Vec2& point) {
     const uint16_t view = ViewOf(chair);
-    const Game game = m_Settings.game;
-    if (view == kNoChair) return game == Game::RiviViroVOV;
-    if (game == Game::RiviViroVOV) {
-        if (view > 4) return true;
-        if (gx::Node* spot = Seek(Seek("Panel_bk"), Format("chat_msg%d", view).c_str()))
-            point = spot->getPosition();
-        return view >= 3;
+    if (view == kNoChair) return false;
+    const gx::Vec2 at = SeatWorldPosition(view);
+    if (view <= 1) {
+        point = gx::Vec2(at.x + 80.f, at.y);
+        return false;
     }
-    const gx::Vec2 at = WorldPosition(Seat(view));
-    switch (game) {
-    case Game::RirOdazDuZar:
-        if (view <= 2) {
-            point = gx::Vec2(at.x + 80.f, at.y - 30.f);
-            return false;
-        }
-        point = gx::Vec2(at.x - 120.f, at.y - 30.f);
-        return true;
-    case Game::RerUdoForty:
-        if (view <= 1) {
-            point = gx::Vec2(at.x + 85.f, at.y - 15.f);
-            return false;
-        }
-        point = view == 2 ? gx::Vec2(at.x - 85.f, at.y - 15.f) : gx::Vec2(at.x - 90.f, at.y - 35.f);
-        return true;
-    default:
-        if (view <= 1) {
-            point = gx::Vec2(at.x + 80.f, at.y);
-            return false;
-        }
-        point = gx::Vec2(at.x - 80.f, at.y);
-        return true;
-    }
+    point = gx::Vec2(at.x - 80.f, at.y);
+    return true;
 }
 
 } // namespace partner

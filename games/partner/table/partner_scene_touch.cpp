@@ -10,31 +10,14 @@
 
 namespace partner {
 
-bool PartnerTableScene::IsDealStatus() const {
-    return m_bGameStatus == (m_Settings.game == Game::RerUdoForty ? 2 : 1);
-}
+bool PartnerTableScene::IsDealStatus() const { return m_bGameStatus == m_Settings.dealStatus; }
 
 bool PartnerTableScene::IsBuryStatus() const {
-    switch (m_Settings.game) {
-    case Game::RiviViroVOV:
-        return m_bGameStatus == 4 || m_bGameStatus == 6;
-    case Game::RerUdoForty:
-        return m_bGameStatus == 3;
-    default:
-        return m_bGameStatus == 2;
-    }
+    return m_bGameStatus == m_Settings.buryStatus ||
+           (m_Settings.otherBuryStatus != 0 && m_bGameStatus == m_Settings.otherBuryStatus);
 }
 
-bool PartnerTableScene::IsPlayStatus() const {
-    switch (m_Settings.game) {
-    case Game::RereZaDodeDa:
-        return m_bGameStatus == 3;
-    case Game::RiviViroVOV:
-        return m_bGameStatus == 8;
-    default:
-        return m_bGameStatus == 4;
-    }
-}
+bool PartnerTableScene::IsPlayStatus() const { return m_bGameStatus == m_Settings.playStatus; }
 
 bool PartnerTableScene::IsGrey(const PartnerPoker* card) {
     const gx::Color3B& c = card->getColor();
@@ -83,14 +66,13 @@ bool PartnerTableScene::onTouchBegan(gx::Touch* touch, gx::Event*) {
     ShowPanleOrHide(false);
     if (IsPangGuan() || IsDealStatus() || !touch) return false;
     PartnerPoker* card = HitCard(m_HandCardContrl, touch->getLocation());
-    const bool dogCall = m_Settings.game == Game::RiviViroVOV && m_bGameStatus == 7;
     if (IsBuryStatus()) {
         m_vecKouDiAtTouch = BuryChoice();
         m_nKouDiAtTouchLayout = m_nKouDiLayout;
     }
     if (!card || IsGrey(card)) {
         m_HandCardContrl.UnShotAllCard();
-        if (dogCall) ViewerTouchBegan(touch->getLocation(), false);
+        OnCallingTouchBegan(touch->getLocation(), false);
         return true;
     }
     if (IsBuryStatus()) {
@@ -103,7 +85,7 @@ bool PartnerTableScene::onTouchBegan(gx::Touch* touch, gx::Event*) {
     }
     card->selecte(true);
     m_HandCardContrl.SetCardSpace(card->m_bLogicColor);
-    if (dogCall) ViewerTouchBegan(touch->getLocation(), true);
+    OnCallingTouchBegan(touch->getLocation(), true);
     return true;
 }
 
@@ -122,9 +104,9 @@ void PartnerTableScene::ShowBuryRow() {
     for (const PartnerPoker* card : BuryChoice())
         chosen.push_back(card->GetCardData());
     const float width = m_BottomCardContrl.PanelWidth();
-    float spacing = width * 0.125f;
-    if (m_Settings.game == Game::RereZaDodeDa) spacing = (width - PartnerCardContrl::kCardWidth) / 5.f;
-    if (m_Settings.game == Game::RirOdazDuZar) spacing = (width - PartnerCardContrl::kCardWidth) / 6.f;
+    const float spacing = m_Settings.burySpacingSteps == 0
+                              ? width * 0.125f
+                              : (width - PartnerCardContrl::kCardWidth) / m_Settings.burySpacingSteps;
     m_BottomCardContrl.SetZhuCard(PartnerCardContrl::kNoZhu);
     m_BottomCardContrl.SetCardDate(chosen.data(), static_cast<uint8_t>(chosen.size()), false, spacing);
     SetText(Seek(Seek("Panel_KouDiCard"), "Text_Count"), std::to_string(m_BottomCardContrl.GetCardCount()));
@@ -154,20 +136,11 @@ void PartnerTableScene::onTouchEnded(gx::Touch* touch, gx::Event*) {
         }
         ShowBuryRow();
     } else if (IsPlayStatus()) {
-        if (m_Settings.game != Game::RirOdazDuZar)
-            CCLogEx("%s onTouchEnded", m_Settings.game == Game::RerUdoForty   ? "RerUdo_Forty"
-                                       : m_Settings.game == Game::RiviViroVOV ? "RiviViro_VOV"
-                                                                              : "RereZa_DodeDa");
+        if (m_Settings.logTag) CCLogEx("%s onTouchEnded", m_Settings.logTag);
         if (auto* out = dynamic_cast<gx::ui::Widget*>(Seek("OutCard_button")))
             out->setEnabled(VerdictOutCard());
-    } else if (m_Settings.game == Game::RiviViroVOV && (m_bGameStatus == 2 || m_bGameStatus == 5)) {
-        CCLogEx("RiviViro_VOV onTouchEnded 222");
-        if (auto* knock = dynamic_cast<gx::ui::Widget*>(Seek("Btn_Qiao0"))) knock->setEnabled(VerdictQiaoCard());
-    } else if (m_Settings.game == Game::RiviViroVOV && m_bGameStatus == 7) {
-        ViewerTouchEnded();
-        CCLogEx("RiviViro_VOV onTouchEnded 333");
-        if (auto* dog = dynamic_cast<gx::ui::Widget*>(Seek("Btn_Find_dog"))) dog->setEnabled(VerdictFindDog());
-        m_ViewBottomContrl.UnSelecteAllCard();
+    } else {
+        OnCallingTouchEnded();
     }
     m_HandCardContrl.UnSelecteAllCard();
 }
