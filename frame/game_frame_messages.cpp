@@ -378,8 +378,10 @@ void GameFrameScene::OnMatchMessage(uint16_t sub, const uint8_t* data, uint16_t 
         m_nRank = static_cast<int>(rank);
         m_nPlayers = static_cast<int>(players);
         m_nWaitCount = static_cast<int>(waiting);
-        if (auto* t = dynamic_cast<gx::ui::Text*>(m_pTextRank))
+        if (auto* t = dynamic_cast<gx::ui::Text*>(m_pTextRank)) {
             t->setString(formatText("%d/%d", rank, players));
+            t->setVisible(true);
+        }
         if (m_pWaitPanel)
             if (auto* t = seek<gx::ui::Text>(m_pWaitPanel, "Text_waiting"))
                 t->setString(formatText(g->language("MatchWaiting"), waiting));

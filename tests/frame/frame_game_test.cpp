@@ -344,6 +344,23 @@ TEST_F(FrameTest, GameExitDoesNothingInKnockOutAndAutoStartRooms) {
     }
 }
 
+// The match rank starts hidden (and 401 hides it again); each rank update shows it.
+TEST_F(FrameTest, MatchRankShowsWithEachRankUpdate) {
+    RoomData::getInstance()->m_bAutoStart = true;
+    seatTable();
+    ASSERT_NE(open(), nullptr);
+    auto* rank = dynamic_cast<gx::ui::Text*>(TLSeekNodeByName(m_frame, "Text_rank"));
+    ASSERT_NE(rank, nullptr);
+    EXPECT_FALSE(rank->isVisible());
+    const std::vector<uint8_t> shortRecord(11, 0);
+    frameMessage(7, 403, shortRecord);
+    EXPECT_FALSE(rank->isVisible()) << "a short record changes nothing";
+    const std::vector<uint8_t> update = {3, 0, 0, 0, 20, 0, 0, 0, 0, 0, 0, 0}; // rank 3 of 20, none waiting
+    frameMessage(7, 403, update);
+    EXPECT_TRUE(rank->isVisible());
+    EXPECT_EQ(rank->getString(), "3/20");
+}
+
 TEST_F(FrameTest, ExitFromInsideTheGamesOwnCallStopsTheDispatch) {
     put(kSelf, kTable, 1, US_LOOKON);
     put(kLeft, kTable, 0, US_PLAYING);
