@@ -174,6 +174,11 @@ void FriendRoomLayerBase::ShowGameRoom(int kind) {
     m_rooms.clear();
     m_groupServers.clear();
     m_roomList->removeAllItems();
+    // The room chosen for the last game is no choice for this one: a game without rooms confirms
+    // nothing rather than entering the previous game's server.
+    m_wChosenServer = 0;
+    m_wChosenGroup = 0;
+    m_wChosenGroupKind = 0;
 
     IFriendRoomModel* model = nullptr;
     gx::Layer* panel = m_variant.rulePanels ? GameManager::getInstance()->startupFriendRoomModel(

@@ -199,6 +199,32 @@ TEST_F(FriendRoomTest, ServersOrGroupsWithoutARulePanel) {
     EXPECT_EQ(RoomData::getInstance()->m_dwServerID, 0u);
 }
 
+// A game whose friend rooms are all on unknown servers shows an empty rule page; confirming it enters
+// nothing, not the room chosen for the game shown before it.
+TEST_F(FriendRoomTest, AGameWithoutKnownRoomsConfirmsNothingChosenForTheGameBefore) {
+    constexpr uint16_t kUnknownRoomsKind = 105;
+    addGame(kUnknownRoomsKind, "Elsewhere");
+    addRoom(kPlainKind, 311, 3, 7);
+    addRoom(kUnknownRoomsKind, 501, 3, 0, 1, false);
+    for (const bool grouped : {false, true}) {
+        SCOPED_TRACE(grouped ? "grouped" : "single servers");
+        global()->m_BaseConfig.group = grouped;
+        RoomData::getInstance()->m_dwServerID = 0;
+        FriendRoomLayer_New* layer = open(kPlainKind);
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(grouped ? layer->chosenGroup() : layer->chosenServer(), grouped ? 7 : 311);
+        ASSERT_EQ(tags(layer->gameList()), (std::vector<int>{kPlainKind, kUnknownRoomsKind}));
+        layer->onBtnGame(layer->gameList()->getItems()[1], gx::ui::TouchEventType::ENDED);
+        EXPECT_TRUE(layer->roomList()->getItems().empty());
+        EXPECT_EQ(layer->chosenServer(), 0);
+        EXPECT_EQ(layer->chosenGroup(), 0);
+        layer->onButtonCmd(10012);
+        m_stage.step();
+        EXPECT_EQ(RoomData::getInstance()->m_dwServerID, 0u);
+        EXPECT_TRUE(sentOnFriend().empty());
+    }
+}
+
 TEST_F(FriendRoomTest, OnlineFriendsToggleInTheInvitationList) {
     addRoom(kPlainKind, 301, 3);
     global()->m_FriendMap[10] = person(10, 0);
