@@ -171,15 +171,29 @@ void PropScene::menuShowProp(gx::Ref* sender, gx::ui::TouchEventType type) {
     if (m_pUseButton) m_pUseButton->setTag(id);
     m_pDescribePanel->setVisible(true);
     const tagBasePropItem* info = findProp(id);
-    if (!info) return;
+    gx::Node* icon = TLSeekNodeByName(m_pDescribePanel, "ImageIcon");
+    gx::Node* holder = TLSeekNodeByName(m_pDescribePanel, "Text_PW");
+    if (!info) {
+        // A prop the table does not know gets an empty panel, not what the last prop left in it.
+        shop_ui::setLabel(m_pDescribePanel, "PropTitle", "");
+        shop_ui::setLabel(m_pDescribePanel, "PropDescribe", "");
+        if (icon) icon->setVisible(false);
+        if (m_pUseButton) m_pUseButton->setVisible(false);
+        if (holder) {
+            holder->removeChildByTag(kKeyBoxTag);
+            holder->setVisible(false);
+        }
+        return;
+    }
     UIScaleShowAction(TLSeekNodeByName(m_pDescribePanel, "bg"));
     shop_ui::setLabel(m_pDescribePanel, "PropTitle", info->Name);
     shop_ui::setLabel(m_pDescribePanel, "PropDescribe", info->Describe);
-    if (gx::Node* icon = TLSeekNodeByName(m_pDescribePanel, "ImageIcon"))
+    if (icon) {
+        icon->setVisible(true);
         CDownloadImage::getInstance()->DownloadImage(info->ImgPath, icon, false, false);
+    }
     if (m_pUseButton) m_pUseButton->setVisible(info->tp != kNotUsable);
 
-    gx::Node* holder = TLSeekNodeByName(m_pDescribePanel, "Text_PW");
     if (!holder) return;
     holder->setVisible(info->tp == kOpenWithKey);
     if (info->tp != kOpenWithKey) return;

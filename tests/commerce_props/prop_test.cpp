@@ -155,10 +155,21 @@ TEST_F(PropTest, ShowingAPropFillsThePanelByItsUseType) {
     EXPECT_EQ(layer->keyBox()->getText(), "");
     EXPECT_EQ(layer->keyBox()->getInputMode(), gx::ui::EditBox::InputMode::NUMERIC);
 
-    // An unknown prop opens the panel but nothing in it, and cannot be used.
+    // An unknown prop opens the panel but nothing in it, and cannot be used: not even what the key
+    // prop shown before it left there.
     show(layer, 99);
     EXPECT_TRUE(layer->describePanel()->isVisible());
     EXPECT_EQ(layer->useButton()->getTag(), 99);
+    EXPECT_EQ(in<gx::ui::Text>(layer->describePanel(), "PropTitle")->getString(), "");
+    EXPECT_EQ(in<gx::ui::Text>(layer->describePanel(), "PropDescribe")->getString(), "");
+    EXPECT_FALSE(TLSeekNodeByName(layer->describePanel(), "ImageIcon")->isVisible());
+    EXPECT_FALSE(layer->useButton()->isVisible());
+    EXPECT_FALSE(TLSeekNodeByName(layer->describePanel(), "Text_PW")->isVisible());
+    EXPECT_EQ(layer->keyBox(), nullptr);
+    // A known prop after it shows its picture again.
+    show(layer, 21);
+    EXPECT_TRUE(TLSeekNodeByName(layer->describePanel(), "ImageIcon")->isVisible());
+    show(layer, 99);
     use(layer);
     EXPECT_EQ(openRequests(), 0u);
     EXPECT_TRUE(posted(2).empty());
