@@ -93,6 +93,9 @@ bool MJ3SceneBase::InitUI() {
     if (gx::Node* row = m_resultRow[0])
         for (gx::Node* child : row->getChildren())
             if (child->getName() == "chengbao") m_chengBaoPos = child->getPosition();
+    // The layouts carry four rows; a shorter table never fills the rest, which would show their samples.
+    for (int u = m_playerCount; u < kChairs; ++u)
+        Show(m_resultRow[u], false);
     return loaded;
 }
 

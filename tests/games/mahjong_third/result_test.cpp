@@ -200,6 +200,28 @@ TEST_P(ThirdResult, TheTaskOfTheHandAndTheFriendRoomScoresAtTheSeats) {
     EXPECT_EQ(TextOf(TLSeekNodeByName(own, "history_score")), "总分:-23");
 }
 
+TEST_P(ThirdResult, AShortTableShowsOnlyTheRowsOfItsSeats) {
+    for (uint16_t chairs : {2, 3, 4}) {
+        SCOPED_TRACE(chairs);
+        Build(0, chairs);
+        StartHand(0, kDeal13);
+        srv::GameEndRecord e;
+        e.provider = 1;
+        e.tile = 0x09;
+        e.flags[0] = 0x01;
+        e.hands[0] = kDeal13;
+        e.hands[0].push_back(0x09);
+        ASSERT_TRUE(Feed(S::GameEnd, srv::gameEnd(G().end, e)));
+        stage.advance(3.0);
+        ASSERT_TRUE(scene->ResultPanel()->isVisible());
+        for (int r = 0; r < 4; ++r) {
+            ASSERT_NE(Row(r), nullptr) << "the layout carries four rows";
+            EXPECT_EQ(Row(r)->isVisible(), r < chairs) << "row " << r;
+        }
+        EXPECT_EQ(TextOf(TLSeekNodeByName(Row(chairs - 1), "nametext")), "mj1") << "the last row is filled";
+    }
+}
+
 TEST_P(ThirdResult, AShownHandEndsAtItsFirstZeroTile) {
     Build(1);
     StartHand(0, kDeal13);
