@@ -121,6 +121,8 @@ void MJ3SceneBase::ResetGameExtras() {
 
 void MJ3SceneBase::ResetGameUIExtras() {
     MJTableBase::ResetGameUIExtras();
+    // The trustee marks go with the reset and the state with the hand's data: the cover goes too.
+    Show(m_trusteePanel, false);
     Show(m_followedPanel, false);
     SetHaidiUI(false);
     ResetBaoUI();

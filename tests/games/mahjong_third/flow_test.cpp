@@ -471,6 +471,31 @@ TEST_P(ThirdFlow, TrusteeAndTimeOutGoOutOnTheFamilysSubs) {
     EXPECT_EQ(trustee[0].data, Bytes{0});
 }
 
+TEST_P(ThirdFlow, TheTrusteeCoverGoesWithTheResetThatEndsTheTrustee) {
+    // (what resets the table after a hand that ended in trustee)
+    enum class Then { NextHand, ChangeTable };
+    for (Then then : {Then::NextHand, Then::ChangeTable}) {
+        SCOPED_TRACE(static_cast<int>(then));
+        Build(1);
+        StartHand(0, kDeal13);
+        ASSERT_TRUE(Feed(S::Trustee, srv::trustee(1, true)));
+        gx::Node* cover = TLSeekNodeByName(scene->GetLayout(), "TrusteePanel");
+        ASSERT_NE(cover, nullptr);
+        ASSERT_TRUE(cover->isVisible());
+        srv::GameEndRecord e;
+        e.liuJu = 1;
+        ASSERT_TRUE(Feed(S::GameEnd, srv::gameEnd(G().end, e)));
+        stage.advance(3.0);
+        if (then == Then::NextHand)
+            ASSERT_TRUE(Feed(S::Start, srv::gameStart(F(), {})));
+        else
+            scene->onButtonCmd(mjcore::CMD_CHANGE_TABLE);
+        EXPECT_FALSE(scene->OwnTrustee());
+        EXPECT_FALSE(cover->isVisible());
+        EXPECT_FALSE(TLSeekNodeByName(scene->SeatPanel(0), "trustee_user")->isVisible());
+    }
+}
+
 TEST_P(ThirdFlow, TheSmallMessagesOfEachFamily) {
     Build(1);
     StartHand(0, kDeal13);
