@@ -19,6 +19,8 @@ constexpr float kDealTick = 0.25f;
 constexpr float kSoundStep = 0.05f;
 constexpr const char* kDealSound = "majiang/sound/m_FaPai.mp3";
 constexpr float kGoldAfterDice = 0.2f; // the gold tile shows this long after the dice have gone
+// The deal's sounds on the counter panel; the last tick's also ends the deal.
+constexpr int kDealSoundsTag = 1004;
 
 using mjcore::Show;
 
@@ -70,7 +72,9 @@ void MJ3SceneBase::OnTimedDealTick() {
             steps.push_back(gx::DelayTime::create(kSoundStep));
         }
         if (ends) steps.push_back(gx::CallFunc::create([this] { PlaySendCardEnd(); }));
-        m_goldPanel->runAction(gx::Sequence::create(steps));
+        gx::Action* run = gx::Sequence::create(steps);
+        run->setTag(kDealSoundsTag);
+        m_goldPanel->runAction(run);
     };
     if (m_dealStep <= 8) {
         m_dealStep = static_cast<uint8_t>(m_dealStep + kGroup);
@@ -114,6 +118,8 @@ void MJ3SceneBase::PlaySaiZiForOpenCardAction(uint8_t value0, uint8_t value1, bo
 
 void MJ3SceneBase::StopDealSequences() {
     unschedule(kDealTimer);
+    // The last tick's sounds end the deal 0.05 s later: a deal overtaken by then must not end again.
+    if (m_goldPanel) m_goldPanel->stopActionByTag(kDealSoundsTag);
     StopDroppedDeal();
 }
 

@@ -83,6 +83,22 @@ TEST_P(TimedDeal, EachTickUncoversFourTilesASeatWithTheOwnRowAGroupBehind) {
     }
 }
 
+TEST_P(TimedDeal, AStartOfPlayThatOvertakesTheDealEndsItWithoutADealDone) {
+    // (seconds after the deal message): before the last tick, and after it while its last sound is due.
+    for (double at : {0.6, 1.12}) {
+        SCOPED_TRACE(at);
+        Deal(0, 4, 1);
+        stage.advance(at);
+        ASSERT_TRUE(frame.of(4).empty());
+        ASSERT_TRUE(Feed(S::StartOut, srv::startOut(1, {13, 14, 13, 13}, kDeal13)));
+        const Bytes hand = OwnHand();
+        stage.advance(1.0);
+        EXPECT_TRUE(frame.of(4).empty()) << "no deal done once play has begun";
+        EXPECT_EQ(OwnHand(), hand);
+        EXPECT_EQ(scene->GameStatus(), 105);
+    }
+}
+
 TEST_P(TileDeal, GroupsOfFourAppearAndTheWallCountsDownAsTheOwnTilesLand) {
     ASSERT_NE(CGlobalUnits::getInstance()->language("MJ_LEFT_COUNT"), nullptr);
     // (chairs, the wall as each own group lands)
