@@ -123,6 +123,8 @@ void MJ3SceneBase::ResetGameUIExtras() {
     MJTableBase::ResetGameUIExtras();
     // The trustee marks go with the reset and the state with the hand's data: the cover goes too.
     Show(m_trusteePanel, false);
+    // The task panel shows the hand's task: a hand without one must not show the last hand's.
+    Show(m_taskPanel, false);
     Show(m_followedPanel, false);
     SetHaidiUI(false);
     ResetBaoUI();

@@ -222,6 +222,29 @@ TEST_P(ThirdResult, AShortTableShowsOnlyTheRowsOfItsSeats) {
     }
 }
 
+TEST_P(ThirdResult, AHandWithoutATaskDoesNotShowTheLastHandsTask) {
+    Build(1);
+    srv::Start s;
+    s.task = 1;
+    ASSERT_TRUE(Feed(S::Start, srv::gameStart(F(), s)));
+    gx::Node* task = TLSeekNodeByName(scene->GetLayout(), "TaskPanel");
+    ASSERT_NE(task, nullptr);
+    ASSERT_TRUE(task->isVisible());
+    srv::GameEndRecord e;
+    e.liuJu = 1;
+    ASSERT_TRUE(Feed(S::GameEnd, srv::gameEnd(G().end, e)));
+    EXPECT_TRUE(task->isVisible()) << "the hand's task stays with its result";
+    stage.advance(3.0);
+    // The next hand: no task (255), as a server sends it.
+    s.task = 255;
+    ASSERT_TRUE(Feed(S::Start, srv::gameStart(F(), s)));
+    EXPECT_FALSE(task->isVisible());
+    // A hand with a task shows it again.
+    s.task = 0;
+    ASSERT_TRUE(Feed(S::Start, srv::gameStart(F(), s)));
+    EXPECT_TRUE(task->isVisible());
+}
+
 TEST_P(ThirdResult, AShownHandEndsAtItsFirstZeroTile) {
     Build(1);
     StartHand(0, kDeal13);
