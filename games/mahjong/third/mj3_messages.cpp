@@ -32,6 +32,9 @@ bool ShownHand(uint8_t* cards, uint8_t count) {
     return mjcore::ReadShownHand(cards, count, [](uint8_t card) { return IsTileByte(card, false); });
 }
 
+// A magic, gold or opened tile: a tile, or none (0, or 255 where the hand has no such tile).
+bool MagicByte(uint8_t card) { return card == 255 || IsTileByte(card, true); }
+
 bool Tiles(const uint8_t* cards, int count, bool allowNone) {
     for (int i = 0; i < count; ++i)
         if (!IsTileByte(cards[i], allowNone)) return false;
@@ -262,7 +265,7 @@ bool ReadGameStart(Family f, const void* data, uint16_t size, uint16_t players, 
         r.openCard = b.u8(11);
     }
     if (!Chair(r.banker, players, false)) return false;
-    if (!IsTileByte(r.magicCard, true) || !IsTileByte(r.openCard, true)) return false;
+    if (!MagicByte(r.magicCard) || !MagicByte(r.openCard)) return false;
     out = r;
     return true;
 }
@@ -287,7 +290,7 @@ bool ReadStartOut(Family, bool longForm, const void* data, uint16_t size, uint16
     b.copy(2, r.counts, kChairs);
     b.copy(6, r.cards, kMaxHand);
     if (longForm) r.magicCard = b.u8(20);
-    if (!Chair(r.current, players, false) || !IsTileByte(r.magicCard, true)) return false;
+    if (!Chair(r.current, players, false) || !MagicByte(r.magicCard)) return false;
     for (int c = 0; c < kChairs && c < players; ++c)
         if (r.counts[c] > kMaxHand) return false;
     out = r;

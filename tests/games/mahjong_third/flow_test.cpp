@@ -496,6 +496,32 @@ TEST_P(ThirdFlow, TheTrusteeCoverGoesWithTheResetThatEndsTheTrustee) {
     }
 }
 
+TEST_P(ThirdFlow, AHandWithoutAMagicTileIsPlayed) {
+    // The server names no magic, gold or opened tile with 255.
+    Build(0);
+    srv::Start s;
+    s.magic = 255;
+    s.gold = 255;
+    ASSERT_TRUE(Feed(S::Start, srv::gameStart(F(), s)));
+    EXPECT_EQ(scene->GameStatus(), 101);
+    ASSERT_TRUE(Feed(S::StartSend, srv::startSend(Bytes(kDeal13.begin(), kDeal13.end()))));
+    Bytes own = kDeal13;
+    own.push_back(0x32);
+    ASSERT_TRUE(Feed(S::StartOut, srv::startOut(0, {14, 13, 13, 13}, own, IsLongYou(), 255)));
+    EXPECT_EQ(scene->GameStatus(), F() == Fam::A ? 105 : 104);
+    EXPECT_EQ(scene->HandCount(0), 14);
+    if (F() != Fam::Z) {
+        EXPECT_EQ(scene->GoldCard(), 255);
+    }
+    EXPECT_EQ(scene->MagicTile(), 255);
+    for (int slot = 0; slot < 14; ++slot) {
+        gx::Node* tile = scene->HandSlot(0, slot);
+        ASSERT_NE(tile, nullptr);
+        EXPECT_TRUE(tile->isVisible()) << slot;
+        EXPECT_EQ(tile->getColor().g, 255) << "no magic tint at " << slot;
+    }
+}
+
 TEST_P(ThirdFlow, TheSmallMessagesOfEachFamily) {
     Build(1);
     StartHand(0, kDeal13);
