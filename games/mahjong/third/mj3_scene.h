@@ -322,6 +322,8 @@ protected:
 
     // The result panel.
     void FillResultRow(int row, uint16_t chair, const GameEnd& r, float delay, float slide);
+    // The hands are laid open: the own hand's discard moves stop before they stand it up again.
+    void StopOwnHandMoves();
     std::string BuildDetail(uint16_t chair, const GameEnd& r, bool& show) const;
     std::string Text(const char* key) const;
 

@@ -37,10 +37,17 @@ std::string MJ3SceneBase::Text(const char* key) const { return GetPlistText(key,
 
 std::string MJ3SceneBase::DetailText(int row) const { return row >= 0 && row < kChairs ? m_detail[row] : ""; }
 
+void MJ3SceneBase::StopOwnHandMoves() {
+    for (int s = 0; s < m_settings.handSlots; ++s)
+        if (gx::Node* slot = m_handSlot[0][s]) slot->stopAllActions();
+    m_handAnimating = false;
+}
+
 bool MJ3SceneBase::OnSubHuResult(const void* data, uint16_t size) {
     HuResult r;
     if (!ReadHuResult(m_third.family, data, size, m_playerCount, r)) return false;
     ASSERT_MJ(r.provider != kNoChair && r.huCard != 0);
+    StopOwnHandMoves();
     std::memcpy(m_huFlags, r.huFlags, sizeof m_huFlags);
     m_outCardChair = kNoChair;
     m_outCard = 0;
@@ -309,6 +316,7 @@ bool MJ3SceneBase::OnSubGameEnd(const void* data, uint16_t size) {
         m_outFlag->setVisible(false);
     }
     stopAllActions();
+    StopOwnHandMoves();
     HideOperateMenu();
     CloseAllClock();
     SetTouchCardEnable(false);

@@ -110,3 +110,50 @@ TEST_P(ThirdWeaves, EachGameDrawsTheTilesOfConcealedAndClaimedGangsAsItsOwn) {
 
 } // namespace
 } // namespace mj3test
+
+namespace mj3test {
+namespace {
+
+class ThirdShownHands : public ThirdTable {};
+INSTANTIATE_TEST_SUITE_P(Games, ThirdShownHands, ::testing::ValuesIn(kGames), GameName);
+
+TEST_P(ThirdShownHands, AWinOnTheOwnDiscardLeavesTheHandLaidOpenWhileItStillSorts) {
+    // (what comes while the own hand closes up after the discard)
+    enum class Then { HuResult, HuResultAndEnd };
+    for (Then then : {Then::HuResult, Then::HuResultAndEnd}) {
+        SCOPED_TRACE(static_cast<int>(then));
+        Build(1);
+        Bytes own = kDeal13;
+        own.push_back(0x32);
+        StartHand(1, own);
+        // The server reports the own discard of slot 2; the drawn 0x32 then jumps into slot 12.
+        ASSERT_TRUE(Feed(S::OutCard, srv::outCard(F(), 1, 0x03, 2)));
+        stage.advance(0.05);
+        srv::Hu h;
+        h.provider = 1;
+        h.tile = 0x03;
+        h.flags[2] = 0x01;
+        h.hands[1] = {0x01, 0x02, 0x11, 0x12, 0x13, 0x15, 0x15, 0x21, 0x22, 0x23, 0x31, 0x31, 0x32};
+        h.hands[2] = {0x01, 0x02, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x16, 0x17, 0x18, 0x33, 0x33, 0x03};
+        ASSERT_TRUE(Feed(S::HuResult, srv::huResult(F(), h)));
+        if (then == Then::HuResultAndEnd) {
+            srv::GameEndRecord e;
+            e.provider = 1;
+            e.tile = 0x03;
+            e.flags[2] = 0x01;
+            e.hands[1] = h.hands[1];
+            e.hands[2] = h.hands[2];
+            ASSERT_TRUE(Feed(S::GameEnd, srv::gameEnd(G().end, e)));
+        }
+        stage.advance(1.0);
+        gx::Node* standing = scene->HandSlot(0, 0)->getParent();
+        gx::Node* shown = scene->ShowSlot(0, 0)->getParent();
+        EXPECT_FALSE(standing->isVisible()) << "the standing hand stays put away";
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_TRUE(scene->ShowSlot(0, 12)->isVisible());
+        EXPECT_FALSE(scene->TouchCardEnabled());
+    }
+}
+
+} // namespace
+} // namespace mj3test
