@@ -507,10 +507,13 @@ void WLDJTScene::RestorePlaying(const djt::CMD_S_StatusPlayDJT& s) {
         auto passMark = [&](int32_t chair) {
             if (m_cbCardCount[chair] > 0) ShowPassIcon(chair, true);
         };
+        // Play moves to chair - 1: the chairs after the table's play up to the current one passed. Both
+        // cases count from the current chair; counted from the own chair while another chair's turn
+        // runs, the mark would miss the chair that passed or fall on the chair whose play lies there.
         if (s.lastChair == (cur + n - 1) % n) {
             passMark((cur + 1) % n);
             passMark((cur + 2) % n);
-        } else if (me != kNoChair && s.lastChair == (me + n - 2) % n) {
+        } else if (s.lastChair == (cur + n - 2) % n) {
             passMark((cur + 1) % n);
         }
     }

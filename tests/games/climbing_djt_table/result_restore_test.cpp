@@ -2,6 +2,9 @@
 // and the scene state on entry or reconnection in every game status.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "tests/games/climbing_djt_table/djt_table.h"
 
 namespace djttest {
@@ -296,6 +299,33 @@ TEST_F(DJTRestore, SixPlayersMarkAtMostTwoPasses) {
     EXPECT_EQ(passes, 2);
     EXPECT_TRUE(Visible(Player(4, "icon_pass")));
     EXPECT_TRUE(Visible(Player(5, "icon_pass")));
+}
+
+// The pass marks count back from the chair whose turn it is, whoever the own chair is: the chairs
+// between the play on the table and the current chair passed, and the table's own chair never did.
+TEST_F(DJTRestore, PassMarksFollowTheCurrentChairNotTheOwnOne) {
+    struct Case {
+        int32_t current;
+        int32_t last;
+        std::vector<int> passed;
+    };
+    for (const Case& c : {Case{3, 1, {0}}, Case{1, 2, {}}, Case{0, 2, {1}}, Case{2, 3, {}}, Case{1, 0, {2, 3}}}) {
+        SCOPED_TRACE(testing::Message() << "current " << c.current << ", table play of " << c.last);
+        Build();
+        srv::StatusPlay s;
+        s.hand = FullHand({});
+        s.counts = {27, 20, 20, 20};
+        s.current = c.current;
+        s.lastChair = c.last;
+        s.lastCards = {0x05};
+        s.lastType = 1;
+        ASSERT_TRUE(Restore(102, srv::statusPlay(s)));
+        for (int chair = 0; chair < 4; ++chair)
+            EXPECT_EQ(Visible(Player(chair, "icon_pass")),
+                      std::find(c.passed.begin(), c.passed.end(), chair) != c.passed.end())
+                << "chair " << chair;
+        stage.scene()->removeAllChildren();
+    }
 }
 
 TEST_F(DJTRestore, AnEmptyOwnHandOfFourShowsThePartner) {
