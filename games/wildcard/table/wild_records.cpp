@@ -98,7 +98,12 @@ bool ReadLuopai(const void* data, uint16_t size, const RecordShape& s, ChairCard
     return ReadChairCard(data, size, s, out, true);
 }
 bool ReadLast5Card(const void* data, uint16_t size, const RecordShape& s, ChairCard& out) {
-    return ReadChairCard(data, size, s, out, false);
+    // The chair is only kept, never used: any value is taken.
+    wire::Reader r(data, size);
+    ChairCard c;
+    if (!r.u16(c.chair) || !r.u8(c.card) || !IsCard(s.kind, c.card, false)) return false;
+    out = c;
+    return true;
 }
 
 bool ReadQiangGang(const void* data, uint16_t size, const RecordShape& s, uint16_t& chair) {
@@ -106,10 +111,11 @@ bool ReadQiangGang(const void* data, uint16_t size, const RecordShape& s, uint16
     return ReadTellOut(data, size, s, chair);
 }
 
-bool ReadTaohua(const void* data, uint16_t size, const RecordShape& s, Taohua& out) {
+bool ReadTaohua(const void* data, uint16_t size, const RecordShape&, Taohua& out) {
     wire::Reader r(data, size);
     Taohua t;
-    if (!r.chair(t.chair, s.chairs) || !r.i32(t.choice) || t.chair == kNoChair) return false;
+    // Any chair is taken: the table shows a chair's mark only when it sits at the table.
+    if (!r.u16(t.chair) || !r.i32(t.choice)) return false;
     out = t;
     return true;
 }
@@ -118,7 +124,8 @@ bool ReadTrustee(const void* data, uint16_t size, const RecordShape& s, Trustee&
     if (size < kTrusteeSize) return false;
     wire::Reader r(data, size);
     Trustee t;
-    if (!r.boolean(t.on) || !r.chair(t.chair, s.chairs) || t.chair == kNoChair) return false;
+    // Chair 0xFFFF names no seat: the table changes nothing for it.
+    if (!r.boolean(t.on) || !r.chair(t.chair, s.chairs)) return false;
     out = t;
     return true;
 }
@@ -145,7 +152,7 @@ bool ReadBuhua(const void* data, uint16_t size, const RecordShape& s, Buhua& out
     }
     if (!r.i32(b.count) || b.count < 0) return false;
     b.used = std::min(b.count, places);
-    if (!Cards(s.kind, b.replacement, b.used, false)) return false;
+    // The replacements reach the own hand only; the table checks them there (other chairs get zeros).
     if (s.kind == CardKind::Tile && !Cards(s.kind, b.flowers, b.used, false)) return false;
     out = b;
     return true;
@@ -168,8 +175,9 @@ bool ReadOpCard(const void* data, uint16_t size, const RecordShape& s, OpCard& o
     o.outCount = std::min(o.outCount, held);
     o.comboCount = std::clamp(o.comboCount, 0, held);
     if (o.chair == kNoChair) return false;
-    if (!Cards(s.kind, o.out, std::max(o.outCount, 0), false) || !Cards(s.kind, o.combo, o.comboCount, false))
-        return false;
+    // The leaving cards are the own hand's only (other chairs get zeros): a byte the own row does not hold
+    // fails its removal there.
+    if (!Cards(s.kind, o.combo, o.comboCount, false)) return false;
     out = o;
     return true;
 }
@@ -389,7 +397,7 @@ bool ReadSnapshotPlay(const void* data, uint16_t size, const RecordShape& s, uin
     if (flower) {
         if (!r.i32(o.wallTaken) || !r.array(o.buhuaCounts, kChairs) || !r.u8(o.buhuaDone) || !r.i32(o.outTimes))
             return false;
-        if (s.last5Card && (!r.u8(o.last5) || !r.chair(o.last5Chair, s.chairs) || !r.u8(o.last5Card) ||
+        if (s.last5Card && (!r.u8(o.last5) || !r.u16(o.last5Chair) || !r.u8(o.last5Card) ||
                             !IsCard(s.kind, o.last5Card, true)))
             return false;
     } else {

@@ -6,7 +6,9 @@
 // it fills, and then leaves its output untouched: a refused record changes nothing. Where a record says
 // what such a value does, it is read that way instead: a draw's card is checked for the own chair only
 // (the table does it), a flower replacement uses no more cards than its places whatever its count, and
-// an operation's count of leaving cards may be 0 or less.
+// an operation's count of leaving cards may be 0 or less. Values that reach only the own hand (a flower
+// replacement's cards, an operation's leaving cards) are not checked here, since other chairs get zeros;
+// a chair that is only kept (the last-five card's) or names no seat (taohua, trustee) is taken as sent.
 #include <cstdint>
 
 #include "games/wildcard/common/wahua_game_logic.h"

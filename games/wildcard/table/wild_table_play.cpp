@@ -567,7 +567,7 @@ void WildTable::PlayActionOutCard(uint16_t chair) {
 bool WildTable::OnSubGameTaohua(const void* data, uint16_t size) {
     Taohua t;
     if (!ReadTaohua(data, size, Shape(), t)) return false;
-    if (t.choice == 2) {
+    if (t.choice == 2 && t.chair < Shape().chairs) {
         PlayTaohuaSound(t.chair);
         const uint16_t v = SwitchViewChairID(t.chair);
         if (v < kSeats) Show(m_seat[v].taohua, true);
@@ -649,6 +649,10 @@ bool WildTable::OnSubGameBuhua(const void* data, uint16_t size) {
     Buhua b;
     if (!ReadBuhua(data, size, Shape(), b)) return false;
     const uint16_t me = GetMeChairID();
+    // The own replacements go into the row in place of its flowers, so they must be cards of the deck.
+    if (b.chair == me)
+        for (int i = 0; i < b.used; ++i)
+            if (!IsCard(m_settings.cards, b.replacement[i], false)) return false;
     if (!IsFlower())
         for (int i = 0; i < b.used; ++i) {
             int32_t* row = m_nHuaCard[b.chair];

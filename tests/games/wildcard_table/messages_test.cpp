@@ -1,6 +1,7 @@
 // The second-template records: what each game dispatches, and every record refused (false, nothing
 // changed) when it is short or carries a chair, a card, a die or a count the table cannot hold.
 #include <cstring>
+#include <functional>
 
 #include "tests/games/wildcard_table/table_fixture.h"
 
@@ -183,12 +184,14 @@ TEST_F(WildTableTest, ValuesTheTableCannotHoldRefuseTheRecord) {
         {"discard tile 0x38", Game::RaduzovMJ, 122, srv::chairCard(1, 0x38, 1)},
         {"luopai chair 9", Game::ReredoMJ, 124, srv::chairCard(9, 0x05, 0)},
         {"buhua count -1", Game::ReredoMJ, 126, srv::buhua(Game::ReredoMJ, 1, {}, {}, -1)},
-        {"buhua empty replacement", Game::RaduzovMJ, 126, srv::buhua(Game::RaduzovMJ, 1, {0}, {0x41}, 1)},
+        // The own replacements go into the row: one that is no card of the deck refuses the record.
+        {"own buhua replacement 0x0A", Game::RaduzovMJ, 126, srv::buhua(Game::RaduzovMJ, 0, {0x0A}, {0x41}, 1)},
+        {"own buhua replacement 118", Game::ZivizedWH, 126, srv::buhua(Game::ZivizedWH, 0, {118}, {}, 1)},
+        {"own buhua replacement 0", Game::ReredoMJ, 126, srv::buhua(Game::ReredoMJ, 0, {0x05, 0}, {0x37, 0x37}, 2)},
         {"op raising a hand past its slots", Game::ReredoWH, 127,
          srv::opCard(Game::ReredoWH, {1, 0, 1, 0, {}, -2, {5, 5}, 2})},
         {"op provider 4", Game::ReredoMJ, 127, srv::opCard(Game::ReredoMJ, {1, 4, 2, 0, {5, 5}, 2, {5, 5, 5}, 3})},
         {"trustee chair 4", Game::RaduzovMJ, 110, srv::trustee(4, true)},
-        {"taohua chair 0xFFFF", Game::ZivizedWH, 123, srv::taohua(0xFFFF, 2)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -197,6 +200,86 @@ TEST_F(WildTableTest, ValuesTheTableCannotHoldRefuseTheRecord) {
         const StateCopy before(*scene);
         EXPECT_FALSE(Feed(c.sub, c.bytes));
         EXPECT_TRUE(StateCopy(*scene) == before);
+    }
+}
+
+// Records as a server writes them for the other chairs: the bytes only the own hand would use are zeros,
+// and chairs that are only kept or name no seat are taken as sent. Each is read and acts.
+TEST_F(WildTableTest, OtherChairsRecordsWithTheirUnusedBytesZeroAreRead) {
+    struct Case {
+        const char* what;
+        Game g;
+        uint16_t sub;
+        Bytes bytes;
+        // The table after the record, and the hand counts before it.
+        std::function<void(const wildcard::WildTable&, const uint8_t*)> check;
+    };
+    const std::vector<Case> cases = {
+        {"flower replacement, cards zero", Game::RaduzovMJ, 126, srv::buhua(Game::RaduzovMJ, 1, {0, 0}, {0x41, 0x42}, 2),
+         [](const wildcard::WildTable& t, const uint8_t*) {
+             EXPECT_EQ(t.m_nHuaCard[1][0], 0x41);
+             EXPECT_EQ(t.m_nHuaCard[1][1], 0x42);
+             EXPECT_EQ(t.m_nWallTakenBack, 2);
+         }},
+        {"flower-card replacement, cards zero", Game::ReredoWH, 126, srv::buhua(Game::ReredoWH, 2, {0, 0, 0}, {}, 3),
+         [](const wildcard::WildTable& t, const uint8_t*) {
+             EXPECT_EQ(t.m_nBuhuaCount[2], 3);
+             EXPECT_EQ(t.m_bBuhuaDone, 1);
+         }},
+        {"mahjong pung, leaving tiles zero", Game::ReredoMJ, 127,
+         srv::opCard(Game::ReredoMJ, {2, 1, 0x02, 0, {0, 0}, 2, {0x05, 0x05, 0x05}, 3}),
+         [](const wildcard::WildTable& t, const uint8_t* counts) {
+             EXPECT_EQ(t.m_nZuheCount[2], 1);
+             EXPECT_EQ(t.m_cbHandCardCount[2], counts[2] - 2);
+             EXPECT_EQ(t.m_wCurrentChair, 2);
+         }},
+        {"flower-card chi, leaving cards zero", Game::ZivizedWH, 127,
+         srv::opCard(Game::ZivizedWH, {1, 0, 0x01, 0, {0, 0}, 2, {1, 1, 2}, 3}),
+         [](const wildcard::WildTable& t, const uint8_t*) {
+             EXPECT_EQ(t.m_nZuheCount[1], 1);
+             EXPECT_EQ(t.m_nLastCardAction[1], 2);
+         }},
+        {"last five, chair 0xFFFF", Game::ReredoWH, 129, srv::last5Card(0xFFFF, 7),
+         [](const wildcard::WildTable& t, const uint8_t*) {
+             EXPECT_EQ(t.m_bLast5Card, 1);
+             EXPECT_EQ(t.m_cbLast5Card, 7);
+         }},
+        {"last five, chair 4", Game::ReredoWH, 129, srv::last5Card(4, 7),
+         [](const wildcard::WildTable& t, const uint8_t*) { EXPECT_EQ(t.m_cbLast5Card, 7); }},
+        {"taohua, chair 0xFFFF", Game::ZivizedWH, 123, srv::taohua(0xFFFF, 2), nullptr},
+        {"taohua, chair 4", Game::ReredoWH, 123, srv::taohua(4, 2), nullptr},
+        {"trustee, chair 0xFFFF", Game::RaduzovMJ, 110, srv::trustee(0xFFFF, true),
+         [](const wildcard::WildTable& t, const uint8_t*) {
+             for (uint8_t on : t.m_bTrustee)
+                 EXPECT_EQ(on, 0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Build(c.g, 0);
+        StartHand(1);
+        if (c.sub == 127) {
+            ASSERT_TRUE(Feed(122, srv::chairCard(3, Flower() ? 1 : 0x05, 1)));
+        }
+        uint8_t counts[4];
+        std::memcpy(counts, scene->m_cbHandCardCount, sizeof counts);
+        gx::Audio::instance().reset();
+        if (!Feed(c.sub, c.bytes)) {
+            ADD_FAILURE() << "refused";
+            continue;
+        }
+        if (c.check) c.check(*scene, counts);
+        if (c.sub == 123) {
+            for (int v = 0; v < 4; ++v)
+                EXPECT_FALSE(Shown(Path("PanelUser/User" + std::to_string(v) + "/Image_Taohua"))) << v;
+            int effects = 0;
+            for (const gx::AudioEvent& e : gx::Audio::instance().journal())
+                effects += e.kind == gx::AudioEvent::Kind::PlayEffect;
+            EXPECT_EQ(effects, 0);
+        }
+        if (c.sub == 129) {
+            EXPECT_TRUE(Shown(Path("Panel_Last5Card")));
+        }
     }
 }
 
