@@ -62,8 +62,9 @@ void WildTable::OnSubZuobi(const void* data, uint16_t size) {
     wire::Reader r(data, size);
     uint8_t enabled = 0, tiles[kZuobiPlaces] = {};
     if (!r.u8(enabled) || !r.bytes(tiles, kZuobiPlaces)) return;
-    for (uint8_t tile : tiles)
-        if (!IsTileByte(tile, true)) return;
+    // A byte that is no tile leaves its place empty; the flag and the other places still count.
+    for (uint8_t& tile : tiles)
+        if (!IsTileByte(tile, true)) tile = 0;
     m_bZuobiEnabled = enabled;
     if (enabled) BindZuobiFaces();
     Show(m_zuobi, enabled != 0);

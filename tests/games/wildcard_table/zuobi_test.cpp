@@ -77,14 +77,21 @@ TEST_F(WildZuobiTest, RefusedMessagesAndTheFlowerCardTables) {
         const char* what;
         Bytes record;
     };
-    for (const Case& c : {Case{"short", {1, 0x05, 0, 0, 0}}, Case{"a tile off the deck", {1, 0x05, 0x0A, 0, 0, 0}},
-                          Case{"empty", {}}}) {
+    for (const Case& c : {Case{"short", {1, 0x05, 0, 0, 0}}, Case{"empty", {}}}) {
         SCOPED_TRACE(c.what);
         Build(Game::ReredoMJ, 0);
         EXPECT_TRUE(Feed(150, c.record));
         EXPECT_FALSE(Shown(Path("Panel_Zuobi")));
         EXPECT_EQ(scene->m_bZuobiEnabled, 0);
     }
+    // A byte that is no tile leaves its place empty; the flag and the other places still act.
+    Build(Game::RaduzovMJ, 0);
+    EXPECT_TRUE(Feed(150, {1, 0x05, 0x0A, 0, 0x31, 0xFF}));
+    EXPECT_EQ(scene->m_bZuobiEnabled, 1);
+    EXPECT_TRUE(Shown(Path("Panel_Zuobi")));
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(Shown(Path("Panel_Zuobi/Panel_6/F" + std::to_string(i))), i == 1 || i == 4) << i;
+    EXPECT_EQ(Picture(Path("Panel_Zuobi/Panel_6/F4")), "card_mj/mjcard/28.png");
     // The flower-card games have no panel: their 150 changes nothing.
     for (Game g : {Game::ZivizedWH, Game::ReredoWH}) {
         Build(g, 0);
