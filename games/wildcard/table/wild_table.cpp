@@ -589,6 +589,8 @@ void WildTable::ResetTable() {
 void WildTable::ClearGame() {
     unscheduleAllCallbacks();
     unscheduleUpdate();
+    // A game end's view still waiting would open on a table the frame has cleared.
+    if (m_pRootNode) m_pRootNode->stopActionByTag(TAG_END_VIEW);
 }
 
 void WildTable::onButtonCmd(int) {

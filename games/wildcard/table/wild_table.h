@@ -90,7 +90,7 @@ enum GameStatus : uint8_t {
 enum ClockKind : int32_t { CLOCK_NONE = 0, CLOCK_READY = 201, CLOCK_OUT = 202, CLOCK_OPERATE = 203 };
 
 // Actions on the layout root, found again by tag.
-enum ActionTag : int { TAG_START = 9998, TAG_DEAL = 9999 };
+enum ActionTag : int { TAG_START = 9998, TAG_DEAL = 9999, TAG_END_VIEW = 9997 };
 
 // The state of a table's hand and seats, as the handlers keep it: by server chair unless a member says
 // otherwise. A fresh table starts from these values (InitUI, and ResetTable).

@@ -49,13 +49,20 @@ bool WildTable::OnSubGameEnd(const void* data, uint16_t size) {
     std::memset(m_EndUserInfo, 0, sizeof m_EndUserInfo);
     for (uint16_t c = 0; c < SeatLoop(); ++c)
         if (const tagUserInfo* user = TableUser(c)) m_EndUserInfo[c] = *user;
-    m_pRootNode->runAction(
-        gx::Sequence::create(gx::DelayTime::create(0.5f), gx::CallFunc::create([this] { ShowGameEndInfo(); })));
+    // The view waits half a second; a new hand, a reset or the frame's clear inside it stops the wait.
+    auto* view =
+        gx::Sequence::create(gx::DelayTime::create(0.5f), gx::CallFunc::create([this] { ShowGameEndInfo(); }));
+    view->setTag(TAG_END_VIEW);
+    m_pRootNode->stopActionByTag(TAG_END_VIEW);
+    m_pRootNode->runAction(view);
     if (m_pGameFrame) m_pGameFrame->updateGameEnd();
     return true;
 }
 
-void WildTable::HideGameEndInfo() { Show(m_endPanel, false); }
+void WildTable::HideGameEndInfo() {
+    if (m_pRootNode) m_pRootNode->stopActionByTag(TAG_END_VIEW);
+    Show(m_endPanel, false);
+}
 
 void WildTable::ShowGameEndInfo() {
     if (IsFlower())

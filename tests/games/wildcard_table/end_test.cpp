@@ -1,4 +1,6 @@
 // The game end: the record, the frame's end-of-hand hook, the end panel's rows and its buttons.
+#include <functional>
+
 #include "tests/games/wildcard_table/table_fixture.h"
 
 namespace wildtest {
@@ -114,6 +116,35 @@ TEST_F(WildTableTest, TheFriendRoomScoreSumsWithoutWrapping) {
     EXPECT_EQ(scene->m_lFriendScore[1], 2LL * 0x7FFFFFFF);
     EXPECT_EQ(scene->m_lFriendScore[2], -2);
     EXPECT_EQ(TextOf(Path("PanelUser/User1/userScore2")), TransformToWan(2LL * 0x7FFFFFFF));
+}
+
+// The end view waits half a second after the record; whatever clears or restarts the table inside that
+// wait keeps it from opening afterwards.
+TEST_F(WildTableTest, TheEndViewsWaitEndsWithTheTable) {
+    const struct {
+        const char* what;
+        std::function<void()> step;
+    } cases[] = {
+        {"the frame clears the game", [this] { scene->ClearGame(); }},
+        {"the own user is ready again", [this] { scene->EventUserReady(0, true); }},
+        {"a new hand starts", [this] { StartHand(1); }},
+        {"the table is reset", [this] { scene->ResetTable(); }},
+    };
+    for (Game g : {Game::ZivizedWH, Game::RaduzovMJ}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(NameOf(g)) + ": " + c.what);
+            Build(g, 0);
+            StartHand(1);
+            srv::FlowerEnd fe;
+            fe.endKind = 0;
+            srv::TileEnd te;
+            ASSERT_TRUE(Feed(104, Flower() ? srv::flowerEnd(fe) : srv::tileEnd(g, te)));
+            stage.advance(0.2);
+            c.step();
+            stage.advance(1.0);
+            EXPECT_FALSE(Shown(Path("Panel_End")));
+        }
+    }
 }
 
 TEST_F(WildTableTest, AHandWithNoResultBringsTheStartBack) {
