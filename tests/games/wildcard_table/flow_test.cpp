@@ -129,6 +129,10 @@ TEST_F(WildTableTest, AnotherChairsDrawReadsNoCard) {
         const int own = scene->m_cbHandCardCount[0];
         EXPECT_FALSE(Feed(120, srv::sendCard(g, 0, 0xFF)));
         EXPECT_EQ(scene->m_cbHandCardCount[0], own);
+        // A byte 0 (what a look-on user without the right to see the cards is sent) is still a draw.
+        EXPECT_TRUE(Feed(120, srv::sendCard(g, 0, 0)));
+        EXPECT_EQ(scene->m_cbHandCardCount[0], own + 1);
+        EXPECT_EQ(scene->m_wCurrentChair, 0);
     }
 }
 
