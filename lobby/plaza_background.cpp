@@ -9,6 +9,8 @@ namespace {
 
 constexpr float kPictureFade = 5.f;
 constexpr float kFrameDelay = 0.15f;
+// The action that fades a picture in and then takes the other mode's pictures away.
+constexpr int kFadeActionTag = 0x6267;
 
 void removeTagged(gx::Node* panel, int tag) {
     while (gx::Node* old = panel->getChildByTag(tag))
@@ -42,6 +44,10 @@ gx::Action* Sway() {
 
 gx::Sprite* Show(gx::Node* panel, const Mode& mode, int otherTag, bool animate) {
     if (!panel) return nullptr;
+    // A picture of the other mode still fading in would, once in, take this one away with the rest of
+    // its other mode: the last change wins, so its removal is called off (this picture's removes it).
+    for (gx::Node* child : panel->getChildren())
+        if (child->getTag() == otherTag) child->stopActionByTag(kFadeActionTag);
     gx::Sprite* picture = MakePicture(mode.picture);
     picture->setScale(mode.scale);
     picture->setAnchorPoint(gx::Vec2(0, 0));
@@ -74,11 +80,13 @@ gx::Sprite* Show(gx::Node* panel, const Mode& mode, int otherTag, bool animate) 
     }
     picture->setOpacity(0);
     const bool stars = mode.stars;
-    picture->runAction(gx::Sequence::create(gx::FadeIn::create(kPictureFade), gx::CallFunc::create([=] {
+    gx::Action* fade = gx::Sequence::create(gx::FadeIn::create(kPictureFade), gx::CallFunc::create([=] {
                                                 if (stars) addStars(picture);
                                                 removeTagged(panel, otherTag);
                                             }),
-                                            nullptr));
+                                            nullptr);
+    fade->setTag(kFadeActionTag);
+    picture->runAction(fade);
     return picture;
 }
 

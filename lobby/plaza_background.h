@@ -37,7 +37,8 @@ struct Mode {
 constexpr const char* kStars = "ParticleSystem/Parstarbig.plist";
 
 // Adds the picture of `mode` to panel and removes every picture tagged otherTag (at once, or once the
-// new picture has faded in). Returns the new picture; null for a null panel.
+// new picture has faded in); a picture tagged otherTag still fading in then removes nothing when it is
+// in, so the last mode shown is the one that stays. Returns the new picture; null for a null panel.
 gx::Sprite* Show(gx::Node* panel, const Mode& mode, int otherTag, bool animate);
 
 // A sprite that records its picture even when the picture is not shipped.

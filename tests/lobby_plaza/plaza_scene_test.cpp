@@ -321,4 +321,33 @@ TEST_F(PlazaTest, DayNightButtonTogglesTheSharedState) {
     EXPECT_EQ(button->getNormalFile(), "vekui_new/btn-heiye.png");
 }
 
+TEST_F(PlazaTest, TheLastOfTwoQuickTogglesIsTheBackgroundThatStays) {
+    LobbyWorld::User();
+    CGlobalUnits::getInstance()->m_bDayState = true;
+    m_stage.clock().setUnixTime(1714536000); // 12:00 at UTC+8: the global state's timer agrees
+    ASSERT_NE(showLobby(), nullptr);
+    m_stage.advance(3.5);
+    gx::Node* bg = TLSeekNodeByName(plaza()->GetRoot(), "Panel_bg");
+    ASSERT_NE(bg->getChildByTag(1), nullptr);
+
+    // Night, and back to day before the night picture has faded in.
+    command(PlazaScene::kCmdDayNight);
+    m_stage.advance(2.0);
+    command(PlazaScene::kCmdDayNight);
+    ASSERT_TRUE(CGlobalUnits::getInstance()->m_bDayState);
+    // The night picture's fade ends first; then the day picture's.
+    m_stage.advance(3.5);
+    ASSERT_NE(bg->getChildByTag(1), nullptr);
+    m_stage.advance(2.0);
+    EXPECT_EQ(bg->getChildByTag(2), nullptr);
+    ASSERT_NE(bg->getChildByTag(1), nullptr);
+    int dayPictures = 0;
+    for (gx::Node* child : bg->getChildren())
+        if (child->getTag() == 1) {
+            ++dayPictures;
+            EXPECT_EQ(child->getOpacity(), 255);
+        }
+    EXPECT_GE(dayPictures, 1);
+}
+
 } // namespace
