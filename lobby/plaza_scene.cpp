@@ -498,7 +498,9 @@ void PlazaScene::RequestSystemMessage(float) {
 }
 
 void PlazaScene::ShowBG(bool day, bool animate) {
-    if (gx::Node* panel = TLSeekNodeByName(m_root, "SelectRoomPanel"))
+    // Shown at once only while the lobby is built, where a room selection open again has just laid its
+    // own background: it follows the lobby's changes of mode, and is not given a second picture here.
+    if (gx::Node* panel = animate ? TLSeekNodeByName(m_root, "SelectRoomPanel") : nullptr)
         if (auto* select = dynamic_cast<SelectRoomLayer*>(panel->getChildByTag(kSelectRoomTag)))
             select->ShowBG(day, true);
     if (m_dayNight) {

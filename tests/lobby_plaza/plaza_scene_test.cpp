@@ -350,4 +350,33 @@ TEST_F(PlazaTest, TheLastOfTwoQuickTogglesIsTheBackgroundThatStays) {
     EXPECT_GE(dayPictures, 1);
 }
 
+TEST_F(PlazaTest, ARoomSelectionOpenAgainOnReturnHasOneBackgroundAndFollowsTheLobby) {
+    LobbyWorld::User();
+    LobbyWorld::AddGame(103, 1, 0, "Rooms");
+    CGlobalUnits* g = CGlobalUnits::getInstance();
+    g->m_bDayState = true;
+    g->m_wCurrentKindID = 103;               // back from a room of that game
+    m_stage.clock().setUnixTime(1714536000); // 12:00 at UTC+8: the global state's timer agrees
+    ASSERT_NE(showLobby(), nullptr);
+    SelectRoomLayer* select = plaza()->GetSelectRoomLayer();
+    ASSERT_NE(select, nullptr);
+    gx::Node* bg = TLSeekNodeByName(select, "Panel_bg");
+    ASSERT_NE(bg, nullptr);
+    auto pictures = [&](int tag) {
+        int n = 0;
+        for (gx::Node* child : bg->getChildren())
+            n += child->getTag() == tag;
+        return n;
+    };
+    EXPECT_EQ(pictures(1), 1);
+    EXPECT_EQ(bg->getChildByTag(1)->getOpacity(), 255);
+    EXPECT_EQ(pictures(2), 0);
+
+    m_stage.advance(3.5); // the global state's start-up day/night check runs first
+    command(PlazaScene::kCmdDayNight);
+    m_stage.advance(5.5);
+    EXPECT_EQ(pictures(1), 0);
+    EXPECT_EQ(pictures(2), 1);
+}
+
 } // namespace
