@@ -136,16 +136,22 @@ void MatchLayer::onBtnTopBtns(gx::Ref* sender, gx::ui::TouchEventType type) {
         tab->setEnabled(tab != sender);
     auto* pressed = dynamic_cast<gx::Node*>(sender);
     if (!pressed) return;
+    m_nTab = pressed->getTag();
+    // While a tab waits for its list, the other tab's list is not left on show under it.
     if (pressed->getTag() == 1) {
-        if (!m_matches.empty())
+        if (!m_matches.empty()) {
             ShowDingshiMatchList();
-        else
+        } else {
+            m_knockOutList->getParent()->setVisible(false);
             QueryDingshiMatchList(m_nKind);
+        }
     } else if (pressed->getTag() == 2) {
-        if (!global()->m_PapoMatchList.empty())
+        if (!global()->m_PapoMatchList.empty()) {
             ShowPapoMatchList();
-        else
+        } else {
+            m_timedList->getParent()->setVisible(false);
             global()->QueryPapoMatchList(m_nKind);
+        }
     }
 }
 
@@ -158,7 +164,8 @@ void MatchLayer::QueryDingshiMatchList(int kind) {
 void MatchLayer::Notify(CNotification* notification) {
     if (!notification) return;
     if (notification->GetKind() == NOTIFY_KIND_MATCH) {
-        if (notification->GetSub() == 1) ShowPapoMatchList();
+        // Kept by the global state either way; shown only under its own tab.
+        if (notification->GetSub() == 1 && m_nTab == 2) ShowPapoMatchList();
         return;
     }
     if (notification->GetKind() != NOTIFY_KIND_HTTP) return;
@@ -200,7 +207,8 @@ void MatchLayer::readTimedReply(const gx::JsonValue& root) {
         m.rewards = splitRewards(item.getString("MatchReward"));
         m_matches.push_back(std::move(m));
     }
-    ShowDingshiMatchList();
+    // A reply that arrives after the player has moved to the knock-out tab is kept for the timed tab.
+    if (m_nTab == 1) ShowDingshiMatchList();
 }
 
 void MatchLayer::showSignUpState(gx::Node* row, bool signedUp, bool enterable) {

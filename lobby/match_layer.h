@@ -60,5 +60,6 @@ private:
     gx::ui::ListView* m_knockOutList = nullptr;
     int m_nKind = 0;
     int m_nFirstTab = 1;
+    int m_nTab = 0; // the tab last opened; a reply for the other tab is kept but not shown
     gx::Node* m_background = nullptr;
 };

@@ -218,4 +218,54 @@ TEST_F(MatchLayerTest, KnockOutTabAsksOnceThenShowsTheGlobalList) {
     EXPECT_NE(m_http.requests()[1].url.find("QueryMatchInfo?kindid=104"), std::string::npos);
 }
 
+TEST_F(MatchLayerTest, AListIsShownOnlyUnderItsOwnTab) {
+    tagPapoMatchInfo room;
+    room.RoomName = "Climb";
+    room.ServerID = 950;
+    struct Case {
+        int first;         // the tab the screen opens on
+        bool beforeSwitch; // its list arrives before the player moves to the other tab, or after
+    };
+    for (const Case c : {Case{1, false}, Case{2, false}, Case{1, true}, Case{2, true}}) {
+        SCOPED_TRACE(testing::Message() << c.first << (c.beforeSwitch ? " before" : " after"));
+        const size_t asked = m_http.requests().size();
+        MatchLayer* layer = open(c.first);
+        ASSERT_NE(layer, nullptr);
+        ASSERT_EQ(requests(asked + 1).size(), asked + 1);
+        auto arrive = [&] {
+            if (c.first == 1) {
+                timedReply({match(1, 600, 0)});
+                EXPECT_EQ(layer->matches().size(), 1u);
+            } else {
+                global()->m_PapoMatchList.push_back(room);
+                post(NOTIFY_KIND_MATCH, 1);
+            }
+        };
+        gx::Node* panels[3] = {nullptr, TLSeekNodeByName(layer, "Panel_Dingshi"),
+                               TLSeekNodeByName(layer, "Panel_Papo")};
+        const int other = 3 - c.first;
+        if (c.beforeSwitch) {
+            arrive();
+            EXPECT_TRUE(panels[c.first]->isVisible());
+        }
+        layer->onBtnTopBtns(TLSeekNodeByName(layer, ("Button_" + std::to_string(other)).c_str()),
+                            gx::ui::TouchEventType::ENDED);
+        ASSERT_EQ(requests(asked + 2).size(), asked + 2);
+        if (!c.beforeSwitch) arrive();
+        // The other tab waits for its own list; the first tab's list is not shown under it.
+        EXPECT_FALSE(panels[c.first]->isVisible());
+        EXPECT_FALSE(panels[other]->isVisible());
+
+        // Back on its own tab the list is shown without asking again.
+        layer->onBtnTopBtns(TLSeekNodeByName(layer, ("Button_" + std::to_string(c.first)).c_str()),
+                            gx::ui::TouchEventType::ENDED);
+        EXPECT_TRUE(panels[c.first]->isVisible());
+        EXPECT_FALSE(panels[other]->isVisible());
+        EXPECT_EQ((c.first == 1 ? layer->timedList() : layer->knockOutList())->getItems().size(), 1u);
+        EXPECT_EQ(m_http.requests().size(), asked + 2);
+        layer->removeFromParent();
+        global()->m_PapoMatchList.clear();
+    }
+}
+
 } // namespace
