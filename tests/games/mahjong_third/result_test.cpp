@@ -217,7 +217,18 @@ TEST_P(ThirdResult, AShortTableShowsOnlyTheRowsOfItsSeats) {
         for (int r = 0; r < 4; ++r) {
             ASSERT_NE(Row(r), nullptr) << "the layout carries four rows";
             EXPECT_EQ(Row(r)->isVisible(), r < chairs) << "row " << r;
+            // The row's tiles lie in panels of their own beside it, with sample tiles in the layout.
+            for (const char* format : {"R_Panel_Show%d", "R_Panel_Eat%d", "R_Panel_Flower%d"}) {
+                char name[24];
+                std::snprintf(name, sizeof name, format, r + 1);
+                gx::Node* tiles = TLSeekNodeByName(scene->ResultPanel(), name);
+                ASSERT_NE(tiles, nullptr) << name;
+                if (r >= chairs) {
+                    EXPECT_FALSE(tiles->isVisible()) << name;
+                }
+            }
         }
+        EXPECT_TRUE(TLSeekNodeByName(scene->ResultPanel(), "R_Panel_Show1")->isVisible());
         EXPECT_EQ(TextOf(TLSeekNodeByName(Row(chairs - 1), "nametext")), "mj1") << "the last row is filled";
     }
 }
