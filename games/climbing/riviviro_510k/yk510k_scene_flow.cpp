@@ -133,7 +133,10 @@ void YK510KScene::BuildDeck(uint8_t faceUp, int32_t position) {
         if (!card) continue;
         card->setTag(tag);
         card->setScale(0.5f);
-        card->setPosition(step * tag + (tag < position ? 15.f : 0.f), 0.f);
+        // Tag 107 lies on the left and tag 0 on top at the right; the cards dealt before the face-up one
+        // move right, and the gap they leave shows it.
+        card->setPosition(step * static_cast<float>(k510::kDeckCards - 1 - tag) + (tag < position ? 15.f : 0.f),
+                          0.f);
         deck->addChild(card);
     }
 }

@@ -65,6 +65,31 @@ TEST_F(K510Flow, TheDealFillsTheHandInOrderAndMarksTheBanker) {
     }
 }
 
+// The deck runs from tag 107 on the left to tag 0 on the right, each later card lying over the one on its
+// left, so that the cards dealt before the face-up card stand right of it and their gap shows it.
+TEST_F(K510Flow, TheDeckOpensAGapThatShowsTheFaceUpCard) {
+    Build();
+    Bytes hands[4];
+    hands[0] = Hand27({});
+    const uint8_t counts[4] = {27, 27, 27, 27};
+    ASSERT_TRUE(Feed(100, srv::dispatchCard(0x21, 30, 2, 0, hands, counts)));
+    gx::Node* deck = Find("board_dispatch");
+    ASSERT_EQ(deck->getChildren().size(), 108u);
+    auto x = [&](int tag) { return deck->getChildByTag(tag)->getPositionX(); };
+    EXPECT_FLOAT_EQ(x(107), 0.f);
+    const float step = x(106) - x(107);
+    EXPECT_GT(step, 0.f);
+    for (int tag = 0; tag < 107; ++tag)
+        EXPECT_GT(x(tag), x(tag + 1)) << tag;
+    EXPECT_EQ(dynamic_cast<YK510KPoker*>(deck->getChildByTag(30))->getCardData(), 0x21);
+    EXPECT_NEAR(x(29) - x(30), step + 15.f, 0.01f);
+    EXPECT_NEAR(x(30) - x(31), step, 0.01f);
+    // Each lower tag lies over the higher ones.
+    const auto& children = deck->getChildren();
+    EXPECT_EQ(children.front()->getTag(), 107);
+    EXPECT_EQ(children.back()->getTag(), 0);
+}
+
 TEST_F(K510Flow, ALookerWhoMayNotSeeGetsBacksAtOnce) {
     Build();
     frame.lookon = true;
