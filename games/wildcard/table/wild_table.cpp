@@ -534,6 +534,8 @@ void WildTable::InitData() {
             Show(place, false);
         for (int j = 0; j < m_settings.flowerSlots; ++j)
             Show(s.flower[j], false);
+        // A discard still flying or landing would show its place and the arrow again on the idle table.
+        if (s.operate) s.operate->stopAllActions();
         Show(s.operate, false);
     }
     Show(m_backCardPanel, false);

@@ -1,6 +1,7 @@
 // A hand on the second-template table: the start and the deal, draws, discards and their landing,
 // flowers, the operation panel and its answers, the operations shown, touch discard and the voices.
 #include <cstring>
+#include <functional>
 
 #include "tests/games/wildcard_table/table_fixture.h"
 
@@ -99,6 +100,34 @@ TEST_F(WildTableTest, DrawsDiscardsAndTheirLanding) {
     EXPECT_TRUE(Shown(last));
     EXPECT_EQ(Picture(Path("Panel_OutCard2/O20/Image_6285")), "card_mj/mjcard/28.png");
     EXPECT_TRUE(Shown(Path("Panel_Jiantou")));
+}
+
+// A new hand or the player's ready inside a discard's landing: the landing does not finish on the idle
+// table (no discard place, no arrow, no operate card).
+TEST_F(WildTableTest, ALandingCutShortByANewHandShowsNothing) {
+    const struct {
+        const char* what;
+        std::function<void()> step;
+    } cases[] = {
+        {"a new hand", [this] { StartHand(1); }},
+        {"the own ready", [this] { scene->EventUserReady(0, true); }},
+    };
+    for (Game g : {Game::ZivizedWH, Game::ReredoMJ}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(NameOf(g)) + ": " + c.what);
+            Build(g, 0);
+            StartHand(1);
+            const uint8_t card = Flower() ? 5 : 0x05;
+            ASSERT_TRUE(Feed(122, srv::chairCard(2, card, 1)));
+            ASSERT_TRUE(Feed(124, srv::chairCard(2, card, 0)));
+            stage.advance(0.2);
+            c.step();
+            stage.advance(1.0);
+            EXPECT_FALSE(Shown(Path("Panel_Jiantou")));
+            EXPECT_FALSE(Shown(Path("Panel_OutCard2/O1")));
+            EXPECT_FALSE(Shown(Path("PanelOperateCard/UserOperate2")));
+        }
+    }
 }
 
 // Another chair's draw carries no card for this client: whatever its byte holds, the chair's count grows
