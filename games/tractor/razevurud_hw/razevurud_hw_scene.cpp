@@ -53,6 +53,7 @@ const TableSettings& RazevUrudHWTableSettings() {
         .cancelTrusteeByte = true,
         .bankerCardsAnswerBankerOnly = false,
         .trusteeChairLow16 = false,
+        .gambleMarksHiddenAtBuild = true,
         .keepsLeadType = true,
         .throwRightsInSnapshot = true,
         .voicesByRuleTypes = true,

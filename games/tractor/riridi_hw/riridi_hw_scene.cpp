@@ -55,6 +55,7 @@ const TableSettings& RiriDiHWTableSettings() {
         .cancelTrusteeByte = true,
         .bankerCardsAnswerBankerOnly = false,
         .trusteeChairLow16 = false,
+        .gambleMarksHiddenAtBuild = true,
     };
     return kSettings;
 }

@@ -219,6 +219,9 @@ TEST_F(TractorTable, TheDealFliesThePileAndFillsTheSortedHand) {
         EXPECT_EQ(scene->GetPhase(), 2);
         EXPECT_FALSE(Shown(Seat(0, "icon_ready")));
         EXPECT_TRUE(Shown("board_gambleInfo"));
+        EXPECT_FALSE(Shown("board_gambleInfo", "img_pluscolor")) << "no trump is chosen yet";
+        for (const char* pointer : {"btn_showscorecards1", "btn_showscorecards2", "btn_showscorecards3"})
+            EXPECT_FALSE(Shown("board_gambleInfo", pointer)) << pointer;
         EXPECT_TRUE(Shown("btn_showscorecards"));
         EXPECT_TRUE(Shown("board_dispatch"));
         EXPECT_EQ(scene->GetHandCount(2), hand);
