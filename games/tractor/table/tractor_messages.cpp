@@ -424,7 +424,7 @@ bool ReadSnapshot(const void* data, std::size_t size, const MessageShape& shape,
     // What the phase indexes with. Where the bottom is exchanged first, the trump is chosen in phase 5 and
     // known only from the play on.
     const bool trumpKnown = s.phase == 6 || (s.phase == 5 && !shape.swapBeforeTrump);
-    if (s.phase == 3 && !Chair(s.callChair, chairCount)) return false;
+    if (s.phase == 3 && !ChairOrNone(s.callChair, chairCount)) return false;
     if (s.phase >= 4 && s.phase <= 7 && !Chair(s.banker, chairCount)) return false;
     if ((s.phase == 4 || s.phase == 5) && s.bottomCount > bottomSize) return false;
     if (trumpKnown && (s.trump < 0 || s.trump > 3)) return false;

@@ -161,7 +161,7 @@ void TractorTableScene::RestorePhase(const msg::Snapshot& snap) {
 
 void TractorTableScene::OnReconnectHandle_CallScore(const msg::Snapshot& snap) {
     m_nClockLeft[msg::CLOCK_CALL] = snap.callSeconds;
-    m_nCallChair = snap.callChair;
+    m_nCallChair = snap.callChair < 0 ? kNoChair : snap.callChair;
     m_nLowestScore = snap.lowest;
     m_nHighestScore = snap.highest;
     const bool calling = IsMyChair(m_nCallChair);

@@ -93,6 +93,23 @@ TEST_F(TractorRestore, BiddingComesBackWithTheSecondsLeft) {
     EXPECT_TRUE(Shown("board_gambleInfo"));
 }
 
+TEST_F(TractorRestore, BiddingWithNoCallerYetWaitsWithoutAClock) {
+    Build(kRazev4, 1);
+    srv::Snapshot s = Base(3);
+    s.callChair = -1, s.lowest = 85, s.highest = 150, s.callSeconds = 7;
+    s.bids = {90, -1, 0, -1};
+    ASSERT_TRUE(Snapshot(s));
+    EXPECT_EQ(scene->GetPhase(), 3);
+    EXPECT_TRUE(Shown("hint_waitcall"));
+    EXPECT_FALSE(Shown("call_btns"));
+    EXPECT_FALSE(scene->ClockRunning(1));
+    EXPECT_TRUE(Shown("hint_callscore3")) << "the bids made so far";
+    EXPECT_TRUE(Shown("hint_nocall1"));
+    EXPECT_EQ(scene->HandRow().GetCardCount(), 25);
+    ASSERT_TRUE(Feed(102, srv::callScoreNotify(Shape(), 15, 1, 95, 150)));
+    EXPECT_TRUE(Shown("call_btns")) << "the next turn goes on from there";
+}
+
 TEST_F(TractorRestore, ATurnAfterComingBackLeavesTheDealPileWhole) {
     Build(kRazev4, 0);
     srv::Snapshot s = Base(3);
