@@ -162,7 +162,9 @@ public:
     virtual void PlayCallScoreEffect(int score, bool male);
 
     // Trump choice and bottom exchange.
-    void InsertBottomCards(int trump);
+    // movesPhaseOn: lowering the bottom's cards moves the hand on to the banker's next step, as after the
+    // server's message; a restored banker stays in the phase the snapshot names.
+    void InsertBottomCards(int trump, bool movesPhaseOn);
     // The banker's just-selected hand cards (indexes into the hand row) go into the exchange board.
     void InsertToBottomBoard(const int* indexes, int count);
     void OnPopUpBottomCard(int slot);

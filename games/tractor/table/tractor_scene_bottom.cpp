@@ -135,7 +135,7 @@ bool TractorTableScene::OnSubChoosePlusColor(const void* data, uint16_t size) {
         if (m_Settings.shape.bottomWithChoice) {
             m_cbBottomCount = choice.bottomCount;
             std::memcpy(m_cbBottomCard, choice.bottom, sizeof m_cbBottomCard);
-            InsertBottomCards(kNoTrumpColor);
+            InsertBottomCards(kNoTrumpColor, true);
         }
     } else {
         Show(board, false);
@@ -165,7 +165,7 @@ void TractorTableScene::OnCheckColorClick() {
                        static_cast<uint16_t>(data.size()));
 }
 
-void TractorTableScene::InsertBottomCards(int trump) {
+void TractorTableScene::InsertBottomCards(int trump, bool movesPhaseOn) {
     const int count = WorkCount();
     std::memset(m_cbWorkArea, 0, sizeof m_cbWorkArea);
     std::memcpy(m_cbWorkArea, m_cbHandCardData, static_cast<size_t>(m_nHandSize));
@@ -189,9 +189,10 @@ void TractorTableScene::InsertBottomCards(int trump) {
         m_HandCards.ShotSomeCards(tags, taken);
     }
     scheduleOnce(
-        [this](float) {
+        [this, movesPhaseOn](float) {
             m_HandCards.UnShotAllCard();
             // Only now may the banker pick cards.
+            if (!movesPhaseOn) return;
             if (m_Settings.shape.bottomWithChoice) {
                 if (m_nGamePhase <= PHASE_CALL) m_nGamePhase = PHASE_SWAP;
             } else if (m_nGamePhase < SwapPhase()) {
@@ -261,7 +262,7 @@ bool TractorTableScene::OnSubSwapBottomCard(const void* data, uint16_t size) {
         if (!twoDecks) {
             m_cbBottomCount = swap.bottomCount;
             std::memcpy(m_cbBottomCard, swap.bottom, sizeof m_cbBottomCard);
-            InsertBottomCards(m_nPlusColor);
+            InsertBottomCards(m_nPlusColor, true);
         }
     } else {
         if (!swapFirst) ShowHandWithPlus(m_cbHandCardData, ownCount);

@@ -42,6 +42,8 @@ bool TractorTableScene::OnSocketSubGameScene(uint8_t status, bool looker, void* 
     if (!playing) return true;
 
     m_bLookon = looker;
+    // Whatever the table was doing before, the phase's restore lays the hand out afresh.
+    m_HandCards.m_bBuryMode = false;
     if (looker) {
         Show(m_pTrustee, false);
         m_bAllowLookon = false;
@@ -210,7 +212,7 @@ void TractorTableScene::OnReconnectHandle_ChoosePlus(const msg::Snapshot& snap) 
         if (m_Settings.choiceShowsBottomBoard)
             SetNewBottomCards();
         else
-            InsertBottomCards(kNoTrumpColor);
+            InsertBottomCards(kNoTrumpColor, false);
     } else {
         Show(board, false);
         Show(Seek(m_pPlusChoice, "hint_waitChoice"), true);
@@ -249,7 +251,7 @@ void TractorTableScene::OnReconnectHandle_SwapBottom(const msg::Snapshot& snap) 
             SetTouchable(Slot(i), true);
         m_cbBottomCount = snap.bottomCount;
         std::memcpy(m_cbBottomCard, snap.bottom, sizeof m_cbBottomCard);
-        InsertBottomCards(m_nPlusColor);
+        InsertBottomCards(m_nPlusColor, false);
     } else if (m_Settings.shape.swapBeforeTrump) {
         // No trump yet: the hand stays as the snapshot laid it out.
         ShowWaitingForSwap(snap.bottom, snap.bottomCount);

@@ -148,6 +148,37 @@ TEST_F(TractorRestore, TheBankerChoosesAndBuriesAgain) {
     EXPECT_EQ(frame.of(20).size(), 1u) << "the restored board works as before";
 }
 
+TEST_F(TractorRestore, AThreeDeckBankerBackInTheTrumpChoiceStaysThere) {
+    Build(kRiriDi, 0);
+    srv::Snapshot s = Base(4);
+    s.banker = 0, s.plusSeconds = 20, s.bottom = {0x31, 0x32, 0x33, 0x34, 0x36, 0x37};
+    ASSERT_TRUE(Snapshot(s));
+    EXPECT_TRUE(Shown("board_choice"));
+    stage.advance(2.5);
+    EXPECT_EQ(scene->GetPhase(), 4) << "the trump is not chosen yet";
+    EXPECT_FALSE(scene->HandRow().m_bBuryMode);
+    EXPECT_TRUE(Shown("board_choice"));
+    // The server's exchange then hands the bottom over as on a table never left.
+    ASSERT_TRUE(Feed(104, srv::swapNotice(Shape(), 50, 0, 1, 0, s.bottom)));
+    stage.advance(2.2);
+    EXPECT_EQ(scene->GetPhase(), 5);
+    EXPECT_TRUE(scene->HandRow().m_bBuryMode);
+    EXPECT_EQ(scene->HandRow().GetCardCount(), 58);
+}
+
+TEST_F(TractorRestore, TheSnapshotEndsTheThreeDeckBuryLayout) {
+    Build(kRiriDi, 1);
+    ASSERT_TRUE(Feed(101, srv::dispatchCard(Shape(), 0, 0, 0x21, Hands(52))));
+    ASSERT_TRUE(Feed(102, srv::callScoreNotify(Shape(), 15, 0, 80, 150)));
+    ASSERT_TRUE(Feed(107, srv::plusNotice(Shape(), 30, 0, 100)));
+    ASSERT_TRUE(Feed(104, srv::swapNotice(Shape(), 50, 0, 1, 0, {0x31, 0x32, 0x33, 0x34, 0x36, 0x37})));
+    ASSERT_TRUE(scene->HandRow().m_bBuryMode);
+    srv::Snapshot s = Base(6);
+    s.banker = 0, s.trump = 1, s.current = 0, s.leader = 0, s.outSeconds = 8;
+    ASSERT_TRUE(Snapshot(s));
+    EXPECT_FALSE(scene->HandRow().m_bBuryMode);
+}
+
 TEST_F(TractorRestore, OthersWaitForTheBanker) {
     Build(kRazev4, 2);
     srv::Snapshot s = Base(5);
