@@ -148,6 +148,8 @@ void TractorTableScene::RestorePhase(const msg::Snapshot& snap) {
         break;
     }
     case PHASE_GRAB:
+        // The banker's seat never carries heart-five marks, also on a table entered at this phase.
+        m_wBankerChair = snap.banker;
         if (perChair)
             UpdateHeart5Break(snap.second, snap.first);
         else

@@ -255,6 +255,18 @@ TEST_F(TractorRestore, TheGrabBottomScoreComesBack) {
     EXPECT_EQ(TextOf(Find("num_bankerscore1")), "4");
 }
 
+TEST_F(TractorRestore, TheGrabBottomScoreMarksNoHeartFiveOnTheBanker) {
+    Build(kRazev4, 0);
+    srv::Snapshot s = Base(7);
+    s.banker = 1, s.bottom = {0x31, 0x32, 0x33, 0x34, 0x36, 0x37, 0x38, 0x39};
+    s.first = {0, 1, 1, 0};
+    s.second = {0, 1, 1, 0};
+    ASSERT_TRUE(Snapshot(s));
+    EXPECT_FALSE(Shown(Seat(1, "breakHeart5_0"))) << "the banker";
+    EXPECT_TRUE(Shown(Seat(2, "breakHeart5_0")));
+    EXPECT_TRUE(Shown(Seat(2, "breakHeart5_1")));
+}
+
 TEST_F(TractorRestore, FriendRoomsShowTheRunningTotals) {
     Build(kRazev4, 0, SERVER_RULE_FRIEND);
     srv::Snapshot s = Base(2);
