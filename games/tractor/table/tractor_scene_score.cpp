@@ -30,6 +30,7 @@ constexpr const char* kGrabKey = "tractor_grab";
 constexpr int kScoreCardSlots = 6;
 constexpr int kScoreHintTag = 7001;
 constexpr int kPointerStopTag = 7002;
+constexpr int kResultVoiceTag = 7003;
 const gx::Color3B kGreyPanel(191, 191, 191);
 
 bool ScoreCard(uint8_t card) {
@@ -456,6 +457,8 @@ gx::Node* TractorTableScene::BalanceBoard() {
 
 void TractorTableScene::ResetBalancePanel() {
     gx::Node* panel = m_pBalance;
+    // The result's voice goes with the panel: the next hand does not hear the last one's.
+    if (panel) panel->stopAllActionsByTag(kResultVoiceTag);
     Show(BalanceBoard(), false);
     Show(Seek(panel, "titile_winlose"), false);
     if (m_Settings.balanceShowsBid) SetText(Seek(panel, "num_callscore"), "0");
@@ -503,9 +506,11 @@ void TractorTableScene::ShowBalanceResult(const msg::Balance& balance, gx::Node*
             showMark(picture);
             if (const tagUserInfo* user = TableUser(me); user && panel) {
                 const std::string path = VoiceFolder(user->cbGender != 0) + voice;
-                panel->runAction(gx::Sequence::create(
+                gx::Action* voiceLater = gx::Sequence::create(
                     gx::DelayTime::create(2.f),
-                    gx::CallFunc::create([path] { Global().PlayGameSound(path.c_str()); }), nullptr));
+                    gx::CallFunc::create([path] { Global().PlayGameSound(path.c_str()); }), nullptr);
+                voiceLater->setTag(kResultVoiceTag);
+                panel->runAction(voiceLater);
             }
         }
     } else if (balance.result == 12) {

@@ -350,6 +350,22 @@ TEST_F(TractorScore, ContinueAndChangeTableStartTheNextHand) {
     }
 }
 
+TEST_F(TractorScore, LeavingTheBalanceBeforeItsVoiceSilencesIt) {
+    for (const char* button : {"btn_continue", "btn_changetable"}) {
+        SCOPED_TRACE(button);
+        ToTrickPlay(0);
+        TwoDeckBalance surrender;
+        surrender.capitulation = 1;
+        ASSERT_TRUE(Feed(114, surrender.Record()));
+        stage.advance(1.0);
+        ASSERT_TRUE(gxtest::tapNode(Balance(button)));
+        ClearSounds();
+        stage.advance(2.0);
+        EXPECT_FALSE(Played("Game/RazevUrud_HW/Male/bankerCapitulate.mp3"));
+        scene->removeFromParent();
+    }
+}
+
 TEST_F(TractorTable, TheThreeDeckBalanceShowsItsResultAndXianShang) {
     Build(kRiriDi, 0);
     ASSERT_TRUE(Feed(101, srv::dispatchCard(Shape(), 0, 0, 0x21, Hands(52))));
