@@ -264,11 +264,9 @@ void TractorTableScene::ResetCardsPanel() {
     m_HandCards.Clear();
     m_DispatchCards.RemoveDispatchCards(GetPileCount());
     Show(m_DispatchCards.GetPanel(), false);
-    for (int i = 0; i < m_nChairCount; ++i) {
-        m_OutCards[i].Clear();
-        Show(OutNumber(i), false);
+    ClearTableRows();
+    for (int i = 0; i < m_nChairCount; ++i)
         m_RevolutionCards[i].Clear();
-    }
 }
 
 void TractorTableScene::ResetUI() {

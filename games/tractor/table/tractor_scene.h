@@ -302,6 +302,8 @@ protected:
     void RemoveOwnCards(const uint8_t* cards, uint8_t count);
     // Shows a play in a seat's table row, sorted with the trump and marked.
     void ShowPlay(int view, const uint8_t* cards, uint8_t count);
+    // Empties every seat's table row and its count, and ends a failed throw still on show there.
+    void ClearTableRows();
     void PlayAnimation(int chair, const char* name, gx::Vec2 anchor, gx::Vec2 position, int z);
     static bool Shown(gx::Node* node) { return node && node->isVisible(); }
 

@@ -381,12 +381,7 @@ bool TractorTableScene::OnSubGrabBottomScore(const void* data, uint16_t size) {
     SetNewBottomCards(true);
     Show(m_pTrustee, false);
     m_wCurrentChair = m_wBankerChair;
-    auto clearTable = [this] {
-        for (int v = 0; v < m_nChairCount; ++v) {
-            Show(OutNumber(v), false);
-            m_OutCards[v].Clear();
-        }
-    };
+    auto clearTable = [this] { ClearTableRows(); };
     gx::Node* display = Seek(m_pPlayers, "board_bottom");
     if (two) {
         if (m_pPlayers) m_pPlayers->setColor(kGreyPanel);

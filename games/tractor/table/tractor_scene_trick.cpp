@@ -231,6 +231,15 @@ bool TractorTableScene::OnSubThrowFailed(const void* data, uint16_t size) {
     return true;
 }
 
+void TractorTableScene::ClearTableRows() {
+    // Its forced cards would otherwise come back onto the emptied table.
+    unschedule(kThrowFailedKey);
+    for (int v = 0; v < m_nChairCount; ++v) {
+        m_OutCards[v].Clear();
+        Show(OutNumber(v), false);
+    }
+}
+
 bool TractorTableScene::OnSubLastTurn(const void* data, uint16_t size) {
     msg::LastTurn last;
     if (!msg::ReadLastTurn(data, size, m_Settings.shape, m_nChairCount, last)) return false;
@@ -239,10 +248,7 @@ bool TractorTableScene::OnSubLastTurn(const void* data, uint16_t size) {
     m_wCurrentChair = m_wFirstOutChair = last.nextLeader < 0 ? kNoChair : last.nextLeader;
     m_cbLeadType = 0;
     if (last.nextLeader < 0) return true;
-    for (int v = 0; v < m_nChairCount; ++v) {
-        m_OutCards[v].Clear();
-        Show(OutNumber(v), false);
-    }
+    ClearTableRows();
     const int me = GetMeChairID();
     if (me < 0 || me >= m_nChairCount) return false;
     const bool looker = IsLookon();

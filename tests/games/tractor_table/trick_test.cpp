@@ -413,6 +413,28 @@ TEST_F(TractorTable, TheThreeDeckTableShowsARejectedThrowThenTheForcedPlay) {
         EXPECT_EQ(scene->RevolutionRow(v).GetCardCount(), 40);
 }
 
+TEST_F(TractorTable, AClosedTrickEndsARejectedThrowStillOnShow) {
+    Build(kRiriDi, 0);
+    ASSERT_TRUE(Feed(101, srv::dispatchCard(Shape(), 0, 0, 0x21, Hands(52))));
+    ASSERT_TRUE(Feed(108, Le32({1, 15})));
+    // Chair 1 throws three clubs; the one club stands. The others follow at once, as trustees do.
+    Bytes failed = Le32({1, 2, 0, 15, 1});
+    Bytes thrown{0x11, 0x1D, 0x1C};
+    thrown.resize(52, 0);
+    failed.insert(failed.end(), thrown.begin(), thrown.end());
+    failed.push_back(3);
+    Bytes forced{0x1C};
+    forced.resize(52, 0);
+    failed.insert(failed.end(), forced.begin(), forced.end());
+    failed.push_back(1);
+    ASSERT_TRUE(Feed(110, failed));
+    stage.advance(1.0);
+    ASSERT_TRUE(Feed(112, LastTurn(Shape(), 2, 2, 15, {{0x12}, {0x1C}, {0x13}})));
+    stage.advance(2.0);
+    for (int v = 0; v < 3; ++v)
+        EXPECT_EQ(scene->TableRow(v).GetCardCount(), 0) << "view " << v;
+}
+
 } // namespace
 } // namespace tractortest
 
