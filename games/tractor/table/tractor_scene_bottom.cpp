@@ -47,6 +47,8 @@ void TractorTableScene::InitSwapBottomPanel() {
 }
 
 void TractorTableScene::ResetSwapBottomPanel() {
+    // The bottom still standing out of the last hand's hand row moves no phase of the next one.
+    unschedule(kLowerKey);
     Show(Seek(m_pSwapBottom, "hint_waitswap"), false);
     Show(m_pSwapBoard, false);
     SetEnabled(Seek(m_pSwapBoard, "btn_swap"), false);

@@ -128,6 +128,26 @@ TEST_F(TractorBottom, TheTwoDeckBankerSeesTheBottomWhileChoosingTheTrump) {
     }));
 }
 
+TEST_F(TractorBottom, AHandEndedWhileTheBottomStandsOutLeavesTheNextTableIdle) {
+    for (const Game& g : {kRazev4, kRiriDi}) {
+        SCOPED_TRACE(g.name);
+        DealAndBid(g, 0);
+        if (g.kind == 150) {
+            ASSERT_TRUE(Feed(107, srv::plusNotice(Shape(), 30, 0, 100)));
+            ASSERT_TRUE(Feed(104, srv::swapNotice(Shape(), 50, 0, 1, 0, {0x31, 0x32, 0x33, 0x34, 0x36, 0x37})));
+        } else {
+            ASSERT_TRUE(Feed(107, ChoosePlus(30, 0, 110, kBottom8)));
+        }
+        // The room is closed at once: the balance comes and the player goes on before the bottom is lowered.
+        ASSERT_TRUE(Feed(114, srv::balance(Shape(), srv::Balance{})));
+        ASSERT_TRUE(gxtest::tapNode(Find("Panel_Balance", "btn_continue")));
+        stage.advance(2.5);
+        EXPECT_EQ(scene->GetPhase(), 0);
+        EXPECT_FALSE(scene->HandRow().m_bBuryMode);
+        scene->removeFromParent();
+    }
+}
+
 TEST_F(TractorBottom, TheBankerBuriesAFullBoard) {
     DealAndBid(kRazev4, 0);
     ASSERT_TRUE(Feed(107, ChoosePlus(30, 0, 110, kBottom8)));
