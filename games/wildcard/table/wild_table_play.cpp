@@ -815,6 +815,10 @@ void WildTable::ShowPlayerOpPanel(uint8_t mask, uint8_t chiKind) {
     if (me >= kChairs || !m_caozuo) return;
     Show(m_caozuo, true);
     if (IsFlower()) {
+        // Only this offer's choices show: an earlier offer's may still stand (another chair's
+        // operation leaves the own panel open).
+        for (gx::Node* n : {m_btnHu, m_panelTihuan, m_panelChi, m_panelGang, m_panelHu})
+            Show(n, false);
         gx::Node* background = Child(m_caozuo, "Image_1");
         Show(background, false);
         float w = 0.f, x = 0.f;

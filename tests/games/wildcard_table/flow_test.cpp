@@ -253,6 +253,37 @@ TEST_F(WildTableTest, AFlowerReplacementCountBeyondItsPlacesUsesThePlaces) {
     }
 }
 
+// Another chair's operation leaves the own flower-card panel open; the next offer shows its own choices
+// only.
+TEST_F(WildTableTest, AFlowerCardOfferShowsOnlyItsChoices) {
+    const struct {
+        uint8_t first, second;
+        std::vector<const char*> shown, hidden;
+    } cases[] = {
+        {0x05, 0x10, {"Button_Hu", "Panel_Hu"}, {"Panel_Chi", "Panel_Gang"}},
+        {0x12, 0x04, {"Panel_Gang"}, {"Button_Hu", "Panel_Hu", "Panel_Tihuan"}},
+        {0x18, 0x01, {"Panel_Chi", "Button_Guo"}, {"Button_Hu", "Panel_Hu", "Panel_Gang"}},
+    };
+    for (Game g : {Game::ZivizedWH, Game::ReredoWH}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(NameOf(g)) + " " + std::to_string(c.first) + " then " +
+                         std::to_string(c.second));
+            Build(g, 0);
+            StartHand(1);
+            ASSERT_TRUE(Feed(122, srv::chairCard(1, 5, 1)));
+            ASSERT_TRUE(Feed(125, srv::tellOp(g, {c.first, 0, 1, 0})));
+            ASSERT_TRUE(Feed(127, srv::opCard(g, {2, 0, 0x01, 0, {}, 2, {5, 5}, 2})));
+            ASSERT_TRUE(Shown(Path("Panel_Caozuo")));
+            ASSERT_TRUE(Feed(122, srv::chairCard(2, 6, 1)));
+            ASSERT_TRUE(Feed(125, srv::tellOp(g, {c.second, 0, 0, 0})));
+            for (const char* name : c.shown)
+                EXPECT_TRUE(Shown(Path(std::string("Panel_Caozuo/") + name))) << name;
+            for (const char* name : c.hidden)
+                EXPECT_FALSE(Shown(Path(std::string("Panel_Caozuo/") + name))) << name;
+        }
+    }
+}
+
 TEST_F(WildTableTest, TheMahjongOperationPanelAndItsAnswers) {
     Build(Game::RaduzovMJ, 0);
     StartHand(1);
