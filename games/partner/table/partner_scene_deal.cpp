@@ -224,6 +224,9 @@ bool PartnerTableScene::OnSubGameStart(const void* data, uint16_t size) {
     }
     m_bScoreCount = {};
     m_bTrickCount = {};
+    // A round ended mid-trick (a surrender) leaves its lead behind; the new round's first play is a lead.
+    m_bLeadCount = 0;
+    m_bLeadCards = {};
     Show(Seek("Panel_CardInfo"), true);
     gx::Node* choose = Seek(m_Settings.trumpPanel);
     Show(choose, !IsPangGuan());

@@ -212,6 +212,49 @@ TEST_F(Play, OwnLeadIsCheckedAndSentAsAFixedSizeRecord) {
     EXPECT_EQ(frame.of(201).size(), 1u);
 }
 
+// A round that ends in mid-trick (a surrender) leaves its lead on the table; the next round's first play
+// is a lead, so a club is legal whatever the old trick led.
+TEST_F(Play, TheNextRoundForgetsTheLeadOfARoundEndedMidTrick) {
+    struct Case {
+        Game game;
+        srv::Game g;
+        int hand, bottom;
+    };
+    const Case cases[] = {{kRereZa, srv::Game::RereZa, 39, 6},
+                          {kRirOdaz, srv::Game::RirOdaz, 31, 7},
+                          {kVOV, srv::Game::VOV, 20, 8},
+                          {kRerUdo, srv::Game::RerUdo, 25, 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game.name);
+        StartPlay(c.game, c.g, c.hand, c.bottom);
+        ASSERT_TRUE(PlayOf(c.g, 1, {0x05}, 1, 2, 1));
+        ASSERT_EQ(scene->GetLeadCount(), 1);
+        srv::End e;
+        e.bottom = Bytes(static_cast<size_t>(c.bottom), 0x02);
+        ASSERT_TRUE(Feed(102, srv::gameEnd(c.g, e)));
+        stage.advance(5.0);
+        srv::Start s;
+        s.hand = Hand(c.hand);
+        s.callRank = 10;
+        s.dealMs = 1000;
+        s.dealSeconds = 1;
+        ASSERT_TRUE(Feed(108, srv::gameStart(c.g, s)));
+        stage.advance(1.5);
+        EXPECT_EQ(scene->GetLeadCount(), 0);
+        auto& hand = scene->HandRow();
+        ASSERT_EQ(hand.GetCardCount(), c.hand);
+        bool raised = false;
+        for (int i = 0; i < hand.GetCardCount() && !raised; ++i)
+            if (hand.GetCard(i)->GetCardData() == 0x15) {
+                hand.GetCard(i)->shot(true);
+                raised = true;
+            }
+        ASSERT_TRUE(raised);
+        EXPECT_TRUE(scene->VerdictOutCard());
+        scene->removeFromParent();
+    }
+}
+
 TEST_F(Play, OwnFollowMustKeepTheLedColour) {
     StartPlay();
     EXPECT_TRUE(PlayOf(srv::Game::RereZa, 3, {0x05}, 1, 0, 3));
