@@ -192,8 +192,10 @@ void RerUdo_FortyScene::ShowLevelPictures(uint8_t red, uint8_t black) {
     Show(other, true);
 }
 
+// The failed throws are counted per round; the snapshot of a running round brings its own count.
 void RerUdo_FortyScene::ResetGameParts() {
     SetCallRank(255);
+    m_bThrowFailCount = 0;
     m_bSkipCallDraw = false;
     m_bCallCardChair = kNoChairByte;
 }

@@ -185,6 +185,8 @@ bool PartnerTableScene::OnSubGameStart(const void* data, uint16_t size) {
     if (game == Game::RerUdoForty) {
         Show(Seek("Panel_Choose"), false);
         SetCallRank(start->callRank);
+        // No throw of the new round has failed yet, whatever path led from the last round to this one.
+        m_bThrowFailCount = 0;
         RefreshThrowFailText();
         const int rank = m_bCallRank == 14 ? 1 : m_bCallRank;
         for (uint8_t c = 0; c < 4; ++c)

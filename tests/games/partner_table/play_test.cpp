@@ -426,6 +426,53 @@ TEST_F(Play, RerUdoCountsOwnRefusedThrowsUpToTheLimit) {
     EXPECT_FALSE(scene->VerdictOutCard());
 }
 
+// The limit counts one round's refused throws: the next round, reached by continuing, starts at none.
+TEST_F(Play, RerUdoCountsTheRefusedThrowsOfEachRoundAfresh) {
+    Build(kRerUdo, 0);
+    const uint8_t drawn[4] = {0x03, 0x04, 0x05, 0x06};
+    auto open = [&] {
+        ASSERT_TRUE(Feed(122, srv::gameBegin(srv::Game::RerUdo, drawn, 0, 0, 10, 1, 2)));
+        stage.advance(2.0);
+        srv::Start s;
+        s.hand = Hand(25);
+        s.callRank = 10;
+        s.dealMs = 1000;
+        ASSERT_TRUE(Feed(108, srv::gameStart(srv::Game::RerUdo, s)));
+        stage.advance(1.5);
+        ASSERT_TRUE(Feed(106, srv::selectMain(srv::Game::RerUdo, 0, 0x3A, 0)));
+        ASSERT_TRUE(Feed(109, srv::sendBack(srv::Game::RerUdo, 20, Hand(8, 45), Hand(25), 0, 1)));
+        stage.advance(0.1);
+    };
+    open();
+    EXPECT_EQ(TextOf(Find("Panel_bk", "Text_ShuaiPai")), "0/2");
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(PlayOf(srv::Game::RerUdo, 0, {0x05}, 4, 1, 0, 2, {0x05, 0x0D}));
+        stage.advance(1.1);
+    }
+    ASSERT_EQ(TextOf(Find("Panel_bk", "Text_ShuaiPai")), "2/2");
+    srv::End e;
+    e.bottom = Hand(8, 45);
+    e.failedThrows[0] = 2;
+    ASSERT_TRUE(Feed(102, srv::gameEnd(srv::Game::RerUdo, e)));
+    stage.advance(4.2);
+    Tap("Button_EndOk");
+    open();
+    EXPECT_EQ(scene->GetThrowFailCount(), 0);
+    EXPECT_EQ(TextOf(Find("Panel_bk", "Text_ShuaiPai")), "0/2");
+    // The own lead may throw again.
+    auto& hand = scene->HandRow();
+    int raised = 0;
+    for (int i = 0; i < hand.GetCardCount(); ++i) {
+        const uint8_t c = hand.GetCard(i)->GetCardData();
+        if (c == 0x06 || c == 0x08 || c == 0x0C) {
+            hand.GetCard(i)->shot(true);
+            ++raised;
+        }
+    }
+    ASSERT_EQ(raised, 3);
+    EXPECT_TRUE(scene->VerdictOutCard());
+}
+
 TEST_F(Play, BottomViewerShowsTheBottomCards) {
     StartPlay();
     ASSERT_TRUE(Shown(SeatPart(0, "Button_BaseCard")));
