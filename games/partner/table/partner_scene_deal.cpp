@@ -183,7 +183,10 @@ bool PartnerTableScene::OnSubGameStart(const void* data, uint16_t size) {
     std::copy(start->hand.begin(), start->hand.end(), m_bHandCards.begin());
     m_bHandCount = m_Settings.handCount;
     if (game == Game::RerUdoForty) {
+        // The call-rank draw ends with its panel: the status stays 2 through the deal, so the draw would
+        // otherwise go on sounding, and end in its animation, behind the hidden panel.
         Show(Seek("Panel_Choose"), false);
+        unschedule("partner_choose");
         SetCallRank(start->callRank);
         // No throw of the new round has failed yet, whatever path led from the last round to this one.
         m_bThrowFailCount = 0;

@@ -514,6 +514,31 @@ TEST_F(PartnerTable, DrawnCardsSwapSeatsThenTheCallRankDrawStops) {
     EXPECT_FALSE(Shown("Panel_Choose"));
 }
 
+// The start message hides the call-rank draw's panel while the status stays 2: the draw ends there and
+// neither sounds on nor plays its drawn rank behind the hidden panel.
+TEST_F(PartnerTable, TheStartMessageEndsARunningCallRankDraw) {
+    Build(kRerUdo, 0);
+    const uint8_t drawn[4] = {0x05, 0x16, 0x27, 0x38};
+    ASSERT_TRUE(Feed(122, srv::gameBegin(srv::Game::RerUdo, drawn, 2, 2, 11, 0, 0)));
+    stage.advance(1.5 + 0.3 + 0.55);
+    ASSERT_TRUE(Shown("Panel_Choose"));
+    ASSERT_GT(scene->GetChooseCounter(), 0);
+    srv::Start s;
+    for (int i = 0; i < 25; ++i)
+        s.hand.push_back(static_cast<uint8_t>(0x02 + i % 13));
+    s.callRank = 11;
+    ASSERT_TRUE(Feed(108, srv::gameStart(srv::Game::RerUdo, s)));
+    ASSERT_EQ(scene->GetGameStatus(), 2);
+    const int counter = scene->GetChooseCounter();
+    gx::Audio::instance().clearJournal();
+    stage.advance(8.0);
+    EXPECT_EQ(scene->GetChooseCounter(), counter);
+    EXPECT_FALSE(Shown("Panel_Choose"));
+    EXPECT_EQ(PlayedCount("Game/RerUdo_Forty/sound/chooseBanker.mp3"), 0);
+    for (const std::string& e : Effects())
+        EXPECT_EQ(e.find("/card11.mp3"), std::string::npos) << e;
+}
+
 TEST_F(PartnerTable, SkippedCallDrawAndEqualChairsOnlyClearTheDrawnCards) {
     Build(kRerUdo, 0);
     const uint8_t drawn[4] = {0x05, 0x16, 0x27, 0x38};
