@@ -387,7 +387,10 @@ void PartnerTableScene::BindGameCommands() {
 }
 
 void PartnerTableScene::ClearGame() {
-    unscheduleAllCallbacks();
+    // Not only the scene's own schedules: the deal, the points flying, the seat swap, the card flips and
+    // the dog's entrance are action sequences on the scene and its nodes, and none may play or send any
+    // more once the frame has cleared the game.
+    cleanup();
     m_bClockRunning = false;
 }
 

@@ -1,5 +1,7 @@
 // The table as the factory builds it: layout, the between-rounds state, resources by region, message
-// routing, and the record checks of the trustee, leave and stand-up messages.
+// routing, the record checks of the trustee, leave and stand-up messages, and clearing the game.
+#include <functional>
+
 #include "tests/games/partner_table/table_fixture.h"
 #include "tests/support/layout_check.h"
 
@@ -312,6 +314,64 @@ TEST_F(PartnerTable, StandUpDuringARoundAsksForConfirmation) {
     Tap("BtnOK");
     ASSERT_EQ(frame.exits.size(), 1u);
     EXPECT_TRUE(frame.exits[0]);
+}
+
+// The frame clears the game before it drops it: whatever still runs on the table (the deal, the points
+// flying to the board, the seat swap after the card draw, the result count-down) neither plays, moves,
+// sends nor leaves afterwards.
+TEST_F(PartnerTable, ClearGameStopsEveryActionAndTimerOfTheTable) {
+    struct Moment {
+        const char* name;
+        std::function<void()> reach;
+    };
+    const Moment moments[] = {
+        {"the deal",
+         [this] {
+             srv::Start s;
+             for (int i = 0; i < 39; ++i)
+                 s.hand.push_back(static_cast<uint8_t>((i / 13) << 4 | (2 + i % 13)));
+             ASSERT_TRUE(Feed(108, srv::gameStart(srv::Game::RereZa, s)));
+             stage.advance(0.5);
+         }},
+        {"the points flying",
+         [this] {
+             ASSERT_TRUE(Feed(106, srv::selectMain(srv::Game::RereZa, 0, 0x3A, 0)));
+             ASSERT_TRUE(Feed(111, srv::getScore(srv::Game::RereZa, 3, {0x1D})));
+         }},
+        {"the seat swap",
+         [this] {
+             const uint8_t drawn[4] = {0x05, 0x16, 0x27, 0x38};
+             ASSERT_TRUE(Feed(122, srv::gameBegin(srv::Game::RereZa, drawn, 1, 3)));
+             stage.advance(2.5);
+         }},
+        {"the result count-down",
+         [this] {
+             srv::End e;
+             e.bottom = Bytes(6, 0x02);
+             ASSERT_TRUE(Feed(102, srv::gameEnd(srv::Game::RereZa, e)));
+             stage.advance(4.2);
+             ASSERT_TRUE(Shown("GameEndScore"));
+         }},
+    };
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.name);
+        Build(kRereZa);
+        m.reach();
+        const int cards = scene->HandRow().GetCardCount();
+        const gx::Vec2 seat1 = SeatNode(1)->getPosition();
+        const bool endShown = Shown("GameEndScore");
+        scene->ClearGame();
+        frame.sent.clear();
+        gx::Audio::instance().clearJournal();
+        stage.advance(40.0);
+        EXPECT_EQ(Effects(), std::vector<std::string>{});
+        EXPECT_TRUE(frame.sent.empty());
+        EXPECT_TRUE(frame.exits.empty());
+        EXPECT_EQ(scene->HandRow().GetCardCount(), cards);
+        EXPECT_EQ(SeatNode(1)->getPosition(), seat1);
+        EXPECT_EQ(Shown("GameEndScore"), endShown);
+        scene->removeFromParent();
+    }
 }
 
 } // namespace
