@@ -137,7 +137,9 @@ std::optional<SelectMain> ReadSelectMain(const TableSettings& s, const void* dat
     } else if (!IsCardOrHidden(r.trump) || r.trump == 0) {
         return std::nullopt;
     }
-    if (!SeatOrNone(s, r.banker) || !SeatOrNone(s, r.showSeat)) return std::nullopt;
+    if (!SeatOrNone(s, r.banker)) return std::nullopt;
+    // RiviViro VOV's seat only decides whether the display part runs; its banker and trump stand anyway.
+    if (s.game != Game::RiviViroVOV && !SeatOrNone(s, r.showSeat)) return std::nullopt;
     return r;
 }
 

@@ -349,6 +349,26 @@ TEST_F(VovCalling, TheTrumpPictureFollowsTheBankerAndTheImage) {
     EXPECT_TRUE(Shown(SeatPart(2, "Image_Zhu")));
 }
 
+// The display seat only decides whether the trump is shown; a seat off the table still leaves the
+// banker and the trump known.
+TEST_F(VovCalling, ADisplaySeatWithoutAViewStillTakesTheBankerAndTheTrump) {
+    for (const uint8_t seat : {5, 9, 254, 255}) {
+        SCOPED_TRACE(int(seat));
+        scene->removeFromParent();
+        Build(kVOV);
+        srv::Start s;
+        s.hand = kHand;
+        ASSERT_TRUE(Feed(108, srv::gameStart(srv::Game::VOV, s)));
+        ASSERT_TRUE(Shown("Panel_ChooseColor"));
+        EXPECT_TRUE(Feed(106, srv::selectMain(srv::Game::VOV, 2, 4, seat)));
+        EXPECT_EQ(scene->GetBankerChair(), 2);
+        EXPECT_EQ(scene->GetMasterCode(), 4);
+        EXPECT_EQ(scene->HandRow().GetZhuCard(), 0x41);
+        EXPECT_FALSE(Shown("Panel_ChooseColor"));
+        EXPECT_FALSE(Shown("Image_Find_Zhu"));
+    }
+}
+
 TEST_F(VovCalling, TheGameEndButtonSurrendersAndTheResultOpensAtOnce) {
     Open();
     EXPECT_TRUE(Shown("Btn_Game_End"));
