@@ -180,6 +180,7 @@ void PartnerTableScene::ShowEndWinLostScore() {
                     std::string("Game/RiviViro_VOV/res/") + (m_nEndResult == 0  ? "end_ping.png"
                                                              : m_nEndResult > 0 ? "end_win_xian.png"
                                                                                 : "end_win_banker.png"));
+        Show(Seek(panel, "Text_ShuaiPai"), false);
         Show(Seek(panel, "Image_Du_Da"), m_bPlayAlone);
         gx::Node* word = Seek(panel, "Image_Result_Name");
         if (me->wChairID == m_bBankerChair)

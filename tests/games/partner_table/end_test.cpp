@@ -171,6 +171,21 @@ TEST_F(End, VovDrawPictureAndItsOwnCountDown) {
     EXPECT_EQ(scene->GetClockNode()->getTag(), PartnerTableScene::CLOCK_VOV_END);
 }
 
+// The result panel's layout shows its throw text; RiviViro VOV's result starts with it and the partner
+// marker hidden.
+TEST_F(End, VovResultHidesTheThrowTextAndTheUnknownPartnersMarker) {
+    Round(kVOV, 1);
+    InEnd("Text_ShuaiPai")->setVisible(true);
+    InEnd("Image_Other")->setVisible(true);
+    srv::End e;
+    e.bottom = Bytes(8, 0x02);
+    ASSERT_TRUE(Feed(102, srv::gameEnd(srv::Game::VOV, e)));
+    stage.advance(4.2);
+    ASSERT_TRUE(Shown("GameEndScore"));
+    EXPECT_FALSE(Shown(InEnd("Text_ShuaiPai")));
+    EXPECT_FALSE(Shown(InEnd("Image_Other")));
+}
+
 TEST_F(End, RirOdazOutrightLossCountsDoubleForTheBanker) {
     for (const uint16_t me : {0, 1}) {
         Round(kRirOdaz, me);
