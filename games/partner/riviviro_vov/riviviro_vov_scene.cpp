@@ -122,9 +122,9 @@ void RiviViro_VOVScene::InitGameWidgets() {
 }
 
 // The round's knock, colour and dog values go back to their start, the bottom viewer closes and the
-// names and counts of the left-back view are emptied.
+// names and counts of the left-back view are emptied. The result count-down's length is the table's, from
+// its snapshot, and outlives the rounds.
 void RiviViro_VOVScene::ResetGameParts() {
-    m_bEndClockSeconds = 15;
     m_bMasterCode = kNoChairByte;
     m_bMasterImage = kNoChairByte;
     m_bQiaoEnable = {};

@@ -18,6 +18,8 @@ srv::Game ServerGame(const Game& g) {
     }
 }
 
+int HandSize(const Game& g) { return g.kind == 17 ? 39 : g.kind == 16 ? 31 : g.kind == 15 ? 20 : 25; }
+
 class End : public PartnerTable {
 protected:
     // A table whose banker is chair 0; the own chair is `me`.
@@ -184,6 +186,36 @@ TEST_F(End, VovResultHidesTheThrowTextAndTheUnknownPartnersMarker) {
     ASSERT_TRUE(Shown("GameEndScore"));
     EXPECT_FALSE(Shown(InEnd("Text_ShuaiPai")));
     EXPECT_FALSE(Shown(InEnd("Image_Other")));
+}
+
+// Every game's result count-down lasts what the table's free snapshot says, in every round, also where
+// the round's start resets the table.
+TEST_F(End, TheResultCountDownKeepsTheSnapshotsLengthFromRoundToRound) {
+    const int32_t totals[5] = {};
+    for (const Game& game : kAllGames) {
+        SCOPED_TRACE(game.name);
+        Build(game);
+        const srv::Game g = ServerGame(game);
+        const Bytes free = g == srv::Game::RereZa    ? srv::rerezaFree(1, 25, totals)
+                           : g == srv::Game::RirOdaz ? srv::rirodazFree(1, 25, totals)
+                           : g == srv::Game::VOV     ? srv::vovFree(1, 25, totals)
+                                                     : srv::rerudoFree(1, 25, 15);
+        Bytes copy = free;
+        ASSERT_TRUE(scene->OnSocketSubGameScene(0, false, copy.data(), static_cast<uint16_t>(copy.size())));
+        for (int round = 0; round < 2; ++round) {
+            srv::Start s;
+            s.hand = Bytes(static_cast<size_t>(HandSize(game)), 0x03);
+            ASSERT_TRUE(Feed(108, srv::gameStart(g, s)));
+            srv::End e;
+            e.bottom = Bytes(8, 0x02);
+            ASSERT_TRUE(Feed(102, srv::gameEnd(g, e)));
+            stage.advance(4.2);
+            ASSERT_TRUE(Shown("GameEndScore")) << round;
+            EXPECT_EQ(scene->GetClockSeconds(), 25) << round;
+            Tap("Button_EndOk");
+        }
+        scene->removeFromParent();
+    }
 }
 
 TEST_F(End, RirOdazOutrightLossCountsDoubleForTheBanker) {
