@@ -171,7 +171,9 @@ bool PartnerTableScene::OnSubGameStart(const void* data, uint16_t size) {
     const auto start = msg::ReadGameStart(m_Settings, data, size);
     if (!start) return false;
     const Game game = m_Settings.game;
-    if (game == Game::RiviViroVOV) ResetGameUI();
+    // A looker may neither continue nor change table, the paths that reset a player's table between
+    // rounds; the next round's start resets it instead.
+    if (game == Game::RiviViroVOV || IsPangGuan()) ResetGameUI();
     Show(Seek("Image_BanBk"), true);
     Show(Seek("Ready_button"), false);
     m_bGameStatus = m_Settings.dealStatus;

@@ -218,6 +218,61 @@ TEST_F(End, TheResultCountDownKeepsTheSnapshotsLengthFromRoundToRound) {
     }
 }
 
+// A looker may neither continue nor change table; the next round still starts from a table without
+// the last round's partner, called card, marks and levels.
+TEST_F(End, ALookersTableIsResetForTheNextRound) {
+    for (const Game& game : kAllGames) {
+        SCOPED_TRACE(game.name);
+        Build(game, 0);
+        frame.lookon = true;
+        const srv::Game g = ServerGame(game);
+        const uint8_t drawn[4] = {0x03, 0x04, 0x05, 0x06};
+        auto start = [&] {
+            if (g == srv::Game::RereZa || g == srv::Game::RerUdo) {
+                ASSERT_TRUE(Feed(122, srv::gameBegin(g, drawn, 0, 0, 10, 1)));
+            }
+            srv::Start s;
+            s.hand = Bytes(static_cast<size_t>(HandSize(game)), 0x03);
+            s.callRank = 10;
+            ASSERT_TRUE(Feed(108, srv::gameStart(g, s)));
+        };
+        // Chair 0 banks, chair 2 partners; chair 3 takes a king per slot and both sides hold a red five.
+        auto play = [&] {
+            ASSERT_TRUE(Feed(106, srv::selectMain(g, 0, g == srv::Game::VOV ? 3 : 0x3A, 0)));
+            if (g == srv::Game::RirOdaz) {
+                ASSERT_TRUE(Feed(107, {0, 0x3D}));
+            }
+            ASSERT_TRUE(Feed(110, srv::findInfor(2)));
+            gx::Audio::instance().clearJournal();
+            ASSERT_TRUE(Feed(111, srv::getScore(g, 3, Bytes(12, 0x1D), {10, 0, 0, 10})));
+            stage.advance(1.1);
+        };
+        start();
+        play();
+        const int level = scene->GetScoreLevel();
+        const int marks = PlayedCount("Game/RereZa_DodeDa/sound/qiangbi.mp3");
+        const int levelSounds = PlayedCount(scene->ResFolder() + "/sound/po.mp3");
+        srv::End e;
+        e.bottom = Bytes(8, 0x02);
+        ASSERT_TRUE(Feed(102, srv::gameEnd(g, e)));
+        stage.advance(4.2);
+
+        start();
+        EXPECT_EQ(scene->GetPartnerChair(), 255);
+        EXPECT_EQ(scene->GetScoreLevel(), 0);
+        if (g == srv::Game::RirOdaz) {
+            EXPECT_FALSE(Shown("Text_Score"));
+            EXPECT_FALSE(Shown(Find("Image_FindCard")->getParent()));
+        }
+        // The same takes again play what they played in the first round.
+        play();
+        EXPECT_EQ(scene->GetScoreLevel(), level);
+        EXPECT_EQ(PlayedCount("Game/RereZa_DodeDa/sound/qiangbi.mp3"), marks);
+        EXPECT_EQ(PlayedCount(scene->ResFolder() + "/sound/po.mp3"), levelSounds);
+        scene->removeFromParent();
+    }
+}
+
 TEST_F(End, RirOdazOutrightLossCountsDoubleForTheBanker) {
     for (const uint16_t me : {0, 1}) {
         Round(kRirOdaz, me);
