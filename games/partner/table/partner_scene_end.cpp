@@ -342,7 +342,11 @@ void PartnerTableScene::OnBtnCmdJiXuGame() {
     m_HandCardContrl.SetZhuCard(PartnerCardContrl::kNoZhu);
     CloseAllClock();
     ClearEndInfo();
+    // The ready check weighs the own score against ten of the room's cell scores, which the reset would
+    // forget; the next round's start or snapshot writes the cell score anew.
+    const int32_t cellScore = m_lCellScore;
     ResetGameUI();
+    m_lCellScore = cellScore;
     onButtonCmd(CMD_READY);
 }
 

@@ -305,6 +305,40 @@ TEST_F(End, ContinueGetsReadyOrLeavesWithANegativeScore) {
     EXPECT_EQ(frame.exits.size(), 1u);
 }
 
+// Continuing gets ready only with ten of the room's cell scores where the game asks for them; the reset
+// between the rounds does not make the check weigh the score against a cell score of 1.
+TEST_F(End, ContinueWeighsTheScoreAgainstTheRoomsCellScore) {
+    struct Case {
+        Game game;
+        int64_t score;
+        bool ready;
+    };
+    const Case cases[] = {{kVOV, 199, false},   {kVOV, 200, true},    {kRerUdo, 199, false},
+                          {kRerUdo, 200, true}, {kRereZa, 199, true}, {kRirOdaz, 199, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.game.name) + " " + std::to_string(c.score));
+        Build(c.game);
+        const srv::Game g = ServerGame(c.game);
+        srv::Start s;
+        s.hand = Bytes(static_cast<size_t>(HandSize(c.game)), 0x03);
+        s.cellScore = 20;
+        ASSERT_TRUE(Feed(108, srv::gameStart(g, s)));
+        srv::End e;
+        e.bottom = Bytes(8, 0x02);
+        ASSERT_TRUE(Feed(102, srv::gameEnd(g, e)));
+        stage.advance(4.2);
+        Me().lScore = c.score;
+        frame.sent.clear();
+        Tap("Button_EndOk");
+        size_t readies = 0;
+        for (const auto& m : frame.sent)
+            readies += m.main == 100 && m.sub == 2;
+        EXPECT_EQ(readies, c.ready ? 1u : 0u);
+        EXPECT_EQ(frame.exits.size(), c.ready ? 0u : 1u);
+        scene->removeFromParent();
+    }
+}
+
 TEST_F(End, FriendRoomTotalsOnTheSeats) {
     Build(kRereZa, 0, SERVER_RULE_FRIEND);
     const int32_t totals[4] = {5, -5, 12, -12};
