@@ -121,9 +121,10 @@ void XJLBFScene::FillResult(const Records::Balance& result) {
         SetText(Seek(row, "num_score"), Format("%d", result.points[chair]));
         SetText(Seek(row, "num_bonus"), Format("%lld", result.bonus[chair]));
         SetText(Seek(row, "num_total"), Format("%lld", result.totals[chair]));
-        if (user)
-            global.loadFaceImage(Seek(row, "img_head"), user->dwUserID, user->wFaceID, user->dwCustomFaceVer,
-                                 false);
+        // A chair without a user shows no face, not the one an earlier result left in the line.
+        gx::Node* head = Seek(row, "img_head");
+        Show(head, user != nullptr);
+        if (user) global.loadFaceImage(head, user->dwUserID, user->wFaceID, user->dwCustomFaceVer, false);
         for (int place = 0; place < kChairs; ++place) {
             if (!result.placeTaken[place] || result.placeChairs[place] != chair) continue;
             gx::Node* order = Seek(row, "img_order");

@@ -94,6 +94,29 @@ TEST_F(LbfTable, ResultLinesShowTheOwnTeamFirst) {
     EXPECT_EQ(TextOf(TLSeekNodeByName(result1, "num_winlose0")), "+5");
 }
 
+// A line whose chair has no user shows no name and no face, also after a result that filled it.
+TEST_F(LbfTable, AResultLineWithoutAUserShowsNoFace) {
+    Build(1);
+    Playing({0x0D}, {});
+    rec::Result r;
+    r.placeChairs = {3, 0, -1, -1, -1, -1};
+    ASSERT_TRUE(Feed(LBF::kBalance, LBF::balance(r)));
+    gx::Node* result2 = Find("Panel_Result2");
+    auto line = [&](int n, const char* item) {
+        return TLSeekNodeByName(TLSeekNodeByName(result2, ("player" + std::to_string(n)).c_str()), item);
+    };
+    // Own chair 1: line 3 is chair 2.
+    EXPECT_EQ(TextOf(line(3, "text_nick")), "player2");
+    EXPECT_TRUE(Shown(line(3, "img_head")));
+    CGlobalUnits::getInstance()->m_RoomUserMap.erase(1002);
+    scene->EventUserLeave(2);
+    ASSERT_TRUE(Feed(LBF::kBalance, LBF::balance(r)));
+    EXPECT_EQ(TextOf(line(3, "text_nick")), "");
+    EXPECT_FALSE(Shown(line(3, "img_head")));
+    for (int n : {0, 1, 2, 4, 5})
+        EXPECT_TRUE(Shown(line(n, "img_head"))) << n;
+}
+
 TEST_F(LbfTable, TwoSeatSwapsAGameAreShown) {
     Build(0);
     const gx::Vec2 p[6] = {Seat(0)->getPosition(), Seat(1)->getPosition(), Seat(2)->getPosition(),
