@@ -126,6 +126,12 @@ void MJTableBase::CardToSprite(gx::Node* const* found) {
         gx::Node* discards = WideDiscards() ? m_discardPanel2[v] : m_discardPanel[v];
         TLSeekNumbered(discards, "O", 1, m_discardCapacity < kMaxDiscardSlots ? m_discardCapacity : kMaxDiscardSlots,
                      m_discardSlot[v]);
+        // The layout's sample tiles go: a place without a chair is never cleared again.
+        for (gx::Node* slot : m_discardSlot[v])
+            if (slot) {
+                slot->setTag(0);
+                slot->setVisible(false);
+            }
         m_handPanel[v] = panel[2];
         if (m_handPanel[v]) m_handPanelPos[v] = m_handPanel[v]->getPosition();
         m_showPanel[v] = panel[3];

@@ -69,6 +69,40 @@ TEST_P(ThirdFlow, TheFactoryBuildsTheTableOfTheKindFromItsLayout) {
     EXPECT_TRUE(gxtest::layoutHasNames(std::string(G().folder) + "MaJiangLayer_" + G().name + ".csb", names));
 }
 
+TEST_P(ThirdFlow, AShortTableShowsNoTileAtItsEmptyPlaces) {
+    // The places without a chair (opposite at three seats, the sides at two); the layout's rows there
+    // hold sample tiles.
+    auto onScreen = [](gx::Node* n) {
+        if (!n) return false;
+        for (; n; n = n->getParent())
+            if (!n->isVisible()) return false;
+        return true;
+    };
+    struct Case {
+        uint16_t chairs;
+        std::vector<uint16_t> empty;
+    };
+    const Case cases[] = {{3, {2}}, {2, {1, 3}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.chairs);
+        Build(0, c.chairs);
+        StartHand(0, kDeal13);
+        stage.advance(3.0);
+        for (uint16_t seat : c.empty) {
+            SCOPED_TRACE(seat);
+            for (int slot = 0; slot < 46; ++slot)
+                EXPECT_FALSE(onScreen(scene->DiscardSlot(seat, slot))) << "discard " << slot;
+            for (int slot = 0; slot < 14; ++slot) {
+                EXPECT_FALSE(onScreen(scene->HandSlot(seat, slot))) << "hand " << slot;
+                EXPECT_FALSE(onScreen(scene->ShowSlot(seat, slot))) << "shown " << slot;
+            }
+            for (int weave = 0; weave < 4; ++weave)
+                for (int tile = 0; tile < 4; ++tile)
+                    EXPECT_FALSE(onScreen(scene->WeaveSlot(seat, weave, tile))) << "weave " << weave << " " << tile;
+        }
+    }
+}
+
 TEST_P(ThirdFlow, AnOfferOpensTheMenuWithoutATileOnlyInTheOwnTurn) {
     // (the offer's resume chair, its tile, the menu shown): an offer on the hand as it stands names no tile.
     struct Case {
