@@ -50,6 +50,16 @@ bool TractorTableScene::OnSocketSubGameScene(uint8_t status, bool looker, void* 
         SetLookonUserTouchLimits();
     }
     CloseReadyClock();
+    // Coming back after a lost link the table still shows the phase it was in then: its clock, its
+    // buttons and boards, the trick on the table. The restored phase shows its own again.
+    for (int clock : {msg::CLOCK_CALL, msg::CLOCK_SWAP, msg::CLOCK_PLUS, msg::CLOCK_OUT})
+        CloseClock(clock);
+    ResetCallScorePanel();
+    ResetSwapBottomPanel();
+    ResetPlusChoicePanel();
+    ClearTableRows();
+    for (const char* button : {"btn_out", "btn_lastturn", "btn_bottom"})
+        Show(Seek(m_pPlayers, button), false);
     Show(Seek(m_pPlayers, "btn_ready"), false);
     for (int v = 0; v < m_nChairCount; ++v)
         Show(SeatPart(v, "icon_ready"), false);

@@ -1,6 +1,9 @@
 // Entering or coming back to a running table: the snapshot rebuilds each phase.
 #include "tests/games/tractor_table/table_fixture.h"
 
+#include <functional>
+#include <string>
+
 #include "core/util/text_util.h"
 
 namespace tractortest {
@@ -265,6 +268,56 @@ TEST_F(TractorRestore, TheGrabBottomScoreMarksNoHeartFiveOnTheBanker) {
     EXPECT_FALSE(Shown(Seat(1, "breakHeart5_0"))) << "the banker";
     EXPECT_TRUE(Shown(Seat(2, "breakHeart5_0")));
     EXPECT_TRUE(Shown(Seat(2, "breakHeart5_1")));
+}
+
+TEST_F(TractorRestore, ComingBackLaterInTheHandLeavesNothingOfTheLostPhase) {
+    const Bytes bottom{0x31, 0x32, 0x33, 0x34, 0x36, 0x37, 0x38, 0x39};
+    // The own chair 0 banks; each case is where the link was lost, with the clock that ran then.
+    auto bid = [&](int32_t caller) {
+        ASSERT_TRUE(Feed(102, srv::callScoreNotify(Shape(), 15, caller, 80, 150)));
+    };
+    auto choose = [&] { ASSERT_TRUE(Feed(107, srv::plusNotice(Shape(), 30, 0, 100, bottom))); };
+    auto exchange = [&] { ASSERT_TRUE(Feed(104, srv::swapNotice(Shape(), 50, 0, 2, 1, {}))); };
+    auto follow = [&] {
+        ASSERT_TRUE(Feed(108, srv::beginOut(Shape(), 3, 15)));
+        ASSERT_TRUE(Feed(109, srv::outCard(0, 3, 1, 3, 15, {0x11})));
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> lost;
+        int clock;
+        std::vector<std::string> gone;
+    };
+    const std::vector<Case> cases = {
+        {"the own bid", [&] { bid(0); }, 1, {"call_btns"}},
+        {"another's bid", [&] { bid(2); }, 1, {"hint_waitcall"}},
+        {"the trump choice", [&] { bid(0); choose(); }, 3, {"board_choice"}},
+        {"the exchange", [&] { bid(0); choose(); exchange(); }, 2, {"Panel_SwapBottom/board_bottom"}},
+        {"the own turn", [&] { bid(0); choose(); exchange(); follow(); }, 4, {"btn_out", "btn_bottom"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Build(kRazev4, 0);
+        ASSERT_TRUE(Feed(101, srv::dispatchCard(Shape(), 0, 0, 0x21, Hands(25))));
+        c.lost();
+        stage.advance(2.5);
+        ASSERT_TRUE(scene->ClockRunning(c.clock));
+        // The link comes back when the grab-bottom score is shown.
+        srv::Snapshot s = Base(7);
+        s.banker = 0, s.bottom = bottom;
+        ASSERT_TRUE(Snapshot(s));
+        EXPECT_FALSE(scene->ClockRunning(c.clock));
+        for (const std::string& name : c.gone) {
+            const size_t slash = name.find('/');
+            gx::Node* node = slash == std::string::npos
+                                 ? Find(name.c_str())
+                                 : Find(name.substr(0, slash).c_str(), name.substr(slash + 1).c_str());
+            EXPECT_FALSE(Shown(node)) << name;
+        }
+        for (int v = 0; v < 4; ++v)
+            EXPECT_EQ(scene->TableRow(v).GetCardCount(), 0) << "view " << v;
+        scene->removeFromParent();
+    }
 }
 
 TEST_F(TractorRestore, FriendRoomsShowTheRunningTotals) {
