@@ -22,6 +22,7 @@
 #include "games/partner/rerudo_forty/rerudo_forty_register.h"
 #include "games/partner/rirodaz_duzar/rirodaz_duzar_register.h"
 #include "games/partner/riviviro_vov/riviviro_vov_register.h"
+#include "games/partner/riviviro_vov/riviviro_vov_scene.h"
 #include "games/partner/table/partner_scene.h"
 #include "tests/support/recording_frame_ui.h"
 
@@ -70,9 +71,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             auto& viewer = table->ViewBottomRow();
             for (size_t i = 0; i < record.size(); i += 2)
                 if (auto* card = viewer.GetCard(record[i] % 9)) card->shot(!card->m_bShoot);
-            table->VerdictQiaoCard();
-            table->VerdictFindDog();
-            if (r.which & 1) table->OnTouchGameEnd();
+            if (auto* vov = dynamic_cast<RiviViro_VOVScene*>(table)) {
+                vov->VerdictQiaoCard();
+                vov->VerdictFindDog();
+                if (r.which & 1) vov->OnTouchGameEnd();
+            }
         }
         if (r.kind & 64) {
             // A tap on the hand, then one on the bottom viewer.

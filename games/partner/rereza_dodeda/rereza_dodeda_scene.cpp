@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "core/state/global.h"
+#include "core/util/ui_actions.h"
+#include "engine/widgets/widget.h"
 #include "games/partner/table/partner_messages.h"
 
 using partner::PartnerRulesOf;
@@ -70,6 +73,13 @@ const partner::TableSettings& RereZa_DodeDaTableSettings() {
         .lastSnapshotStatus = 3,
         .summary = {.size = 48, .points = 0, .totals = 32, .narrow = false, .marks = 16},
         .partnerSitsOpposite = true,
+        .callMarkRank = 10,
+        .startVoice = "kaishifanzhuang",
+        .colourClickFollowSub = 107,
+        .shotBottomStartsBury = true,
+        .bottomVoice = partner::BottomVoice::kNone,
+        .resultWordsByScore = true,
+        .firstGamesShowPointsTip = true,
     };
     return kSettings;
 }
@@ -95,5 +105,44 @@ void RereZa_DodeDaScene::ClearLookerSides() {
     for (int i = 0; i < 3; ++i) {
         Show(Seek(("Image_Z_DodeDa_" + std::to_string(i)).c_str()), false);
         Show(Seek(("Image_X_DodeDa_" + std::to_string(i)).c_str()), false);
+    }
+}
+
+// The trump's ten stands at the banker's seat and over the partner call.
+bool RereZa_DodeDaScene::ShowTrumpAtBanker(uint16_t bankerView, uint8_t colour, const tagUserInfo*) {
+    static const char* const kPictures[] = {"/res/fp10.png", "/res/hh10.png", "/res/ht10.png",
+                                            "/res/heit10.png"};
+    gx::Node* find = Seek("Image_Find_Zhu");
+    if (colour < 4) {
+        LoadImage(SeatPart(bankerView, "Image_Zhu"), Path(kPictures[colour]));
+        LoadImage(find, Path(kPictures[colour]));
+    }
+    Show(SeatPart(bankerView, "Image_Zhu"), true);
+    if (find) {
+        Show(find, true);
+        Show(find->getParent(), true);
+    }
+    return false;
+}
+
+// The red fives each side holds, up to three marks a side, each new count announced.
+void RereZa_DodeDaScene::ShowPointMarks(const partner::msg::GetScore& take) {
+    int z = 0;
+    int x = 0;
+    for (uint16_t chair = 0; chair < 4; ++chair) {
+        const uint8_t mark = take.marks[chair];
+        if (mark < 10) continue;
+        (InBankerSide(chair) ? z : x) += mark / 10;
+    }
+    if ((z || x) && z + x != m_nMarkTotal) {
+        if (gx::Node* own = m_PlayedCardContrl[0].GetPanel())
+            RunAtionIn(this, Path("/animations/207").c_str(), own->getPosition() + gx::Vec2(0, 150), 1.0f,
+                       0.f, 0.3f, false, gx::Vec2(-1, -1));
+        Global().PlayGameSound(Path("/sound/qiangbi.mp3").c_str());
+        m_nMarkTotal = z + x;
+    }
+    for (int i = 0; i < 3; ++i) {
+        Show(Seek(("Image_Z_DodeDa_" + std::to_string(i)).c_str()), i < z);
+        Show(Seek(("Image_X_DodeDa_" + std::to_string(i)).c_str()), i < x);
     }
 }

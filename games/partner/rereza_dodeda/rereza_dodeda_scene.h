@@ -20,4 +20,6 @@ protected:
     bool RestorePlaySides(const RestoredPlay& r) override;
     // Its red-five marks go with the side digits.
     void ClearLookerSides() override;
+    void ShowPointMarks(const partner::msg::GetScore& take) override;
+    bool ShowTrumpAtBanker(uint16_t bankerView, uint8_t colour, const tagUserInfo* bankerUser) override;
 };

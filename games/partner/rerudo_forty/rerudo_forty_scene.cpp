@@ -1,6 +1,8 @@
 #include "games/partner/rerudo_forty/rerudo_forty_scene.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <initializer_list>
 #include <string>
 
@@ -80,6 +82,22 @@ const partner::TableSettings& RerUdo_FortyTableSettings() {
         .wideSurrenderFlag = true,
         .partnerSitsOpposite = true,
         .endClearHidesReady = true,
+        .dealDispatchesCallRank = true,
+        .drawStatus = 2,
+        .drawTimes = {1.5f, 0.3f, 1.7f, 1.8f},
+        .trumpCardAtCaller = true,
+        .trumpVoiceNamesColour = true,
+        .playClosesCalling = true,
+        .playHidesRankDraw = true,
+        .throwFailsLimited = true,
+        .voices = {.twoDecks = true,
+                   .points = partner::Voices::Points::kWomanNumbered,
+                   .winsOnAnyPlay = false,
+                   .winsMale = 3,
+                   .winsFemale = 4},
+        .outErrorIsStage = true,
+        .throwPenalty = partner::ThrowPenalty::kSigned,
+        .friendRoomResultUnclocked = true,
         .restoreClearsCompleteTrick = true,
     };
     return kSettings;
@@ -210,4 +228,86 @@ bool RerUdo_FortyScene::GetBubblePosition(uint16_t chair, gx::Vec2& point) {
     }
     point = view == 2 ? gx::Vec2(at.x - 85.f, at.y - 15.f) : gx::Vec2(at.x - 90.f, at.y - 35.f);
     return true;
+}
+
+// The start names the call rank, which the colour buttons show as its cards, and the two sides' ranks.
+void RerUdo_FortyScene::OnStartParts(const partner::msg::GameStart& start) {
+    // The call-rank draw ends with its panel: the status stays 2 through the deal, so the draw would
+    // otherwise go on sounding, and end in its animation, behind the hidden panel.
+    Show(Seek("Panel_Choose"), false);
+    unschedule("partner_choose");
+    SetCallRank(start.callRank);
+    // No throw of the new round has failed yet, whatever path led from the last round to this one.
+    m_bThrowFailCount = 0;
+    RefreshThrowFailText();
+    const int rank = m_bCallRank == 14 ? 1 : m_bCallRank;
+    for (uint8_t c = 0; c < 4; ++c)
+        if (auto* button = dynamic_cast<gx::ui::Button*>(ColourButton(c))) {
+            char name[48];
+            std::snprintf(name, sizeof name, "scard/%d_%d.png", c, rank);
+            button->loadTextures(name, name, name);
+        }
+    // The record names the ranks by side; the table keeps them by the pair of seats holding them.
+    const bool oddBanker = start.banker == 1 || start.banker == 3;
+    m_bTeamLevel = oddBanker ? std::array<uint8_t, 2>{start.levelOther, start.levelBanker}
+                             : std::array<uint8_t, 2>{start.levelBanker, start.levelOther};
+    if (start.levelFlag != 0) {
+        ShowLevelPictures(start.levelBanker, start.levelOther);
+    } else {
+        m_bBankerChair = start.banker;
+        if (start.banker != kNoChairByte) ShowSeatFlags(start.banker);
+        UpdateViewState();
+    }
+}
+
+// A round whose banker is still to be drawn keeps the first-seat text up.
+void RerUdo_FortyScene::OnDealStarted(const partner::msg::GameStart& start) {
+    if (start.banker == kNoChairByte && start.levelFlag == 1) Show(Seek("FirstUserText"), true);
+}
+
+// The card draw names the call rank and the throw limit, and whether the call-rank draw is skipped.
+void RerUdo_FortyScene::OnBeginParts(const partner::msg::GameBegin& begin) {
+    m_bSkipCallDraw = begin.skipCallDraw;
+    m_bThrowFailLimit = begin.throwFailLimit;
+    SetCallRank(begin.callRank);
+    RefreshThrowFailText();
+}
+
+// After the card draw comes the call-rank draw, unless the record skipped it.
+void RerUdo_FortyScene::OnDrawCleared() {
+    m_nChooseCounter = 0;
+    if (m_bGameStatus == 2 && !m_bSkipCallDraw) {
+        Show(Seek("Panel_Choose"), true);
+        schedule([this](float) { PlayChoosePokerCount(); }, 0.1f, "partner_choose");
+    } else {
+        Show(Seek("Panel_Choose"), false);
+    }
+}
+
+// The trump shows as the sides' view state rather than a picture at the seat.
+bool RerUdo_FortyScene::ShowTrumpAtBanker(uint16_t, uint8_t, const tagUserInfo*) {
+    UpdateViewState();
+    return false;
+}
+
+void RerUdo_FortyScene::OnBottomArrived(const partner::msg::SendBack&) {
+    Show(Seek("SelectBanker"), false);
+    Show(Seek("FirstUserText"), false);
+}
+
+// The bury has a status of its own.
+int RerUdo_FortyScene::BuryClock(const partner::msg::SendBack&) {
+    m_bGameStatus = m_Settings.buryStatus;
+    return CLOCK_KOU_DI;
+}
+
+// Each play redraws the sides' view state and carries the turn's time.
+void RerUdo_FortyScene::OnPlayTaken(const partner::msg::OutCard& play) {
+    UpdateViewState();
+    m_nOutCardTime = play.seconds;
+}
+
+// A leader beyond the four seats is measured from the first.
+uint8_t RerUdo_FortyScene::TrickLeader(const partner::msg::OutCard& play, bool) {
+    return play.leader > 3 ? 0 : play.leader;
 }

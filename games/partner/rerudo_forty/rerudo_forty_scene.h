@@ -36,6 +36,15 @@ protected:
     void RestorePlayValues(const uint8_t* p) override;
     bool RestorePlaySides(const RestoredPlay& r) override;
     void ResetGameParts() override;
+    void OnStartParts(const partner::msg::GameStart& start) override;
+    void OnDealStarted(const partner::msg::GameStart& start) override;
+    void OnBeginParts(const partner::msg::GameBegin& begin) override;
+    void OnDrawCleared() override;
+    bool ShowTrumpAtBanker(uint16_t bankerView, uint8_t colour, const tagUserInfo* bankerUser) override;
+    void OnBottomArrived(const partner::msg::SendBack& back) override;
+    int BuryClock(const partner::msg::SendBack& back) override;
+    void OnPlayTaken(const partner::msg::OutCard& play) override;
+    uint8_t TrickLeader(const partner::msg::OutCard& play, bool lead) override;
 
 private:
     int32_t m_nPlayedRounds = 0;

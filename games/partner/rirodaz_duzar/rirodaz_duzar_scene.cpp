@@ -1,7 +1,10 @@
 #include "games/partner/rirodaz_duzar/rirodaz_duzar_scene.h"
 
+#include <cstdio>
 #include <string>
 
+#include "core/state/records.h"
+#include "core/util/text_util.h"
 #include "engine/widgets/widget.h"
 #include "games/partner/table/partner_messages.h"
 
@@ -71,6 +74,27 @@ const partner::TableSettings& RirOdaz_DuZarTableSettings() {
         .summary = {.size = 42, .points = 22, .totals = 2, .narrow = false, .marks = -1},
         .summaryKeepsScoreButtons = true,
         .bankerMaySurrender = true,
+        .callMarkRank = 2,
+        .startVoice = "kaishifanzhuang",
+        .dealSortsCopy = true,
+        .colourClickFollowSub = 300,
+        .lookerSeesBuryClock = false,
+        .shotBottomStartsBury = true,
+        .lookerSeesPlayClock = false,
+        .lastTrickSortsWinner = true,
+        .voices = {.numberedTractors = true,
+                   .redFiveLead = "redfive",
+                   .cardNamedSingles = true,
+                   .numberedThrees = true,
+                   .winsMale = 6,
+                   .winsFemale = 6},
+        .hasPartnerFlags = true,
+        .bankerLossSkipsBottom = true,
+        .bottomVoice = partner::BottomVoice::kKeptOrTaken,
+        .bottomFourTimes = true,
+        .bottomOnceShown = false,
+        .othersNeedBanker = true,
+        .firstGamesShowPointsTip = true,
         .lookerSeesLastTrick = true,
         .lastWinnerOffScreenEndsRestore = true,
         .scoreLevels = {0, 120, 160, 180, 200},
@@ -162,4 +186,110 @@ bool RirOdaz_DuZarScene::GetBubblePosition(uint16_t chair, gx::Vec2& point) {
     }
     point = gx::Vec2(at.x - 120.f, at.y - 30.f);
     return true;
+}
+
+// The trump colour's picture at the banker's seat ends the call: no side digits, no other flags.
+bool RirOdaz_DuZarScene::ShowTrumpAtBanker(uint16_t bankerView, uint8_t colour,
+                                           const tagUserInfo* bankerUser) {
+    static const char* const kPictures[] = {"/res/fangkuai.png", "/res/meihua.png", "/res/hongtao.png",
+                                            "/res/heitao.png"};
+    gx::Node* zhu = SeatPart(bankerView, "Image_Zhu");
+    if (colour < 4) LoadImage(zhu, Path(kPictures[colour]));
+    Show(zhu, true);
+    Show(SeatPart(bankerView, "UserFlag_zhuang"), true);
+    if (bankerUser && colour < 4) GamePlaySound(bankerUser->cbGender != 0, "wang_" + std::to_string(colour));
+    return true;
+}
+
+// The bury done, the banker calls the partner by a king or an ace of a colour other than the trump.
+bool RirOdaz_DuZarScene::OpenCallAfterBury(const partner::msg::SendBack& back, bool ownBanker) {
+    m_bGameStatus = 3;
+    SetGameClock(back.banker, CLOCK_BOTTOM, back.seconds);
+    if (!ownBanker) {
+        Show(Seek("Image_MsgBk"), true);
+        Show(Seek("Image_Msg1"), false);
+        Show(Seek("Image_Msg2"), true);
+        return true;
+    }
+    SetButtonImage(255);
+    const uint8_t trump = m_GameLogic.GetMasterColor();
+    int slot = 1;
+    for (uint8_t colour = 0; colour < 4 && slot <= 3; ++colour) {
+        if (colour == trump) continue;
+        char picture[96];
+        std::snprintf(picture, sizeof picture, "%s/res/%02X.png", m_strResFolder.c_str(), colour << 4 | 0x0D);
+        if (auto* b = dynamic_cast<gx::ui::Button*>(Seek(("FindButton_" + std::to_string(slot)).c_str())))
+            b->loadTextureNormal(picture);
+        std::snprintf(picture, sizeof picture, "%s/res/%02X.png", m_strResFolder.c_str(), colour << 4 | 0x0E);
+        if (auto* b = dynamic_cast<gx::ui::Button*>(Seek(("FindButton_" + std::to_string(slot + 5)).c_str())))
+            b->loadTextureNormal(picture);
+        ++slot;
+    }
+    Show(Seek("Panel_FindUser"), true);
+    Show(SeatPart(0, "Button_BaseCard"), SeesCards());
+    Show(Seek("Button_LastCard"), true);
+    return true;
+}
+
+// The result shows the stakes won or lost ("dao"): four for the banker's loss against one for each of the
+// others, else the own seat's card score in cells; in a friend room the sides' points are in cells too.
+void RirOdaz_DuZarScene::ShowResultSides(gx::Node* panel, const tagUserInfo& me, ResultSides& sides) {
+    const int seats = m_Settings.seats;
+    gx::Node* flag = Seek(panel, "Image_WinFlag");
+    const int stake = m_bEndDouble ? 2 : 1;
+    gx::Node* dao = Seek(panel, "Image_DaoWin");
+    auto* num = dynamic_cast<gx::ui::TextAtlas*>(Seek(panel, "Text_DaoNum"));
+    if (m_bBankerLost) {
+        LoadImage(flag, Path("/res/zhuanglost.png"));
+        const bool banker = me.wChairID == m_bBankerChair;
+        LoadImage(dao, Path(banker ? "/res/daolost.png" : "/res/daowin.png"));
+        if (num)
+            num->setProperty(std::to_string(banker ? 4 * stake : stake),
+                             Path(banker ? "/res/overdaolost.png" : "/res/overdao.png"), 29, 35, "0");
+    } else {
+        const uint16_t own = me.wChairID < seats ? me.wChairID : 0;
+        const int32_t cell = m_lCellScore != 0 ? m_lCellScore : 1;
+        const int64_t q = (int64_t{m_lEndCardScore[own]} + m_lEndOutError[own]) / cell;
+        LoadImage(flag, Path(q >= 0 ? "/res/gamewin.png" : "/res/gamelost.png"));
+        LoadImage(dao, Path(q >= 0 ? "/res/daowin.png" : "/res/daolost.png"));
+        if (num)
+            num->setProperty(std::to_string(q >= 0 ? q : -q),
+                             Path(q >= 0 ? "/res/overdao.png" : "/res/overdaolost.png"), 29, 35, "0");
+    }
+    if (IsFriendRoom()) {
+        int bank = 0, opp = 0;
+        SidePoints(bank, opp);
+        const int32_t cell = m_lCellScore != 0 ? m_lCellScore : 1;
+        sides.bankPoints = bank / cell;
+        sides.otherPoints = opp / cell;
+    }
+}
+
+// The other side's points show only once the partner is known, and only then do they fly and rise.
+bool RirOdaz_DuZarScene::ShowTakenPoints(const partner::msg::GetScore&, bool outside, int points, int,
+                                         int others) {
+    gx::Node* score = Seek("Text_Score");
+    const bool known = score && score->isVisible();
+    ShowDefenAnima(known && outside, points);
+    if (known) SetText(score, std::to_string(others));
+    return known;
+}
+
+// The partner's own flag, the other side's points and the partner's name.
+void RirOdaz_DuZarScene::ShowPartnerFound(uint8_t seat, const tagUserInfo& user) {
+    const uint16_t view = ViewOf(seat);
+    if (view == kNoChair) return;
+    int bankerPoints = 0;
+    int otherPoints = 0;
+    SidePoints(bankerPoints, otherPoints);
+    Show(SeatPart(view, "UserFlag"), true);
+    if (gx::Node* score = Seek("Text_Score")) {
+        SetText(score, std::to_string(otherPoints));
+        Show(score, true);
+        Show(score->getParent(), true);
+    }
+    if (gx::Node* name = Seek("Text_Ban_Name")) {
+        SetText(name, getLimitstring(user.szNickName, 8));
+        Show(name->getParent(), true);
+    }
 }

@@ -26,4 +26,10 @@ protected:
     void OnGameCommand(int command) override;
     void InitGameWidgets() override;
     void ResetGameParts() override;
+    bool ShowTrumpAtBanker(uint16_t bankerView, uint8_t colour, const tagUserInfo* bankerUser) override;
+    bool OpenCallAfterBury(const partner::msg::SendBack& back, bool ownBanker) override;
+    void ShowResultSides(gx::Node* panel, const tagUserInfo& me, ResultSides& sides) override;
+    bool ShowTakenPoints(const partner::msg::GetScore& take, bool outside, int points, int bank,
+                         int others) override;
+    void ShowPartnerFound(uint8_t seat, const tagUserInfo& user) override;
 };

@@ -9,6 +9,12 @@
 
 using partner::PartnerRulesOf;
 
+namespace {
+// By trump code: the four twos, then the small and the big joker.
+const char* const kColourButtons[] = {"Button_FangKuai", "Button_MeiHua", "Button_HongTao",
+                                      "Button_HeiTao",   "Button_Joker1", "Button_Joker0"};
+} // namespace
+
 const partner::TableSettings& RiviViro_VOVTableSettings() {
     static const partner::TableSettings kSettings{
         .game = partner::Game::RiviViroVOV,
@@ -45,6 +51,25 @@ const partner::TableSettings& RiviViro_VOVTableSettings() {
         .surrenderButtonBuries = true,
         .endClearHidesReady = true,
         .trumpPanel = "Panel_ChooseColor",
+        .colourButtons = kColourButtons,
+        .colourButtonCount = 6,
+        .colourButtonsOpenAsDealt = true,
+        .startResetsTable = true,
+        .playClosesCalling = true,
+        .failedThrowFlashNeedsOneCard = true,
+        .throwFailsLimited = true,
+        .playedRowSpacing = 50.f,
+        .playClockKind = 60204,
+        .trickWinnerIsNext = true,
+        .voices = {.twoDecks = true,
+                   .throwType = 5,
+                   .namesRankTrumps = true,
+                   .points = partner::Voices::Points::kOrPoints,
+                   .winsOnAnyPlay = false,
+                   .winsMale = 2,
+                   .winsFemale = 2},
+        .throwPenalty = partner::ThrowPenalty::kLowByte,
+        .onlyFirstLevelAnimates = true,
         .dogCallViewer = true,
         .scoreLevels = {0, 85, 180, 240, 0},
         .pointsFlight = {680.f, 160.f, 650.f},
@@ -104,6 +129,12 @@ void RiviViro_VOVScene::BindGameCommands() {
 }
 
 void RiviViro_VOVScene::InitGameWidgets() {
+    if (auto* end = dynamic_cast<gx::ui::Widget*>(Seek(Seek("Panel_bk"), "Btn_Game_End"))) {
+        end->setTouchEnabled(true);
+        end->addTouchEventListener([this](gx::Ref*, gx::ui::TouchEventType type) {
+            if (type == gx::ui::TouchEventType::ENDED) OnTouchGameEnd();
+        });
+    }
     gx::Node* viewBottom = m_pRoot->getChildByName("Panel_BaseCard");
     if (!viewBottom) return;
     // While the banker calls the dog the viewer swallows what lands on it; the table hears those touches
@@ -135,6 +166,7 @@ void RiviViro_VOVScene::ResetGameParts() {
     m_bDogCard = 0;
     m_bTrumpSeat = kNoChairByte;
     m_bAloneAnimation = 0;
+    m_bFlaggedOthers = false;
     m_bThrowFailCount = 0;
     OnBtnCmdViewBaseCard2(false);
     for (const char* name : {"Text_Zhuang_Name", "Text_Dog_Name", "Text_Qiao_Zhu_Count", "Text_Xian_Score"})

@@ -99,6 +99,10 @@ void PartnerTableScene::SetText(gx::Node* node, const std::string& text) {
         atlas->setString(text);
 }
 
+void PartnerTableScene::LoadImage(gx::Node* node, const std::string& path) {
+    if (auto* image = dynamic_cast<gx::ui::ImageView*>(node)) image->loadTexture(path);
+}
+
 gx::ui::Layout* PartnerTableScene::PanelOf(const char* name) const {
     return dynamic_cast<gx::ui::Layout*>(Seek(name));
 }
@@ -176,12 +180,6 @@ bool PartnerTableScene::InitUI() {
     for (const char* name : {"Image_Z_Da", "Image_X_Da", "Image_Find_Ban", "Image_Du_Da", "Image_FindType",
                              "Btn_Game_End", "Text_OutCardTime", "Text_OutCardTitle"})
         Show(Seek(bk, name), false);
-    if (auto* end = dynamic_cast<gx::ui::Widget*>(Seek(bk, "Btn_Game_End"))) {
-        end->setTouchEnabled(true);
-        end->addTouchEventListener([this](gx::Ref*, gx::ui::TouchEventType type) {
-            if (type == gx::ui::TouchEventType::ENDED) OnTouchGameEnd();
-        });
-    }
     for (const char* name : {"Text_ShuaiPai", "Text_Zhuang_Name", "Text_Dog_Name", "Text_Qiao_Zhu_Count",
                              "Text_Xian_Score", "Text_JuShu"})
         SetText(Seek(bk, name), "");
@@ -374,7 +372,6 @@ void PartnerTableScene::ResetGameUI() {
     m_lEndThrowPenalty = {};
     m_nScoreLevel = 0;
     m_nMarkTotal = 0;
-    m_bFlaggedOthers = false;
     m_bPlayAlone = false;
     m_bBackCards = {};
     ResetGameParts();

@@ -41,20 +41,12 @@ namespace partner {
 
 namespace msg {
 struct OutCard;
-}
-
-// RiviViro VOV's left-back message: what its restore hands to the view of flags, names and the trump.
-struct RiviViro_VOV_CMD_S_LEFT_MSG {
-    uint8_t banker = 255;
-    uint8_t dog = 255;
-    uint8_t trumpImage = 255; // 0 to 5
-    uint8_t qiaoCount = 255;  // 255: none shown
-    uint8_t calledCard = 0;   // 0 or 255 none, 254 the banker plays alone
-    uint8_t byte5 = 0;
-    uint16_t xianScore = 0; // 0: none shown
-    uint8_t byte8 = 0;
-    uint8_t revealed = 0; // the dog has been revealed
-};
+struct GameStart;
+struct SelectMain;
+struct SendBack;
+struct GameBegin;
+struct GetScore;
+} // namespace msg
 
 class PartnerTableScene : public BaseLayer, public CNotifyMonitor, public IGameFrameUISink {
 public:
@@ -156,9 +148,8 @@ public:
     void OnBtnCmdClickCardColor(uint8_t colour);
     void OnBtnCmdKouDi();
     void SetShotBaseCard();
-    // RiviViro VOV's trump number as the card byte the rows mark trumps by.
-    static uint8_t SetMastCard(uint8_t trump);
-    void ViewBankerFlag();
+    // The seats' banker and side flags as the round has them so far.
+    virtual void ViewBankerFlag();
     uint8_t GetDealStep() const { return m_bDealStep; }
     const uint8_t* GetHandCards() const { return m_bHandCards.data(); }
     uint8_t GetHandCount() const { return m_bHandCount; }
@@ -214,25 +205,6 @@ public:
     void ClearChoosePoker();
     int GetChooseCounter() const { return m_nChooseCounter; }
 
-    // RiviViro VOV's knock turns, colour choice and dog card.
-    bool VerdictQiaoCard();
-    bool VerdictFindDog();
-    void OnBtnCmdQiao(bool knock);
-    void OnBtnFindDog_DuDa(bool alone);
-    void OnBtnFindCard();
-    void PlayDoglegAppearAni();
-    void OnBtnCmdViewBaseCard2(bool show);
-    void ViewMsgState();
-    void OnTouchGameEnd();
-    void GamePlaySoundLiangPai(uint8_t card);
-    // 0x02, 0x12, 0x22, 0x32, 0x41, 0x42 as the trump codes 0 to 5; 255 for any other card.
-    static uint8_t GetPokerIndex(uint8_t card);
-    uint8_t GetMasterCode() const { return m_bMasterCode; }
-    uint8_t GetMasterImage() const { return m_bMasterImage; }
-    uint8_t GetQiaoStage() const { return m_bQiaoStage; }
-    uint8_t GetQiaoChair() const { return m_bQiaoChair; }
-    uint8_t GetQiaoCode() const { return m_bQiaoCode; }
-    uint8_t GetDogCard() const { return m_bDogCard; }
     bool GetPlayAlone() const { return m_bPlayAlone; }
     bool GetChooseColorMode() const { return m_bChooseColorMode; }
     PartnerCardContrl& ViewBottomRow() { return m_ViewBottomContrl; }
@@ -338,17 +310,6 @@ protected:
     bool OnSubGameBegin(const void* data, uint16_t size);
     bool OnSubSelectMainCard(const void* data, uint16_t size);
     bool OnSubSendBackCard(const void* data, uint16_t size);
-    bool OnSubViewQiaoPai(const void* data, uint16_t size);
-    bool OnSubViewChooseColor(const void* data, uint16_t size);
-    bool OnSubSelectDogCard(const void* data, uint16_t size);
-    // The bottom viewer's part of a touch while RiviViro VOV's banker calls the dog.
-    void ViewerTouchBegan(const gx::Vec2& world, bool handCardSelected);
-    void ViewerTouchEnded();
-    void ClearQiaoRows();
-    bool RestoreVov(uint8_t status, const uint8_t* p, uint16_t size);
-    bool RestoreVovPlay(const uint8_t* p, uint16_t size);
-    void ViewLeftBackMsg(const RiviViro_VOV_CMD_S_LEFT_MSG& left, bool showBankerName);
-    void ShowDogCardPicture(uint8_t card);
     // The commands beyond the ones every partner game binds; the base takes the four colour buttons'.
     virtual void OnGameCommand(int command);
     // Binds the trump-call buttons and whatever else the game's layout carries commands on; the base
@@ -372,6 +333,49 @@ protected:
     // RerUdo Vivuz's rank pictures: the banker side's in red, the other side's in black.
     virtual void ShowLevelPictures(uint8_t, uint8_t) {}
     bool OnSubOutCard(const void* data, uint16_t size);
+    // A dealt card as it reaches the hand: the trump-call buttons it opens (fast: the deal sped up).
+    virtual void MarkDealtCard(uint8_t card, bool fast);
+    // The start record's values only the game shows, taken before the seats are cleared.
+    virtual void OnStartParts(const msg::GameStart&) {}
+    // The deal started and the first-seat text hidden: what the game shows over it.
+    virtual void OnDealStarted(const msg::GameStart&) {}
+    // The card draw's record values only the game keeps, and the draw's rows cleared.
+    virtual void OnBeginParts(const msg::GameBegin&) {}
+    virtual void OnDrawCleared() {}
+    // The trump picture at the banker's seat; true when the game has shown all of the call itself.
+    virtual bool ShowTrumpAtBanker(uint16_t, uint8_t, const tagUserInfo*) { return false; }
+    // The trump and banker called: the base takes the master card and shows it at the banker's seat.
+    virtual bool OnTrumpSelected(const msg::SelectMain& select);
+    // The bottom reaching the banker, before the bury starts or ends: the panels the game closes.
+    virtual void OnBottomArrived(const msg::SendBack&) {}
+    // The bury starting: its clock (the status set here where the game has one for it).
+    virtual int BuryClock(const msg::SendBack&);
+    // What a seat that is not the banker sees while the banker buries.
+    virtual void ShowBuryWait();
+    // The bury done: the partner call the game opens before the seats' score buttons (true: it did).
+    virtual bool OpenCallAfterBury(const msg::SendBack&, bool) { return false; }
+    // The bury done and the seats' score buttons reset: the first trick opens.
+    virtual void OpenPlayAfterBury(const msg::SendBack& back, bool ownBanker, bool seated);
+    // A play taken, the calling panels closed: the sides and views the game redraws with it.
+    virtual void OnPlayTaken(const msg::OutCard&) {}
+    // A seat's point cards taken: the marks the record carries besides the cards (RereZa DodeDa's red
+    // fives), then the points shown; false leaves the other side's level where it is.
+    virtual void ShowPointMarks(const msg::GetScore&) {}
+    virtual bool ShowTakenPoints(const msg::GetScore& take, bool outside, int points, int bank, int others);
+    // The partner known by its call: its seat's flags and the sides' points.
+    virtual void ShowPartnerFound(uint8_t seat, const tagUserInfo& user);
+    // The turn messages the round's end takes off the table.
+    virtual void ClearTurnMessages();
+    // The result panel's win flag, its words and the sides' points; the points shown below on the panel
+    // are the ones left in sides.
+    struct ResultSides {
+        int64_t bankScore, otherScore;
+        int64_t bankPoints, otherPoints;
+        bool ownBanker;
+    };
+    virtual void ShowResultSides(gx::Node* panel, const tagUserInfo& me, ResultSides& sides);
+    // The seat the trick's winner is measured from (lead: the trick's first play).
+    virtual uint8_t TrickLeader(const msg::OutCard& play, bool lead);
 
     void OnOutCard(const msg::OutCard& play);
     void PlayOutVoice(uint16_t seat, const uint8_t* cards, uint8_t count, bool lead, uint8_t winner);
@@ -389,7 +393,8 @@ protected:
     // Lays out the own hand, as backs with no trump mark for a looker without leave.
     void ShowOwnHand(const uint8_t* cards, uint8_t count);
     bool SeesCards() const { return !IsPangGuan() || m_bAllowLookon; }
-    uint8_t RowZhuCard() const;
+    // The card the rows mark trumps by.
+    virtual uint8_t RowZhuCard() const;
     void SetRowsZhuCard(uint8_t card);
     void SetCallRank(uint8_t rank);
     void RefreshThrowFailText();
@@ -397,6 +402,8 @@ protected:
     void ShowFirstUser(uint8_t seat, const std::string& plist);
     void ShowSideDigits(int64_t banker, int64_t others);
     gx::Node* ColourButton(uint8_t colour) const;
+    // The voice that names a colour as the trump.
+    static const char* TrumpVoice(uint8_t colour);
 
     gx::Node* Seek(const char* name) const;
     gx::Node* Seek(gx::Node* root, const char* name) const;
@@ -408,6 +415,8 @@ protected:
     gx::Node* SeatPart(int view, const char* name) const;
     static void Show(gx::Node* node, bool visible);
     static void SetText(gx::Node* node, const std::string& text);
+    // Loads the picture into an image view; any other node is left as it is.
+    static void LoadImage(gx::Node* node, const std::string& path);
     gx::ui::Layout* PanelOf(const char* name) const;
     bool IsFriendRoom() const;
     uint16_t MyChair() const;
@@ -462,18 +471,7 @@ protected:
     bool m_bSkipCallDraw = false;
     bool m_bChooseColorMode = false;
     uint8_t m_bBottomMultiple = 255;
-    bool m_bFlaggedOthers = false;
     bool m_bPlayAlone = false;
-    uint8_t m_bMasterCode = kNoChairByte;
-    uint8_t m_bMasterImage = kNoChairByte;
-    std::array<uint8_t, 6> m_bQiaoEnable{};
-    std::array<uint8_t, 6> m_bDogEnable{};
-    uint8_t m_bQiaoChair = kNoChairByte;
-    uint8_t m_bQiaoCode = kNoChairByte;
-    uint8_t m_bQiaoStage = 0;
-    uint8_t m_bDogCard = 0;
-    uint8_t m_bTrumpSeat = kNoChairByte;
-    uint8_t m_bAloneAnimation = 0;
     uint32_t m_nOutCardTime = 15;
     std::array<uint8_t, 2> m_bTeamLevel{};
     uint8_t m_bCallCardChair = kNoChairByte;
@@ -504,7 +502,6 @@ protected:
     uint8_t m_bLeadCount = 0;
     uint8_t m_bLeadType = 0;
     std::array<bool, kMaxSeats> m_bTrickShown{};
-    uint8_t m_bTrickLeader = kNoChairByte;
     uint8_t m_bLastPlayIndex = 0;
 
     PokerMarks m_Marks;

@@ -28,10 +28,6 @@ std::string Format(const char* pattern, int value) {
 }
 
 const char* const kColourButtons[] = {"FangKuai", "MeiHua", "HongTao", "HeiTao"};
-const char* const kVovColourButtons[] = {"Button_FangKuai", "Button_MeiHua", "Button_HongTao",
-                                         "Button_HeiTao",   "Button_Joker1", "Button_Joker0"};
-const char* const kColourVoices[] = {"fangkuai/fangkuaiZhu", "caohua/caohuaZhu", "hongtao/hongtaoZhu",
-                                     "heitao/heitaoZhu"};
 
 void LoadPicture(gx::Node* node, const std::string& path) {
     if (auto* image = dynamic_cast<gx::ui::ImageView*>(node)) image->loadTexture(path);
@@ -46,19 +42,19 @@ void SetWidgetEnabled(gx::Node* node, bool enabled) {
 
 } // namespace
 
+const char* PartnerTableScene::TrumpVoice(uint8_t colour) {
+    static const char* const kVoices[] = {"fangkuai/fangkuaiZhu", "caohua/caohuaZhu", "hongtao/hongtaoZhu",
+                                          "heitao/heitaoZhu"};
+    return colour < 4 ? kVoices[colour] : "";
+}
+
 gx::Node* PartnerTableScene::ColourButton(uint8_t colour) const {
-    if (m_Settings.game == Game::RiviViroVOV) return colour < 6 ? Seek(kVovColourButtons[colour]) : nullptr;
+    if (m_Settings.colourButtons)
+        return colour < m_Settings.colourButtonCount ? Seek(m_Settings.colourButtons[colour]) : nullptr;
     return colour < 4 ? Seek(kColourButtons[colour]) : nullptr;
 }
 
-uint8_t PartnerTableScene::SetMastCard(uint8_t trump) {
-    static const uint8_t kCards[] = {0x02, 0x12, 0x22, 0x32, 0x41, 0x42};
-    return trump < 6 ? kCards[trump] : trump;
-}
-
 uint8_t PartnerTableScene::RowZhuCard() const {
-    if (m_Settings.game == Game::RiviViroVOV)
-        return m_bMasterCode == kNoChairByte ? PartnerCardContrl::kNoZhu : SetMastCard(m_bMasterCode);
     return m_bMasterCard == kNoChairByte ? PartnerCardContrl::kNoZhu : m_bMasterCard;
 }
 
@@ -134,29 +130,18 @@ void PartnerTableScene::DealStep(bool fast) {
         if (fast) StopDeal();
         return;
     }
-    const Game game = m_Settings.game;
     const uint8_t card = m_bHandCards[m_bDealStep];
-    if (!fast && game != Game::RiviViroVOV) {
-        const uint8_t rank = game == Game::RereZaDodeDa ? 10 : game == Game::RirOdazDuZar ? 2 : m_bCallRank;
-        if ((card & 0x0F) == rank && card < 0x40) Show(Seek(ColourButton(card >> 4), "Image_no"), false);
-    }
-    if (game == Game::RiviViroVOV) {
-        for (uint8_t c = 0; c < 6; ++c)
-            if (SetMastCard(c) == card) {
-                SetWidgetEnabled(ColourButton(c), true);
-                Show(Seek(ColourButton(c), "Image_no"), false);
-            }
-    }
+    MarkDealtCard(card, fast);
     ++m_bDealStep;
-    if (m_Settings.row.dealRank != 0 || game == Game::RerUdoForty) {
+    if (m_Settings.row.dealRank != 0 || m_Settings.dealDispatchesCallRank) {
         if (SeesCards()) {
-            m_HandCardContrl.DispatchHandCard(card, game == Game::RerUdoForty ? m_bCallRank : 0);
+            m_HandCardContrl.DispatchHandCard(card, m_Settings.dealDispatchesCallRank ? m_bCallRank : 0);
         } else {
             const std::array<uint8_t, kMaxCards> backs{};
             m_HandCardContrl.SetZhuCard(PartnerCardContrl::kNoZhu);
             m_HandCardContrl.SetCardDate(backs.data(), m_bDealStep, true);
         }
-    } else if (game == Game::RirOdazDuZar) {
+    } else if (m_Settings.dealSortsCopy) {
         std::array<uint8_t, kMaxCards> copy = m_bHandCards;
         m_GameLogic.SortCard(copy.data(), m_bDealStep);
         ShowOwnHand(copy.data(), m_bDealStep);
@@ -167,13 +152,18 @@ void PartnerTableScene::DealStep(bool fast) {
     Global().PlayGameSound(Path("/sound/sendcard.mp3").c_str());
 }
 
+void PartnerTableScene::MarkDealtCard(uint8_t card, bool fast) {
+    if (fast) return;
+    const uint8_t rank = m_Settings.callMarkRank != 0 ? m_Settings.callMarkRank : m_bCallRank;
+    if ((card & 0x0F) == rank && card < 0x40) Show(Seek(ColourButton(card >> 4), "Image_no"), false);
+}
+
 bool PartnerTableScene::OnSubGameStart(const void* data, uint16_t size) {
     const auto start = msg::ReadGameStart(m_Settings, data, size);
     if (!start) return false;
-    const Game game = m_Settings.game;
     // A looker may neither continue nor change table, the paths that reset a player's table between
     // rounds; the next round's start resets it instead.
-    if (game == Game::RiviViroVOV || IsPangGuan()) ResetGameUI();
+    if (m_Settings.startResetsTable || IsPangGuan()) ResetGameUI();
     Show(Seek("Image_BanBk"), true);
     Show(Seek("Ready_button"), false);
     m_bGameStatus = m_Settings.dealStatus;
@@ -184,42 +174,7 @@ bool PartnerTableScene::OnSubGameStart(const void* data, uint16_t size) {
     m_bHandCards = {};
     std::copy(start->hand.begin(), start->hand.end(), m_bHandCards.begin());
     m_bHandCount = m_Settings.handCount;
-    if (game == Game::RerUdoForty) {
-        // The call-rank draw ends with its panel: the status stays 2 through the deal, so the draw would
-        // otherwise go on sounding, and end in its animation, behind the hidden panel.
-        Show(Seek("Panel_Choose"), false);
-        unschedule("partner_choose");
-        SetCallRank(start->callRank);
-        // No throw of the new round has failed yet, whatever path led from the last round to this one.
-        m_bThrowFailCount = 0;
-        RefreshThrowFailText();
-        const int rank = m_bCallRank == 14 ? 1 : m_bCallRank;
-        for (uint8_t c = 0; c < 4; ++c)
-            if (auto* button = dynamic_cast<gx::ui::Button*>(ColourButton(c))) {
-                char name[48];
-                std::snprintf(name, sizeof name, "scard/%d_%d.png", c, rank);
-                button->loadTextures(name, name, name);
-            }
-        // The record names the ranks by side; the table keeps them by the pair of seats holding them.
-        const bool oddBanker = start->banker == 1 || start->banker == 3;
-        m_bTeamLevel = oddBanker ? std::array<uint8_t, 2>{start->levelOther, start->levelBanker}
-                                 : std::array<uint8_t, 2>{start->levelBanker, start->levelOther};
-        if (start->levelFlag != 0) {
-            ShowLevelPictures(start->levelBanker, start->levelOther);
-        } else {
-            m_bBankerChair = start->banker;
-            if (start->banker != kNoChairByte) ShowSeatFlags(start->banker);
-            UpdateViewState();
-        }
-    }
-    if (game == Game::RiviViroVOV) {
-        m_bThrowFailLimit = start->throwFailLimit;
-        RefreshThrowFailText();
-        Show(Seek("Btn_Game_End"), start->showGameEnd);
-        m_bAloneAnimation = start->aloneFlag;
-        ViewBankerFlag();
-        ViewMsgState();
-    }
+    OnStartParts(*start);
 
     for (uint16_t chair = 0; chair < m_Settings.seats; ++chair) {
         const uint16_t view = ViewOf(chair);
@@ -237,23 +192,20 @@ bool PartnerTableScene::OnSubGameStart(const void* data, uint16_t size) {
     Show(Seek("Panel_CardInfo"), true);
     gx::Node* choose = Seek(m_Settings.trumpPanel);
     Show(choose, !IsPangGuan());
-    const uint8_t buttons = game == Game::RiviViroVOV ? 6 : 4;
-    for (uint8_t c = 0; c < buttons; ++c) {
+    for (uint8_t c = 0; c < m_Settings.colourButtonCount; ++c) {
         Show(Seek(ColourButton(c), "Image_no"), true);
-        if (game == Game::RiviViroVOV) SetWidgetEnabled(ColourButton(c), false);
+        if (m_Settings.colourButtonsOpenAsDealt) SetWidgetEnabled(ColourButton(c), false);
     }
     m_bDealStep = 0;
     m_HandCardContrl.SetCardDate(nullptr, 0);
     const float seconds = m_fDealSeconds > 0.f ? m_fDealSeconds : 0.f;
     StartDeal(seconds / static_cast<float>(m_Settings.handCount), false);
     Show(Seek("FirstUserText"), false);
-    if (game == Game::RerUdoForty && start->banker == kNoChairByte && start->levelFlag == 1)
-        Show(Seek("FirstUserText"), true);
+    OnDealStarted(*start);
     ShowFirstUser(start->firstSeat, m_strResFolder + "/plist/config.plist");
     m_bSurrender = false;
     const tagUserInfo* me = Global().GetMyUserInfo();
-    const bool threeDecks = game == Game::RereZaDodeDa || game == Game::RirOdazDuZar;
-    if (me) GamePlaySound(me->cbGender != 0, threeDecks ? "kaishifanzhuang" : "kaishifapai");
+    if (me) GamePlaySound(me->cbGender != 0, m_Settings.startVoice);
     return true;
 }
 
@@ -276,12 +228,7 @@ bool PartnerTableScene::OnSubGameBegin(const void* data, uint16_t size) {
     ClearEndInfo();
     m_bChangeChair[0] = begin->changeChair[0];
     m_bChangeChair[1] = begin->changeChair[1];
-    if (m_Settings.game == Game::RerUdoForty) {
-        m_bSkipCallDraw = begin->skipCallDraw;
-        m_bThrowFailLimit = begin->throwFailLimit;
-        SetCallRank(begin->callRank);
-        RefreshThrowFailText();
-    }
+    OnBeginParts(*begin);
     Show(Seek("Panel_CardInfo"), true);
     for (uint16_t chair = 0; chair < 4 && chair < m_Settings.seats; ++chair) {
         const uint16_t view = ViewOf(chair);
@@ -292,25 +239,24 @@ bool PartnerTableScene::OnSubGameBegin(const void* data, uint16_t size) {
         Show(row.GetPanel(), true);
         m_LastTrickContrl[chair].SetCardDate(nullptr, 0);
     }
-    if (m_Settings.game == Game::RerUdoForty) m_bGameStatus = 2;
-    scheduleOnce([this](float) { ClearOnePoker(); }, m_Settings.game == Game::RerUdoForty ? 1.5f : 2.0f,
-                 "partner_one_poker");
+    if (m_Settings.drawStatus != 0) m_bGameStatus = m_Settings.drawStatus;
+    scheduleOnce([this](float) { ClearOnePoker(); }, m_Settings.drawTimes.shown, "partner_one_poker");
     return true;
 }
 
 void PartnerTableScene::ClearOnePoker() {
-    const bool rerudo = m_Settings.game == Game::RerUdoForty;
+    const TableSettings::DrawTimes& times = m_Settings.drawTimes;
     auto end = [this](float delay) {
         scheduleOnce([this](float) { ClearOnePokerEnd(); }, delay, "partner_one_poker_end");
     };
     if (m_bChangeChair[0] == m_bChangeChair[1]) {
-        end(rerudo ? 0.3f : 0.5f);
+        end(times.sameSeat);
         return;
     }
     const uint16_t a = ViewOf(m_bChangeChair[0]);
     const uint16_t b = ViewOf(m_bChangeChair[1]);
     if (a == kNoChair || b == kNoChair) return;
-    const float seconds = rerudo ? 1.7f : 1.8f;
+    const float seconds = times.swap;
     auto swap = [seconds](gx::Node* one, gx::Node* two) {
         if (!one || !two) return;
         const gx::Vec2 at1 = one->getPosition();
@@ -322,7 +268,7 @@ void PartnerTableScene::ClearOnePoker() {
     };
     swap(Seat(a), Seat(b));
     swap(m_PlayedCardContrl[a].GetPanel(), m_PlayedCardContrl[b].GetPanel());
-    end(rerudo ? 1.8f : 2.0f);
+    end(times.swapEnd);
 }
 
 void PartnerTableScene::ClearOnePokerEnd() {
@@ -330,14 +276,7 @@ void PartnerTableScene::ClearOnePokerEnd() {
         m_DrawCardContrl[v].SetCardDate(nullptr, 0);
         Show(m_PlayedCardContrl[v].GetPanel(), false);
     }
-    if (m_Settings.game != Game::RerUdoForty) return;
-    m_nChooseCounter = 0;
-    if (m_bGameStatus == 2 && !m_bSkipCallDraw) {
-        Show(Seek("Panel_Choose"), true);
-        schedule([this](float) { PlayChoosePokerCount(); }, 0.1f, "partner_choose");
-    } else {
-        Show(Seek("Panel_Choose"), false);
-    }
+    OnDrawCleared();
 }
 
 void PartnerTableScene::PlayChoosePokerCount() {
@@ -384,8 +323,8 @@ void PartnerTableScene::OnBtnCmdClickCardColor(uint8_t colour) {
     uint16_t sub = 0;
     auto record = msg::WriteColourClick(m_Settings.game, colour, m_bChooseColorMode, MyChair(), &sub);
     m_pGameFrameUI->SendData(msg::kMainGame, sub, record.data(), static_cast<uint16_t>(record.size()));
-    if (m_Settings.game == Game::RereZaDodeDa) m_pGameFrameUI->SendData(msg::kMainGame, 107, nullptr, 0);
-    if (m_Settings.game == Game::RirOdazDuZar) m_pGameFrameUI->SendData(msg::kMainGame, 300, nullptr, 0);
+    if (m_Settings.colourClickFollowSub != 0)
+        m_pGameFrameUI->SendData(msg::kMainGame, m_Settings.colourClickFollowSub, nullptr, 0);
 }
 
 void PartnerTableScene::ShowSeatFlags(uint8_t banker) {
@@ -402,86 +341,31 @@ void PartnerTableScene::ShowSeatFlags(uint8_t banker) {
 }
 
 void PartnerTableScene::ViewBankerFlag() {
-    if (m_Settings.game != Game::RiviViroVOV) {
-        if (m_bBankerChair != kNoChairByte) ShowSeatFlags(m_bBankerChair);
-        return;
-    }
-    for (int v = 0; v < m_Settings.seats; ++v)
-        Show(SeatPart(v, "UserFlag_zhuang"), false);
-    for (uint16_t chair = 0; chair < m_Settings.seats; ++chair) {
-        const uint16_t view = ViewOf(chair);
-        if (view == kNoChair) continue;
-        gx::Node* flag = SeatPart(view, "UserFlag_zhuang");
-        if (chair == m_bPartnerChair) {
-            Show(Seek("Text_Xian_Score"), true);
-            LoadPicture(flag, Path("/res/right_ban.png"));
-            if (!m_bFlaggedOthers) {
-                for (uint16_t other = 0; other < m_Settings.seats; ++other) {
-                    const uint16_t ov = ViewOf(other);
-                    if (ov == kNoChair || other == m_bPartnerChair || other == m_bBankerChair) continue;
-                    LoadPicture(SeatPart(ov, "UserFlag_zhuang"), Path("/res/right_xian.png"));
-                    Show(SeatPart(ov, "UserFlag_zhuang"), true);
-                }
-                m_bFlaggedOthers = true;
-            }
-        }
-        if (chair == m_bBankerChair) {
-            LoadPicture(flag, Path("/res/right_zhuang.png"));
-            Show(flag, true);
-        }
-    }
-    if (m_bPartnerChair != kNoChairByte && m_bPartnerChair == m_bBankerChair) {
-        Show(Seek("Image_Find_Ban"), false);
-        Show(Seek("Image_Du_Da"), true);
-        Show(Seek("Text_Xian_Score"), true);
-        m_bPlayAlone = true;
-    }
-    if (m_bPartnerChair != kNoChairByte && (m_bFlaggedOthers || m_bPlayAlone))
-        for (uint16_t other = 0; other < m_Settings.seats; ++other) {
-            const uint16_t ov = ViewOf(other);
-            if (ov == kNoChair || other == m_bPartnerChair || other == m_bBankerChair) continue;
-            LoadPicture(SeatPart(ov, "UserFlag_zhuang"), Path("/res/right_xian.png"));
-            Show(SeatPart(ov, "UserFlag_zhuang"), true);
-        }
+    if (m_bBankerChair != kNoChairByte) ShowSeatFlags(m_bBankerChair);
 }
 
 bool PartnerTableScene::OnSubSelectMainCard(const void* data, uint16_t size) {
     const auto select = msg::ReadSelectMain(m_Settings, data, size);
     if (!select) return false;
-    const Game game = m_Settings.game;
     Show(Seek("FirstUserText"), false);
     Show(Seek(m_Settings.trumpPanel), false);
     m_bBankerChair = select->banker;
-    if (game == Game::RiviViroVOV) {
-        if (m_pMasterCardSprite) m_pMasterCardSprite->removeFromParent();
-        m_pMasterCardSprite = nullptr;
-        m_bMasterCode = select->trump;
-        m_bMasterImage = select->trump;
-        m_bTrumpSeat = select->showSeat;
-        m_GameLogic.SetMainCard(select->trump);
-    } else {
-        m_bMasterCard = select->trump;
-        m_GameLogic.SetMasterCard(select->trump);
-    }
+    return OnTrumpSelected(*select);
+}
+
+bool PartnerTableScene::OnTrumpSelected(const msg::SelectMain& selected) {
+    const msg::SelectMain* select = &selected;
+    m_bMasterCard = select->trump;
+    m_GameLogic.SetMasterCard(select->trump);
     SetRowsZhuCard(RowZhuCard());
 
     const tagUserInfo* bankerUser =
         select->banker != kNoChairByte ? Global().GetTableUser(select->banker) : nullptr;
-    if (game == Game::RiviViroVOV) {
-        if (ViewOf(select->showSeat) == kNoChair) return true;
-        ViewToolMsg(0);
-        ViewMsgState();
-        SetText(Seek("Text_Xian_Score"), "");
-        ViewBankerFlag();
-        if (bankerUser && select->voiceAllowed && select->trump < 4)
-            GamePlaySound(bankerUser->cbGender != 0, kColourVoices[select->trump]);
-        return true;
-    }
 
     const uint16_t bankerView = ViewOf(select->banker);
     if (bankerView == kNoChair) return true;
-    if (game == Game::RerUdoForty) m_bCallCardChair = select->showSeat;
-    const uint16_t spriteView = game == Game::RerUdoForty ? ViewOf(select->showSeat) : bankerView;
+    if (m_Settings.trumpCardAtCaller) m_bCallCardChair = select->showSeat;
+    const uint16_t spriteView = m_Settings.trumpCardAtCaller ? ViewOf(select->showSeat) : bankerView;
     if (spriteView != kNoChair) {
         if (m_pMasterCardSprite) m_pMasterCardSprite->removeFromParent();
         PartnerPoker* sprite = PartnerPoker::CreateCard(select->trump, false, false, m_Marks);
@@ -494,38 +378,15 @@ bool PartnerTableScene::OnSubSelectMainCard(const void* data, uint16_t size) {
         m_pMasterCardSprite = sprite;
     }
     const uint8_t colour = select->trump >> 4;
-    if (game == Game::RirOdazDuZar) {
-        static const char* const kPictures[] = {"/res/fangkuai.png", "/res/meihua.png", "/res/hongtao.png",
-                                                "/res/heitao.png"};
-        gx::Node* zhu = SeatPart(bankerView, "Image_Zhu");
-        if (colour < 4) LoadPicture(zhu, Path(kPictures[colour]));
-        Show(zhu, true);
-        Show(SeatPart(bankerView, "UserFlag_zhuang"), true);
-        if (bankerUser && colour < 4) GamePlaySound(bankerUser->cbGender != 0, Format("wang_%d", colour));
-        return true;
-    }
-    if (game == Game::RereZaDodeDa) {
-        static const char* const kPictures[] = {"/res/fp10.png", "/res/hh10.png", "/res/ht10.png",
-                                                "/res/heit10.png"};
-        if (colour < 4) {
-            LoadPicture(SeatPart(bankerView, "Image_Zhu"), Path(kPictures[colour]));
-            LoadPicture(Seek("Image_Find_Zhu"), Path(kPictures[colour]));
-        }
-        Show(SeatPart(bankerView, "Image_Zhu"), true);
-        if (gx::Node* find = Seek("Image_Find_Zhu")) {
-            Show(find, true);
-            Show(find->getParent(), true);
-        }
-    }
-    if (game == Game::RerUdoForty) UpdateViewState();
+    if (ShowTrumpAtBanker(bankerView, colour, bankerUser)) return true;
     for (int i = 0; i < 3; ++i) {
         SetText(Seek(Format("AtlasLabel_Z_Score_%d", i).c_str()), "0");
         SetText(Seek(Format("AtlasLabel_X_Score_%d", i).c_str()), "0");
     }
     ShowSeatFlags(select->banker);
     if (bankerUser && colour < 4)
-        GamePlaySound(bankerUser->cbGender != 0, game == Game::RerUdoForty
-                                                     ? std::string(kColourVoices[colour])
+        GamePlaySound(bankerUser->cbGender != 0, m_Settings.trumpVoiceNamesColour
+                                                     ? std::string(TrumpVoice(colour))
                                                      : Format("wang_%d", colour));
     return true;
 }
@@ -538,7 +399,6 @@ bool PartnerTableScene::OnSubSendBackCard(const void* data, uint16_t size) {
     if (!back) return false;
     const tagUserInfo* me = Global().GetMyUserInfo();
     if (!me) return false;
-    const Game game = m_Settings.game;
     const uint8_t hand = m_Settings.handCount;
     const uint8_t all = m_Settings.row.capacity;
     m_bBankerChair = back->banker;
@@ -547,24 +407,7 @@ bool PartnerTableScene::OnSubSendBackCard(const void* data, uint16_t size) {
     std::copy(back->hand.begin(), back->hand.end(), m_bHandCards.begin());
     if (m_pMasterCardSprite) m_pMasterCardSprite->removeFromParent();
     m_pMasterCardSprite = nullptr;
-    if (game == Game::RerUdoForty) {
-        Show(Seek("SelectBanker"), false);
-        Show(Seek("FirstUserText"), false);
-    }
-    if (game == Game::RiviViroVOV) {
-        if (me->wChairID != back->banker) Show(SeatPart(0, "Button_BaseCard"), false);
-        ViewToolMsg(0);
-        Show(Seek("FirstUserText"), false);
-        Show(Seek("Panel_ChooseColor"), false);
-        SetText(Seek("Text_Qiao_Zhu_Count"), std::to_string(back->qiaoCount));
-        Show(Seek("Panel_QiaoPai"), false);
-        m_HandCardContrl.UnShotAllCard();
-        m_HandCardContrl.UnSelecteAllCard();
-        for (uint16_t v = 0; v < m_Settings.seats; ++v) {
-            m_PlayedCardContrl[v].SetCardDate(nullptr, 0);
-            Show(m_PlayedCardContrl[v].GetPanel(), false);
-        }
-    }
+    OnBottomArrived(*back);
     const bool ownBanker = me->wChairID == back->banker;
     const bool seated = !IsPangGuan();
 
@@ -572,13 +415,8 @@ bool PartnerTableScene::OnSubSendBackCard(const void* data, uint16_t size) {
     StopDeal();
     m_bDealStep = hand;
     if (!back->done) {
-        if (game == Game::RerUdoForty) m_bGameStatus = 3;
-        int kind = CLOCK_KOU_DI;
-        if (game == Game::RiviViroVOV) {
-            kind = back->phase60 ? CLOCK_VOV_BURY_QIAO : CLOCK_VOV_BURY;
-            m_bGameStatus = back->phase60 ? 6 : 4;
-        }
-        if (game != Game::RirOdazDuZar || SeesCards()) SetGameClock(back->banker, kind, back->seconds);
+        const int kind = BuryClock(*back);
+        if (m_Settings.lookerSeesBuryClock || SeesCards()) SetGameClock(back->banker, kind, back->seconds);
         if (ownBanker) {
             if (m_nFirstGame <= 2)
                 RunAtionIn(this, Path("/animations/help_poker_click").c_str(), gx::Vec2(170, 90), 2.0f, 0.f,
@@ -599,13 +437,7 @@ bool PartnerTableScene::OnSubSendBackCard(const void* data, uint16_t size) {
             m_GameLogic.SortCard(m_bHandCards.data(), hand);
             m_bHandCount = hand;
             ShowOwnHand(m_bHandCards.data(), hand);
-            if (game == Game::RiviViroVOV) {
-                ViewToolMsg(1);
-            } else {
-                Show(Seek("Image_MsgBk"), true);
-                Show(Seek("Image_Msg1"), true);
-                Show(Seek("Image_Msg2"), false);
-            }
+            ShowBuryWait();
         }
         return true;
     }
@@ -621,36 +453,7 @@ bool PartnerTableScene::OnSubSendBackCard(const void* data, uint16_t size) {
         Show(Seek("Button_Di"), false);
         Show(Seek("Button_TouXiang"), false);
     }
-    if (game == Game::RirOdazDuZar) {
-        m_bGameStatus = 3;
-        SetGameClock(back->banker, CLOCK_BOTTOM, back->seconds);
-        if (ownBanker) {
-            SetButtonImage(255);
-            const uint8_t trump = m_GameLogic.GetMasterColor();
-            int slot = 1;
-            for (uint8_t colour = 0; colour < 4 && slot <= 3; ++colour) {
-                if (colour == trump) continue;
-                char picture[96];
-                std::snprintf(picture, sizeof picture, "%s/res/%02X.png", m_strResFolder.c_str(),
-                              colour << 4 | 0x0D);
-                if (auto* b = dynamic_cast<gx::ui::Button*>(Seek(Format("FindButton_%d", slot).c_str())))
-                    b->loadTextureNormal(picture);
-                std::snprintf(picture, sizeof picture, "%s/res/%02X.png", m_strResFolder.c_str(),
-                              colour << 4 | 0x0E);
-                if (auto* b = dynamic_cast<gx::ui::Button*>(Seek(Format("FindButton_%d", slot + 5).c_str())))
-                    b->loadTextureNormal(picture);
-                ++slot;
-            }
-            Show(Seek("Panel_FindUser"), true);
-            Show(SeatPart(0, "Button_BaseCard"), SeesCards());
-            Show(Seek("Button_LastCard"), true);
-        } else {
-            Show(Seek("Image_MsgBk"), true);
-            Show(Seek("Image_Msg1"), false);
-            Show(Seek("Image_Msg2"), true);
-        }
-        return true;
-    }
+    if (OpenCallAfterBury(*back, ownBanker)) return true;
     if (ownBanker && seated) {
         Show(SeatPart(0, "Button_BaseCard"), true);
         Show(Seek("Button_LastCard"), true);
@@ -660,44 +463,35 @@ bool PartnerTableScene::OnSubSendBackCard(const void* data, uint16_t size) {
         SetText(SeatPart(v, "Score_Num"), "0");
         Show(SeatPart(v, "Score_Num"), true);
     }
-    if (game == Game::RiviViroVOV) {
-        ViewToolMsg(0);
-        std::copy(std::begin(back->qiaoEnable), std::end(back->qiaoEnable), m_bQiaoEnable.begin());
-        if (back->phase60 == 0 || back->phase61 != 0) {
-            m_bGameStatus = 5;
-            SetGameClock(back->banker, CLOCK_BOTTOM, back->seconds);
-        } else {
-            // The dog call follows the bury at once: the banker opens the dog panel and the bottom viewer.
-            if (ownBanker && seated) {
-                std::copy(std::begin(back->dogEnable), std::end(back->dogEnable), m_bDogEnable.begin());
-                m_bQiaoChair = back->qiaoChair;
-                m_bQiaoCode = back->qiaoCode;
-                Show(Seek("Panel_FindUser"), true);
-                OnBtnCmdViewBaseCard2(true);
-            }
-            ViewBankerFlag();
-            m_bGameStatus = 7;
-            SetGameClock(back->banker, CLOCK_VOV_DOG, back->seconds);
-        }
-        return true;
-    }
+    OpenPlayAfterBury(*back, ownBanker, seated);
+    return true;
+}
+
+int PartnerTableScene::BuryClock(const msg::SendBack&) { return CLOCK_KOU_DI; }
+
+void PartnerTableScene::ShowBuryWait() {
+    Show(Seek("Image_MsgBk"), true);
+    Show(Seek("Image_Msg1"), true);
+    Show(Seek("Image_Msg2"), false);
+}
+
+void PartnerTableScene::OpenPlayAfterBury(const msg::SendBack& back, bool ownBanker, bool seated) {
     Show(Seek("Image_MsgBk"), false);
     Show(Seek("Image_Msg1"), false);
     Show(Seek("Image_ShiBai"), false);
     m_bGameStatus = m_Settings.playStatus;
-    SetGameClock(back->banker, CLOCK_OUT_CARD, back->seconds);
+    SetGameClock(back.banker, CLOCK_OUT_CARD, back.seconds);
     if (ownBanker && seated) {
         if (m_Settings.logTag) CCLogEx("%s OnSubSendBackCard", m_Settings.logTag);
         gx::Node* out = Seek("OutCard_button");
         Show(out, true);
         SetWidgetEnabled(out, VerdictOutCard());
     }
-    return true;
 }
 
 void PartnerTableScene::SetShotBaseCard() {
-    const Game game = m_Settings.game;
-    if ((game == Game::RereZaDodeDa || game == Game::RirOdazDuZar) && m_bGameStatus == 1) m_bGameStatus = 2;
+    if (m_Settings.shotBottomStartsBury && m_bGameStatus == m_Settings.dealStatus)
+        m_bGameStatus = m_Settings.buryStatus;
     m_HandCardContrl.UnShotAllCard();
     m_HandCardContrl.SetKouDiMode(true);
     m_HandCardContrl.KouDiCardSpace(PartnerCardContrl::kPlainGroup);

@@ -46,7 +46,6 @@ bool PartnerTableScene::OwnOnBankerSide() const {
 bool PartnerTableScene::OnSubGameEnd(const void* data, uint16_t size) {
     const auto end = msg::ReadGameEnd(m_Settings, data, size);
     if (!end) return false;
-    const Game game = m_Settings.game;
     const int seats = m_Settings.seats;
     m_bEndDouble = end->endDouble;
     m_bGameStatus = 0;
@@ -58,12 +57,7 @@ bool PartnerTableScene::OnSubGameEnd(const void* data, uint16_t size) {
     m_lEndStage = end->stage;
     m_lEndXianText = end->xianText;
     m_lEndBankerText = end->bankerText;
-    if (game == Game::RiviViroVOV) {
-        ViewToolMsg(0);
-    } else {
-        for (const char* name : {"Image_MsgBk", "Image_Msg1", "Image_Msg2", "Image_ShiBai"})
-            Show(Seek(name), false);
-    }
+    ClearTurnMessages();
     Show(Seek("GameAutoOutCard"), false);
     for (int v = 1; v < seats; ++v)
         Show(SeatPart(v, "Panel_trustee"), false);
@@ -85,7 +79,7 @@ bool PartnerTableScene::OnSubGameEnd(const void* data, uint16_t size) {
         if (view == kNoChair) continue;
         Show(SeatPart(view, "Image_Zhu"), false);
         Show(SeatPart(view, "UserFlag_zhuang"), false);
-        if (game == Game::RirOdazDuZar) Show(SeatPart(view, "UserFlag"), false);
+        if (m_Settings.hasPartnerFlags) Show(SeatPart(view, "UserFlag"), false);
         m_bScoreCards[chair] = {};
         m_bScoreCount[chair] = 0;
         SetText(SeatPart(view, "Score_Num"), "");
@@ -103,7 +97,7 @@ bool PartnerTableScene::OnSubGameEnd(const void* data, uint16_t size) {
     Show(Seek("GameEndInfo"), true);
     m_EndBottomContrl.SetZhuCard(PartnerCardContrl::kNoZhu);
     m_EndBottomContrl.SetCardDate(end->bottom.data(), static_cast<uint8_t>(end->bottom.size()));
-    const bool atOnce = m_bSurrender || (game == Game::RirOdazDuZar && m_bBankerLost);
+    const bool atOnce = m_bSurrender || (m_Settings.bankerLossSkipsBottom && m_bBankerLost);
     if (m_bSurrender) m_bSurrender = false;
     if (atOnce)
         ShowEndWinLostScore();
@@ -111,10 +105,16 @@ bool PartnerTableScene::OnSubGameEnd(const void* data, uint16_t size) {
         scheduleOnce([this](float) { ClearBaseCard(); }, 2.0f, kBaseCardKey);
     if (const tagUserInfo* me = Global().GetMyUserInfo()) {
         const bool male = me->cbGender != 0;
-        if (game == Game::RirOdazDuZar)
-            GamePlaySound(male, end->bottomTimes == 255 ? "di_baodi" : "di_xianmodi");
-        else if (game != Game::RereZaDodeDa)
+        switch (m_Settings.bottomVoice) {
+        case BottomVoice::kNone:
+            break;
+        case BottomVoice::kKnockedOrKept:
             GamePlaySound(male, end->bottomTimes != 0 ? "qiaodi" : "baodi");
+            break;
+        case BottomVoice::kKeptOrTaken:
+            GamePlaySound(male, end->bottomTimes == 255 ? "di_baodi" : "di_xianmodi");
+            break;
+        }
     }
     return true;
 }
@@ -124,18 +124,17 @@ void PartnerTableScene::ClearBaseCard() {
         if (m_GameLogic.IsScoreCard(m_EndBottomContrl.GetCard(i)->GetCardData()))
             m_EndBottomContrl.GetCard(i)->shot(true);
     const int points = m_GameLogic.GetScore(m_bBackCards.data(), m_Settings.bottomCount);
-    const bool rirodaz = m_Settings.game == Game::RirOdazDuZar;
     const char* picture = nullptr;
     const char* map = "/res/twobase.png";
     int shown = 0;
-    if (rirodaz && m_bEndBottomTimes == 4) {
+    if (m_Settings.bottomFourTimes && m_bEndBottomTimes == 4) {
         picture = "/res/FourBaseScore.png";
         map = "/res/FourBase.png";
         shown = points * 4;
     } else if (m_bEndBottomTimes == 2) {
         picture = "/res/TwoBaseScore.png";
         shown = points * 2;
-    } else if (!rirodaz && m_bEndBottomTimes == 1) {
+    } else if (m_Settings.bottomOnceShown && m_bEndBottomTimes == 1) {
         picture = "/res/OneBaseScore.png";
         shown = points;
     }
@@ -157,12 +156,11 @@ void PartnerTableScene::ShowEndWinLostScore() {
         Show(Seek(info, name), false);
     const tagUserInfo* me = Global().GetMyUserInfo();
     if (!me) return;
-    const Game game = m_Settings.game;
     const int seats = m_Settings.seats;
     gx::Node* panel = Seek("GameEndScore");
     const bool ownBanker = OwnOnBankerSide();
     auto inBank = [&](uint16_t chair) {
-        if (game == Game::RereZaDodeDa || game == Game::RerUdoForty)
+        if (m_Settings.partnerSitsOpposite)
             return m_bBankerChair != kNoChairByte &&
                    (chair == m_bBankerChair || chair == ((m_bBankerChair + 2) & 3));
         return InBankerSide(chair);
@@ -174,77 +172,10 @@ void PartnerTableScene::ShowEndWinLostScore() {
         (inBank(chair) ? pBank : pOpp) += m_lEndSidePoints[chair];
     }
 
-    gx::Node* flag = Seek(panel, "Image_WinFlag");
-    if (game == Game::RiviViroVOV) {
-        LoadPicture(flag,
-                    std::string("Game/RiviViro_VOV/res/") + (m_nEndResult == 0  ? "end_ping.png"
-                                                             : m_nEndResult > 0 ? "end_win_xian.png"
-                                                                                : "end_win_banker.png"));
-        Show(Seek(panel, "Text_ShuaiPai"), false);
-        Show(Seek(panel, "Image_Du_Da"), m_bPlayAlone);
-        gx::Node* word = Seek(panel, "Image_Result_Name");
-        if (me->wChairID == m_bBankerChair)
-            LoadPicture(word, "Game/RiviViro_VOV/res/end_word_banker.png");
-        else if (me->wChairID == m_bPartnerChair) {
-            if (m_bPartnerChair != kNoChairByte && !m_bPlayAlone)
-                LoadPicture(word, "Game/RiviViro_VOV/res/end_word_dogleg.png");
-        } else
-            LoadPicture(word, "Game/RiviViro_VOV/res/end_word_xian.png");
-        Show(word, true);
-        SetText(Seek("Text_Xian_Score"), std::to_string(pOpp));
-    } else if (game == Game::RirOdazDuZar) {
-        const int stake = m_bEndDouble ? 2 : 1;
-        gx::Node* dao = Seek(panel, "Image_DaoWin");
-        auto* num = dynamic_cast<gx::ui::TextAtlas*>(Seek(panel, "Text_DaoNum"));
-        if (m_bBankerLost) {
-            LoadPicture(flag, Path("/res/zhuanglost.png"));
-            const bool banker = me->wChairID == m_bBankerChair;
-            LoadPicture(dao, Path(banker ? "/res/daolost.png" : "/res/daowin.png"));
-            if (num)
-                num->setProperty(std::to_string(banker ? 4 * stake : stake),
-                                 Path(banker ? "/res/overdaolost.png" : "/res/overdao.png"), 29, 35, "0");
-        } else {
-            const uint16_t own = me->wChairID < seats ? me->wChairID : 0;
-            const int32_t cell = m_lCellScore != 0 ? m_lCellScore : 1;
-            const int64_t q = (int64_t{m_lEndCardScore[own]} + m_lEndOutError[own]) / cell;
-            LoadPicture(flag, Path(q >= 0 ? "/res/gamewin.png" : "/res/gamelost.png"));
-            LoadPicture(dao, Path(q >= 0 ? "/res/daowin.png" : "/res/daolost.png"));
-            if (num)
-                num->setProperty(std::to_string(q >= 0 ? q : -q),
-                                 Path(q >= 0 ? "/res/overdao.png" : "/res/overdaolost.png"), 29, 35, "0");
-        }
-    } else {
-        const char* picture = m_bBankerLost ? "/res/zhuanglost.png"
-                              : ownBanker   ? (sOpp > 0 ? "/res/gamelost.png" : "/res/gamewin.png")
-                                            : (sOpp > 0 ? "/res/gamewin.png" : "/res/gamelost.png");
-        LoadPicture(flag, Path(picture));
-        gx::Node* words = Seek(panel, "Text_Da_Guang");
-        if (game == Game::RereZaDodeDa) {
-            const int32_t cell = m_lCellScore != 0 ? m_lCellScore : 1;
-            const int d = static_cast<int>((ownBanker ? sBank : sOpp) / cell / 2);
-            const int k = d < -2 ? 0 : d == -2 ? 1 : d == -1 ? 2 : d <= 1 ? 3 : d <= 7 ? d + 2 : 3;
-            if (k < static_cast<int>(m_strPlistText.size()))
-                SetText(words, m_strPlistText[static_cast<size_t>(k)]);
-        } else {
-            const int32_t index = ownBanker ? m_lEndBankerText : m_lEndXianText;
-            if (index >= 0 && index < static_cast<int32_t>(m_strPlistText.size()))
-                SetText(words, m_strPlistText[static_cast<size_t>(index)]);
-            const bool male = me->cbGender != 0;
-            if (index > 0)
-                GamePlaySound(male, "shengji");
-            else if (m_lEndStage > 0)
-                GamePlaySound(male, ownBanker ? "xiatai" : "shangtai");
-        }
-        Show(words, true);
-        ShowSideDigits(pBank, pOpp);
-    }
-    if (game == Game::RirOdazDuZar && IsFriendRoom()) {
-        int bank = 0, opp = 0;
-        SidePoints(bank, opp);
-        const int32_t cell = m_lCellScore != 0 ? m_lCellScore : 1;
-        pBank = bank / cell;
-        pOpp = opp / cell;
-    }
+    ResultSides sides{sBank, sOpp, pBank, pOpp, ownBanker};
+    ShowResultSides(panel, *me, sides);
+    pBank = sides.bankPoints;
+    pOpp = sides.otherPoints;
     SetText(Seek(panel, "Text_Zhuang"), std::to_string(pBank));
     SetText(Seek(panel, "Text_Xian"), std::to_string(pOpp));
     Show(Seek(panel, "Text_Zhuang"), true);
@@ -259,7 +190,7 @@ void PartnerTableScene::ShowEndWinLostScore() {
     for (uint16_t j = 0; j < seats; ++j) {
         if (j == m_bBankerChair)
             if (gx::Node* banker = Seek(panel, "Image_Banker")) banker->setPosition(kMarkerRows[j]);
-        if (j == m_bPartnerChair && !(game == Game::RiviViroVOV && m_bPlayAlone))
+        if (j == m_bPartnerChair && !m_bPlayAlone)
             if (gx::Node* other = Seek(panel, "Image_Other")) {
                 other->setPosition(kMarkerRows[j]);
                 other->setVisible(true);
@@ -268,13 +199,14 @@ void PartnerTableScene::ShowEndWinLostScore() {
         SetText(Seek(panel, Format("Text_CardScore_%d", j).c_str()), std::to_string(m_lEndCardScore[j]));
         // Wide enough for the bank's side of the least stage the server can write.
         int64_t outError = m_lEndOutError[j];
-        if (game == Game::RerUdoForty) outError = inBank(j) ? -static_cast<int64_t>(m_lEndStage) : m_lEndStage;
+        if (m_Settings.outErrorIsStage)
+            outError = inBank(j) ? -static_cast<int64_t>(m_lEndStage) : m_lEndStage;
         SetText(Seek(panel, Format("Text_OutError_%d", j).c_str()), std::to_string(outError));
-        if (game == Game::RerUdoForty || game == Game::RiviViroVOV) {
+        if (m_Settings.throwPenalty != ThrowPenalty::kNone) {
             gx::Node* penalty = Seek(panel, Format("Text_ShuaiPai_%d", j).c_str());
-            SetText(penalty,
-                    std::to_string(game == Game::RiviViroVOV ? static_cast<uint8_t>(m_lEndThrowPenalty[j])
-                                                             : m_lEndThrowPenalty[j]));
+            SetText(penalty, std::to_string(m_Settings.throwPenalty == ThrowPenalty::kLowByte
+                                                ? static_cast<uint8_t>(m_lEndThrowPenalty[j])
+                                                : m_lEndThrowPenalty[j]));
             Show(penalty, false);
         }
         gx::Node* score = Seek(panel, Format("Text_Score_%d", j).c_str());
@@ -302,9 +234,42 @@ void PartnerTableScene::ShowEndWinLostScore() {
     }
     if (friendRoom) Show(Seek(panel, "Text_ZongJi"), false);
     Show(panel, true);
-    if (!(game == Game::RerUdoForty && friendRoom))
+    if (!(m_Settings.friendRoomResultUnclocked && friendRoom))
         SetGameClock(me->wChairID, m_Settings.endClockKind, m_bEndClockSeconds);
     if (m_pGameFrameUI) m_pGameFrameUI->updateGameEnd();
+}
+
+void PartnerTableScene::ClearTurnMessages() {
+    for (const char* name : {"Image_MsgBk", "Image_Msg1", "Image_Msg2", "Image_ShiBai"})
+        Show(Seek(name), false);
+}
+
+void PartnerTableScene::ShowResultSides(gx::Node* panel, const tagUserInfo& me, ResultSides& sides) {
+    const bool ownBanker = sides.ownBanker;
+    const int64_t sOpp = sides.otherScore;
+    const char* picture = m_bBankerLost ? "/res/zhuanglost.png"
+                          : ownBanker   ? (sOpp > 0 ? "/res/gamelost.png" : "/res/gamewin.png")
+                                        : (sOpp > 0 ? "/res/gamewin.png" : "/res/gamelost.png");
+    LoadPicture(Seek(panel, "Image_WinFlag"), Path(picture));
+    gx::Node* words = Seek(panel, "Text_Da_Guang");
+    if (m_Settings.resultWordsByScore) {
+        const int32_t cell = m_lCellScore != 0 ? m_lCellScore : 1;
+        const int d = static_cast<int>((ownBanker ? sides.bankScore : sOpp) / cell / 2);
+        const int k = d < -2 ? 0 : d == -2 ? 1 : d == -1 ? 2 : d <= 1 ? 3 : d <= 7 ? d + 2 : 3;
+        if (k < static_cast<int>(m_strPlistText.size()))
+            SetText(words, m_strPlistText[static_cast<size_t>(k)]);
+    } else {
+        const int32_t index = ownBanker ? m_lEndBankerText : m_lEndXianText;
+        if (index >= 0 && index < static_cast<int32_t>(m_strPlistText.size()))
+            SetText(words, m_strPlistText[static_cast<size_t>(index)]);
+        const bool male = me.cbGender != 0;
+        if (index > 0)
+            GamePlaySound(male, "shengji");
+        else if (m_lEndStage > 0)
+            GamePlaySound(male, ownBanker ? "xiatai" : "shangtai");
+    }
+    Show(words, true);
+    ShowSideDigits(sides.bankPoints, sides.otherPoints);
 }
 
 bool PartnerTableScene::OnSubHistoryScore(const void* data, uint16_t size) {
@@ -377,7 +342,7 @@ void PartnerTableScene::OnTouchShowTableScore() {
     for (uint16_t chair = 0; chair < m_Settings.seats; ++chair) {
         if (InBankerSide(chair))
             bank += SeatPoints(chair);
-        else if (m_Settings.game != Game::RirOdazDuZar || m_bBankerChair != kNoChairByte)
+        else if (!m_Settings.othersNeedBanker || m_bBankerChair != kNoChairByte)
             opp += SeatPoints(chair);
     }
     SetText(Seek(panel, "Text_zhuang"), std::to_string(bank));

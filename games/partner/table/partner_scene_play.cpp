@@ -56,55 +56,19 @@ const char* const kColourWords[] = {"fangkuai", "caohua", "hongtao", "heitao"};
 bool PartnerTableScene::OnSubOutCard(const void* data, uint16_t size) {
     const auto play = msg::ReadOutCard(m_Settings, data, size);
     if (!play) return false;
-    const Game game = m_Settings.game;
-    const bool twoDecks = game == Game::RiviViroVOV || game == Game::RerUdoForty;
-    if (twoDecks) {
+    if (m_Settings.playClosesCalling) {
         for (const char* name : {"Ready_button", "SelectBanker", "Panel_Choose", "Panel_ChooseColor",
                                  "Panel_KouDiCard", "FirstUserText", "Panel_FindUser"})
             Show(Seek(name), false);
         m_bGameStatus = m_Settings.playStatus;
         m_bLastPlayIndex = play->index;
-        if (game == Game::RerUdoForty) {
-            UpdateViewState();
-            m_nOutCardTime = play->seconds;
-        }
-        if (game == Game::RiviViroVOV) {
-            OnBtnCmdViewBaseCard2(false);
-            Show(Seek("Image_BanBk"), true);
-            ViewToolMsg(0);
-            ViewMsgState();
-        }
+        OnPlayTaken(*play);
     }
     if (play->seat == MyChair()) Show(Seek("OutCard_button"), false);
-    if (game == Game::RiviViroVOV) {
-        int others = 0;
-        for (uint16_t chair = 0; chair < m_Settings.seats; ++chair)
-            if (!InBankerSide(chair)) others += SeatPoints(chair);
-        ViewXianScoreMsg(others);
-        if (play->partnerShown && m_bPartnerChair != kNoChairByte) {
-            // The dog's card is on the table: the sides are shown, the dog's own flag after its animation.
-            Show(Seek("Text_Dog_Name"), true);
-            for (uint16_t chair = 0; chair < m_Settings.seats; ++chair) {
-                const uint16_t view = ViewOf(chair);
-                if (view == kNoChair) continue;
-                gx::Node* flag = SeatPart(view, "UserFlag_zhuang");
-                if (chair == m_bPartnerChair) {
-                    if (auto* image = dynamic_cast<gx::ui::ImageView*>(flag))
-                        image->loadTexture("Game/RiviViro_VOV/res/right_ban.png");
-                    continue;
-                }
-                if (auto* image = dynamic_cast<gx::ui::ImageView*>(flag))
-                    image->loadTexture(chair == m_bBankerChair ? "Game/RiviViro_VOV/res/right_zhuang.png"
-                                                               : "Game/RiviViro_VOV/res/right_xian.png");
-                Show(flag, true);
-            }
-            PlayDoglegAppearAni();
-        }
-    }
     float delay = 0.f;
-    const bool throwEffects = game == Game::RiviViroVOV
-                                  ? play->throwFlag == 1 || (play->throwFlag == 2 && play->cards.size() == 1)
-                                  : play->throwFlag == 1 || play->throwFlag == 2;
+    const bool throwEffects =
+        play->throwFlag == 1 ||
+        (play->throwFlag == 2 && (!m_Settings.failedThrowFlashNeedsOneCard || play->cards.size() == 1));
     if (throwEffects) {
         const uint16_t view = ViewOf(play->seat);
         if (view == kNoChair) return true;
@@ -124,8 +88,9 @@ bool PartnerTableScene::OnSubOutCard(const void* data, uint16_t size) {
         m_PlayedCardContrl[view].SetCardDate(play->failCards.data(),
                                              static_cast<uint8_t>(play->failCards.size()));
         Show(m_PlayedCardContrl[view].GetPanel(), true);
-        if (twoDecks && view == 0 && m_bThrowFailCount < m_bThrowFailLimit) ++m_bThrowFailCount;
-        if (twoDecks) RefreshThrowFailText();
+        if (m_Settings.throwFailsLimited && view == 0 && m_bThrowFailCount < m_bThrowFailLimit)
+            ++m_bThrowFailCount;
+        if (m_Settings.throwFailsLimited) RefreshThrowFailText();
         delay = 1.0f;
     }
     if (delay <= 0.f) {
@@ -148,26 +113,22 @@ void PartnerTableScene::PlayEffectAt(uint16_t view, const char* animation, float
 }
 
 void PartnerTableScene::OnOutCard(const msg::OutCard& play) {
-    const Game game = m_Settings.game;
     const uint8_t count = static_cast<uint8_t>(play.cards.size());
     const uint16_t seat = play.seat;
-    if (game == Game::RerUdoForty) Show(Seek("Panel_Choose"), false);
+    if (m_Settings.playHidesRankDraw) Show(Seek("Panel_Choose"), false);
     std::copy(play.cards.begin(), play.cards.end(), m_bTrickCards[seat].begin());
     m_bTrickCount[seat] = count;
     const uint16_t view = ViewOf(seat);
     if (view == kNoChair) return;
     PartnerCardContrl& row = m_PlayedCardContrl[view];
     row.SetZhuCard(RowZhuCard());
-    row.SetCardDate(play.cards.data(), count, false, game == Game::RiviViroVOV ? 50.f : 0.f);
+    row.SetCardDate(play.cards.data(), count, false, m_Settings.playedRowSpacing);
     Show(row.GetPanel(), true);
     m_bTrickShown[view] = false;
 
     const bool lead = play.index == 1;
-    if (lead && game == Game::RiviViroVOV) m_bTrickLeader = play.leader;
     uint8_t winner = kNoChairByte;
-    uint8_t leader = play.leader;
-    if (game == Game::RerUdoForty && leader > 3) leader = 0;
-    if (game == Game::RiviViroVOV && play.leader < 5) leader = m_bTrickLeader;
+    const uint8_t leader = TrickLeader(play, lead);
     if (play.index >= 2 && leader < m_Settings.seats) {
         winner = m_GameLogic.GetWinner(&m_bTrickCards[0][0], kMaxCards, m_bTrickCount.data(), leader);
         const uint16_t winnerView = ViewOf(winner);
@@ -179,7 +140,7 @@ void PartnerTableScene::OnOutCard(const msg::OutCard& play) {
             m_GameLogic.SortCard(sorted.data(), m_bTrickCount[chair]);
             m_PlayedCardContrl[v].SetZhuCard(RowZhuCard());
             m_PlayedCardContrl[v].SetCardDate(sorted.data(), m_bTrickCount[chair], false,
-                                              game == Game::RiviViroVOV ? 50.f : 0.f);
+                                              m_Settings.playedRowSpacing);
             m_PlayedCardContrl[v].SetMaxFlag(v == winnerView);
         }
     }
@@ -196,20 +157,18 @@ void PartnerTableScene::OnOutCard(const msg::OutCard& play) {
         m_HandCardContrl.UnSelecteAllCard();
         SelectOutCard(play.cards.data(), count);
     }
-    if (game != Game::RirOdazDuZar || !IsPangGuan()) {
+    if (m_Settings.lookerSeesPlayClock || !IsPangGuan()) {
         if (m_wClockChair != play.next) CloseAllClock();
-        SetGameClock(play.next, game == Game::RiviViroVOV ? CLOCK_END : CLOCK_OUT_CARD, play.seconds);
+        SetGameClock(play.next, m_Settings.playClockKind, play.seconds);
     }
     PlayOutVoice(seat, play.cards.data(), count, lead, winner);
     if (play.throwFlag == 0) {
         const uint8_t type = m_GameLogic.GetType(play.cards.data(), count);
-        if (lead && game == Game::RerUdoForty && type == 4) {
+        const Voices& voices = m_Settings.voices;
+        if (lead && type == voices.throwType && voices.twoDecks) {
             if (const tagUserInfo* u = Global().GetTableUser(seat))
                 GamePlaySound(u->cbGender != 0, "shuaipai");
-        } else if (lead && game == Game::RiviViroVOV && type == 5) {
-            if (const tagUserInfo* u = Global().GetTableUser(seat))
-                GamePlaySound(u->cbGender != 0, "shuaipai");
-        } else if (lead && type == 4 && (game == Game::RereZaDodeDa || game == Game::RirOdazDuZar)) {
+        } else if (lead && type == voices.throwType) {
             Global().PlayGameSound(Path("/sound/shuaipai.mp3").c_str());
         } else {
             Global().PlayGameSound(Path("/sound/outcard.mp3").c_str());
@@ -240,7 +199,7 @@ void PartnerTableScene::OnOutCard(const msg::OutCard& play) {
         scheduleOnce([this](float) { ClearTableCard(); }, 1.5f, kClearTableKey);
         SetAllCardStatus();
         if (!IsPangGuan() || m_Settings.lookerSeesLastTrick) Show(Seek("Button_LastCard"), true);
-        const uint16_t winnerView = game == Game::RiviViroVOV ? ViewOf(play.next) : ViewOf(winner);
+        const uint16_t winnerView = m_Settings.trickWinnerIsNext ? ViewOf(play.next) : ViewOf(winner);
         if (winnerView == kNoChair) return;
         m_wLastWinnerView = winnerView;
         m_bLastTrickCards = m_bTrickCards;
@@ -257,13 +216,15 @@ void PartnerTableScene::OnOutCard(const msg::OutCard& play) {
     }
 }
 
+uint8_t PartnerTableScene::TrickLeader(const msg::OutCard& play, bool) { return play.leader; }
+
 void PartnerTableScene::PlayOutVoice(uint16_t seat, const uint8_t* cards, uint8_t count, bool lead,
                                      uint8_t winner) {
     const tagUserInfo* user = Global().GetTableUser(seat);
     if (!user || count == 0) return;
     const bool male = user->cbGender != 0;
-    const Game game = m_Settings.game;
-    const bool twoDecks = game == Game::RiviViroVOV || game == Game::RerUdoForty;
+    const Voices& voices = m_Settings.voices;
+    const bool twoDecks = voices.twoDecks;
     const uint8_t type = m_GameLogic.GetType(cards, count);
     const uint8_t first = cards[0];
     const bool trump = m_GameLogic.IsMaster(first);
@@ -271,7 +232,7 @@ void PartnerTableScene::PlayOutVoice(uint16_t seat, const uint8_t* cards, uint8_
     const uint8_t colour = first >> 4;
     auto say = [&](const std::string& name) { GamePlaySound(male, name); };
     auto tractor = [&] {
-        if (game == Game::RirOdazDuZar) {
+        if (voices.numberedTractors) {
             if (count > 4)
                 say(Chance() >= 50 ? "tuolaji_3" : "tuolaji_0");
             else
@@ -286,8 +247,8 @@ void PartnerTableScene::PlayOutVoice(uint16_t seat, const uint8_t* cards, uint8_
     auto trumpPair = [&] {
         if (first == kBigJokerByte) return say("wangDouble");
         if (first == kSmallJokerByte) return say("xiaoWangDouble");
-        if (game == Game::RiviViroVOV && first == m_GameLogic.GetMaster(0)) return say("zhuDouble2");
-        if (game == Game::RiviViroVOV &&
+        if (voices.namesRankTrumps && first == m_GameLogic.GetMaster(0)) return say("zhuDouble2");
+        if (voices.namesRankTrumps &&
             (first == m_GameLogic.GetMaster(1) || first == m_GameLogic.GetMaster(2) ||
              first == m_GameLogic.GetMaster(3)))
             return say("fuDouble2");
@@ -299,14 +260,14 @@ void PartnerTableScene::PlayOutVoice(uint16_t seat, const uint8_t* cards, uint8_
             if (twoDecks) {
                 if (first == kBigJokerByte) return say("wangSingle");
                 if (first == kSmallJokerByte) return say("xiaoWangSingle");
-                if (game == Game::RiviViroVOV && first == m_GameLogic.GetMaster(0)) return say("zhu2");
-                if (game == Game::RiviViroVOV &&
+                if (voices.namesRankTrumps && first == m_GameLogic.GetMaster(0)) return say("zhu2");
+                if (voices.namesRankTrumps &&
                     (first == m_GameLogic.GetMaster(1) || first == m_GameLogic.GetMaster(2) ||
                      first == m_GameLogic.GetMaster(3)))
                     return say("fu2");
                 return say("diaozhu");
             }
-            if (first == 0x25) return say(game == Game::RirOdazDuZar ? "redfive" : "hongtao5");
+            if (first == 0x25) return say(voices.redFiveLead);
             if (first == kBigJokerByte) return say("qiangbi_1");
             if (first == kSmallJokerByte) return say("fuqiangbi_1");
             if (first == m_GameLogic.GetStaff(true)) return say("qiangbi_0");
@@ -321,7 +282,7 @@ void PartnerTableScene::PlayOutVoice(uint16_t seat, const uint8_t* cards, uint8_
                                std::to_string(value));
                 return;
             }
-            if (game == Game::RirOdazDuZar) {
+            if (voices.cardNamedSingles) {
                 char name[8];
                 std::snprintf(name, sizeof name, "%02X", first);
                 return say(Chance() >= 31 ? name : "allcard");
@@ -346,7 +307,7 @@ void PartnerTableScene::PlayOutVoice(uint16_t seat, const uint8_t* cards, uint8_
         }
         if (type == 3 && !twoDecks) {
             if (trump) return say("diaozhu");
-            return say(game == Game::RirOdazDuZar ? Format("three_%d", Pick(2)) : std::string("three"));
+            return say(voices.numberedThrees ? Format("three_%d", Pick(2)) : std::string("three"));
         }
         return;
     }
@@ -363,24 +324,23 @@ void PartnerTableScene::PlayOutVoice(uint16_t seat, const uint8_t* cards, uint8_
         return;
     }
     if (type == 1 && m_GameLogic.IsScoreCard(first)) {
-        if (game == Game::RiviViroVOV) {
+        switch (voices.points) {
+        case Voices::Points::kOrPoints:
             if (value == 5) return say(Pick(2) ? "score5" : "defen");
             if (value == 10) return say(Pick(2) ? "score10" : "defen");
-        } else if (game == Game::RerUdoForty) {
+            break;
+        case Voices::Points::kWomanNumbered:
             if (value == 5) return say(male ? std::string("score5") : Format("score5_%d", Pick(2)));
             if (value == 10) return say(male ? std::string("score10") : Format("score10_%d", Pick(2)));
-        } else {
+            break;
+        case Voices::Points::kNumbered:
             return say(Format(value == 5 ? "Score5_%d" : "Score10_%d", Pick(2)));
         }
     }
     if (twoDecks && type == 2 && trump) return trumpPair();
     if (!byWinner) return;
-    if (game == Game::RereZaDodeDa) return say(Format("da_%d", Pick(4)));
-    if (game == Game::RirOdazDuZar) return say(Format("da_%d", Pick(6)));
-    if (type == 1 || type == 2) {
-        if (game == Game::RerUdoForty) return say(Format("da_%d", Pick(male ? 3 : 4)));
-        return say(Format("da_%d", Pick(2)));
-    }
+    if (voices.winsOnAnyPlay) return say(Format("da_%d", Pick(voices.winsMale)));
+    if (type == 1 || type == 2) return say(Format("da_%d", Pick(male ? voices.winsMale : voices.winsFemale)));
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -397,8 +357,7 @@ bool PartnerTableScene::VerdictOutCard() {
     }
     const tagUserInfo* me = Global().GetMyUserInfo();
     if (!me) return false;
-    const bool twoDecks = m_Settings.game == Game::RiviViroVOV || m_Settings.game == Game::RerUdoForty;
-    if (twoDecks && m_bThrowFailLimit != 0 && m_bThrowFailCount >= m_bThrowFailLimit &&
+    if (m_Settings.throwFailsLimited && m_bThrowFailLimit != 0 && m_bThrowFailCount >= m_bThrowFailLimit &&
         m_bLastPlayIndex == LastPlayIndex() && m_GameLogic.GetType(raised.data(), count) == 5)
         return false;
     const bool ok = m_GameLogic.CanOut(m_bLeadCards.data(), m_bLeadCount, raised.data(), count,
@@ -542,9 +501,8 @@ void PartnerTableScene::ClearTableCard() {
     for (uint16_t v = 0; v < m_Settings.seats; ++v)
         if (m_bTrickShown[v]) m_PlayedCardContrl[v].SetCardDate(nullptr, 0);
     if (m_bCurrentChair != MyChair() || IsPangGuan()) return;
-    const Game game = m_Settings.game;
     if (m_Settings.logTag) CCLogEx("%s ClearTableCard", m_Settings.logTag);
-    if (game == Game::RerUdoForty || game == Game::RiviViroVOV) Show(Seek("FirstUserText"), false);
+    if (m_Settings.playClosesCalling) Show(Seek("FirstUserText"), false);
     gx::Node* out = Seek("OutCard_button");
     Show(out, true);
     if (auto* w = dynamic_cast<gx::ui::Widget*>(out)) w->setEnabled(VerdictOutCard());
@@ -561,7 +519,7 @@ void PartnerTableScene::OnBtnCmdLastCard() {
             PartnerCardContrl& row = m_LastTrickContrl[view];
             row.SetZhuCard(RowZhuCard());
             std::array<uint8_t, kMaxCards> cards = m_bLastTrickCards[chair];
-            if (m_Settings.game == Game::RirOdazDuZar && view == m_wLastWinnerView)
+            if (m_Settings.lastTrickSortsWinner && view == m_wLastWinnerView)
                 m_GameLogic.SortCard(cards.data(), m_bLastTrickCount[chair]);
             row.SetCardDate(cards.data(), m_bLastTrickCount[chair]);
             row.SetMaxFlag(view == m_wLastWinnerView);

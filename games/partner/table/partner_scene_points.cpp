@@ -118,7 +118,6 @@ void PartnerTableScene::UpdateViewState() {
 bool PartnerTableScene::OnSubGetScore(const void* data, uint16_t size) {
     const auto take = msg::ReadGetScore(m_Settings, data, size);
     if (!take) return false;
-    const Game game = m_Settings.game;
     const uint16_t seat = take->seat;
     const uint8_t room = static_cast<uint8_t>(m_Settings.scoreSlots - m_bScoreCount[seat]);
     const uint8_t n = static_cast<uint8_t>(std::min<size_t>(take->cards.size(), room));
@@ -130,46 +129,13 @@ bool PartnerTableScene::OnSubGetScore(const void* data, uint16_t size) {
     SetText(SeatPart(view, "Score_Num"), std::to_string(SeatPoints(seat)));
     const int points = m_GameLogic.GetScore(take->cards.data(), static_cast<uint8_t>(take->cards.size()));
 
-    if (game == Game::RereZaDodeDa) {
-        int z = 0;
-        int x = 0;
-        for (uint16_t chair = 0; chair < 4; ++chair) {
-            const uint8_t mark = take->marks[chair];
-            if (mark < 10) continue;
-            (InBankerSide(chair) ? z : x) += mark / 10;
-        }
-        if ((z || x) && z + x != m_nMarkTotal) {
-            if (gx::Node* own = m_PlayedCardContrl[0].GetPanel())
-                RunAtionIn(this, Path("/animations/207").c_str(), own->getPosition() + gx::Vec2(0, 150), 1.0f,
-                           0.f, 0.3f, false, gx::Vec2(-1, -1));
-            Global().PlayGameSound(Path("/sound/qiangbi.mp3").c_str());
-            m_nMarkTotal = z + x;
-        }
-        for (int i = 0; i < 3; ++i) {
-            Show(Seek(Format("Image_Z_DodeDa_%d", i).c_str()), i < z);
-            Show(Seek(Format("Image_X_DodeDa_%d", i).c_str()), i < x);
-        }
-    }
+    ShowPointMarks(*take);
 
     const bool outside = !InBankerSide(seat);
     int bankerPoints = 0;
     int otherPoints = 0;
     SidePoints(bankerPoints, otherPoints);
-    bool levelStep = true;
-    if (game == Game::RirOdazDuZar) {
-        gx::Node* score = Seek("Text_Score");
-        const bool known = score && score->isVisible();
-        ShowDefenAnima(known && outside, points);
-        if (known) SetText(score, std::to_string(otherPoints));
-        levelStep = known;
-    } else if (game == Game::RiviViroVOV) {
-        if (outside) ShowDefenAnima(true, points);
-        SetText(Seek("Text_Xian_Score"), std::to_string(otherPoints));
-        levelStep = take->levelAllowed;
-    } else {
-        ShowDefenAnima(outside, points);
-        ShowSideDigits(bankerPoints, otherPoints);
-    }
+    const bool levelStep = ShowTakenPoints(*take, outside, points, bankerPoints, otherPoints);
 
     const tagUserInfo* me = Global().GetMyUserInfo();
     if (levelStep) {
@@ -177,13 +143,13 @@ bool PartnerTableScene::OnSubGetScore(const void* data, uint16_t size) {
         const int rise = level - m_nScoreLevel;
         const bool ownBanker = me && InBankerSide(me->wChairID);
         int animation = 0;
-        if (game == Game::RiviViroVOV) {
+        if (m_Settings.onlyFirstLevelAnimates) {
             if (m_nScoreLevel == 0 && level >= 1) animation = ownBanker ? 214 : 211;
         } else if (rise >= 1) {
             animation = rise > 1 ? 210 : m_nScoreLevel == 0 ? 211 : 212;
             if (ownBanker) animation += 3;
         }
-        if (rise >= 1 && (game != Game::RiviViroVOV || animation != 0)) m_nScoreLevel = level;
+        if (rise >= 1 && (!m_Settings.onlyFirstLevelAnimates || animation != 0)) m_nScoreLevel = level;
         if (animation != 0 && me) {
             const std::string folder = Path("/animations/") + std::to_string(animation);
             const std::string sound = Path("/sound/po.mp3");
@@ -198,7 +164,7 @@ bool PartnerTableScene::OnSubGetScore(const void* data, uint16_t size) {
     }
 
     if (m_nFirstGame <= 2) {
-        if (game == Game::RereZaDodeDa || game == Game::RirOdazDuZar) {
+        if (m_Settings.firstGamesShowPointsTip) {
             auto* tool = new gx::Sprite();
             tool->init();
             tool->setTexture(Path("/res/lefttool.png"));
@@ -228,28 +194,24 @@ bool PartnerTableScene::OnSubFindInfor(const void* data, uint16_t size) {
     if (!user) return false;
     m_GameLogic.SetFindStatus(true);
     m_bPartnerChair = seat;
-    const Game game = m_Settings.game;
-    if (game == Game::RiviViroVOV) return true;
+    ShowPartnerFound(seat, *user);
+    return true;
+}
+
+bool PartnerTableScene::ShowTakenPoints(const msg::GetScore&, bool outside, int points, int bank,
+                                        int others) {
+    ShowDefenAnima(outside, points);
+    ShowSideDigits(bank, others);
+    return true;
+}
+
+void PartnerTableScene::ShowPartnerFound(uint8_t seat, const tagUserInfo&) {
     const uint16_t view = ViewOf(seat);
-    if (view == kNoChair) return true;
+    if (view == kNoChair) return;
     int bankerPoints = 0;
     int otherPoints = 0;
     SidePoints(bankerPoints, otherPoints);
-    if (game == Game::RirOdazDuZar) {
-        Show(SeatPart(view, "UserFlag"), true);
-        if (gx::Node* score = Seek("Text_Score")) {
-            SetText(score, std::to_string(otherPoints));
-            Show(score, true);
-            Show(score->getParent(), true);
-        }
-        if (gx::Node* name = Seek("Text_Ban_Name")) {
-            SetText(name, getLimitstring(user->szNickName, 8));
-            Show(name->getParent(), true);
-        }
-        return true;
-    }
     ShowSideDigits(bankerPoints, otherPoints);
-    return true;
 }
 
 } // namespace partner

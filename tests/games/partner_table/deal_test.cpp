@@ -323,8 +323,8 @@ TEST_F(Opening, VovTrumpNumberBecomesTheRowsTrumpCard) {
     EXPECT_FALSE(Feed(106, srv::selectMain(srv::Game::VOV, 1, 6, 0)));
     EXPECT_TRUE(Feed(106, srv::selectMain(srv::Game::VOV, 1, 4, 0)));
     EXPECT_EQ(scene->HandRow().GetZhuCard(), 0x41);
-    EXPECT_EQ(PartnerTableScene::SetMastCard(3), 0x32);
-    EXPECT_EQ(PartnerTableScene::SetMastCard(9), 9);
+    EXPECT_EQ(RiviViro_VOVScene::SetMastCard(3), 0x32);
+    EXPECT_EQ(RiviViro_VOVScene::SetMastCard(9), 9);
 }
 
 TEST_F(Opening, BottomGoesToTheOwnBankerWhoBuriesExactlyTheBottomCount) {

@@ -16,6 +16,7 @@ const Bytes kBottom = {0x12, 0x1A, 0x2B, 0x2C, 0x0D, 0x0E, 0x32, 0x3E};
 
 class VovCalling : public PartnerTable {
 protected:
+    RiviViro_VOVScene* Vov() const { return dynamic_cast<RiviViro_VOVScene*>(scene); }
     void SetUp() override { Build(kVOV); }
 
     // The round as far as the banker's trump: the deal laid out whole by the bottom to the banker.
@@ -67,7 +68,7 @@ TEST_F(VovCalling, KnockTurnOpensTheKnockButtonsForTheOwnTurnOnly) {
     for (const Case& c : cases) {
         ASSERT_TRUE(Feed(122, srv::vovQiao(Turn(c.turn, c.stage))));
         EXPECT_EQ(scene->GetGameStatus(), c.status);
-        EXPECT_EQ(scene->GetQiaoStage(), c.stage);
+        EXPECT_EQ(Vov()->GetQiaoStage(), c.stage);
         EXPECT_TRUE(Shown("Panel_QiaoPai"));
         EXPECT_EQ(Shown("Btn_Qiao0"), c.buttons);
         EXPECT_EQ(Shown("Btn_Qiao1"), c.buttons);
@@ -96,8 +97,8 @@ TEST_F(VovCalling, AKnockShowsThePairAndTakesTheTrumpAPassShowsTheSign) {
     EXPECT_EQ(scene->PlayedRow(1).GetCardCount(), 2);
     EXPECT_TRUE(Shown(scene->PlayedRow(1).GetPanel()));
     EXPECT_FALSE(Shown("Sprite_Qiao1"));
-    EXPECT_EQ(scene->GetMasterCode(), 1);
-    EXPECT_EQ(scene->GetMasterImage(), 1) << "the knocking pair's code";
+    EXPECT_EQ(Vov()->GetMasterCode(), 1);
+    EXPECT_EQ(Vov()->GetMasterImage(), 1) << "the knocking pair's code";
     EXPECT_EQ(scene->HandRow().GetZhuCard(), 0x12);
     EXPECT_EQ(TextOf(Find("Text_Qiao_Zhu_Count")), "3");
     EXPECT_EQ(Picture(SeatPart(0, "Image_Zhu")), "Game/RiviViro_VOV/res/meihua.png");
@@ -116,8 +117,8 @@ TEST_F(VovCalling, AKnockShowsThePairAndTakesTheTrumpAPassShowsTheSign) {
     ASSERT_TRUE(Feed(122, srv::vovQiao(pass)));
     EXPECT_TRUE(Shown("Sprite_Qiao2"));
     EXPECT_EQ(scene->PlayedRow(2).GetCardCount(), 0);
-    EXPECT_EQ(scene->GetMasterCode(), 1) << "a pass keeps the trump";
-    EXPECT_EQ(scene->GetMasterImage(), 4);
+    EXPECT_EQ(Vov()->GetMasterCode(), 1) << "a pass keeps the trump";
+    EXPECT_EQ(Vov()->GetMasterImage(), 4);
 }
 
 TEST_F(VovCalling, TheKnockCheckWantsAnAllowedPairOfTwosOrJokers) {
@@ -132,13 +133,13 @@ TEST_F(VovCalling, TheKnockCheckWantsAnAllowedPairOfTwosOrJokers) {
                           {{0x22}, false},      {{0x22, 0x41}, false}, {{0x33, 0x34}, false}};
     for (const Case& c : cases) {
         Raise(scene->HandRow(), c.raised);
-        EXPECT_EQ(scene->VerdictQiaoCard(), c.ok) << int(c.raised[0]);
+        EXPECT_EQ(Vov()->VerdictQiaoCard(), c.ok) << int(c.raised[0]);
     }
     srv::Qiao closed = Turn(0);
     closed.qiaoEnable = {0, 0, 255, 0, 0, 0};
     ASSERT_TRUE(Feed(122, srv::vovQiao(closed)));
     Raise(scene->HandRow(), {0x22, 0x22});
-    EXPECT_FALSE(scene->VerdictQiaoCard()) << "255 forbids as 0 does";
+    EXPECT_FALSE(Vov()->VerdictQiaoCard()) << "255 forbids as 0 does";
 }
 
 TEST_F(VovCalling, KnockAndPassSendTheirRecordWithTheStage) {
@@ -212,8 +213,8 @@ TEST_F(VovDogCall, TheEndOfTheKnocksOpensTheDogPanelAndTheBottomViewer) {
     EXPECT_TRUE(Shown(scene->GetRoot()->getChildByName("Panel_BaseCard")));
     EXPECT_EQ(scene->ViewBottomRow().GetCardCount(), 8);
     EXPECT_EQ(scene->GetClockNode()->getTag(), PartnerTableScene::CLOCK_VOV_DOG);
-    EXPECT_EQ(scene->GetQiaoChair(), 3);
-    EXPECT_EQ(scene->GetQiaoCode(), 2);
+    EXPECT_EQ(Vov()->GetQiaoChair(), 3);
+    EXPECT_EQ(Vov()->GetQiaoCode(), 2);
 }
 
 TEST_F(VovDogCall, TheDogCheckWeighsTheKnockAndTheViewersPermissions) {
@@ -242,7 +243,7 @@ TEST_F(VovDogCall, TheDogCheckWeighsTheKnockAndTheViewersPermissions) {
         uint8_t out[28];
         SCOPED_TRACE(std::to_string(scene->HandRow().GetShotCard(out)) + " in the hand, " +
                      std::to_string(scene->ViewBottomRow().GetShotCard(out)) + " in the viewer");
-        EXPECT_EQ(scene->VerdictFindDog(), c.ok)
+        EXPECT_EQ(Vov()->VerdictFindDog(), c.ok)
             << int(c.qiaoChair) << " " << (c.hand.empty() ? 0 : int(c.hand[0])) << " "
             << (c.viewer.empty() ? 0 : int(c.viewer[0]));
     }
@@ -270,8 +271,8 @@ TEST_F(VovDogCall, TheDogCardIsAnnouncedAndPlayBegins) {
     Call();
     ASSERT_TRUE(Feed(125, srv::vovSelectDog(0x2E, 5, 2, 3, 0)));
     EXPECT_EQ(scene->GetPartnerChair(), 3);
-    EXPECT_EQ(scene->GetDogCard(), 0x2E);
-    EXPECT_EQ(scene->GetMasterCode(), 2);
+    EXPECT_EQ(Vov()->GetDogCard(), 0x2E);
+    EXPECT_EQ(Vov()->GetMasterCode(), 2);
     EXPECT_EQ(scene->GetGameStatus(), 8);
     EXPECT_EQ(Picture(Find("Image_Find_Ban")), "scard/2_1.png");
     EXPECT_FLOAT_EQ(Find("Image_Find_Ban")->getScale(), 0.18f);

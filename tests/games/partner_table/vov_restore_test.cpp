@@ -13,6 +13,7 @@ const Bytes kBottom = {0x0B, 0x0C, 0x1B, 0x1C, 0x2B, 0x2C, 0x3B, 0x3C};
 
 class VovRestore : public PartnerTable {
 protected:
+    RiviViro_VOVScene* Vov() const { return dynamic_cast<RiviViro_VOVScene*>(scene); }
     void SetUp() override { Build(kVOV, 1); }
     bool Restore(uint8_t status, const Bytes& record) {
         Bytes copy = record;
@@ -63,7 +64,7 @@ TEST_F(VovRestore, EachStatusRebuildsItsPhaseWithItsClock) {
         EXPECT_EQ(scene->GetClockSeconds(), 20) << int(c.status);
         EXPECT_TRUE(Shown(c.panel)) << int(c.status) << " " << c.panel;
         EXPECT_EQ(scene->HandRow().GetCardCount(), c.handCount) << int(c.status);
-        EXPECT_EQ(scene->GetMasterCode(), 3) << int(c.status);
+        EXPECT_EQ(Vov()->GetMasterCode(), 3) << int(c.status);
         EXPECT_EQ(TextOf(Find("Text_ShuaiPai")), "0/3") << int(c.status);
         EXPECT_TRUE(Shown("Panel_CardInfo")) << int(c.status);
         EXPECT_FALSE(Shown("Ready_button")) << int(c.status);
@@ -131,7 +132,7 @@ TEST_F(VovRestore, TheKnockTurnKeepsItsStageAndShowsTheKnocksSoFar) {
         s.knockState[2] = 0xFF;
         s.qiaoEnable = {0, 1, 0, 0, 0, 0};
         ASSERT_TRUE(Restore(status, srv::vovScene(status, s)));
-        EXPECT_EQ(scene->GetQiaoStage(), status == 5 ? 1 : 0);
+        EXPECT_EQ(Vov()->GetQiaoStage(), status == 5 ? 1 : 0);
         EXPECT_EQ(TextOf(Find("Text_Qiao_Zhu_Count")), "2");
         // Chair 0 knocked (view 4) with the pair of the trump's two; chair 2 (view 1) passed.
         EXPECT_EQ(scene->PlayedRow(4).GetCardCount(), 2);
@@ -152,8 +153,8 @@ TEST_F(VovRestore, TheDogCallRestoreOpensTheViewerForTheOwnBanker) {
     s.qiaoChair = 3;
     s.qiaoCode = 2;
     ASSERT_TRUE(Restore(7, srv::vovScene(7, s)));
-    EXPECT_EQ(scene->GetQiaoChair(), 3);
-    EXPECT_EQ(scene->GetQiaoCode(), 2);
+    EXPECT_EQ(Vov()->GetQiaoChair(), 3);
+    EXPECT_EQ(Vov()->GetQiaoCode(), 2);
     EXPECT_TRUE(Shown(scene->GetRoot()->getChildByName("Panel_BaseCard")));
     EXPECT_EQ(scene->ViewBottomRow().GetCardCount(), 8);
     EXPECT_TRUE(Shown("Text_Zhuang_Name"));
@@ -270,7 +271,7 @@ TEST_F(VovRestore, TrickPlayRebuildsTheTableTheHandAndTheSides) {
     EXPECT_EQ(Picture(SeatPart(2, "UserFlag_zhuang")), "Game/RiviViro_VOV/res/right_ban.png");
     EXPECT_EQ(Picture(SeatPart(0, "UserFlag_zhuang")), "Game/RiviViro_VOV/res/right_xian.png");
     EXPECT_EQ(Picture(SeatPart(4, "Image_Zhu")), "Game/RiviViro_VOV/res/hongtao.png");
-    EXPECT_EQ(scene->GetMasterImage(), 2);
+    EXPECT_EQ(Vov()->GetMasterImage(), 2);
 }
 
 TEST_F(VovRestore, ABankerPlayingAloneShowsNoDog) {

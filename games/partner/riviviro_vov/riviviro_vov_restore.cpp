@@ -2,6 +2,8 @@
 // rebuilding its phase (the deal and trump call, the knock turns, the colour choice, the bury, the dog
 // call, trick play), and the left-back view that redraws the side flags, the banker's and the dog's
 // names, the knock count, the other side's points, the called card and the trump picture.
+#include "games/partner/riviviro_vov/riviviro_vov_scene.h"
+
 #include <cstdio>
 
 #include "core/state/global.h"
@@ -9,9 +11,10 @@
 #include "core/util/text_util.h"
 #include "engine/widgets/widget.h"
 #include "games/partner/table/partner_messages.h"
-#include "games/partner/table/partner_scene.h"
 
-namespace partner {
+namespace msg = partner::msg;
+using partner::PartnerCardContrl;
+using partner::PartnerPoker;
 
 namespace {
 
@@ -48,9 +51,10 @@ std::string Nickname(uint16_t chair) {
     return user ? std::string(user->szNickName) : std::string();
 }
 
-const char* const kTrumpPictures[] = {"Game/RiviViro_VOV/res/fangkuai.png", "Game/RiviViro_VOV/res/meihua.png",
-                                      "Game/RiviViro_VOV/res/hongtao.png",  "Game/RiviViro_VOV/res/heitao.png",
-                                      "Game/RiviViro_VOV/res/joker1_.png",  "Game/RiviViro_VOV/res/joker0_.png"};
+const char* const kTrumpPictures[] = {
+    "Game/RiviViro_VOV/res/fangkuai.png", "Game/RiviViro_VOV/res/meihua.png",
+    "Game/RiviViro_VOV/res/hongtao.png",  "Game/RiviViro_VOV/res/heitao.png",
+    "Game/RiviViro_VOV/res/joker1_.png",  "Game/RiviViro_VOV/res/joker0_.png"};
 
 // Where a status's record keeps the fields the hand step and the phase read; -1 for none.
 struct VovLayout {
@@ -86,14 +90,14 @@ const VovLayout& LayoutOf(uint8_t status) {
 constexpr uint16_t kPlaySize = 703;
 constexpr size_t kTotals = 0, kCell = 20, kSeconds = 24, kByte5 = 28, kXianScore = 30, kCalled = 32,
                  kQiaoCount = 33, kCode = 34, kDog = 35, kFirst = 36, kOpening = 41, kOpeningCount = 69,
-                 kBanker = 73, kBottom = 77, kScores = 86, kHandCounts = 226, kHands = 231, kTableCounts = 371,
-                 kTable = 376, kLastCounts = 516, kLast = 521, kLastWinner = 661, kCurrent = 662, kLead = 663,
-                 kLeadCount = 691, kTrumpSeat = 692, kFails = 693, kLimit = 698, kRedraw = 699, kAlone = 700,
-                 kByte8 = 701, kShown = 702;
+                 kBanker = 73, kBottom = 77, kScores = 86, kHandCounts = 226, kHands = 231,
+                 kTableCounts = 371, kTable = 376, kLastCounts = 516, kLast = 521, kLastWinner = 661,
+                 kCurrent = 662, kLead = 663, kLeadCount = 691, kTrumpSeat = 692, kFails = 693, kLimit = 698,
+                 kRedraw = 699, kAlone = 700, kByte8 = 701, kShown = 702;
 
 } // namespace
 
-bool PartnerTableScene::RestoreVov(uint8_t status, const uint8_t* p, uint16_t size) {
+bool RiviViro_VOVScene::RestoreVov(uint8_t status, const uint8_t* p, uint16_t size) {
     if (status == 8) return RestoreVovPlay(p, size);
     const VovLayout& L = LayoutOf(status);
     if (size < L.size) return false;
@@ -342,7 +346,7 @@ bool PartnerTableScene::RestoreVov(uint8_t status, const uint8_t* p, uint16_t si
     }
 }
 
-bool PartnerTableScene::RestoreVovPlay(const uint8_t* p, uint16_t size) {
+bool RiviViro_VOVScene::RestoreVovPlay(const uint8_t* p, uint16_t size) {
     if (size < kPlaySize) return false;
     const int seats = m_Settings.seats;
     auto seatOrNone = [&](uint8_t s) { return s == kNoChairByte || s < seats; };
@@ -356,8 +360,9 @@ bool PartnerTableScene::RestoreVovPlay(const uint8_t* p, uint16_t size) {
         const uint8_t scores = p[kScores + kVovSlots * c], hand = p[kHandCounts + c],
                       table = p[kTableCounts + c], last = p[kLastCounts + c];
         if (scores > kVovSlots - 1 || hand > kVovSlots || table > kVovSlots || last > kVovSlots) return false;
-        if (!AllCards(p + kScores + 1 + kVovSlots * c, scores) || !AllCards(p + kHands + kVovSlots * c, hand) ||
-            !AllCards(p + kTable + kVovSlots * c, table) || !AllCards(p + kLast + kVovSlots * c, last))
+        if (!AllCards(p + kScores + 1 + kVovSlots * c, scores) ||
+            !AllCards(p + kHands + kVovSlots * c, hand) || !AllCards(p + kTable + kVovSlots * c, table) ||
+            !AllCards(p + kLast + kVovSlots * c, last))
             return false;
     }
 
@@ -496,7 +501,7 @@ bool PartnerTableScene::RestoreVovPlay(const uint8_t* p, uint16_t size) {
     return true;
 }
 
-void PartnerTableScene::ViewLeftBackMsg(const RiviViro_VOV_CMD_S_LEFT_MSG& left, bool showBankerName) {
+void RiviViro_VOVScene::ViewLeftBackMsg(const RiviViro_VOV_CMD_S_LEFT_MSG& left, bool showBankerName) {
     for (int v = 0; v < m_Settings.seats; ++v)
         Show(SeatPart(v, "UserFlag_zhuang"), false);
     std::string bankerName, dogName;
@@ -521,7 +526,8 @@ void PartnerTableScene::ViewLeftBackMsg(const RiviViro_VOV_CMD_S_LEFT_MSG& left,
     SetText(bankerText, bankerName);
     Show(bankerText, showBankerName);
     if (left.revealed) SetText(Seek("Text_Dog_Name"), dogName);
-    SetText(Seek("Text_Qiao_Zhu_Count"), left.qiaoCount != kNoChairByte ? std::to_string(left.qiaoCount) : "");
+    SetText(Seek("Text_Qiao_Zhu_Count"),
+            left.qiaoCount != kNoChairByte ? std::to_string(left.qiaoCount) : "");
     SetText(Seek("Text_Xian_Score"), left.xianScore != 0 ? std::to_string(left.xianScore) : "");
     if (left.dog == kNoChairByte || left.calledCard == 0xFE) SetText(Seek("Text_Dog_Name"), "");
     if (left.calledCard == 0xFE) {
@@ -547,5 +553,3 @@ void PartnerTableScene::ViewLeftBackMsg(const RiviViro_VOV_CMD_S_LEFT_MSG& left,
     }
     Show(zhu, true);
 }
-
-} // namespace partner

@@ -2,7 +2,11 @@
 // choice the server may ask of a seat, the banker's dog card called from the hand or the bottom viewer
 // or the banker playing alone, the dog's reveal when its card is played, the trump picture at the
 // banker's seat, and the surrender.
+#include "games/partner/riviviro_vov/riviviro_vov_scene.h"
+
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include "core/state/global.h"
 #include "core/state/records.h"
@@ -11,9 +15,10 @@
 #include "engine/actions.h"
 #include "engine/widgets/widget.h"
 #include "games/partner/table/partner_messages.h"
-#include "games/partner/table/partner_scene.h"
 
-namespace partner {
+namespace msg = partner::msg;
+using partner::PartnerCardContrl;
+using partner::PartnerPoker;
 
 namespace {
 
@@ -42,19 +47,19 @@ void SetWidgetEnabled(gx::Node* node, bool enabled) {
     }
 }
 
-bool IsTwoOrJoker(uint8_t card) { return PartnerTableScene::GetPokerIndex(card) != 255; }
+bool IsTwoOrJoker(uint8_t card) { return RiviViro_VOVScene::GetPokerIndex(card) != 255; }
 
 std::string Nickname(uint16_t chair) {
     const tagUserInfo* user = chair < 255 ? Global().GetTableUser(chair) : nullptr;
     return user ? std::string(user->szNickName) : std::string();
 }
 
-const char* const kTrumpPictures[] = {"fangkuai.png", "meihua.png", "hongtao.png",
+const char* const kTrumpPictures[] = {"fangkuai.png", "meihua.png",  "hongtao.png",
                                       "heitao.png",   "joker1_.png", "joker0_.png"};
 
 } // namespace
 
-uint8_t PartnerTableScene::GetPokerIndex(uint8_t card) {
+uint8_t RiviViro_VOVScene::GetPokerIndex(uint8_t card) {
     switch (card) {
     case 0x02:
         return 0;
@@ -73,7 +78,7 @@ uint8_t PartnerTableScene::GetPokerIndex(uint8_t card) {
     }
 }
 
-void PartnerTableScene::ClearQiaoRows() {
+void RiviViro_VOVScene::ClearQiaoRows() {
     for (uint16_t v = 0; v < m_Settings.seats; ++v) {
         Show(Seek(Format("Sprite_Qiao%d", v).c_str()), false);
         m_PlayedCardContrl[v].SetCardDate(nullptr, 0);
@@ -83,7 +88,7 @@ void PartnerTableScene::ClearQiaoRows() {
 // ---------------------------------------------------------------------------------------------------
 // The trump picture
 
-void PartnerTableScene::ViewMsgState() {
+void RiviViro_VOVScene::ViewMsgState() {
     for (int v = 0; v < m_Settings.seats; ++v)
         Show(SeatPart(v, "Image_Zhu"), false);
     const uint16_t view = ViewOf(m_bBankerChair);
@@ -104,7 +109,7 @@ void PartnerTableScene::ViewMsgState() {
 // ---------------------------------------------------------------------------------------------------
 // Knock turns
 
-bool PartnerTableScene::OnSubViewQiaoPai(const void* data, uint16_t size) {
+bool RiviViro_VOVScene::OnSubViewQiaoPai(const void* data, uint16_t size) {
     const auto qiao = msg::ReadViewQiao(m_Settings, data, size);
     if (!qiao) return false;
     const bool lookon = IsPangGuan();
@@ -197,7 +202,7 @@ bool PartnerTableScene::OnSubViewQiaoPai(const void* data, uint16_t size) {
     return true;
 }
 
-bool PartnerTableScene::VerdictQiaoCard() {
+bool RiviViro_VOVScene::VerdictQiaoCard() {
     std::array<uint8_t, kMaxCards> raised{};
     if (m_HandCardContrl.GetShotCard(raised.data()) != 2) return false;
     if (m_GameLogic.GetType(raised.data(), 2) != 2 || !IsTwoOrJoker(raised[0])) return false;
@@ -205,18 +210,15 @@ bool PartnerTableScene::VerdictQiaoCard() {
     return allowed != 0 && allowed != 255;
 }
 
-void PartnerTableScene::OnBtnCmdQiao(bool knock) {
+void RiviViro_VOVScene::OnBtnCmdQiao(bool knock) {
     if (IsPangGuan() || !m_pGameFrameUI) return;
     std::array<uint8_t, kMaxCards> raised{};
     const uint8_t count = m_HandCardContrl.GetShotCard(raised.data());
     if (knock && (count != 2 || m_GameLogic.GetType(raised.data(), 2) != 2 || raised[0] == 0)) return;
     const uint16_t me = MyChair();
-    uint8_t record[6] = {static_cast<uint8_t>(me),
-                         static_cast<uint8_t>(me >> 8),
-                         knock ? raised[0] : uint8_t{0},
-                         knock ? raised[1] : uint8_t{0},
-                         knock ? uint8_t{1} : uint8_t{0},
-                         m_bQiaoStage};
+    uint8_t record[6] = {static_cast<uint8_t>(me),        static_cast<uint8_t>(me >> 8),
+                         knock ? raised[0] : uint8_t{0},  knock ? raised[1] : uint8_t{0},
+                         knock ? uint8_t{1} : uint8_t{0}, m_bQiaoStage};
     m_pGameFrameUI->SendData(msg::kMainGame, kSubQiao, record, sizeof record);
     m_HandCardContrl.UnShotAllCard();
     m_HandCardContrl.UnSelecteAllCard();
@@ -225,7 +227,7 @@ void PartnerTableScene::OnBtnCmdQiao(bool knock) {
 // ---------------------------------------------------------------------------------------------------
 // The colour choice
 
-bool PartnerTableScene::OnSubViewChooseColor(const void* data, uint16_t size) {
+bool RiviViro_VOVScene::OnSubViewChooseColor(const void* data, uint16_t size) {
     const auto choose = msg::ReadViewChooseColor(m_Settings, data, size);
     if (!choose) return false;
     m_bChooseColorMode = true;
@@ -259,7 +261,7 @@ bool PartnerTableScene::OnSubViewChooseColor(const void* data, uint16_t size) {
 // ---------------------------------------------------------------------------------------------------
 // The dog call
 
-void PartnerTableScene::OnBtnCmdViewBaseCard2(bool show) {
+void RiviViro_VOVScene::OnBtnCmdViewBaseCard2(bool show) {
     gx::Node* panel = m_pRoot ? m_pRoot->getChildByName("Panel_BaseCard") : nullptr;
     m_ViewBottomContrl.SetZhuCard(RowZhuCard());
     m_ViewBottomContrl.SetCardDate(m_bBackCards.data(), m_Settings.bottomCount);
@@ -274,7 +276,7 @@ void PartnerTableScene::OnBtnCmdViewBaseCard2(bool show) {
     }
 }
 
-void PartnerTableScene::ViewerTouchBegan(const gx::Vec2& world, bool handCardSelected) {
+void RiviViro_VOVScene::ViewerTouchBegan(const gx::Vec2& world, bool handCardSelected) {
     PartnerPoker* card = HitCard(m_ViewBottomContrl, world);
     if (card && !IsGrey(card)) {
         card->selecte(true);
@@ -284,14 +286,14 @@ void PartnerTableScene::ViewerTouchBegan(const gx::Vec2& world, bool handCardSel
     }
 }
 
-void PartnerTableScene::ViewerTouchEnded() {
+void RiviViro_VOVScene::ViewerTouchEnded() {
     for (int i = 0; i < m_ViewBottomContrl.GetCardCount(); ++i) {
         PartnerPoker* card = m_ViewBottomContrl.GetCard(i);
         if (card->m_bSelected) card->shot(!card->m_bShoot);
     }
 }
 
-bool PartnerTableScene::VerdictFindDog() {
+bool RiviViro_VOVScene::VerdictFindDog() {
     std::array<uint8_t, kMaxCards> hand{};
     std::array<uint8_t, kMaxCards> viewer{};
     const uint8_t inHand = m_HandCardContrl.GetShotCard(hand.data());
@@ -299,8 +301,8 @@ bool PartnerTableScene::VerdictFindDog() {
     if (inHand == 1 && inViewer == 0) {
         if (!IsTwoOrJoker(hand[0])) return true;
         // A two or joker whose pair another seat knocked with to take the trump cannot be called.
-        const bool takenByOther =
-            m_bQiaoChair < m_Settings.seats && m_bQiaoChair != m_bBankerChair && m_bQiaoCode == GetPokerIndex(hand[0]);
+        const bool takenByOther = m_bQiaoChair < m_Settings.seats && m_bQiaoChair != m_bBankerChair &&
+                                  m_bQiaoCode == GetPokerIndex(hand[0]);
         return !takenByOther;
     }
     if (inViewer == 1 && inHand == 0) {
@@ -311,7 +313,7 @@ bool PartnerTableScene::VerdictFindDog() {
     return false;
 }
 
-void PartnerTableScene::OnBtnFindDog_DuDa(bool alone) {
+void RiviViro_VOVScene::OnBtnFindDog_DuDa(bool alone) {
     if (IsPangGuan() || !m_pGameFrameUI) return;
     uint8_t record[4] = {0, kAlone, 0, 1};
     if (!alone) {
@@ -334,13 +336,13 @@ void PartnerTableScene::OnBtnFindDog_DuDa(bool alone) {
     m_HandCardContrl.UnSelecteAllCard();
 }
 
-void PartnerTableScene::OnBtnFindCard() {
+void RiviViro_VOVScene::OnBtnFindCard() {
     if (!m_pGameFrameUI) return;
     uint8_t record[4] = {0, 255, m_bFindSelect, 0};
     m_pGameFrameUI->SendData(msg::kMainGame, kSubFindDog, record, sizeof record);
 }
 
-void PartnerTableScene::ShowDogCardPicture(uint8_t card) {
+void RiviViro_VOVScene::ShowDogCardPicture(uint8_t card) {
     gx::Node* image = Seek("Image_Find_Ban");
     std::string name;
     if (card == 0x41) {
@@ -358,7 +360,7 @@ void PartnerTableScene::ShowDogCardPicture(uint8_t card) {
     Show(image, true);
 }
 
-bool PartnerTableScene::OnSubSelectDogCard(const void* data, uint16_t size) {
+bool RiviViro_VOVScene::OnSubSelectDogCard(const void* data, uint16_t size) {
     const auto dog = msg::ReadSelectDog(m_Settings, data, size);
     if (!dog) return false;
     OnBtnCmdViewBaseCard2(false);
@@ -424,7 +426,7 @@ bool PartnerTableScene::OnSubSelectDogCard(const void* data, uint16_t size) {
     return true;
 }
 
-void PartnerTableScene::GamePlaySoundLiangPai(uint8_t card) {
+void RiviViro_VOVScene::GamePlaySoundLiangPai(uint8_t card) {
     const tagUserInfo* me = Global().GetMyUserInfo();
     if (!me) return;
     static const char* const kWords[] = {"fangkuai", "caohua", "hongtao", "heitao"};
@@ -441,13 +443,14 @@ void PartnerTableScene::GamePlaySoundLiangPai(uint8_t card) {
 // ---------------------------------------------------------------------------------------------------
 // The dog revealed in play
 
-void PartnerTableScene::PlayDoglegAppearAni() {
+void RiviViro_VOVScene::PlayDoglegAppearAni() {
     if (m_bPartnerChair == kNoChairByte) return;
     const uint16_t view = ViewOf(m_bPartnerChair);
     if (view == kNoChair) return;
     gx::Node* seat = Seat(view);
     gx::Vec2 target(667, 480);
-    if (seat && seat->getParent()) target = convertToNodeSpace(seat->getParent()->convertToWorldSpace(seat->getPosition()));
+    if (seat && seat->getParent())
+        target = convertToNodeSpace(seat->getParent()->convertToWorldSpace(seat->getPosition()));
 
     auto* dog = new gx::Sprite();
     dog->init();
@@ -478,7 +481,7 @@ void PartnerTableScene::PlayDoglegAppearAni() {
 // ---------------------------------------------------------------------------------------------------
 // Surrender
 
-void PartnerTableScene::OnTouchGameEnd() {
+void RiviViro_VOVScene::OnTouchGameEnd() {
     if (!m_pGameFrameUI) return;
     // The result of the round then opens without the bottom-score step, as after any surrender.
     m_bSurrender = true;
@@ -487,4 +490,202 @@ void PartnerTableScene::OnTouchGameEnd() {
     Show(Seek("Btn_Game_End"), false);
 }
 
-} // namespace partner
+// ---------------------------------------------------------------------------------------------------
+// The deal, the trump call and the bury as this game shows them
+
+uint8_t RiviViro_VOVScene::SetMastCard(uint8_t trump) {
+    static const uint8_t kCards[] = {0x02, 0x12, 0x22, 0x32, 0x41, 0x42};
+    return trump < 6 ? kCards[trump] : trump;
+}
+
+uint8_t RiviViro_VOVScene::RowZhuCard() const {
+    return m_bMasterCode == kNoChairByte ? PartnerCardContrl::kNoZhu : SetMastCard(m_bMasterCode);
+}
+
+// Each two or joker dealt opens the button that calls it, fast or not.
+void RiviViro_VOVScene::MarkDealtCard(uint8_t card, bool) {
+    for (uint8_t c = 0; c < 6; ++c)
+        if (SetMastCard(c) == card) {
+            SetWidgetEnabled(ColourButton(c), true);
+            Show(Seek(ColourButton(c), "Image_no"), false);
+        }
+}
+
+void RiviViro_VOVScene::OnStartParts(const msg::GameStart& start) {
+    m_bThrowFailLimit = start.throwFailLimit;
+    RefreshThrowFailText();
+    Show(Seek("Btn_Game_End"), start.showGameEnd);
+    m_bAloneAnimation = start.aloneFlag;
+    ViewBankerFlag();
+    ViewMsgState();
+}
+
+void RiviViro_VOVScene::ViewBankerFlag() {
+    for (int v = 0; v < m_Settings.seats; ++v)
+        Show(SeatPart(v, "UserFlag_zhuang"), false);
+    for (uint16_t chair = 0; chair < m_Settings.seats; ++chair) {
+        const uint16_t view = ViewOf(chair);
+        if (view == kNoChair) continue;
+        gx::Node* flag = SeatPart(view, "UserFlag_zhuang");
+        if (chair == m_bPartnerChair) {
+            Show(Seek("Text_Xian_Score"), true);
+            LoadPicture(flag, Path("/res/right_ban.png"));
+            if (!m_bFlaggedOthers) {
+                for (uint16_t other = 0; other < m_Settings.seats; ++other) {
+                    const uint16_t ov = ViewOf(other);
+                    if (ov == kNoChair || other == m_bPartnerChair || other == m_bBankerChair) continue;
+                    LoadPicture(SeatPart(ov, "UserFlag_zhuang"), Path("/res/right_xian.png"));
+                    Show(SeatPart(ov, "UserFlag_zhuang"), true);
+                }
+                m_bFlaggedOthers = true;
+            }
+        }
+        if (chair == m_bBankerChair) {
+            LoadPicture(flag, Path("/res/right_zhuang.png"));
+            Show(flag, true);
+        }
+    }
+    if (m_bPartnerChair != kNoChairByte && m_bPartnerChair == m_bBankerChair) {
+        Show(Seek("Image_Find_Ban"), false);
+        Show(Seek("Image_Du_Da"), true);
+        Show(Seek("Text_Xian_Score"), true);
+        m_bPlayAlone = true;
+    }
+    if (m_bPartnerChair != kNoChairByte && (m_bFlaggedOthers || m_bPlayAlone))
+        for (uint16_t other = 0; other < m_Settings.seats; ++other) {
+            const uint16_t ov = ViewOf(other);
+            if (ov == kNoChair || other == m_bPartnerChair || other == m_bBankerChair) continue;
+            LoadPicture(SeatPart(ov, "UserFlag_zhuang"), Path("/res/right_xian.png"));
+            Show(SeatPart(ov, "UserFlag_zhuang"), true);
+        }
+}
+
+// The trump is a code (a two or a joker), shown as the trump picture rather than a card at the seat.
+bool RiviViro_VOVScene::OnTrumpSelected(const msg::SelectMain& select) {
+    if (m_pMasterCardSprite) m_pMasterCardSprite->removeFromParent();
+    m_pMasterCardSprite = nullptr;
+    m_bMasterCode = select.trump;
+    m_bMasterImage = select.trump;
+    m_bTrumpSeat = select.showSeat;
+    m_GameLogic.SetMainCard(select.trump);
+    SetRowsZhuCard(RowZhuCard());
+    const tagUserInfo* bankerUser =
+        select.banker != kNoChairByte ? Global().GetTableUser(select.banker) : nullptr;
+    if (ViewOf(select.showSeat) == kNoChair) return true;
+    ViewToolMsg(0);
+    ViewMsgState();
+    SetText(Seek("Text_Xian_Score"), "");
+    ViewBankerFlag();
+    if (bankerUser && select.voiceAllowed && select.trump < 4)
+        GamePlaySound(bankerUser->cbGender != 0, TrumpVoice(select.trump));
+    return true;
+}
+
+void RiviViro_VOVScene::OnBottomArrived(const msg::SendBack& back) {
+    const tagUserInfo* me = Global().GetMyUserInfo();
+    if (me && me->wChairID != back.banker) Show(SeatPart(0, "Button_BaseCard"), false);
+    ViewToolMsg(0);
+    Show(Seek("FirstUserText"), false);
+    Show(Seek("Panel_ChooseColor"), false);
+    SetText(Seek("Text_Qiao_Zhu_Count"), std::to_string(back.qiaoCount));
+    Show(Seek("Panel_QiaoPai"), false);
+    m_HandCardContrl.UnShotAllCard();
+    m_HandCardContrl.UnSelecteAllCard();
+    for (uint16_t v = 0; v < m_Settings.seats; ++v) {
+        m_PlayedCardContrl[v].SetCardDate(nullptr, 0);
+        Show(m_PlayedCardContrl[v].GetPanel(), false);
+    }
+}
+
+// A bury with the knocks still to come has a status and a clock of its own.
+int RiviViro_VOVScene::BuryClock(const msg::SendBack& back) {
+    m_bGameStatus = back.phase60 ? 6 : 4;
+    return back.phase60 ? CLOCK_VOV_BURY_QIAO : CLOCK_VOV_BURY;
+}
+
+void RiviViro_VOVScene::ShowBuryWait() { ViewToolMsg(1); }
+
+// After the bury come the knock turns, or the dog call at once.
+void RiviViro_VOVScene::OpenPlayAfterBury(const msg::SendBack& back, bool ownBanker, bool seated) {
+    ViewToolMsg(0);
+    std::copy(std::begin(back.qiaoEnable), std::end(back.qiaoEnable), m_bQiaoEnable.begin());
+    if (back.phase60 == 0 || back.phase61 != 0) {
+        m_bGameStatus = 5;
+        SetGameClock(back.banker, CLOCK_BOTTOM, back.seconds);
+        return;
+    }
+    // The dog call follows the bury at once: the banker opens the dog panel and the bottom viewer.
+    if (ownBanker && seated) {
+        std::copy(std::begin(back.dogEnable), std::end(back.dogEnable), m_bDogEnable.begin());
+        m_bQiaoChair = back.qiaoChair;
+        m_bQiaoCode = back.qiaoCode;
+        Show(Seek("Panel_FindUser"), true);
+        OnBtnCmdViewBaseCard2(true);
+    }
+    ViewBankerFlag();
+    m_bGameStatus = 7;
+    SetGameClock(back.banker, CLOCK_VOV_DOG, back.seconds);
+}
+
+// Every play redraws the other side's points, and the dog's card on the table reveals the sides.
+void RiviViro_VOVScene::OnPlayTaken(const msg::OutCard& play) {
+    OnBtnCmdViewBaseCard2(false);
+    Show(Seek("Image_BanBk"), true);
+    ViewToolMsg(0);
+    ViewMsgState();
+    int others = 0;
+    for (uint16_t chair = 0; chair < m_Settings.seats; ++chair)
+        if (!InBankerSide(chair)) others += SeatPoints(chair);
+    ViewXianScoreMsg(others);
+    if (!play.partnerShown || m_bPartnerChair == kNoChairByte) return;
+    // The dog's card is on the table: the sides are shown, the dog's own flag after its animation.
+    Show(Seek("Text_Dog_Name"), true);
+    for (uint16_t chair = 0; chair < m_Settings.seats; ++chair) {
+        const uint16_t view = ViewOf(chair);
+        if (view == kNoChair) continue;
+        gx::Node* flag = SeatPart(view, "UserFlag_zhuang");
+        if (chair == m_bPartnerChair) {
+            LoadPicture(flag, Res("right_ban.png"));
+            continue;
+        }
+        LoadPicture(flag, Res(chair == m_bBankerChair ? "right_zhuang.png" : "right_xian.png"));
+        Show(flag, true);
+    }
+    PlayDoglegAppearAni();
+}
+
+uint8_t RiviViro_VOVScene::TrickLeader(const msg::OutCard& play, bool lead) {
+    if (lead) m_bTrickLeader = play.leader;
+    return play.leader < 5 ? m_bTrickLeader : play.leader;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The result
+
+void RiviViro_VOVScene::ClearTurnMessages() { ViewToolMsg(0); }
+
+// The result's flag and words name the side the own seat played on: the banker, the dog or the others.
+void RiviViro_VOVScene::ShowResultSides(gx::Node* panel, const tagUserInfo& me, ResultSides& sides) {
+    LoadPicture(Seek(panel, "Image_WinFlag"), Res(m_nEndResult == 0  ? "end_ping.png"
+                                                  : m_nEndResult > 0 ? "end_win_xian.png"
+                                                                     : "end_win_banker.png"));
+    Show(Seek(panel, "Text_ShuaiPai"), false);
+    Show(Seek(panel, "Image_Du_Da"), m_bPlayAlone);
+    gx::Node* word = Seek(panel, "Image_Result_Name");
+    if (me.wChairID == m_bBankerChair)
+        LoadPicture(word, Res("end_word_banker.png"));
+    else if (me.wChairID == m_bPartnerChair) {
+        if (m_bPartnerChair != kNoChairByte && !m_bPlayAlone) LoadPicture(word, Res("end_word_dogleg.png"));
+    } else
+        LoadPicture(word, Res("end_word_xian.png"));
+    Show(word, true);
+    SetText(Seek("Text_Xian_Score"), std::to_string(sides.otherPoints));
+}
+
+// Only the other side's takings fly; the record says whether the level may move.
+bool RiviViro_VOVScene::ShowTakenPoints(const msg::GetScore& take, bool outside, int points, int,
+                                        int others) {
+    if (outside) ShowDefenAnima(true, points);
+    SetText(Seek("Text_Xian_Score"), std::to_string(others));
+    return take.levelAllowed;
+}
