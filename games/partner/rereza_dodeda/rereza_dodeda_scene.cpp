@@ -11,6 +11,30 @@ using partner::PartnerRulesOf;
 
 namespace {
 
+// Its records: the start with the first seat and the hand, the card draw, the bottom, the bury with its
+// count and the opposite seat, the play, the point cards with the red-five marks, and the end.
+// clang-format off
+constexpr partner::msg::RecordShape kRecords{
+    .start = {.size = 55, .firstSeat = 0, .hand = 1, .dealSeconds = 47, .cellScore = 51,
+              .dealSecondsByte = false, .banker = -1, .levelFlag = -1, .levelBanker = -1, .levelOther = -1,
+              .callRank = -1, .throwFailLimit = -1, .showGameEnd = -1, .aloneFlag = -1},
+    .begin = {.size = 10, .callRank = -1, .skipCallDraw = -1, .throwFailLimit = -1},
+    .select = {.size = 2, .trump = 1, .trumpIsCode = false, .showSeat = -1, .voiceFlags = -1},
+    .back = {.size = 60, .seconds = 0, .bottom = 1, .hand = 8, .banker = 57, .flag = 59, .wideFlag = false,
+             .knockCount = -1, .knockEnable = -1, .dogEnable = -1, .knockPhase = -1, .dogPhase = -1,
+             .knockChair = -1, .knockCode = -1},
+    .bury = {.sub = 109, .size = 60, .cards = 1, .countAt = 7, .partnerAt = 58},
+    .out = {.size = 132, .cards = 0, .count = 45, .seat = 46, .next = 48, .index = 50, .seconds = 83,
+            .leader = 84, .throwFlag = 85, .fail = 86, .failCount = 131, .partnerShown = -1},
+    .score = {.size = 9, .seat = 0, .count = 1, .wideCount = true, .cards = 9, .marks = 5, .levelFlag = -1},
+    .end = {.size = 100, .cardScore = {8, 4}, .outError = {24, 4}, .points = {46, 4}, .score = {62, 4},
+            .total = {84, 4}, .failedThrows = {-1, 1}, .bottom = 40, .bottomTimes = 78, .bankerLost = 83,
+            .wideBankerLost = false, .endDouble = -1, .result = -1, .stage = -1, .xianText = -1,
+            .bankerText = -1},
+    .colour = {.sub = 106, .size = 2, .chooseSub = 0},
+};
+// clang-format on
+
 // Where its playing snapshot keeps the fields the shared restore reads.
 constexpr partner::PlaySnapshot kPlaySnapshot{
     .size = 1198,
@@ -40,7 +64,7 @@ constexpr partner::PlaySnapshot kPlaySnapshot{
 
 const partner::TableSettings& RereZa_DodeDaTableSettings() {
     static const partner::TableSettings kSettings{
-        .game = partner::Game::RereZaDodeDa,
+        .records = &kRecords,
         .kind = RereZa_DodeDaScene::kKindID,
         .seats = 4,
         .handCount = CRereZa_DodeDaGameLogic::kHandCount,

@@ -15,6 +15,31 @@ using partner::PartnerRulesOf;
 
 namespace {
 
+// Its records: the start with the banker, the side ranks and the call rank, the card draw with the call
+// rank and the throw limit, the trump with the calling seat, the bottom with its wide flag, the bury with
+// its count and the opposite seat, the play, the point cards, and the end with the stage and its texts.
+// clang-format off
+constexpr partner::msg::RecordShape kRecords{
+    .start = {.size = 48, .firstSeat = 8, .hand = 11, .dealSeconds = 0, .cellScore = 4,
+              .dealSecondsByte = false, .banker = 9, .levelFlag = 10, .levelBanker = 45, .levelOther = 46,
+              .callRank = 47, .throwFailLimit = -1, .showGameEnd = -1, .aloneFlag = -1},
+    .begin = {.size = 13, .callRank = 10, .skipCallDraw = 11, .throwFailLimit = 12},
+    .select = {.size = 3, .trump = 1, .trumpIsCode = false, .showSeat = 2, .voiceFlags = -1},
+    .back = {.size = 53, .seconds = 0, .bottom = 1, .hand = 10, .banker = 47, .flag = 49, .wideFlag = true,
+             .knockCount = -1, .knockEnable = -1, .dogEnable = -1, .knockPhase = -1, .dogPhase = -1,
+             .knockChair = -1, .knockCode = -1},
+    .bury = {.sub = 109, .size = 53, .cards = 1, .countAt = 9, .partnerAt = 48},
+    .out = {.size = 108, .cards = 36, .count = 69, .seat = 32, .next = 34, .index = 70, .seconds = 71,
+            .leader = 72, .throwFlag = 73, .fail = 74, .failCount = 107, .partnerShown = -1},
+    .score = {.size = 5, .seat = 4, .count = 0, .wideCount = true, .cards = 5, .marks = -1, .levelFlag = -1},
+    .end = {.size = 117, .cardScore = {8, 4}, .outError = {-1, 4}, .points = {40, 4}, .score = {56, 4},
+            .total = {84, 4}, .failedThrows = {113, 1}, .bottom = 100, .bottomTimes = 108, .bankerLost = 109,
+            .wideBankerLost = true, .endDouble = -1, .result = -1, .stage = 72, .xianText = 76,
+            .bankerText = 80},
+    .colour = {.sub = 106, .size = 3, .chooseSub = 0},
+};
+// clang-format on
+
 // Where its playing snapshot keeps the fields the shared restore reads.
 constexpr partner::PlaySnapshot kPlaySnapshot{
     .size = 1008,
@@ -44,7 +69,7 @@ constexpr partner::PlaySnapshot kPlaySnapshot{
 
 const partner::TableSettings& RerUdo_FortyTableSettings() {
     static const partner::TableSettings kSettings{
-        .game = partner::Game::RerUdoForty,
+        .records = &kRecords,
         .kind = RerUdo_FortyScene::kKindID,
         .seats = 4,
         .handCount = CRerUdo_FortyGameLogic::kHandCount,

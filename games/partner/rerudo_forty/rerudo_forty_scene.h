@@ -2,6 +2,9 @@
 // The RerUdo Vivuz table (game kind 18) on the shared partner table, with its friend-room rules: the
 // creator sends the out-card time choice (sub 300), and the table shows the round counter and the
 // out-card time.
+#include <array>
+#include <cstdint>
+
 #include "games/partner/rerudo_forty/rerudo_forty_game_logic.h"
 #include "games/partner/table/partner_card_contrl.h"
 #include "games/partner/table/partner_game_scene.h"
@@ -27,12 +30,20 @@ public:
     bool OnSubPrivateRule(const void* data, uint16_t size);
     int32_t GetPlayedRounds() const { return m_nPlayedRounds; }
     int32_t GetTotalRounds() const { return m_nTotalRounds; }
+    // The call-rank draw: the light runs over the ranks and stops on the call rank.
+    void PlayChoosePokerCount();
+    void ClearChoosePoker();
+    int GetChooseCounter() const { return m_nChooseCounter; }
+    // The view state: the two sides' rank pictures, their points and the trump picture.
+    void UpdateViewState();
+    const uint8_t* GetTeamLevel() const { return m_bTeamLevel.data(); }
 
 protected:
     // The rule logic reads the call rank from its static holder.
     void OnCallRank(uint8_t rank) override { SingleZhuPai::m_bCurrentCallCard = rank; }
     bool OnGameMessage(uint16_t sub, const void* data, uint16_t size) override;
-    void ShowLevelPictures(uint8_t red, uint8_t black) override;
+    // The rank pictures: the banker side's in red, the other side's in black.
+    void ShowLevelPictures(uint8_t red, uint8_t black);
     void RestorePlayValues(const uint8_t* p) override;
     bool RestorePlaySides(const RestoredPlay& r) override;
     void ResetGameParts() override;
@@ -47,6 +58,10 @@ protected:
     uint8_t TrickLeader(const partner::msg::OutCard& play, bool lead) override;
 
 private:
+    // The two sides' ranks, by the pair of seats holding them (chairs 0 and 2, then 1 and 3).
+    std::array<uint8_t, 2> m_bTeamLevel{};
+    bool m_bSkipCallDraw = false;
+    int m_nChooseCounter = 0;
     int32_t m_nPlayedRounds = 0;
     int32_t m_nTotalRounds = 0;
 };

@@ -12,6 +12,30 @@ using partner::PartnerRulesOf;
 
 namespace {
 
+// Its records: the start with the first seat and the hand, the bottom, the bury with its count, the play,
+// the point cards, and the end with the doubled stake.
+// clang-format off
+constexpr partner::msg::RecordShape kRecords{
+    .start = {.size = 48, .firstSeat = 0, .hand = 1, .dealSeconds = 40, .cellScore = 44,
+              .dealSecondsByte = false, .banker = -1, .levelFlag = -1, .levelBanker = -1, .levelOther = -1,
+              .callRank = -1, .throwFailLimit = -1, .showGameEnd = -1, .aloneFlag = -1},
+    .begin = {.size = 0, .callRank = -1, .skipCallDraw = -1, .throwFailLimit = -1},
+    .select = {.size = 2, .trump = 1, .trumpIsCode = false, .showSeat = -1, .voiceFlags = -1},
+    .back = {.size = 54, .seconds = 0, .bottom = 1, .hand = 9, .banker = 52, .flag = 53, .wideFlag = false,
+             .knockCount = -1, .knockEnable = -1, .dogEnable = -1, .knockPhase = -1, .dogPhase = -1,
+             .knockChair = -1, .knockCode = -1},
+    .bury = {.sub = 109, .size = 54, .cards = 1, .countAt = 8, .partnerAt = 0},
+    .out = {.size = 126, .cards = 0, .count = 38, .seat = 39, .next = 41, .index = 43, .seconds = 84,
+            .leader = 85, .throwFlag = 86, .fail = 87, .failCount = 125, .partnerShown = -1},
+    .score = {.size = 5, .seat = 0, .count = 1, .wideCount = true, .cards = 5, .marks = -1, .levelFlag = -1},
+    .end = {.size = 122, .cardScore = {8, 4}, .outError = {28, 4}, .points = {55, 4}, .score = {75, 4},
+            .total = {101, 4}, .failedThrows = {-1, 1}, .bottom = 48, .bottomTimes = 95, .bankerLost = 100,
+            .wideBankerLost = false, .endDouble = 121, .result = -1, .stage = -1, .xianText = -1,
+            .bankerText = -1},
+    .colour = {.sub = 106, .size = 2, .chooseSub = 0},
+};
+// clang-format on
+
 // Where its playing snapshot keeps the fields the shared restore reads.
 constexpr partner::PlaySnapshot kPlaySnapshot{
     .size = 1304,
@@ -41,7 +65,7 @@ constexpr partner::PlaySnapshot kPlaySnapshot{
 
 const partner::TableSettings& RirOdaz_DuZarTableSettings() {
     static const partner::TableSettings kSettings{
-        .game = partner::Game::RirOdazDuZar,
+        .records = &kRecords,
         .kind = RirOdaz_DuZarScene::kKindID,
         .seats = 5,
         .handCount = CRirOdaz_DuZarGameLogic::kHandCount,
@@ -65,7 +89,6 @@ const partner::TableSettings& RirOdaz_DuZarTableSettings() {
         .hasSideDigits = false,
         .hasDrawRows = false,
         .inlineCommands = true,
-        .followTakesCopies = true,
         .burySpacingSteps = 6,
         .freeSnapshot = {.size = 27, .seconds = 6, .totals = 7, .outCardTime = -1},
         .playSnapshot = &kPlaySnapshot,

@@ -14,6 +14,7 @@
 #include "core/util/ui_actions.h"
 #include "engine/actions.h"
 #include "engine/widgets/widget.h"
+#include "games/partner/riviviro_vov/riviviro_vov_records.h"
 #include "games/partner/table/partner_messages.h"
 
 namespace msg = partner::msg;
@@ -110,7 +111,7 @@ void RiviViro_VOVScene::ViewMsgState() {
 // Knock turns
 
 bool RiviViro_VOVScene::OnSubViewQiaoPai(const void* data, uint16_t size) {
-    const auto qiao = msg::ReadViewQiao(m_Settings, data, size);
+    const auto qiao = vov::ReadViewQiao(m_Settings, data, size);
     if (!qiao) return false;
     const bool lookon = IsPangGuan();
     m_bTrumpSeat = static_cast<uint8_t>(qiao->acted);
@@ -228,7 +229,7 @@ void RiviViro_VOVScene::OnBtnCmdQiao(bool knock) {
 // The colour choice
 
 bool RiviViro_VOVScene::OnSubViewChooseColor(const void* data, uint16_t size) {
-    const auto choose = msg::ReadViewChooseColor(m_Settings, data, size);
+    const auto choose = vov::ReadViewChooseColor(m_Settings, data, size);
     if (!choose) return false;
     m_bChooseColorMode = true;
     Show(Seek("FirstUserText"), false);
@@ -361,7 +362,7 @@ void RiviViro_VOVScene::ShowDogCardPicture(uint8_t card) {
 }
 
 bool RiviViro_VOVScene::OnSubSelectDogCard(const void* data, uint16_t size) {
-    const auto dog = msg::ReadSelectDog(m_Settings, data, size);
+    const auto dog = vov::ReadSelectDog(m_Settings, data, size);
     if (!dog) return false;
     OnBtnCmdViewBaseCard2(false);
     if (m_pMasterCardSprite) m_pMasterCardSprite->removeFromParent();

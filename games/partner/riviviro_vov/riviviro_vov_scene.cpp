@@ -10,6 +10,33 @@
 using partner::PartnerRulesOf;
 
 namespace {
+
+// Its records: the start with the throw limit and the surrender button, the trump code, the bottom with the
+// knocks and the dog call, the bury, the play with the dog's reveal, the point cards with the level flag,
+// the end with its per-seat narrow values and the result, and the colour click and colour choice.
+// clang-format off
+constexpr partner::msg::RecordShape kRecords{
+    .start = {.size = 33, .firstSeat = 6, .hand = 8, .dealSeconds = 28, .cellScore = 0,
+              .dealSecondsByte = true, .banker = -1, .levelFlag = -1, .levelBanker = -1, .levelOther = -1,
+              .callRank = -1, .throwFailLimit = 30, .showGameEnd = 31, .aloneFlag = 32},
+    .begin = {.size = 0, .callRank = -1, .skipCallDraw = -1, .throwFailLimit = -1},
+    .select = {.size = 6, .trump = 2, .trumpIsCode = true, .showSeat = 3, .voiceFlags = 4,
+               .displaySeatOnly = true},
+    .back = {.size = 64, .seconds = 2, .bottom = 3, .hand = 11, .banker = 45, .flag = 59, .wideFlag = false,
+             .knockCount = 46, .knockEnable = 47, .dogEnable = 53, .knockPhase = 60, .dogPhase = 61,
+             .knockChair = 62, .knockCode = 63},
+    .bury = {.sub = 209, .size = 64, .cards = 3, .countAt = 0, .partnerAt = 0},
+    .out = {.size = 82, .cards = 14, .count = 42, .seat = 10, .next = 12, .index = 43, .seconds = 44,
+            .leader = 45, .throwFlag = 46, .fail = 47, .failCount = 75, .partnerShown = 80},
+    .score = {.size = 3, .seat = 2, .count = 1, .wideCount = false, .cards = 3, .marks = -1, .levelFlag = 0},
+    .end = {.size = 112, .cardScore = {0, 4}, .outError = {104, 1}, .points = {80, 2}, .score = {40, 4},
+            .total = {60, 4}, .failedThrows = {99, 1}, .bottom = 90, .bottomTimes = 98, .bankerLost = -1,
+            .wideBankerLost = false, .endDouble = -1, .result = 110, .stage = -1, .xianText = -1,
+            .bankerText = -1},
+    .colour = {.sub = 207, .size = 6, .chooseSub = 211},
+};
+// clang-format on
+
 // By trump code: the four twos, then the small and the big joker.
 const char* const kColourButtons[] = {"Button_FangKuai", "Button_MeiHua", "Button_HongTao",
                                       "Button_HeiTao",   "Button_Joker1", "Button_Joker0"};
@@ -17,7 +44,7 @@ const char* const kColourButtons[] = {"Button_FangKuai", "Button_MeiHua", "Butto
 
 const partner::TableSettings& RiviViro_VOVTableSettings() {
     static const partner::TableSettings kSettings{
-        .game = partner::Game::RiviViroVOV,
+        .records = &kRecords,
         .kind = RiviViro_VOVScene::kKindID,
         .seats = 5,
         .handCount = CRiviViro_VOVGameLogic::kHandCount,
@@ -34,7 +61,7 @@ const partner::TableSettings& RiviViro_VOVTableSettings() {
                 .dealRank = 2,
                 .isMaster = &PartnerRulesOf<CRiviViro_VOVGameLogic>::IsMasterWith},
         .wideTrusteeFlag = false,
-        .endClockKind = 60207,
+        .endClockKind = RiviViro_VOVScene::CLOCK_VOV_END,
         .readyNeedsTenCells = true,
         .readyKeepsEndPanel = true,
         .randomVoices = true,
@@ -59,7 +86,7 @@ const partner::TableSettings& RiviViro_VOVTableSettings() {
         .failedThrowFlashNeedsOneCard = true,
         .throwFailsLimited = true,
         .playedRowSpacing = 50.f,
-        .playClockKind = 60204,
+        .playClockKind = partner::PartnerTableScene::CLOCK_END,
         .trickWinnerIsNext = true,
         .voices = {.twoDecks = true,
                    .throwType = 5,

@@ -29,6 +29,18 @@ struct RiviViro_VOV_CMD_S_LEFT_MSG {
 class RiviViro_VOVScene : public partner::PartnerGameScene<CRiviViro_VOVGameLogic> {
 public:
     static constexpr uint16_t kKindID = 15;
+    // Its commands and clocks, after the table's.
+    static constexpr int CMD_VOV_FIND = 60033;
+    static constexpr int CMD_VOV_FIND_FIRST = 60034;
+    static constexpr int CMD_VOV_JOKER0 = 60050;
+    static constexpr int CMD_VOV_QIAO = 60100;
+    static constexpr int CMD_VOV_NO_QIAO = 60101;
+    static constexpr int CMD_VOV_FIND_DOG = 60150;
+    static constexpr int CMD_VOV_DU_DA = 60151;
+    static constexpr int CLOCK_VOV_BURY = 60205;
+    static constexpr int CLOCK_VOV_DOG = 60206;
+    static constexpr int CLOCK_VOV_END = 60207;
+    static constexpr int CLOCK_VOV_BURY_QIAO = 60208;
     RiviViro_VOVScene() : PartnerGameScene(RiviViro_VOVTableSettings()) {}
     gx::Vec2 GetVoiceBtnPos() override;
     gx::Vec2 GetLuckyBtnPos() override;

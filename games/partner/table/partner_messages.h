@@ -146,28 +146,86 @@ struct GameEnd {
     uint8_t failedThrows[5] = {};
     int32_t stage = 0, xianText = 0, bankerText = 0; // RerUdo Vivuz
 };
-uint16_t GameEndSize(Game game);
 std::optional<GameEnd> ReadGameEnd(const TableSettings& s, const void* data, uint16_t size);
 // The friend-room running totals (124): one 32-bit value per seat of the four-seat games.
 std::optional<std::vector<int32_t>> ReadHistoryScore(const void* data, uint16_t size);
 
-// The sizes and offsets in which the games' records differ.
-struct RecordShape {
-    uint16_t startSize;
-    uint16_t selectSize;
-    uint16_t backSize;
-    uint8_t backSeconds, backBottom, backHand, backBanker, backFlag;
-    bool backWideFlag;
-    uint16_t beginSize; // 0: the game has no such record
-    // The client's bury record.
-    uint16_t burySub, burySize;
-    uint8_t buryCards, buryCountAt, buryPartnerAt; // 0: not written
-    // The play record.
-    uint16_t outSize;
-    uint8_t outCards, outCount, outSeat, outNext, outIndex, outSeconds, outLeader, outThrow, outFail,
-        outFailCount;
+// Where a game's records keep their fields: offsets into the record, -1 where the game's record has no
+// such field. Each game writes its own in its scene file, next to its TableSettings.
+struct StartLayout { // 108
+    uint16_t size;
+    int firstSeat, hand, dealSeconds, cellScore;
+    bool dealSecondsByte; // the deal time is one byte of seconds, else 32 bits of milliseconds
+    int banker, levelFlag, levelBanker, levelOther, callRank, throwFailLimit, showGameEnd, aloneFlag;
 };
-const RecordShape& ShapeOf(Game game);
+struct BeginLayout { // the card draw; size 0: the game has none
+    uint16_t size;
+    int callRank, skipCallDraw, throwFailLimit;
+};
+struct SelectLayout { // 106: the banker at 0
+    uint16_t size;
+    uint8_t trump;
+    bool trumpIsCode; // a trump code 0 to 5, else a card
+    int showSeat;
+    int voiceFlags; // two bytes, both clear for the trump voice
+    // The shown seat only decides whether the trump's display runs: a seat off the table is taken.
+    bool displaySeatOnly = false;
+};
+struct BackLayout { // 109
+    uint16_t size;
+    uint8_t seconds, bottom, hand, banker, flag;
+    bool wideFlag;
+    // The knock count and permissions, the two phase bytes and the dog call's knock seat and code.
+    int knockCount, knockEnable, dogEnable, knockPhase, dogPhase, knockChair, knockCode;
+};
+struct BuryLayout { // the client's bury
+    uint16_t sub, size;
+    uint8_t cards, countAt, partnerAt; // 0: not written
+};
+struct OutLayout { // 101
+    uint16_t size;
+    uint8_t cards, count, seat, next, index, seconds, leader, throwFlag, fail, failCount;
+    int partnerShown; // two bytes, both set
+};
+struct ScoreLayout { // 111
+    uint16_t size;
+    uint8_t seat, count;
+    bool wideCount; // 32 bits, else one byte
+    uint8_t cards;
+    int marks, levelFlag; // the level flag clear allows the level to move
+};
+// A value per seat: its first seat's offset and the width of each (4, 2 or 1 bytes).
+struct SeatValues {
+    int at;
+    uint8_t width;
+};
+struct EndLayout { // 102
+    uint16_t size;
+    SeatValues cardScore, outError, points, score, total, failedThrows;
+    uint8_t bottom, bottomTimes;
+    int bankerLost;
+    bool wideBankerLost;
+    int endDouble;
+    int result; // one byte, 50 for a draw
+    int stage, xianText, bankerText;
+};
+struct ColourLayout { // the client's colour click: the colour at 1
+    uint16_t sub, size;
+    uint16_t chooseSub; // the colour choice the server asks of a seat: seat and colour; 0: none
+};
+struct RecordShape {
+    StartLayout start;
+    BeginLayout begin;
+    SelectLayout select;
+    BackLayout back;
+    BuryLayout bury;
+    OutLayout out;
+    ScoreLayout score;
+    EndLayout end;
+    ColourLayout colour;
+};
+
+const RecordShape& ShapeOf(const TableSettings& s);
 
 // Each decoder refuses (nullopt) a record shorter than its layout, a seat byte that is neither a chair of
 // the table nor 255 where 255 means none, and card bytes that are no card (0 stands for a hidden card).
@@ -176,53 +234,10 @@ std::optional<GameBegin> ReadGameBegin(const TableSettings& s, const void* data,
 std::optional<SelectMain> ReadSelectMain(const TableSettings& s, const void* data, uint16_t size);
 std::optional<SendBack> ReadSendBack(const TableSettings& s, const void* data, uint16_t size);
 
-// RiviViro VOV's knock turn (122): who acted and how, whose turn it is, and the end of the knocks.
-struct ViewQiao {
-    uint16_t acted;
-    uint16_t turn; // above 4: nobody
-    bool hasActed;
-    uint8_t cards[2];
-    uint8_t count;
-    uint8_t qiaoEnable[6];
-    uint8_t dogEnable[6];
-    uint8_t seconds;
-    uint8_t banker;
-    uint8_t trumpCode;
-    bool knocked;
-    bool jokerPicture;
-    uint8_t stage;
-    bool over;
-    uint8_t qiaoChair, qiaoCode;
-};
-constexpr uint16_t kViewQiaoSize = 60;
-std::optional<ViewQiao> ReadViewQiao(const TableSettings& s, const void* data, uint16_t size);
-
-// RiviViro VOV's colour choice (130): the seat that chooses and which buttons it may use.
-struct ViewChooseColor {
-    uint16_t seat;
-    uint8_t count;
-    uint8_t seconds;
-    uint8_t allowed[6];
-    bool restrict;
-};
-constexpr uint16_t kViewChooseColorSize = 40;
-std::optional<ViewChooseColor> ReadViewChooseColor(const TableSettings& s, const void* data, uint16_t size);
-
-// RiviViro VOV's dog card (125): the called card, the trump, the dog's seat and the first leader.
-struct SelectDog {
-    uint8_t card;
-    uint8_t count;
-    uint8_t trumpCode;
-    uint8_t dogSeat;
-    uint16_t leader;
-};
-constexpr uint16_t kSelectDogSize = 40;
-std::optional<SelectDog> ReadSelectDog(const TableSettings& s, const void* data, uint16_t size);
-
 // The client's records of the opening.
-std::vector<uint8_t> WriteColourClick(Game game, uint8_t colour, bool chooseColorMode, uint16_t ownSeat,
-                                      uint16_t* sub);
-std::vector<uint8_t> WriteBury(Game game, const uint8_t* cards, uint8_t count, uint16_t ownSeat);
+std::vector<uint8_t> WriteColourClick(const TableSettings& s, uint8_t colour, bool chooseColorMode,
+                                      uint16_t ownSeat, uint16_t* sub);
+std::vector<uint8_t> WriteBury(const TableSettings& s, const uint8_t* cards, uint8_t count, uint16_t ownSeat);
 
 // True for a card byte of the deck or 0.
 bool IsCardOrHidden(uint8_t card);

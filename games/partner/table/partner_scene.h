@@ -56,6 +56,7 @@ public:
     static constexpr uint8_t kNoChairByte = 255;
     static constexpr uint16_t kNoChair = 0xFFFF;
 
+    // The games' own commands and clocks follow these numbers.
     enum Command : int {
         CMD_FIND_FIRST = 60000,
         CMD_FIND_CONFIRM = 60010,
@@ -73,13 +74,6 @@ public:
         CMD_END = 60030,
         CMD_CHANGE_TABLE = 60031,
         CMD_SURRENDER = 60032,
-        CMD_VOV_FIND = 60033,
-        CMD_VOV_FIND_FIRST = 60034,
-        CMD_VOV_JOKER0 = 60050,
-        CMD_VOV_QIAO = 60100,
-        CMD_VOV_NO_QIAO = 60101,
-        CMD_VOV_FIND_DOG = 60150,
-        CMD_VOV_DU_DA = 60151,
     };
     enum ClockKind : int {
         CLOCK_READY = 60200,
@@ -87,10 +81,6 @@ public:
         CLOCK_BOTTOM = 60202,
         CLOCK_KOU_DI = 60203,
         CLOCK_END = 60204,
-        CLOCK_VOV_BURY = 60205,
-        CLOCK_VOV_DOG = 60206,
-        CLOCK_VOV_END = 60207,
-        CLOCK_VOV_BURY_QIAO = 60208,
     };
 
     PartnerTableScene(const TableSettings& settings, PartnerRules& rules);
@@ -177,10 +167,10 @@ public:
     void SerCardColor(uint8_t colour, uint8_t leadCount);
     uint8_t HandFindCardColor(uint8_t colour, uint8_t* out) const;
     void SetCardShot(uint8_t card);
-    // Following a pair, three of a kind or two pairs: raises the group's only fitting copies.
-    void RaiseFittingCopies(uint8_t group, uint8_t count);
-    // A touch on one copy while following a pair or three of a kind marks as many copies as the lead holds.
-    void MarkFittingCopies();
+    // The lead come and the hand's group picked out: what the game raises for the follow besides.
+    virtual void RaiseFittingCopies(uint8_t, uint8_t) {}
+    // A release on the hand in trick play, before the touched cards rise: what the game marks besides.
+    virtual void MarkFittingCopies() {}
     void SetAllCardStatus();
     void ClearTableCard();
     void OnBtnCmdLastCard();
@@ -198,26 +188,18 @@ public:
         m_bThrowFailLimit = limit;
     }
 
-    // The seat exchange after the card draw, and RerUdo Vivuz's call-rank draw.
+    // The seat exchange after the card draw.
     void ClearOnePoker();
     void ClearOnePokerEnd();
-    void PlayChoosePokerCount();
-    void ClearChoosePoker();
-    int GetChooseCounter() const { return m_nChooseCounter; }
 
+    // The banker playing alone, the colour choice the server asked, and the bottom viewer.
     bool GetPlayAlone() const { return m_bPlayAlone; }
     bool GetChooseColorMode() const { return m_bChooseColorMode; }
     PartnerCardContrl& ViewBottomRow() { return m_ViewBottomContrl; }
 
-    // RerUdo Vivuz's view state: the two sides' rank pictures, their points and the trump picture.
-    void UpdateViewState();
+    // The turn's time, the seat that called the trump, and the partner-call button chosen.
     uint32_t GetOutCardTime() const { return m_nOutCardTime; }
-    const uint8_t* GetTeamLevel() const { return m_bTeamLevel.data(); }
     uint8_t GetCallCardChair() const { return m_bCallCardChair; }
-
-    // RirOdaz DuZar's partner card.
-    uint8_t GetFindCard(uint8_t choice) const;
-    void PlayFindParent(bool male, const std::string& name);
     uint8_t GetFindSelect() const { return m_bFindSelect; }
 
     // Round end and results.
@@ -274,8 +256,6 @@ protected:
     bool OnSubUserLeave(const void* data, uint16_t size);
     bool OnSubUserStandUp(const void* data, uint16_t size);
     bool OnSubGameEnd(const void* data, uint16_t size);
-    bool OnSubFindCard(const void* data, uint16_t size);
-    bool OnSubFindCardFinish(const void* data, uint16_t size);
     bool OnSubUserInAgain(const void* data, uint16_t size);
     // The reconnection summary's side points: the digit boards where the game has them.
     virtual void ShowSummarySides(int64_t banker, int64_t others);
@@ -330,8 +310,6 @@ protected:
     // The messages beyond the ones every partner game reads: each game routes its own subs to their
     // handlers (sub 122 means another message in each); the base takes them without reading.
     virtual bool OnGameMessage(uint16_t, const void*, uint16_t) { return true; }
-    // RerUdo Vivuz's rank pictures: the banker side's in red, the other side's in black.
-    virtual void ShowLevelPictures(uint8_t, uint8_t) {}
     bool OnSubOutCard(const void* data, uint16_t size);
     // A dealt card as it reaches the hand: the trump-call buttons it opens (fast: the deal sped up).
     virtual void MarkDealtCard(uint8_t card, bool fast);
@@ -468,12 +446,10 @@ protected:
     uint8_t m_bCallRank = 0;
     uint8_t m_bThrowFailCount = 0;
     uint8_t m_bThrowFailLimit = 0;
-    bool m_bSkipCallDraw = false;
     bool m_bChooseColorMode = false;
     uint8_t m_bBottomMultiple = 255;
     bool m_bPlayAlone = false;
     uint32_t m_nOutCardTime = 15;
-    std::array<uint8_t, 2> m_bTeamLevel{};
     uint8_t m_bCallCardChair = kNoChairByte;
     // The cards chosen for the bury point into the hand row; they hold only while the row keeps its cards.
     std::vector<PartnerPoker*>& BuryChoice();
@@ -483,7 +459,6 @@ protected:
     std::vector<PartnerPoker*> m_vecKouDiAtTouch;
     uint32_t m_nKouDiAtTouchLayout = 0;
     uint8_t m_bFindSelect = kNoChairByte;
-    int m_nChooseCounter = 0;
     std::array<std::string, kMaxSeats> m_strEndName{};
     std::array<int64_t, kMaxSeats> m_lEndUserScore{};
     std::array<int32_t, kMaxSeats> m_lEndCardScore{};

@@ -279,49 +279,13 @@ void PartnerTableScene::ClearOnePokerEnd() {
     OnDrawCleared();
 }
 
-void PartnerTableScene::PlayChoosePokerCount() {
-    gx::Node* panel = Seek("Panel_Choose");
-    if (m_bGameStatus != 2) {
-        Show(panel, false);
-        unschedule("partner_choose");
-        return;
-    }
-    auto light = [&](int k) {
-        return Seek(Seek(panel, ("Image_" + std::to_string(k % 6 + 9)).c_str()), "Image_light");
-    };
-    Show(light(m_nChooseCounter), false);
-    ++m_nChooseCounter;
-    Show(light(m_nChooseCounter), true);
-    Global().PlayGameSound(Path("/sound/chooseBanker.mp3").c_str());
-    const int rank = m_nChooseCounter % 6 + 9;
-    if (m_nChooseCounter > 25 && rank == m_bCallRank) {
-        unschedule("partner_choose");
-        Show(light(m_nChooseCounter), true);
-        if (gx::Node* image = Seek(panel, ("Image_" + std::to_string(rank)).c_str())) {
-            const gx::Vec2 at = image->getPosition() + (rank < 12 ? gx::Vec2(5, -12) : gx::Vec2(8, -12));
-            RunAtionIn(panel, Path("/animations/zhuang").c_str(), at, 1.52f, 0.f, 0.2f, false,
-                       gx::Vec2(0.5f, 0.5f));
-        }
-        if (const tagUserInfo* me = Global().GetMyUserInfo())
-            GamePlaySound(me->cbGender != 0, "card" + std::to_string(rank));
-        scheduleOnce([this](float) { ClearChoosePoker(); }, 3.5f, "partner_choose_clear");
-    }
-}
-
-void PartnerTableScene::ClearChoosePoker() {
-    gx::Node* panel = Seek("Panel_Choose");
-    for (int k = 9; k <= 14; ++k)
-        Show(Seek(Seek(panel, ("Image_" + std::to_string(k)).c_str()), "Image_light"), false);
-    Show(panel, false);
-}
-
 // ---------------------------------------------------------------------------------------------------
 // Trump call, banker and trump
 
 void PartnerTableScene::OnBtnCmdClickCardColor(uint8_t colour) {
     if (IsPangGuan() || !m_pGameFrameUI) return;
     uint16_t sub = 0;
-    auto record = msg::WriteColourClick(m_Settings.game, colour, m_bChooseColorMode, MyChair(), &sub);
+    auto record = msg::WriteColourClick(m_Settings, colour, m_bChooseColorMode, MyChair(), &sub);
     m_pGameFrameUI->SendData(msg::kMainGame, sub, record.data(), static_cast<uint16_t>(record.size()));
     if (m_Settings.colourClickFollowSub != 0)
         m_pGameFrameUI->SendData(msg::kMainGame, m_Settings.colourClickFollowSub, nullptr, 0);
@@ -509,8 +473,8 @@ void PartnerTableScene::OnBtnCmdKouDi() {
     std::array<uint8_t, kMaxCards> raised{};
     const uint8_t count = m_HandCardContrl.GetShotCard(raised.data());
     if (count != m_Settings.bottomCount) return;
-    const auto record = msg::WriteBury(m_Settings.game, raised.data(), count, MyChair());
-    const uint16_t sub = msg::ShapeOf(m_Settings.game).burySub;
+    const auto record = msg::WriteBury(m_Settings, raised.data(), count, MyChair());
+    const uint16_t sub = msg::ShapeOf(m_Settings).bury.sub;
     m_pGameFrameUI->SendData(msg::kMainGame, sub, const_cast<uint8_t*>(record.data()),
                              static_cast<uint16_t>(record.size()));
     Show(Seek("Button_Di"), false);

@@ -1,5 +1,5 @@
 // Points taken in tricks: each seat's score cards and points, the two sides' totals, the flying points,
-// the level animations of the other side, RereZa DodeDa's red-five marks, and the partner becoming known.
+// the level animations of the other side, and the partner becoming known.
 #include <cstdio>
 
 #include "core/state/global.h"
@@ -91,28 +91,6 @@ void PartnerTableScene::ShowSideDigits(int64_t banker, int64_t others) {
         SetText(Seek(Format("AtlasLabel_Z_Score_%d", i).c_str()), std::to_string(banker / kPlace[i] % 10));
         SetText(Seek(Format("AtlasLabel_X_Score_%d", i).c_str()), std::to_string(others / kPlace[i] % 10));
     }
-}
-
-void PartnerTableScene::UpdateViewState() {
-    const bool evenBanker = m_bBankerChair == 0 || m_bBankerChair == 2;
-    ShowLevelPictures(evenBanker ? m_bTeamLevel[0] : m_bTeamLevel[1], evenBanker ? m_bTeamLevel[1] : m_bTeamLevel[0]);
-    int banker = 0;
-    int others = 0;
-    SidePoints(banker, others);
-    ShowSideDigits(banker, others);
-    if (m_bCallCardChair == kNoChairByte) return;
-    const uint16_t view = ViewOf(m_bCallCardChair);
-    const uint8_t colour = m_bMasterCard >> 4;
-    if (view == kNoChair || colour > 3) return;
-    static const char* const kPictures[] = {"/res/fangkuai.png", "/res/meihua.png", "/res/hongtao.png",
-                                            "/res/heitao.png"};
-    gx::Node* find = Seek("Image_Find_Zhu");
-    gx::Node* zhu = SeatPart(view, "Image_Zhu");
-    for (gx::Node* n : {find, zhu}) {
-        if (auto* image = dynamic_cast<gx::ui::ImageView*>(n)) image->loadTexture(Path(kPictures[colour]));
-        Show(n, true);
-    }
-    if (find) Show(find->getParent(), true);
 }
 
 bool PartnerTableScene::OnSubGetScore(const void* data, uint16_t size) {

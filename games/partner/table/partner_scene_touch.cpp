@@ -119,7 +119,7 @@ void PartnerTableScene::ShowBuryRow() {
 
 void PartnerTableScene::onTouchEnded(gx::Touch* touch, gx::Event*) {
     if (IsPangGuan() || !touch) return;
-    if (m_Settings.followTakesCopies && IsPlayStatus()) MarkFittingCopies();
+    if (IsPlayStatus()) MarkFittingCopies();
     for (int i = 0; i < m_HandCardContrl.GetCardCount(); ++i) {
         PartnerPoker* card = m_HandCardContrl.GetCard(i);
         if (card->m_bSelected) card->shot(!card->m_bShoot);

@@ -10,7 +10,9 @@
 
 namespace partner {
 
-enum class Game : uint8_t { RereZaDodeDa, RirOdazDuZar, RiviViroVOV, RerUdoForty };
+namespace msg {
+struct RecordShape;
+} // namespace msg
 
 struct ResourceSet {
     const char* folder;   // "Game/X"
@@ -68,7 +70,8 @@ enum class BottomVoice : uint8_t { kNone, kKnockedOrKept, kKeptOrTaken };
 enum class ThrowPenalty : uint8_t { kNone, kSigned, kLowByte };
 
 struct TableSettings {
-    Game game;
+    // The game's record layouts (partner_messages.h).
+    const msg::RecordShape* records;
     uint16_t kind;
     uint8_t seats;
     uint8_t handCount;
@@ -89,9 +92,6 @@ struct TableSettings {
     bool inlineCommands;     // every command plays the button effect first
     // A woman's throw voice is one of two numbered recordings, "shuaipai0" or "shuaipai1".
     bool womanThrowVoiceNumbered = false;
-    // Three decks: following a pair or three of a kind, the hand's only fitting copies rise when the lead
-    // comes, and a touch on one copy takes as many copies as the lead holds.
-    bool followTakesCopies = false;
     // The status numbers of the round's phases: the deal and trump call, the bury (a second bury status,
     // 0 for none) and trick play.
     uint8_t dealStatus = 1;

@@ -505,11 +505,11 @@ TEST_F(PartnerTable, DrawnCardsSwapSeatsThenTheCallRankDrawStops) {
     EXPECT_FALSE(Shown(scene->PlayedRow(1).GetPanel()));
     EXPECT_TRUE(Shown("Panel_Choose"));
     stage.advance(4.0);
-    EXPECT_GT(scene->GetChooseCounter(), 25);
-    EXPECT_EQ(scene->GetChooseCounter() % 6 + 9, 11);
-    const int stopped = scene->GetChooseCounter();
+    EXPECT_GT(dynamic_cast<RerUdo_FortyScene*>(scene)->GetChooseCounter(), 25);
+    EXPECT_EQ(dynamic_cast<RerUdo_FortyScene*>(scene)->GetChooseCounter() % 6 + 9, 11);
+    const int stopped = dynamic_cast<RerUdo_FortyScene*>(scene)->GetChooseCounter();
     stage.advance(1.0);
-    EXPECT_EQ(scene->GetChooseCounter(), stopped);
+    EXPECT_EQ(dynamic_cast<RerUdo_FortyScene*>(scene)->GetChooseCounter(), stopped);
     stage.advance(3.0);
     EXPECT_FALSE(Shown("Panel_Choose"));
 }
@@ -522,17 +522,17 @@ TEST_F(PartnerTable, TheStartMessageEndsARunningCallRankDraw) {
     ASSERT_TRUE(Feed(122, srv::gameBegin(srv::Game::RerUdo, drawn, 2, 2, 11, 0, 0)));
     stage.advance(1.5 + 0.3 + 0.55);
     ASSERT_TRUE(Shown("Panel_Choose"));
-    ASSERT_GT(scene->GetChooseCounter(), 0);
+    ASSERT_GT(dynamic_cast<RerUdo_FortyScene*>(scene)->GetChooseCounter(), 0);
     srv::Start s;
     for (int i = 0; i < 25; ++i)
         s.hand.push_back(static_cast<uint8_t>(0x02 + i % 13));
     s.callRank = 11;
     ASSERT_TRUE(Feed(108, srv::gameStart(srv::Game::RerUdo, s)));
     ASSERT_EQ(scene->GetGameStatus(), 2);
-    const int counter = scene->GetChooseCounter();
+    const int counter = dynamic_cast<RerUdo_FortyScene*>(scene)->GetChooseCounter();
     gx::Audio::instance().clearJournal();
     stage.advance(8.0);
-    EXPECT_EQ(scene->GetChooseCounter(), counter);
+    EXPECT_EQ(dynamic_cast<RerUdo_FortyScene*>(scene)->GetChooseCounter(), counter);
     EXPECT_FALSE(Shown("Panel_Choose"));
     EXPECT_EQ(PlayedCount("Game/RerUdo_Forty/sound/chooseBanker.mp3"), 0);
     for (const std::string& e : Effects())

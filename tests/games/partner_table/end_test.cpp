@@ -170,7 +170,7 @@ TEST_F(End, VovDrawPictureAndItsOwnCountDown) {
     stage.advance(4.2);
     auto* flag = dynamic_cast<gx::ui::ImageView*>(InEnd("Image_WinFlag"));
     EXPECT_EQ(flag->getTextureFile(), "Game/RiviViro_VOV/res/end_ping.png");
-    EXPECT_EQ(scene->GetClockNode()->getTag(), PartnerTableScene::CLOCK_VOV_END);
+    EXPECT_EQ(scene->GetClockNode()->getTag(), RiviViro_VOVScene::CLOCK_VOV_END);
 }
 
 // The result panel's layout shows its throw text; RiviViro VOV's result starts with it and the partner

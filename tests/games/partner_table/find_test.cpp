@@ -7,6 +7,7 @@ namespace {
 
 class Find_ : public PartnerTable {
 protected:
+    RirOdaz_DuZarScene* RirOdaz() const { return dynamic_cast<RirOdaz_DuZarScene*>(scene); }
     void Banker(uint8_t trump) {
         Build(kRirOdaz, 0);
         ASSERT_TRUE(Feed(106, srv::selectMain(srv::Game::RirOdaz, 0, trump)));
@@ -18,8 +19,8 @@ TEST_F(Find_, ChoicesNameTheCardsOfTheSideSuits) {
     Banker(0x22); // hearts are trump: the side suits are diamonds, clubs and spades
     const uint8_t expected[] = {0x25, 0x0D, 0x1D, 0x3D, 254, 0x42, 0x0E, 0x1E, 0x3E, 255};
     for (uint8_t choice = 0; choice < 10; ++choice)
-        EXPECT_EQ(scene->GetFindCard(choice), expected[choice]) << int(choice);
-    EXPECT_EQ(scene->GetFindCard(200), 255);
+        EXPECT_EQ(RirOdaz()->GetFindCard(choice), expected[choice]) << int(choice);
+    EXPECT_EQ(RirOdaz()->GetFindCard(200), 255);
 
     Tap("FindButton_3");
     EXPECT_EQ(scene->GetFindSelect(), 3);

@@ -184,7 +184,7 @@ TEST_F(PartnerTable, ReadyClockSendsAnUnreadyUserAwayButKeepsAReadyOne) {
 TEST_F(PartnerTable, ResultCountDownShowsItsSecondsAndLeavesAtZero) {
     for (const Game& game : {kRereZa, kVOV}) {
         Build(game);
-        const int kind = game.kind == 15 ? PartnerTableScene::CLOCK_VOV_END : PartnerTableScene::CLOCK_END;
+        const int kind = game.kind == 15 ? RiviViro_VOVScene::CLOCK_VOV_END : PartnerTableScene::CLOCK_END;
         scene->SetGameClock(0, kind, 3);
         stage.advance(1.05);
         EXPECT_EQ(TextOf(Find("Text_EndTimer")), "2") << game.name;

@@ -212,7 +212,7 @@ TEST_F(VovDogCall, TheEndOfTheKnocksOpensTheDogPanelAndTheBottomViewer) {
     EXPECT_TRUE(Shown("Panel_FindUser"));
     EXPECT_TRUE(Shown(scene->GetRoot()->getChildByName("Panel_BaseCard")));
     EXPECT_EQ(scene->ViewBottomRow().GetCardCount(), 8);
-    EXPECT_EQ(scene->GetClockNode()->getTag(), PartnerTableScene::CLOCK_VOV_DOG);
+    EXPECT_EQ(scene->GetClockNode()->getTag(), RiviViro_VOVScene::CLOCK_VOV_DOG);
     EXPECT_EQ(Vov()->GetQiaoChair(), 3);
     EXPECT_EQ(Vov()->GetQiaoCode(), 2);
 }
@@ -363,7 +363,7 @@ TEST_F(VovCalling, ADisplaySeatWithoutAViewStillTakesTheBankerAndTheTrump) {
         ASSERT_TRUE(Shown("Panel_ChooseColor"));
         EXPECT_TRUE(Feed(106, srv::selectMain(srv::Game::VOV, 2, 4, seat)));
         EXPECT_EQ(scene->GetBankerChair(), 2);
-        EXPECT_EQ(scene->GetMasterCode(), 4);
+        EXPECT_EQ(Vov()->GetMasterCode(), 4);
         EXPECT_EQ(scene->HandRow().GetZhuCard(), 0x41);
         EXPECT_FALSE(Shown("Panel_ChooseColor"));
         EXPECT_FALSE(Shown("Image_Find_Zhu"));

@@ -49,10 +49,10 @@ TEST_F(VovRestore, EachStatusRebuildsItsPhaseWithItsClock) {
         {2, 1, PartnerTableScene::CLOCK_BOTTOM, "Panel_QiaoPai", 20},
         {5, 1, PartnerTableScene::CLOCK_BOTTOM, "Panel_QiaoPai", 20},
         {3, 1, PartnerTableScene::CLOCK_KOU_DI, "Panel_ChooseColor", 20},
-        {4, 1, PartnerTableScene::CLOCK_VOV_BURY, "Panel_KouDiCard", 28},
-        {6, 1, PartnerTableScene::CLOCK_VOV_BURY_QIAO, "Panel_KouDiCard", 28},
-        {7, 1, PartnerTableScene::CLOCK_VOV_DOG, "Panel_FindUser", 20},
-        {4, 3, PartnerTableScene::CLOCK_VOV_BURY, "Image_Msg1", 20},
+        {4, 1, RiviViro_VOVScene::CLOCK_VOV_BURY, "Panel_KouDiCard", 28},
+        {6, 1, RiviViro_VOVScene::CLOCK_VOV_BURY_QIAO, "Panel_KouDiCard", 28},
+        {7, 1, RiviViro_VOVScene::CLOCK_VOV_DOG, "Panel_FindUser", 20},
+        {4, 3, RiviViro_VOVScene::CLOCK_VOV_BURY, "Image_Msg1", 20},
     };
     for (const Case& c : cases) {
         Build(kVOV, 1);

@@ -1,13 +1,15 @@
-// RirOdaz DuZar's partner card: the banker's choice, its announcement to every seat and the first lead.
+// The partner card: the banker's choice, its announcement to every seat and the first lead.
+#include "games/partner/rirodaz_duzar/rirodaz_duzar_scene.h"
+
 #include <cstdio>
+#include <string>
 
 #include "core/state/global.h"
 #include "core/state/records.h"
 #include "engine/widgets/widget.h"
 #include "games/partner/table/partner_messages.h"
-#include "games/partner/table/partner_scene.h"
 
-namespace partner {
+namespace msg = partner::msg;
 
 namespace {
 
@@ -19,7 +21,7 @@ constexpr uint8_t kAlone = 254;
 
 } // namespace
 
-uint8_t PartnerTableScene::GetFindCard(uint8_t choice) const {
+uint8_t RirOdaz_DuZarScene::GetFindCard(uint8_t choice) const {
     uint8_t sides[4];
     int n = 0;
     const uint8_t master = m_GameLogic.GetMasterColor();
@@ -45,14 +47,14 @@ uint8_t PartnerTableScene::GetFindCard(uint8_t choice) const {
     }
 }
 
-void PartnerTableScene::PlayFindParent(bool male, const std::string& name) {
+void RirOdaz_DuZarScene::PlayFindParent(bool male, const std::string& name) {
     if (name.empty()) return;
     const std::string path =
         m_strResFolder + "/sound/" + (male ? "man" : "woman") + "/selectkind/" + name + ".mp3";
     Global().PlayGameSound(path.c_str());
 }
 
-bool PartnerTableScene::OnSubFindCard(const void* data, uint16_t size) {
+bool RirOdaz_DuZarScene::OnSubFindCard(const void* data, uint16_t size) {
     if (!data || size < 2) return false;
     const auto* p = static_cast<const uint8_t*>(data);
     const bool sp = p[0] != 0;
@@ -113,7 +115,7 @@ bool PartnerTableScene::OnSubFindCard(const void* data, uint16_t size) {
     return true;
 }
 
-bool PartnerTableScene::OnSubFindCardFinish(const void* data, uint16_t size) {
+bool RirOdaz_DuZarScene::OnSubFindCardFinish(const void* data, uint16_t size) {
     if (!data || size < 3) return false;
     const auto* p = static_cast<const uint8_t*>(data);
     const uint16_t seat = msg::Le16(p);
@@ -126,5 +128,3 @@ bool PartnerTableScene::OnSubFindCardFinish(const void* data, uint16_t size) {
     }
     return true;
 }
-
-} // namespace partner
