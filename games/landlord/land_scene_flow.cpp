@@ -530,6 +530,15 @@ bool LandScene::OnSubGameConclude(const void* data, uint16_t size) {
 
 void LandScene::ShowResultScores(const land::CMD_S_GameConclude& result) {
     gx::Node* end = Seek(Seek("ResultPanel"), "EndPanel2");
+    // Only the chairs of this result show a score: the layout ships every view's label showing "0", and a
+    // seat emptied since the last result would keep that result's score and broke mark.
+    for (int v = 0; v < kViews; ++v) {
+        gx::Node* label = Seek(end, Format("EndScore%d", v).c_str());
+        Show(label, false);
+        if (gx::Node* old =
+                label && label->getParent() ? label->getParent()->getChildByName(Format("pochan%d", v)) : nullptr)
+            old->removeFromParent();
+    }
     for (uint16_t c = 0; c < land::kPlayers; ++c) {
         const uint16_t view = SwitchViewChairID(c);
         if (view == kNoChair || !TableUser(c)) continue;
@@ -542,9 +551,6 @@ void LandScene::ShowResultScores(const land::CMD_S_GameConclude& result) {
             label->setProperty("+" + i2str(score), "Game/Arvelle/res/endscorewin.png", 44, 64, "+");
         }
         label->setVisible(score != 0);
-        if (gx::Node* old =
-                label->getParent() ? label->getParent()->getChildByName(Format("pochan%d", view)) : nullptr)
-            old->removeFromParent();
         // Lost more than the player had; a loss of INT64_MIN cannot be negated, so the score before is.
         const bool broke = score < 0 && (m_lScoreBefore[c] < 0 || score < -m_lScoreBefore[c]);
         if (broke && label->getParent()) {

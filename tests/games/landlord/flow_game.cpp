@@ -323,6 +323,48 @@ TEST_F(LandTable, LossBeyondWhatCanBeNegatedMarksThePlayerBroke) {
     EXPECT_EQ(Find("EndPanel2", "pochan1"), nullptr);
 }
 
+// The layout ships all four score labels showing "0": a result shows only the labels of its seated
+// chairs, and a seat emptied since the last result loses that result's score and broke mark.
+TEST_F(LandTable, ResultShowsOnlyTheScoresOfSeatedChairs) {
+    Build();
+    DealAndBank(kHand, 0);
+    srv::Conclude end;
+    end.score[0] = 240;
+    end.score[1] = -120;
+    end.score[2] = -120;
+    ASSERT_TRUE(Feed(105, srv::gameConclude(end)));
+    EXPECT_TRUE(Shown("EndPanel2", "EndScore1"));
+    EXPECT_TRUE(Shown("EndPanel2", "EndScore2"));
+    EXPECT_FALSE(Shown("EndPanel2", "EndScore3")); // no chair sits at view 3 of a three-chair table
+    ASSERT_NE(Find("EndPanel2", "pochan1"), nullptr);
+
+    // The user at the left leaves before the next result; the server sends his row as zeros.
+    scene->onButtonCmd(LandScene::CMD_CONTINUE);
+    CGlobalUnits::getInstance()->m_RoomUserMap.erase(1000u + Left());
+    scene->EventUserLeave(Left());
+    DealAndBank(kHand, 0);
+    srv::Conclude next;
+    next.score[0] = 20;
+    next.score[Right()] = -20;
+    ASSERT_TRUE(Feed(105, srv::gameConclude(next)));
+    EXPECT_FALSE(Shown("EndPanel2", "EndScore1"));
+    EXPECT_EQ(Find("EndPanel2", "pochan1"), nullptr);
+    EXPECT_EQ(TextOf(Find("EndPanel2", "EndScore2")), "-20");
+}
+
+TEST_F(LandTable, ResultOfTwoChairsShowsViewsZeroAndThree) {
+    Build(0, 2);
+    DealAndBank(kHand, 0);
+    srv::Conclude end;
+    end.score[0] = 30;
+    end.score[1] = -30;
+    ASSERT_TRUE(Feed(105, srv::gameConclude(end)));
+    EXPECT_EQ(TextOf(Find("EndPanel2", "EndScore0")), "+30");
+    EXPECT_EQ(TextOf(Find("EndPanel2", "EndScore3")), "-30");
+    EXPECT_FALSE(Shown("EndPanel2", "EndScore1"));
+    EXPECT_FALSE(Shown("EndPanel2", "EndScore2"));
+}
+
 TEST_F(LandTable, ContinueEndsTheResultAndGetsReady) {
     Build();
     CGlobalUnits::getInstance()->m_ServerConfig.dwServerRule = SERVER_RULE_AUTO_SEAT;
