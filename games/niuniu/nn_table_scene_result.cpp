@@ -331,6 +331,10 @@ template <class T> void NNTableScene<T>::GameEndPlayActionNumb() {
 
 template <class T> bool NNTableScene<T>::OnSubGameEndOK() {
     m_nPhase = 5;
+    // The closed hand's result steps still to come would show its panel, coins and numbers again over
+    // the table this hides.
+    for (const char* step : {"nn_end_panel", "nn_coin", "nn_coin2", "nn_numb"})
+        unschedule(step);
     RemoveTypePictures();
     show(m_pImagePin, false);
     show(m_pPanelEnd, false);

@@ -227,6 +227,32 @@ TYPED_TEST(NiuNiuRestore, EndPanelFollowsTheOwnResult) {
     }
 }
 
+// A hand closed before its result has played out: the end panel, the coins and the numbers it hides
+// do not come back afterwards.
+TYPED_TEST(NiuNiuRestore, HandClosedEarlyStopsTheResultStillToCome) {
+    constexpr int N = TestFixture::N;
+    const struct {
+        const char* what;
+        double before;
+    } cases[] = {{"before the panel", 0.1}, {"before the coins", 1.0}, {"before the numbers", 3.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<int64_t> change(N, 0);
+        change[0] = 10;
+        change[1] = -10;
+        this->toResult(1, change);
+        this->seconds(c.before);
+        gx::Audio::instance().reset();
+        ASSERT_TRUE(this->feed(1013, Bytes(0)));
+        this->seconds(8);
+        EXPECT_FALSE(this->visible("Panel_End"));
+        EXPECT_FALSE(this->image("User_1", "Img_End_Numb")->isVisible());
+        EXPECT_FALSE(this->image("User_0", "Img_End_Numb")->isVisible());
+        EXPECT_EQ(this->played("sound/coin_fly.mp3"), 0);
+        this->table->ClearGame();
+    }
+}
+
 TYPED_TEST(NiuNiuRestore, EachSeatsResultNumberIsItsWholeAmount) {
     constexpr int N = TestFixture::N;
     struct Case {
