@@ -396,7 +396,20 @@ template <class T> void NNTableScene<T>::updateLookonState(bool canSee) {
         show(m_pBtnAddScore[k], false);
         show(m_pBtnQiang[k], false);
     }
+    // Redrawn where it stands: the frame asks after every snapshot, and a looker between hands or before
+    // the deal must not be shown a hand of backs.
+    const bool rowShown = m_HandRow.m_pLayout && m_HandRow.m_pLayout->isVisible();
+    const bool meShown = m_pHandMe && m_pHandMe->isVisible();
+    bool cardShown[5] = {};
+    for (int j = 0; j < 5; ++j)
+        cardShown[j] = m_pMeCards[j] && m_pMeCards[j]->isVisible();
     LayOwnHand(5, canSee);
+    show(m_HandRow.m_pLayout, rowShown);
+    if constexpr (T::kOwnHandSprites) {
+        show(m_pHandMe, meShown);
+        for (int j = 0; j < 5; ++j)
+            show(m_pMeCards[j], cardShown[j]);
+    }
 }
 
 template <class T> void NNTableScene<T>::onButtonCmd(int command) {

@@ -283,6 +283,40 @@ TYPED_TEST(NiuNiuFlow, SeatOpenedBurstsWithItsTablesParticle) {
     }
 }
 
+// The frame tells a looker after every snapshot whether he may see the cards: the own hand is redrawn,
+// never brought up on a table that has dealt none.
+TYPED_TEST(NiuNiuFlow, LookerPermissionRedrawsTheHandWithoutShowingOne) {
+    constexpr int N = TestFixture::N;
+    auto onScreen = [](gx::Node* n) {
+        if (!n) return false;
+        for (; n; n = n->getParent())
+            if (!n->isVisible()) return false;
+        return true;
+    };
+    this->frame.lookon = true;
+    const Bytes bet = this->betScene(1, 7, std::vector<int64_t>(N, 0));
+    for (const auto& [status, record] : {std::pair<uint8_t, Bytes>{0, this->freeScene(0, 5000)}, {101, bet}}) {
+        SCOPED_TRACE(status);
+        ASSERT_TRUE(this->scene(status, record));
+        this->table->updateLookonState(false);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_FALSE(onScreen(this->table->handCard(i))) << i;
+        this->table->updateLookonState(true);
+        EXPECT_FALSE(onScreen(this->table->handCard(0)));
+    }
+
+    // Dealt face down to the looker; allowed to see, the same hand turns face up where it lies.
+    this->table->ClearGame();
+    this->table->updateLookonState(false);
+    this->toOpening({0x03, 0x07, 0x0D, 0x05, 0x09});
+    ASSERT_TRUE(onScreen(this->table->handCard(0)));
+    EXPECT_EQ(this->table->handCard(0)->getCardData(), 0);
+    this->table->updateLookonState(true);
+    ASSERT_TRUE(onScreen(this->table->handCard(0)));
+    EXPECT_EQ(this->table->handCard(0)->getCardData(), 0x03);
+    EXPECT_TRUE(onScreen(this->table->handCard(4)));
+}
+
 TYPED_TEST(NiuNiuFlow, LeaveOrderExitsOnlyBetweenHands) {
     Bytes me = Bytes(10).u32(0, 700).u32(4, 100).u16(8, 0);
     ASSERT_TRUE(this->scene(101, Bytes(TestFixture::N == 6 ? 130 : TestFixture::N == 5 ? 115 : 214)));
