@@ -124,6 +124,7 @@ inline constexpr mjcore::MJTableSettings kFirstGroupTable = [] {
     t.defaultOperateTime = 15;
     t.droppedDeal = true;
     t.raiseKeptUntilLayout = true;
+    t.zeroTileEndsScan = true;
     // The group's 136-tile walls hold no flowers: a flower is kept with its chair, never laid out, and
     // its replacement has no effect or voice. DuQiao and PingYang, whose walls have them, show them.
     t.flowerEffect = false;

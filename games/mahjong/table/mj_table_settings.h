@@ -106,6 +106,9 @@ struct MJTableSettings {
     // A second tap out of turn, or a discard the game refuses, drops the selection but leaves the tile up
     // until the hand is next laid out (the first group); otherwise the tile comes down at once.
     bool raiseKeptUntilLayout = false;
+    // A hand slot whose tile byte is 0 ends the touch scan with no hit (the first and third groups);
+    // otherwise the scan passes over it to the tiles on its right.
+    bool zeroTileEndsScan = false;
     MoveTimings timings = {};
     // The operation menu also opens for an offer without a tile while a current chair is named.
     bool menuOpensForCurrentChair = false;

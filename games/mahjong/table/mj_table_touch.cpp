@@ -50,7 +50,11 @@ int MJTableBase::HitSlot(gx::Vec2 world, bool extendedOnSelected, bool* onlyExte
     const float panelScale = m_handPanel[0] && m_handPanel[0]->getScale() != 0 ? m_handPanel[0]->getScale() : 1.f;
     for (int s = used - count; s < used; ++s) {
         gx::Node* slot = m_handSlot[0][s];
-        if (!slot || !slot->isVisible() || OwnTileAtSlot(s) == 0) continue;
+        if (OwnTileAtSlot(s) == 0) {
+            if (m_settings.zeroTileEndsScan) return -1;
+            continue;
+        }
+        if (!slot || !slot->isVisible()) continue;
         const gx::Vec2 p = slot->convertToNodeSpace(world);
         const gx::Size size = slot->getContentSize();
         if (p.x >= 0 && p.x <= size.width && p.y >= 0 && p.y <= size.height) return s;

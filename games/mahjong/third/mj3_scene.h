@@ -40,6 +40,7 @@ inline constexpr mjcore::MJTableSettings kThirdGroupTable = [] {
     // An offer in the own turn may come without a tile (a gang or hu on the hand as it stands).
     t.menuOpensForCurrentChair = true;
     t.huPressHidesGlow = true;
+    t.zeroTileEndsScan = true;
     // The ring needs the chair's seat panel.
     t.clockOnlyForSeats = true;
     // A friend room's hands follow one another at the room's pace: its result does not count down.

@@ -84,5 +84,32 @@ TEST_F(FirstTouch, ASecondTapThatSendsNothingLeavesTheTileUpUntilTheNextLayout) 
     }
 }
 
+// A draw whose tile the server leaves at 0 puts a 0 into the hand, which the next sort brings to its
+// left end: the touch scan stops there, so no tile of that hand rises.
+TEST_F(FirstTouch, ATileByteZeroInTheHandEndsTheScanWithNoHit) {
+    Build(Game::QuZhou, 0);
+    ASSERT_NO_FATAL_FAILURE(StartHand(0));
+    stage.advance(6);
+    ASSERT_TRUE(Feed(104, srv::outCard(game_, 0, 0x29, 13)));
+    stage.advance(2);
+    srv::Draw d;
+    d.current = 0;
+    d.tile = 0;
+    d.count = 14;
+    ASSERT_TRUE(Feed(105, srv::sendCard(game_, d)));
+    stage.advance(2);
+    // The own discard of 0x05 sorts the 0 to the front of the thirteen left.
+    ASSERT_TRUE(Feed(104, srv::outCard(game_, 0, 0x05, 12)));
+    stage.advance(2);
+    ASSERT_EQ(scene->HandCount(0), 13);
+    ASSERT_EQ(scene->OwnHand()[0], 0);
+    for (int slot : {0, 5, 12}) {
+        SCOPED_TRACE(slot);
+        ASSERT_TRUE(scene->HandSlot(0, slot)->isVisible());
+        gxtest::tap(Middle(slot));
+        EXPECT_EQ(scene->SelectedSlot(), -1);
+    }
+}
+
 } // namespace
 } // namespace mjftest
