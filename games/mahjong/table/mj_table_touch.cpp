@@ -216,11 +216,8 @@ void MJTableBase::OutCard(uint8_t slot) {
     const int i = slot + count - m_settings.handSlots;
     if (i < 0 || i >= count) return;
     const uint8_t card = m_ownHand[i];
-    if (IsEnjoinOutCard(card, m_enjoinItem)) {
-        // Refused silently; the selection is dropped already, so a layout now lowers the tile.
-        if (!m_settings.raiseKeptUntilLayout) ResetHandCardUI();
-        return;
-    }
+    // Refused silently: the tile stays up until the hand is next laid out.
+    if (IsEnjoinOutCard(card, m_enjoinItem)) return;
     if (!ConfirmOutCard(card, slot)) return;
     const uint8_t answer[2] = {card, slot};
     SendData(m_settings.clientSubs.outCard, answer, sizeof answer);

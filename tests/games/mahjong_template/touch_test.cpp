@@ -169,11 +169,14 @@ TEST_F(MJTouch, TheTileJustTakenIsRefusedUnlessThePlayerHasAChengbaoUser) {
         Bytes record = srv::statusPlay(s);
         ASSERT_TRUE(scene->OnSocketSubGameScene(104, false, record.data(), static_cast<uint16_t>(record.size())));
         const int slot = 14 - s.handCount[0];
+        const float home = Slot(slot)->getPosition().y;
         gxtest::tap(At(slot));
         gxtest::tap(At(slot));
         EXPECT_EQ(Discards().size(), c.sent ? 1u : 0u) << c.name;
         EXPECT_EQ(scene->TouchCardEnabled(), !c.sent) << c.name << ": a refusal changes nothing";
         if (!c.sent) {
+            EXPECT_EQ(scene->SelectedSlot(), -1) << c.name;
+            EXPECT_FLOAT_EQ(Slot(slot)->getPosition().y, home + 60) << c.name << ": the refused tile stays up";
             // Another tile may go.
             gxtest::tap(At(slot + 1));
             gxtest::tap(At(slot + 1));
