@@ -200,7 +200,8 @@ bool FirstSceneBase::RestoreHand(uint8_t status, const void* data, uint16_t size
     SetBaseScoreUI();
     SetTaskUI();
     if (m_settings.roundWind) SetQuanfengUI(m_showRoundWind != 0);
-    UpdateLeftCardCount();
+    // The dice come before the wall is dealt: their snapshot has no count to show.
+    if (phase != mjcore::Phase::Dice) UpdateLeftCardCount();
     if (r.hasTrustee)
         for (uint16_t c = 0; c < m_playerCount; ++c)
             if (r.trustee[c]) SetUserTrustee(c, true);

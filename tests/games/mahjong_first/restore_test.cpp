@@ -65,6 +65,27 @@ TEST_F(FirstRestore, TheDiceAndTheDealAreAcknowledgedAtOnceOnlyWhenTheServerWait
     }
 }
 
+// The dice come before any wall: their snapshot writes no wall count, so LiShui's count, which shows the
+// panel that holds it, leaves that panel hidden until the deal.
+TEST_F(FirstRestore, TheDiceSnapshotLeavesTheWallCountAlone) {
+    for (Game g : srv::kGames) {
+        SCOPED_TRACE(srv::nameOf(g));
+        Build(g, 0);
+        srv::Snap s;
+        s.banker = 1;
+        s.done = true;
+        ASSERT_TRUE(Restore(101, srv::statusDice(g, s)));
+        gx::Node* gold = TLSeekNodeByName(scene->GetLayout(), "GoldCardPanel");
+        ASSERT_NE(gold, nullptr);
+        EXPECT_FALSE(gold->isVisible());
+        s.own = Bytes(srv::handOf(g) - 1, 0x11);
+        ASSERT_TRUE(Restore(102, srv::statusDeal(g, s)));
+        if (g == Game::LiShui) {
+            EXPECT_TRUE(gold->isVisible()) << "the deal's wall count shows it";
+        }
+    }
+}
+
 TEST_F(FirstRestore, AHandInPlayComesBackAsItStoodWithTheClockForTheTimeLeft) {
     for (Game g : srv::kGames) {
         SCOPED_TRACE(srv::nameOf(g));
