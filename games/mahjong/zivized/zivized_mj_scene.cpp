@@ -178,7 +178,11 @@ void CZivIzedMJScene::UpdateGameEndHua(bool show) {
     if (!panel) return;
     for (uint16_t i = 0; i < m_playerCount && i < mjt::kChairs; ++i) {
         gx::Node* row = m_resultRow[i];
-        if (gx::Node* detail = row ? TLSeekNodeByName(row, "R_Panel_Detail") : nullptr) detail->setVisible(!show);
+        // Back on the details, a chair without any (no hu count, the chengbao chair) keeps its panel hidden.
+        const uint16_t banker = m_bankerChair < m_playerCount ? m_bankerChair : 0;
+        const auto chair = static_cast<uint16_t>((banker + m_playerCount - i) % m_playerCount);
+        if (gx::Node* detail = row ? TLSeekNodeByName(row, "R_Panel_Detail") : nullptr)
+            detail->setVisible(!show && HasEndDetail(chair));
         const std::string name = Numbered("R_Panel_Flower%d", i + 1);
         gx::Node* flowers = row ? TLSeekNodeByName(row, name.c_str()) : nullptr;
         if (!flowers) flowers = TLSeekNodeByName(panel, name.c_str());
@@ -186,9 +190,13 @@ void CZivIzedMJScene::UpdateGameEndHua(bool show) {
     }
 }
 
+bool CZivIzedMJScene::HasEndDetail(uint16_t c) const {
+    return c < mjt::kChairs && m_end.score[c].huCount != 0 && c != m_end.chengbaoChair;
+}
+
 bool CZivIzedMJScene::FillEndDetail(gx::Node* row, uint16_t c) {
+    if (!HasEndDetail(c)) return false;
     const ZIVIZED_ScoreBlock& s = m_end.score[c];
-    if (s.huCount == 0 || c == m_end.chengbaoChair) return false;
     std::string tai, total;
     if (s.huCount == kHuCap && s.secondValue == 0) {
         for (int i = 16; i <= kZivIzedTaiItems; ++i)

@@ -62,6 +62,8 @@ protected:
     void PlayBuhuaSound(uint16_t chair) override;
     void SetCustomRuleTexts(gx::Node* panel) override;
     bool FillEndDetail(gx::Node* row, uint16_t chair) override;
+    // The chair's result row has scoring details to show.
+    bool HasEndDetail(uint16_t chair) const;
 
 private:
     bool OnZivIzedGameConfig(const void* data, uint16_t size);

@@ -319,9 +319,12 @@ TEST_F(ZivIzed, ResultRowsShowTheScoringTheBadgesAndTheFlowerRowsBehindTheButton
             EXPECT_TRUE(flowers(u)) << u;
             EXPECT_FALSE(Shown(Row(u, "R_Panel_Detail"))) << u;
         }
+        // Back on the details, a row without any (no hu count, the chengbao chair) stays without.
         scene->onButtonCmd(mahjong::CMD_END_FLOWERS);
-        EXPECT_FALSE(flowers(0));
-        EXPECT_TRUE(Shown(Row(rowOf[0], "R_Panel_Detail")));
+        for (int ch = 0; ch < 4; ++ch) {
+            EXPECT_FALSE(flowers(rowOf[ch])) << ch;
+            EXPECT_EQ(Shown(Row(rowOf[ch], "R_Panel_Detail")), c.rows[ch].detail) << ch;
+        }
         scene->onButtonCmd(mahjong::CMD_END_FLOWERS);
         ASSERT_TRUE(Feed(109, vsrv::gameEnd(e)));
         EXPECT_FALSE(scene->EndFlowersShown());
