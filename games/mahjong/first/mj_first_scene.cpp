@@ -434,7 +434,12 @@ bool FirstSceneBase::OnSubSendCard(const void* data, uint16_t size) {
         }
         SetMeHandCardUI(m_ownHand, r.count);
         if (r.card != 0 && m_settings.ownDrawBob) PlayOwnDrawBob();
-        if (!IsLookon()) m_tapCount = 0;
+        if (!IsLookon()) {
+            // Without the bob the draw itself ends the hand's busy time: touches are taken at once, also
+            // while the last discard's tile is still jumping into place.
+            if (!m_settings.ownDrawBob) m_handAnimating = false;
+            m_tapCount = 0;
+        }
     } else {
         SetOtherHandCardUI(r.current, r.count);
     }

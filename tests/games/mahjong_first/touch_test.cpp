@@ -111,5 +111,27 @@ TEST_F(FirstTouch, ATileByteZeroInTheHandEndsTheScanWithNoHit) {
     }
 }
 
+// The own draw ends the hand's busy time: a tap right after it raises a tile even while the tile drawn
+// before is still jumping into its place (the games whose drawn tile bobs end that jump with the bob).
+TEST_F(FirstTouch, AnOwnDrawTakesTouchesAtOnceWhileTheDiscardedHandStillMoves) {
+    for (Game g : {Game::QuZhou, Game::LiShui, Game::RediZovu}) {
+        SCOPED_TRACE(srv::nameOf(g));
+        Build(g, 0);
+        ASSERT_NO_FATAL_FAILURE(StartHand(0));
+        stage.advance(6);
+        // A middle tile goes out: the drawn tile 0x29 jumps into its sorted place.
+        ASSERT_TRUE(Feed(104, srv::outCard(g, 0, 0x02, 1)));
+        stage.advance(0.05);
+        srv::Draw d;
+        d.current = 0;
+        d.tile = 0x07;
+        d.count = 14;
+        ASSERT_TRUE(Feed(105, srv::sendCard(g, d)));
+        ASSERT_TRUE(scene->TouchCardEnabled());
+        gxtest::tap(Middle(0));
+        EXPECT_EQ(scene->SelectedSlot(), 0);
+    }
+}
+
 } // namespace
 } // namespace mjftest
