@@ -202,7 +202,7 @@ bool TractorTableScene::InitUI() {
     // The panels the table reaches from the top again and again, each the only one of its name.
     m_pTrustee = Seek("Panel_Trustee");
     m_pBalance = Seek("Panel_Balance");
-    m_pPrivateInfo = Seek("board_privateinfo");
+    if (m_Settings.privateInfoBoard) m_pPrivateInfo = Seek("board_privateinfo");
     for (int i = 0; i < kMaxViews; ++i)
         m_pOutNumber[i] = Seek(Format("board_outnum%d", i).c_str());
     InitPlayersPanel();

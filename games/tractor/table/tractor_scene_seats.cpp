@@ -82,9 +82,9 @@ void TractorTableScene::InitPlayersPanel() {
         }
     }
 
-    for (const char* name :
-         {"btn_ready", "btn_out", "btn_bottom", "btn_lastturn", "board_hintscorecards", "board_gambleInfo",
-          "board_privateinfo", "btn_showscorecards", "board_bottom", "board_lastturn", "board_outscorecards"})
+    for (const char* name : {"btn_ready", "btn_out", "btn_bottom", "btn_lastturn", "board_hintscorecards",
+                             "board_gambleInfo", "btn_showscorecards", "board_bottom", "board_lastturn",
+                             "board_outscorecards"})
         Show(Seek(m_pPlayers, name), false);
     if (m_Settings.readyClockOnEnter) Show(Seek(m_pPlayers, "btn_ready"), true);
     OnTouchEnd(Seek(m_pPlayers, "btn_ready"), [this] { OnReadyBtnClick(); });
@@ -108,15 +108,19 @@ void TractorTableScene::InitPlayersPanel() {
             Show(ScorePointer(i), false);
     }
 
-    gx::Node* privateInfo = Seek(m_pPlayers, "board_privateinfo");
-    SetTouchable(privateInfo, false);
-    for (const char* name : {"numRoundCur", "numRoundCur2", "numRoundTotal"}) {
-        SetText(Seek(privateInfo, name), "1");
-        Show(Seek(privateInfo, name), false);
+    // A table without the friend-room board has none to look for.
+    if (m_Settings.privateInfoBoard) {
+        gx::Node* privateInfo = Seek(m_pPlayers, "board_privateinfo");
+        Show(privateInfo, false);
+        SetTouchable(privateInfo, false);
+        for (const char* name : {"numRoundCur", "numRoundCur2", "numRoundTotal"}) {
+            SetText(Seek(privateInfo, name), "1");
+            Show(Seek(privateInfo, name), false);
+        }
+        for (const char* name : {"symbolDivide", "wordRound1", "wordRound2"})
+            Show(Seek(privateInfo, name), false);
+        SetText(Seek(privateInfo, "numTimeOutCard"), "15");
     }
-    for (const char* name : {"symbolDivide", "wordRound1", "wordRound2"})
-        Show(Seek(privateInfo, name), false);
-    SetText(Seek(privateInfo, "numTimeOutCard"), "15");
 
     SetTouchable(Seek(m_pPlayers, "btn_showscorecards"), false);
     HideSideMarks();
@@ -222,7 +226,7 @@ void TractorTableScene::EventUserLeave(int chair) {
         for (int v = 0; v < m_nChairCount; ++v)
             SetText(SeatPart(v, "num_coin"), "+0");
     EmptySeat(view);
-    if (IsFriendRoom()) {
+    if (IsFriendRoom() && m_Settings.privateInfoBoard) {
         gx::Node* privateInfo = Seek(m_pPlayers, "board_privateinfo");
         Show(privateInfo, false);
         SetText(Seek(privateInfo, "numRoundCur"), "1");

@@ -710,6 +710,38 @@ TEST_F(FirstGroupTable, FriendRoomsSendTheRuleAndCountTheHands) {
     EXPECT_EQ(scene->GetPlayedRounds(), 0) << "RediZovu DodeDa keeps the frame's defaults";
 }
 
+// A user leaving a friend room puts the hand counter back to the first hand on the board of the games
+// that have one; RediZovu DodeDa has none and its leave looks for none: a board of that name placed on
+// its table (as another game's layout carries it) is left as it stands.
+TEST_F(FirstGroupTable, ALeaveInAFriendRoomResetsTheHandCounterOnlyWhereTheGameHasItsBoard) {
+    for (const Game& g : {kREZAV, kRDD}) {
+        SCOPED_TRACE(g.name);
+        Build(g, 0, SERVER_RULE_FRIEND);
+        const bool board = g.kind != 81;
+        if (board) {
+            CMD_GF_CustomRuleResult result{};
+            result.nPlayedRounds = 4;
+            result.nTotalRounds = 8;
+            scene->UpdateFriendRoomCustomRule(&result);
+        } else {
+            ASSERT_EQ(Find("board_privateinfo"), nullptr);
+            gx::Node* planted = gx::Node::create();
+            planted->setName("board_privateinfo");
+            gx::ui::Text* count = gx::ui::Text::create();
+            count->setName("numRoundCur");
+            planted->addChild(count);
+            Find("Panel_Players")->addChild(planted);
+            count->setString("5");
+        }
+        ASSERT_TRUE(Shown("board_privateinfo"));
+        ASSERT_EQ(TextOf(Find("board_privateinfo", "numRoundCur")), "5");
+        scene->EventUserLeave(1);
+        EXPECT_EQ(Shown("board_privateinfo"), !board);
+        EXPECT_EQ(TextOf(Find("board_privateinfo", "numRoundCur")), board ? "1" : "5");
+        scene->removeFromParent();
+    }
+}
+
 TEST_F(FirstGroupTable, RediZovuDodeDaSoundsEveryOtherPileCardAndDropsItsCardsIn) {
     Build(kRDD, 0);
     ClearSounds();
