@@ -104,7 +104,7 @@ struct MJTableSettings {
     bool twoSeatResultUnlessFour = false; // "ResultPanel_2" at every player count but 4 (else only 2)
     float raiseHeight = 60.f;            // a touched own tile rises this far
     // A second tap out of turn drops the selection but leaves the tile up until the hand is next laid out
-    // (the first group); otherwise the tile comes down at once. A discard the game refuses always leaves it up.
+    // (the first group); otherwise the tile comes down at once. A refused discard always leaves it up.
     bool raiseKeptUntilLayout = false;
     // A hand slot whose tile byte is 0 ends the touch scan with no hit (the first and third groups);
     // otherwise the scan passes over it to the tiles on its right.

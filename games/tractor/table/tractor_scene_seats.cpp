@@ -82,9 +82,9 @@ void TractorTableScene::InitPlayersPanel() {
         }
     }
 
-    for (const char* name : {"btn_ready", "btn_out", "btn_bottom", "btn_lastturn", "board_hintscorecards",
-                             "board_gambleInfo", "btn_showscorecards", "board_bottom", "board_lastturn",
-                             "board_outscorecards"})
+    for (const char* name :
+         {"btn_ready", "btn_out", "btn_bottom", "btn_lastturn", "board_hintscorecards", "board_gambleInfo",
+          "btn_showscorecards", "board_bottom", "board_lastturn", "board_outscorecards"})
         Show(Seek(m_pPlayers, name), false);
     if (m_Settings.readyClockOnEnter) Show(Seek(m_pPlayers, "btn_ready"), true);
     OnTouchEnd(Seek(m_pPlayers, "btn_ready"), [this] { OnReadyBtnClick(); });

@@ -176,7 +176,8 @@ TEST_F(MJTouch, TheTileJustTakenIsRefusedUnlessThePlayerHasAChengbaoUser) {
         EXPECT_EQ(scene->TouchCardEnabled(), !c.sent) << c.name << ": a refusal changes nothing";
         if (!c.sent) {
             EXPECT_EQ(scene->SelectedSlot(), -1) << c.name;
-            EXPECT_FLOAT_EQ(Slot(slot)->getPosition().y, home + 60) << c.name << ": the refused tile stays up";
+            EXPECT_FLOAT_EQ(Slot(slot)->getPosition().y, home + 60)
+                << c.name << ": the refused tile stays up";
             // Another tile may go.
             gxtest::tap(At(slot + 1));
             gxtest::tap(At(slot + 1));
