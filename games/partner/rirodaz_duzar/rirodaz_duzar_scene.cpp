@@ -316,3 +316,11 @@ void RirOdaz_DuZarScene::ShowPartnerFound(uint8_t seat, const tagUserInfo& user)
         Show(name->getParent(), true);
     }
 }
+
+bool RirOdaz_DuZarScene::OnSubUserLeave(const void* data, uint16_t size) {
+    const auto record = partner::msg::ReadUserLeave(data, size);
+    if (!record) return false;
+    const uint16_t view = ViewOf(record->chair);
+    if (view != kNoChair) SetText(SeatPart(view, "Text_Coin"), "");
+    return true;
+}

@@ -28,6 +28,8 @@ public:
 protected:
     bool OnSubFindCard(const void* data, uint16_t size);
     bool OnSubFindCardFinish(const void* data, uint16_t size);
+    // A seat left: its coins go from the seat.
+    bool OnSubUserLeave(const void* data, uint16_t size);
     bool OnGameMessage(uint16_t sub, const void* data, uint16_t size) override;
     bool RestorePlaySides(const RestoredPlay& r) override;
     void BindGameCommands() override;

@@ -690,3 +690,24 @@ bool RiviViro_VOVScene::ShowTakenPoints(const msg::GetScore& take, bool outside,
     SetText(Seek("Text_Xian_Score"), std::to_string(others));
     return take.levelAllowed;
 }
+
+// ---------------------------------------------------------------------------------------------------
+// The message over the table and the other side's points
+
+void RiviViro_VOVScene::ViewToolMsg(int type) {
+    const char* const images[] = {"Image_Msg1", "Image_Msg2", "Image_Msg3", "Image_ShiBai"};
+    Show(Seek("Image_MsgBk"), false);
+    for (const char* name : images)
+        Show(Seek(name), false);
+    if (type < 1 || type > 4) return;
+    Show(Seek("Image_MsgBk"), true);
+    Show(Seek(images[type - 1]), true);
+}
+
+void RiviViro_VOVScene::ViewXianScoreMsg(int points) {
+    gx::Node* text = Seek("Text_Xian_Score");
+    Show(text, false);
+    if (m_bPartnerChair == kNoChairByte && !m_bPlayAlone) return;
+    SetText(text, std::to_string(points));
+    Show(text, true);
+}

@@ -57,6 +57,11 @@ public:
     void ViewMsgState();
     void OnTouchGameEnd();
     void GamePlaySoundLiangPai(uint8_t card);
+    // The message over the table: 1 to 3 its three texts (the bury, another seat's knock, another seat's
+    // colour choice), 4 the failed throw; any other number hides it.
+    void ViewToolMsg(int type);
+    // The other side's points, shown once the dog or the banker alone is known.
+    void ViewXianScoreMsg(int points);
     void ViewBankerFlag() override;
     // 0x02, 0x12, 0x22, 0x32, 0x41, 0x42 as the trump codes 0 to 5; 255 for any other card.
     static uint8_t GetPokerIndex(uint8_t card);

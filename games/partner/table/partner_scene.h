@@ -127,7 +127,6 @@ public:
     void OnBtnCmdReady();
     void UpdateuserMsg();
     void ShowPanleOrHide(bool show);
-    void ViewToolMsg(int type);
     void SetButtonImage(uint8_t choice);
     void GamePlaySound(bool male, const std::string& name);
     void OnTouchCancelTuoGuan();
@@ -213,7 +212,6 @@ public:
 
     // Points and the sides.
     void ShowDefenAnima(bool fly, int points);
-    void ViewXianScoreMsg(int points);
     bool InBankerSide(uint16_t chair) const;
     // Points of the banker side (banker and partner) and of the others.
     void SidePoints(int& banker, int& others) const;
@@ -253,7 +251,6 @@ public:
 
 protected:
     bool OnSubChangeTrustee(const void* data, uint16_t size);
-    bool OnSubUserLeave(const void* data, uint16_t size);
     bool OnSubUserStandUp(const void* data, uint16_t size);
     bool OnSubGameEnd(const void* data, uint16_t size);
     bool OnSubUserInAgain(const void* data, uint16_t size);

@@ -47,14 +47,6 @@ void PartnerTableScene::SidePoints(int& banker, int& others) const {
         (InBankerSide(chair) ? banker : others) += SeatPoints(chair);
 }
 
-void PartnerTableScene::ViewXianScoreMsg(int points) {
-    gx::Node* text = Seek("Text_Xian_Score");
-    Show(text, false);
-    if (m_bPartnerChair == kNoChairByte && !m_bPlayAlone) return;
-    SetText(text, std::to_string(points));
-    Show(text, true);
-}
-
 void PartnerTableScene::ShowDefenAnima(bool fly, int points) {
     auto* label =
         gx::ui::TextAtlas::create("+" + std::to_string(points), Path("/res/defen.png"), 132, 125, "+");

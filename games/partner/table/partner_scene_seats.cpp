@@ -327,16 +327,6 @@ void PartnerTableScene::ShowPanleOrHide(bool show) {
     Show(Seek("ExitPanel"), show);
 }
 
-void PartnerTableScene::ViewToolMsg(int type) {
-    const char* const images[] = {"Image_Msg1", "Image_Msg2", "Image_Msg3", "Image_ShiBai"};
-    Show(Seek("Image_MsgBk"), false);
-    for (const char* name : images)
-        Show(Seek(name), false);
-    if (type < 1 || type > 4) return;
-    Show(Seek("Image_MsgBk"), true);
-    Show(Seek(images[type - 1]), true);
-}
-
 void PartnerTableScene::SetButtonImage(uint8_t choice) {
     if (choice == 255) {
         for (int i = 0; i <= 10; ++i)
@@ -425,14 +415,6 @@ bool PartnerTableScene::OnSubChangeTrustee(const void* data, uint16_t size) {
             gx::Hide::create(), gx::DelayTime::create(0.5f * static_cast<float>(k)), gx::Show::create(),
             gx::DelayTime::create(0.5f * static_cast<float>(4 - k)), nullptr)));
     }
-    return true;
-}
-
-bool PartnerTableScene::OnSubUserLeave(const void* data, uint16_t size) {
-    const auto record = msg::ReadUserLeave(data, size);
-    if (!record) return false;
-    const uint16_t view = ViewOf(record->chair);
-    if (view != kNoChair) SetText(SeatPart(view, "Text_Coin"), "");
     return true;
 }
 
