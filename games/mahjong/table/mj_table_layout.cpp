@@ -162,8 +162,10 @@ bool MJTableBase::LoadgameUI() {
 
 void MJTableBase::ResetGameUI() {
     ResetTileViews();
+    // The trustee marks go with the reset and the own trustee with the hand's data: the cover goes too.
     for (uint16_t v = 0; v < kSeats; ++v)
         SetTrusteeMark(v, false);
+    Show(m_trusteePanel, false);
     if (m_allCard) {
         m_allCard->stopAllActions();
         m_allCard->setOpacity(255);

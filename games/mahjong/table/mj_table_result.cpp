@@ -8,6 +8,7 @@
 #include "engine/actions.h"
 #include "engine/widgets/widget.h"
 #include "games/mahjong/table/mj_table.h"
+#include "games/mahjong/table/mj_table_ui.h"
 
 namespace mjcore {
 namespace {
@@ -29,6 +30,8 @@ void MJTableBase::BindResultPanel() {
         std::snprintf(name, sizeof name, "EndPanel%d", u);
         m_resultRow[u] = m_resultPanel ? TLSeekNodeByName(m_resultPanel, name) : nullptr;
         if (m_resultRow[u]) m_resultRowPos[u] = m_resultRow[u]->getPosition();
+        // The layouts carry four rows; a shorter table never fills the rest, which would show their samples.
+        if (u >= m_playerCount) Show(m_resultRow[u], false);
     }
     m_endTime = m_resultPanel ? TLSeekNodeByName(m_resultPanel, "EndTime") : nullptr;
 }

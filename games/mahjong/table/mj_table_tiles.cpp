@@ -177,6 +177,10 @@ void MJTableBase::CardToSprite(gx::Node* const* found) {
                     m_rWeaveSlotPos[j * 4 + k] = slot->getPosition();
         }
         TLSeekNumbered(flowers, "F", 1, flowerSlots, m_rFlowerSlot[r]);
+        // A row past the table's seats is hidden with its tiles, which lie beside it with their samples.
+        if (r >= m_playerCount)
+            for (int k = 0; k < kPerRow; ++k)
+                Show(rowPanel[r * kPerRow + k], false);
     }
     ReadWeaveFaces(m_rWeaveSlot[0], m_rWeaveFaces);
     // Two players use the wide discard rows of the seats in use.

@@ -23,7 +23,6 @@ using mjcore::Show;
 using mjcore::SetPicture;
 using mjcore::SetText;
 using mjcore::ASSERT_MJ;
-using mjcore::Format;
 
 constexpr uint8_t kWeaveMask = 0x1F;
 constexpr uint8_t kChi = 0x07;
@@ -94,13 +93,6 @@ bool MJ3SceneBase::InitUI() {
     if (gx::Node* row = m_resultRow[0])
         for (gx::Node* child : row->getChildren())
             if (child->getName() == "chengbao") m_chengBaoPos = child->getPosition();
-    // The layouts carry four rows, their tiles beside them in the panel; a shorter table never fills the
-    // rest, which would show their samples.
-    for (int u = m_playerCount; u < kChairs; ++u) {
-        Show(m_resultRow[u], false);
-        for (const char* format : {"R_Panel_Show%d", "R_Panel_Eat%d", "R_Panel_Flower%d"})
-            Show(TLSeekNodeByName(m_resultPanel, Format(format, u + 1).c_str()), false);
-    }
     return loaded;
 }
 
@@ -126,8 +118,6 @@ void MJ3SceneBase::ResetGameExtras() {
 
 void MJ3SceneBase::ResetGameUIExtras() {
     MJTableBase::ResetGameUIExtras();
-    // The trustee marks go with the reset and the state with the hand's data: the cover goes too.
-    Show(m_trusteePanel, false);
     // The task panel shows the hand's task: a hand without one must not show the last hand's.
     Show(m_taskPanel, false);
     Show(m_followedPanel, false);

@@ -162,6 +162,73 @@ TEST_F(FirstTable, TheGameEndFreesTheTableAndOpensTheResultPanelAfterTheGamesWai
     }
 }
 
+TEST_F(FirstTable, AShortTableShowsOnlyTheResultRowsOfItsSeats) {
+    for (Game g : srv::kGames)
+        for (uint16_t chairs : {2, 3, 4}) {
+            SCOPED_TRACE(srv::nameOf(g));
+            SCOPED_TRACE(chairs);
+            Build(g, 0, chairs);
+            StartHand(0);
+            srv::End e;
+            e.provider = 1;
+            e.flags[0] = 0x01;
+            e.total[0] = 6;
+            e.score = {60, -60, 0, 0};
+            ASSERT_TRUE(Feed(109, srv::gameEnd(g, e)));
+            stage.advance(3.0);
+            ASSERT_TRUE(scene->ResultPanel()->isVisible());
+            for (int r = 0; r < 4; ++r) {
+                const std::string row = "EndPanel" + std::to_string(r);
+                gx::Node* node = TLSeekNodeByName(scene->ResultPanel(), row.c_str());
+                ASSERT_NE(node, nullptr) << "the layout carries four rows";
+                EXPECT_EQ(node->isVisible(), r < chairs) << row;
+                // The row's tiles lie in panels of their own beside it, with sample tiles in the layout.
+                for (const char* format : {"R_Panel_Show%d", "R_Panel_Eat%d", "R_Panel_Flower%d"}) {
+                    char name[24];
+                    std::snprintf(name, sizeof name, format, r + 1);
+                    gx::Node* tiles = TLSeekNodeByName(scene->ResultPanel(), name);
+                    ASSERT_NE(tiles, nullptr) << name;
+                    if (r >= chairs) {
+                        EXPECT_FALSE(tiles->isVisible()) << name;
+                    }
+                }
+            }
+            const std::string last = "EndPanel" + std::to_string(scene->ResultRow(1));
+            auto* gold = dynamic_cast<gx::ui::Text*>(
+                TLSeekNodeByName(TLSeekNodeByName(scene->ResultPanel(), last.c_str()), "goldCount"));
+            ASSERT_NE(gold, nullptr);
+            EXPECT_EQ(gold->getString(), "-60") << "chair 1's row is filled";
+        }
+}
+
+TEST_F(FirstTable, TheTrusteeCoverGoesWithTheResetThatEndsTheTrustee) {
+    // (what resets the table after a hand that ended in trustee)
+    enum class Then { NextHand, ChangeTable };
+    for (Game g : srv::kGames)
+        for (Then then : {Then::NextHand, Then::ChangeTable}) {
+            SCOPED_TRACE(srv::nameOf(g));
+            SCOPED_TRACE(static_cast<int>(then));
+            Build(g, 0);
+            StartHand(0);
+            ASSERT_TRUE(Feed(114, srv::trustee(0, true)));
+            gx::Node* cover = TLSeekNodeByName(scene->GetLayout(), "TrusteePanel");
+            ASSERT_NE(cover, nullptr);
+            ASSERT_TRUE(cover->isVisible());
+            ASSERT_TRUE(Feed(109, srv::gameEnd(g, {})));
+            stage.advance(3.0);
+            if (then == Then::NextHand) {
+                srv::Start s;
+                s.banker = 1;
+                ASSERT_TRUE(Feed(101, srv::gameStart(g, s)));
+            } else {
+                scene->onButtonCmd(mjcore::CMD_CHANGE_TABLE);
+            }
+            EXPECT_FALSE(scene->OwnTrustee());
+            EXPECT_FALSE(cover->isVisible());
+            EXPECT_FALSE(TLSeekNodeByName(scene->SeatPanel(0), "trustee_user")->isVisible());
+        }
+}
+
 TEST_F(FirstTable, AShownHandEndsAtItsFirstZeroTileInTheHandResultAndTheGameEnd) {
     // Chair 1's hand as the server sends it: five tiles counted, a 0 after the third (what follows the
     // 0 is not looked at).

@@ -382,6 +382,31 @@ TEST_F(MJTable, TrusteeStopsDiscardingAndTheCoverCancelsIt) {
     EXPECT_FALSE(scene->OwnTrustee());
 }
 
+TEST_F(MJTable, TheTrusteeCoverGoesWithTheResetThatEndsTheTrustee) {
+    // (what resets the table after a hand that ended in trustee)
+    enum class Then { NextHand, ChangeTable };
+    for (Then then : {Then::NextHand, Then::ChangeTable}) {
+        SCOPED_TRACE(static_cast<int>(then));
+        ASSERT_NO_FATAL_FAILURE(Build(0));
+        ASSERT_NO_FATAL_FAILURE(StartHand(0, Bytes(14, 0x11)));
+        ASSERT_TRUE(Feed(114, srv::trustee(0, true)));
+        gx::Node* cover = TLSeekNodeByName(scene->GetLayout(), "TrusteePanel");
+        ASSERT_NE(cover, nullptr);
+        ASSERT_TRUE(cover->isVisible());
+        srv::GameEnd e;
+        e.endKind = 1;
+        ASSERT_TRUE(Feed(109, srv::gameEnd(e)));
+        stage.advance(3.0);
+        if (then == Then::NextHand)
+            ASSERT_TRUE(Feed(101, srv::gameStart(10, false, 1, 255, {1, 2, 3, 4}, 0, 1)));
+        else
+            scene->onButtonCmd(mjt::CMD_CHANGE_TABLE);
+        EXPECT_FALSE(scene->OwnTrustee());
+        EXPECT_FALSE(cover->isVisible());
+        EXPECT_FALSE(TLSeekNodeByName(scene->SeatPanel(0), "trustee_user")->isVisible());
+    }
+}
+
 TEST_F(MJTable, TheWinRobbingAGangTurnsItBackAndTheEndFreesTheTable) {
     ASSERT_NO_FATAL_FAILURE(Build(0));
     ASSERT_NO_FATAL_FAILURE(StartHand(1, kDeal13));

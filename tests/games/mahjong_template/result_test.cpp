@@ -142,6 +142,36 @@ TEST_F(MJResult, ADrawnGameShowsItsMarkAndOnlyBaoBadges) {
     EXPECT_EQ(Picture(Row(1, "chengbao")), "majiang/end_zimo.png") << "chair 1 drew its own win";
 }
 
+TEST_F(MJResult, AShortTableShowsOnlyTheRowsOfItsSeats) {
+    for (uint16_t chairs : {2, 3, 4}) {
+        SCOPED_TRACE(chairs);
+        ASSERT_NO_FATAL_FAILURE(Start(chairs, 0));
+        srv::GameEnd e;
+        e.provider = 1;
+        e.tile = 0x11;
+        e.flags[0] = 0x01;
+        e.hands[0] = Bytes(14, 0x11);
+        ASSERT_TRUE(Feed(109, srv::gameEnd(e)));
+        stage.advance(3.0);
+        ASSERT_TRUE(Shown(Panel()));
+        for (int r = 0; r < 4; ++r) {
+            ASSERT_NE(RowPanel(r), nullptr) << "the layout carries four rows";
+            EXPECT_EQ(RowPanel(r)->isVisible(), r < chairs) << "row " << r;
+            // The row's tiles lie in panels of their own beside it, with sample tiles in the layout.
+            for (const char* format : {"R_Panel_Show%d", "R_Panel_Eat%d", "R_Panel_Flower%d"}) {
+                char name[24];
+                std::snprintf(name, sizeof name, format, r + 1);
+                ASSERT_NE(In(name), nullptr) << name;
+                if (r >= chairs) {
+                    EXPECT_FALSE(In(name)->isVisible()) << name;
+                }
+            }
+        }
+        EXPECT_TRUE(Shown(In("R_Panel_Show1")));
+        EXPECT_EQ(Text(Row(chairs - 1, "nametext")), "mj1") << "the last row is filled";
+    }
+}
+
 TEST_F(MJResult, TheCountdownLeavesTheTableUnlessTheNextHandIsAskedFor) {
     ASSERT_NO_FATAL_FAILURE(Start());
     srv::GameEnd e;
