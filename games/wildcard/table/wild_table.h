@@ -317,6 +317,7 @@ protected:
     void PlayerChiGangAction(uint16_t chair, uint8_t code);
     void ShowPlayerOpPanel(uint8_t mask, uint8_t chiKind);
     void HidePlayerOpPanel();
+    void ShowHuShu();
     void ShowGameEndInfo();
     void ShowFlowerGameEnd();
     void ShowTileGameEnd();

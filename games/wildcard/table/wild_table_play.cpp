@@ -797,9 +797,17 @@ bool WildTable::OnSubGameTellUserToOpCard(const void* data, uint16_t size) {
     }
     if (IsFlower())
         Show(m_taohuaPanel, false);
-    else if (me < kChairs && m_nHuShu[me] > 0)
-        SetLabel(m_huShuText, Format("%d", m_nHuShu[me]));
+    else
+        ShowHuShu();
     return true;
+}
+
+void WildTable::ShowHuShu() {
+    // The badge carries this offer's count; without one it goes, so no earlier offer's number stands.
+    const uint16_t me = GetMeChairID();
+    const bool counted = me < kChairs && m_nHuShu[me] > 0;
+    if (counted) SetLabel(m_huShuText, Format("%d", m_nHuShu[me]));
+    Show(m_huShuText ? m_huShuText->getParent() : nullptr, counted);
 }
 
 void WildTable::HidePlayerOpPanel() {

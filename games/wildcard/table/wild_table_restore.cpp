@@ -136,7 +136,7 @@ void WildTable::RestorePlay(const Snapshot& s) {
     SetGamePlayingBaseInfo(s);
     const uint16_t me = GetMeChairID();
     const bool lookon = IsLookon();
-    if (!IsFlower() && me < kChairs && m_nHuShu[me] > 0) SetLabel(m_huShuText, Format("%d", m_nHuShu[me]));
+    if (!IsFlower()) ShowHuShu();
     if (IsFlower()) ShowYaozhangInfo();
     SetBankInfo(s.banker);
     ShowDifenInfo(s.cellScore);

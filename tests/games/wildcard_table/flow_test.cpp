@@ -350,6 +350,36 @@ TEST_F(WildTableTest, TheMahjongOperationPanelAndItsAnswers) {
     EXPECT_EQ(frame.of(309)[0].data, (Bytes{0x08, 0, 0x02}));
 }
 
+TEST_F(WildTableTest, TheHuBadgeCarriesOnlyThisOffersCount) {
+    // Each offer's own count, or no badge when it has none: an offer with hu but a count of 0 (and an
+    // offer without hu, whose count the server leaves 0) shows no number left by an earlier one.
+    for (Game g : {Game::RaduzovMJ, Game::ReredoMJ}) {
+        SCOPED_TRACE(NameOf(g));
+        Build(g, 0);
+        StartHand(1);
+        gx::Node* badge = Path("Panel_Caozuo/Button_Hu/hutou");
+        gx::Node* text = Path("Panel_Caozuo/Button_Hu/hutou/hushu");
+        struct Step {
+            uint8_t mask;
+            int32_t count;
+            bool shown;
+            const char* text;
+        };
+        for (const Step& st : {Step{0x12, 37, true, "37"}, Step{0x12, 0, false, nullptr}, Step{0x02, 0, false, nullptr},
+                               Step{0x10, 5, true, "5"}, Step{0x10, -1, false, nullptr}}) {
+            SCOPED_TRACE(st.count);
+            ASSERT_TRUE(Feed(122, srv::chairCard(1, 0x05, 1)));
+            ASSERT_TRUE(Feed(125, srv::tellOp(g, {st.mask, 0, 0, 0}, {}, {st.count, 0, 0, 0})));
+            EXPECT_TRUE(Shown(Path("Panel_Caozuo/Button_Hu")) == ((st.mask & 0x10) != 0));
+            EXPECT_EQ(Shown(badge), st.shown);
+            if (st.text) {
+                EXPECT_EQ(TextOf(text), st.text);
+            }
+            ASSERT_TRUE(gxtest::tapNode(Path("Panel_Caozuo/Button_Guo")));
+        }
+    }
+}
+
 TEST_F(WildTableTest, MahjongOperationsLayOutTheirMelds) {
     Build(Game::RaduzovMJ, 0);
     StartHand(1);

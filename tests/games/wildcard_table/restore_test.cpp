@@ -182,6 +182,11 @@ TEST_F(WildRestoreTest, AHandWaitingForOperationsStartsAClockPerOfferedChair) {
         EXPECT_TRUE(Shown(Path("PanelOperateCard/UserOperate2")));
         if (!Flower()) {
             EXPECT_EQ(TextOf(Path("Panel_Caozuo/Button_Hu/hutou/hushu")), "3");
+            EXPECT_TRUE(Shown(Path("Panel_Caozuo/Button_Hu/hutou")));
+            // A snapshot of an offer without a hu count shows no badge, not the last snapshot's number.
+            s.huShu = {0, 0, 0, 0};
+            ASSERT_TRUE(Scene(scene, 105, srv::scenePlay(c.game, s)));
+            EXPECT_FALSE(Shown(Path("Panel_Caozuo/Button_Hu/hutou")));
         }
     }
 }
