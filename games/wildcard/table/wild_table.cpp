@@ -492,6 +492,8 @@ void WildTable::InitData() {
     Show(m_caishen, false);
     Show(m_yaozhangDie[0], false);
     Show(m_yaozhangDie[1], false);
+    // The reels' ticking runs on their panel and would go on sounding over the idle table.
+    if (m_yaozhangPanel) m_yaozhangPanel->stopAllActions();
     for (gx::Node* reel : m_reel)
         if (reel) {
             reel->stopAllActions();
@@ -574,9 +576,14 @@ void WildTable::ResetTable() {
             s.operate->setScale(1.f);
         }
         // The effect words and animations go; the Reredo flower cards' card frame stays.
-        if (s.effect)
-            for (gx::Node* child : std::vector<gx::Node*>(s.effect->getChildren().begin(), s.effect->getChildren().end()))
-                if (child->getName() != "Card") child->removeFromParent();
+        if (s.effect) {
+            for (gx::Node* child : std::vector<gx::Node*>(s.effect->getChildren().begin(), s.effect->getChildren().end())) {
+                if (child->getName() != "Card")
+                    child->removeFromParent();
+                else
+                    Show(child, false); // the effect that would have hidden it is gone
+            }
+        }
         if (s.trustee) s.trustee->stopAllActions();
     }
     RemoveDragCard();

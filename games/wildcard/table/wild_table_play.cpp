@@ -744,7 +744,11 @@ void WildTable::PlayXianhuaAction(uint16_t chair, uint8_t card) {
     gx::Node* frame = m_settings.effectCard ? Child(m_seat[v].effect, "Card") : nullptr;
     if (frame) {
         Show(frame, true);
-        SetCardValueImageData(Child(frame, "Card"), nullptr, card);
+        // Another chair's draw may come without its card: the frame then shows no face rather than
+        // the last one it held.
+        gx::Node* face = Child(frame, "Card");
+        Show(face, false);
+        SetCardValueImageData(face, nullptr, card);
     }
     auto* sprite = gx::Sprite::create();
     m_seat[v].effect->addChild(sprite);

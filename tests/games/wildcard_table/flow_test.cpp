@@ -165,6 +165,66 @@ TEST_F(WildTableTest, AnotherChairsDrawReadsNoCard) {
     }
 }
 
+TEST_F(WildTableTest, TheReredoXianhuaFrameShowsOnlyTheDrawnCard) {
+    // The frame shows the drawn card and goes with the effect; a draw sent without its card (byte 0,
+    // what other chairs are sent) shows the frame without a face, and a reset of the table while an
+    // effect runs leaves no frame standing.
+    Build(Game::ReredoWH, 0);
+    StartHand(0);
+    gx::Node* frameNode = Path("PanelShowOp/Sprite2/Card");
+    gx::Node* face = Path("PanelShowOp/Sprite2/Card/Card");
+    ASSERT_NE(face, nullptr);
+    ASSERT_TRUE(Feed(120, srv::sendCard(Game::ReredoWH, 2, 5, 1)));
+    EXPECT_TRUE(Shown(frameNode));
+    EXPECT_TRUE(Shown(face));
+    const std::string five = Picture(face);
+    stage.advance(3.0);
+    EXPECT_FALSE(Shown(frameNode));
+
+    ASSERT_TRUE(Feed(122, srv::chairCard(2, 5, 1)));
+    ASSERT_TRUE(Feed(120, srv::sendCard(Game::ReredoWH, 2, 0, 1)));
+    EXPECT_TRUE(Shown(frameNode));
+    EXPECT_FALSE(Shown(face)) << Picture(face);
+    stage.advance(3.0);
+
+    ASSERT_TRUE(Feed(122, srv::chairCard(2, 5, 1)));
+    ASSERT_TRUE(Feed(120, srv::sendCard(Game::ReredoWH, 2, 6, 1)));
+    EXPECT_TRUE(Shown(face));
+    EXPECT_NE(Picture(face), five);
+    scene->ResetTable();
+    EXPECT_FALSE(Shown(frameNode));
+    stage.advance(3.0);
+    EXPECT_FALSE(Shown(frameNode));
+}
+
+TEST_F(WildTableTest, AResetOfTheTableSilencesTheYaozhangReels) {
+    // The reels tick 105 times over about 4 s; every way the table is reset stops the ticking with them.
+    struct Case {
+        const char* name;
+        std::function<void(wildcard::WildTable&)> reset;
+    };
+    const std::vector<Case> cases{
+        {"reset", [](wildcard::WildTable& t) { t.ResetTable(); }},
+        {"own ready", [](wildcard::WildTable& t) { t.EventUserReady(0, false); }},
+    };
+    for (Game g : {Game::ZivizedWH, Game::ReredoWH}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(NameOf(g)) + " " + c.name);
+            Build(g, 0);
+            const std::string sound = std::string("Game/") + (g == Game::ZivizedWH ? "Zivized_WH" : "Reredo_WH") +
+                                      "/sound/zhuanpan.mp3";
+            const int before = Effects(sound);
+            ASSERT_TRUE(Feed(101, srv::gameStart(g, 10, 1, {2, 4, 1, 3}, OwnHand())));
+            stage.advance(1.0);
+            const int ticked = Effects(sound);
+            EXPECT_GT(ticked, before);
+            c.reset(*scene);
+            stage.advance(10.0);
+            EXPECT_EQ(Effects(sound), ticked);
+        }
+    }
+}
+
 TEST_F(WildTableTest, FlowerReplacementsByGame) {
     // Reredo mahjong with caishen 0x37 replaces the 0x35 tiles and plays the red-dragon clip.
     Build(Game::ReredoMJ, 1);
