@@ -161,12 +161,13 @@ void CDownloadImage::onHttpRequestCompleted(gx::HttpClient*, const gx::HttpRespo
     }
     const std::string file = gx::FileUtils::instance().getWritablePath() + key + ".png";
     // Written under a temporary name and renamed into place, so a crash never leaves half a picture.
-    if (gx::saveImagePng(image, file))
-        rememberUsable(file);
-    else
-        QMLog::logWarning("picture cache: could not keep picture %s; it is shown without being kept",
-                          key.c_str());
-    // Known by its cache name whether or not the file could be written: the node shows it either way.
+    if (!gx::saveImagePng(image, file)) {
+        // The node is only ever shown a picture from its file: one that cannot be kept leaves the node as
+        // it was, and the next call fetches it again.
+        QMLog::logWarning("picture cache: could not keep picture %s; nothing is shown", key.c_str());
+        return;
+    }
+    rememberUsable(file);
     gx::TextureCache::instance().addPicture(
         file, gx::Size(static_cast<float>(image.width), static_cast<float>(image.height)));
 

@@ -9,8 +9,8 @@
 // size limits, and written as a fresh PNG through a temporary file, so a broken body never becomes a
 // cached file. A cached file is trusted only once it decodes (checked once per run): one cut short, emptied,
 // replaced by text, a folder or a symbolic link in its place is set aside (gx::setFileAside, logged) and
-// fetched again. A picture that arrives but cannot be kept (a full disk, a folder in the way) is still
-// shown, from memory; the next call fetches it again. Main thread only.
+// fetched again. A picture that arrives but cannot be kept (a full disk, a folder in the way) is not
+// shown: the node keeps what it had, and the next call fetches it again. Main thread only.
 #include <map>
 #include <string>
 

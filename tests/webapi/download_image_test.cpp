@@ -292,25 +292,26 @@ TEST_F(PictureTest, ADamagedCachedPictureIsSetAsideAndFetchedAgain) {
     EXPECT_EQ(asides.size(), std::size(cases));
 }
 
-// A picture that arrives but cannot be kept (here a folder stands where the file would go) is still shown,
-// with its size, and the failure is logged; the next call fetches it again.
-TEST_F(PictureTest, APictureThatCannotBeKeptIsStillShown) {
+// A picture that arrives but cannot be kept (here a folder stands where the file would go) is not shown:
+// the node keeps its picture, its visibility and its spinner, the failure is logged, and the next call
+// fetches it again.
+TEST_F(PictureTest, APictureThatCannotBeKeptIsNotShown) {
     m_server.setFile("/img/face/unkept.png", 200, pngBytes());
     const std::string file = CDownloadImage::cacheFilePath("face/unkept.png");
     gx::ui::Button* button = onScene(gx::ui::Button::create());
+    button->loadTextureNormal("old.png");
     button->setVisible(false);
     pictures()->DownloadImage("face/unkept.png", button, true, false);
     // The folder comes while the transfer is on its way: it is in the way of the picture's rename.
     std::filesystem::create_directories(file + "/inside");
     clearLog();
     ASSERT_TRUE(waitForDownloads());
-    EXPECT_EQ(shown(button), file);
-    EXPECT_TRUE(button->isVisible());
-    EXPECT_EQ(button->getChildByTag(CDownloadImage::kSpinnerTag), nullptr);
+    EXPECT_EQ(shown(button), "old.png");
+    EXPECT_FALSE(button->isVisible());
+    EXPECT_NE(button->getChildByTag(CDownloadImage::kSpinnerTag), nullptr);
     gx::Size size;
-    EXPECT_TRUE(gx::TextureCache::instance().sizeOf(file, &size));
-    EXPECT_FLOAT_EQ(size.width, 2.f);
-    EXPECT_TRUE(logged("it is shown without being kept"));
+    EXPECT_FALSE(gx::TextureCache::instance().sizeOf(file, &size));
+    EXPECT_TRUE(logged("could not keep picture"));
     EXPECT_TRUE(std::filesystem::is_directory(file));
     // No temporary file of it is left behind.
     std::string key;
