@@ -409,9 +409,7 @@ bool DoubleBuckleScene::OnSubBalance(const void* data, uint16_t size) {
         SetText(Seek(row, "num_score"), b.score[c] != 0 ? Signed(b.score[c]) : std::to_string(b.points[c]));
         SetText(Seek(row, "num_bonus"), Signed(b.bonus[c]));
         SetText(Seek(row, "num_total"), Signed(b.total[c]));
-        if (user)
-            Global().loadFaceImage(Seek(row, "img_head"), user->dwUserID, user->wFaceID, user->dwCustomFaceVer,
-                                   false);
+        ShowResultHead(row, user);
         gx::Node* order = Seek(row, "img_order");
         for (int k = 1; k <= kPlayers; ++k) {
             if (b.order[k - 1] != c) continue;

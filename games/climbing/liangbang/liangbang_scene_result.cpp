@@ -60,6 +60,7 @@ void LiangBangScene::ResetBalancePanel() {
             Show(Seek(p, "img_order"), false);
             Show(Seek(p, "icon_bankrupt"), false);
             SetText(Seek(p, "text_nick"), "");
+            ShowResultHead(p, nullptr);
             for (const char* num : {"num_score", "num_bonus", "num_total"})
                 SetText(Seek(p, num), "0");
         }
@@ -124,9 +125,7 @@ bool LiangBangScene::OnSubBalance(const void* data, uint16_t size) {
         if (withPoints) SetText(Seek(p, "num_score"), std::to_string(m.nPoints[chair]));
         SetText(Seek(p, "num_bonus"), Long(m.lBonus[chair]));
         SetText(Seek(p, "num_total"), Long(m.lTotal[chair]));
-        if (user)
-            Global().loadFaceImage(Seek(p, "img_head"), user->dwUserID, user->wFaceID, user->dwCustomFaceVer,
-                                   false);
+        ShowResultHead(p, user);
     };
 
     gx::Node* board = nullptr;

@@ -50,6 +50,7 @@ void YK510KScene::ResetBalancePanel() {
             Show(Seek(row, "img_order"), false);
             Show(Seek(row, "icon_bankrupt"), false);
             SetText(Seek(row, "text_nick"), "");
+            ShowResultHead(row, nullptr);
             for (const char* zero : {"num_prytimes", "num_scoreget", "num_total"})
                 SetText(Seek(row, zero), "0");
         }
@@ -151,9 +152,7 @@ bool YK510KScene::OnSubBalance(const void* data, uint16_t size) {
             nick->setTextColor(chair == me ? gx::Color4B(255, 0, 0, 255) : gx::Color4B(255, 255, 255, 255));
         }
         SetText(Seek(row, "num_total"), i2str(b.total[chair]));
-        if (user)
-            CGlobalUnits::getInstance()->loadFaceImage(Seek(row, "img_head"), user->dwUserID, user->wFaceID,
-                                                       user->dwCustomFaceVer, false);
+        ShowResultHead(row, user);
         if (!team) return;
         SetText(Seek(row, "num_prytimes"), std::to_string(b.pryTimes[chair]));
         SetText(Seek(row, "num_scoreget"), std::to_string(b.collected[chair]));

@@ -237,6 +237,12 @@ const tagUserInfo* ClimbingTable::FillSeat(int32_t chair, int64_t roomScore, boo
     return user;
 }
 
+void ClimbingTable::ShowResultHead(gx::Node* row, const tagUserInfo* user) {
+    gx::Node* head = Seek(row, "img_head");
+    Show(head, user != nullptr);
+    if (user) Global().loadFaceImage(head, user->dwUserID, user->wFaceID, user->dwCustomFaceVer, false);
+}
+
 bool ClimbingTable::SeatEntered(int32_t chair, bool showCoins) {
     const tagUserInfo* user = FillSeat(chair);
     if (user && showCoins) Show(PlayerNode(chair, "num_coin"), true);

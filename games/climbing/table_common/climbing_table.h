@@ -123,6 +123,9 @@ protected:
     // handed to printf, so a stray conversion in it cannot read past the arguments.
     static std::string FillPattern(const char* pattern, std::initializer_list<std::string> args);
     const tagUserInfo* TableUser(int32_t chair) const;
+    // A result row's head: the user's face, or none for a chair without a user; the picture belongs to
+    // the row, so it would otherwise still show whoever sat there at an earlier result.
+    void ShowResultHead(gx::Node* row, const tagUserInfo* user);
     bool IsMyChair(int32_t chair) const;
     bool FriendRoom() const;
     bool CanSeeCards() const { return !IsLooker() || m_bLookonMaySee; }

@@ -64,6 +64,7 @@ void WLDJTScene::ResetBalancePanel() {
             Show(Seek(row, "img_order"), false);
             Show(Seek(row, "icon_bankrupt"), false);
             SetText(Seek(row, "text_nick"), "");
+            ShowResultHead(row, nullptr);
             SetText(Seek(row, "num_score"), "0");
             SetText(Seek(row, "num_total"), "0");
         }
@@ -141,9 +142,7 @@ bool WLDJTScene::OnSubBalance(const void* data, uint16_t size) {
         if (withScore)
             SetText(Seek(row, "num_score"), std::to_string(m.score[chair]));
         SetText(Seek(row, "num_total"), std::to_string(m.total[chair]));
-        if (user)
-            Global().loadFaceImage(Seek(row, "img_head"), user->dwUserID, user->wFaceID,
-                                   user->dwCustomFaceVer, false);
+        ShowResultHead(row, user);
         if (withScore && place >= 0) {
             gx::Node* order = Seek(row, "img_order");
             const std::string picture =

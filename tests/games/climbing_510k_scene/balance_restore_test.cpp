@@ -136,6 +136,48 @@ TEST_F(K510End, ThePanelCountsDownAndASeatedPlayerLeaves) {
     EXPECT_EQ(frame.exits.size(), 1u);
 }
 
+// A row whose chair has lost its user shows no face: neither the one an earlier balance put in the row
+// nor the one left in it from before the table was reset.
+TEST_F(K510End, ARowWhoseChairHasNoUserShowsNoFace) {
+    const struct {
+        int32_t gambleType;
+        bool continued; // the player continued between the two balances
+        const char* board;
+        int row; // the row of chair 2, seen from the own chair 0 with chair 0 the banker
+    } cases[] = {
+        {4, false, "boardBalance2VS2", 1},
+        {2, true, "boardBalance1VS3", 2},
+        {1, true, "boardBalanceFreePlay", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gambleType);
+        SCOPED_TRACE(c.continued);
+        Build();
+        PlayedTo(0, 2);
+        srv::Balance b;
+        b.banker = 0;
+        b.gambleType = c.gambleType;
+        for (int k = 0; k < 4; ++k)
+            b.order[k] = k;
+        ASSERT_TRUE(Feed(116, srv::balance(b)));
+        EXPECT_TRUE(Visible(Row(c.board, c.row, "img_head")));
+        if (c.continued) {
+            stage.advance(1.6);
+            Tap("Panel_Balance", "btn_continue");
+            PlayedTo(0, 2);
+        }
+        CGlobalUnits::getInstance()->m_RoomUserMap.erase(1002);
+        scene->EventUserLeave(2);
+        ASSERT_TRUE(Feed(116, srv::balance(b)));
+        EXPECT_EQ(TextOf(Row(c.board, c.row, "text_nick")), "");
+        EXPECT_FALSE(Visible(Row(c.board, c.row, "img_head")));
+        for (int r = 0; r < 4; ++r)
+            if (r != c.row) {
+                EXPECT_TRUE(Visible(Row(c.board, r, "img_head"))) << r;
+            }
+    }
+}
+
 TEST_F(K510End, ALookersPanelEndsInAReset) {
     Build();
     frame.lookon = true;

@@ -111,6 +111,47 @@ TEST_F(DJTResult, TheTeamBoardListsMatesThenRivalsWithTheirPlaces) {
     }
 }
 
+// A row whose chair has lost its user shows no face: neither the one an earlier result put in the row
+// nor the one left in it from before the table was reset.
+TEST_F(DJTResult, ARowWhoseChairHasNoUserShowsNoFace) {
+    const struct {
+        int32_t kind;
+        bool continued; // the player continued between the two results
+        const char* board;
+        int row; // the row of chair 2, seen from the own chair 0
+    } cases[] = {
+        {2, false, "boardBalanceNormal", 1},
+        {2, true, "boardBalanceNormal", 1},
+        {1, true, "boardBalancePlayAlone", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        SCOPED_TRACE(c.continued);
+        Build();
+        BeginPlay({}, 0);
+        srv::Balance b = Ordered(4);
+        b.kind = c.kind;
+        ASSERT_TRUE(Feed(111, srv::balance(b)));
+        EXPECT_TRUE(Visible(Row(c.board, c.row, "img_head")));
+        if (c.continued) {
+            stage.advance(1.6);
+            Tap("btn_continue");
+            BeginPlay({}, 0);
+        }
+        CGlobalUnits::getInstance()->m_RoomUserMap.erase(1002);
+        scene->EventUserLeave(2);
+        ASSERT_TRUE(Feed(111, srv::balance(b)));
+        EXPECT_EQ(TextOf(Row(c.board, c.row, "text_nick")), "");
+        EXPECT_FALSE(Visible(Row(c.board, c.row, "img_head")));
+        for (int r = 0; r < 4; ++r)
+            if (r != c.row) {
+                EXPECT_TRUE(Visible(Row(c.board, r, "img_head"))) << r;
+            }
+        stage.scene()->removeAllChildren();
+        frame = qmtest::RecordingFrameUI();
+    }
+}
+
 TEST_F(DJTResult, TeamSumsOfTheLargestScoresDoNotOverflow) {
     Build(6, 1);
     BeginPlay({}, 1);

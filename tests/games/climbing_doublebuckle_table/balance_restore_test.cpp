@@ -264,6 +264,27 @@ TEST_F(DBTable, TheBalanceFillsTheResultTableAndPlaysTheResult) {
     }
 }
 
+// A row whose chair has lost its user shows no face instead of the one an earlier balance put in it.
+TEST_F(DBTable, ABalanceRowWhoseChairHasNoUserShowsNoFace) {
+    Build(kRaroRuz, 0, US_READY);
+    DealAndLead(Hand({}), 0);
+    sksrv::Balance b;
+    b.kind = 2;
+    ASSERT_TRUE(Feed(108, sksrv::balance(b)));
+    gx::Node* table = Find("Panel_Result2");
+    auto item = [&](int row, const char* name) {
+        return TLSeekNodeByName(TLSeekNodeByName(table, ("player" + std::to_string(row)).c_str()), name);
+    };
+    EXPECT_TRUE(Visible(item(1, "img_head"))); // the partner, chair 2
+    CGlobalUnits::getInstance()->m_RoomUserMap.erase(1002);
+    scene->EventUserLeave(2);
+    ASSERT_TRUE(Feed(108, sksrv::balance(b)));
+    EXPECT_EQ(TextOf(item(1, "text_nick")), "");
+    EXPECT_FALSE(Visible(item(1, "img_head")));
+    for (int r : {0, 2, 3})
+        EXPECT_TRUE(Visible(item(r, "img_head"))) << r;
+}
+
 TEST_F(DBTable, TheBalanceClockLeavesTheTableAndContinueReadiesTheNextRound) {
     Build(kRaroRuz);
     DealAndLead(Hand({}), 0);

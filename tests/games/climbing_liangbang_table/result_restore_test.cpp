@@ -115,6 +115,47 @@ TEST_F(Result, NormalBoardSeatsTheTeams) {
     EXPECT_EQ(TextOf("Panel_Result2", "num_oursscore"), "4294967294");
 }
 
+// A seat whose chair has lost its user shows no face: neither the one an earlier result put in the
+// seat nor the one left in it from before the table was reset.
+TEST_F(Result, ASeatWhoseChairHasNoUserShowsNoFace) {
+    const struct {
+        int32_t kind;
+        bool continued; // the player continued between the two results
+        const char* board;
+        int seat; // the seat of chair 2, seen from the own chair 0
+    } cases[] = {
+        {2, false, "boardBalanceNormal", 1},
+        {2, true, "boardBalanceNormal", 1},
+        {1, true, "boardBalanceFreePlay", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        SCOPED_TRACE(c.continued);
+        Build(0);
+        ASSERT_NO_FATAL_FAILURE(StartPlay(Hand27({}), 0));
+        ASSERT_TRUE(Feed(109, srv::balance(Totals(10, c.kind))));
+        gx::Node* board = Find("Panel_Result2", c.board);
+        auto item = [&](int seat, const char* name) {
+            return TLSeekNodeByName(TLSeekNodeByName(board, ("player" + std::to_string(seat)).c_str()), name);
+        };
+        EXPECT_TRUE(Visible(item(c.seat, "img_head")));
+        if (c.continued) {
+            stage.advance(1.6);
+            Tap("Panel_Result2", "btn_continue");
+            ASSERT_NO_FATAL_FAILURE(StartPlay(Hand27({}), 0));
+        }
+        CGlobalUnits::getInstance()->m_RoomUserMap.erase(1002);
+        scene->EventUserLeave(2);
+        ASSERT_TRUE(Feed(109, srv::balance(Totals(10, c.kind))));
+        EXPECT_EQ(TextOf(item(c.seat, "text_nick")), "");
+        EXPECT_FALSE(Visible(item(c.seat, "img_head")));
+        for (int s = 0; s < 4; ++s)
+            if (s != c.seat) {
+                EXPECT_TRUE(Visible(item(s, "img_head"))) << s;
+            }
+    }
+}
+
 TEST_F(Result, FreePlayBoardKeepsItsPointsAtZero) {
     Build(0);
     ASSERT_NO_FATAL_FAILURE(StartPlay(Hand27({}), 0));
