@@ -54,6 +54,13 @@ bool TractorTableScene::OnSocketSubGameScene(uint8_t status, bool looker, void* 
     // buttons and boards, the trick on the table. The restored phase shows its own again.
     for (int clock : {msg::CLOCK_CALL, msg::CLOCK_SWAP, msg::CLOCK_PLUS, msg::CLOCK_OUT})
         CloseClock(clock);
+    // A balance still up from the hand before counts down to leaving (or, for a looker, to clearing the
+    // table) in the middle of the hand now running.
+    CloseBalanceClock();
+    m_nClockLeft[msg::CLOCK_BALANCE] = m_nClockSetting[msg::CLOCK_BALANCE];
+    ResetBalancePanel();
+    // The grey of the last hand's end goes with it.
+    if (m_pPlayers) m_pPlayers->setColor(gx::Color3B(255, 255, 255));
     ResetCallScorePanel();
     ResetSwapBottomPanel();
     ResetPlusChoicePanel();

@@ -294,6 +294,43 @@ TEST_F(TractorScore, TheBalanceClockLeavesTheTable) {
     EXPECT_EQ(frame.exits.size(), 1u);
 }
 
+TEST_F(TractorScore, ASnapshotOfTheNextHandEndsTheBalanceStillUp) {
+    // The link was lost while the balance counted down; it comes back in the bidding of the next hand.
+    for (bool looker : {false, true}) {
+        SCOPED_TRACE(looker ? "looker" : "player");
+        frame = qmtest::RecordingFrameUI();
+        frame.lookon = looker;
+        ToTrickPlay(0);
+        ASSERT_TRUE(Feed(100, srv::modeConfig(15, 15, 60, 60, 15, 3)));
+        ASSERT_TRUE(Feed(113, GrabTwoDecks(60, 100, 2, {0x15, 0x25, 0x3A, 0x0D, 0x11, 0x12, 0x13, 0x14})));
+        stage.advance(1.01);
+        ASSERT_TRUE(Feed(114, TwoDeckBalance().Record()));
+        stage.advance(1.01);
+        ASSERT_TRUE(Shown("Panel_Balance"));
+        ASSERT_EQ(Find("Panel_Players")->getColor(), gx::Color3B(191, 191, 191));
+        srv::Snapshot s;
+        s.phase = 3;
+        s.ownHand = MakeHand(scene->GetHandSize());
+        s.latestBid = 80, s.lowest = 80, s.highest = 150, s.callChair = 2, s.callSeconds = 12;
+        Bytes b = srv::snapshot(Shape(), s);
+        ASSERT_TRUE(scene->OnSocketSubGameScene(102, looker, b.data(), static_cast<uint16_t>(b.size())));
+        EXPECT_FALSE(Shown("Panel_Balance"));
+        EXPECT_EQ(Find("Panel_Players")->getColor(), gx::Color3B(255, 255, 255));
+        stage.advance(10.0);
+        EXPECT_TRUE(frame.exits.empty());
+        EXPECT_EQ(scene->GetPhase(), 3);
+        EXPECT_TRUE(Shown("hint_waitcall"));
+        if (!looker) {
+            EXPECT_EQ(scene->HandRow().GetCardCount(), scene->GetHandSize());
+        }
+        // The next balance counts down from its full setting again.
+        ASSERT_TRUE(Feed(114, TwoDeckBalance().Record()));
+        stage.advance(1.01);
+        EXPECT_EQ(TextOf(Balance("count_down")), "3");
+        scene->removeFromParent();
+    }
+}
+
 TEST_F(TractorScore, TheNextHandLeavesNoClockOnASeat) {
     ToTrickPlay(0);
     ASSERT_TRUE(scene->ClockRunning(4));
