@@ -1,7 +1,8 @@
 #pragma once
 // The small steps a table takes on its widgets, each doing nothing on a node that is missing or of
-// another kind: show or hide, a label's text, an image's picture, where a node stands on the screen, and
-// a printf-style name or number checked against its pattern where the pattern is written out.
+// another kind: show or hide, a label's text, an image's picture, a button on or off, where a node
+// stands on the screen, and a printf-style name or number checked against its pattern where the
+// pattern is written out.
 #include <cstdarg>
 #include <cstdio>
 #include <string>
@@ -27,6 +28,14 @@ inline void SetLabel(gx::Node* node, const std::string& text) {
 
 inline void SetPicture(gx::Node* node, const std::string& file) {
     if (auto* image = dynamic_cast<gx::ui::ImageView*>(node)) image->loadTexture(file);
+}
+
+// A widget that cannot be pressed is also drawn dimmed, so the two always go together.
+inline void SetEnabled(gx::Node* node, bool enabled) {
+    if (auto* widget = dynamic_cast<gx::ui::Widget*>(node)) {
+        widget->setEnabled(enabled);
+        widget->setBright(enabled);
+    }
 }
 
 // Where a node stands on the screen (nowhere for a missing node).

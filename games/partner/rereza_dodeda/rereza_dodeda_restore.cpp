@@ -2,6 +2,7 @@
 // side digits with the red-five marks, and the running phase.
 #include <cstdio>
 
+#include "core/util/node_steps.h"
 #include "engine/widgets/widget.h"
 #include "games/partner/rereza_dodeda/rereza_dodeda_scene.h"
 #include "games/partner/table/partner_messages.h"
@@ -11,12 +12,6 @@ namespace {
 constexpr int kSidePointsShown = 10;
 constexpr int kPoints = 202;
 constexpr int kMarks = 1194;
-
-std::string Numbered(const char* pattern, int value) {
-    char text[64];
-    std::snprintf(text, sizeof text, pattern, value);
-    return text;
-}
 
 } // namespace
 
@@ -33,7 +28,8 @@ bool RereZa_DodeDaScene::RestorePlaySides(const RestoredPlay& r) {
         const uint8_t colour = m_bMasterCard >> 4;
         if (colour < 4) {
             for (gx::Node* n : {SeatPart(ViewOf(banker), "Image_Zhu"), Seek("Image_Find_Zhu")})
-                if (auto* image = dynamic_cast<gx::ui::ImageView*>(n)) image->loadTexture(Path(kPictures[colour]));
+                if (auto* image = dynamic_cast<gx::ui::ImageView*>(n))
+                    image->loadTexture(Path(kPictures[colour]));
         }
         Show(SeatPart(ViewOf(banker), "Image_Zhu"), true);
         if (gx::Node* find = Seek("Image_Find_Zhu")) {
@@ -54,8 +50,8 @@ bool RereZa_DodeDaScene::RestorePlaySides(const RestoredPlay& r) {
         }
         ShowSideDigits(bank, opp);
         for (int i = 0; i < 3; ++i) {
-            Show(Seek(Numbered("Image_Z_DodeDa_%d", i).c_str()), i < z);
-            Show(Seek(Numbered("Image_X_DodeDa_%d", i).c_str()), i < x);
+            Show(Seek(node_steps::Format("Image_Z_DodeDa_%d", i).c_str()), i < z);
+            Show(Seek(node_steps::Format("Image_X_DodeDa_%d", i).c_str()), i < x);
         }
     }
     switch (m_bGameStatus) {

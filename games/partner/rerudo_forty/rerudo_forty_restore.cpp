@@ -47,13 +47,7 @@ bool RerUdo_FortyScene::RestorePlaySides(const RestoredPlay& r) {
     switch (m_bGameStatus) {
     case 2:
         if (!r.lookon) {
-            const int rank = m_bCallRank == 14 ? 1 : m_bCallRank;
-            for (uint8_t c = 0; c < 4; ++c)
-                if (auto* button = dynamic_cast<gx::ui::Button*>(ColourButton(c))) {
-                    char name[48];
-                    std::snprintf(name, sizeof name, "scard/%d_%d.png", c, rank);
-                    button->loadTextures(name, name, name);
-                }
+            ShowColourRank();
             Show(Seek("SelectBanker"), true);
         }
         RestoreCallMarks(m_bCallRank);

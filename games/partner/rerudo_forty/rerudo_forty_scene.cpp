@@ -8,6 +8,7 @@
 
 #include "core/state/global_units.h"
 #include "core/state/records.h"
+#include "core/util/node_steps.h"
 #include "engine/widgets/widget.h"
 #include "games/partner/table/partner_messages.h"
 
@@ -163,7 +164,8 @@ void RerUdo_FortyScene::SendPrivateCustomRule(const uint32_t* model) {
     uint8_t record[8];
     for (int i = 0; i < 8; ++i)
         record[i] = static_cast<uint8_t>(model[i / 4] >> (8 * (i % 4)));
-    if (m_pGameFrameUI) m_pGameFrameUI->SendData(partner::msg::kMainGame, kSubPrivateRule, record, sizeof record);
+    if (m_pGameFrameUI)
+        m_pGameFrameUI->SendData(partner::msg::kMainGame, kSubPrivateRule, record, sizeof record);
     static const uint32_t kSeconds[] = {15, 30, 60, 120};
     m_nOutCardTime = model[0] < 4 ? kSeconds[model[0]] : 15;
 }
@@ -255,6 +257,16 @@ bool RerUdo_FortyScene::GetBubblePosition(uint16_t chair, gx::Vec2& point) {
     return true;
 }
 
+// Each colour button shows the call rank's card of its colour (the ace's picture is number 1).
+void RerUdo_FortyScene::ShowColourRank() {
+    const int rank = m_bCallRank == 14 ? 1 : m_bCallRank;
+    for (uint8_t c = 0; c < 4; ++c)
+        if (auto* button = dynamic_cast<gx::ui::Button*>(ColourButton(c))) {
+            const std::string name = node_steps::Format("scard/%d_%d.png", c, rank);
+            button->loadTextures(name, name, name);
+        }
+}
+
 // The start names the call rank, which the colour buttons show as its cards, and the two sides' ranks.
 void RerUdo_FortyScene::OnStartParts(const partner::msg::GameStart& start) {
     // The call-rank draw ends with its panel: the status stays 2 through the deal, so the draw would
@@ -265,13 +277,7 @@ void RerUdo_FortyScene::OnStartParts(const partner::msg::GameStart& start) {
     // No throw of the new round has failed yet, whatever path led from the last round to this one.
     m_bThrowFailCount = 0;
     RefreshThrowFailText();
-    const int rank = m_bCallRank == 14 ? 1 : m_bCallRank;
-    for (uint8_t c = 0; c < 4; ++c)
-        if (auto* button = dynamic_cast<gx::ui::Button*>(ColourButton(c))) {
-            char name[48];
-            std::snprintf(name, sizeof name, "scard/%d_%d.png", c, rank);
-            button->loadTextures(name, name, name);
-        }
+    ShowColourRank();
     // The record names the ranks by side; the table keeps them by the pair of seats holding them.
     const bool oddBanker = start.banker == 1 || start.banker == 3;
     m_bTeamLevel = oddBanker ? std::array<uint8_t, 2>{start.levelOther, start.levelBanker}

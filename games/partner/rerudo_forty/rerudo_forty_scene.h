@@ -44,6 +44,7 @@ protected:
     bool OnGameMessage(uint16_t sub, const void* data, uint16_t size) override;
     // The rank pictures: the banker side's in red, the other side's in black.
     void ShowLevelPictures(uint8_t red, uint8_t black);
+    void ShowColourRank();
     void RestorePlayValues(const uint8_t* p) override;
     bool RestorePlaySides(const RestoredPlay& r) override;
     void ResetGameParts() override;

@@ -6,6 +6,7 @@
 
 #include "core/state/global.h"
 #include "core/state/records.h"
+#include "core/util/node_steps.h"
 #include "engine/widgets/widget.h"
 #include "games/partner/table/partner_messages.h"
 
@@ -13,9 +14,7 @@ namespace msg = partner::msg;
 
 namespace {
 
-void LoadPicture(gx::Node* node, const std::string& path) {
-    if (auto* image = dynamic_cast<gx::ui::ImageView*>(node)) image->loadTexture(path);
-}
+using node_steps::SetPicture;
 
 constexpr uint8_t kAlone = 254;
 
@@ -74,7 +73,7 @@ bool RirOdaz_DuZarScene::OnSubFindCard(const void* data, uint16_t size) {
         m_bBankerChair != kNoChairByte ? Global().GetTableUser(m_bBankerChair) : nullptr;
     const bool male = banker && banker->cbGender != 0;
     if (card == kAlone) {
-        LoadPicture(Seek("Image_FindType"), Path("/res/duda.png"));
+        SetPicture(Seek("Image_FindType"), Path("/res/duda.png"));
         Show(Seek("Image_FindType"), true);
         if (banker) PlayFindParent(male, "duda");
         int others = 0;
@@ -84,12 +83,12 @@ bool RirOdaz_DuZarScene::OnSubFindCard(const void* data, uint16_t size) {
         Show(Seek("Text_Score"), true);
     } else {
         if (sp) {
-            LoadPicture(Seek("Image_FindType"), Path("/res/siping.png"));
+            SetPicture(Seek("Image_FindType"), Path("/res/siping.png"));
             Show(Seek("Image_FindType"), true);
         }
         char picture[96];
         std::snprintf(picture, sizeof picture, "%s/res/%02X.png", m_strResFolder.c_str(), card);
-        LoadPicture(Seek("Image_FindCard"), picture);
+        SetPicture(Seek("Image_FindCard"), picture);
         if (gx::Node* n = Seek("Image_FindCard")) Show(n->getParent(), true);
         static const char* const kColourWords[] = {"fangkuai", "meihua", "hongtao", "heitao"};
         std::string name;

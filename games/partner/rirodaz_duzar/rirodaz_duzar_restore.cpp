@@ -4,20 +4,19 @@
 
 #include "core/state/global.h"
 #include "core/state/records.h"
+#include "core/util/node_steps.h"
 #include "engine/widgets/widget.h"
 #include "games/partner/rirodaz_duzar/rirodaz_duzar_scene.h"
 
 namespace {
+
+using node_steps::SetPicture;
 
 constexpr int kPartnerCard = 8;
 constexpr int kOtherPointsShown = 10;
 constexpr int kSipingShown = 11;
 constexpr uint8_t kPlaysAlone = 0xFE;
 constexpr uint8_t kNotCalled = 0xFF;
-
-void LoadPicture(gx::Node* node, const std::string& path) {
-    if (auto* image = dynamic_cast<gx::ui::ImageView*>(node)) image->loadTexture(path);
-}
 
 } // namespace
 
@@ -29,7 +28,8 @@ bool RirOdaz_DuZarScene::RestorePlaySides(const RestoredPlay& r) {
         const uint16_t pv = ViewOf(partner);
         if (pv == kNoChair) return true;
         Show(SeatPart(pv, "UserFlag"), true);
-        if (const tagUserInfo* u = Global().GetTableUser(partner)) SetText(Seek("Text_Ban_Name"), u->szNickName);
+        if (const tagUserInfo* u = Global().GetTableUser(partner))
+            SetText(Seek("Text_Ban_Name"), u->szNickName);
     }
     if (gx::Node* n = Seek("Text_Score")) Show(n->getParent(), true);
     if (gx::Node* n = Seek("Text_Ban_Name")) Show(n->getParent(), true);
@@ -41,17 +41,17 @@ bool RirOdaz_DuZarScene::RestorePlaySides(const RestoredPlay& r) {
         Show(Seek("Text_Score"), true);
     }
     if (p[kSipingShown] != 0) {
-        LoadPicture(Seek("Image_FindType"), Path("/res/siping.png"));
+        SetPicture(Seek("Image_FindType"), Path("/res/siping.png"));
         Show(Seek("Image_FindType"), true);
     }
     const uint8_t called = p[kPartnerCard];
     if (called == kPlaysAlone) {
-        LoadPicture(Seek("Image_FindType"), Path("/res/duda.png"));
+        SetPicture(Seek("Image_FindType"), Path("/res/duda.png"));
         Show(Seek("Image_FindType"), true);
     } else if (called != kNotCalled) {
         char picture[96];
         std::snprintf(picture, sizeof picture, "%s/res/%02X.png", m_strResFolder.c_str(), called);
-        LoadPicture(Seek("Image_FindCard"), picture);
+        SetPicture(Seek("Image_FindCard"), picture);
         if (gx::Node* n = Seek("Image_FindCard")) Show(n->getParent(), true);
     }
     if (banker != kNoChairByte) {
@@ -60,7 +60,8 @@ bool RirOdaz_DuZarScene::RestorePlaySides(const RestoredPlay& r) {
         static const char* const kPictures[] = {"/res/fangkuai.png", "/res/meihua.png", "/res/hongtao.png",
                                                 "/res/heitao.png"};
         Show(SeatPart(bv, "UserFlag_zhuang"), true);
-        if ((m_bMasterCard >> 4) < 4) LoadPicture(SeatPart(bv, "Image_Zhu"), Path(kPictures[m_bMasterCard >> 4]));
+        if ((m_bMasterCard >> 4) < 4)
+            SetPicture(SeatPart(bv, "Image_Zhu"), Path(kPictures[m_bMasterCard >> 4]));
         Show(SeatPart(bv, "Image_Zhu"), true);
     }
     RestoreBottom(p);

@@ -10,6 +10,7 @@
 
 #include "core/state/global.h"
 #include "core/state/records.h"
+#include "core/util/node_steps.h"
 #include "core/util/text_util.h"
 #include "core/util/ui_actions.h"
 #include "engine/actions.h"
@@ -23,30 +24,17 @@ using partner::PartnerPoker;
 
 namespace {
 
+using node_steps::Format;
+using node_steps::SetEnabled;
+using node_steps::SetPicture;
+
 constexpr uint16_t kSubSurrender = 120;
 constexpr uint16_t kSubFindDog = 208;
 constexpr uint16_t kSubQiao = 210;
 constexpr uint8_t kAlone = 254;
 constexpr const char* kVovRes = "Game/RiviViro_VOV/res/";
 
-std::string Format(const char* pattern, int value) {
-    char text[160];
-    std::snprintf(text, sizeof text, pattern, value);
-    return text;
-}
-
 std::string Res(const char* name) { return std::string(kVovRes) + name; }
-
-void LoadPicture(gx::Node* node, const std::string& path) {
-    if (auto* image = dynamic_cast<gx::ui::ImageView*>(node)) image->loadTexture(path);
-}
-
-void SetWidgetEnabled(gx::Node* node, bool enabled) {
-    if (auto* w = dynamic_cast<gx::ui::Widget*>(node)) {
-        w->setEnabled(enabled);
-        w->setBright(enabled);
-    }
-}
 
 bool IsTwoOrJoker(uint8_t card) { return RiviViro_VOVScene::GetPokerIndex(card) != 255; }
 
@@ -97,8 +85,8 @@ void RiviViro_VOVScene::ViewMsgState() {
     gx::Node* find = Seek("Image_Find_Zhu");
     gx::Node* zhu = SeatPart(view, "Image_Zhu");
     if (m_bMasterImage < 6) {
-        LoadPicture(find, Res(kTrumpPictures[m_bMasterImage]));
-        LoadPicture(zhu, Res(kTrumpPictures[m_bMasterImage]));
+        SetPicture(find, Res(kTrumpPictures[m_bMasterImage]));
+        SetPicture(zhu, Res(kTrumpPictures[m_bMasterImage]));
     }
     Show(zhu, true);
     if (find) {
@@ -183,7 +171,7 @@ bool RiviViro_VOVScene::OnSubViewQiaoPai(const void* data, uint16_t size) {
         } else if (!lookon) {
             gx::Node* knock = Seek("Btn_Qiao0");
             Show(knock, true);
-            SetWidgetEnabled(knock, false);
+            SetEnabled(knock, false);
             Show(Seek("Btn_Qiao1"), true);
             ViewToolMsg(0);
             m_HandCardContrl.UnShotAllCard();
@@ -241,7 +229,7 @@ bool RiviViro_VOVScene::OnSubViewChooseColor(const void* data, uint16_t size) {
             gx::Node* button = ColourButton(c);
             const bool open = !choose->restrict || choose->allowed[c] != 0;
             if (open) Show(Seek(button, "Image_no"), false);
-            SetWidgetEnabled(button, open);
+            SetEnabled(button, open);
         }
         Show(Seek("Panel_ChooseColor"), true);
         Show(Seek("Panel_QiaoPai"), false);
@@ -330,7 +318,7 @@ void RiviViro_VOVScene::OnBtnFindDog_DuDa(bool alone) {
         record[3] = 0;
     }
     m_pGameFrameUI->SendData(msg::kMainGame, kSubFindDog, record, sizeof record);
-    SetWidgetEnabled(Seek("Btn_Find_dog"), false);
+    SetEnabled(Seek("Btn_Find_dog"), false);
     Show(Seek("Panel_FindUser"), false);
     OnBtnCmdViewBaseCard2(false);
     m_HandCardContrl.UnShotAllCard();
@@ -356,7 +344,7 @@ void RiviViro_VOVScene::ShowDogCardPicture(uint8_t card) {
         std::snprintf(text, sizeof text, "scard/%d_%d.png", card >> 4, value);
         name = text;
     }
-    LoadPicture(image, name);
+    SetPicture(image, name);
     if (image) image->setScale(0.18f);
     Show(image, true);
 }
@@ -389,20 +377,20 @@ bool RiviViro_VOVScene::OnSubSelectDogCard(const void* data, uint16_t size) {
                        gx::Vec2(-1, -1));
         for (uint16_t chair = 0; chair < m_Settings.seats; ++chair) {
             gx::Node* flag = flagOf(chair);
-            LoadPicture(flag, Res(chair == m_bBankerChair ? "right_zhuang.png" : "right_xian.png"));
+            SetPicture(flag, Res(chair == m_bBankerChair ? "right_zhuang.png" : "right_xian.png"));
             Show(flag, true);
         }
         SetText(Seek("Text_Dog_Name"), "");
     } else {
         Show(Seek("Text_Xian_Score"), true);
-        LoadPicture(flagOf(dog->dogSeat), Res("right_ban.png"));
+        SetPicture(flagOf(dog->dogSeat), Res("right_ban.png"));
         gx::Node* name = Seek("Text_Dog_Name");
         SetText(name, Nickname(dog->dogSeat));
         Show(name, false);
         if (!m_bFlaggedOthers)
             for (uint16_t chair = 0; chair < m_Settings.seats; ++chair)
                 if (chair != m_bBankerChair && chair != dog->dogSeat)
-                    LoadPicture(flagOf(chair), Res("right_xian.png"));
+                    SetPicture(flagOf(chair), Res("right_xian.png"));
         m_bDogCard = dog->card;
         ShowDogCardPicture(m_bDogCard);
     }
@@ -415,7 +403,7 @@ bool RiviViro_VOVScene::OnSubSelectDogCard(const void* data, uint16_t size) {
     if (dog->leader == MyChair() && !IsPangGuan()) {
         gx::Node* out = Seek("OutCard_button");
         Show(out, true);
-        SetWidgetEnabled(out, VerdictOutCard());
+        SetEnabled(out, VerdictOutCard());
     }
     if (const tagUserInfo* me = Global().GetMyUserInfo()) {
         GamePlaySound(me->cbGender != 0, "liangpai");
@@ -475,7 +463,7 @@ void RiviViro_VOVScene::PlayDoglegAppearAni() {
         1.0f, "partner_dogleg");
 
     gx::Node* flag = SeatPart(view, "UserFlag_zhuang");
-    LoadPicture(flag, Res("right_ban.png"));
+    SetPicture(flag, Res("right_ban.png"));
     if (flag) flag->runAction(gx::Sequence::create(gx::DelayTime::create(1.5f), gx::Show::create(), nullptr));
 }
 
@@ -507,7 +495,7 @@ uint8_t RiviViro_VOVScene::RowZhuCard() const {
 void RiviViro_VOVScene::MarkDealtCard(uint8_t card, bool) {
     for (uint8_t c = 0; c < 6; ++c)
         if (SetMastCard(c) == card) {
-            SetWidgetEnabled(ColourButton(c), true);
+            SetEnabled(ColourButton(c), true);
             Show(Seek(ColourButton(c), "Image_no"), false);
         }
 }
@@ -530,19 +518,19 @@ void RiviViro_VOVScene::ViewBankerFlag() {
         gx::Node* flag = SeatPart(view, "UserFlag_zhuang");
         if (chair == m_bPartnerChair) {
             Show(Seek("Text_Xian_Score"), true);
-            LoadPicture(flag, Path("/res/right_ban.png"));
+            SetPicture(flag, Path("/res/right_ban.png"));
             if (!m_bFlaggedOthers) {
                 for (uint16_t other = 0; other < m_Settings.seats; ++other) {
                     const uint16_t ov = ViewOf(other);
                     if (ov == kNoChair || other == m_bPartnerChair || other == m_bBankerChair) continue;
-                    LoadPicture(SeatPart(ov, "UserFlag_zhuang"), Path("/res/right_xian.png"));
+                    SetPicture(SeatPart(ov, "UserFlag_zhuang"), Path("/res/right_xian.png"));
                     Show(SeatPart(ov, "UserFlag_zhuang"), true);
                 }
                 m_bFlaggedOthers = true;
             }
         }
         if (chair == m_bBankerChair) {
-            LoadPicture(flag, Path("/res/right_zhuang.png"));
+            SetPicture(flag, Path("/res/right_zhuang.png"));
             Show(flag, true);
         }
     }
@@ -556,7 +544,7 @@ void RiviViro_VOVScene::ViewBankerFlag() {
         for (uint16_t other = 0; other < m_Settings.seats; ++other) {
             const uint16_t ov = ViewOf(other);
             if (ov == kNoChair || other == m_bPartnerChair || other == m_bBankerChair) continue;
-            LoadPicture(SeatPart(ov, "UserFlag_zhuang"), Path("/res/right_xian.png"));
+            SetPicture(SeatPart(ov, "UserFlag_zhuang"), Path("/res/right_xian.png"));
             Show(SeatPart(ov, "UserFlag_zhuang"), true);
         }
 }
@@ -646,10 +634,10 @@ void RiviViro_VOVScene::OnPlayTaken(const msg::OutCard& play) {
         if (view == kNoChair) continue;
         gx::Node* flag = SeatPart(view, "UserFlag_zhuang");
         if (chair == m_bPartnerChair) {
-            LoadPicture(flag, Res("right_ban.png"));
+            SetPicture(flag, Res("right_ban.png"));
             continue;
         }
-        LoadPicture(flag, Res(chair == m_bBankerChair ? "right_zhuang.png" : "right_xian.png"));
+        SetPicture(flag, Res(chair == m_bBankerChair ? "right_zhuang.png" : "right_xian.png"));
         Show(flag, true);
     }
     PlayDoglegAppearAni();
@@ -667,18 +655,18 @@ void RiviViro_VOVScene::ClearTurnMessages() { ViewToolMsg(0); }
 
 // The result's flag and words name the side the own seat played on: the banker, the dog or the others.
 void RiviViro_VOVScene::ShowResultSides(gx::Node* panel, const tagUserInfo& me, ResultSides& sides) {
-    LoadPicture(Seek(panel, "Image_WinFlag"), Res(m_nEndResult == 0  ? "end_ping.png"
-                                                  : m_nEndResult > 0 ? "end_win_xian.png"
-                                                                     : "end_win_banker.png"));
+    SetPicture(Seek(panel, "Image_WinFlag"), Res(m_nEndResult == 0  ? "end_ping.png"
+                                                 : m_nEndResult > 0 ? "end_win_xian.png"
+                                                                    : "end_win_banker.png"));
     Show(Seek(panel, "Text_ShuaiPai"), false);
     Show(Seek(panel, "Image_Du_Da"), m_bPlayAlone);
     gx::Node* word = Seek(panel, "Image_Result_Name");
     if (me.wChairID == m_bBankerChair)
-        LoadPicture(word, Res("end_word_banker.png"));
+        SetPicture(word, Res("end_word_banker.png"));
     else if (me.wChairID == m_bPartnerChair) {
-        if (m_bPartnerChair != kNoChairByte && !m_bPlayAlone) LoadPicture(word, Res("end_word_dogleg.png"));
+        if (m_bPartnerChair != kNoChairByte && !m_bPlayAlone) SetPicture(word, Res("end_word_dogleg.png"));
     } else
-        LoadPicture(word, Res("end_word_xian.png"));
+        SetPicture(word, Res("end_word_xian.png"));
     Show(word, true);
     SetText(Seek("Text_Xian_Score"), std::to_string(sides.otherPoints));
 }

@@ -8,6 +8,7 @@
 
 #include "core/state/global.h"
 #include "core/state/records.h"
+#include "core/util/node_steps.h"
 #include "core/util/text_util.h"
 #include "engine/widgets/widget.h"
 #include "games/partner/table/partner_messages.h"
@@ -18,31 +19,12 @@ using partner::PartnerPoker;
 
 namespace {
 
+using node_steps::Format;
+using node_steps::SetEnabled;
+using node_steps::SetPicture;
+
 constexpr const char* kShotBaseKey = "partner_shot_base";
 constexpr uint8_t kVovSlots = 28;
-
-std::string Format(const char* pattern, int value) {
-    char text[160];
-    std::snprintf(text, sizeof text, pattern, value);
-    return text;
-}
-
-void LoadPicture(gx::Node* node, const std::string& path) {
-    if (auto* image = dynamic_cast<gx::ui::ImageView*>(node)) image->loadTexture(path);
-}
-
-void SetWidgetEnabled(gx::Node* node, bool enabled) {
-    if (auto* w = dynamic_cast<gx::ui::Widget*>(node)) {
-        w->setEnabled(enabled);
-        w->setBright(enabled);
-    }
-}
-
-bool AllCards(const uint8_t* p, size_t n) {
-    for (size_t i = 0; i < n; ++i)
-        if (!msg::IsCardOrHidden(p[i])) return false;
-    return true;
-}
 
 bool CodeOrNone(uint8_t code) { return code <= 5 || code == 255; }
 
@@ -104,8 +86,9 @@ bool RiviViro_VOVScene::RestoreVov(uint8_t status, const uint8_t* p, uint16_t si
     // Everything the record names is checked before the table changes.
     const uint8_t count = p[L.count];
     const uint8_t seat = p[L.seat];
-    if (count > kVovSlots || !AllCards(p + L.hand, count) || !CodeOrNone(p[L.code])) return false;
-    if (L.bottom >= 0 && !AllCards(p + L.bottom, m_Settings.bottomCount)) return false;
+    if (count > kVovSlots || !msg::AllCardsOrHidden(p + L.hand, count) || !CodeOrNone(p[L.code]))
+        return false;
+    if (L.bottom >= 0 && !msg::AllCardsOrHidden(p + L.bottom, m_Settings.bottomCount)) return false;
     const bool seatRecord = status != 2 && status != 5 && status != 1;
     if (seatRecord && seat >= m_Settings.seats) return false;
     if (status == 1 && (seat != kNoChairByte && seat >= m_Settings.seats)) return false;
@@ -236,7 +219,7 @@ bool RiviViro_VOVScene::RestoreVov(uint8_t status, const uint8_t* p, uint16_t si
                 Show(Seek("Panel_QiaoPai"), true);
                 gx::Node* knock = Seek("Btn_Qiao0");
                 Show(knock, true);
-                SetWidgetEnabled(knock, false);
+                SetEnabled(knock, false);
                 Show(Seek("Btn_Qiao1"), true);
                 ViewToolMsg(0);
                 lowerHand();
@@ -353,16 +336,18 @@ bool RiviViro_VOVScene::RestoreVovPlay(const uint8_t* p, uint16_t size) {
     if (!seatOrNone(p[kBanker]) || !seatOrNone(p[kDog]) || !seatOrNone(p[kFirst]) ||
         !seatOrNone(p[kLastWinner]) || !seatOrNone(p[kCurrent]) || !CodeOrNone(p[kCode]))
         return false;
-    if (p[kLeadCount] > kVovSlots || !AllCards(p + kLead, p[kLeadCount]) || p[kOpeningCount] > kVovSlots ||
-        !AllCards(p + kOpening, p[kOpeningCount]) || !AllCards(p + kBottom, m_Settings.bottomCount))
+    if (p[kLeadCount] > kVovSlots || !msg::AllCardsOrHidden(p + kLead, p[kLeadCount]) ||
+        p[kOpeningCount] > kVovSlots || !msg::AllCardsOrHidden(p + kOpening, p[kOpeningCount]) ||
+        !msg::AllCardsOrHidden(p + kBottom, m_Settings.bottomCount))
         return false;
     for (int c = 0; c < seats; ++c) {
         const uint8_t scores = p[kScores + kVovSlots * c], hand = p[kHandCounts + c],
                       table = p[kTableCounts + c], last = p[kLastCounts + c];
         if (scores > kVovSlots - 1 || hand > kVovSlots || table > kVovSlots || last > kVovSlots) return false;
-        if (!AllCards(p + kScores + 1 + kVovSlots * c, scores) ||
-            !AllCards(p + kHands + kVovSlots * c, hand) || !AllCards(p + kTable + kVovSlots * c, table) ||
-            !AllCards(p + kLast + kVovSlots * c, last))
+        if (!msg::AllCardsOrHidden(p + kScores + 1 + kVovSlots * c, scores) ||
+            !msg::AllCardsOrHidden(p + kHands + kVovSlots * c, hand) ||
+            !msg::AllCardsOrHidden(p + kTable + kVovSlots * c, table) ||
+            !msg::AllCardsOrHidden(p + kLast + kVovSlots * c, last))
             return false;
     }
 
@@ -433,16 +418,7 @@ bool RiviViro_VOVScene::RestoreVovPlay(const uint8_t* p, uint16_t size) {
         m_wLastWinnerView = ViewOf(p[kLastWinner]);
         if (m_wLastWinnerView != kNoChair && !lookon) Show(Seek("Button_LastCard"), true);
     }
-    for (uint16_t c = 0; c < seats; ++c) {
-        m_bScoreCards[c] = {};
-        const uint8_t* from = p + kScores + 1 + kVovSlots * c;
-        std::copy(from, from + m_bScoreCount[c], m_bScoreCards[c].begin());
-        const uint16_t view = ViewOf(c);
-        if (view == kNoChair) return true;
-        SetText(SeatPart(view, "Score_Num"), std::to_string(SeatPoints(c)));
-        Show(SeatPart(view, "Score_Num"), true);
-        Show(SeatPart(view, "Button_Score"), true);
-    }
+    if (!RestoreScoreCards(p + kScores, kVovSlots)) return true;
     m_bHandCards = {};
     m_bHandCount = 0;
     if (own < seats) {
@@ -472,7 +448,7 @@ bool RiviViro_VOVScene::RestoreVovPlay(const uint8_t* p, uint16_t size) {
     if (m_bCurrentChair == own && !lookon) {
         gx::Node* out = Seek("OutCard_button");
         Show(out, true);
-        SetWidgetEnabled(out, false);
+        SetEnabled(out, false);
     }
     if (onTable >= 1) SelectOutCard(p + kOpening, p[kOpeningCount]);
     if (m_bBankerChair != own)
@@ -510,15 +486,15 @@ void RiviViro_VOVScene::ViewLeftBackMsg(const RiviViro_VOV_CMD_S_LEFT_MSG& left,
         if (view == kNoChair) continue;
         gx::Node* flag = SeatPart(view, "UserFlag_zhuang");
         if (c == left.banker) {
-            LoadPicture(flag, "Game/RiviViro_VOV/res/right_zhuang.png");
+            SetPicture(flag, "Game/RiviViro_VOV/res/right_zhuang.png");
             Show(flag, true);
             bankerName = Nickname(c);
         } else if (c == left.dog && left.revealed) {
-            LoadPicture(flag, "Game/RiviViro_VOV/res/right_ban.png");
+            SetPicture(flag, "Game/RiviViro_VOV/res/right_ban.png");
             Show(flag, true);
             dogName = Nickname(c);
         } else if (m_bPartnerChair != kNoChairByte && left.revealed) {
-            LoadPicture(flag, "Game/RiviViro_VOV/res/right_xian.png");
+            SetPicture(flag, "Game/RiviViro_VOV/res/right_xian.png");
             Show(flag, true);
         }
     }
@@ -544,8 +520,8 @@ void RiviViro_VOVScene::ViewLeftBackMsg(const RiviViro_VOV_CMD_S_LEFT_MSG& left,
     gx::Node* find = Seek("Image_Find_Zhu");
     gx::Node* zhu = SeatPart(view, "Image_Zhu");
     if (m_bMasterImage < 6) {
-        LoadPicture(find, kTrumpPictures[m_bMasterImage]);
-        LoadPicture(zhu, kTrumpPictures[m_bMasterImage]);
+        SetPicture(find, kTrumpPictures[m_bMasterImage]);
+        SetPicture(zhu, kTrumpPictures[m_bMasterImage]);
     }
     if (find) {
         Show(find, true);

@@ -36,6 +36,12 @@ bool IsCardOrHidden(uint8_t card) {
     return (card >> 4) < 4 && value >= 2 && value <= 14;
 }
 
+bool AllCardsOrHidden(const uint8_t* p, size_t n) {
+    for (size_t i = 0; i < n; ++i)
+        if (!IsCardOrHidden(p[i])) return false;
+    return true;
+}
+
 namespace {
 
 bool SeatOrNone(const TableSettings& s, uint8_t seat) { return seat == 255 || seat < s.seats; }
@@ -124,7 +130,8 @@ std::optional<SendBack> ReadSendBack(const TableSettings& s, const void* data, u
     if (r.banker >= s.seats) return std::nullopt;
     // The knock seat and code count only where the dog call follows the bury at once.
     const bool dogCall = L.knockChair >= 0 && r.done && r.phase60 != 0 && r.phase61 == 0;
-    if (dogCall && (!SeatOrNone(s, r.qiaoChair) || (r.qiaoCode > 5 && r.qiaoCode != 255))) return std::nullopt;
+    if (dogCall && (!SeatOrNone(s, r.qiaoChair) || (r.qiaoCode > 5 && r.qiaoCode != 255)))
+        return std::nullopt;
     return r;
 }
 

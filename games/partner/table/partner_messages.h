@@ -241,6 +241,8 @@ std::vector<uint8_t> WriteBury(const TableSettings& s, const uint8_t* cards, uin
 
 // True for a card byte of the deck or 0.
 bool IsCardOrHidden(uint8_t card);
+// True when each of the n bytes is a card byte of the deck or 0.
+bool AllCardsOrHidden(const uint8_t* p, size_t n);
 
 uint16_t Le16(const uint8_t* p);
 uint32_t Le32(const uint8_t* p);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/util/node_steps.h"
 #include "engine/actions.h"
 
 namespace partner {
@@ -17,12 +18,6 @@ gx::Sprite* Picture(const std::string& path) {
     sprite->setTexture(path);
     sprite->autorelease();
     return sprite;
-}
-
-std::string Numbered(const char* pattern, int n) {
-    char text[32];
-    std::snprintf(text, sizeof text, pattern, n);
-    return text;
 }
 
 } // namespace
@@ -84,9 +79,10 @@ void PartnerPoker::SetCardData(uint8_t card) {
     const int colour = card >> 4;
     const int value = card & 0x0F;
     const int picture = value == 14 ? 1 : value;
-    m_pSmallColorSprite->setTexture(Numbered("card/c%d.png", colour));
-    m_pBigColorSprite->setTexture(Numbered("card/c%d.png", colour));
-    m_pValueSprite->setTexture(Numbered(colour % 2 == 1 ? "card/b%d.png" : "card/r%d.png", picture));
+    m_pSmallColorSprite->setTexture(node_steps::Format("card/c%d.png", colour));
+    m_pBigColorSprite->setTexture(node_steps::Format("card/c%d.png", colour));
+    m_pValueSprite->setTexture(
+        node_steps::Format(colour % 2 == 1 ? "card/b%d.png" : "card/r%d.png", picture));
 }
 
 void PartnerPoker::SetCardDataEx(uint8_t card) {

@@ -6,6 +6,7 @@
 #include "core/state/global.h"
 #include "core/state/records.h"
 #include "core/util/node_search.h"
+#include "core/util/node_steps.h"
 #include "core/util/text_util.h"
 #include "core/util/ui_actions.h"
 #include "engine/actions.h"
@@ -22,11 +23,7 @@ namespace partner {
 
 namespace {
 
-std::string Format(const char* pattern, int value) {
-    char text[160];
-    std::snprintf(text, sizeof text, pattern, value);
-    return text;
-}
+using node_steps::Format;
 
 bool Region7(const TableSettings& s, int channel) { return s.region7.folder && channel % 100000 == 7; }
 
@@ -74,7 +71,9 @@ PartnerTableScene::~PartnerTableScene() = default;
 
 gx::Node* PartnerTableScene::Seek(const char* name) const { return m_Widgets.Find(name); }
 
-gx::Node* PartnerTableScene::Seek(gx::Node* root, const char* name) const { return m_Widgets.Find(root, name); }
+gx::Node* PartnerTableScene::Seek(gx::Node* root, const char* name) const {
+    return m_Widgets.Find(root, name);
+}
 
 void PartnerTableScene::BindCommand(const char* name, int command) {
     // Bound from the node itself, which the binding's own search meets first.

@@ -275,6 +275,10 @@ protected:
     // The sides (seat flags, trump pictures, points) and the running phase; false refuses the record.
     virtual bool RestorePlaySides(const RestoredPlay&) { return true; }
     void RestoreBottom(const uint8_t* p);
+    // Each chair's point cards from a block of `stride` bytes per chair, the first byte its count (taken
+    // into m_bScoreCount already), and the seat's points shown; false where a chair has no seat on the
+    // screen, which ends the restore there.
+    bool RestoreScoreCards(const uint8_t* block, int stride);
     // The trump-call panel's marks: every colour marked, then unmarked for each held card of the rank.
     void RestoreCallMarks(uint8_t callRank);
     void RestoreBuryPhase(const RestoredPlay& r);

@@ -7,6 +7,7 @@
 #include "core/state/records.h"
 #include "core/util/game_log.h"
 #include "core/util/node_search.h"
+#include "core/util/node_steps.h"
 #include "core/util/text_util.h"
 #include "core/util/ui_actions.h"
 #include "engine/actions.h"
@@ -18,27 +19,14 @@ namespace partner {
 
 namespace {
 
+using node_steps::Format;
+using node_steps::SetEnabled;
+using node_steps::SetPicture;
+
 constexpr const char* kShotBaseKey = "partner_shot_base";
 constexpr int kDealActionTag = 7100;
 
-std::string Format(const char* pattern, int value) {
-    char text[160];
-    std::snprintf(text, sizeof text, pattern, value);
-    return text;
-}
-
 const char* const kColourButtons[] = {"FangKuai", "MeiHua", "HongTao", "HeiTao"};
-
-void LoadPicture(gx::Node* node, const std::string& path) {
-    if (auto* image = dynamic_cast<gx::ui::ImageView*>(node)) image->loadTexture(path);
-}
-
-void SetWidgetEnabled(gx::Node* node, bool enabled) {
-    if (auto* w = dynamic_cast<gx::ui::Widget*>(node)) {
-        w->setEnabled(enabled);
-        w->setBright(enabled);
-    }
-}
 
 } // namespace
 
@@ -194,7 +182,7 @@ bool PartnerTableScene::OnSubGameStart(const void* data, uint16_t size) {
     Show(choose, !IsPangGuan());
     for (uint8_t c = 0; c < m_Settings.colourButtonCount; ++c) {
         Show(Seek(ColourButton(c), "Image_no"), true);
-        if (m_Settings.colourButtonsOpenAsDealt) SetWidgetEnabled(ColourButton(c), false);
+        if (m_Settings.colourButtonsOpenAsDealt) SetEnabled(ColourButton(c), false);
     }
     m_bDealStep = 0;
     m_HandCardContrl.SetCardDate(nullptr, 0);
@@ -299,7 +287,7 @@ void PartnerTableScene::ShowSeatFlags(uint8_t banker) {
                               : chair == banker           ? "/res/right_zhuang.png"
                                                           : "/res/right_xian.png";
         gx::Node* flag = SeatPart(view, "UserFlag_zhuang");
-        LoadPicture(flag, Path(picture));
+        SetPicture(flag, Path(picture));
         Show(flag, true);
     }
 }
@@ -449,7 +437,7 @@ void PartnerTableScene::OpenPlayAfterBury(const msg::SendBack& back, bool ownBan
         if (m_Settings.logTag) CCLogEx("%s OnSubSendBackCard", m_Settings.logTag);
         gx::Node* out = Seek("OutCard_button");
         Show(out, true);
-        SetWidgetEnabled(out, VerdictOutCard());
+        SetEnabled(out, VerdictOutCard());
     }
 }
 
@@ -461,11 +449,11 @@ void PartnerTableScene::SetShotBaseCard() {
     m_HandCardContrl.KouDiCardSpace(PartnerCardContrl::kPlainGroup);
     gx::Node* bury = Seek("Button_Di");
     Show(bury, true);
-    SetWidgetEnabled(bury, false);
+    SetEnabled(bury, false);
     gx::Node* surrender = Seek("Button_TouXiang");
     const bool mayGiveUp = m_Settings.bankerMaySurrender;
     Show(surrender, mayGiveUp);
-    SetWidgetEnabled(surrender, mayGiveUp);
+    SetEnabled(surrender, mayGiveUp);
 }
 
 void PartnerTableScene::OnBtnCmdKouDi() {

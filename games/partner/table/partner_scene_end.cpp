@@ -5,6 +5,7 @@
 
 #include "core/state/global.h"
 #include "core/state/records.h"
+#include "core/util/node_steps.h"
 #include "core/util/text_util.h"
 #include "engine/actions.h"
 #include "engine/widgets/widget.h"
@@ -15,19 +16,12 @@ namespace partner {
 
 namespace {
 
+using node_steps::Format;
+using node_steps::SetPicture;
+
 constexpr const char* kBaseCardKey = "partner_base_card";
 constexpr const char* kResultKey = "partner_result";
 constexpr int kPochanTag = 7300;
-
-std::string Format(const char* pattern, int value) {
-    char text[160];
-    std::snprintf(text, sizeof text, pattern, value);
-    return text;
-}
-
-void LoadPicture(gx::Node* node, const std::string& path) {
-    if (auto* image = dynamic_cast<gx::ui::ImageView*>(node)) image->loadTexture(path);
-}
 
 const gx::Vec2 kMarkerRows[] = {{220, 385}, {220, 328}, {220, 266}, {220, 210}, {220, 157}};
 const gx::Vec2 kOwnRows[] = {{670, 388}, {670, 327}, {670, 265}, {670, 210}, {670, 156}};
@@ -140,7 +134,7 @@ void PartnerTableScene::ClearBaseCard() {
     }
     gx::Node* info = Seek("GameEndInfo");
     if (picture) {
-        LoadPicture(Seek(info, "BaseScoreBei"), Path(picture));
+        SetPicture(Seek(info, "BaseScoreBei"), Path(picture));
         if (auto* digits = dynamic_cast<gx::ui::TextAtlas*>(Seek(info, "BaseScore")))
             digits->setProperty(std::to_string(shown), Path(map), 30, 45, "0");
     }
@@ -250,7 +244,7 @@ void PartnerTableScene::ShowResultSides(gx::Node* panel, const tagUserInfo& me, 
     const char* picture = m_bBankerLost ? "/res/zhuanglost.png"
                           : ownBanker   ? (sOpp > 0 ? "/res/gamelost.png" : "/res/gamewin.png")
                                         : (sOpp > 0 ? "/res/gamewin.png" : "/res/gamelost.png");
-    LoadPicture(Seek(panel, "Image_WinFlag"), Path(picture));
+    SetPicture(Seek(panel, "Image_WinFlag"), Path(picture));
     gx::Node* words = Seek(panel, "Text_Da_Guang");
     if (m_Settings.resultWordsByScore) {
         const int32_t cell = m_lCellScore != 0 ? m_lCellScore : 1;

@@ -8,6 +8,7 @@
 #include "core/state/records.h"
 #include "core/util/game_log.h"
 #include "core/util/node_search.h"
+#include "core/util/node_steps.h"
 #include "core/util/text_util.h"
 #include "core/util/ui_actions.h"
 #include "engine/actions.h"
@@ -20,18 +21,14 @@ namespace partner {
 
 namespace {
 
+using node_steps::Format;
+
 constexpr const char* kClearTableKey = "partner_clear_table";
 constexpr const char* kFailHideKey = "partner_fail_hide";
 constexpr uint8_t kSmallJokerByte = 0x41;
 constexpr uint8_t kBigJokerByte = 0x42;
 // The engine grey that a card refuses selection by (the sprite and the touches test for it).
 constexpr uint8_t kGreyTint = PartnerPoker::kGrey;
-
-std::string Format(const char* pattern, int value) {
-    char text[160];
-    std::snprintf(text, sizeof text, pattern, value);
-    return text;
-}
 
 int Chance() { return static_cast<int>(gx::lrand48() % 100); }
 int Pick(int n) { return static_cast<int>(gx::lrand48() % n); }
@@ -77,7 +74,7 @@ bool PartnerTableScene::OnSubOutCard(const void* data, uint16_t size) {
         if (const tagUserInfo* user = Global().GetTableUser(play->seat)) {
             const bool male = user->cbGender != 0;
             GamePlaySound(male, !male && m_Settings.womanThrowVoiceNumbered ? Format("shuaipai%d", Pick(2))
-                                                                             : std::string("shuaipai"));
+                                                                            : std::string("shuaipai"));
         }
     }
     if (play->throwFlag == 2) {

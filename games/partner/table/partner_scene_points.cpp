@@ -4,6 +4,7 @@
 
 #include "core/state/global.h"
 #include "core/state/records.h"
+#include "core/util/node_steps.h"
 #include "core/util/text_util.h"
 #include "core/util/ui_actions.h"
 #include "engine/actions.h"
@@ -16,11 +17,7 @@ namespace partner {
 
 namespace {
 
-std::string Format(const char* pattern, int value) {
-    char text[160];
-    std::snprintf(text, sizeof text, pattern, value);
-    return text;
-}
+using node_steps::Format;
 
 int LevelOf(const TableSettings& s, int points) {
     int level = 0;

@@ -4,6 +4,7 @@
 
 #include "core/state/global.h"
 #include "core/state/records.h"
+#include "core/util/node_steps.h"
 #include "core/util/text_util.h"
 #include "engine/widgets/widget.h"
 #include "games/partner/table/partner_messages.h"
@@ -13,21 +14,11 @@ namespace partner {
 
 namespace {
 
-std::string Format(const char* pattern, int value) {
-    char text[160];
-    std::snprintf(text, sizeof text, pattern, value);
-    return text;
-}
+using node_steps::Format;
 
 int64_t Le64(const uint8_t* p) {
     return static_cast<int64_t>(static_cast<uint64_t>(msg::Le32(p)) | static_cast<uint64_t>(msg::Le32(p + 4))
                                                                           << 32);
-}
-
-bool AllCards(const uint8_t* p, size_t n) {
-    for (size_t i = 0; i < n; ++i)
-        if (!msg::IsCardOrHidden(p[i])) return false;
-    return true;
 }
 
 } // namespace
@@ -91,7 +82,7 @@ bool PartnerTableScene::RestorePlay(const uint8_t* p, uint16_t size) {
         return false;
     // During the deal and the trump call the trump byte is still 255: no trump yet, not a bad card.
     const uint8_t trump = p[L.trump];
-    if (leadCount > kBlock || !AllCards(p + L.lead, leadCount) ||
+    if (leadCount > kBlock || !msg::AllCardsOrHidden(p + L.lead, leadCount) ||
         (trump != kNoChairByte && !msg::IsCardOrHidden(trump)))
         return false;
     for (int c = 0; c < seats; ++c) {
@@ -100,11 +91,13 @@ bool PartnerTableScene::RestorePlay(const uint8_t* p, uint16_t size) {
         if (scores > m_Settings.scoreSlots || scores > kBlock - 1 || hand > kBlock || table > kBlock ||
             last > kBlock)
             return false;
-        if (!AllCards(p + L.scores + 1 + kBlock * c, scores) || !AllCards(p + L.hands + kBlock * c, hand) ||
-            !AllCards(p + L.table + kBlock * c, table) || !AllCards(p + L.last + kBlock * c, last))
+        if (!msg::AllCardsOrHidden(p + L.scores + 1 + kBlock * c, scores) ||
+            !msg::AllCardsOrHidden(p + L.hands + kBlock * c, hand) ||
+            !msg::AllCardsOrHidden(p + L.table + kBlock * c, table) ||
+            !msg::AllCardsOrHidden(p + L.last + kBlock * c, last))
             return false;
     }
-    if (!AllCards(p + L.bottom, bottomCount)) return false;
+    if (!msg::AllCardsOrHidden(p + L.bottom, bottomCount)) return false;
 
     const tagUserInfo* me = Global().GetMyUserInfo();
     const bool lookon = IsPangGuan();
@@ -173,16 +166,7 @@ bool PartnerTableScene::RestorePlay(const uint8_t* p, uint16_t size) {
         if (m_wLastWinnerView != kNoChair && (!lookon || m_Settings.lookerSeesLastTrick))
             Show(Seek("Button_LastCard"), true);
     }
-    for (uint16_t c = 0; c < seats; ++c) {
-        m_bScoreCards[c] = {};
-        std::copy(p + L.scores + 1 + kBlock * c, p + L.scores + 1 + kBlock * c + m_bScoreCount[c],
-                  m_bScoreCards[c].begin());
-        const uint16_t view = ViewOf(c);
-        if (view == kNoChair) return true;
-        SetText(SeatPart(view, "Score_Num"), std::to_string(SeatPoints(c)));
-        Show(SeatPart(view, "Score_Num"), true);
-        Show(SeatPart(view, "Button_Score"), true);
-    }
+    if (!RestoreScoreCards(p + L.scores, kBlock)) return true;
     m_bHandCards = {};
     m_bHandCount = 0;
     if (me && me->wChairID < seats) {
@@ -230,6 +214,20 @@ void PartnerTableScene::RestoreBuryPhase(const RestoredPlay& r) {
         Show(Seek("Image_Msg1"), true);
         Show(Seek("Image_Msg2"), false);
     }
+}
+
+bool PartnerTableScene::RestoreScoreCards(const uint8_t* block, int stride) {
+    for (uint16_t c = 0; c < m_Settings.seats; ++c) {
+        m_bScoreCards[c] = {};
+        const uint8_t* from = block + 1 + stride * c;
+        std::copy(from, from + m_bScoreCount[c], m_bScoreCards[c].begin());
+        const uint16_t view = ViewOf(c);
+        if (view == kNoChair) return false;
+        SetText(SeatPart(view, "Score_Num"), std::to_string(SeatPoints(c)));
+        Show(SeatPart(view, "Score_Num"), true);
+        Show(SeatPart(view, "Button_Score"), true);
+    }
+    return true;
 }
 
 void PartnerTableScene::RestoreTurn(const RestoredPlay& r) {

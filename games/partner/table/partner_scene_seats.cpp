@@ -5,6 +5,7 @@
 #include "core/state/global.h"
 #include "core/state/records.h"
 #include "core/util/node_search.h"
+#include "core/util/node_steps.h"
 #include "core/util/text_util.h"
 #include "core/util/ui_actions.h"
 #include "engine/actions.h"
@@ -19,16 +20,12 @@ namespace partner {
 
 namespace {
 
+using node_steps::Format;
+
 constexpr const char* kClockKey = "partner_clock";
 constexpr uint16_t kMainFrame = 100;
 constexpr uint16_t kSubReady = 2;
 constexpr uint16_t kSubSurrender = 120;
-
-std::string Format(const char* pattern, int value) {
-    char text[160];
-    std::snprintf(text, sizeof text, pattern, value);
-    return text;
-}
 
 gx::Sprite* Picture(const std::string& path) {
     auto* sprite = new gx::Sprite();
