@@ -58,7 +58,8 @@ void GameLogic::AppendLinks(tagSearchCard& r, const std::uint8_t sorted[], int c
     int first = 3, minimum = MinLinkLength(step);
     if (length != 0) {
         first = top - length + 2;
-        if (first + length > kValueAce) return;
+        // A link may end at the ace: only a window whose top would pass it is refused.
+        if (first + length - 1 > kValueAce) return;
         first = std::max(first, 3);
         minimum = length;
     }

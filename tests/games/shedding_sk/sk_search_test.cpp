@@ -57,6 +57,10 @@ TEST(RazevUrudSearch, HintListsForEachKindOfTable) {
         {"6 7 8 9 T J Q K A 3", "5 6 7 8 9", "6 7 8 9 T | 7 8 9 T J | 8 9 T J Q | 9 T J Q K | T J Q K A"},
         {"9 T J Q K 7 7 7 7", "5 6 7 8 9", "9 T J Q K | 7 7 7 7"},
         {"6 6 7 7 8 8 9 9", "4 4 5 5 6 6", "6 6 7 7 8 8 | 7 7 8 8 9 9"},
+        // a table link ending at the king is answered by the link ending at the ace
+        {"T J Q K A 5 5", "9 T J Q K", "T J Q K A"},
+        {"Q Q K K A A 3", "J J Q Q K K", "Q Q K K A A"},
+        {"T J Q K A 3", "T J Q K A", ""},
         // bombs: by level, with jokers filling in
         {"8 8 8 8 8 9 9 9 9 s", "7 7 7 7 7", "8 8 8 8 8 | 9 9 9 9 s | 8 8 8 8 8 s"},
         {R("7", 6) + " 5 5 5 5 s", "s k B", R("7", 6) + " | " + R("7", 6) + " s"},
