@@ -31,13 +31,16 @@ enum Test : unsigned {
     kOnePair = 64,
 };
 
-// What the water and the weighing read of a dun: GetType's flags for three or five cards and the first
-// position (in the dun sorted with enDescending) of its pair, two-pair, straight and flush entries. The
-// search weighs every candidate in order; worked out this way, a dun costs one sort and one pass.
+// What the water and the weighing read of a dun: GetType's flags for three or five cards and the logic
+// value of the first card of its pair, two-pair, straight and flush entries. The entries' positions count
+// in the dun sorted with enDescending, so the values are read there: a candidate dun is built pattern
+// first (a middle pair ahead of higher single cards), and reading its own array at a sorted position
+// would weigh a single card as the pair. The search weighs every candidate in order; worked out this way,
+// a dun costs one sort and one pass.
 struct DunShape {
     u8 bOnePair = 0, bTwoPair = 0, bThree = 0, bStraight = 0, bFlush = 0, bFullHouse = 0, bFour = 0,
        bStraightFlush = 0;
-    u8 onePairAt = 0, twoPairAt = 0, straightAt = 0, flushAt = 0;
+    u8 onePairValue = 0, twoPairValue = 0, straightValue = 0, flushValue = 0;
 };
 
 // count: 3 or 5. A dun with a byte that is not a card has no pattern at all, as GetType has it.
@@ -60,7 +63,7 @@ DunShape shapeOf(const ShisanShuiGameLogic& L, const u8* cards, u8 count) {
         const int len = j - i;
         if (len >= 2 && pairs++ == 0) {
             r.bOnePair = 1;
-            r.onePairAt = static_cast<u8>(i);
+            r.onePairValue = v[i];
         }
         if (len >= 3) r.bThree = 1;
         if (len == 4) r.bFour = 1;
@@ -68,7 +71,7 @@ DunShape shapeOf(const ShisanShuiGameLogic& L, const u8* cards, u8 count) {
     }
     if (pairs >= 2) {
         r.bTwoPair = 1;
-        r.twoPairAt = r.onePairAt;
+        r.twoPairValue = r.onePairValue;
         // A triple beside a pair entry of another value.
         r.bFullHouse = r.bThree;
     }
@@ -80,7 +83,7 @@ DunShape shapeOf(const ShisanShuiGameLogic& L, const u8* cards, u8 count) {
         const bool aceLow = v[0] == 14 && v[1] == 5 && v[4] == 2 && v[2] == 4 && v[3] == 3;
         if (run || aceLow) {
             r.bStraight = 1;
-            r.straightAt = run ? 0 : 4; // the ace-low entry starts at its two
+            r.straightValue = run ? v[0] : v[4]; // the ace-low entry starts at its two
         }
     }
     bool oneColour = true;
@@ -88,6 +91,7 @@ DunShape shapeOf(const ShisanShuiGameLogic& L, const u8* cards, u8 count) {
         oneColour = oneColour && (s[i] & 0xF0) == (s[0] & 0xF0);
     if (oneColour) {
         r.bFlush = 1;
+        r.flushValue = v[0];
         r.bStraightFlush = r.bStraight;
     }
     return r;
@@ -111,8 +115,9 @@ struct Weight {
     }
 };
 
-Weight weigh(const ShisanShuiGameLogic& L, const u8* f, const u8* m, const u8* b, const DunShape& af,
-             const DunShape& am, const DunShape& ab) {
+// The front's first card is read as passed; the middle's and back's from their shapes.
+Weight weigh(const ShisanShuiGameLogic& L, const u8* f, const DunShape& af, const DunShape& am,
+             const DunShape& ab) {
     Weight r;
     if (af.bThree)
         r.add(3, 1);
@@ -136,9 +141,9 @@ Weight weigh(const ShisanShuiGameLogic& L, const u8* f, const u8* m, const u8* b
     else if (am.bThree)
         r.add(2, 1);
     else if (am.bTwoPair) {
-        if (L.GetCardLogicValue(at(m, am.twoPairAt)) > 5) r.add(1, 1);
+        if (am.twoPairValue > 5) r.add(1, 1);
     } else if (am.bOnePair) {
-        if (L.GetCardLogicValue(at(m, am.onePairAt)) <= 11) r.add(-1, -1);
+        if (am.onePairValue <= 11) r.add(-1, -1);
     } else {
         r.add(-2, -1);
     }
@@ -150,12 +155,12 @@ Weight weigh(const ShisanShuiGameLogic& L, const u8* f, const u8* m, const u8* b
     else if (ab.bFullHouse)
         r.add(3, 1);
     else if (ab.bFlush) {
-        if (L.GetCardLogicValue(at(b, ab.flushAt)) > 10)
+        if (ab.flushValue > 10)
             r.add(2, 1);
         else
             r.add(1, 0);
     } else if (ab.bStraight) {
-        if (L.GetCardLogicValue(at(b, ab.straightAt)) <= 10) r.add(-1, -1);
+        if (ab.straightValue <= 10) r.add(-1, -1);
     } else if (ab.bThree)
         r.add(-2, -1);
     else if (ab.bTwoPair)
@@ -200,8 +205,8 @@ bool biggerThanFront(const ShisanShuiGameLogic& L, u8* front1, u8* middle1, u8* 
     const bool compareMiddles = typeFirst(middle1, middle2, m1, m2);
     const bool compareBacks = typeFirst(back1, back2, b1, b2);
 
-    const Weight w1 = weigh(L, front1, middle1, back1, f1, m1, b1);
-    const Weight w2 = weigh(L, front2, middle2, back2, f2, m2, b2);
+    const Weight w1 = weigh(L, front1, f1, m1, b1);
+    const Weight w2 = weigh(L, front2, f2, m2, b2);
     if (c1 == c2) {
         if (w2.w != w1.w) return w2.w > w1.w;
         if (w2.s > w1.s) return true;

@@ -212,7 +212,7 @@ TEST(ShisanshuiBestCard, SuggestionsOverSeededHandsAreUnchanged) {
         mix(a.middle, 5);
         mix(a.back, 5);
     }
-    EXPECT_EQ(digest, 1208462676256495197ull);
+    EXPECT_EQ(digest, 11891749004353381393ull);
 }
 
 TEST(ShisanshuiBestCard, WeighingTwoArrangements) {
@@ -250,6 +250,45 @@ TEST(ShisanshuiBestCard, WeighingTwoArrangements) {
         EXPECT_EQ(ma, wantA) << back;
         EXPECT_EQ(mb, wantB) << back;
     }
+}
+
+// A candidate middle is built pattern first, its pair ahead of the higher single cards beside it; the
+// pair's value is what weighs, wherever the cards lie in the array passed. One arrangement, its middle
+// passed in two orders, is never better than itself.
+TEST(ShisanshuiBestCard, WeighingReadsThePatternNotTheCardAtItsSortedPlace) {
+    const ShisanShuiGameLogic logic;
+    const struct {
+        const char* middle; // pair first, then the single cards
+        const char* sorted;
+    } cases[] = {
+        {"05 15 0K 1Q 22", "0K 1Q 05 15 22"}, // pair 5 under K Q: the K sits where the sorted pair starts
+        {"05 15 0K 1Q 2J", "0K 1Q 2J 05 15"}, // three cards above the pair
+        {"0J 1J 2K 3A 02", "3A 2K 0J 1J 02"}, // pair J, the highest pair still weighed low
+    };
+    for (const auto& c : cases) {
+        Cards f1 = sss_test::cards("03 13 0A"), f2 = f1;
+        Cards b1 = sss_test::cards("07 17 27 09 19"), b2 = b1;
+        Cards pairFirst = sss_test::cards(c.middle), sorted = sss_test::cards(c.sorted);
+        EXPECT_FALSE(logic.IsBiggerThanFront(f1.data(), sorted.data(), b1.data(), f2.data(), pairFirst.data(),
+                                             b2.data()) ||
+                     logic.IsBiggerThanFront(f1.data(), pairFirst.data(), b1.data(), f2.data(), sorted.data(),
+                                             b2.data()))
+            << c.middle;
+    }
+}
+
+// Full house 5-5-5 with pairs of jacks and eights, nothing else: the first candidate, K Q T | J J 7 6 2 |
+// 8 8 5 5 5, stays. The pair back J J later offers 5 5 K | 8 8 Q T 7 | J J 6 5 2 at the same water; its
+// middle pair of eights weighs as low as the jacks and the balance of the duns is against it, so it must
+// not break the full house up.
+TEST(ShisanshuiBestCard, AMiddlePairWeighsByItsOwnValue) {
+    const ShisanShuiGameLogic logic;
+    const Cards hand = sss_test::cards("05 0K 0Q 0T 17 1J 15 3J 28 38 26 25 22");
+    const Arrangement got = arrange(logic, hand);
+    EXPECT_EQ(sss_test::show(got.front, 3), "0K 0Q 0T");
+    EXPECT_EQ(sss_test::show(got.middle, 5), "3J 1J 17 26 22");
+    EXPECT_EQ(sss_test::show(got.back, 5), "38 28 25 15 05");
+    EXPECT_TRUE(wellFormed(logic, hand, got));
 }
 
 } // namespace
