@@ -277,6 +277,29 @@ TEST(ShisanshuiBestCard, WeighingReadsThePatternNotTheCardAtItsSortedPlace) {
     }
 }
 
+// The flush and straight families first put each triple of the hand in front; once one of those
+// arrangements is in order, no other back is tried. Both hands have the triple's values nowhere else.
+TEST(ShisanshuiBestCard, ATripleInFrontEndsTheSearchOnceItPasses) {
+    const struct {
+        const char* hand;
+        const char *front, *middle, *back;
+    } cases[] = {
+        // straight family: back A-K-Q-J-10 (the 6-high straight cannot sit above it), middle 6-5-4-3-2
+        {"0A 1K 2Q 3J 0T 17 27 37 26 35 04 13 22", "37 27 17", "26 35 04 13 22", "0A 1K 2Q 3J 0T"},
+        // flush family: of the two flushes the ace-high goes to the back; the straights among the ten cards
+        // leave a high-card middle under the triple
+        {"12 22 32 0A 0K 09 07 05 1Q 1J 18 16 14", "32 22 12", "1Q 1J 18 16 14", "0A 0K 09 07 05"},
+    };
+    const ShisanShuiGameLogic logic;
+    for (const auto& c : cases) {
+        const Cards hand = sss_test::cards(c.hand);
+        const Arrangement got = arrange(logic, hand);
+        EXPECT_EQ(sss_test::show(got.front, 3), c.front) << c.hand;
+        EXPECT_EQ(sss_test::show(got.middle, 5), c.middle) << c.hand;
+        EXPECT_EQ(sss_test::show(got.back, 5), c.back) << c.hand;
+    }
+}
+
 // Full house 5-5-5 with pairs of jacks and eights, nothing else: the first candidate, K Q T | J J 7 6 2 |
 // 8 8 5 5 5, stays. The pair back J J later offers 5 5 K | 8 8 Q T 7 | J J 6 5 2 at the same water; its
 // middle pair of eights weighs as low as the jacks and the balance of the duns is against it, so it must
