@@ -91,6 +91,13 @@ TEST(SKCardTypes, BombLinks) {
         {"LiShui", "5 5 5 5 5 6 6 6 6 BJ", T::kTypeBombLink, 7, 5, 2},
         {"LiShui", "5 5 5 5 5 6 6 6 6 SJ", T::kTypeInvalid},
         {"LiShui", "5 5 5 5 6 6 6 6 8 8 8 8", T::kTypeInvalid},
+        // Through A and 2 with a big joker, LiShui asks the cards to split evenly over the faces they hold,
+        // which then give the length; LongYou instead asks that no face above the walked run holds a card.
+        {"LiShui", "A A A A 2 2 2 2 3 3 3 BJ", T::kTypeBombLink, 7, 4, 3},
+        {"LiShui", "A A A A 2 2 2 2 3 3 3 BJ 5 5 5 5", T::kTypeBombLink, 8, 4, 4},
+        {"LiShui", "A A A A 2 2 2 2 3 3 3 BJ 5 5 5", T::kTypeInvalid},
+        {"LongYou", "A A A A 2 2 2 2 3 3 3 BJ", T::kTypeBombLink, 7, 4, 3},
+        {"LongYou", "A A A A 2 2 2 2 3 3 3 BJ 5 5 5 5", T::kTypeInvalid},
         {"LongYou", "5 5 5 5 5 6 6 6 6 6", T::kTypeInvalid},
         {"LongYou", "5 5 5 5 6 6 6 6 7 7 7 7", T::kTypeBombLink, 7, 4, 3},
         {"QuZhou", "5 5 5 5 6 6 6 6 7 7 7 7", T::kTypeBombLink, 7, 4, 3},
@@ -147,6 +154,9 @@ TEST(SKCardTypes, TriplePairTowns) {
         {"ShengZhou", "3 3 3 4 BJ", T::kTypeTriplePair},
         {"ShengZhou", "3 3 3 BJ SJ", T::kTypeBomb, 5},
         {"ShengZhou", "3 3 3 3 BJ", T::kTypeBomb, 5},
+        // Two equal jokers beside a triple are wild cards completing it, not the pair of a triple pair.
+        {"ShengZhou", "3 3 3 SJ SJ", T::kTypeBomb, 5},
+        {"XinChang", "5 5 5 BJ BJ", T::kTypeBomb, 5},
         {"ShengZhou", "3 3 3 4 5", T::kTypeInvalid},
         {"ShengZhou", "5 5 5 6 6 6", T::kTypeTripleLink},
         {"ShengZhou", "5 5 5 6 6 SJ", T::kTypeTripleLink},
