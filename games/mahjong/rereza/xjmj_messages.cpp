@@ -111,9 +111,11 @@ bool ReadOperateNotify(const void* data, uint16_t size, uint16_t players, RereZa
 
 bool ReadOperateResult(const void* data, uint16_t size, uint16_t players, RereZa_CMD_S_OperateResult& out) {
     RereZa_CMD_S_OperateResult r;
-    if (!CopyRecord(data, size, r) || !IsTableChair(r.operateChair, players, false) || !IsTableChair(r.provideChair, players, false))
-        return false;
-    if ((r.operateCode & 0x1F) != 0) {
+    if (!CopyRecord(data, size, r) || !IsTableChair(r.operateChair, players, false)) return false;
+    // "Nobody operated" may come without a provider; a weave needs a real one.
+    const bool weave = (r.operateCode & 0x1F) != 0;
+    if (!IsTableChair(r.provideChair, players, !weave)) return false;
+    if (weave) {
         if (!mjt::IsSingleWeaveKind(r.operateCode) || r.weaveIndex >= kMaxWeaves) return false;
         if (!Tile(r.cards[0], false) || !Tiles(r.cards + 1, 3, true)) return false;
     }

@@ -490,9 +490,8 @@ void CXjmjScene::RobGang(uint16_t provider, uint8_t huCard) {
     if (provider >= m_playerCount) return;
     for (uint8_t i = 0; i < m_weaveCount[provider] && i < kMaxWeaves; ++i) {
         mjt::WeaveItem& w = m_weaves[provider][i];
-        if (w.centreCard != huCard) continue;
-        ASSERT_MJ(w.weaveKind == kGang);
-        if (w.weaveKind != kGang) return;
+        // A chi may have taken the same tile before the gang was made of it.
+        if (w.centreCard != huCard || w.weaveKind != kGang) continue;
         w.weaveKind = kPeng;
         w.cards[3] = 0;
         SetUserWeaveCardTemp(provider);

@@ -283,6 +283,32 @@ TEST_F(XjFlow, WeavesKeepTheirOwnTilesAndTakeThemFromTheHand) {
     EXPECT_EQ(WeaveTiles(0, 0), (Tiles{0x13, 0x13, 0x05}));
 }
 
+// A result naming nobody (code 0) may come without a provider; it still ends the offer. A robbed gang
+// is the provider's gang of the tile, also where an earlier chi took that tile.
+TEST_F(XjFlow, AResultWithoutAWeaveEndsTheOfferAndARobbedGangIsFoundPastAChiOfItsTile) {
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(StartHand(1, {0x05, 0x13, 0x13, 0x21, 0x22, 0x15, 0x16, 0x17, 0x31, 0x31, 0x31, 0x33, 0x34}, 0x05, 0x37));
+    ASSERT_TRUE(Feed(104, srv::outCard(1, 0x13, 13)));
+    ASSERT_TRUE(Feed(106, srv::operateNotify(1, 0x08, 0x13, 0)));
+    ASSERT_TRUE(Shown("PanelOperateNotify"));
+    ASSERT_EQ(scene->ClockId(), 202);
+    EXPECT_TRUE(Feed(107, srv::operateResult(1, mjt::kNoChair, 0, 0xFF, {0, 0, 0, 0})));
+    EXPECT_FALSE(Shown("PanelOperateNotify"));
+    EXPECT_EQ(scene->ClockId(), 0);
+    EXPECT_EQ(scene->WeaveCount(1), 0);
+    EXPECT_EQ(scene->HandCount(0), 13);
+
+    // Chair 2: a chi on a discarded 0x25, then a peng of 0x25 (a magic tile standing in), raised to a gang.
+    ASSERT_TRUE(Feed(107, srv::operateResult(2, 1, 0x01, 0, {0x25, 0x26, 0x27, 0})));
+    ASSERT_TRUE(Feed(107, srv::operateResult(2, 3, 0x08, 1, {0x25, 0x25, 0x05, 0})));
+    ASSERT_TRUE(Feed(107, srv::operateResult(2, 2, 0x10, 1, {0x25, 0x25, 0x05, 0x25})));
+    ASSERT_EQ(scene->Weaves(2)[1].weaveKind, 0x10);
+    ASSERT_TRUE(Feed(108, srv::huResult(0, 2, 0x25, 0x08)));
+    EXPECT_EQ(scene->Weaves(2)[0].weaveKind, 0x01);
+    EXPECT_EQ(scene->Weaves(2)[1].weaveKind, 0x08);
+    EXPECT_EQ(WeaveTiles(2, 1), (Tiles{0x25, 0x25, 0x05}));
+}
+
 TEST_F(XjFlow, TheOwnPlayClockRunningOutAsksForTheTrusteeAndTheReadyClockLeaves) {
     ASSERT_NO_FATAL_FAILURE(Build(0));
     ASSERT_NO_FATAL_FAILURE(StartHand(0, {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x21, 0x22, 0x23, 0x24, 0x25}, 0xFF, 0xFF, 0x10));
