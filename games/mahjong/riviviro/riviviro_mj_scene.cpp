@@ -291,6 +291,11 @@ void CRiviViroMJScene::PlayEndSound(const mjt::EndShown& e) {
         g.PlayGameSound("majiang/sound/m_FangPaoShu.mp3");
 }
 
+void CRiviViroMJScene::ResetGameExtras() {
+    MJMagicScene::ResetGameExtras();
+    m_chengBaoTip = 0;
+}
+
 bool CRiviViroMJScene::OnSubChengBaoTip() {
     if (m_chengBaoTip == 0) m_chengBaoTip = 1;
     return true;

@@ -117,6 +117,7 @@ inline constexpr mjt::MJSceneSettings kRiviViroSceneSettings{
     .menuOpensForCurrentChair = true,
     .passOnlyOnDiscard = true,
     .huButtonKey = "RESULT_TAI",
+    .magicClearedWithHandData = true,
     .goldCardHiddenWithoutMagic = true,
     .weaveTypeByPlayers = true,
     .plainOperateVoices = true,
@@ -150,6 +151,8 @@ protected:
     bool OnSubGameEnd(const void* data, uint16_t size);
     bool OnSubChengBaoTip();
     bool RestorePlaying(const void* data, uint16_t size);
+    // The tip, like the magic tile, is the hand's.
+    void ResetGameExtras() override;
 
     void PlayWinVoice(uint16_t chair, uint16_t provider, uint32_t flags, uint16_t tai) override;
     void PlayHuRightSound(uint32_t flags, uint16_t tai, int gender, int set);

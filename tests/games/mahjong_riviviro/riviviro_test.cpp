@@ -121,6 +121,23 @@ TEST_F(RiviViro, AnOfferLeavesTheTurnWhereItIsAndAPengMayBeFollowedByAGang) {
     EXPECT_FALSE(Shown(Find("PanelOperateNotify")));
 }
 
+// The contracting tip and the magic tile belong to the hand: the next start and a new table clear them.
+TEST_F(RiviViro, TheContractingTipAndTheMagicTileGoWithTheHandsData) {
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(Start(1, kHand, 0x05));
+    ASSERT_TRUE(Feed(119, {}));
+    ASSERT_EQ(scene->ChengBaoTip(), 1);
+    ASSERT_TRUE(Feed(101, srv::ykGameStart(2, 0x07)));
+    EXPECT_EQ(scene->ChengBaoTip(), 0);
+    EXPECT_EQ(scene->MagicByte(), 0x07);
+    EXPECT_TRUE(scene->GameLogic().IsMagicCard(0x07));
+    ASSERT_TRUE(Feed(119, {}));
+    scene->onButtonCmd(mjt::CMD_CHANGE_TABLE);
+    EXPECT_EQ(scene->ChengBaoTip(), 0);
+    EXPECT_EQ(scene->MagicByte(), 0xFF);
+    EXPECT_FALSE(scene->GameLogic().IsMagicCard(0x07));
+}
+
 TEST_F(RiviViro, TheContractingTipAndSubsOfOtherGamesChangeNothing) {
     ASSERT_NO_FATAL_FAILURE(Build(0));
     ASSERT_NO_FATAL_FAILURE(Start(1, kHand));
