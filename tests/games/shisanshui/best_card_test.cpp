@@ -277,13 +277,20 @@ TEST(ShisanshuiBestCard, WeighingReadsThePatternNotTheCardAtItsSortedPlace) {
     }
 }
 
-// The flush and straight families first put each triple of the hand in front; once one of those
-// arrangements is in order, no other back is tried. Both hands have the triple's values nowhere else.
-TEST(ShisanshuiBestCard, ATripleInFrontEndsTheSearchOnceItPasses) {
+// Hands whose arrangement each family's rows give, worked out by hand.
+TEST(ShisanshuiBestCard, EachFamilyArrangesByItsRows) {
     const struct {
         const char* hand;
         const char *front, *middle, *back;
     } cases[] = {
+        // four of kings, then three pairs left: the queens in front beside the ace, nines and fives in the
+        // middle with the seven, the two completes the back
+        {"0K 1K 2K 3K 0Q 1Q 09 19 25 35 0A 17 22", "0A 1Q 0Q", "19 09 17 35 25", "3K 2K 1K 0K 22"},
+        // straight flush, then one pair left: the pair and the three lowest cards in the middle, the next
+        // three in front
+        {"09 08 07 06 05 1A 2A 1K 2J 13 24 32 3Q", "1K 3Q 2J", "2A 1A 24 13 32", "09 08 07 06 05"},
+        // The flush and straight families first put each triple of the hand in front; once one of those
+        // arrangements is in order, no other back is tried.
         // straight family: back A-K-Q-J-10 (the 6-high straight cannot sit above it), middle 6-5-4-3-2
         {"0A 1K 2Q 3J 0T 17 27 37 26 35 04 13 22", "37 27 17", "26 35 04 13 22", "0A 1K 2Q 3J 0T"},
         // flush family: of the two flushes the ace-high goes to the back; the straights among the ten cards
