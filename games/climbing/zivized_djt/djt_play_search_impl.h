@@ -444,7 +444,8 @@ int CDJTGameLogicT<T>::SearchOutCard(const uint8_t* handCards, uint8_t handCount
     std::memcpy(hand, handCards, handCount);
     SortCardListDescend(hand, handCount);
     const uint8_t n = handCount;
-    uint8_t type = tableType;
+    // No cards on the table is a lead, whatever type the table's last play left behind.
+    uint8_t type = tableCount == 0 ? uint8_t{CT_INVALID} : tableType;
     if (type == 0 && tableCount > 0) type = GetCardType(tableCards, tableCount);
     if (type > (T::kSixPlayers ? CT_FOUR_BIG_KING : CT_BOMB)) return 0;
 

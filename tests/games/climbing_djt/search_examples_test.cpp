@@ -56,6 +56,21 @@ TEST(DjtSearch, LeadsOfShortHands) {
     EXPECT_EQ(Hints4("7 9 SJ", ""), (V{"7", "9", "SJ", "7 SJ", "9 SJ"}));
 }
 
+TEST(DjtSearch, NoTableCardsIsALeadWhateverTheTypeArgument) {
+    // The type of the last play stays with the table after it is cleared; with no cards it is a lead.
+    CDJTGameLogic4P logic;
+    const Cards hand = Sorted(logic, Parse("3 3 4 5 5 5 9 SJ"));
+    auto lead = std::make_unique<tagSearchOutCardDJT4P>();
+    auto cleared = std::make_unique<tagSearchOutCardDJT4P>();
+    const int n = logic.SearchOutCard(hand.data(), N(hand), nullptr, 0, 0, lead.get());
+    ASSERT_GT(n, 0);
+    for (uint8_t type : {L::CT_SINGLE, L::CT_DOUBLE, L::CT_SINGLE_LINK, L::CT_THREE_PAIR, L::CT_BOMB}) {
+        const uint8_t zeros[5] = {};
+        EXPECT_EQ(logic.SearchOutCard(hand.data(), N(hand), zeros, 0, type, cleared.get()), n) << int(type);
+        EXPECT_EQ(List(*cleared), List(*lead)) << int(type);
+    }
+}
+
 TEST(DjtSearch, FollowingSingles) {
     // Groups of one, then pairs, then triples, each from the lowest; a bomb is never split.
     EXPECT_EQ(Hints4("4 6 6 8 8 8 9 9 9 9 K", "5"), (V{"K", "6", "8", "9 9 9 9"}));

@@ -255,6 +255,10 @@ TEST_F(DJTFlow, APlayerWhoLeadsAgainKeepsTheTurnWithoutAClockOrAPassButton) {
     EXPECT_TRUE(Shown("Btns_CardShot"));
     EXPECT_FALSE(Enabled("btn_pass"));
     EXPECT_EQ(scene->GetHandCount(), 25);
+    // His hints are a lead's, the lowest single first, not plays against the pair just cleared.
+    Tap("btn_hint");
+    EXPECT_EQ(Raised(), Bytes({0x0A}));
+    scene->Hand()->UnShotAllCard();
     // He may lead on.
     TapCard(0x0A);
     EXPECT_TRUE(Enabled("btn_out"));
