@@ -291,6 +291,9 @@ protected:
     gx::Sprite* FrameSprite(const std::string& plistStem, const std::string& pictureStem, float delay,
                             gx::FiniteTimeAction** animate) const;
     void ShowHeartMark(gx::Node* mark, const std::string& picture, float after);
+    // Hides a heart-five mark together with a show still due from the hand's animation.
+    static void HideHeartMark(gx::Node* mark);
+    static constexpr int kHeartMarkShowTag = 7004;
     // The voice of a play; a play that broke a heart five says so where the game voices it.
     virtual void PlayOutCardEffect(int chair, int type, const uint8_t* cards, uint8_t count, bool larger,
                                    bool plusKill, bool heartFive);

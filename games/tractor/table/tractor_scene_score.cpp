@@ -241,7 +241,15 @@ void TractorTableScene::ShowHeartMark(gx::Node* mark, const std::string& picture
         mark->setVisible(true);
         return;
     }
-    mark->runAction(gx::Sequence::create(gx::DelayTime::create(after), gx::Show::create(), nullptr));
+    gx::Action* show = gx::Sequence::create(gx::DelayTime::create(after), gx::Show::create(), nullptr);
+    show->setTag(kHeartMarkShowTag);
+    mark->runAction(show);
+}
+
+void TractorTableScene::HideHeartMark(gx::Node* mark) {
+    if (!mark) return;
+    mark->stopAllActionsByTag(kHeartMarkShowTag);
+    mark->setVisible(false);
 }
 
 void TractorTableScene::PlayBreakHeart5Ani(int chair, uint32_t first, uint32_t second) {

@@ -45,7 +45,7 @@ void TractorTableScene::ResetGetScore(gx::Node* seat) {
 void TractorTableScene::HideSideMarks() {
     gx::Node* gamble = m_pGamble;
     for (const char* name : kSideMarks)
-        Show(Seek(gamble, name), false);
+        HideHeartMark(Seek(gamble, name));
     Show(Seek(m_pPlayers, "btn_xianshang"), false);
     gx::Node* grab = Seek(m_pPlayers, "node_grabbottom");
     Show(grab, false);
@@ -162,7 +162,7 @@ void TractorTableScene::ResetPlayersPanel() {
     for (int v = 0; v < m_nChairCount; ++v) {
         ResetGetScore(m_pSeat[v]);
         for (const char* mark : kSeatMarks)
-            Show(Seek(m_pSeat[v], mark), false);
+            HideHeartMark(Seek(m_pSeat[v], mark));
     }
     if (gx::Node* bottom = Seek(m_pPlayers, "board_bottom"))
         for (int i = 0; i < m_nBottomSize; ++i)

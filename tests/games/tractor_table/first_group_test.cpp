@@ -497,6 +497,20 @@ TEST_F(FirstGroupTable, VadedMarksEachSidesHeartFiveBreaks) {
     EXPECT_TRUE(Effects().empty());
 }
 
+TEST_F(FirstGroupTable, AResetBeforeTheSideHeartFiveMarksShowKeepsThemHidden) {
+    Build(kVADED, 1);
+    ASSERT_TRUE(Feed(107, first::plusNotice(first::kVADED, 30, 0, 105)));
+    first::TurnScore t;
+    t.winner = 0, t.points = 0, t.heartFive = 1, t.heartPlayer = 2;
+    ASSERT_TRUE(Feed(111, first::turnScore(first::kVADED, t)));
+    ASSERT_TRUE(Feed(114, first::balance(first::kVADED, first::Balance{})));
+    ASSERT_TRUE(gxtest::tapNode(Find("Panel_Balance", "btn_continue")));
+    stage.advance(1.5);
+    gx::Node* gamble = Find("board_gambleInfo");
+    for (const char* mark : {"plyerBreakHeart5_0", "plyerBreakHeart5_1"})
+        EXPECT_FALSE(Shown(gamble, mark)) << mark;
+}
+
 TEST_F(FirstGroupTable, EachGameVoicesItsPlays) {
     struct Case {
         Game game;

@@ -387,6 +387,26 @@ TEST_F(TractorScore, ContinueAndChangeTableStartTheNextHand) {
     }
 }
 
+TEST_F(TractorScore, AHandEndedBeforeItsHeartFiveMarksShowKeepsThemHidden) {
+    // The marks of a live break show a second after the record; the hand ends within that second.
+    for (const char* button : {"btn_continue", "btn_changetable"}) {
+        SCOPED_TRACE(button);
+        ToTrickPlay(0);
+        ASSERT_TRUE(Feed(111, TurnScore(2, 0, 0, 0, false, {0, 0, 0, 0}, 0, true, {0, 0, 2, 0}, {0, 1, 0, 0})));
+        ASSERT_FALSE(Shown(Seat(2, "breakHeart5_0")));
+        ASSERT_TRUE(Feed(114, TwoDeckBalance().Record()));
+        ASSERT_TRUE(gxtest::tapNode(Balance(button)));
+        stage.advance(1.5);
+        for (auto [view, mark] : {std::pair{2, "breakHeart5_0"}, {2, "breakHeart5_1"}, {1, "breakHeart5_0"}})
+            EXPECT_FALSE(Shown(Seat(view, mark))) << view << " " << mark;
+        // The next hand's breaks still show theirs.
+        ASSERT_TRUE(Feed(111, TurnScore(2, 0, 0, 0, false, {0, 0, 0, 0}, 0, true, {0, 0, 1, 0})));
+        stage.advance(1.05);
+        EXPECT_TRUE(Shown(Seat(2, "breakHeart5_0")));
+        scene->removeFromParent();
+    }
+}
+
 TEST_F(TractorScore, LeavingTheBalanceBeforeItsVoiceSilencesIt) {
     for (const char* button : {"btn_continue", "btn_changetable"}) {
         SCOPED_TRACE(button);
