@@ -414,7 +414,8 @@ bool TractorTableScene::OnSubDispatchCard(const void* data, uint16_t size) {
     msg::DispatchCard deal;
     if (!msg::ReadDispatchCard(data, size, m_Settings.shape, m_nChairCount, m_nHandSize, deal)) return false;
     // A looker still watching the last balance gets a clean table for the new hand.
-    if (m_Settings.lookerResetBeforeDeal && IsLookon() && m_bBalanceReceived) {
+    if (m_Settings.lookerResetBeforeDeal && IsLookon() &&
+        (m_bBalanceReceived || m_Settings.lookerResetOnEveryDeal)) {
         CloseBalanceClock();
         ResetUI();
         ResetData();

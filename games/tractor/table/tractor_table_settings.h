@@ -66,8 +66,10 @@ struct TableSettings {
     const char* throwAnimationFolder = "throw";
     // Every other pile card sounds "Common/dispathCard.mp3".
     bool dealSound = false;
-    // A looker's table is cleared before a deal that follows a balance.
+    // A looker's table is cleared before a deal: only one that follows a balance seen since the table
+    // was built, or (lookerResetOnEveryDeal) every one.
     bool lookerResetBeforeDeal = false;
+    bool lookerResetOnEveryDeal = false;
     // The sub the XianShang button sends.
     uint16_t xianShangSub = msg::SUB_C_XIANSHANG;
     // The balance clock runs in friend rooms too, counts down to 0 and then leaves the table, a looker

@@ -89,6 +89,7 @@ const TableSettings& ZaverivTableSettings() {
         .throwAnimationFolder = "throw",
         .dealSound = true,
         .lookerResetBeforeDeal = true,
+        .lookerResetOnEveryDeal = true,
         .xianShangSub = 60,
         .balanceClockLeavesAlways = true,
         .spreadTakesTap = false,

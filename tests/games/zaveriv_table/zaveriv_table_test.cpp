@@ -623,6 +623,34 @@ TEST_F(ZaverivTable, TheReadyClockStartsWhenTheOwnUserSitsDownNotWithTheSnapshot
     }
 }
 
+// A looker's table is cleared before every deal, also when no balance was seen since it came in.
+TEST_F(ZaverivTable, ALookerWhoSawNoBalanceStillGetsACleanTableForTheDeal) {
+    frame.lookon = true;
+    Open(1);
+    zv::Snapshot s;
+    s.phase = 6;
+    s.hand = MakeHand(33);
+    s.banker = 0;
+    s.trump = 2;
+    s.leader = 0;
+    s.current = 1;
+    s.largest = 0;
+    s.leadColour = 3;
+    s.table[0] = Bytes(2, 0x07);
+    s.outClock = 12;
+    const Bytes snap = zv::snapshot(s);
+    ASSERT_TRUE(scene->OnSocketSubGameScene(102, true, const_cast<uint8_t*>(snap.data()),
+                                            static_cast<uint16_t>(snap.size())));
+    ASSERT_EQ(scene->GetBankerChair(), 0);
+    ASSERT_TRUE(Shown(Seat(scene->ViewOf(0), "icon_banker")));
+    ASSERT_TRUE(Feed(101, zv::deal(0, Deal())));
+    EXPECT_EQ(scene->GetBankerChair(), -1);
+    EXPECT_EQ(scene->GetTrumpColor(), -1);
+    EXPECT_FALSE(Shown(Seat(scene->ViewOf(0), "icon_banker")));
+    EXPECT_EQ(scene->TableRow(scene->ViewOf(0)).GetCardCount(), 0);
+    EXPECT_FALSE(scene->ClockRunning(4));
+}
+
 // A looker with leave sees the hand marked as if no colour were trump: tens and jokers only.
 TEST_F(ZaverivTable, ALookerWithLeaveSeesOnlyTheTensAndJokersMarked) {
     ToTrickPlay(MakeHand(33), 1, 1);
