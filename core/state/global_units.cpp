@@ -136,14 +136,17 @@ tagGameServer CGlobalUnits::GetGameServer(unsigned short serverId) const {
     return it == m_GameServerMap.end() ? tagGameServer{} : it->second;
 }
 
-void CGlobalUnits::ConnetRoom(unsigned short serverId) {
-    const tagGameServer server = GetGameServer(serverId);
+namespace {
+
+// ConnetRoom with its overlay and its failure box on screen (the running scene when null).
+void connectRoom(CGlobalUnits& g, unsigned short serverId, gx::Node* screen) {
+    const tagGameServer server = g.GetGameServer(serverId);
     if (server.wServerPort == 0) return;
 
-    for (const tagRoomListConfig& room : m_RoomList) {
+    for (const tagRoomListConfig& room : g.m_RoomList) {
         if (room.ServerID == serverId) {
-            m_wCurrentKindID = room.KindID;
-            m_nTablePage = 0;
+            g.m_wCurrentKindID = room.KindID;
+            g.m_nTablePage = 0;
             break;
         }
     }
@@ -151,14 +154,19 @@ void CGlobalUnits::ConnetRoom(unsigned short serverId) {
     TCPSocketManager* sockets = TCPSocketManager::getInstance();
     sockets->Disconnect(2);
     if (!sockets->Connect(2, server.szServerAddr, server.wServerPort)) {
-        scene_switch::showMessageBox(safeText(language("conectFail")), scene_switch::kStyleOneButton);
+        scene_switch::showMessageBox(safeText(g.language("conectFail")), scene_switch::kStyleOneButton, {}, 0,
+                                     screen);
         return;
     }
-    if (m_wCurrentKindID == 0) m_wCurrentKindID = server.wKindID;
+    if (g.m_wCurrentKindID == 0) g.m_wCurrentKindID = server.wKindID;
     RoomData::getInstance()->m_dwServerID = serverId;
-    scene_switch::showLoading(true);
-    net_room::LogonUserID(m_UserData.dwUserID, u2a(m_UserData.szPassword).c_str());
+    scene_switch::showLoading(true, screen);
+    net_room::LogonUserID(g.m_UserData.dwUserID, u2a(g.m_UserData.szPassword).c_str());
 }
+
+} // namespace
+
+void CGlobalUnits::ConnetRoom(unsigned short serverId) { connectRoom(*this, serverId, nullptr); }
 
 void CGlobalUnits::afterEnterMatch(int select, void* data) {
     if (select != scene_switch::kFirstButton || !data) return;
@@ -197,7 +205,9 @@ void CGlobalUnits::EnterInviteRoom(int serverId) {
                                      parent);
         return;
     }
-    ConnetRoom(static_cast<unsigned short>(serverId));
+    // The lobby just opened replaces the running scene only at the next frame: the overlay or the
+    // failure box belongs on it, not on the scene being left, which takes them away with it.
+    connectRoom(*this, static_cast<unsigned short>(serverId), parent);
 }
 
 bool CGlobalUnits::IsHaveGame(int serverId) {

@@ -158,6 +158,33 @@ TEST_F(EnterRoomTest, InvitationToAServerWithoutTheGameShowsNoGameOnTheLobby) {
     EXPECT_EQ(m_server.sessionCount(), 0u);
 }
 
+TEST_F(EnterRoomTest, InvitationFromOutsideATableShowsTheConnectionOnTheNewLobby) {
+    // The lobby the invitation opens replaces the running scene only at the next frame; what the
+    // connection shows (the loading overlay when reached, "conectFail" when not) belongs on that lobby.
+    addServer(308, 104, m_server.port());
+    addServer(309, 104, closedPort());
+    addGame(104);
+
+    gx::Node* left = m_stage.scene();
+    state()->EnterInviteRoom(308);
+    ASSERT_EQ(m_loadingParents.size(), 1u);
+    EXPECT_TRUE(m_boxes.empty());
+    expectLogon();
+    EXPECT_NE(m_loadingParents[0], left);
+    m_stage.step();
+    EXPECT_EQ(m_loadingParents[0], m_stage.scene());
+
+    left = m_stage.scene();
+    state()->EnterInviteRoom(309);
+    ASSERT_EQ(m_boxes.size(), 1u);
+    EXPECT_EQ(m_boxes[0].text, state()->language("conectFail"));
+    EXPECT_EQ(m_loadingParents.size(), 1u);
+    EXPECT_NE(m_boxes[0].parent, left);
+    m_stage.step();
+    EXPECT_EQ(m_boxes[0].parent, m_stage.scene());
+    EXPECT_EQ(m_lobbiesMade, 2);
+}
+
 TEST_F(EnterRoomTest, InvitationWhilePlayingStaysAndEnters) {
     addServer(306, 104, m_server.port());
     addGame(104);

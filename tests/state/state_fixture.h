@@ -43,7 +43,10 @@ protected:
                                     scene_switch::DialogCallback, const scene_switch::ButtonPictures&) {
             m_boxes.push_back({text, style, tag, parent});
         };
-        entries.loading = [this](gx::Node*, bool show) { m_loading.push_back(show); };
+        entries.loading = [this](gx::Node* parent, bool show) {
+            m_loading.push_back(show);
+            m_loadingParents.push_back(parent);
+        };
         entries.banner = [this](const std::string& text) { m_banners.push_back(text); };
         scene_switch::setDialogEntries(entries);
     }
@@ -60,6 +63,7 @@ protected:
     gxtest::RecordingHost m_host;
     std::vector<ShownBox> m_boxes;
     std::vector<bool> m_loading;
+    std::vector<gx::Node*> m_loadingParents;
     std::vector<std::string> m_banners;
 
 private:
