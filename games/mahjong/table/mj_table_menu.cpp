@@ -235,7 +235,7 @@ void MJTableBase::ShowOperateSelect(uint8_t kinds, uint8_t card) {
         gx::Node* row = list->getItem(static_cast<ssize_t>(list->getItems().size()) - 1);
         uint8_t tiles[4] = {};
         const uint8_t count = LogicWeaveCard(f, card, tiles, false);
-        std::sort(tiles, tiles + count);
+        if (m_settings.chiChoiceSorted) std::sort(tiles, tiles + count);
         for (int i = 0; i < count && i < 3; ++i)
             SetRowPicture(row, i, tiles[i]);
         m_operateChoices[j] = {f, card, weaves};

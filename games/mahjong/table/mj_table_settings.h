@@ -115,6 +115,9 @@ struct MJTableSettings {
     // The pass button answers only an offer on another chair's discard; on the own turn it only closes.
     bool passOnlyOnDiscard = false;
     const char* huButtonKey = "RESULT_HU"; // the word after the count on the hu button
+    // A chi choice shows its three tiles in ascending order; otherwise in the weave's own order, where a
+    // white dragon standing for the magic tile keeps the magic tile's place.
+    bool chiChoiceSorted = true;
     // A touch on the hu button also hides its glow (every other operation button shows it again).
     bool huPressHidesGlow = false;
     // The 4th tile of a concealed gang shows its face at every seat, whatever weaves come before it.

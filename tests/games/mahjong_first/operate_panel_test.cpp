@@ -1,0 +1,85 @@
+// The operation panel's choice lists as the group draws them: the tiles of each chi form in the order
+// the weave gives them, the white dragon standing where the magic tile's face would be.
+#include <string>
+#include <vector>
+
+#include "core/util/node_search.h"
+#include "engine/widgets/scroll_view.h"
+#include "engine/widgets/widget.h"
+#include "tests/games/mahjong_first/first_fixture.h"
+#include "tools/world/input.h"
+
+namespace mjftest {
+namespace {
+
+class FirstOperatePanel : public FirstTable {
+protected:
+    gx::Node* Find(const char* name) { return TLSeekNodeByName(scene->GetLayout(), name); }
+    static std::string Picture(gx::Node* n) {
+        auto* image = dynamic_cast<gx::ui::ImageView*>(n);
+        return image ? image->getTextureFile() : "";
+    }
+    static std::string TilePicture(uint8_t tile) {
+        return "card_mj/mjcard/" + std::to_string(mahjong::tiles::SwitchToCardIndex(tile) + 1) + ".png";
+    }
+    gx::ui::ListView* ChiList() {
+        return dynamic_cast<gx::ui::ListView*>(TLSeekNodeByName(Find("OperateSelect"), "OperateSelectList_1"));
+    }
+    // A hand started with `magic` (255: none), chair 0 the banker, the own chair 1.
+    void StartWithMagic(uint8_t magic) {
+        ASSERT_TRUE(Feed(100, srv::gameConfig(10, 20, 10, 15, 8, 0)));
+        srv::Start s;
+        s.banker = 0;
+        s.magic = magic;
+        ASSERT_TRUE(Feed(101, srv::gameStart(game_, s)));
+        const Bytes own = Deal(false);
+        ASSERT_TRUE(Feed(102, srv::startSend(own)));
+        srv::StartOut o;
+        o.current = 0;
+        const uint8_t dealt = static_cast<uint8_t>(srv::handOf(game_) - 1);
+        for (uint16_t c = 0; c < scene->PlayerCount(); ++c)
+            o.counts[c] = static_cast<uint8_t>(c == 0 ? dealt + 1 : dealt);
+        o.own = own;
+        ASSERT_TRUE(Feed(103, srv::startOut(game_, o)));
+    }
+};
+
+TEST_F(FirstOperatePanel, ChiRowsShowTheWeavesTilesInTheirOwnOrder) {
+    using Row = std::vector<uint8_t>;
+    struct Case {
+        Game game;
+        uint8_t magic;
+        uint8_t discard;
+        std::vector<Row> rows; // right, centre, left chi
+    };
+    const Case cases[] = {
+        // The white dragon is taken as the magic tile's face and shown in its place, not sorted to the end.
+        {Game::QuZhou, 0x05, 0x37, {{0x03, 0x04, 0x37}, {0x04, 0x37, 0x06}, {0x37, 0x06, 0x07}}},
+        {Game::LiShui, 0x05, 0x37, {{0x03, 0x04, 0x37}, {0x04, 0x37, 0x06}, {0x37, 0x06, 0x07}}},
+        // A chi through the magic face itself shows the white dragon there.
+        {Game::QuZhou, 0x05, 0x06, {{0x04, 0x37, 0x06}, {0x37, 0x06, 0x07}, {0x06, 0x07, 0x08}}},
+        {Game::RediZovu, 0x05, 0x03, {{0x01, 0x02, 0x03}, {0x02, 0x03, 0x04}, {0x03, 0x04, 0x05}}},
+        {Game::QuZhou, 255, 0x13, {{0x11, 0x12, 0x13}, {0x12, 0x13, 0x14}, {0x13, 0x14, 0x15}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(srv::nameOf(c.game)) + " discard " + std::to_string(c.discard));
+        Build(c.game, 1);
+        StartWithMagic(c.magic);
+        ASSERT_TRUE(Feed(104, srv::outCard(c.game, 0, c.discard, 13)));
+        ASSERT_TRUE(Feed(106, srv::operateNotify(c.game, 0xFFFF, 0x07, c.discard, 0)));
+        ASSERT_TRUE(gxtest::tapNode(Find("BtnChi")));
+        gx::ui::ListView* list = ChiList();
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->getItems().size(), c.rows.size());
+        for (size_t r = 0; r < c.rows.size(); ++r)
+            for (size_t k = 0; k < 3; ++k)
+                EXPECT_EQ(Picture(TLSeekNodeByName(list->getItem(static_cast<ssize_t>(r)),
+                                                   ("Card" + std::to_string(k)).c_str())),
+                          TilePicture(c.rows[r][k]))
+                    << "row " << r << " tile " << k;
+        EXPECT_TRUE(frame.of(2).empty()) << "several forms are listed, not sent";
+    }
+}
+
+} // namespace
+} // namespace mjftest
