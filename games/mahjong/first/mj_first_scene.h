@@ -112,6 +112,7 @@ inline constexpr mjcore::MJTableSettings kFirstGroupTable = [] {
     t.passOnlyOnDiscard = true;
     t.huButtonKey = "RESULT_TAI";
     t.chiChoiceSorted = false;
+    t.huPressHidesGlow = true;
     // Another player's concealed gang lies face down whole on the table (its result row shows the fourth
     // face); every gang's fourth tile takes the upright or face-down picture of its seat.
     t.concealedTop = mjcore::ConcealedTop::OwnSeat;

@@ -1,6 +1,7 @@
 // The operation panel's choice lists as the group draws them: the tiles of each chi form in the order
 // the weave gives them, the white dragon standing where the magic tile's face would be.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/util/node_search.h"
@@ -78,6 +79,37 @@ TEST_F(FirstOperatePanel, ChiRowsShowTheWeavesTilesInTheirOwnOrder) {
                           TilePicture(c.rows[r][k]))
                     << "row " << r << " tile " << k;
         EXPECT_TRUE(frame.of(2).empty()) << "several forms are listed, not sent";
+    }
+}
+
+TEST_F(FirstOperatePanel, TheHuGlowGivesWayToTheTouchedHuButtonAndACancelledTouchAnswersNothing) {
+    for (Game game : {Game::QuZhou, Game::RerUdo, Game::PingYang}) {
+        SCOPED_TRACE(srv::nameOf(game));
+        Build(game, 1);
+        StartWithMagic(255);
+        ASSERT_TRUE(Feed(104, srv::outCard(game, 0, 0x05, 13)));
+        ASSERT_TRUE(Feed(106, srv::operateNotify(game, 0xFFFF, 0x01 | 0x08 | 0x80, 0x05, 2)));
+        gx::Node* panel = Find("PanelOperateNotify");
+        gx::Node* glow = TLSeekNodeByName(panel, "BtnHu_action");
+        ASSERT_NE(glow, nullptr);
+        auto centre = [panel](const char* name) {
+            gx::Node* n = TLSeekNodeByName(panel, name);
+            const gx::Size size = n->getContentSize();
+            return n->convertToWorldSpace({size.width / 2, size.height / 2});
+        };
+        // (the button touched, the glow while the finger is on it)
+        const std::pair<const char*, bool> touches[] = {
+            {"BtnHu", false}, {"BtnPeng", true}, {"BtnHu", false}, {"BtnChi", true}, {"BtnNull", true}};
+        for (const auto& [button, shown] : touches) {
+            SCOPED_TRACE(button);
+            const gx::Vec2 at = centre(button);
+            gxtest::touchDown(at);
+            EXPECT_EQ(glow->isVisible(), shown);
+            gxtest::touchCancel(at);
+        }
+        EXPECT_TRUE(frame.of(2).empty()) << "no touch ended on a button";
+        EXPECT_TRUE(panel->isVisible()) << "the offer is still open";
+        EXPECT_FALSE(Find("OperateSelect")->isVisible());
     }
 }
 
