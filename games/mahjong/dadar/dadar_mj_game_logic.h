@@ -33,6 +33,9 @@ public:
     void SetMagicCardEx();
     bool IsMagicIndex(uint8_t index) const;
     bool IsMagicCard(uint8_t card) const { return IsMagicIndex(tiles::SwitchToCardIndex(card)); }
+    // The mode and stake in force: the last bao result taken, or the hand before's.
+    uint8_t GetMagicMode() const { return m_cbMagicMode; }
+    uint8_t GetBaoTai() const { return m_cbBaoTai; }
 
     static uint8_t GetNextCard(uint8_t card) { return tiles::GetNextCard(card); }
     static uint8_t GetLastCard(uint8_t card) { return tiles::GetLastCard(card); }

@@ -177,7 +177,7 @@ void MJ3SceneBase::SetMagicCardUI(uint8_t card, bool show) {
     for (gx::Node* gold : golds)
         Show(gold, false);
     if (mahjong::tiles::IsValidCard(card)) {
-        const int shown = 2 - LogicMagicMode(m_curBaoTai);
+        const int shown = 2 - LogicMagicMode();
         for (int i = 0; i < shown && i < 2; ++i) {
             if (!golds[i]) continue;
             SetPicture(golds[i], CardPicture(i == 0 ? card : mahjong::tiles::GetNextCard(card)));
@@ -731,7 +731,7 @@ bool MJ3SceneBase::OnSubStartSetMagic(const void* data, uint16_t size) {
     ShowSetBaoTaiUI(false);
     SetUserBaoResultUI(kNoChair, 0);
     SetBaoUserUI();
-    if (LogicMagicMode(r.result) == 2) return true;
+    if (LogicMagicMode() == 2) return true;
     // The magic-choice touches need the flag without the hand's touch reset.
     m_touchEnabled = IsMyselfChair(m_baoUser);
     if (m_touchEnabled)
@@ -754,7 +754,7 @@ bool MJ3SceneBase::OnSubSetMagic(const void* data, uint16_t size) {
     // The indicator tiles fly from the chooser's head to the panel: one in mode 1, two in mode 0.
     const uint16_t seat = SwitchViewChairID(r.chair);
     if (seat != kNoChair && m_face[seat] && m_goldPanel) {
-        const uint8_t shown = static_cast<uint8_t>(2 - LogicMagicMode(m_curBaoTai));
+        const uint8_t shown = static_cast<uint8_t>(2 - LogicMagicMode());
         gx::Node* golds[2] = {m_goldCardNode, TLSeekNodeByName(m_goldPanel, "GoldCard_2")};
         const gx::Vec2 head = m_face[seat]->getParent() ? m_face[seat]->getParent()->convertToWorldSpace(m_face[seat]->getPosition())
                                                         : m_face[seat]->getPosition();

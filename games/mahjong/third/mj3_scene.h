@@ -197,9 +197,11 @@ protected:
     virtual void LogicSetBaoResult(uint8_t result) = 0;
     // The magic mode (0: the tile and the next, 1: the tile, 2: none) and stake a bao result gives.
     virtual void LogicAnalyseBao(uint8_t result, uint8_t& mode, uint8_t& tai) const = 0;
-    uint8_t LogicMagicMode(uint8_t result) const {
+    // The magic mode and stake the tile logic holds: a bao result it did not take leaves the last ones.
+    virtual void LogicBaoState(uint8_t& mode, uint8_t& tai) const = 0;
+    uint8_t LogicMagicMode() const {
         uint8_t mode = 0, tai = 0;
-        LogicAnalyseBao(result, mode, tai);
+        LogicBaoState(mode, tai);
         return mode;
     }
     virtual void LogicSortNoMagic(uint8_t cards[], uint8_t count) const = 0;
@@ -393,6 +395,15 @@ protected:
             Logic::AnalyseBaoResult(result, mode, tai);
         } else {
             (void)result;
+            mode = 1;
+            tai = 2;
+        }
+    }
+    void LogicBaoState(uint8_t& mode, uint8_t& tai) const override {
+        if constexpr (requires(const Logic& l) { l.GetMagicMode(); }) {
+            mode = m_logic.GetMagicMode();
+            tai = m_logic.GetBaoTai();
+        } else {
             mode = 1;
             tai = 2;
         }

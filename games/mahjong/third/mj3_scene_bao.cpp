@@ -124,7 +124,7 @@ void MJ3SceneBase::ShowSetMagicUI(bool show) {
         m_setMagicPanel->setVisible(false);
         return;
     }
-    const bool one = LogicMagicMode(m_curBaoTai) == 1;
+    const bool one = LogicMagicMode() == 1;
     for (gx::Node* option : m_magicOption) {
         Show(option, !one);
         for (const char* n : {"magic_card_0", "magic_card_1"})
@@ -138,7 +138,7 @@ void MJ3SceneBase::ShowSetMagicUI(bool show) {
 
 void MJ3SceneBase::UpdateSelectMagicCard() {
     if (!mahjong::tiles::IsValidCard(m_selectMagicCard)) return;
-    const uint8_t mode = LogicMagicMode(m_curBaoTai);
+    const uint8_t mode = LogicMagicMode();
     auto face = [this](gx::Node* tile, uint8_t card) {
         SetPicture(TLSeekNodeByName(tile, "Card"), CardPicture(card));
         Show(tile, true);
@@ -201,7 +201,7 @@ void MJ3SceneBase::SetBaoUserUI() {
     if (seat == kNoChair) return;
     Show(m_baoJia[seat], true);
     uint8_t mode = 0, tai = 0;
-    LogicAnalyseBao(m_curBaoTai, mode, tai);
+    LogicBaoState(mode, tai);
     const std::string text = BaoText(mode, tai);
     SetText(m_baoTaiCount, text);
     Show(m_baoTaiCount, true);
@@ -224,7 +224,7 @@ bool MJ3SceneBase::OnBaoCommand(int command) {
         SendBaoTaiSelect();
         return true;
     case CMD_SET_MAGIC: {
-        const bool first = LogicMagicMode(m_curBaoTai) == 0 && m_selectMagicIndex != 1;
+        const bool first = LogicMagicMode() == 0 && m_selectMagicIndex != 1;
         SendMagicSelect(first ? mahjong::tiles::GetLastCard(m_selectMagicCard) : m_selectMagicCard);
         return true;
     }

@@ -199,6 +199,52 @@ TEST_P(DadArBao, AnotherChoosersMagicChoiceShowsTheWaitNotice) {
     EXPECT_FALSE(Shown("Panel_show_tips"));
 }
 
+// A bao result the tile logic does not take (0: nobody bid) leaves the hand before's mode in force, and
+// the panels, the badge text and the indicator follow the mode the hand's tiles are sorted by.
+TEST_P(DadArBao, AnUntakenBaoResultKeepsTheModeOfTheHandBefore) {
+    struct Case {
+        const char* name;
+        uint8_t before; // the bao result of the hand before
+        bool single;    // one magic kind: the single option, one indicator tile
+        bool choice;    // the magic choice opens at all
+        const char* badge;
+    };
+    const Case cases[] = {
+        {"one kind stays", 5, true, true, "单财8倍"},
+        {"no magic stays", 3, false, false, "无财4倍"},
+        {"two kinds stay", 4, false, true, "8倍"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build(1);
+        Deal();
+        ASSERT_TRUE(Feed(S::StartSetMagic, srv::startSetMagic(2, c.before)));
+        if (c.choice) {
+            ASSERT_TRUE(Feed(S::SetMagic, srv::setMagic(2, 0x31)));
+        }
+        Deal(); // the next hand
+        ASSERT_TRUE(Feed(S::StartSetMagic, srv::startSetMagic(1, 0)));
+        EXPECT_EQ(TextOf(Node("BaoTaiCount")), c.badge);
+        EXPECT_EQ(Shown("PanelSetMagic"), c.choice);
+        EXPECT_EQ(scene->ClockId(), c.choice ? 204 : 0);
+        if (!c.choice) continue;
+        EXPECT_EQ(Node("select_magic_card")->isVisible(), c.single);
+        EXPECT_EQ(Node("select_magic_card_0")->isVisible(), !c.single);
+        const int slot = SlotOf(0x21);
+        ASSERT_GE(slot, 0);
+        gxtest::tap(SlotAt(slot));
+        stage.step();
+        scene->onButtonCmd(mj3::CMD_SET_MAGIC);
+        ASSERT_FALSE(frame.of(10).empty());
+        const uint8_t sent = frame.of(10).back().data.at(0);
+        EXPECT_EQ(sent, c.single ? 0x21 : 0x29);
+        ASSERT_TRUE(Feed(S::SetMagic, srv::setMagic(1, sent)));
+        stage.advance(1.0);
+        EXPECT_TRUE(Shown("GoldCard"));
+        EXPECT_EQ(Shown("GoldCard_2"), !c.single);
+    }
+}
+
 TEST_P(DadArBao, TheBadgesGoWithTheUserWhoLeavesAndWithEveryReset) {
     // At my chair 1 of four: chair 0 sits at place 3, chair 2 at place 1, chair 3 at place 2.
     enum class When { Bid, Magic };
