@@ -217,8 +217,10 @@ void MJ3SceneBase::FillResultRow(int u, uint16_t c, const GameEnd& r, float dela
     auto find = [row](const char* name) { return TLSeekNodeByName(row, name); };
     const tagUserInfo* user = TableUser(c);
     SetLabel(find("nametext"), user ? user->szNickName : "");
-    if (gx::Node* face = find("face2"); face && user)
-        Global().loadFaceImage(face, user->dwUserID, user->wFaceID, user->dwCustomFaceVer, false);
+    // A chair without a user shows no face, not the one an earlier result left in the row.
+    gx::Node* face = find("face2");
+    Show(face, user != nullptr);
+    if (face && user) Global().loadFaceImage(face, user->dwUserID, user->wFaceID, user->dwCustomFaceVer, false);
     const uint8_t wind = mahjong::tiles::GetWindPos(c, m_bankerChair, m_playerCount);
     SetPicture(find("wind"), Format("majiang/face_dir%d0.png", wind >= 0x31 ? wind - 0x31 : 0));
     Show(find("bankrupt"), r.bankrupt[c] != 0);

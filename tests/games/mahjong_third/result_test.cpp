@@ -68,6 +68,26 @@ TEST_P(ThirdResult, AWinOnADiscardFillsTheRowsFromTheBanker) {
     EXPECT_EQ(frame.gameEnds, 1);
 }
 
+// A row whose chair has no user at the end shows no name and no face, also after a result that filled it.
+TEST_P(ThirdResult, ARowWithoutAUserShowsNoFace) {
+    Build(1);
+    StartHand(0, kDeal13);
+    srv::GameEndRecord e;
+    e.liuJu = 1;
+    ASSERT_TRUE(Feed(S::GameEnd, srv::gameEnd(G().end, e)));
+    // Rows from banker 0: row 2 is chair 2.
+    EXPECT_EQ(TextOf(TLSeekNodeByName(Row(2), "nametext")), "mj2");
+    EXPECT_TRUE(Shown(TLSeekNodeByName(Row(2), "face2")));
+    CGlobalUnits::getInstance()->m_RoomUserMap.erase(2002);
+    scene->EventUserLeave(2);
+    StartHand(0, kDeal13);
+    ASSERT_TRUE(Feed(S::GameEnd, srv::gameEnd(G().end, e)));
+    EXPECT_EQ(TextOf(TLSeekNodeByName(Row(2), "nametext")), "");
+    EXPECT_FALSE(Shown(TLSeekNodeByName(Row(2), "face2")));
+    for (int r : {0, 1, 3})
+        EXPECT_TRUE(Shown(TLSeekNodeByName(Row(r), "face2"))) << r;
+}
+
 TEST_P(ThirdResult, ADrawnHandShowsLiujuAndPlaysTheDrawSound) {
     Build(1);
     StartHand(0, kDeal13);
