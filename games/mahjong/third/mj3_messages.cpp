@@ -274,7 +274,8 @@ bool ReadStartSend(const void* data, uint16_t size, StartSend& out) {
     if (!Sized(data, size, 1)) return false;
     const auto* p = static_cast<const uint8_t*>(data);
     const uint8_t count = p[0];
-    if (count > kMaxHand || size < 1 + count || !Tiles(p + 1, count, false)) return false;
+    // A byte that is no tile (a looker's deal comes as zeros) is dealt face down.
+    if (count > kMaxHand || size < 1 + count) return false;
     StartSend r;
     r.count = count;
     std::memcpy(r.cards, p + 1, count);

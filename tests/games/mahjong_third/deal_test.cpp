@@ -47,6 +47,27 @@ INSTANTIATE_TEST_SUITE_P(Games, TileDeal, ::testing::Values(kGames[2], kGames[3]
 class TimedDeal : public TileDeal {};
 INSTANTIATE_TEST_SUITE_P(Games, TimedDeal, ::testing::Values(kGames[0], kGames[1]), GameName);
 
+class EveryDeal : public TileDeal {};
+INSTANTIATE_TEST_SUITE_P(Games, EveryDeal, ::testing::ValuesIn(kGames), GameName);
+
+// A looker's deal comes without its tiles (zero bytes): it is dealt all the same, with no faces.
+TEST_P(EveryDeal, ADealWithoutItsTilesIsDealtFaceDown) {
+    Build(0, 4, US_LOOKON);
+    frame.lookon = true;
+    ASSERT_TRUE(Feed(S::Start, srv::gameStart(F(), {.banker = 1})));
+    ASSERT_TRUE(Feed(S::StartSend, srv::startSend(Bytes(13, 0))));
+    EXPECT_EQ(scene->GameStatus(), 102);
+    EXPECT_EQ(scene->HandCount(0), 13);
+    stage.advance(0.7);
+    ASSERT_TRUE(Slot(0, 0)->isVisible()) << "the own row is being dealt";
+    for (int j = 0; j < 13; ++j) {
+        gx::Node* face = TLSeekNodeByName(Slot(0, j), "Card");
+        EXPECT_FALSE(face && face->isVisible()) << j;
+    }
+    stage.advance(2.0);
+    EXPECT_TRUE(frame.of(4).empty());
+}
+
 TEST_P(TimedDeal, EachTickUncoversFourTilesASeatWithTheOwnRowAGroupBehind) {
     ASSERT_NE(CGlobalUnits::getInstance()->language("MJ_LEFT_COUNT"), nullptr);
     // (chairs, the wall after each of the four ticks)
