@@ -539,6 +539,8 @@ void WildTable::InitData() {
         // A discard still flying or landing would show its place and the arrow again on the idle table.
         if (s.operate) s.operate->stopAllActions();
         Show(s.operate, false);
+        // The trustee sign is down, and its dots with it.
+        if (s.trustee) s.trustee->stopAllActions();
     }
     Show(m_backCardPanel, false);
     for (gx::Node* back : m_backCard)
@@ -584,7 +586,6 @@ void WildTable::ResetTable() {
                     Show(child, false); // the effect that would have hidden it is gone
             }
         }
-        if (s.trustee) s.trustee->stopAllActions();
     }
     RemoveDragCard();
     HideZuobi();
@@ -903,6 +904,8 @@ void WildTable::SetUserTrustee(uint16_t chair, bool on) {
                 gx::Sequence::create(gx::DelayTime::create(0.3f), dot(0), gx::DelayTime::create(0.3f), dot(1),
                                      gx::DelayTime::create(0.3f), dot(2), gx::DelayTime::create(0.2f), hideAll)));
         } else {
+            // The dots blink only while the sign shows.
+            s.trustee->stopAllActions();
             Show(s.trustee, false);
         }
     }

@@ -256,6 +256,42 @@ TEST_F(WildTableTest, TrusteeMarksAndTheCancelButton) {
     EXPECT_FALSE(Feed(110, Cut(srv::trustee(2, true), 4)));
 }
 
+TEST_F(WildTableTest, AHiddenTrusteeSignRunsNoDots) {
+    // The dots blink only while the sign shows: taken down by the server's message or by a reset of the
+    // table, the sign keeps no blinking running behind it.
+    struct Case {
+        const char* name;
+        std::function<void()> takeDown;
+    };
+    const std::vector<Case> cases{
+        {"trustee off", [this] { ASSERT_TRUE(Feed(110, srv::trustee(1, false))); }},
+        {"new hand",
+         [this] {
+             ASSERT_TRUE(Feed(101, srv::gameStart(game_, 10, 1, {2, 4, 1, 3}, OwnHand())));
+         }},
+        {"own ready", [this] { scene->EventUserReady(0, true); }},
+    };
+    for (Game g : {Game::ZivizedWH, Game::RaduzovMJ}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(NameOf(g)) + " " + c.name);
+            Build(g, 0);
+            gx::Node* sign = Path("PanelUser/User1/trustee_user");
+            ASSERT_NE(sign, nullptr);
+            ASSERT_TRUE(Feed(110, srv::trustee(1, true)));
+            stage.advance(0.4);
+            ASSERT_TRUE(Shown(Path("PanelUser/User1/trustee_user/tpoint1")));
+            c.takeDown();
+            EXPECT_FALSE(Shown(sign));
+            EXPECT_EQ(sign->getNumberOfRunningActions(), 0u);
+            // Shown again, it starts from no dots.
+            ASSERT_TRUE(Feed(110, srv::trustee(1, true)));
+            EXPECT_TRUE(Shown(sign));
+            EXPECT_FALSE(Shown(Path("PanelUser/User1/trustee_user/tpoint1")));
+            EXPECT_EQ(sign->getNumberOfRunningActions(), 1u);
+        }
+    }
+}
+
 TEST_F(WildTableTest, SeatsInvitationsAndBubbles) {
     // Two seats: the other player sits at view 2, and an invitation from view 2 goes to chair 1.
     Build(Game::RaduzovMJ, 0, 2);
