@@ -549,6 +549,10 @@ void WildTable::InitData() {
         m_nClockLeft[c] = -1;
         m_nClockID[c] = CLOCK_NONE;
     }
+    // A cleared clock is drawn empty: with the shared tick stopped (any clock closed stops it), nothing
+    // else would take down another seat's clock left standing where the tick stopped.
+    for (gx::ProgressTimer* clock : m_pClock)
+        if (clock) clock->setPercentage(0.f);
     Show(m_operateCardPanel, false);
     if (IsFriendRoom())
         for (uint16_t c = 0; c < m_wPlayerCount; ++c) {

@@ -130,6 +130,29 @@ TEST_F(WildTableTest, ClockDisplayAndTheSharedTick) {
     EXPECT_EQ(scene->Clock(0)->getPercentage(), 0.f);
 }
 
+TEST_F(WildTableTest, TheIdleTableDrawsNoClockTheHandLeftRunning) {
+    // The hand ends while two other chairs still have an operation offered; the player's ready closes
+    // the own clock, which stops the shared tick, and resets the table: the other seats' clocks are
+    // cleared and drawn empty, not left standing where the tick stopped.
+    for (Game g : {Game::ZivizedWH, Game::RaduzovMJ}) {
+        SCOPED_TRACE(NameOf(g));
+        Build(g, 0);
+        StartHand(0);
+        ASSERT_TRUE(Feed(125, srv::tellOp(g, {0, 0x01, 0x01, 0})));
+        stage.advance(3.0);
+        ASSERT_GT(scene->Clock(1)->getPercentage(), 50.f);
+        ASSERT_GT(scene->Clock(2)->getPercentage(), 50.f);
+        ASSERT_TRUE(Feed(104, Flower() ? srv::flowerEnd(srv::FlowerEnd{}) : srv::tileEnd(g, srv::TileEnd{})));
+        stage.advance(0.6);
+        scene->EventUserReady(0, true);
+        stage.advance(1.0);
+        for (uint16_t v = 0; v < wildcard::WildTable::kSeats; ++v) {
+            EXPECT_EQ(scene->Clock(v)->getPercentage(), 0.f) << "view " << v;
+            EXPECT_EQ(scene->m_nClockLeft[v], -1) << "chair " << v;
+        }
+    }
+}
+
 // The clocks find every seat at once; each must be the seat the table gives that chair alone.
 TEST_F(WildTableTest, EveryChairsSeatAtOnceIsTheSeatOfEachChair) {
     auto same = [this](const std::string& what) {
