@@ -135,8 +135,8 @@ void GameFrameScene::OnFrameMessage(uint16_t sub, const uint8_t* data, uint16_t 
         OnLookonPermission(data, size);
         break;
     case 106: {
-        // Anything but the exact record is not a progress record: a longer one would be read as one.
-        if (size != kCustomRuleSize) break;
+        // A server whose record carries more rule data still says the rounds: only a short one is dropped.
+        if (size < kCustomRuleSize) break;
         wire::Reader r(data, size);
         CMD_GF_CustomRuleResult result = {};
         if (!r.i32(result.nPlayedRounds) || !r.i32(result.nTotalRounds) ||

@@ -133,19 +133,27 @@ TEST_F(FrameTest, MessagesReachTheGameWithTheStoredStatus) {
     qmtest::ByteOut rule;
     rule.i32(2).i32(-1).zeros(20);
     frameMessage(100, 106, rule.bytes);
-    frameMessage(100, 106, Bytes(29, 1));
+    EXPECT_EQ(global()->m_CustomRuleResult.nPlayedRounds, 2);
+    EXPECT_EQ(global()->m_CustomRuleResult.nTotalRounds, -1);
+    // A longer record still carries the rounds at its front.
+    qmtest::ByteOut longer;
+    longer.i32(5).i32(8).zeros(20);
+    const Bytes longerRecord = longer.bytes;
+    longer.zeros(4);
+    frameMessage(100, 106, longer.bytes);
 
     EXPECT_EQ(game()->names(), (Names{"OnSocketRead", "OnSocketSubGameScene", "OnSocketSubGameScene",
-                                      "UpdateFriendRoomCustomRule"}));
+                                      "UpdateFriendRoomCustomRule", "UpdateFriendRoomCustomRule"}));
     const auto& calls = game()->calls();
     EXPECT_EQ(calls[0].args, (std::vector<int>{200, 103}));
     EXPECT_EQ(calls[0].bytes, (Bytes{1, 2, 3}));
     EXPECT_EQ(calls[1].args, (std::vector<int>{0, 0}));
     EXPECT_EQ(calls[2].args, (std::vector<int>{4, 0}));
     EXPECT_EQ(calls[3].bytes, rule.bytes);
+    EXPECT_EQ(calls[4].bytes, longerRecord);
     EXPECT_TRUE(m_frame->allowLookon());
-    EXPECT_EQ(global()->m_CustomRuleResult.nPlayedRounds, 2);
-    EXPECT_EQ(global()->m_CustomRuleResult.nTotalRounds, -1);
+    EXPECT_EQ(global()->m_CustomRuleResult.nPlayedRounds, 5);
+    EXPECT_EQ(global()->m_CustomRuleResult.nTotalRounds, 8);
 }
 
 // What the game refuses is said once by the frame, with the game kind, the command and the size; what
