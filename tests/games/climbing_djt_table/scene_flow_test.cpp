@@ -143,6 +143,20 @@ TEST_F(DJTFlow, ADealWhoseOwnCountIsNotAHandLeavesTheHand) {
     EXPECT_EQ(scene->GetHandCount(), 0);
 }
 
+// The hand a looker may not see is counted, not known: a play takes its count of backs away even though
+// none of its cards can be found in the hand.
+TEST_F(DJTFlow, ALookerWhoMayNotSeeLosesOneBackPerCardPlayed) {
+    Build();
+    frame.lookon = true;
+    Deal(Bytes(27, 0)); // the watched hand's row as a server that keeps it hidden sends it
+    ASSERT_TRUE(Feed(104, srv::beginOutCard(0, 15)));
+    ASSERT_TRUE(Feed(105, srv::outCard(0, 1, 15, 0, 0, 2, {0x08, 0x18})));
+    EXPECT_EQ(scene->GetHandCount(), 25);
+    EXPECT_EQ(scene->Hand()->Panel()->getChildrenCount(), 25u);
+    ASSERT_TRUE(Feed(105, srv::outCard(1, 2, 15, 0, 0, 2, {0x09, 0x19})));
+    EXPECT_EQ(TextOf(Player(1, "num_cardleft")), "25");
+}
+
 TEST_F(DJTFlow, TheLeaderCannotPassAndPlaysARaisedPair) {
     Build();
     BeginPlay({0x08, 0x18}, 0);
