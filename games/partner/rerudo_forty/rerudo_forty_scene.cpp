@@ -242,6 +242,7 @@ void RerUdo_FortyScene::ResetGameParts() {
     SetCallRank(255);
     m_bThrowFailCount = 0;
     m_bSkipCallDraw = false;
+    m_bDealBegun = false;
     m_bCallCardChair = kNoChairByte;
 }
 
@@ -273,6 +274,7 @@ void RerUdo_FortyScene::OnStartParts(const partner::msg::GameStart& start) {
     // otherwise go on sounding, and end in its animation, behind the hidden panel.
     Show(Seek("Panel_Choose"), false);
     unschedule("partner_choose");
+    m_bDealBegun = true;
     SetCallRank(start.callRank);
     // No throw of the new round has failed yet, whatever path led from the last round to this one.
     m_bThrowFailCount = 0;
@@ -299,15 +301,17 @@ void RerUdo_FortyScene::OnDealStarted(const partner::msg::GameStart& start) {
 // The card draw names the call rank and the throw limit, and whether the call-rank draw is skipped.
 void RerUdo_FortyScene::OnBeginParts(const partner::msg::GameBegin& begin) {
     m_bSkipCallDraw = begin.skipCallDraw;
+    m_bDealBegun = false;
     m_bThrowFailLimit = begin.throwFailLimit;
     SetCallRank(begin.callRank);
     RefreshThrowFailText();
 }
 
-// After the card draw comes the call-rank draw, unless the record skipped it.
+// After the card draw comes the call-rank draw, unless the record skipped it or the deal has begun (a
+// start that came before the seat exchange was over).
 void RerUdo_FortyScene::OnDrawCleared() {
     m_nChooseCounter = 0;
-    if (m_bGameStatus == 2 && !m_bSkipCallDraw) {
+    if (m_bGameStatus == 2 && !m_bSkipCallDraw && !m_bDealBegun) {
         Show(Seek("Panel_Choose"), true);
         schedule([this](float) { PlayChoosePokerCount(); }, 0.1f, "partner_choose");
     } else {

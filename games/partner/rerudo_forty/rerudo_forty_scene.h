@@ -62,6 +62,9 @@ private:
     // The two sides' ranks, by the pair of seats holding them (chairs 0 and 2, then 1 and 3).
     std::array<uint8_t, 2> m_bTeamLevel{};
     bool m_bSkipCallDraw = false;
+    // The deal of the round has begun since the last card draw: the seat exchange still due after it
+    // starts no call-rank draw (the status stays 2 through the deal).
+    bool m_bDealBegun = false;
     int m_nChooseCounter = 0;
     int32_t m_nPlayedRounds = 0;
     int32_t m_nTotalRounds = 0;

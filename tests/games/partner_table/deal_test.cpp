@@ -539,6 +539,41 @@ TEST_F(PartnerTable, TheStartMessageEndsARunningCallRankDraw) {
         EXPECT_EQ(e.find("/card11.mp3"), std::string::npos) << e;
 }
 
+// A start that comes before the seat exchange is over: the exchange still runs, but the call-rank draw
+// it would start belongs before the deal, and the deal has begun.
+TEST_F(PartnerTable, AStartBeforeTheSeatExchangeEndsLeavesNoCallRankDraw) {
+    const uint8_t drawn[4] = {0x05, 0x16, 0x27, 0x38};
+    struct Case {
+        uint8_t from, to;
+        double startAfter; // seconds after the card draw
+    } cases[] = {
+        {1, 3, 1.0}, // before the exchange's step
+        {1, 3, 2.5}, // while the seats move
+        {2, 2, 1.0}, // no exchange: the step only clears the drawn cards
+    };
+    for (const Case& c : cases) {
+        const std::string label = std::to_string(c.from) + "-" + std::to_string(c.to) + " at " +
+                                  std::to_string(c.startAfter);
+        Build(kRerUdo, 0);
+        ASSERT_TRUE(Feed(122, srv::gameBegin(srv::Game::RerUdo, drawn, c.from, c.to, 11, 0, 0))) << label;
+        stage.advance(c.startAfter);
+        srv::Start s;
+        for (int i = 0; i < 25; ++i)
+            s.hand.push_back(static_cast<uint8_t>(0x02 + i % 13));
+        s.callRank = 11;
+        ASSERT_TRUE(Feed(108, srv::gameStart(srv::Game::RerUdo, s))) << label;
+        ASSERT_EQ(scene->GetGameStatus(), 2) << label;
+        gx::Audio::instance().clearJournal();
+        stage.advance(8.0);
+        EXPECT_EQ(scene->DrawRow(0).GetCardCount(), 0) << label << ": the drawn cards still go";
+        EXPECT_FALSE(Shown("Panel_Choose")) << label;
+        EXPECT_EQ(dynamic_cast<RerUdo_FortyScene*>(scene)->GetChooseCounter(), 0) << label;
+        EXPECT_EQ(PlayedCount("Game/RerUdo_Forty/sound/chooseBanker.mp3"), 0) << label;
+        for (const std::string& e : Effects())
+            EXPECT_EQ(e.find("/card11.mp3"), std::string::npos) << label << " " << e;
+    }
+}
+
 TEST_F(PartnerTable, SkippedCallDrawAndEqualChairsOnlyClearTheDrawnCards) {
     Build(kRerUdo, 0);
     const uint8_t drawn[4] = {0x05, 0x16, 0x27, 0x38};
