@@ -219,7 +219,7 @@ TEST_F(End, TheResultCountDownKeepsTheSnapshotsLengthFromRoundToRound) {
 }
 
 // A looker may neither continue nor change table; the next round still starts from a table without
-// the last round's partner, called card, marks and levels.
+// the last round's result panels, partner, called card, marks and levels.
 TEST_F(End, ALookersTableIsResetForTheNextRound) {
     for (const Game& game : kAllGames) {
         SCOPED_TRACE(game.name);
@@ -256,8 +256,11 @@ TEST_F(End, ALookersTableIsResetForTheNextRound) {
         e.bottom = Bytes(8, 0x02);
         ASSERT_TRUE(Feed(102, srv::gameEnd(g, e)));
         stage.advance(4.2);
+        ASSERT_TRUE(Shown("GameEndInfo"));
 
         start();
+        EXPECT_FALSE(Shown("GameEndInfo")) << "the last round's result panels go with its table";
+        EXPECT_FALSE(Shown("GameEndScore"));
         EXPECT_EQ(scene->GetPartnerChair(), 255);
         EXPECT_EQ(scene->GetScoreLevel(), 0);
         if (g == srv::Game::RirOdaz) {
@@ -269,6 +272,33 @@ TEST_F(End, ALookersTableIsResetForTheNextRound) {
         EXPECT_EQ(scene->GetScoreLevel(), level);
         EXPECT_EQ(PlayedCount("Game/RereZa_DodeDa/sound/qiangbi.mp3"), marks);
         EXPECT_EQ(PlayedCount(scene->ResFolder() + "/sound/po.mp3"), levelSounds);
+        scene->removeFromParent();
+    }
+}
+
+// Continuing forgets the last round's trump in the rules too: the next deal sorts the hand as a hand
+// without trump (spades first), not with the old trump colour's cards in front.
+TEST_F(End, TheNextDealSortsWithoutTheLastRoundsTrump) {
+    for (const Game& game : {kRereZa, kRirOdaz}) {
+        SCOPED_TRACE(game.name);
+        Build(game, 0);
+        const srv::Game g = ServerGame(game);
+        ASSERT_TRUE(Feed(106, srv::selectMain(g, 0, 0x2A, 0))); // hearts
+        scene->SetGameStatus(3);
+        srv::End e;
+        e.bottom = Bytes(8, 0x02);
+        ASSERT_TRUE(Feed(102, srv::gameEnd(g, e)));
+        stage.advance(4.2);
+        Tap("Button_EndOk");
+        srv::Start s;
+        s.hand = Bytes(static_cast<size_t>(HandSize(game)), 0x04);
+        s.hand[0] = 0x24; // four of hearts
+        s.hand[1] = 0x34; // four of spades
+        ASSERT_TRUE(Feed(108, srv::gameStart(g, s)));
+        stage.advance(6.0);
+        ASSERT_EQ(scene->HandRow().GetCardCount(), HandSize(game));
+        EXPECT_EQ(scene->HandRow().GetCards()[0], 0x34);
+        EXPECT_EQ(scene->HandRow().GetCards()[1], 0x24);
         scene->removeFromParent();
     }
 }
