@@ -36,13 +36,22 @@ bool MJSceneBase::OnSocketSubGameScene(uint8_t status, bool looker, void* data, 
     }
 }
 
-void MJSceneBase::BeginRestore(uint8_t status, uint16_t banker) {
-    // A snapshot replaces whatever the table showed: a hand the client followed before the drop is
-    // told again in full.
+void MJSceneBase::EndPhaseBefore() {
+    // What still runs of the phase the client showed before the drop: the dice and deal steps, the
+    // clock with its time-out, the offer and the own discarding.
     stopActionByTag(TAG_DICE);
     stopActionByTag(TAG_DEAL);
     StopDealTimer();
     CloseAllClock();
+    HideOperateMenu();
+    SetTouchCardEnable(false);
+}
+
+void MJSceneBase::BeginRestore(uint8_t status, uint16_t banker) {
+    // A snapshot of a hand replaces whatever the table showed: a hand the client followed before the
+    // drop is told again in full, and the last result's countdown no longer leaves the table in it.
+    EndPhaseBefore();
+    StopResultCountdown();
     ResetGameData();
     ResetGameUI();
     m_gameStatus = status;
@@ -81,6 +90,8 @@ void MJSceneBase::CopyOwnHand(const uint8_t* tiles, uint8_t count) {
 bool MJSceneBase::RestoreFree(const void* data, uint16_t size, bool lookon) {
     MJ_CMD_S_StatusFree r;
     if (!ReadStatusFree(data, size, r)) return false;
+    // Between hands nothing of a hand still runs; the last result and its countdown stay as shown.
+    EndPhaseBefore();
     m_showBaseScore = r.showBaseScore;
     m_showRoundWind = r.showRoundWind;
     SetBaseScoreUI();

@@ -151,6 +151,18 @@ TEST_F(XjRestore, ShortAndUnsoundSnapshotsAreRefusedAndChangeNothing) {
     ASSERT_NO_FATAL_FAILURE(Build(0, 4, US_READY));
     ASSERT_TRUE(Restore(0, srv::statusFree(6, true, false)));
     EXPECT_EQ(scene->ClockId(), 0);
+    // A ready player seeing a free table again after a lost link: the turn clock of the hand the client
+    // still followed stops with it, and its running out sends nothing to the free table.
+    ASSERT_NO_FATAL_FAILURE(Build(0, 4, US_READY));
+    ASSERT_NO_FATAL_FAILURE(
+        StartHand(0, {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x21, 0x22, 0x23, 0x24, 0x25}));
+    ASSERT_EQ(scene->ClockChair(), 0);
+    const std::vector<uint16_t> before = frame.subs();
+    ASSERT_TRUE(Restore(0, srv::statusFree(6, true, false)));
+    EXPECT_EQ(scene->ClockView(), nullptr);
+    EXPECT_FALSE(scene->TouchCardEnabled());
+    stage.advance(20.0);
+    EXPECT_EQ(frame.subs(), before);
 }
 
 } // namespace

@@ -99,6 +99,45 @@ TEST_F(MJRestore, AFreeTableOffersTheReadyButtonWithItsClock) {
     EXPECT_FALSE(Shown(Find("BtnReady")));
 }
 
+// A snapshot taken after a lost link replaces the phase the client was still showing: a free table
+// stops the turn clock and closes the offer of the hand it followed (a ready player gets no ready clock
+// that would replace it), and a running hand stops the last result's countdown, which would otherwise
+// leave the table in the middle of the hand.
+TEST_F(MJRestore, ASnapshotStopsTheClockAndCountdownOfThePhaseBefore) {
+    ASSERT_NO_FATAL_FAILURE(Build(0, 4, US_READY));
+    ASSERT_NO_FATAL_FAILURE(StartHand(1, Bytes(13, 0x11)));
+    ASSERT_TRUE(Feed(104, srv::outCard(1, 0x11, 0)));
+    ASSERT_TRUE(Feed(106, srv::operateNotify(srv::kNone, 0x08, 0x11, 0)));
+    ASSERT_TRUE(Shown(Find("PanelOperateNotify")));
+    ASSERT_EQ(scene->ClockChair(), 0);
+    ASSERT_TRUE(Restore(0, srv::statusFree(false, false)));
+    EXPECT_EQ(scene->ClockChair(), mjt::kNoChair);
+    EXPECT_EQ(scene->ClockView(), nullptr);
+    EXPECT_FALSE(Shown(Find("PanelOperateNotify")));
+    stage.advance(20.0);
+    EXPECT_TRUE(frame.of(8).empty()) << "no time-out of the hand before reaches the free table";
+
+    for (uint8_t status : {101, 102, 103, 104}) {
+        ASSERT_NO_FATAL_FAILURE(Build(0));
+        ASSERT_NO_FATAL_FAILURE(StartHand(1, Bytes(13, 0x11)));
+        srv::GameEnd e;
+        e.endKind = 1;
+        ASSERT_TRUE(Feed(109, srv::gameEnd(e)));
+        stage.advance(2.0);
+        ASSERT_TRUE(Shown(scene->ResultPanel())) << int(status);
+        srv::Snapshot s = Play();
+        s.acknowledged = true;
+        const Bytes record = status == 101   ? srv::statusDice(s)
+                             : status == 102 ? srv::statusDeal(s)
+                             : status == 103 ? srv::statusFlower(s)
+                                             : srv::statusPlay(s);
+        ASSERT_TRUE(Restore(status, record)) << int(status);
+        EXPECT_FALSE(Shown(scene->ResultPanel())) << int(status);
+        stage.advance(15.0);
+        EXPECT_TRUE(frame.exits.empty()) << int(status);
+    }
+}
+
 TEST_F(MJRestore, APlayingTableComesBackAsItStood) {
     ASSERT_NO_FATAL_FAILURE(Build(0));
     ASSERT_NO_FATAL_FAILURE(Config());
