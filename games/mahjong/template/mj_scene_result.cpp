@@ -171,8 +171,10 @@ void MJSceneBase::FillResultRow(int u, uint16_t c, const EndShown& r, float dela
     auto find = [row](const char* name) { return TLSeekNodeByName(row, name); };
     const tagUserInfo* user = TableUser(c);
     SetText(find("nametext"), user ? user->szNickName : "");
-    if (gx::Node* face = find("face2"); face && user)
-        Global().loadFaceImage(face, user->dwUserID, user->wFaceID, user->dwCustomFaceVer, false);
+    // A chair without a user has no head: the one an earlier result put in the row goes.
+    gx::Node* face = find("face2");
+    Show(face, user != nullptr);
+    if (face && user) Global().loadFaceImage(face, user->dwUserID, user->wFaceID, user->dwCustomFaceVer, false);
     SetPicture(find("wind"), Format("majiang/face_dir%d0.png", ResultWindNumber(c, u)));
     Show(find("bankrupt"), r.bankrupt[c] != 0);
     if (gx::ui::Text* gold = mjcore::SetGoldChange(find("goldCount"), r.goldChange[c])) {

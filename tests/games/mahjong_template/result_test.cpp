@@ -172,6 +172,25 @@ TEST_F(MJResult, AShortTableShowsOnlyTheRowsOfItsSeats) {
     }
 }
 
+// A row whose chair has lost its user shows no head, not the one the result before put in the row; the
+// other rows keep theirs.
+TEST_F(MJResult, ARowWhoseChairHasNoUserShowsNoHead) {
+    ASSERT_NO_FATAL_FAILURE(Start(4, 1));
+    srv::GameEnd e;
+    e.endKind = 1;
+    ASSERT_TRUE(Feed(109, srv::gameEnd(e)));
+    // Rows: banker 1, then 0, 3, 2.
+    ASSERT_TRUE(Shown(Row(2, "face2")));
+    CGlobalUnits::getInstance()->m_RoomUserMap.erase(2003);
+    scene->EventUserLeave(3);
+    ASSERT_NO_FATAL_FAILURE(StartHand(1, Bytes(13, 0x11)));
+    ASSERT_TRUE(Feed(109, srv::gameEnd(e)));
+    EXPECT_EQ(Text(Row(2, "nametext")), "");
+    EXPECT_FALSE(Shown(Row(2, "face2")));
+    for (int u : {0, 1, 3})
+        EXPECT_TRUE(Shown(Row(u, "face2"))) << u;
+}
+
 TEST_F(MJResult, TheCountdownLeavesTheTableUnlessTheNextHandIsAskedFor) {
     ASSERT_NO_FATAL_FAILURE(Start());
     srv::GameEnd e;
