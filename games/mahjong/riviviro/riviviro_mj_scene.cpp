@@ -249,7 +249,8 @@ bool CRiviViroMJScene::OnSubGameEnd(const void* data, uint16_t size) {
 }
 
 void CRiviViroMJScene::FillResultDetail(gx::Node* row, uint16_t c, const mjt::EndShown&) {
-    if (m_playerCount == 4) Show(TLSeekNodeByName(row, "me2"), IsMyselfChair(c));
+    // The second own-row mark belongs to the four-seat rows; the short tables' rows ship it showing.
+    Show(TLSeekNodeByName(row, "me2"), m_playerCount == 4 && IsMyselfChair(c));
     gx::Node* panel = TLSeekNodeByName(row, "R_Panel_Detail");
     const YKMJ_TaiDetail& d = m_ykEnd.detail[c];
     Show(panel, d.shown != 0);

@@ -386,8 +386,12 @@ TEST_F(RiviViroEnd, ShortTablesUseTheTwoSeatPanelsAndTheirWinds) {
         gx::Node* winlose = TLSeekNodeByName(scene->ResultPanel(), "winlose");
         EXPECT_TRUE(Shown(winlose));
         EXPECT_EQ(Picture(winlose), "majiang/end_result_lose.png");
-        for (size_t u = 0; u < c.winds.size(); ++u)
+        for (size_t u = 0; u < c.winds.size(); ++u) {
             EXPECT_EQ(Picture(Row(static_cast<int>(u), "wind")), c.winds[u]) << u;
+            // Only the own row is marked, and only by the first mark: the second is the four-seat rows'.
+            EXPECT_EQ(Shown(Row(static_cast<int>(u), "me1")), u == 1) << u;
+            EXPECT_FALSE(Shown(Row(static_cast<int>(u), "me2"))) << u;
+        }
     }
     // The third player sits at the top; the piles are the wide ones.
     ASSERT_NO_FATAL_FAILURE(Build(0, 3));
