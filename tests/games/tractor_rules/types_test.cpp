@@ -94,6 +94,38 @@ TEST(TractorTypes, GetCardTypeNumbersPlaysPerGame) {
     }
 }
 
+TEST(TractorTypes, FirstGroupTrumpRunsClimbTheTrumpRanksWithoutGaps) {
+    // Columns: REZAV, DORU, VADED, RediZovu DodeDa. A trump run above the ace climbs rank by rank (side
+    // twos, trump twos, partner threes, trump threes, jokers); a rank it skips makes the set a throw.
+    const struct {
+        const char* cards;
+        int trump;
+        int type[4];
+    } cases[] = {
+        // the trump ace and the trump twos without the side twos between them
+        {"01 01 02 02", 0, {4, 4, 4, 4}},
+        {"01 01 12 12 02 02", 0, {0, 0, 3, 3}},
+        {"21 21 32 32", 2, {0, 0, 3, 3}},
+        // the partner threes lie just below the trump threes
+        {"03 03 23 23", 0, {0, 0, 3, 3}},
+        // without a trump colour the twos are trumps and the threes side cards
+        {"02 02 03 03", -1, {3, 3, 0, 0}},
+        // the five of a trump suit other than hearts is a plain rank the run must hold
+        {"04 04 06 06", 0, {4, 4, 4, 4}},
+        // the jokers run in the heart-five games, with or without a trump colour, never with the tens
+        {"4E 4E 4F 4F", -1, {4, 4, 3, 3}},
+        {"0A 0A 4E 4E", 0, {4, 4, 4, 4}},
+    };
+    for (int g = REZAV; g <= DEZO; ++g) {
+        const Game& game = games()[g];
+        for (const auto& c : cases) {
+            const Cards list = cards(c.cards);
+            EXPECT_EQ(game.type(list.data(), n(list), c.trump), c.type[g])
+                << game.name << " [" << c.cards << "] trump " << c.trump;
+        }
+    }
+}
+
 TEST(TractorTypes, PairNeedsOneSuitOnlyForTheGamesOneSuitRank) {
     // The pair test compares logic values; callers judge the colour first (GetCardType), so on its own it
     // takes two equal side cards of different suits as a pair.
