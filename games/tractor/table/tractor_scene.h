@@ -294,6 +294,9 @@ protected:
     // Hides a heart-five mark together with a show still due from the hand's animation.
     static void HideHeartMark(gx::Node* mark);
     static constexpr int kHeartMarkShowTag = 7004;
+    // The flights and pictures a trick's points and heart-five breaks put on the players panel; they go
+    // with the hand, so a reset takes away those still running.
+    static constexpr int kTurnEffectTag = 7005;
     // The voice of a play; a play that broke a heart five says so where the game voices it.
     virtual void PlayOutCardEffect(int chair, int type, const uint8_t* cards, uint8_t count, bool larger,
                                    bool plusKill, bool heartFive);

@@ -131,6 +131,7 @@ void TractorTableScene::PlayScoreGetAni(int scorer, uint32_t points, uint32_t le
     if (gx::Sprite* smoke = FrameSprite(m_Settings.smokeStem, m_Settings.smokeStem, 0.2f, &animate)) {
         smoke->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
         smoke->setPosition(centre);
+        smoke->setTag(kTurnEffectTag);
         m_pPlayers->addChild(smoke, 2);
         smoke->runAction(
             gx::Sequence::create(gx::Show::create(), animate, gx::RemoveSelf::create(), nullptr));
@@ -143,6 +144,7 @@ void TractorTableScene::PlayScoreGetAni(int scorer, uint32_t points, uint32_t le
                                                               Picture("num_turnscore.png"), 131, 125, "+")) {
         number->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
         number->setPosition(centre);
+        number->setTag(kTurnEffectTag);
         m_pPlayers->addChild(number, 2);
         number->runAction(gx::Sequence::create(
             gx::ScaleTo::create(0.2f, 1.2f), gx::DelayTime::create(0.1f), gx::ScaleTo::create(0.2f, 0.7f),
@@ -157,6 +159,7 @@ void TractorTableScene::PlayScoreGetAni(int scorer, uint32_t points, uint32_t le
         if (gx::Sprite* ray = FrameSprite(m_Settings.rayStem, m_Settings.rayStem, 0.1f, &animate)) {
             ray->setAnchorPoint(gx::Vec2(0.5f, 0.f));
             ray->setPosition(at.x + 60.f, at.y);
+            ray->setTag(kTurnEffectTag);
             m_pPlayers->addChild(ray, 2);
             ray->runAction(gx::Sequence::create(gx::DelayTime::create(1.2f), gx::Show::create(), animate,
                                                 gx::DelayTime::create(0.2f), gx::RemoveSelf::create(),
@@ -170,6 +173,7 @@ void TractorTableScene::PlayScoreGetAni(int scorer, uint32_t points, uint32_t le
     if (gx::Sprite* broken = FrameSprite(stem, stem, 0.1f, &animate)) {
         broken->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
         broken->setPosition(centre);
+        broken->setTag(kTurnEffectTag);
         m_pPlayers->addChild(broken, 2);
         const std::string effect = Sound("Common/break_effect.mp3");
         broken->runAction(
@@ -317,6 +321,7 @@ void TractorTableScene::PlayBreakHeart5Ani(int chair, uint32_t first, uint32_t s
     if (!sprite) return;
     sprite->setAnchorPoint(gx::Vec2(0.5f, 0.5f));
     sprite->setPosition(size.width / 2, 2 * size.height / 3);
+    sprite->setTag(kTurnEffectTag);
     m_pPlayers->addChild(sprite, 2);
     sprite->runAction(gx::Sequence::create(
         gx::Show::create(), animate,

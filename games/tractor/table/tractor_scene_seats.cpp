@@ -139,6 +139,9 @@ void TractorTableScene::InitPlayersPanel() {
 
 void TractorTableScene::ResetPlayersPanel() {
     if (m_pPlayers) m_pPlayers->setColor(gx::Color3B(255, 255, 255));
+    if (m_pPlayers)
+        while (m_pPlayers->getChildByTag(kTurnEffectTag))
+            m_pPlayers->removeChildByTag(kTurnEffectTag);
     for (const char* name : {"btn_out", "btn_bottom", "btn_lastturn", "board_gambleInfo"})
         Show(Seek(m_pPlayers, name), false);
     gx::Node* gamble = m_pGamble;

@@ -407,6 +407,27 @@ TEST_F(TractorScore, AHandEndedBeforeItsHeartFiveMarksShowKeepsThemHidden) {
     }
 }
 
+TEST_F(TractorScore, AHandEndedWhileTrickPointsFlyTakesTheirAnimationsAway) {
+    // The last trick's points break a level: its picture and sound come 1.7 s after the record, the
+    // flight to the side's total and the heart-five flight run beside it; the hand ends before.
+    for (const char* button : {"btn_continue", "btn_changetable"}) {
+        SCOPED_TRACE(button);
+        ToTrickPlay(0);
+        gx::Node* players = Find("Panel_Players");
+        ASSERT_NE(players, nullptr);
+        const size_t before = players->getChildrenCount();
+        ASSERT_TRUE(Feed(111, TurnScore(1, 0, 25, 25, false, {0, 25, 0, 0}, 1, true, {0, 0, 0, 0}, {0, 1, 0, 0})));
+        ASSERT_GT(players->getChildrenCount(), before) << "the animations run on the players panel";
+        ASSERT_TRUE(Feed(114, TwoDeckBalance().Record()));
+        ASSERT_TRUE(gxtest::tapNode(Balance(button)));
+        EXPECT_EQ(players->getChildrenCount(), before);
+        ClearSounds();
+        stage.advance(3);
+        EXPECT_FALSE(Played("Game/RazevUrud_HW/Common/break_effect.mp3"));
+        scene->removeFromParent();
+    }
+}
+
 TEST_F(TractorScore, LeavingTheBalanceBeforeItsVoiceSilencesIt) {
     for (const char* button : {"btn_continue", "btn_changetable"}) {
         SCOPED_TRACE(button);
