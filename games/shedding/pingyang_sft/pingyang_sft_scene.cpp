@@ -448,10 +448,8 @@ void PYSFTScene::ShowResult(const CMD_S_GameConclude& r) {
         for (int row = 0; row < sft::kChairs; ++row) {
             const std::uint16_t c = chair(steps[row]);
             const tagUserInfo* user = TableUser(c);
-            if (!user) continue;
             gx::Node* line = Seek(panel, Numbered("player%d", row).c_str());
-            Global().loadFaceImage(Seek(line, "img_head"), user->dwUserID, user->wFaceID,
-                                   user->dwCustomFaceVer, false);
+            if (!ShowResultRow(line, user, {"num_score", "num_bonus", "num_total"})) continue;
             gx::Node* order = Seek(line, "img_order");
             Show(order, false);
             for (int i = 0; i < r.wFinishCount; ++i) {

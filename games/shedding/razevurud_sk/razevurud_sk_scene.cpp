@@ -586,9 +586,8 @@ void GameScene::ShowResult(const CMD_S_GameConclude& r) {
     for (int place = 0; place < kChairs; ++place) {
         const std::uint16_t chair = r.wFinishOrder[place];
         const tagUserInfo* user = TableUser(chair);
-        if (!user) continue;
         gx::Node* row = Seek(panel, Numbered("player%d", place).c_str());
-        Global().loadFaceImage(Seek(row, "img_head"), user->dwUserID, user->wFaceID, user->dwCustomFaceVer, false);
+        if (!ShowResultRow(row, user, {"num_GameScore", "num_GongXian", "num_Gold"})) continue;
         gx::Node* order = Seek(row, "img_order");
         SetPicture(order, Res(Numbered("icon_order%d.png", place + 1)));
         Show(order, !(r.cbResultType == 2 && place >= 2));

@@ -333,10 +333,8 @@ void GameScene::ShowResult(const CMD_S_GameConclude& r) {
     for (int i = 0; i < kViews; ++i) {
         const std::uint16_t chair = r.wFinishOrder[i];
         const tagUserInfo* user = TableUser(chair);
-        if (!user) continue;
         gx::Node* row = Seek(panel, Numbered("player%d", i).c_str());
-        Global().loadFaceImage(Seek(row, "img_head"), user->dwUserID, user->wFaceID, user->dwCustomFaceVer,
-                               false);
+        if (!ShowResultRow(row, user, {"num_score", "num_bonus", "num_gx", "num_total"})) continue;
         gx::Node* order = Seek(row, "img_order");
         SetPicture(order, Res(Numbered("icon_order%d.png", i + 1)));
         Show(order, true);

@@ -523,6 +523,21 @@ void TableScene::ShowRoomCoins(const std::int32_t (&coins)[kChairs]) {
             SetText(SeatPart(ViewOf(c), "num_coin"), (coins[c] >= 0 ? "+" : "") + TransformToWan(coins[c]));
 }
 
+bool TableScene::ShowResultRow(gx::Node* row, const tagUserInfo* user,
+                               std::initializer_list<const char*> texts) {
+    gx::Node* head = Seek(row, "img_head");
+    Show(head, user != nullptr);
+    if (user) {
+        Global().loadFaceImage(head, user->dwUserID, user->wFaceID, user->dwCustomFaceVer, false);
+        return true;
+    }
+    Show(Seek(row, "img_order"), false);
+    SetText(Seek(row, "text_nick"), "");
+    for (const char* text : texts)
+        SetText(Seek(row, text), "");
+    return false;
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Buttons
 

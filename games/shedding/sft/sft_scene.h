@@ -7,6 +7,7 @@
 //
 // Chairs in records are the server's; seats on screen are view chairs (0 = own seat). Main thread only.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "core/state/base_layer.h"
@@ -286,6 +287,10 @@ protected:
     bool ShowBaseScore(gx::Node* panel, std::int32_t baseScore);
     // The coins a friend room's result gives each seated chair, beside the seat.
     void ShowRoomCoins(const std::int32_t (&coins)[kChairs]);
+    // One row of a result panel: the user's face, or none and the row emptied of `texts`, its nickname
+    // and place sign for a chair without a user (else an earlier result's player stays in it).
+    // False when the row has no user to fill it.
+    bool ShowResultRow(gx::Node* row, const tagUserInfo* user, std::initializer_list<const char*> texts);
 
     // Entry and reconnection. A free table or a status the table does not play is taken whole here; true
     // leaves the record of a running game to the game.

@@ -341,6 +341,44 @@ TEST_F(DyTable, TheResultPictureFollowsTheTotalAndTheSoundTheGameScore) {
     }
 }
 
+// A place whose chair has no user, because the chair left or no chair took the place, shows nobody in
+// its row: not the player, scores and place sign an earlier result put there.
+TEST_F(DyTable, AResultRowWithoutAUserShowsNobody) {
+    BuildDy(0);
+    auto row = [&](int i, const char* name) {
+        return TLSeekNodeByName(Find("Panel_Result2", ("player" + std::to_string(i)).c_str()), name);
+    };
+    dy::Conclude end;
+    end.order = {0, 1, 2, 3};
+    end.score = {30, -10, -10, -10};
+    end.bonus = {6, -2, -2, -2};
+    end.tribute = {4, 0, 0, -4};
+    end.total = {40, -12, -12, -16};
+    Deal(kSmallHand, 0);
+    Feed(103, dy::conclude(end));
+    EXPECT_EQ(TextOf(row(3, "text_nick")), "seat3");
+    EXPECT_TRUE(Visible(row(3, "img_head")));
+    scene->onButtonCmd(sft::TableScene::CMD_CONTINUE);
+
+    CGlobalUnits::getInstance()->m_RoomUserMap.erase(2003);
+    scene->EventUserLeave(3);
+    end.order = {0, 1, srv::kNone, 3};
+    Feed(103, dy::conclude(end));
+    for (int i : {2, 3}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(TextOf(row(i, "text_nick")), "");
+        EXPECT_FALSE(Visible(row(i, "img_head")));
+        EXPECT_FALSE(Visible(row(i, "img_order")));
+        for (const char* text : {"num_score", "num_bonus", "num_gx", "num_total"})
+            EXPECT_EQ(TextOf(row(i, text)), "") << text;
+    }
+    for (int i : {0, 1}) {
+        EXPECT_TRUE(Visible(row(i, "img_head"))) << i;
+        EXPECT_TRUE(Visible(row(i, "img_order"))) << i;
+    }
+    EXPECT_EQ(TextOf(row(1, "num_total")), "-12");
+}
+
 TEST_F(DyTable, TheResultPanelLeavesTheTableWhenNobodyAnswers) {
     BuildDy();
     Deal(kSmallHand, 0);

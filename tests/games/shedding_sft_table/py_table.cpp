@@ -455,6 +455,38 @@ TEST_F(PyTable, TheResultShowsTeamsPlacesAndSignedAmounts) {
     EXPECT_EQ(frame.exits.size(), 1u);
 }
 
+// A row whose chair has no user shows nobody: not the player, amounts and place sign an earlier result
+// put there.
+TEST_F(PyTable, AResultRowWithoutAUserShowsNobody) {
+    BuildPy(1);
+    auto row = [&](int i, const char* name) {
+        return TLSeekNodeByName(Find("Panel_Result2", ("player" + std::to_string(i)).c_str()), name);
+    };
+    py::Conclude end;
+    end.finished = 4;
+    end.order = {2, 1, 0, 3};
+    end.score = {-30, 40, 10, 0};
+    end.bonus = {-30, 5, 0, 0};
+    end.total = {-60, 45, 10, 0};
+    Deal(kFeiHand, 1);
+    Feed(103, py::conclude(end));
+    EXPECT_EQ(TextOf(row(2, "text_nick")), "seat2"); // own chair 1: row 2 is chair 2
+    EXPECT_TRUE(Visible(row(2, "img_order")));
+    scene->onButtonCmd(sft::TableScene::CMD_CONTINUE);
+
+    CGlobalUnits::getInstance()->m_RoomUserMap.erase(2002);
+    scene->EventUserLeave(2);
+    Feed(103, py::conclude(end));
+    EXPECT_EQ(TextOf(row(2, "text_nick")), "");
+    EXPECT_FALSE(Visible(row(2, "img_head")));
+    EXPECT_FALSE(Visible(row(2, "img_order")));
+    for (const char* text : {"num_score", "num_bonus", "num_total"})
+        EXPECT_EQ(TextOf(row(2, text)), "") << text;
+    for (int i : {0, 1, 3})
+        EXPECT_TRUE(Visible(row(i, "img_head"))) << i;
+    EXPECT_EQ(TextOf(row(3, "num_total")), "-60");
+}
+
 TEST_F(PyTable, TeamSumsOfTheLargestScoresDoNotOverflow) {
     BuildPy(1);
     Deal(kFeiHand, 1);

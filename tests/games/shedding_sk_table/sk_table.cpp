@@ -642,6 +642,40 @@ TEST_F(SkTable, TheResultPanelFollowsTheWinningTeamAndItsCountdown) {
     }
 }
 
+// A place whose chair has no user, because the chair left or no chair took the place, shows nobody in
+// its row: not the player, amounts and place sign an earlier result put there.
+TEST_F(SkTable, AResultRowWithoutAUserShowsNobody) {
+    BuildSk(0);
+    auto row = [&](int i, const char* name) {
+        return TLSeekNodeByName(Find("Panel_Result", ("player" + std::to_string(i)).c_str()), name);
+    };
+    sk::Conclude r;
+    r.order = {0, 1, 2, 3};
+    r.score = {20, -20, 20, -20};
+    r.tribute = {1, 2, 3, 4};
+    r.gold = {5, -5, 5, -5};
+    Deal({0x05}, 0);
+    FeedSk(103, sk::conclude(r));
+    EXPECT_EQ(TextOf(row(3, "text_nick")), "seat3");
+    scene->onButtonCmd(sft::TableScene::CMD_CONTINUE);
+
+    CGlobalUnits::getInstance()->m_RoomUserMap.erase(2003);
+    scene->EventUserLeave(3);
+    r.order = {0, 1, sk::kNone, 3};
+    FeedSk(103, sk::conclude(r));
+    for (int i : {2, 3}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(TextOf(row(i, "text_nick")), "");
+        EXPECT_FALSE(Visible(row(i, "img_head")));
+        EXPECT_FALSE(Visible(row(i, "img_order")));
+        for (const char* text : {"num_GameScore", "num_GongXian", "num_Gold"})
+            EXPECT_EQ(TextOf(row(i, text)), "") << text;
+    }
+    for (int i : {0, 1})
+        EXPECT_TRUE(Visible(row(i, "img_head"))) << i;
+    EXPECT_EQ(TextOf(row(1, "num_Gold")), "-5");
+}
+
 TEST_F(SkTable, AFriendRoomResultSharesAndShowsTheRoomScores) {
     BuildSk(0, US_PLAYING, SERVER_RULE_FRIEND);
     Deal({0x05}, 0);
