@@ -185,14 +185,17 @@ void XJSBFScene::FillResult(const Records::Balance& result) {
     LoadPicture(Seek(result2, "icon_restype"),
                 Path(Format(own >= 0 ? "win_type%d.png" : "lose_type%d.png", result.resultType)));
     auto& global = Global();
+    bool filled[kChairs] = {};
     for (int place = 1; place <= kChairs; ++place) {
         const int chair = result.placeChairs[place - 1];
         const tagUserInfo* user = chair >= 0 ? global.GetTableUser(static_cast<uint16_t>(chair)) : nullptr;
         const int v = ViewOf(chair);
         if (!user || v < 0) continue;
+        filled[v] = true;
         gx::Node* line = Seek(result2, Format("player%d", v).c_str());
-        global.loadFaceImage(Seek(line, "img_head"), user->dwUserID, user->wFaceID, user->dwCustomFaceVer,
-                             false);
+        gx::Node* head = Seek(line, "img_head");
+        Show(head, true);
+        global.loadFaceImage(head, user->dwUserID, user->wFaceID, user->dwCustomFaceVer, false);
         SetText(Seek(line, "text_nick"), user->szNickName);
         gx::Node* order = Seek(result1, Format("order_nocard%d", v).c_str());
         gx::Node* icon = Seek(line, "img_order");
@@ -218,6 +221,17 @@ void XJSBFScene::FillResult(const Records::Balance& result) {
             Show(Seek(line, "icon_bankrupt"), true);
             Show(Seek(result2, "hint_bankrupt"), true);
         }
+    }
+    // A seat no place names a user for shows nobody, not the player an earlier result put there.
+    for (int v = 0; v < kChairs; ++v) {
+        if (filled[v]) continue;
+        gx::Node* line = Seek(result2, Format("player%d", v).c_str());
+        for (const char* hidden : {"img_head", "img_order"})
+            Show(Seek(line, hidden), false);
+        for (const char* text : {"text_nick", "num_score", "num_bonus", "num_total"})
+            SetText(Seek(line, text), "");
+        Show(Seek(result1, Format("order_nocard%d", v).c_str()), false);
+        SetText(Seek(result1, Format("num_winlose%d", v).c_str()), "");
     }
     for (int v = 0; v < kChairs; ++v)
         Show(SeatItem(v, "hint_order"), false);

@@ -182,6 +182,37 @@ TEST_F(SbfTable, ResultLinesFollowTheFinishingPlaces) {
     EXPECT_TRUE(Shown(TLSeekNodeByName(result2, "hint_bankrupt")));
 }
 
+// A seat whose chair has no user shows nobody in its line, also after a result that filled it: no face,
+// name, amounts or place, and no place or amount over the table.
+TEST_F(SbfTable, AResultLineWithoutAUserShowsNobody) {
+    Build(0);
+    Playing({0x0D}, {});
+    rec::Result r;
+    r.points = {50, 20, 30, 5};
+    r.totals = {60, -60, 60, -60};
+    r.bonus = {10, 0, -10, 4};
+    r.placeChairs = {2, 1, 0, 3};
+    ASSERT_TRUE(Feed(SBF::kBalance, SBF::balance(r)));
+    gx::Node* result1 = Find("Panel_Result1");
+    gx::Node* line = TLSeekNodeByName(Find("Panel_Result2"), "player3");
+    EXPECT_EQ(TextOf(TLSeekNodeByName(line, "text_nick")), "player3");
+    EXPECT_TRUE(Shown(TLSeekNodeByName(line, "img_order")));
+
+    CGlobalUnits::getInstance()->m_RoomUserMap.erase(1003);
+    scene->EventUserLeave(3);
+    ASSERT_TRUE(Feed(SBF::kBalance, SBF::balance(r)));
+    EXPECT_EQ(TextOf(TLSeekNodeByName(line, "text_nick")), "");
+    for (const char* hidden : {"img_head", "img_order"})
+        EXPECT_FALSE(Shown(TLSeekNodeByName(line, hidden))) << hidden;
+    for (const char* text : {"num_score", "num_bonus", "num_total"})
+        EXPECT_EQ(TextOf(TLSeekNodeByName(line, text)), "") << text;
+    EXPECT_FALSE(Shown(TLSeekNodeByName(result1, "order_nocard3")));
+    EXPECT_EQ(TextOf(TLSeekNodeByName(result1, "num_winlose3")), "");
+    gx::Node* own = TLSeekNodeByName(Find("Panel_Result2"), "player0");
+    EXPECT_TRUE(Shown(TLSeekNodeByName(own, "img_head")));
+    EXPECT_EQ(TextOf(TLSeekNodeByName(own, "num_total")), "+60");
+}
+
 TEST_F(SbfTable, OnlyTheFirstSeatSwapIsShownForTheTablesLife) {
     Build(0);
     const gx::Vec2 p1 = Seat(1)->getPosition(), p3 = Seat(3)->getPosition();
