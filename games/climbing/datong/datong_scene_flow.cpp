@@ -826,14 +826,15 @@ bool DaTongScene::OnSubBalance(const void* data, uint16_t size) {
             } else {
                 SetText(Seek(row, "num_sum"), SignedWan(b.roomTotals[c]));
             }
-            if (const tagUserInfo* user = TableUser(c)) {
-                if (auto* nick = dynamic_cast<gx::ui::Text*>(Seek(row, "text_nick"))) {
-                    nick->setString(std::string(user->szNickName, strnlen(user->szNickName, sizeof user->szNickName)));
-                    nick->setTextColor(r == 0 ? gx::Color4B(255, 0, 0, 255) : gx::Color4B(255, 255, 255, 255));
-                }
-                Global().loadFaceImage(Seek(row, "img_head"), user->dwUserID, user->wFaceID, user->dwCustomFaceVer,
-                                       false);
+            const tagUserInfo* user = TableUser(c);
+            if (!user)
+                SetText(Seek(row, "text_nick"), "");
+            else if (auto* nick = dynamic_cast<gx::ui::Text*>(Seek(row, "text_nick"))) {
+                nick->setString(
+                    std::string(user->szNickName, strnlen(user->szNickName, sizeof user->szNickName)));
+                nick->setTextColor(r == 0 ? gx::Color4B(255, 0, 0, 255) : gx::Color4B(255, 255, 255, 255));
             }
+            ShowResultHead(row, user);
             SetText(Seek(row, "num_score"), std::to_string(b.points[c]));
             SetText(Seek(row, "num_bomb"), std::to_string(b.bombScore[c]));
             SetText(Seek(row, "num_bonus"), std::to_string(b.bonusScore[c]));

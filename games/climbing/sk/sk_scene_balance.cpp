@@ -138,14 +138,14 @@ bool SKScene::OnSubBalance(const void* data, uint16_t size) {
         if (chair < 0) continue;
         gx::Node* r = Seek(r2, Format("player%d", row));
         Show(Seek(r, "icon_bankrupt"), b.bankrupt[chair]);
-        if (const tagUserInfo* user = TableUser(chair)) {
-            if (auto* nick = dynamic_cast<gx::ui::Text*>(Seek(r, "text_nick"))) {
-                nick->setString(user->szNickName);
-                nick->setTextColor(row == 0 ? gx::Color4B(255, 0, 0, 255) : gx::Color4B(255, 255, 255, 255));
-            }
-            Global().loadFaceImage(Seek(r, "img_head"), user->dwUserID, user->wFaceID, user->dwCustomFaceVer,
-                                   false);
+        const tagUserInfo* user = TableUser(chair);
+        if (!user)
+            SetText(Seek(r, "text_nick"), "");
+        else if (auto* nick = dynamic_cast<gx::ui::Text*>(Seek(r, "text_nick"))) {
+            nick->setString(user->szNickName);
+            nick->setTextColor(row == 0 ? gx::Color4B(255, 0, 0, 255) : gx::Color4B(255, 255, 255, 255));
         }
+        ShowResultHead(r, user);
         SetText(Seek(r, "text_leiji"),
                 (b.roomTotal[chair] >= 0 ? "+" : "") + TransformToWan(b.roomTotal[chair]));
         SetText(Seek(r, "num_score"),

@@ -193,6 +193,38 @@ TEST_F(DTTable, ASweepGivesTheWholeTwoHundred) {
     }
 }
 
+// A row whose chair has lost its user shows no face: neither the one an earlier result put in the row
+// nor the one left in it from before the table was reset; the other rows keep theirs.
+TEST_F(DTTable, AResultRowWhoseChairHasNoUserShowsNoFace) {
+    for (uint32_t rule : {0u, static_cast<uint32_t>(SERVER_RULE_FRIEND)})
+        for (bool continued : {false, true}) {
+            SCOPED_TRACE(rule);
+            SCOPED_TRACE(continued);
+            const char* panelName = rule ? "Panel_Result3" : "Panel_Result2";
+            Build(0, US_READY, rule);
+            DealAndLead(Hand({}), 1);
+            ASSERT_TRUE(Feed(111, srv::balance(srv::Balance{})));
+            stage.advance(1.6);
+            gx::Node* panel = Find(panelName);
+            auto head = [&](int row) {
+                return TLSeekNodeByName(TLSeekNodeByName(panel, "player" + std::to_string(row)), "img_head");
+            };
+            EXPECT_TRUE(Visible(head(1)));
+            if (continued) {
+                Tap(panelName, "btn_continue");
+                DealAndLead(Hand({}), 1);
+            }
+            CGlobalUnits::getInstance()->m_RoomUserMap.erase(1002);
+            scene->EventUserLeave(Chair(2));
+            ASSERT_TRUE(Feed(111, srv::balance(srv::Balance{})));
+            stage.advance(1.6);
+            EXPECT_EQ(TextOf(TLSeekNodeByName(TLSeekNodeByName(panel, "player1"), "text_nick")), "");
+            EXPECT_FALSE(Visible(head(1))) << "row 1 is chair 2, now empty";
+            for (int r : {0, 2, 3})
+                EXPECT_TRUE(Visible(head(r))) << r;
+        }
+}
+
 TEST_F(DTTable, TheResultClockLeavesTheTableAndContinueSendsReady) {
     Build(0);
     DealAndLead(Hand({}), 1);

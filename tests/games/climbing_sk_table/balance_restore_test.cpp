@@ -147,6 +147,35 @@ TEST_F(SKBalance, ContinueChangeAndQuitLeaveTheResult) {
     EXPECT_EQ(frame.exits.size(), 1u);
 }
 
+// A row whose chair has lost its user shows no face: neither the one an earlier result put in the row
+// nor the one left in it from before the table was reset; the other rows keep theirs.
+TEST_F(SKBalance, ARowWhoseChairHasNoUserShowsNoFace) {
+    for (bool continued : {false, true}) {
+        SCOPED_TRACE(continued);
+        Build();
+        DealAndLead(Hand27(kPairs), 0);
+        ASSERT_TRUE(Feed(108, srv::balance(Result(5))));
+        stage.advance(1.6);
+        gx::Node* r2 = Find("Panel_Result2");
+        auto row = [&](int i, const char* name) {
+            return TLSeekNodeByName(TLSeekNodeByName(r2, "player" + std::to_string(i)), name);
+        };
+        EXPECT_TRUE(Visible(row(1, "img_head")));
+        if (continued) {
+            Tap("Panel_Result2", "btn_continue");
+            DealAndLead(Hand27(kPairs), 0);
+        }
+        CGlobalUnits::getInstance()->m_RoomUserMap.erase(1002);
+        scene->EventUserLeave(2);
+        ASSERT_TRUE(Feed(108, srv::balance(Result(5))));
+        stage.advance(1.6);
+        EXPECT_EQ(TextOf(row(1, "text_nick")), "");
+        EXPECT_FALSE(Visible(row(1, "img_head"))) << "row 1 is chair 2, now empty";
+        for (int r : {0, 2, 3})
+            EXPECT_TRUE(Visible(row(r, "img_head"))) << r;
+    }
+}
+
 TEST_F(SKBalance, ResultRecordsShortOrOutOfRangeAreIgnored) {
     Build();
     Bytes b = srv::balance(Result(5));
