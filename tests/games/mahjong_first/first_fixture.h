@@ -91,10 +91,10 @@ protected:
         return hand;
     }
 
-    // Config, start with `banker`, the own deal and the start of play.
-    void StartHand(uint16_t banker) {
+    // Config, start with `banker` (the rest of `s` gives the magic tiles), the own deal and the start
+    // of play.
+    void StartHand(uint16_t banker, srv::Start s = {}) {
         ASSERT_TRUE(Feed(100, srv::gameConfig(10, 20, 10, 15, 8, 0)));
-        srv::Start s;
         s.banker = banker;
         ASSERT_TRUE(Feed(101, srv::gameStart(game_, s)));
         const Bytes own = Deal(banker == me_);

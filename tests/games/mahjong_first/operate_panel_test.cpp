@@ -28,20 +28,9 @@ protected:
     }
     // A hand started with `magic` (255: none), chair 0 the banker, the own chair 1.
     void StartWithMagic(uint8_t magic) {
-        ASSERT_TRUE(Feed(100, srv::gameConfig(10, 20, 10, 15, 8, 0)));
         srv::Start s;
-        s.banker = 0;
         s.magic = magic;
-        ASSERT_TRUE(Feed(101, srv::gameStart(game_, s)));
-        const Bytes own = Deal(false);
-        ASSERT_TRUE(Feed(102, srv::startSend(own)));
-        srv::StartOut o;
-        o.current = 0;
-        const uint8_t dealt = static_cast<uint8_t>(srv::handOf(game_) - 1);
-        for (uint16_t c = 0; c < scene->PlayerCount(); ++c)
-            o.counts[c] = static_cast<uint8_t>(c == 0 ? dealt + 1 : dealt);
-        o.own = own;
-        ASSERT_TRUE(Feed(103, srv::startOut(game_, o)));
+        StartHand(0, s);
     }
 };
 

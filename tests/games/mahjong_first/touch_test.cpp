@@ -22,21 +22,10 @@ protected:
     }
     // The own turn as banker with the game's magic tiles (PingYang names two) among the own tiles.
     void OwnTurnWithMagic(uint8_t magic, uint8_t magic2) {
-        ASSERT_TRUE(Feed(100, srv::gameConfig(10, 20, 10, 15, 8, 0)));
         srv::Start s;
-        s.banker = 0;
         s.magic = magic;
         s.magic2 = magic2;
-        ASSERT_TRUE(Feed(101, srv::gameStart(game_, s)));
-        const Bytes own = Deal(true);
-        ASSERT_TRUE(Feed(102, srv::startSend(own)));
-        srv::StartOut o;
-        o.current = 0;
-        const uint8_t dealt = static_cast<uint8_t>(srv::handOf(game_) - 1);
-        for (uint16_t c = 0; c < scene->PlayerCount(); ++c)
-            o.counts[c] = static_cast<uint8_t>(c == 0 ? dealt + 1 : dealt);
-        o.own = own;
-        ASSERT_TRUE(Feed(103, srv::startOut(game_, o)));
+        ASSERT_NO_FATAL_FAILURE(StartHand(0, s));
         stage.advance(6);
     }
 };
