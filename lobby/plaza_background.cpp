@@ -12,8 +12,16 @@ constexpr float kFrameDelay = 0.15f;
 // The action that fades a picture in and then takes the other mode's pictures away.
 constexpr int kFadeActionTag = 0x6267;
 
-void removeTagged(gx::Node* panel, int tag) {
-    while (gx::Node* old = panel->getChildByTag(tag))
+// Takes away every background shown before `picture`, of either mode: quick changes (day, night, day)
+// leave an earlier picture of the same mode under the last one, which would otherwise stay for ever
+// with its pieces still moving. Pictures shown after it are newer and stay.
+void removeEarlier(gx::Node* panel, gx::Node* picture, int tag, int otherTag) {
+    std::vector<gx::Node*> earlier;
+    for (gx::Node* child : panel->getChildren()) {
+        if (child == picture) break;
+        if (child->getTag() == tag || child->getTag() == otherTag) earlier.push_back(child);
+    }
+    for (gx::Node* old : earlier)
         old->removeFromParent();
 }
 
@@ -75,14 +83,15 @@ gx::Sprite* Show(gx::Node* panel, const Mode& mode, int otherTag, bool animate) 
 
     if (!animate) {
         if (mode.stars) addStars(picture);
-        removeTagged(panel, otherTag);
+        removeEarlier(panel, picture, mode.tag, otherTag);
         return picture;
     }
     picture->setOpacity(0);
     const bool stars = mode.stars;
+    const int tag = mode.tag;
     gx::Action* fade = gx::Sequence::create(gx::FadeIn::create(kPictureFade), gx::CallFunc::create([=] {
                                                 if (stars) addStars(picture);
-                                                removeTagged(panel, otherTag);
+                                                removeEarlier(panel, picture, tag, otherTag);
                                             }),
                                             nullptr);
     fade->setTag(kFadeActionTag);

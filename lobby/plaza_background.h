@@ -1,8 +1,8 @@
 #pragma once
 // The animated day and night backgrounds of the lobby and the room selection: one picture per mode
 // (scale 2, at the origin) carrying its pieces (pictures with a looping movement, frame animations, the
-// night stars). Shown at once, the other mode's picture goes at once; animated, the new picture and its
-// pieces fade in, and the other mode's picture goes (and the stars start) when the picture is in.
+// night stars). Shown at once, the pictures shown before go at once; animated, the new picture and its
+// pieces fade in, and the pictures shown before go (and the stars start) when the picture is in.
 #include <functional>
 #include <vector>
 
@@ -36,9 +36,10 @@ struct Mode {
 
 constexpr const char* kStars = "ParticleSystem/Parstarbig.plist";
 
-// Adds the picture of `mode` to panel and removes every picture tagged otherTag (at once, or once the
-// new picture has faded in); a picture tagged otherTag still fading in then removes nothing when it is
-// in, so the last mode shown is the one that stays. Returns the new picture; null for a null panel.
+// Adds the picture of `mode` to panel and removes every background shown before it, of either mode (at
+// once, or once the new picture has faded in); a picture tagged otherTag still fading in then removes
+// nothing when it is in, so the last picture shown is the only one that stays. Returns the new picture;
+// null for a null panel.
 gx::Sprite* Show(gx::Node* panel, const Mode& mode, int otherTag, bool animate);
 
 // A sprite that records its picture even when the picture is not shipped.

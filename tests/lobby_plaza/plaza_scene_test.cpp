@@ -341,13 +341,34 @@ TEST_F(PlazaTest, TheLastOfTwoQuickTogglesIsTheBackgroundThatStays) {
     m_stage.advance(2.0);
     EXPECT_EQ(bg->getChildByTag(2), nullptr);
     ASSERT_NE(bg->getChildByTag(1), nullptr);
-    int dayPictures = 0;
-    for (gx::Node* child : bg->getChildren())
-        if (child->getTag() == 1) {
-            ++dayPictures;
-            EXPECT_EQ(child->getOpacity(), 255);
+    EXPECT_EQ(bg->getChildByTag(1)->getOpacity(), 255);
+}
+
+// However many changes come before the last has faded in, one background stays: the one of the last
+// mode, fully in; the earlier pictures (and the clouds, ship and frames moving on them) are gone.
+TEST_F(PlazaTest, QuickTogglesLeaveExactlyOneBackground) {
+    for (int toggles : {1, 2, 3, 4}) {
+        SCOPED_TRACE(toggles);
+        LobbyWorld::User();
+        CGlobalUnits::getInstance()->m_bDayState = true;
+        m_stage.clock().setUnixTime(1714536000); // 12:00 at UTC+8: the global state's timer agrees
+        ASSERT_NE(showLobby(), nullptr);
+        m_stage.advance(3.5);
+        gx::Node* bg = TLSeekNodeByName(plaza()->GetRoot(), "Panel_bg");
+        for (int i = 0; i < toggles; ++i) {
+            command(PlazaScene::kCmdDayNight);
+            m_stage.advance(1.0);
         }
-    EXPECT_GE(dayPictures, 1);
+        m_stage.advance(12.0);
+        const bool day = CGlobalUnits::getInstance()->m_bDayState;
+        EXPECT_EQ(day, toggles % 2 == 0);
+        std::vector<gx::Node*> pictures;
+        for (gx::Node* child : bg->getChildren())
+            if (child->getTag() == 1 || child->getTag() == 2) pictures.push_back(child);
+        ASSERT_EQ(pictures.size(), 1u);
+        EXPECT_EQ(pictures[0]->getTag(), day ? 1 : 2);
+        EXPECT_EQ(pictures[0]->getOpacity(), 255);
+    }
 }
 
 TEST_F(PlazaTest, ARoomSelectionOpenAgainOnReturnHasOneBackgroundAndFollowsTheLobby) {
