@@ -235,6 +235,10 @@ ChatView* ChatView::Create(int peer) {
 
 ChatView::~ChatView() {
     if (m_listening) CMessageCenter::getInstance()->RemoveListenner(NOTIFY_KIND_CHAT, this);
+    // A panel that goes with its scene was never closed by a touch: while the peer stayed open, that
+    // friend's messages would be taken as read. A panel opened since for another peer keeps its own.
+    CGlobalUnits* g = global();
+    if (g->m_nOpenChatPeer == m_peer) g->m_nOpenChatPeer = 0;
 }
 
 void ChatView::bindButton(gx::ui::Widget* button, void (ChatView::*action)()) {

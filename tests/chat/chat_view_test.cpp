@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/net/tcp_handler_friend_service.h"
 #include "core/net/tcp_socket_manager.h"
 #include "core/services/yy_voice_manager.h"
 #include "core/state/game_manager.h"
@@ -380,6 +381,48 @@ TEST_F(ChatViewTest, OpeningClearsUnreadAndATouchOutsideCloses) {
     m_stage.step();
     EXPECT_FALSE(alive.get());
     EXPECT_EQ(global()->m_nOpenChatPeer, 0);
+}
+
+// A friend's text as the friend service sends it (main 5, sub 102).
+void friendSays(uint32_t peer, const char* text) {
+    std::vector<uint8_t> record(32 + 4 + 4 + 2 + 2 + 128, 0);
+    std::memcpy(record.data(), "Pal", 3);
+    std::memcpy(record.data() + 32, &peer, 4);
+    std::memcpy(record.data() + 36, &peer, 4);
+    const uint16_t type = 1001;
+    std::memcpy(record.data() + 42, &type, 2);
+    std::memcpy(record.data() + 44, text, std::strlen(text));
+    TcpHandlerFriendService::getInstance()->OnTCPSocketRead(3, 5, 102, record.data(),
+                                                            static_cast<unsigned short>(record.size()));
+}
+
+TEST_F(ChatViewTest, APanelThatGoesWithItsSceneNoLongerTakesTheFriendsMessagesAsRead) {
+    constexpr uint32_t kOther = 6200;
+    global()->m_FriendMap[kOther] = person(kOther, 0, "Other");
+    ChatView* view = open(kFriend);
+    ASSERT_NE(view, nullptr);
+    friendSays(kFriend, "seen"); // read while the panel shows
+    EXPECT_EQ(global()->getHuihuaCount(), 0);
+
+    gx::WeakRef<ChatView> alive(view);
+    m_stage.show(gx::Scene::create()); // the friends screen's scene is replaced, the panel with it
+    m_stage.step();
+    ASSERT_FALSE(alive.get());
+    EXPECT_EQ(global()->m_nOpenChatPeer, 0);
+    friendSays(kFriend, "unseen");
+    EXPECT_EQ(global()->getHuihuaCount(), 1);
+
+    // A panel that goes after another friend's was opened leaves that one open.
+    ChatView* first = open(kFriend);
+    ChatView* second = open(static_cast<int>(kOther));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    first->removeFromParent();
+    m_stage.step();
+    EXPECT_EQ(global()->m_nOpenChatPeer, static_cast<int>(kOther));
+    friendSays(kOther, "seen too");
+    friendSays(kFriend, "unseen too");
+    EXPECT_EQ(global()->getHuihuaCount(), 1); // kFriend's was reset when its panel opened again
 }
 
 TEST_F(ChatViewTest, PhrasesComeFromTheGamesFolder) {
