@@ -117,14 +117,31 @@ void SystemFaceLayer::createFaceView() {
     }
 }
 
-void SystemFaceLayer::menuFace(gx::Ref* sender, gx::ui::TouchEventType) {
-    auto* button = dynamic_cast<gx::Node*>(sender);
-    if (!button) return;
-    const int face = button->getTag();
+void SystemFaceLayer::showSelected(int face) {
     for (auto& marks : m_vecFaceMarks)
         if (marks.first) marks.first->setVisible(false);
     if (face >= 1 && face <= static_cast<int>(m_vecFaceMarks.size()))
         if (gx::Node* select = m_vecFaceMarks[face - 1].first) select->setVisible(true);
+}
+
+int SystemFaceLayer::selectedFace() const {
+    for (size_t i = 0; i < m_vecFaceMarks.size(); ++i)
+        if (gx::Node* select = m_vecFaceMarks[i].first; select && select->isVisible())
+            return static_cast<int>(i) + 1;
+    return 0;
+}
+
+void SystemFaceLayer::menuFace(gx::Ref* sender, gx::ui::TouchEventType type) {
+    auto* button = dynamic_cast<gx::Node*>(sender);
+    if (!button) return;
+    // A touch the list takes back (to scroll, or the system cancelling it) was no choice: the
+    // selection goes back to what it was before that touch began.
+    if (type == gx::ui::TouchEventType::CANCELED) {
+        showSelected(m_selectedBeforeTouch);
+        return;
+    }
+    if (type == gx::ui::TouchEventType::BEGAN) m_selectedBeforeTouch = selectedFace();
+    showSelected(button->getTag());
 }
 
 void SystemFaceLayer::onButtonCmd(int command) {
@@ -135,14 +152,7 @@ void SystemFaceLayer::onButtonCmd(int command) {
 }
 
 void SystemFaceLayer::Confirm() {
-    int chosen = 0;
-    for (size_t i = 0; i < m_vecFaceMarks.size(); ++i) {
-        gx::Node* select = m_vecFaceMarks[i].first;
-        if (select && select->isVisible()) {
-            chosen = static_cast<int>(i) + 1;
-            break;
-        }
-    }
+    const int chosen = selectedFace();
     if (chosen == 0) return;
     for (auto& marks : m_vecFaceMarks)
         if (marks.second) marks.second->setVisible(false);

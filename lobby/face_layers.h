@@ -40,8 +40,14 @@ public:
 
 private:
     void Confirm();
+    // Shows the selection mark of that face only (none for 0 or a face outside the grid).
+    void showSelected(int face);
+    // The first face whose selection mark shows; 0 for none.
+    int selectedFace() const;
 
     std::vector<std::pair<gx::Node*, gx::Node*>> m_vecFaceMarks;
+    // The face selected when the touch under way began, given back when that touch is cancelled.
+    int m_selectedBeforeTouch = 0;
     gx::ui::ListView* m_pManList = nullptr;
     gx::ui::ListView* m_pWomanList = nullptr;
 };

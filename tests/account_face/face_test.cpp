@@ -96,6 +96,38 @@ TEST_F(FaceTest, ConfirmingSendsOnlyAChangedChoice) {
     EXPECT_NE(grid->getParent(), nullptr);
 }
 
+// A touch the grid takes back (a scroll, the system) chooses nothing: the selection of before stays and
+// OK sends only that.
+TEST_F(FaceTest, ACancelledTouchOnAFaceSelectsNothing) {
+    auto centre = [](gx::Node* node) {
+        const gx::Size& s = node->getContentSize();
+        return node->convertToWorldSpace(gx::Vec2(s.width / 2.f, s.height / 2.f));
+    };
+    setFaceCount(41);
+    SystemFaceLayer* grid = openGrid();
+    ASSERT_NE(grid, nullptr);
+    gx::Node* face25 = faceButton(grid->womanList(), 4);
+    gx::Node* face2 = faceButton(grid->manList(), 1);
+
+    gxtest::touchDown(centre(face25));
+    gxtest::touchCancel(centre(face25));
+    EXPECT_TRUE(visible(grid, false).empty());
+    grid->onButtonCmd(SystemFaceLayer::kCmdOk);
+    EXPECT_EQ(visible(grid, true), std::vector<int>{3});
+    EXPECT_EQ(settledRequests().size(), 0u);
+
+    // With face 2 tapped, a cancelled touch on face 25 gives face 2 back.
+    ASSERT_TRUE(gxtest::tapNode(face2));
+    gxtest::touchDown(centre(face25));
+    gxtest::touchCancel(centre(face25));
+    EXPECT_EQ(visible(grid, false), std::vector<int>{2});
+    grid->onButtonCmd(SystemFaceLayer::kCmdOk);
+    const auto sent = requests(1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(queryOf(sent[0]),
+              std::string("userID=7001&sessionID=") + accounttest::kDigest + "&faceID=2&gender=1");
+}
+
 TEST_F(FaceTest, ChooserOpensTheGridBesideItselfAndGoes) {
     setFaceCount(6);
     UserInfoScene* page = UserInfoScene::create();
