@@ -278,6 +278,7 @@ protected:
     void SendBaoTaiSelect();
     void ShowSetMagicUI(bool show);
     void UpdateSelectMagicCard();
+    void HideMagicOptionTiles();
     void OnBtnSelectMagic(int index);
     void SendMagicSelect(uint8_t card);
     void ShowWaitTips(uint8_t kind);
@@ -354,6 +355,7 @@ protected:
     int m_selectMagicIndex = -1;
     bool m_magicTouchDown = false;
     uint8_t m_magicCardAtTouch = 0; // the candidate when the current magic gesture began
+    int m_magicIndexAtTouch = -1;   // and the pair option chosen then
     gx::Node* m_tipsPanel = nullptr;
     gx::Node* m_baoTaiCount = nullptr;
     gx::Node* m_setBaoPanel = nullptr;

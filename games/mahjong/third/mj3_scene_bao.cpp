@@ -125,15 +125,19 @@ void MJ3SceneBase::ShowSetMagicUI(bool show) {
         return;
     }
     const bool one = LogicMagicMode() == 1;
-    for (gx::Node* option : m_magicOption) {
+    for (gx::Node* option : m_magicOption)
         Show(option, !one);
-        for (const char* n : {"magic_card_0", "magic_card_1"})
-            Show(TLSeekNodeByName(option, n), false);
-    }
     Show(m_magicSingle, one);
-    Show(TLSeekNodeByName(m_magicSingle, "magic_card"), false);
+    HideMagicOptionTiles();
     UpdateSelectMagicCard();
     m_setMagicPanel->setVisible(true);
+}
+
+void MJ3SceneBase::HideMagicOptionTiles() {
+    for (gx::Node* option : m_magicOption)
+        for (const char* n : {"magic_card_0", "magic_card_1"})
+            Show(TLSeekNodeByName(option, n), false);
+    Show(TLSeekNodeByName(m_magicSingle, "magic_card"), false);
 }
 
 void MJ3SceneBase::UpdateSelectMagicCard() {
@@ -286,6 +290,7 @@ bool MJ3SceneBase::onTouchBegan(gx::Touch* touch, gx::Event* event) {
     if (IsLookon() || !m_touchEnabled || m_magicTouchDown) return true;
     m_magicTouchDown = true;
     m_magicCardAtTouch = m_selectMagicCard;
+    m_magicIndexAtTouch = m_selectMagicIndex;
     TouchMagicSlot(touch->getLocation());
     return true;
 }
@@ -310,7 +315,9 @@ void MJ3SceneBase::onTouchEnded(gx::Touch* touch, gx::Event* event) {
             const float panel = m_handPanel[0] ? m_handPanel[0]->getScale() : 1.f;
             const gx::Vec2 p = slot->convertToNodeSpace(touch->getLocation());
             const gx::Size s = slot->getContentSize();
-            inside = p.x >= 0 && p.x <= s.width && p.y >= -m_settings.raiseHeight * panel && p.y <= s.height;
+            // The tile's own area, moved down by the raise: where it stood before it was raised.
+            const float raise = m_settings.raiseHeight * panel;
+            inside = p.x >= 0 && p.x <= s.width && p.y >= -raise && p.y <= s.height - raise;
         }
         if (!inside) {
             m_selectedSlot = -1;
@@ -327,7 +334,15 @@ void MJ3SceneBase::onTouchCancelled(gx::Touch* touch, gx::Event* event) {
         m_magicTouchDown = false;
         if (m_selectMagicCard != m_magicCardAtTouch) {
             m_selectMagicCard = m_magicCardAtTouch;
-            UpdateSelectMagicCard();
+            // Without a candidate before the gesture the options go back to empty, as the panel opened;
+            // with one, its options come back with the option that was chosen.
+            if (!mahjong::tiles::IsValidCard(m_selectMagicCard)) {
+                HideMagicOptionTiles();
+                m_selectMagicIndex = m_magicIndexAtTouch;
+            } else {
+                UpdateSelectMagicCard();
+                if (LogicMagicMode() == 0 && m_magicIndexAtTouch >= 0) OnBtnSelectMagic(m_magicIndexAtTouch);
+            }
         }
         m_selectedSlot = -1;
         ResetHandCardUI();

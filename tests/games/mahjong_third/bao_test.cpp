@@ -188,6 +188,83 @@ TEST_P(DadArBao, AMagicChoiceTakenBackKeepsTheCandidateItBeganWith) {
     EXPECT_EQ(frame.of(10)[0].data, Bytes{0x21});
 }
 
+// A touch that ends on a raised candidate keeps it raised where the tile stood before the raise, and
+// drops the raise anywhere else, the raised tile's own upper part included.
+TEST_P(DadArBao, TheRaisedCandidateIsKeptForATouchEndingWhereItStoodBeforeTheRaise) {
+    struct Case {
+        const char* name;
+        float y;    // in the raised tile's space: a part of its height, less raises
+        float less; // raises of 60 x the hand panel's scale
+        bool kept;
+    };
+    const Case cases[] = {
+        {"below the raised tile, in its home", 0.f, 0.5f, true},
+        {"the home's upper end", 1.f, 1.1f, true},
+        {"the raised tile's upper part", 1.f, 0.5f, false},
+        {"below its home", 0.f, 1.1f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build(1);
+        Deal();
+        ASSERT_TRUE(Feed(S::StartSetMagic, srv::startSetMagic(1, 2)));
+        const int slot = SlotOf(0x21);
+        ASSERT_GE(slot, 0);
+        gxtest::touchDown(SlotAt(slot));
+        ASSERT_EQ(scene->SelectedSlot(), slot);
+        gx::Node* n = scene->HandSlot(0, slot);
+        gx::Node* hand = Node("Panel_Hand0");
+        ASSERT_NE(hand, nullptr);
+        const float panel = hand->getScale();
+        const gx::Size size = n->getContentSize();
+        const gx::Vec2 end = n->convertToWorldSpace({size.width / 2, size.height * c.y - 60.f * panel * c.less});
+        gxtest::touchUp(end);
+        stage.step();
+        EXPECT_EQ(scene->SelectedSlot(), c.kept ? slot : -1);
+        EXPECT_EQ(scene->SelectMagicCard(), 0x21) << "the candidate stays either way";
+    }
+}
+
+// A gesture the system takes back leaves the options as they were before it: empty when there was no
+// candidate, and the option chosen when there was one.
+TEST_P(DadArBao, AMagicChoiceTakenBackLeavesTheOptionsAsTheyWere) {
+    Build(1);
+    Deal();
+    ASSERT_TRUE(Feed(S::StartSetMagic, srv::startSetMagic(1, 1))); // two kinds: pair options
+    auto tileShown = [&](int option, int tile) {
+        const std::string o = "select_magic_card_" + std::to_string(option);
+        const std::string t = "magic_card_" + std::to_string(tile);
+        gx::Node* n = TLSeekNodeByName(Node(o.c_str()), t.c_str());
+        return n && n->isVisible();
+    };
+    const int slot = SlotOf(0x21);
+    ASSERT_GE(slot, 0);
+    gxtest::touchDown(SlotAt(slot));
+    ASSERT_EQ(scene->SelectMagicCard(), 0x21);
+    ASSERT_TRUE(tileShown(0, 0));
+    gxtest::touchCancel(SlotAt(slot));
+    EXPECT_EQ(scene->SelectMagicCard(), 0);
+    for (int o = 0; o < 2; ++o)
+        for (int t = 0; t < 2; ++t)
+            EXPECT_FALSE(tileShown(o, t)) << o << " " << t;
+    scene->onButtonCmd(mj3::CMD_SET_MAGIC);
+    EXPECT_TRUE(frame.of(10).empty());
+
+    // With a candidate and its second option chosen, the cancelled gesture keeps both.
+    gxtest::tap(SlotAt(SlotOf(0x22)));
+    ASSERT_TRUE(gxtest::tapNode(Node("select_magic_card_1")));
+    gxtest::touchDown(SlotAt(slot));
+    ASSERT_EQ(scene->SelectMagicIndex(), 0);
+    gxtest::touchCancel(SlotAt(slot));
+    EXPECT_EQ(scene->SelectMagicCard(), 0x22);
+    EXPECT_EQ(scene->SelectMagicIndex(), 1);
+    EXPECT_TRUE(TLSeekNodeByName(Node("select_magic_card_1"), "selected")->isVisible());
+    EXPECT_FALSE(TLSeekNodeByName(Node("select_magic_card_0"), "selected")->isVisible());
+    scene->onButtonCmd(mj3::CMD_SET_MAGIC);
+    ASSERT_EQ(frame.of(10).size(), 1u);
+    EXPECT_EQ(frame.of(10)[0].data, Bytes{0x22});
+}
+
 TEST_P(DadArBao, AnotherChoosersMagicChoiceShowsTheWaitNotice) {
     Build(1);
     Deal();
