@@ -48,6 +48,9 @@ bool MJ3SceneBase::Restore(uint8_t status, const Snapshot& s, SceneKind kind, bo
     stopActionByTag(mjcore::TAG_DEAL);
     StopDealTimer();
     StopDealSequences();
+    // The clock that ran before the drop belongs to a turn the record may no longer name: only the
+    // clock the record gives runs after it.
+    CloseAllClock();
     m_showBaseScore = s.showCellScore;
     m_showRoundWind = s.showQuanFeng;
     if (kind == SceneKind::Free) {
@@ -94,7 +97,7 @@ bool MJ3SceneBase::Restore(uint8_t status, const Snapshot& s, SceneKind kind, bo
     };
     auto trustees = [&] {
         for (uint16_t c = 0; c < m_playerCount; ++c)
-            if (s.trustee[c]) SetUserTrustee(c, true);
+            SetUserTrustee(c, s.trustee[c] != 0); // a seat the record gives without trustee has none
     };
     auto goldPanel = [&] {
         const uint8_t card = f == Family::Z ? m_magicCard : m_goldCard;
@@ -178,6 +181,8 @@ bool MJ3SceneBase::Restore(uint8_t status, const Snapshot& s, SceneKind kind, bo
             for (int i = 0; i < kMaxWeaves; ++i)
                 m_weaves[c][i] = s.weaves[c][i];
         }
+        // The record's trustee first: the touch and the offer follow it, not the trustee of before.
+        trustees();
         SetTouchCardEnable(IsMyselfChair(m_currentChair) && !m_ownTrustee);
         if (s.actionMask != 0) ShowOperateNotify(s.actionMask, s.actionCard, s.tai);
         int left = 0;
@@ -200,7 +205,6 @@ bool MJ3SceneBase::Restore(uint8_t status, const Snapshot& s, SceneKind kind, bo
         goldPanel();
         badges();
         UpdateLeftCardCount();
-        trustees();
         break;
     }
     case SceneKind::Bao: {

@@ -530,6 +530,58 @@ TEST_P(ThirdFlow, TheTrusteeCoverGoesWithTheResetThatEndsTheTrustee) {
     }
 }
 
+// A play snapshot after a drop: only the clock the record gives runs, and the trustee of every seat is
+// the record's, off as well as on.
+TEST_P(ThirdFlow, ARestoreRunsOnlyItsOwnClockAndTakesEveryTrusteeFromTheRecord) {
+    Build(0);
+    Bytes own14 = kDeal13;
+    own14.push_back(0x05);
+    StartHand(0, own14);
+    ASSERT_EQ(scene->ClockId(), mjcore::CLOCK_TURN) << "the own discard's clock runs";
+    ASSERT_EQ(scene->ClockChair(), 0);
+    ASSERT_TRUE(Feed(S::Trustee, srv::trustee(2, true)));
+    gx::Node* cover = TLSeekNodeByName(scene->GetLayout(), "TrusteePanel");
+    auto mark = [&](uint16_t seat) { return TLSeekNodeByName(scene->SeatPanel(seat), "trustee_user")->isVisible(); };
+    ASSERT_TRUE(mark(2));
+
+    // Chair 1 is to play when the table comes back, nobody in trustee.
+    srv::Scene s;
+    s.banker = 0;
+    s.current = 1;
+    s.magic = s.gold = s.open = 0x35;
+    s.own = kDeal13;
+    s.counts = {13, 14, 13, 13};
+    s.left = 80;
+    s.elapsedMs = 3000;
+    ASSERT_TRUE(Scene(F() == Fam::A ? 105 : 104, srv::statusPlay(F(), s)));
+    if (F() == Fam::A) {
+        EXPECT_EQ(scene->ClockId(), 0) << "no offer: no clock";
+    } else {
+        EXPECT_EQ(scene->ClockId(), mjcore::CLOCK_TURN);
+        EXPECT_EQ(scene->ClockChair(), 1);
+        EXPECT_EQ(scene->ClockSeconds(), 12);
+    }
+    EXPECT_FALSE(mark(2));
+    stage.advance(20.0);
+    EXPECT_TRUE(frame.of(srv::timeOutSub(F())).empty()) << "no time-out on another's turn";
+
+    // The own trustee of before goes with a record that has it off: the cover, the badge, and the touch
+    // of the own turn come back; a seat the record has in trustee gets its badge.
+    ASSERT_TRUE(Feed(S::Trustee, srv::trustee(0, true)));
+    ASSERT_TRUE(scene->OwnTrustee());
+    ASSERT_TRUE(cover->isVisible());
+    s.current = 0;
+    s.own = own14;
+    s.counts = {14, 13, 13, 13};
+    s.trustee = {0, 0, 0, 1};
+    ASSERT_TRUE(Scene(F() == Fam::A ? 105 : 104, srv::statusPlay(F(), s)));
+    EXPECT_FALSE(scene->OwnTrustee());
+    EXPECT_FALSE(cover->isVisible());
+    EXPECT_FALSE(mark(0));
+    EXPECT_TRUE(mark(3));
+    EXPECT_TRUE(scene->TouchCardEnabled());
+}
+
 TEST_P(ThirdFlow, AHandWithoutAMagicTileIsPlayed) {
     // The server names no magic, gold or opened tile with 255.
     Build(0);
