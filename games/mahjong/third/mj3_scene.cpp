@@ -159,8 +159,9 @@ void MJ3SceneBase::SetHaidiUI(bool show) { Show(m_haidiBadge, show); }
 
 void MJ3SceneBase::ShowGoldCard(uint8_t card) {
     if (!mahjong::tiles::IsValidCard(card)) {
-        // Family A leaves the last picture; the others hide it.
-        if (m_third.family != Family::A) Show(m_goldCardNode, false);
+        // The callers pass the gold tile the scene holds for this hand: none means the hand has none,
+        // so no tile of an earlier hand may stay on show.
+        Show(m_goldCardNode, false);
         return;
     }
     SetPicture(m_goldCardNode, CardPicture(card));

@@ -88,5 +88,44 @@ TEST_P(GoldThrow, TheGoldTileShowsAtTheEndOfItsThrowNotWithTheDeal) {
     EXPECT_EQ(frame.of(5).size(), 1u);
 }
 
+// A hand the server starts without a gold tile (255) shows none, whatever the hand before showed.
+TEST_P(GoldThrow, AHandWithoutAGoldTileShowsNoneAfterOneThatHadIt) {
+    Build(0);
+    ASSERT_TRUE(Feed(S::Config, srv::gameConfig(F(), srv::Config{})));
+    gx::Node* panel = Find("GoldCardPanel");
+    gx::Node* gold = Find("GoldCard");
+    ASSERT_TRUE(panel && gold);
+    auto hand = [&](uint8_t goldTile) {
+        ASSERT_TRUE(Feed(S::Start, srv::gameStart(F(), {.banker = 0, .magic = 0x27, .gold = goldTile})));
+        ASSERT_TRUE(Feed(S::StartSend, srv::startSend(kDeal13)));
+        stage.advance(3.0);
+        ASSERT_TRUE(scene->OnSocketRead(200, 103, nullptr, 0));
+        stage.advance(2.0);
+        ASSERT_TRUE(panel->isVisible());
+    };
+    hand(0x26);
+    EXPECT_TRUE(gold->isVisible());
+    srv::GameEndRecord e;
+    e.liuJu = 1;
+    ASSERT_TRUE(Feed(S::GameEnd, srv::gameEnd(G().end, e)));
+    stage.advance(3.0);
+    hand(255);
+    EXPECT_FALSE(gold->isVisible()) << "the last hand's gold tile";
+
+    // The same through a snapshot of the next hand's deal, taken over the scene of the hand before.
+    Build(0);
+    ASSERT_TRUE(Feed(S::Config, srv::gameConfig(F(), srv::Config{})));
+    panel = Find("GoldCardPanel");
+    gold = Find("GoldCard");
+    hand(0x26);
+    srv::Scene s;
+    s.gold = 255;
+    s.magic = 0x27;
+    s.own = kDeal13;
+    ASSERT_TRUE(Scene(102, srv::statusSend(F(), s)));
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(gold->isVisible());
+}
+
 } // namespace
 } // namespace mj3test
