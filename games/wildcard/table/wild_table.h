@@ -291,6 +291,7 @@ protected:
     void SetHandCardPostion();
     void SetCardValueImageData(gx::Node* image, gx::Node* button, uint8_t card);
     void ShowUserZuhePaiInfo();
+    void TurnTakenTile(gx::Node* const places[6], const tagWildMJZuheLayout& z, uint16_t ownerView);
     void ShowLeftCardPanel();
     void ShowCaishen();
     void ShowBuhuaInfo();

@@ -251,19 +251,10 @@ void WildTable::ShowTileGameEnd() {
                 SetPicture(place, "card_mj/card11.png");
                 SetCardValueImageData(Child(place, "Card"), nullptr, z.cbCardData[k]);
             }
-            if (n == 4 && z.wProvideUser < kChairs && cv < kSeats) {
-                const uint16_t pv = SwitchViewChairID(z.wProvideUser);
-                const int r = pv < kSeats ? (pv - cv + 4) % 4 : 0;
-                if (r == 3) {
-                    Show(ChildN(group, "E1-%d", 1), false);
-                    Show(ChildN(group, "E1-%d", 5), true);
-                    SetCardValueImageData(Child(ChildN(group, "E1-%d", 5), "Card"), nullptr, z.cbCardData[0]);
-                } else if (r == 1) {
-                    Show(ChildN(group, "E1-%d", 3), false);
-                    Show(ChildN(group, "E1-%d", 6), true);
-                    SetCardValueImageData(Child(ChildN(group, "E1-%d", 6), "Card"), nullptr, z.cbCardData[2]);
-                }
-            }
+            gx::Node* places[6];
+            for (int k = 0; k < 6; ++k)
+                places[k] = ChildN(group, "E1-%d", k + 1);
+            TurnTakenTile(places, z, cv);
             if (z.nKind == WILDMJ_OP_GANG && z.wProvideUser == c)
                 for (int k = 0; k < 3; ++k) {
                     gx::Node* place = ChildN(group, "E1-%d", k + 1);

@@ -404,6 +404,21 @@ void WildTable::SetHandCardPostion() {
     }
 }
 
+// A tile taken from the seat on the right lies turned at the right end of the combination (place 6 for
+// place 3), one from the seat on the left at the left end (place 5 for place 1): the same in play and on
+// the end panel. Seat views run 0 (own), 1 right, 2 across, 3 left.
+void WildTable::TurnTakenTile(gx::Node* const places[6], const tagWildMJZuheLayout& z, uint16_t ownerView) {
+    if (m_wPlayerCount != 4 || z.wProvideUser >= kChairs || ownerView >= kSeats) return;
+    const uint16_t pv = SwitchViewChairID(z.wProvideUser);
+    if (pv >= kSeats) return;
+    const int side = (pv - ownerView + 4) % 4;
+    if (side != 1 && side != 3) return;
+    const int home = side == 1 ? 2 : 0, turned = side == 1 ? 5 : 4;
+    Show(places[home], false);
+    Show(places[turned], true);
+    SetCardValueImageData(Child(places[turned], "Card"), nullptr, z.cbCardData[home]);
+}
+
 void WildTable::ShowUserZuhePaiInfo() {
     for (uint16_t c = 0; c < SeatLoop(); ++c) {
         const int count = std::min<int>(m_nZuheCount[c], m_settings.zuheSlots);
@@ -425,19 +440,7 @@ void WildTable::ShowUserZuhePaiInfo() {
             }
             if (IsFlower()) continue;
             const tagWildMJZuheLayout& z = m_MJZuheCard[c][j];
-            if (m_wPlayerCount == 4 && z.wProvideUser < kChairs && m_settings.zuhePlaces >= 6) {
-                const uint16_t pv = SwitchViewChairID(z.wProvideUser);
-                const int r = pv < kSeats ? (v - pv + 4) % 4 : 0;
-                if (r == 3) {
-                    Show(s.place[j][0], false);
-                    Show(s.place[j][4], true);
-                    SetCardValueImageData(Child(s.place[j][4], "Card"), nullptr, z.cbCardData[0]);
-                } else if (r == 1) {
-                    Show(s.place[j][2], false);
-                    Show(s.place[j][5], true);
-                    SetCardValueImageData(Child(s.place[j][5], "Card"), nullptr, z.cbCardData[2]);
-                }
-            }
+            if (m_settings.zuhePlaces >= 6) TurnTakenTile(s.place[j], z, v);
             if (z.nKind == WILDMJ_OP_GANG && z.wProvideUser == c)
                 for (int k = 0; k < 3; ++k) {
                     SetPicture(s.place[j][k], "card_mj/card13.png");

@@ -440,6 +440,47 @@ TEST_F(WildTableTest, TheHuBadgeCarriesOnlyThisOffersCount) {
     }
 }
 
+// The tile a pung took from the seat on the right lies turned at the right end (place 6 for place 3),
+// from the left at the left end (place 5 for place 1), from across not at all: the same place in play
+// and on the end panel.
+TEST_F(WildTableTest, TheTakenTileLiesTurnedAtTheProvidersSideInPlayAndAtTheEnd) {
+    struct Case {
+        const char* name;
+        uint16_t provider; // its view, the own chair being 0
+        bool shown[6];     // places 1 to 6
+    };
+    const Case cases[] = {
+        {"right", 1, {true, true, false, false, false, true}},
+        {"across", 2, {true, true, true, false, false, false}},
+        {"left", 3, {false, true, true, false, true, false}},
+    };
+    for (Game g : {Game::RaduzovMJ, Game::ReredoMJ})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(NameOf(g)) + " " + c.name);
+            Build(g, 0);
+            StartHand(c.provider);
+            ASSERT_TRUE(Feed(122, srv::chairCard(c.provider, 0x05, 1)));
+            ASSERT_TRUE(Feed(127, srv::opCard(g, {0, c.provider, 0x02, 0, {0x05, 0x05}, 2, {0x05, 0x05, 0x05}, 3})));
+            ASSERT_EQ(scene->m_nZuheCount[0], 1);
+            srv::TileEnd e;
+            ASSERT_TRUE(Feed(104, srv::tileEnd(g, e)));
+            const std::string play = "Panel_Eat0/E1/E1-";
+            const std::string end = "Panel_End/Panel_1/Panel_Card/Panel_Zuhe/E1/E1-";
+            for (int k = 0; k < 6; ++k)
+                EXPECT_EQ(Shown(Path(play + std::to_string(k + 1))), c.shown[k]) << "in play, place " << k + 1;
+            stage.advance(0.6);
+            ASSERT_TRUE(Shown(Path("Panel_End")));
+            for (int k = 0; k < 6; ++k)
+                EXPECT_EQ(Shown(Path(end + std::to_string(k + 1))), c.shown[k]) << "at the end, place " << k + 1;
+            const std::string face = Picture(Path(play + "2/Card"));
+            for (int k = 0; k < 6; ++k)
+                if (c.shown[k]) {
+                    EXPECT_EQ(Picture(Path(play + std::to_string(k + 1) + "/Card")), face) << k + 1;
+                    EXPECT_EQ(Picture(Path(end + std::to_string(k + 1) + "/Card")), face) << k + 1;
+                }
+        }
+}
+
 TEST_F(WildTableTest, MahjongOperationsLayOutTheirMelds) {
     Build(Game::RaduzovMJ, 0);
     StartHand(1);
@@ -449,9 +490,7 @@ TEST_F(WildTableTest, MahjongOperationsLayOutTheirMelds) {
     EXPECT_EQ(scene->m_cbHandCardCount[0], 11);
     EXPECT_EQ(scene->m_wCurrentChair, 0);
     EXPECT_FALSE(Shown(Path("PanelOperateCard/UserOperate1")));
-    EXPECT_TRUE(Shown(Path("Panel_Eat0/E1/E1-3")));
-    // The pung came from the seat on the right (view 1): its third tile turns to place 6.
-    EXPECT_FALSE(Shown(Path("Panel_Eat0/E1/E1-3")) && Shown(Path("Panel_Eat0/E1/E1-6")));
+    EXPECT_TRUE(Shown(Path("Panel_Eat0/E1/E1-2")));
     EXPECT_GE(Effects("Game/Raduzov_MJ/sound/woman/op/peng.mp3"), 1);
     // The added gang, then the robbed kong turns it back into a pung of three.
     scene->m_cbHandCardData[0][0] = 0x05;
