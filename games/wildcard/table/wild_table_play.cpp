@@ -986,9 +986,10 @@ bool WildTable::OnSubGameOpCard(const void* data, uint16_t size) {
     const uint16_t me = GetMeChairID();
     const bool flower = IsFlower();
     const bool passOrHu = o.code == 0 || o.code == (flower ? WAHUA_OP_HU : WILDMJ_OP_HU);
-    // A count below 0 gives the chair cards; a hand it would raise past its slots cannot be held.
-    const long long handAfter = static_cast<long long>(m_cbHandCardCount[o.chair]) - o.outCount;
-    if (!passOrHu && handAfter > m_settings.handSlots) return false;
+    // A count below 0 gives the chair cards; the hand holds no more than its slots, and only that part is
+    // skipped: the operation itself happened.
+    const long long handAfter = std::clamp(static_cast<long long>(m_cbHandCardCount[o.chair]) - o.outCount, 0LL,
+                                           static_cast<long long>(m_settings.handSlots));
     // A kai-chi or kai-gang and an added gang change a combination in place; any other operation adds one
     // where a place is free, and with every place taken only that write is skipped.
     const bool inPlace =
@@ -1064,7 +1065,7 @@ bool WildTable::OnSubGameOpCard(const void* data, uint16_t size) {
         else
             redraw = false;
     } else {
-        count = static_cast<uint8_t>(std::max(0LL, handAfter));
+        count = static_cast<uint8_t>(handAfter);
     }
     if (redraw) ShowPlayerHandCard(o.chair, m_cbHandCardData[o.chair], count, false, -1);
     PlayerChiGangAction(o.chair, o.code);

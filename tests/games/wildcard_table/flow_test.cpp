@@ -602,6 +602,30 @@ TEST_F(WildTableTest, AnOperationsCountOfZeroOrLessTakesNothingOutAndRaisesTheHa
     }
 }
 
+// A negative leaving count raises the hand; one that would raise it past its slots fills the slots and
+// skips only the rest: the operation stands, with its combination, its turn and its effect.
+TEST_F(WildTableTest, ANegativeLeavingCountRaisesTheHandNoFurtherThanItsSlots) {
+    for (Game g : AllGames())
+        for (uint16_t chair : {uint16_t{0}, uint16_t{2}}) {
+            SCOPED_TRACE(std::string(NameOf(g)) + " chair " + std::to_string(chair));
+            Build(g, 0);
+            StartHand(1);
+            const uint8_t card = Flower() ? 1 : 0x05;
+            ASSERT_TRUE(Feed(122, srv::chairCard(1, card, 1)));
+            const int slots = srv::HandSlots(g);
+            const int before = scene->m_cbHandCardCount[chair];
+            ASSERT_LT(before, slots);
+            gx::Audio::instance().reset();
+            srv::Op op{chair, 1, 0x01, 1, {}, -(slots - before + 2), {card, card, card}, 3};
+            ASSERT_TRUE(Feed(127, srv::opCard(g, op)));
+            EXPECT_EQ(scene->m_cbHandCardCount[chair], slots);
+            EXPECT_EQ(scene->m_nZuheCount[chair], 1);
+            EXPECT_EQ(scene->m_wCurrentChair, chair);
+            EXPECT_EQ(scene->m_nLastCardAction[chair], 2);
+            EXPECT_TRUE(Shown(Path("Panel_Eat" + std::to_string(chair) + "/E1")));
+        }
+}
+
 TEST_F(WildTableTest, TheFlowerCardOperationPanel) {
     Build(Game::ZivizedWH, 0);
     StartHand(1);

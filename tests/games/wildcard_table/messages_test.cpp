@@ -188,8 +188,6 @@ TEST_F(WildTableTest, ValuesTheTableCannotHoldRefuseTheRecord) {
         {"own buhua replacement 0x0A", Game::RaduzovMJ, 126, srv::buhua(Game::RaduzovMJ, 0, {0x0A}, {0x41}, 1)},
         {"own buhua replacement 118", Game::ZivizedWH, 126, srv::buhua(Game::ZivizedWH, 0, {118}, {}, 1)},
         {"own buhua replacement 0", Game::ReredoMJ, 126, srv::buhua(Game::ReredoMJ, 0, {0x05, 0}, {0x37, 0x37}, 2)},
-        {"op raising a hand past its slots", Game::ReredoWH, 127,
-         srv::opCard(Game::ReredoWH, {1, 0, 1, 0, {}, -2, {5, 5}, 2})},
         {"op provider 4", Game::ReredoMJ, 127, srv::opCard(Game::ReredoMJ, {1, 4, 2, 0, {5, 5}, 2, {5, 5, 5}, 3})},
         {"trustee chair 4", Game::RaduzovMJ, 110, srv::trustee(4, true)},
     };
