@@ -41,8 +41,8 @@ bool ReadDispatchCard(const void* data, std::size_t size, const MessageShape& sh
     const auto* p = static_cast<const uint8_t*>(data);
     DispatchCard d;
     d.faceUpIndex = U32(p);
+    // A first chair off the table only keeps the pile where it is; the hands and counts still stand.
     d.startChair = U32(p + 8);
-    if (d.startChair >= static_cast<uint32_t>(chairCount)) return false;
     d.faceUpCard = CardOrEmpty(p[12]);
     const uint8_t* counts = p + 13 + static_cast<std::size_t>(shape.dealChairs) * shape.dealStride;
     for (int c = 0; c < shape.dealChairs; ++c) {
@@ -275,7 +275,8 @@ bool ReadTurnScore(const void* data, std::size_t size, const MessageShape& shape
     t.playerPoints = U32(p + 8);
     t.points = U32(p + 12);
     t.quiet = p[at.quietAt] != 0;
-    if (!Chair(t.scorer, chairCount)) return false;
+    // Only the animation of a trick's points names its winner; a quiet update reads no chair.
+    if (!t.quiet && !Chair(t.scorer, chairCount)) return false;
     for (int c = 0; c < at.pointChairs; ++c)
         t.chairPoints[c] = U32(p + at.pointsAt + 4 * c);
     t.level = at.levelByte ? p[at.levelAt] : U32(p + at.levelAt);
@@ -300,8 +301,9 @@ bool ReadGrabBottomScore(const void* data, std::size_t size, const MessageShape&
     g.bankerPoints = U32(p + 1);
     g.playerPoints = U32(p + 5);
     if (at.grabScoreAt >= 0) g.grabScore = U32(p + at.grabScoreAt);
+    // The winning chair picks only the voice: one off the table has none, and the bottom is settled
+    // all the same.
     g.grabber = I32(p + at.grabberAt);
-    if (!Chair(g.grabber, chairCount)) return false;
     const int chairs = shape.dealChairs, stride = shape.dealStride;
     const uint8_t* counts = p + at.countsAt;
     const uint8_t* cards = counts + chairs;

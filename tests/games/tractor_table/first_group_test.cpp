@@ -804,6 +804,59 @@ TEST_F(FirstGroupTable, ADoruLookerGetsACleanTableBeforeTheNextDeal) {
     }
 }
 
+// A chair the table does not seat (none, or beyond the table) drives only the pile's flights, the voice
+// and the points animation: the deal, the bottom's points and a quiet points update still go ahead.
+TEST_F(FirstGroupTable, ARecordNamingAChairOffTheTableGoesAheadWithoutWhatThatChairDrives) {
+    for (const Game& g : {kREZAV, kDORU3, kVADED, kRDD}) {
+        for (int32_t off : {-1, static_cast<int32_t>(g.chairs), 0xFFFF}) {
+            SCOPED_TRACE(std::string(g.name) + " chair " + std::to_string(off));
+            Build(g, 1);
+            std::vector<Bytes> hands;
+            for (int c = 0; c < 4; ++c)
+                hands.push_back(c < g.chairs ? MakeHand(scene->GetHandSize(), c * 7) : Bytes());
+            ClearSounds();
+            ASSERT_TRUE(Feed(101, first::deal(Records(), 3, static_cast<uint32_t>(off), 0x21, hands)));
+            EXPECT_EQ(scene->GetPhase(), 2);
+            EXPECT_EQ(scene->GetHandCount(2), scene->GetHandSize());
+            gx::Node* pile = scene->PileRow().GetPanel();
+            ASSERT_NE(pile, nullptr);
+            const gx::Vec2 first = pile->getChildByTag(0)->getPosition();
+            stage.advance(5.0);
+            EXPECT_EQ(HandRow().size(), static_cast<size_t>(scene->GetHandSize())) << "the own hand is dealt";
+            ASSERT_NE(pile->getChildByTag(0), nullptr) << "no card flies: the pile stays";
+            EXPECT_EQ(pile->getChildByTag(0)->getPosition(), first);
+
+            // The last trick's points without a winner the table seats: no voice, the rest as ever.
+            ClearSounds();
+            const Bytes bottom{0x05, 0x1A, 0x2D, 0x4E, 0x02, 0x03, 0x04, 0x06, 0x07};
+            ASSERT_TRUE(Feed(113, first::grabBottom(Records(), 40, 80, 30, off, {{0x31}, {0x32}, {0x33}, {0x34}},
+                                                    Bytes(bottom.begin(), bottom.begin() + scene->GetBottomSize()))));
+            EXPECT_EQ(scene->GetPhase(), 7);
+            EXPECT_EQ(TextOf(Find("node_grabbottom", "num_grabscore")), "30");
+            EXPECT_EQ(scene->TableRow(0).GetCardCount(), 1);
+            for (const std::string& e : Effects())
+                EXPECT_EQ(e.find("bottom.mp3"), std::string::npos) << e;
+            stage.advance(1.6);
+            EXPECT_TRUE(Shown("node_grabbottom"));
+            EXPECT_EQ(TextOf(Find("board_gambleInfo", "num_plyerscore1")), "8");
+
+            // A quiet update of the points names no winner to animate: the numbers are written.
+            first::TurnScore quiet;
+            quiet.winner = off, quiet.quiet = 1, quiet.points = 10, quiet.bankerSide = 120;
+            quiet.perChair = {0, 25, 0, 0};
+            ASSERT_TRUE(Feed(111, first::turnScore(Records(), quiet)));
+            EXPECT_EQ(TextOf(Seat(0, "get_score")), "25") << "chair 1 is the own seat";
+            EXPECT_EQ(TextOf(Find("board_gambleInfo", "num_bankerscore2")), "1");
+            // With the animation the winner is needed.
+            first::TurnScore loud = quiet;
+            loud.quiet = 0, loud.perChair = {0, 35, 0, 0};
+            EXPECT_FALSE(Feed(111, first::turnScore(Records(), loud)));
+            EXPECT_EQ(TextOf(Seat(0, "get_score")), "25");
+            scene->removeFromParent();
+        }
+    }
+}
+
 TEST_F(FirstGroupTable, TheBottomPointsShowTheLastTrickThenRaiseThePointCards) {
     for (const char* name : {"scard/0_5.png", "scard/1_10.png", "scard/2_13.png", "scard/4_14.png", "scard/0_2.png",
                              "scard/0_3.png", "scard/0_4.png", "scard/0_6.png", "scard/1_1.png", "scard/1_2.png",
@@ -937,7 +990,7 @@ TEST_F(FirstGroupTable, AFailedThrowShowsTheAttemptThenTheCardsPlayedInstead) {
         const Bytes tried{hand[0], hand[1], hand[2]}, played{hand[2]};
         const Bytes record = first::throwFailed(Records(), 0, 1, 12, 3, tried, played);
         ASSERT_EQ(record.size(), g.chairs == 3 ? 88u : 72u);
-        EXPECT_TRUE(Feed(110, Cut(record, record.size() - 1)));
+        EXPECT_FALSE(Feed(110, Cut(record, record.size() - 1))) << "a record cut short is refused";
         EXPECT_EQ(scene->HandRow().GetCardCount(), scene->GetHandSize()) << "a short record changes nothing";
         ASSERT_TRUE(Feed(110, record));
         EXPECT_EQ(scene->TableRow(0).GetCardCount(), 3);

@@ -348,14 +348,11 @@ TEST(TractorRecords, OutOfRangeFieldsAreRefused) {
     msg::DispatchCard deal;
     deal.faceUpCard = 0x99;
     std::vector<Bytes> hands(4, Bytes(25, 0x31));
-    // A start chair beyond the table.
-    Bytes b = srv::dispatchCard(srv::kTwoDecks, 0, 3, 0x21, hands);
-    EXPECT_FALSE(msg::ReadDispatchCard(b.data(), b.size(), kTwo, 3, 33, deal));
-    EXPECT_EQ(deal.faceUpCard, 0x99) << "a refused record leaves the output alone";
     // A count above the hand size.
     hands[1].push_back(0x32);
-    b = srv::dispatchCard(srv::kTwoDecks, 0, 0, 0x21, hands);
+    Bytes b = srv::dispatchCard(srv::kTwoDecks, 0, 0, 0x21, hands);
     EXPECT_FALSE(msg::ReadDispatchCard(b.data(), b.size(), kTwo, 4, 25, deal));
+    EXPECT_EQ(deal.faceUpCard, 0x99) << "a refused record leaves the output alone";
     EXPECT_TRUE(msg::ReadDispatchCard(b.data(), b.size(), kTwo, 4, 33, deal));
     // A count beyond the table's chairs is not read, and a byte that is no card is cleared.
     hands = {Bytes{0x31, 0x5A, 0x4E}, Bytes{0x21}, Bytes{0x11}, Bytes(40, 0x01)};
@@ -365,6 +362,14 @@ TEST(TractorRecords, OutOfRangeFieldsAreRefused) {
     EXPECT_EQ(deal.counts[3], 0);
     EXPECT_EQ(Bytes(deal.hands[0], deal.hands[0] + 3), (Bytes{0x31, 0, 0x4E}));
     EXPECT_EQ(deal.faceUpCard, 0);
+
+    // A first chair off the table only keeps the pile from being dealt; the hands are read.
+    for (uint32_t chair : {3u, 0xFFFFFFFFu}) {
+        b = srv::dispatchCard(srv::kTwoDecks, 0, chair, 0x21, std::vector<Bytes>(4, Bytes(25, 0x31)));
+        ASSERT_TRUE(msg::ReadDispatchCard(b.data(), b.size(), kTwo, 3, 33, deal)) << chair;
+        EXPECT_EQ(deal.startChair, chair);
+        EXPECT_EQ(deal.counts[2], 25);
+    }
 
     msg::CallScoreNotify turn;
     // A caller off the table is read as no caller; the rest of the turn stands.
