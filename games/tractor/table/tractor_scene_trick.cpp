@@ -169,6 +169,8 @@ bool TractorTableScene::OnSubOutCard(const void* data, uint16_t size) {
 }
 
 bool TractorTableScene::OnSubThrowFailed(const void* data, uint16_t size) {
+    // A record cut short is refused; one whose fields the table cannot show is taken and left unshown.
+    if (!data || size < msg::ThrowFailedSize(m_Settings.shape)) return false;
     msg::ThrowFailed failed;
     if (!msg::ReadThrowFailed(data, size, m_Settings.shape, m_nChairCount, failed)) return true;
     CloseOutCardClock();
@@ -330,6 +332,7 @@ void TractorTableScene::OnLastTurnBtnClick() {
 }
 
 bool TractorTableScene::OnSubSetTrustee(const void* data, uint16_t size) {
+    if (!data || size < msg::kSetTrusteeSize) return false;
     msg::SetTrustee trustee;
     if (!msg::ReadSetTrustee(data, size, m_nChairCount, m_Settings.trusteeChairLow16, trustee)) return true;
     Show(SeatPart(ViewOf(trustee.chair), "board_trustee"), trustee.on);
@@ -338,6 +341,7 @@ bool TractorTableScene::OnSubSetTrustee(const void* data, uint16_t size) {
 }
 
 bool TractorTableScene::OnSubRevolution(const void* data, uint16_t size) {
+    if (!data || size < msg::RevolutionSize(m_Settings.shape)) return false;
     msg::Revolution revolution;
     if (!msg::ReadRevolution(data, size, m_Settings.shape, revolution)) return true;
     // Without a deal there is no face-up card, and tag -1 would name the pile's target nodes.
@@ -396,12 +400,13 @@ void TractorTableScene::PlayOutCardEffect(int chair, int type, const uint8_t* ca
                 play(voice + Format("single%d.mp3", lv));
             else if (r2 % 10 <= 6)
                 play(outCard);
+            // r1 is already 7, 8 or 9 here, so the choice of the two voices takes a number of its own.
             else if (value == 5)
-                play(voice +
-                     Format(r1 % 2 ? "outScore5_%d.mp3" : "outScore_%d.mp3", static_cast<int>(r % 2)));
+                play(voice + Format(gx::lrand48() % 2 ? "outScore5_%d.mp3" : "outScore_%d.mp3",
+                                    static_cast<int>(r % 2)));
             else if (value == 13)
-                play(voice +
-                     Format(r1 % 2 ? "outScore10_%d.mp3" : "outScore_%d.mp3", static_cast<int>(r % 2)));
+                play(voice + Format(gx::lrand48() % 2 ? "outScore10_%d.mp3" : "outScore_%d.mp3",
+                                    static_cast<int>(r % 2)));
             else if (!trumpSuit)
                 play(singleColour);
             else

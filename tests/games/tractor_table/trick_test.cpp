@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/sprite.h"
+#include "tests/support/scripted_random.h"
 
 namespace tractortest {
 namespace {
@@ -267,6 +268,31 @@ TEST_F(TractorTrick, EachKindOfPlayHasItsSound) {
     EXPECT_EQ(Effects(), (std::vector<std::string>{"Game/RazevUrud_HW/Female/single_color1_12.mp3"}));
 }
 
+// A follower's five or king that comes to its own voice has one of two, each as likely, whatever the
+// numbers that led there.
+TEST_F(TractorTrick, AFollowersPointCardTakesEitherOfItsTwoVoicesAlike) {
+    struct Case {
+        uint8_t card;
+        long r1, pick;
+        const char* voice;
+    };
+    const std::vector<Case> cases = {
+        {0x15, 7, 1, "outScore5_0"}, {0x15, 7, 0, "outScore_0"},  {0x15, 8, 1, "outScore5_0"},
+        {0x15, 8, 0, "outScore_0"},  {0x15, 9, 0, "outScore_0"},  {0x1D, 7, 0, "outScore_0"},
+        {0x1D, 8, 1, "outScore10_0"}, {0x1D, 9, 0, "outScore_0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.card) + " r1 " + std::to_string(c.r1) + " pick " + std::to_string(c.pick));
+        ToTrickPlay(0, MakeHand(25), 1);
+        ASSERT_TRUE(Feed(109, Play(2, 1, 1, 1, 15, {0x16})));
+        ClearSounds();
+        qmtest::InstalledRandom random({0, c.r1, 7, c.pick});
+        ASSERT_TRUE(Feed(109, Play(3, 2, 1, 1, 15, {c.card})));
+        EXPECT_EQ(Effects(), (std::vector<std::string>{std::string("Game/RazevUrud_HW/Male/") + c.voice + ".mp3"}));
+        scene->removeFromParent();
+    }
+}
+
 TEST_F(TractorTrick, AClosedTrickFillsTheLastTrickBoard) {
     ToTrickPlay(0, MakeHand(25), 1);
     ASSERT_TRUE(Feed(109, Play(2, 1, 1, 1, 15, {0x17})));
@@ -319,7 +345,7 @@ TEST_F(TractorTrick, TrusteeMarksTheSeatAndCoversTheOwnTable) {
     ASSERT_TRUE(Feed(115, trustee(0, 0)));
     EXPECT_FALSE(Shown("Panel_Trustee"));
     EXPECT_TRUE(Feed(115, trustee(1, 4)));
-    EXPECT_TRUE(Feed(115, Cut(trustee(1, 3), 4)));
+    EXPECT_FALSE(Feed(115, Cut(trustee(1, 3), 4))) << "a record cut short is refused";
     EXPECT_FALSE(Shown(Seat(3, "board_trustee")));
     frame.lookon = true;
     ASSERT_TRUE(Feed(115, trustee(1, 0)));
@@ -387,7 +413,7 @@ TEST_F(TractorTable, TheThreeDeckTableShowsARejectedThrowThenTheForcedPlay) {
     failed.insert(failed.end(), forced.begin(), forced.end());
     failed.push_back(1);
     ASSERT_EQ(failed.size(), 126u);
-    EXPECT_TRUE(Feed(110, Cut(failed, 125)));
+    EXPECT_FALSE(Feed(110, Cut(failed, 125))) << "a record cut short is refused";
     EXPECT_EQ(scene->TableRow(1).GetCardCount(), 0);
     ClearSounds();
     ASSERT_TRUE(Feed(110, failed));
@@ -407,6 +433,8 @@ TEST_F(TractorTable, TheThreeDeckTableShowsARejectedThrowThenTheForcedPlay) {
         revolution.insert(revolution.end(), h.begin(), h.end());
     }
     revolution.insert(revolution.end(), {40, 40, 40});
+    EXPECT_FALSE(Feed(116, Cut(revolution, revolution.size() - 1))) << "a record cut short is refused";
+    EXPECT_NE(scene->HandRow().GetCardCount(), 0);
     ASSERT_TRUE(Feed(116, revolution));
     EXPECT_EQ(scene->HandRow().GetCardCount(), 0);
     for (int v = 0; v < 3; ++v)
