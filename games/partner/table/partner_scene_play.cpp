@@ -233,7 +233,7 @@ void PartnerTableScene::PlayOutVoice(uint16_t seat, const uint8_t* cards, uint8_
             if (count > 4)
                 say(Chance() >= 50 ? "tuolaji_3" : "tuolaji_0");
             else
-                say(Format("tuolaji_%d", Pick(seat == MyChair() && seat == m_bBankerChair ? 3 : 2)));
+                say(Format("tuolaji_%d", Pick(m_bBankerChair == MyChair() ? 3 : 2)));
         } else {
             say("tuolaji");
         }

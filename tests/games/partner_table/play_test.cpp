@@ -1,6 +1,7 @@
 // Trick play: the play records, the lead and the follow preparation, the winner mark, the end of a
 // trick, the own play and its record, voices and the refused throws.
 #include "tests/games/partner_table/table_fixture.h"
+#include "tests/support/scripted_random.h"
 #include "tools/world/input.h"
 
 namespace partnertest {
@@ -19,8 +20,8 @@ class Play : public PartnerTable {
 protected:
     // A RereZa DodeDa round in play: the own chair 0 is the banker, spades ten trump.
     void StartPlay(const Game& game = kRereZa, srv::Game g = srv::Game::RereZa, int handSize = 39,
-                   int bottom = 6) {
-        Build(game, 0);
+                   int bottom = 6, uint16_t me = 0) {
+        Build(game, me);
         srv::Start s;
         s.hand = Hand(handSize);
         s.callRank = 10;
@@ -294,6 +295,20 @@ TEST_F(Play, VoicesOfLeadsAndRuffs) {
     EXPECT_TRUE(PlayOf(srv::Game::RereZa, 3, {0x06}, 3, 0, 1));
     for (const std::string& e : Effects())
         EXPECT_EQ(e.find("/sound/woman/"), std::string::npos) << e;
+}
+
+// RirOdaz DuZar's tractor of two pairs has three voices when the own seat banks, whoever plays it, and
+// two otherwise.
+TEST_F(Play, RirOdazNamesATractorByWhetherTheOwnSeatBanks) {
+    for (uint16_t me : {0, 2}) {
+        SCOPED_TRACE(me);
+        StartPlay(kRirOdaz, srv::Game::RirOdaz, 31, 7, me);
+        qmtest::InstalledRandom random(std::vector<long>(8, 2));
+        EXPECT_TRUE(PlayOf(srv::Game::RirOdaz, 1, {0x05, 0x05, 0x06, 0x06}, 1, 2, 1));
+        const std::string voice = me == 0 ? "tuolaji_2" : "tuolaji_0";
+        EXPECT_EQ(PlayedCount("Game/RirOdaz_DuZar/sound/woman/" + voice + ".mp3"), 1) << voice;
+        scene->removeFromParent();
+    }
 }
 
 // The throw voice of a woman (seat 1): RerUdo Vivuz has two numbered recordings, the others one.
