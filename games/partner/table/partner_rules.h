@@ -16,6 +16,8 @@ public:
     virtual uint8_t GetMasterCard() const = 0;
     virtual bool IsMaster(uint8_t card) const = 0;
     virtual void SortCard(uint8_t* cards, uint8_t count) const = 0;
+    // One colour's row of the taken score cards on the table-score view.
+    virtual void SortScoreRow(uint8_t* cards, uint8_t count) const = 0;
     virtual bool IsValidCard(uint8_t card) const = 0;
     virtual uint8_t GetMasterColor() const = 0;
     // RiviViro VOV's trump number 0-5; the other games have no such call and ignore it.
@@ -47,6 +49,13 @@ public:
     bool IsMaster(uint8_t card) const override { return m_Logic.IsMaster(card); }
     void SortCard(uint8_t* cards, uint8_t count) const override {
         if (count <= Logic::kMaxCards) m_Logic.SortCard(cards, count);
+    }
+    // A game with its own score-card order sorts by it; the others keep the rows by card byte.
+    void SortScoreRow(uint8_t* cards, uint8_t count) const override {
+        if constexpr (requires(const Logic& l) { l.SortCardList(cards, count); })
+            m_Logic.SortCardList(cards, count);
+        else
+            std::sort(cards, cards + count);
     }
     bool IsValidCard(uint8_t card) const override { return Logic::IsValidCard(card); }
     uint8_t GetMasterColor() const override { return m_Logic.GetMasterColor(); }

@@ -462,6 +462,7 @@ protected:
     uint8_t m_bFindSelect = kNoChairByte;
     std::array<std::string, kMaxSeats> m_strEndName{};
     std::array<int64_t, kMaxSeats> m_lEndUserScore{};
+    std::array<bool, kMaxSeats> m_bEndSeated{};
     std::array<int32_t, kMaxSeats> m_lEndCardScore{};
     std::array<int32_t, kMaxSeats> m_lEndOutError{};
     std::array<int32_t, kMaxSeats> m_lEndSidePoints{};

@@ -57,7 +57,13 @@ bool PartnerTableScene::OnSubGameEnd(const void* data, uint16_t size) {
         Show(SeatPart(v, "Panel_trustee"), false);
     for (uint16_t chair = 0; chair < seats; ++chair) {
         const tagUserInfo* user = Global().GetTableUser(chair);
-        if (!user) continue;
+        // A chair left empty shows nobody in the result, not the player an earlier round put there.
+        m_bEndSeated[chair] = user != nullptr;
+        if (!user) {
+            m_strEndName[chair].clear();
+            m_lEndUserScore[chair] = 0;
+            continue;
+        }
         m_strEndName[chair] = user->szNickName;
         m_lEndUserScore[chair] = user->lScore;
         const uint16_t view = ViewOf(chair);
@@ -190,6 +196,12 @@ void PartnerTableScene::ShowEndWinLostScore() {
                 other->setVisible(true);
             }
         SetText(Seek(panel, Format("Text_Name_%d", j).c_str()), m_strEndName[j]);
+        if (!m_bEndSeated[j]) {
+            for (const char* row : {"Text_CardScore_%d", "Text_OutError_%d", "Text_ShuaiPai_%d", "Text_Score_%d",
+                                    "Text_JiFen_Title_%d"})
+                SetText(Seek(panel, Format(row, j).c_str()), "");
+            continue;
+        }
         SetText(Seek(panel, Format("Text_CardScore_%d", j).c_str()), std::to_string(m_lEndCardScore[j]));
         // Wide enough for the bank's side of the least stage the server can write.
         int64_t outError = m_lEndOutError[j];
@@ -275,7 +287,8 @@ bool PartnerTableScene::OnSubHistoryScore(const void* data, uint16_t size) {
         if (view == kNoChair) break;
         if (!IsFriendRoom()) continue;
         gx::Node* coin = SeatPart(view, "Text_Coin");
-        SetText(coin, TransformToWan((*totals)[chair]));
+        // An empty seat shows no running total.
+        SetText(coin, Global().GetTableUser(chair) ? TransformToWan((*totals)[chair]) : std::string());
         Show(coin, true);
     }
     return true;
@@ -326,7 +339,7 @@ void PartnerTableScene::OnTouchShowTableScore() {
         std::vector<uint8_t> row;
         for (uint8_t c : all)
             if ((c >> 4) == colour && row.size() < 9) row.push_back(c);
-        std::sort(row.begin(), row.end());
+        m_GameLogic.SortScoreRow(row.data(), static_cast<uint8_t>(row.size()));
         PartnerCardContrl cards(m_Settings.row, m_Marks);
         cards.SetCardContrlUI(
             dynamic_cast<gx::ui::Layout*>(Seek(panel, Format("Panel_BaseCard_%d", colour).c_str())));

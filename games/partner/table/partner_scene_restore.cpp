@@ -62,7 +62,10 @@ bool PartnerTableScene::RestoreFree(const uint8_t* p, uint16_t size) {
             const uint16_t view = ViewOf(chair);
             if (view == kNoChair) break;
             gx::Node* coin = SeatPart(view, "Text_Coin");
-            SetText(coin, TransformToWan(static_cast<int32_t>(msg::Le32(p + L.totals + 4 * chair))));
+            // An empty seat shows no running total.
+            SetText(coin, Global().GetTableUser(chair)
+                              ? TransformToWan(static_cast<int32_t>(msg::Le32(p + L.totals + 4 * chair)))
+                              : std::string());
             Show(coin, true);
         }
     return true;

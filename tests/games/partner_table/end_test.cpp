@@ -134,6 +134,50 @@ TEST_F(End, SurrenderOpensTheResultAtOnceAndBankruptSeatsAreMarked) {
     EXPECT_EQ(at, gx::Vec2(1100, 327));
 }
 
+// A chair whose user left shows nobody in its result row, also after a result that filled the row: no
+// name, no numbers, no bankruptcy mark; and in a friend room no running total on its seat.
+TEST_F(End, AResultRowOfAChairWithoutAUserShowsNobody) {
+    for (const Game& g : kAllGames) {
+        SCOPED_TRACE(g.name);
+        Round(g, 0);
+        srv::End e;
+        e.bottom = Bytes(8, 0x02);
+        e.cardScore[3] = 15, e.outError[3] = -5, e.score[3] = -900, e.score[1] = 900;
+        auto bankruptAtRow3 = [this] {
+            for (gx::Node* child : Find("GameEndScore")->getChildren())
+                if (auto* s = dynamic_cast<gx::Sprite*>(child); s && s->getPosition() == gx::Vec2(1100, 210) &&
+                                                                 s->getTexturePath().find("pochan") != std::string::npos)
+                    return true;
+            return false;
+        };
+        ASSERT_TRUE(Feed(102, srv::gameEnd(ServerGame(g), e)));
+        stage.advance(4.1);
+        ASSERT_TRUE(Shown("GameEndScore"));
+        EXPECT_EQ(TextOf(InEnd("Text_Name_3")), "player3");
+        EXPECT_TRUE(bankruptAtRow3());
+
+        Unseat(3);
+        scene->EventUserLeave(3);
+        scene->SetGameStatus(3);
+        ASSERT_TRUE(Feed(102, srv::gameEnd(ServerGame(g), e)));
+        stage.advance(4.1);
+        ASSERT_TRUE(Shown("GameEndScore"));
+        for (const char* row : {"Text_Name_3", "Text_CardScore_3", "Text_OutError_3", "Text_Score_3"})
+            EXPECT_EQ(TextOf(InEnd(row)), "") << row;
+        EXPECT_FALSE(bankruptAtRow3());
+        EXPECT_EQ(TextOf(InEnd("Text_Name_1")), "player1");
+        EXPECT_EQ(TextOf(InEnd("Text_Score_1")), "900");
+        scene->removeFromParent();
+    }
+    Build(kRereZa, 0, SERVER_RULE_FRIEND);
+    const int32_t totals[4] = {5, -5, 12, -12};
+    Unseat(2);
+    scene->EventUserLeave(2);
+    ASSERT_TRUE(Feed(124, srv::historyScore(totals)));
+    EXPECT_EQ(TextOf(SeatPart(2, "Text_Coin")), "");
+    EXPECT_EQ(TextOf(SeatPart(3, "Text_Coin")), "-12");
+}
+
 TEST_F(End, RerUdoStageOfTheLeastValueIsShownWholeOnBothSides) {
     Round(kRerUdo, 0);
     Tap("Button_TouXiang"); // a surrender shows the result at once
@@ -397,6 +441,47 @@ TEST_F(End, TableScoreViewShowsTheTakenScoreCards) {
     EXPECT_EQ(TextOf(Find("Panel_TableScore", "Text_zhuang")), "0");
     scene->OnTouchShowTableScore();
     EXPECT_FALSE(Shown("Panel_TableScore"));
+}
+
+// Each colour's row of the taken score cards in the game's own order: RereZa DodeDa tens, kings, fives;
+// RirOdaz DuZar kings, tens, fives; the two others by card byte.
+TEST_F(End, TableScoreRowsAreSortedTheGamesWay) {
+    struct Case {
+        Game game;
+        Bytes diamonds, clubs;
+    };
+    const Case cases[] = {
+        {kRereZa, {0x0A, 0x0D, 0x05}, {0x1A, 0x1D, 0x15}},
+        {kRirOdaz, {0x0D, 0x0A, 0x05}, {0x1D, 0x1A, 0x15}},
+        {kVOV, {0x05, 0x0A, 0x0D}, {0x15, 0x1A, 0x1D}},
+        {kRerUdo, {0x05, 0x0A, 0x0D}, {0x15, 0x1A, 0x1D}},
+    };
+    auto row = [this](int colour) {
+        std::vector<std::pair<float, uint8_t>> cards;
+        gx::Node* panel = Find("Panel_TableScore", ("Panel_BaseCard_" + std::to_string(colour)).c_str());
+        if (panel)
+            for (gx::Node* child : panel->getChildren())
+                if (auto* card = dynamic_cast<partner::PartnerPoker*>(child))
+                    cards.emplace_back(card->getPositionX(), card->GetCardData());
+        std::sort(cards.begin(), cards.end());
+        Bytes out;
+        for (const auto& c : cards)
+            out.push_back(c.second);
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game.name);
+        Round(c.game);
+        Find("Image_BanBk")->setVisible(true);
+        const uint8_t first[] = {0x05, 0x1D, 0x0D}, second[] = {0x1A, 0x0A, 0x15};
+        scene->SetScoreCards(1, first, 3);
+        scene->SetScoreCards(2, second, 3);
+        scene->OnTouchShowTableScore();
+        ASSERT_TRUE(Shown("Panel_TableScore"));
+        EXPECT_EQ(row(0), c.diamonds);
+        EXPECT_EQ(row(1), c.clubs);
+        scene->removeFromParent();
+    }
 }
 
 } // namespace
