@@ -228,7 +228,8 @@ bool RiviViro_VOVScene::OnSubViewChooseColor(const void* data, uint16_t size) {
         for (uint8_t c = 0; c < 6; ++c) {
             gx::Node* button = ColourButton(c);
             const bool open = !choose->restrict || choose->allowed[c] != 0;
-            if (open) Show(Seek(button, "Image_no"), false);
+            // A closed button keeps its mark even where an earlier open choice took it away.
+            Show(Seek(button, "Image_no"), !open);
             SetEnabled(button, open);
         }
         Show(Seek("Panel_ChooseColor"), true);

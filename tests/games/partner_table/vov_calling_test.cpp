@@ -188,6 +188,24 @@ TEST_F(VovCalling, TheColourChoiceOpensTheAllowedButtonsAndSwitchesTheRecord) {
     EXPECT_FALSE(Feed(130, srv::vovChooseColor(5, 4, 12, {}, 0))) << "no such chair";
 }
 
+// A restricted choice after an unrestricted one marks every closed button again: a disabled button
+// never shows without its mark.
+TEST_F(VovCalling, ARestrictedColourChoiceMarksItsClosedButtonsAfterAnOpenOne) {
+    Open();
+    const char* buttons[] = {"Button_FangKuai", "Button_MeiHua", "Button_HongTao",
+                             "Button_HeiTao",   "Button_Joker1", "Button_Joker0"};
+    ASSERT_TRUE(Feed(130, srv::vovChooseColor(0, 4, 12, {}, 0)));
+    for (const char* name : buttons)
+        EXPECT_FALSE(Shown(TLSeekNodeByName(Find(name), "Image_no"))) << name;
+    ASSERT_TRUE(Feed(130, srv::vovChooseColor(0, 4, 12, {0, 1, 0, 0, 0, 1}, 1)));
+    const bool open[] = {false, true, false, false, false, true};
+    for (int i = 0; i < 6; ++i) {
+        auto* b = dynamic_cast<gx::ui::Widget*>(Find(buttons[i]));
+        EXPECT_EQ(b->isEnabled(), open[i]) << buttons[i];
+        EXPECT_EQ(Shown(TLSeekNodeByName(b, "Image_no")), !open[i]) << buttons[i];
+    }
+}
+
 class VovDogCall : public VovCalling {
 protected:
     // The knocks are over and the own banker calls the dog; chair 3 took the trump with the two of hearts.
