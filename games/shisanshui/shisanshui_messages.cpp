@@ -22,13 +22,13 @@ bool ReadRecord(const void* data, size_t size, size_t least, Record& out, Fill f
 
 bool ReadDealCard(const void* data, size_t size, CMD_S_SSS_DealCard& out) {
     return ReadRecord(data, size, kDealCardSize, out, [](wire::Reader& r, CMD_S_SSS_DealCard& v) {
+        // The first receiver and the player count drive only the deal animation, which skips a chair
+        // without a seat and never deals more cards than the pile holds; the hand goes ahead.
         r.i64(v.lCellScore);
-        // The first receiver drives the animation's chair walk; a chair the table does not have is a
-        // corrupt deal. Four players at most take part.
-        if (!r.u16(v.wFirstChair) || v.wFirstChair >= kChairs) return false;
+        r.u16(v.wFirstChair);
         r.bytes(v.cbCardData, 13);
         r.bytes(v.cbPlayStatus, kChairs);
-        if (!r.u32(v.dwPlayerCount) || v.dwPlayerCount > kChairs) return false;
+        r.u32(v.dwPlayerCount);
         return r.boolean(v.bSpecial);
     });
 }

@@ -61,10 +61,10 @@ constexpr size_t kCancelTrusteeSize = 1;
 // Sub 100.
 struct CMD_S_SSS_DealCard {
     int64_t lCellScore = 0;
-    uint16_t wFirstChair = 0; // 0..3: receives the first card of the deal animation
+    uint16_t wFirstChair = 0; // receives the first card of the deal animation; no seat: no card flies
     uint8_t cbCardData[13] = {};
     uint8_t cbPlayStatus[kChairs] = {};
-    uint32_t dwPlayerCount = 0; // 0..4
+    uint32_t dwPlayerCount = 0; // as the server sends it; the animation deals for four at most
     bool bSpecial = false;
 };
 

@@ -187,6 +187,7 @@ private:
     void OnSubCardTypeName(void* data, unsigned short size);
     void OnSubTotalScore(void* data, unsigned short size);
     void SendBaipai();
+    int DealSteps() const;
     void DispatchStep(int step);
     void DispatchDeliver(int step);
     void StopDispatch();

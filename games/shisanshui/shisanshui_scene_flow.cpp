@@ -91,7 +91,7 @@ bool ShisanshuiScene::OnSubDispatchCard(void* data, unsigned short size) {
     }
     m_wDispatchCount = 1;
     m_wDispatchChair = deal.wFirstChair;
-    const int steps = 13 * static_cast<int>(m_dwPlayerCount);
+    const int steps = DealSteps();
     if (!pile || steps == 0) return true;
     pile->stopAllActions();
     // One sequence, so each delivery (and the chair walk) comes before the next card flies.
@@ -103,6 +103,11 @@ bool ShisanshuiScene::OnSubDispatchCard(void* data, unsigned short size) {
     }
     pile->runAction(gx::Sequence::create(timeline));
     return true;
+}
+
+// Thirteen cards a player, and never more players than the table has seats: the pile holds 52.
+int ShisanshuiScene::DealSteps() const {
+    return 13 * static_cast<int>(std::min<uint32_t>(m_dwPlayerCount, shisanshui::kChairs));
 }
 
 void ShisanshuiScene::DispatchStep(int step) {
@@ -146,7 +151,7 @@ void ShisanshuiScene::DispatchDeliver(int step) {
         m_wDispatchChair = static_cast<uint16_t>((m_wDispatchChair + 3) % 4);
         if (Plays(m_wDispatchChair)) break;
     }
-    if (step >= 13 * static_cast<int>(m_dwPlayerCount)) {
+    if (step >= DealSteps()) {
         StopDispatch();
         Show(m_DispatchCardCtrl.GetLayout(), false);
     }

@@ -72,10 +72,47 @@ TEST_F(SszFlow, ADealWithoutTheOwnChairStillAnimatesAndImpossibleCountsStayInThe
     ASSERT_TRUE(Feed(100, srv::dealCard(1, 2, kHand, {0, 0, 0, 0}, 1)));
     stage.advance(2.0);
     EXPECT_LE(scene->GetHandCount(2), 13);
-    // A first chair beyond the table refuses the deal.
-    ASSERT_TRUE(Feed(104, {}));
-    ASSERT_TRUE(Feed(100, srv::dealCard(1, 4, kHand, {1, 1, 1, 1}, 4)));
-    EXPECT_EQ(scene->GetGameStatus(), 0);
+}
+
+// The first receiver and the player count drive only the animation: a chair without a seat makes its
+// steps do nothing and a count beyond the table deals no more than the pile holds, while the hand, the
+// play flags and the arranging that follows go ahead as for any deal.
+TEST_F(SszFlow, ADealWhoseFirstChairHasNoSeatOrWhoseCountIsTooLargeStillDealsTheHand) {
+    struct Case {
+        const char* name;
+        uint16_t first;
+        uint32_t players;
+        int dealt; // cards in every seat once the animation is over
+        int sounds;
+    } cases[] = {
+        {"first chair 4", 4, 4, 0, 0},
+        {"first chair none", 0xFFFF, 4, 0, 0},
+        {"seven players", 0, 7, 13, 52},
+        {"every bit of the count", 0, 0xFFFFFFFFu, 13, 52},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build(0);
+        ClearSounds();
+        ASSERT_TRUE(Feed(100, srv::dealCard(9, c.first, kHand, {1, 1, 1, 1}, c.players)));
+        EXPECT_EQ(scene->GetGameStatus(), 101);
+        EXPECT_EQ(TextOf("AtlasLabel_Cell"), "9");
+        EXPECT_EQ(Bytes(scene->GetHandCard(), scene->GetHandCard() + 13), Bytes(kHand.begin(), kHand.end()));
+        stage.advance(12.0);
+        for (int v = 0; v < 4; ++v)
+            EXPECT_EQ(scene->GetHandCount(v), c.dealt) << v;
+        EXPECT_EQ(PlayedCount(kDeal), c.sounds);
+        if (c.dealt == 13) {
+            EXPECT_FALSE(Shown("board_Dispatch"));
+        }
+        ASSERT_TRUE(Feed(111, {}));
+        EXPECT_EQ(scene->GetGameStatus(), 102);
+        for (int v = 0; v < 4; ++v)
+            EXPECT_EQ(scene->HandRow(v).GetCardCount(), 13) << v;
+        EXPECT_EQ(RowCards(scene->HandRow(0)), Sorted13(kHand));
+        EXPECT_TRUE(Shown("Image_bai"));
+        EXPECT_TRUE(frame.sent.empty());
+    }
 }
 
 TEST_F(SszFlow, ArrangingThatStartsDuringTheDealShowsEveryHandAtOnce) {

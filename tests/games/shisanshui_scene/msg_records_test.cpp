@@ -213,18 +213,21 @@ TEST(SszRecords, ARecordOneByteShortIsRefusedAndLeavesTheOutputAlone) {
     EXPECT_EQ(kept.dwReadyTime, 77u);
 }
 
-TEST(SszRecords, ADealWithAChairOrPlayerCountBeyondTheTableIsRefused) {
+// The first chair and the player count only drive the deal animation, so no value of theirs refuses the
+// hand; the scene decides what the animation does with them.
+TEST(SszRecords, ADealKeepsAChairOrPlayerCountBeyondTheTableAsSent) {
     const srv::Hand hand = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
-    CMD_S_SSS_DealCard d;
     struct Case {
         uint16_t first;
         uint32_t players;
-        bool ok;
-    } cases[] = {{3, 4, true},       {0, 0, true},  {4, 2, false},
-                 {0xFFFF, 2, false}, {1, 5, false}, {1, 0xFFFFFFFF, false}};
+    } cases[] = {{3, 4}, {0, 0}, {4, 2}, {0xFFFF, 2}, {1, 5}, {1, 0xFFFFFFFF}};
     for (const Case& c : cases) {
+        CMD_S_SSS_DealCard d;
         const Bytes b = srv::dealCard(1, c.first, hand, {1, 1, 1, 1}, c.players);
-        EXPECT_EQ(ReadDealCard(b.data(), b.size(), d), c.ok) << c.first << " " << c.players;
+        ASSERT_TRUE(ReadDealCard(b.data(), b.size(), d)) << c.first << " " << c.players;
+        EXPECT_EQ(d.wFirstChair, c.first);
+        EXPECT_EQ(d.dwPlayerCount, c.players);
+        EXPECT_EQ(d.cbCardData[12], 13);
     }
 }
 
