@@ -1049,9 +1049,9 @@ template <class Game> void EqualBombTable<Game>::PlayBombAni(int view, int count
          gx::Vec2(size.width * 0.5f, size.height / 3), 1, 0.f);
 }
 
-// Every seat that has the text flashes, the bonus written from its low 32 bits.
+// Every seat that has the text flashes, the bonus in full: the server's figure is 64 bits wide.
 template <class Game> void EqualBombTable<Game>::PlayBombBonusAni(int view, int64_t bonus) {
-    FlashBombBonus(view, bonus, {.factor = Game::kBonusFactor, .low32 = true, .everySeat = true});
+    FlashBombBonus(view, bonus, {.factor = Game::kBonusFactor, .everySeat = true});
 }
 
 } // namespace climbing

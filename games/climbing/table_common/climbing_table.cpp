@@ -54,7 +54,6 @@ void ClimbingTable::PlayBombAniIn(gx::Node* area, const std::string& sub, float 
 }
 
 void ClimbingTable::FlashBombBonus(int view, int64_t bonus, const BombBonusLook& look) const {
-    if (look.low32) bonus = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(bonus)));
     for (int v = 0; v < m_nViews; ++v) {
         auto* text = dynamic_cast<gx::ui::Text*>(Seek(m_pPlayer[v], "bomb_bonus"));
         if (!text && look.everySeat) continue;

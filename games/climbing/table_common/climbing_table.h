@@ -30,7 +30,6 @@ namespace climbing_table {
 // How a table's bomb bonus reads.
 struct BombBonusLook {
     int factor = 3;         // the bomber wins the bonus from each of the others
-    bool low32 = false;     // only the bonus's low 32 bits are written
     bool everySeat = false; // a seat without the text is passed over instead of ending the flash
 };
 

@@ -242,6 +242,12 @@ TYPED_TEST(TwinFlow, TrusteeBombBonusAndScoresShowOnTheSeats) {
     EXPECT_EQ(this->TextOf(this->SeatItem(0, "bomb_bonus")), "-20");
     this->stage.advance(1.5);
     EXPECT_FALSE(this->Shown(this->SeatItem(0, "bomb_bonus")));
+    // A bonus beyond 32 bits is written whole, the bomber's multiplied.
+    ASSERT_TRUE(this->Feed(G::kOutBomb, G::outBomb(3000000000LL, bomber)));
+    EXPECT_EQ(this->TextOf(this->SeatItem(this->View(bomber), "bomb_bonus")),
+              "+" + std::to_string(3000000000LL * factor));
+    EXPECT_EQ(this->TextOf(this->SeatItem(0, "bomb_bonus")), "-3000000000");
+    this->stage.advance(1.5);
 
     // A first finisher's team score adds the points of every second seat.
     ASSERT_TRUE(this->Feed(G::kOutCard, G::outCard(0, this->After(1), 1, 20, false, {}, 0, 0, {0x0D})));
