@@ -179,6 +179,9 @@ inline bool SeatChair(int32_t chair, int chairs) { return chair >= 0 && chair < 
 // A chair field that may also say "none" (any negative value, or 0xFFFF in a 16-bit field).
 inline bool SeatOrNone(int32_t chair, int chairs) { return chair < 0 || chair == 0xFFFF || chair < chairs; }
 inline int32_t NoneAsMinus(int32_t chair) { return chair < 0 || chair == 0xFFFF ? kNoSeat : chair; }
+// A chair field that only steps of its own use: a chair without a seat (none, or beyond the table)
+// reads as kNoSeat, and those steps are skipped while the rest of the record goes ahead.
+inline int32_t SeatOrNoSeat(int32_t chair, int chairs) { return SeatChair(chair, chairs) ? chair : kNoSeat; }
 
 // Reads `count` cards at `at` into a list; false when the count does not fit or the cards are unsound.
 template <class List>

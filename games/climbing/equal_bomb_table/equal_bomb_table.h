@@ -153,7 +153,7 @@ public:
     int GetFirstFinisher() const { return m_nFirstFinisher; }
     int GetPartnerChair() const { return m_nPartnerChair; }
     int GetSeatPoints(int view) const { return view >= 0 && view < kChairs ? m_nSeatPoints[view] : 0; }
-    bool IsLookon() const { return m_bLookon; }
+    bool IsLookon() const { return IsLooker(); }
     Row& HandRow() { return m_HandCard; }
     Row& OutRow(int view) { return m_OutCard[view]; }
     Row& LeftRow(int view) { return m_LeftCard[view]; }
@@ -206,7 +206,7 @@ protected:
     // The user's sex on a chair (false: none or female).
     bool IsMale(int chair) const;
     bool IsOwnChair(int chair) { return chair >= 0 && chair == GetMeChairId(); }
-    bool MaySeeCards() const { return !m_bLookon || m_bLookonMaySee; }
+    bool MaySeeCards() const { return CanSeeCards() && !m_bHandHidden; }
 
     // The own hand shown face up sorted by value or by count (or its backs for a looker who may not
     // see), stretched and labelled.
@@ -243,6 +243,9 @@ protected:
     int m_nReadySeconds = 15, m_nResultSeconds = 15;
     uint8_t m_cbHandCards[kMaxCards] = {};
     uint8_t m_cbHandCount = 0;
+    // The watched hand's faces are not in the records (a server fills the row only for who may see
+    // it): the looker gets backs for its count whatever he may see.
+    bool m_bHandHidden = false;
     uint8_t m_cbCardCount[kChairs] = {};
     uint8_t m_cbTurnCards[kMaxCards] = {};
     uint8_t m_cbTurnCount = 0;

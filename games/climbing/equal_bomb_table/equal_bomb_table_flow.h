@@ -75,7 +75,8 @@ template <class Game> bool EqualBombTable<Game>::OnSubDrawCard(const void* data,
         const int view = ViewOf(chair);
         if (view < 0) return;
         m_nDrawingChair = (chair + Game::kNextChair) % kChairs;
-        auto* card = dynamic_cast<Card*>(b->getChildByTag(m_Draw.places[chair]));
+        const int place = m_Draw.places[chair];
+        auto* card = place >= 0 ? dynamic_cast<Card*>(b->getChildByTag(place)) : nullptr;
         if (!card) return;
         gx::Node* target = Seek(b, Format("toPos%d", view).c_str());
         card->setTag(kDrawnTag + view);
@@ -98,16 +99,18 @@ template <class Game> bool EqualBombTable<Game>::OnSubDispatchCard(const void* d
     typename Records::DispatchCard deal;
     if (!Game::Read(data, size, deal)) return true;
     const int me = GetMeChairId();
-    if (me >= 0 && me < kChairs && !deal.handKnown[me]) return true;
+    const bool hidden = me >= 0 && me < kChairs && !deal.handKnown[me];
+    if (hidden && !IsLooker()) return true;
     RefreshPlayerView();
     m_nPhase = kPhaseDeal;
     std::copy(std::begin(deal.counts), std::end(deal.counts), m_cbCardCount);
     PlayDealEffect(IsMale(me));
     m_cbHandCount = 0;
     std::memset(m_cbHandCards, 0, sizeof m_cbHandCards);
+    m_bHandHidden = hidden;
     if (me >= 0 && me < kChairs) {
         m_cbHandCount = deal.hands[me].count;
-        std::memcpy(m_cbHandCards, deal.hands[me].cards, m_cbHandCount);
+        if (!hidden) std::memcpy(m_cbHandCards, deal.hands[me].cards, m_cbHandCount);
     }
     m_Deal = deal;
     m_nFaceUpChair = deal.faceChair;
@@ -151,7 +154,7 @@ template <class Game> bool EqualBombTable<Game>::OnSubDispatchCard(const void* d
         board->runAction(gx::Repeat::create(
             gx::Sequence::create(step, gx::DelayTime::create(Game::kDealStep)), Game::kPile));
     }
-    if (m_bLookon && !m_bLookonMaySee) {
+    if (!MaySeeCards()) {
         m_HandCard.SetCardBack(m_cbHandCount);
         return true;
     }
@@ -210,9 +213,9 @@ template <class Game> bool EqualBombTable<Game>::OnSubBeginOutCard(const void* d
     m_nCurrentChair = begin.leader;
     m_nOutClockSeconds = begin.seconds;
     Show(Seek("nodeTurnScore"), true);
-    if (!m_bLookon) Show(Seek("Btns_CardSort"), true);
+    if (!IsLooker()) Show(Seek("Btns_CardSort"), true);
     if (begin.leader == me) {
-        if (m_bLookon) {
+        if (IsLooker()) {
             Show(Seek("Btns_CardShot"), false);
             SetEnabled(Seek("btn_out"), false);
         } else {
@@ -276,7 +279,7 @@ template <class Game> bool EqualBombTable<Game>::OnSubOutCard(const void* data, 
     if (type == Logic::kTypeBomb) PlayBombAni(view, m_cbTurnCount);
     SetText(Seek("num_turnScore"), Format("%d", out.points));
 
-    if (out.place == 1) {
+    if (out.place == 1 && view >= 0) {
         m_nFirstFinisher = out.chair;
         UpdateFirstScore();
         Show(Seek("layer_firstscore"), true);
@@ -294,9 +297,14 @@ template <class Game> bool EqualBombTable<Game>::OnSubOutCard(const void* data, 
     }
 
     const int me = GetMeChairId();
-    if (out.chair == me) {
+    if (out.chair < 0) {
+        // A play from a chair without a seat lies on the table; no seat's count or marks change.
+    } else if (out.chair == me) {
         Show(Seek("Btns_CardShot"), false);
-        m_cbHandCount = RemoveFromList(out.cards, m_cbHandCards, m_cbHandCount);
+        if (m_bHandHidden)
+            m_cbHandCount = static_cast<uint8_t>(m_cbHandCount > out.cards.count ? m_cbHandCount - out.cards.count : 0);
+        else
+            m_cbHandCount = RemoveFromList(out.cards, m_cbHandCards, m_cbHandCount);
         m_cbCardCount[out.chair] = m_cbHandCount;
         if (m_cbHandCount == 0) {
             m_HandCard.SetCardDate(nullptr, 0, Row::kHand);
@@ -317,31 +325,36 @@ template <class Game> bool EqualBombTable<Game>::OnSubOutCard(const void* data, 
             m_cbCardCount[out.chair] > out.cards.count ? m_cbCardCount[out.chair] - out.cards.count : 0);
         ShowSeatCardCount(out.chair);
     }
-    if (m_cbCardCount[out.chair] == 0) Show(SeatItem(view, "board_trustee"), false);
+    if (out.chair >= 0 && m_cbCardCount[out.chair] == 0) Show(SeatItem(view, "board_trustee"), false);
 
     m_nCurrentChair = out.next;
     if (m_nCurrentChair >= 0) Show(SeatItem(ViewOf(m_nCurrentChair), "icon_pass"), false);
 
     if constexpr (Game::kFriendRow) {
-        if (m_cbHandCount == 0 && out.chair == m_nPartnerChair && m_cbFriendCount > 0) {
+        if (m_cbHandCount == 0 && out.chair >= 0 && out.chair == m_nPartnerChair && m_cbFriendCount > 0) {
             m_cbFriendCount = RemoveFromList(out.cards, m_cbFriendCards, m_cbFriendCount);
             ShowRowSortedByCount(m_FriendCard, m_cbFriendCards, m_cbFriendCount, Row::kFriend);
         }
     }
 
-    if (out.next == out.chair) {
-        if (out.next == me) {
-            SetEnabled(Seek("btn_out"), VerdictOutCard());
-            Show(Seek("Btns_CardShot"), !m_bLookon);
-            SetEnabled(Seek("btn_pass"), false);
-        }
-        m_nCurrentChair = -1;
+    if (out.chair >= 0 && out.next == out.chair) {
+        // Nobody could beat him: he leads again onto an empty table, and keeps the turn to do so.
         ClearTurn();
+        if (out.next == me) {
+            if (IsLooker()) {
+                Show(Seek("Btns_CardShot"), false);
+            } else {
+                FillHints(true);
+                Show(Seek("Btns_CardShot"), true);
+                SetEnabled(Seek("btn_pass"), false);
+            }
+            SetEnabled(Seek("btn_out"), VerdictOutCard());
+        }
     } else {
         ClearPlayedRow(ViewOf(out.next));
         if (out.next >= 0 && out.next == me) {
             SetEnabled(Seek("btn_out"), VerdictOutCard());
-            if (m_bLookon) {
+            if (IsLooker()) {
                 Show(Seek("Btns_CardShot"), false);
             } else {
                 Show(Seek("Btns_CardShot"), true);
@@ -380,7 +393,7 @@ template <class Game> bool EqualBombTable<Game>::OnSubPassCard(const void* data,
     const int me = GetMeChairId();
     if (pass.passer == me) Show(Seek("Btns_CardShot"), false);
     if (pass.current >= 0 && pass.current == me) {
-        if (m_bLookon) {
+        if (IsLooker()) {
             Show(Seek("Btns_CardShot"), false);
         } else {
             FillHints(false);
@@ -398,14 +411,15 @@ template <class Game> bool EqualBombTable<Game>::OnSubChangeTrustee(const void* 
     typename Records::Trustee t;
     if (!Game::Read(data, size, t)) return true;
     Show(SeatItem(ViewOf(t.chair), "board_trustee"), t.on);
-    if (IsOwnChair(t.chair) && !m_bLookon) Show(Seek("Panel_Trustee"), t.on);
+    if (IsOwnChair(t.chair) && !IsLooker()) Show(Seek("Panel_Trustee"), t.on);
     return true;
 }
 
 template <class Game> bool EqualBombTable<Game>::OnSubOutBomb(const void* data, uint16_t size) {
     typename Records::OutBomb b;
     if (!Game::Read(data, size, b)) return true;
-    PlayBombBonusAni(ViewOf(b.chair), b.bonus);
+    const int view = ViewOf(b.chair);
+    if (view >= 0) PlayBombBonusAni(view, b.bonus);
     return true;
 }
 
@@ -513,7 +527,7 @@ template <class Game> void EqualBombTable<Game>::OnBalanceClock() {
         return;
     }
     CloseBalanceClock();
-    if (!m_bLookon && !FriendRoom()) {
+    if (!IsLooker() && !FriendRoom()) {
         if (m_pFrame) m_pFrame->ExitGame(false);
         return;
     }
@@ -536,7 +550,7 @@ template <class Game> void EqualBombTable<Game>::OnContinueBtnClick() {
     CloseBalanceClock();
     ResetUI();
     ResetData();
-    if (!m_bLookon && m_pFrame) m_pFrame->SendReady();
+    if (!IsLooker() && m_pFrame) m_pFrame->SendReady();
 }
 
 template <class Game> void EqualBombTable<Game>::OnQuitBtnClick() {
@@ -545,7 +559,7 @@ template <class Game> void EqualBombTable<Game>::OnQuitBtnClick() {
 }
 
 template <class Game> void EqualBombTable<Game>::OnChangeSitBtnClick() {
-    if (m_bLookon) return;
+    if (IsLooker()) return;
     PlaySound(BaseLayer::kButtonSound);
     CloseBalanceClock();
     ResetData();
@@ -555,7 +569,7 @@ template <class Game> void EqualBombTable<Game>::OnChangeSitBtnClick() {
 }
 
 template <class Game> void EqualBombTable<Game>::OnShareBtnClick() {
-    if (m_bLookon) return;
+    if (IsLooker()) return;
     PlaySound(BaseLayer::kButtonSound);
     if (m_pFrame) m_pFrame->Share();
 }
@@ -565,7 +579,7 @@ template <class Game> void EqualBombTable<Game>::OnShareBtnClick() {
 
 template <class Game> bool EqualBombTable<Game>::RowsKnown(const typename Records::StatusPlay& s) {
     const int me = GetMeChairId();
-    if (me < 0 || me >= kChairs) return true;
+    if (me < 0 || me >= kChairs || IsLooker()) return true;
     if (s.hands[me].count > 0) return s.handKnown[me];
     if constexpr (Game::kFriendRow) {
         const int partner = (me + 2) % kChairs;
@@ -587,16 +601,27 @@ bool EqualBombTable<Game>::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLook
         const tagUserInfo* me = Global().GetMyUserInfo();
         const bool ready = Game::kMissingSelfIsReady ? (!me || me->cbUserStatus == US_READY)
                                                      : (me && me->cbUserStatus == US_READY);
-        if (ready || m_bLookon) return true;
+        if (ready || IsLooker()) return true;
         SetReadyWaitClock();
         Show(Seek("btn_ready"), true);
         return true;
     }
     if (cbGameStatus != kStatusPlaying) return true;
     typename Records::StatusPlay s;
-    if (!Game::Read(pData, wSize, s) || !RowsKnown(s)) return true;
+    if (!Game::Read(pData, wSize, s)) return true;
     m_bLookon = bLookonUser;
-    if (m_bLookon) {
+    if (!RowsKnown(s)) return true;
+    // The state stands for the whole table: nothing of the hand before it stays on show or runs
+    // (its clocks, its result panel and whatever that panel would still open, its animations).
+    CloseAllClock();
+    for (const char* panel : {"Panel_Result1", "Panel_Result2"})
+        if (gx::Node* p = Seek(panel)) p->stopAllActions();
+    StopBoards();
+    if (gx::Node* draw = Seek("board_draw")) draw->stopAllActions();
+    RemoveDrawCards(Game::kDrawFan);
+    ResetUI();
+    ResetData();
+    if (IsLooker()) {
         Show(Seek("Panel_Trustee"), false);
         m_bLookonMaySee = false;
         SetLookonUserTouchLimits();
@@ -612,13 +637,13 @@ bool EqualBombTable<Game>::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLook
         }
     }
     const int me = GetMeChairId();
-    m_cbHandCount = 0;
     if (me >= 0 && me < kChairs && s.hands[me].count > 0) {
         m_cbHandCount = s.hands[me].count;
-        std::memcpy(m_cbHandCards, s.hands[me].cards, m_cbHandCount);
+        m_bHandHidden = !s.handKnown[me];
+        if (!m_bHandHidden) std::memcpy(m_cbHandCards, s.hands[me].cards, m_cbHandCount);
         Logic::SortCardListCount(m_cbHandCards, m_cbHandCount);
         ShowOwnHand(false);
-        if (!m_bLookon) Show(Seek("Btns_CardSort"), true);
+        if (!IsLooker()) Show(Seek("Btns_CardSort"), true);
     }
     if (s.phase != kPhasePlay) return true;
 
@@ -644,7 +669,7 @@ bool EqualBombTable<Game>::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLook
         UpdatePlayerScoreGet(view, s.counts510k[c]);
         if (c != me) ShowSeatCardCount(c);
         if (c == me && s.trustee[c]) {
-            if (m_bLookon) {
+            if (IsLooker()) {
                 Show(Seek("Panel_Trustee"), false);
             } else if (m_pFrame) {
                 uint8_t cancel = 0;
@@ -669,7 +694,7 @@ bool EqualBombTable<Game>::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLook
         Show(SeatItem(view, "hint_order"), true);
     }
     if constexpr (Game::kFriendRow) {
-        if (me >= 0 && me < kChairs && m_cbHandCount == 0) {
+        if (me >= 0 && me < kChairs && m_cbHandCount == 0 && s.handKnown[(me + 2) % kChairs]) {
             m_nPartnerChair = (me + 2) % kChairs;
             m_cbFriendCount = s.hands[m_nPartnerChair].count;
             std::memcpy(m_cbFriendCards, s.hands[m_nPartnerChair].cards, m_cbFriendCount);
@@ -692,7 +717,7 @@ bool EqualBombTable<Game>::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLook
     }
     if (s.current >= 0 && s.current == me) {
         SetEnabled(Seek("btn_pass"), m_cbTurnCount > 0);
-        if (m_bLookon) {
+        if (IsLooker()) {
             Show(Seek("Btns_CardShot"), false);
         } else {
             Show(Seek("Btns_CardShot"), true);
@@ -772,7 +797,7 @@ template <class Game> int EqualBombTable<Game>::HitCard(const gx::Vec2& local) {
 
 template <class Game> bool EqualBombTable<Game>::onTouchBegan(gx::Touch* touch, gx::Event*) {
     if (m_nPhase == kPhaseDeal) return true;
-    if (m_bLookon || !touch || !m_pHandPanel) return false;
+    if (IsLooker() || !touch || !m_pHandPanel) return false;
     const gx::Vec2 local = m_pHandPanel->convertToNodeSpace(touch->getLocation());
     const int hit = HitCard(local);
     if (hit >= 0) {
@@ -856,7 +881,8 @@ template <class Game> void EqualBombTable<Game>::onTouchEnded(gx::Touch* touch, 
 
     if (m_nPhase == kPhasePlay) {
         const bool myTurn = m_nCurrentChair >= 0 && m_nCurrentChair == GetMeChairId();
-        if (myTurn && m_Hints.resultCount == 0) {
+        // Only a play to beat is passed on; an own lead always has something to play.
+        if (myTurn && m_Hints.resultCount == 0 && m_cbTurnCount > 0) {
             SendPass();
         } else {
             SetEnabled(Seek("btn_out"), VerdictOutCard());
@@ -880,7 +906,9 @@ template <class Game> void EqualBombTable<Game>::SendPass() {
 // ---------------------------------------------------------------------------------------------------
 // Buttons
 
+// A looker plays, passes, asks for hints and gets ready for nobody, whatever button he reaches.
 template <class Game> void EqualBombTable<Game>::OnReadyBtnClick() {
+    if (IsLooker()) return;
     PlaySound(BaseLayer::kButtonSound);
     if (m_pFrame) m_pFrame->SendReady();
 }
@@ -889,6 +917,7 @@ template <class Game> void EqualBombTable<Game>::OnReadyBtnClick() {
 template <class Game> void EqualBombTable<Game>::OnButtonInvite(int view) { InviteOrShow(view, false); }
 
 template <class Game> void EqualBombTable<Game>::OnOutBtnClick() {
+    if (IsLooker()) return;
     PlaySound(BaseLayer::kButtonSound);
     uint8_t raised[kMaxCards];
     const uint8_t count = m_HandCard.GetShotCard(raised);
@@ -906,12 +935,14 @@ template <class Game> void EqualBombTable<Game>::OnOutBtnClick() {
 }
 
 template <class Game> void EqualBombTable<Game>::OnPassBtnClick() {
+    if (IsLooker()) return;
     PlaySound(BaseLayer::kButtonSound);
     if (m_cbTurnCount == 0 && m_nCurrentChair >= 0 && m_nCurrentChair == GetMeChairId()) return;
     SendPass();
 }
 
 template <class Game> void EqualBombTable<Game>::OnHintBtnClick() {
+    if (IsLooker()) return;
     PlaySound(BaseLayer::kButtonSound);
     const int count = static_cast<int>(m_Hints.resultCount);
     if (count > 0) {
@@ -952,6 +983,7 @@ template <class Game> void EqualBombTable<Game>::ChangeSortCardBtn() {
 }
 
 template <class Game> void EqualBombTable<Game>::OnCancelTrustee() {
+    if (IsLooker()) return;
     uint8_t cancel = 0;
     if (m_pFrame) m_pFrame->SendData(kMainGame, Game::kSubTrustee, &cancel, 1);
 }

@@ -243,7 +243,7 @@ template <class Game> void EqualBombTable<Game>::EventUserReady(int nChairID, bo
         m_nPhase = kPhaseReady;
         CloseReadyClock();
         gx::Node* result2 = Seek("Panel_Result2");
-        if (m_bLookon && result2 && result2->isVisible()) {
+        if (IsLooker() && result2 && result2->isVisible()) {
             result2->stopAllActions();
             if (gx::Node* result1 = Seek("Panel_Result1")) result1->stopAllActions();
             Show(result2, false);
@@ -316,7 +316,7 @@ template <class Game> void EqualBombTable<Game>::updateLookonState(bool bAllowed
     m_bLookonMaySee = bAllowed;
     if constexpr (Game::kFriendRow) Show(m_FriendCard.m_pCardLayout, bAllowed);
     if (m_cbHandCount == 0) return;
-    if (!bAllowed) {
+    if (!MaySeeCards()) {
         m_HandCard.SetCardBack(m_cbHandCount);
         return;
     }
@@ -365,7 +365,7 @@ template <class Game> void EqualBombTable<Game>::RemoveRing() {
 }
 
 template <class Game> void EqualBombTable<Game>::SetReadyWaitClock() {
-    if (m_pFrame && m_pFrame->IsLookonUser()) return;
+    if (IsLooker()) return;
     unschedule(table_detail::kOutKey);
     StartRing(0, m_nReadySeconds, m_nReadyLength, !Game::kReadyRingStartsCalm);
     schedule([this](float) { OnReadyClock(); }, 1.f, table_detail::kReadyKey);
@@ -465,6 +465,7 @@ template <class Game> void EqualBombTable<Game>::ResetData() {
     m_nResultSeconds = m_nResultLength;
     std::memset(m_cbHandCards, 0, sizeof m_cbHandCards);
     m_cbHandCount = 0;
+    m_bHandHidden = false;
     std::memset(m_cbCardCount, 0, sizeof m_cbCardCount);
     ClearTurn();
     m_cbRuleSpare = m_cbTwoRuleActive = m_cbTwoRule = 0;

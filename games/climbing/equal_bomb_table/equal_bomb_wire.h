@@ -2,6 +2,7 @@
 // The one decoder of the equal-bomb tables' records. The twins send the same facts at offsets and in
 // field widths of their own, so a game gives only its layout (a table of offsets) and this template
 // reads and checks every record the same way for both.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -51,12 +52,12 @@ template <class Layout> struct EqualBombWire {
         RecordView v(data, size);
         typename Records::DrawCard r;
         if (!v.bytes(0, r.cards, kChairs) || !SoundCards(r.cards, kChairs, L::kDecks)) return false;
+        // A place outside the fan moves no card, a first drawer without a seat draws for nobody.
         for (int c = 0; c < kChairs; ++c) {
             r.places[c] = v.i32(L::kDrawPlaces + 4 * c);
-            if (r.places[c] < 0 || r.places[c] >= L::kDrawFan) return false;
+            if (r.places[c] < 0 || r.places[c] >= L::kDrawFan) r.places[c] = kNoSeat;
         }
-        r.first = v.i32(L::kDrawFirst);
-        if (!SeatChair(r.first, kChairs)) return false;
+        r.first = SeatOrNoSeat(v.i32(L::kDrawFirst), kChairs);
         out = r;
         return true;
     }
@@ -65,16 +66,17 @@ template <class Layout> struct EqualBombWire {
         if (size < L::kDispatchCardSize) return false;
         RecordView v(data, size);
         typename Records::DispatchCard r;
-        r.faceChair = v.i32(L::kDispatchFaceChair);
-        r.firstChair = v.i32(L::kDispatchFirstChair);
+        // The chairs and the place drive only the pile's animation: without a seat its steps do
+        // nothing, and a place outside the pile turns no card face up. The hands go ahead.
+        r.faceChair = SeatOrNoSeat(v.i32(L::kDispatchFaceChair), kChairs);
+        r.firstChair = SeatOrNoSeat(v.i32(L::kDispatchFirstChair), kChairs);
         r.facePlace = v.i32(L::kDispatchFacePlace);
+        if (r.facePlace < 0 || r.facePlace >= L::kPile) r.facePlace = kNoSeat;
         r.faceCard = v.u8(L::kDispatchFaceCard);
         if (!Hands(v, L::kDispatchHands, L::kDispatchCounts, r.hands, r.handKnown)) return false;
         for (int c = 0; c < kChairs; ++c)
             r.counts[c] = r.hands[c].count;
-        if (!SoundCards(&r.faceCard, 1, L::kDecks) || !SeatChair(r.firstChair, kChairs) ||
-            !SeatChair(r.faceChair, kChairs) || r.facePlace < 0 || r.facePlace >= L::kPile)
-            return false;
+        if (!SoundCards(&r.faceCard, 1, L::kDecks)) return false;
         out = r;
         return true;
     }
@@ -83,9 +85,8 @@ template <class Layout> struct EqualBombWire {
         if (size < L::kBeginOutCardSize) return false;
         RecordView v(data, size);
         typename Records::BeginOut r;
-        r.leader = v.i32(0);
+        r.leader = SeatOrNoSeat(v.i32(0), kChairs);
         r.seconds = v.i32(4);
-        if (!SeatChair(r.leader, kChairs)) return false;
         out = r;
         return true;
     }
@@ -97,7 +98,7 @@ template <class Layout> struct EqualBombWire {
         typename Records::OutCard r;
         const uint8_t count = v.u8(L::kOutCardHead - 1);
         if (count > L::kMaxCards || size < L::kOutCardHead + count) return false;
-        r.chair = v.i32(0);
+        r.chair = SeatOrNoSeat(v.i32(0), kChairs);
         r.next = NoneAsMinus(v.i32(4));
         r.place = v.i32(8);
         r.seconds = v.i32(12);
@@ -107,9 +108,7 @@ template <class Layout> struct EqualBombWire {
         r.ruleSpare = v.u8(L::kOutEnd + 1);
         r.twoRuleActive = v.u8(L::kOutEnd + 2);
         r.twoRule = v.u8(L::kOutEnd + 3);
-        if (!SeatChair(r.chair, kChairs) || !SeatOrNone(v.i32(4), kChairs) ||
-            !Cards(v, L::kOutCardHead, count, r.cards))
-            return false;
+        if (!SeatOrNone(v.i32(4), kChairs) || !Cards(v, L::kOutCardHead, count, r.cards)) return false;
         out = r;
         return true;
     }
@@ -121,13 +120,11 @@ template <class Layout> struct EqualBombWire {
         typename Records::PassCard r;
         r.points = v.i32(L::kPassPoints);
         r.current = NoneAsMinus(v.i32(L::kPassCurrent));
-        r.passer = v.i32(L::kPassPasser);
-        r.voiceChair = L::kPassVoice.present() ? Get32(v, L::kPassVoice) : r.passer;
+        r.passer = SeatOrNoSeat(v.i32(L::kPassPasser), kChairs);
+        r.voiceChair = L::kPassVoice.present() ? SeatOrNoSeat(Get32(v, L::kPassVoice), kChairs) : r.passer;
         r.seconds = v.i32(L::kPassSeconds);
         r.newTurn = v.u8(L::kPassNewTurn) != 0;
-        if (!SeatChair(r.voiceChair, kChairs) || !SeatChair(r.passer, kChairs) ||
-            !SeatOrNone(v.i32(L::kPassCurrent), kChairs))
-            return false;
+        if (!SeatOrNone(v.i32(L::kPassCurrent), kChairs)) return false;
         out = r;
         return true;
     }
@@ -137,8 +134,7 @@ template <class Layout> struct EqualBombWire {
         RecordView v(data, size);
         typename Records::Trustee r;
         r.on = v.u8(0) != 0;
-        r.chair = Get32(v, L::kTrusteeChair);
-        if (!SeatChair(r.chair, kChairs)) return false;
+        r.chair = SeatOrNoSeat(Get32(v, L::kTrusteeChair), kChairs);
         out = r;
         return true;
     }
@@ -148,8 +144,7 @@ template <class Layout> struct EqualBombWire {
         RecordView v(data, size);
         typename Records::OutBomb r;
         r.bonus = v.i64(L::kBombBonus);
-        r.chair = v.u16(L::kBombChair);
-        if (!SeatChair(r.chair, kChairs)) return false;
+        r.chair = SeatOrNoSeat(v.u16(L::kBombChair), kChairs);
         out = r;
         return true;
     }
@@ -158,12 +153,12 @@ template <class Layout> struct EqualBombWire {
         if (size < L::kUserScoreSize) return false;
         RecordView v(data, size);
         typename Records::UserScore r;
-        r.chair = v.u16(L::kScoreChair);
+        // The score cards are kept but never shown: a count beyond their slots keeps what the slots hold.
+        r.chair = SeatOrNoSeat(v.u16(L::kScoreChair), kChairs);
         r.points = v.i32(L::kScorePoints);
         for (int k = 0; k < 3; ++k)
             r.counts[k] = v.i32(L::kScoreCounts + 4 * k);
-        r.scoreCardCount = v.u8(L::kScoreCardCount);
-        if (r.scoreCardCount > L::kScoreCards || !SeatChair(r.chair, kChairs)) return false;
+        r.scoreCardCount = std::min<uint8_t>(v.u8(L::kScoreCardCount), L::kScoreCards);
         v.bytes(L::kScoreCardsAt, r.scoreCards, r.scoreCardCount);
         out = r;
         return true;
@@ -195,7 +190,8 @@ template <class Layout> struct EqualBombWire {
         return true;
     }
 
-    // A place's chair is negative when nobody took it, unless the record says so in a field of its own.
+    // A place's chair is negative when nobody took it (none in a 16-bit field, 0xFFFF, too), unless
+    // the record says so in a field of its own; a chair beyond the table names nobody.
     static bool Read(const void* data, size_t size, typename Records::Balance& out) {
         if (size < L::kBalanceSize) return false;
         RecordView v(data, size);
@@ -206,9 +202,8 @@ template <class Layout> struct EqualBombWire {
             r.points[c] = v.i32(L::kBalancePoints + 4 * c);
             r.totals[c] = v.i64(L::kBalanceTotals + 8 * c);
             r.bonus[c] = v.i64(L::kBalanceBonus + 8 * c);
-            const int32_t chair = Get32(v, L::kBalancePlaceChairs + 4 * c);
-            if (chair >= kChairs) return false;
-            r.placeChairs[c] = chair < 0 ? kNoSeat : chair;
+            const int32_t chair = SeatOrNoSeat(Get32(v, L::kBalancePlaceChairs + 4 * c), kChairs);
+            r.placeChairs[c] = chair;
             r.placeTaken[c] =
                 L::kBalancePlaceTaken.present() ? Get32(v, L::kBalancePlaceTaken + 4 * c) >= 0 : chair >= 0;
             r.bankrupt[c] = v.u8(L::kBalanceBankrupt + c) != 0;
@@ -242,9 +237,8 @@ template <class Layout> struct EqualBombWire {
         r.ruleSpare = v.u8(L::kStatusRules);
         r.twoRuleActive = v.u8(L::kStatusRules + 1);
         r.twoRule = v.u8(L::kStatusRules + 2);
-        r.scoreCardCount = v.u8(L::kStatusScoreCardCount);
-        if (r.scoreCardCount > L::kScoreCards || !Cards(v, L::kStatusTurn, v.u8(L::kStatusTurnCount), r.turn))
-            return false;
+        r.scoreCardCount = std::min<uint8_t>(v.u8(L::kStatusScoreCardCount), L::kScoreCards);
+        if (!Cards(v, L::kStatusTurn, v.u8(L::kStatusTurnCount), r.turn)) return false;
         for (int c = 0; c < kChairs; ++c) {
             r.seatPoints[c] = v.i32(L::kStatusSeatPoints + 4 * c);
             for (int k = 0; k < 3; ++k)

@@ -159,11 +159,13 @@ TYPED_TEST(TwinFlow, FirstLeadOfTheOwnChairOffersEveryGroupAndNoPass) {
     EXPECT_FALSE(this->Shown("Btns_CardShot"));
 }
 
-TYPED_TEST(TwinFlow, PlaysMoveTheTurnAndAReturnedTurnClearsTheTable) {
+// A play that comes back to its own player (nobody could beat it) makes him lead again: he keeps the
+// turn, the hints are those of an empty table, the out button plays and nothing passes for him.
+TYPED_TEST(TwinFlow, PlaysMoveTheTurnAndAReturnedTurnIsAnOwnLead) {
     using G = TypeParam;
     this->Build(0);
     this->Playing({0x0D, 0x1D, 0x04}, {}, {}, this->After(1));
-    const int a = this->After(1), b = this->After(2);
+    const int a = this->After(1);
     // The chair before the own plays a pair of fives; it is the own turn now.
     ASSERT_TRUE(this->Feed(G::kOutCard, G::outCard(a, 0, 0, 20, false, {}, 5, 0, {0x15, 0x05})));
     EXPECT_EQ(this->OutRow(this->View(a)), Bytes({0x15, 0x05}));
@@ -177,10 +179,28 @@ TYPED_TEST(TwinFlow, PlaysMoveTheTurnAndAReturnedTurnClearsTheTable) {
     // The own kings, then the turn comes back to the own chair: a free lead.
     ASSERT_TRUE(this->Feed(G::kOutCard, G::outCard(0, 0, 0, 20, false, {}, 25, 0, {0x1D, 0x0D})));
     EXPECT_EQ(this->HandRow(), Bytes({0x04}));
-    EXPECT_EQ(this->scene->GetCurrentChair(), -1);
+    EXPECT_EQ(this->scene->GetCurrentChair(), 0);
     EXPECT_EQ(this->scene->GetTurnCount(), 0);
+    EXPECT_TRUE(this->Shown("Btns_CardShot"));
     EXPECT_FALSE(this->Enabled("btn_pass"));
-    (void)b;
+    EXPECT_EQ(this->scene->GetHints().resultCount, 1u); // the four, on an empty table
+    this->frame.sent.clear();
+    gxtest::tapNode(this->Find("btn_pass"));
+    this->scene->OnPassBtnClick(); // even reached past the disabled button
+    ASSERT_TRUE(gxtest::tapNode(this->Find("btn_hint")));
+    EXPECT_EQ(this->Raised(), Bytes({0x04}));
+    EXPECT_TRUE(this->frame.of(20).empty());
+    this->scene->HandRow().UnShotAllCard();
+    this->TapCard(0x04);
+    EXPECT_EQ(this->Raised(), Bytes({0x04}));
+    EXPECT_TRUE(this->frame.of(20).empty());
+    ASSERT_TRUE(this->Enabled("btn_out"));
+    ASSERT_TRUE(gxtest::tapNode(this->Find("btn_out")));
+    ASSERT_EQ(this->frame.of(10).size(), 1u);
+    Bytes want = {1, 0x04};
+    want.resize(want.size() + G::kOutTail, 0);
+    EXPECT_EQ(this->frame.of(10)[0].data, want);
+    EXPECT_TRUE(this->frame.of(20).empty());
 }
 
 TYPED_TEST(TwinFlow, ThePlayOnAnEmptyTableClearsEveryRowAndPassMark) {

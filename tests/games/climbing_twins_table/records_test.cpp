@@ -1,7 +1,9 @@
-// The twins' wire records: every field read from its offset, the size each record needs, and the
-// records whose chairs, counts or cards cannot be true refused whole.
+// The twins' wire records: every field read from its offset, the size each record needs, the records
+// whose counts or cards cannot be true refused whole, and the chairs and places that only one step uses
+// read as "no seat" with the rest of the record.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -287,8 +289,6 @@ TEST(TwinRecords, RecordsThatCannotBeTrueAreRefused) {
     Bytes lbfHandCount = rec::lbf::dispatchCard(1, {}, 0, 0, 0);
     lbfHandCount[337] = 55;
     const SizeCase cases[] = {
-        {"sbf out chair 4", rec::sbf::outCard(4, 1, 0, 5, false, {}, 0, 0, {1}), 0,
-         Reads<S::OutCard>(xjsbf::ReadOutCard)},
         {"sbf out next 7", rec::sbf::outCard(0, 7, 0, 5, false, {}, 0, 0, {1}), 0,
          Reads<S::OutCard>(xjsbf::ReadOutCard)},
         {"sbf out of 42", tooManyCards, 0, Reads<S::OutCard>(xjsbf::ReadOutCard)},
@@ -297,24 +297,9 @@ TEST(TwinRecords, RecordsThatCannotBeTrueAreRefused) {
          Reads<S::OutCard>(xjsbf::ReadOutCard)},
         {"sbf four copies of three decks", rec::sbf::outCard(0, 1, 0, 5, false, {}, 0, 0, Bytes(4, 0x05)), 0,
          Reads<S::OutCard>(xjsbf::ReadOutCard)},
-        {"sbf draw place 54", rec::sbf::drawCard({1, 2, 3, 4}, {0, 1, 2, 54}, 0), 0,
-         Reads<S::DrawCard>(xjsbf::ReadDrawCard)},
-        {"sbf draw first -1", rec::sbf::drawCard({1, 2, 3, 4}, {0, 1, 2, 3}, -1), 0,
-         Reads<S::DrawCard>(xjsbf::ReadDrawCard)},
-        {"sbf face place 162", rec::sbf::dispatchCard(1, {}, 0, 162, 0), 0,
-         Reads<S::DispatchCard>(xjsbf::ReadDispatchCard)},
-        {"sbf face chair 4", rec::sbf::dispatchCard(1, {}, 0, 0, 4), 0,
-         Reads<S::DispatchCard>(xjsbf::ReadDispatchCard)},
-        {"sbf pass chair 4", rec::sbf::passCard(4, false, 0, 1, 5), 0,
-         Reads<S::PassCard>(xjsbf::ReadPassCard)},
         {"sbf pass current 9", rec::sbf::passCard(0, false, 0, 9, 5), 0,
          Reads<S::PassCard>(xjsbf::ReadPassCard)},
-        {"sbf trustee chair 4", rec::sbf::changeTrustee(true, 4), 0,
-         Reads<S::Trustee>(xjsbf::ReadChangeTrustee)},
-        {"sbf bomb chair 0xFFFF", rec::sbf::outBomb(1, 0xFFFF), 0, Reads<S::OutBomb>(xjsbf::ReadOutBomb)},
         {"sbf fried chair 4", rec::sbf::friedCards({1}, 4), 0, Reads<S::FriendCards>(xjsbf::ReadFriedCards)},
-        {"sbf score cards 37", rec::sbf::userScore(1, 0, 0, 0, 0, Bytes(37, 0x05)), 0,
-         Reads<S::UserScore>(xjsbf::ReadUserScore)},
         {"sbf left of 42", rec::sbf::leftCards({Bytes(42, 0x03)}), 0,
          Reads<S::LeftCards>(xjsbf::ReadLeftCards)},
         {"sbf status turn of a bad byte", rec::sbf::statusPlay([] {
@@ -329,25 +314,11 @@ TEST(TwinRecords, RecordsThatCannotBeTrueAreRefused) {
              return s;
          }()),
          0, Reads<S::StatusPlay>(xjsbf::ReadStatusPlay)},
-        {"lbf out chair 6", rec::lbf::outCard(6, 1, 0, 5, false, {}, 0, 0, {1}), 0,
-         Reads<L::OutCard>(xjlbf::ReadOutCard)},
         {"lbf out of 55", rec::lbf::outCard(0, 1, 0, 5, false, {}, 0, 0, Bytes(55, 0x03)), 0,
          Reads<L::OutCard>(xjlbf::ReadOutCard)},
         {"lbf seven copies", rec::lbf::outCard(0, 1, 0, 5, false, {}, 0, 0, Bytes(7, 0x05)), 0,
          Reads<L::OutCard>(xjlbf::ReadOutCard)},
         {"lbf hand count 55", lbfHandCount, 0, Reads<L::DispatchCard>(xjlbf::ReadDispatchCard)},
-        {"lbf face place 324", rec::lbf::dispatchCard(1, {}, 0, 324, 0), 0,
-         Reads<L::DispatchCard>(xjlbf::ReadDispatchCard)},
-        {"lbf trustee chair 6", rec::lbf::changeTrustee(true, 6), 0,
-         Reads<L::Trustee>(xjlbf::ReadChangeTrustee)},
-        {"lbf score chair 6", rec::lbf::userScore(6, 0, 0, 0, 0, {}), 0,
-         Reads<L::UserScore>(xjlbf::ReadUserScore)},
-        {"lbf balance place chair 6", rec::lbf::balance([] {
-             rec::Result r;
-             r.placeChairs = {6};
-             return r;
-         }()),
-         0, Reads<L::Balance>(xjlbf::ReadBalance)},
         {"lbf status current 6", rec::lbf::statusPlay([] {
              rec::Status s;
              s.current = 6;
@@ -397,6 +368,131 @@ TEST(TwinRecords, RecordsThatCannotBeTrueAreRefused) {
     }());
     ASSERT_TRUE(xjsbf::ReadStatusPlay(noCurrent.data(), noCurrent.size(), status));
     EXPECT_EQ(status.current, -1);
+}
+
+// A chair or place that drives one step (an animation, a seat's marks, a result row) reads as "no
+// seat" when it names none (-1, 0xFFFF in a 16-bit field) or a chair beyond the table, and the rest
+// of the record is read; score cards the table never shows keep what their slots hold.
+TEST(TwinRecords, ChairsAndPlacesThatOneStepUsesReadAsNoSeat) {
+    using S = xjsbf::Records;
+    using L = xjlbf::Records;
+    auto poke32 = [](Bytes b, size_t at, int32_t v) {
+        std::memcpy(b.data() + at, &v, 4);
+        return b;
+    };
+
+    for (const Bytes& d : {rec::sbf::drawCard({1, 2, 3, 4}, {0, 1, 2, 54}, 4),
+                           rec::sbf::drawCard({1, 2, 3, 4}, {0, 1, 2, -1}, -1)}) {
+        S::DrawCard draw;
+        ASSERT_TRUE(xjsbf::ReadDrawCard(d.data(), d.size(), draw));
+        EXPECT_EQ(draw.first, -1);
+        EXPECT_EQ(draw.places[2], 2);
+        EXPECT_EQ(draw.places[3], -1);
+        EXPECT_EQ(draw.cards[3], 4);
+    }
+    struct Deal {
+        const char* name;
+        Bytes sbf, lbf;
+    } deals[] = {
+        {"face chair beyond", rec::sbf::dispatchCard(1, {{0x05}}, 0, 0, 4), rec::lbf::dispatchCard(1, {{0x05}}, 0, 0, 6)},
+        {"face chair none", rec::sbf::dispatchCard(1, {{0x05}}, 0, 0, -1), rec::lbf::dispatchCard(1, {{0x05}}, 0, 0, -1)},
+        {"first chair none", rec::sbf::dispatchCard(1, {{0x05}}, -1, 0, 0), rec::lbf::dispatchCard(1, {{0x05}}, -1, 0, 0)},
+        {"face place beyond", rec::sbf::dispatchCard(1, {{0x05}}, 0, 162, 0),
+         rec::lbf::dispatchCard(1, {{0x05}}, 0, 324, 0)},
+    };
+    for (const Deal& c : deals) {
+        SCOPED_TRACE(c.name);
+        S::DispatchCard s;
+        L::DispatchCard l;
+        ASSERT_TRUE(xjsbf::ReadDispatchCard(c.sbf.data(), c.sbf.size(), s));
+        ASSERT_TRUE(xjlbf::ReadDispatchCard(c.lbf.data(), c.lbf.size(), l));
+        for (const auto* d : {&s.faceChair, &s.firstChair, &s.facePlace})
+            EXPECT_GE(*d, -1);
+        EXPECT_LT(s.faceChair, 4);
+        EXPECT_LT(l.faceChair, 6);
+        EXPECT_LT(s.facePlace, 162);
+        EXPECT_LT(l.facePlace, 324);
+        EXPECT_TRUE(s.handKnown[0]);
+        EXPECT_EQ(s.hands[0].cards[0], 0x05);
+        EXPECT_EQ(l.hands[0].cards[0], 0x05);
+    }
+
+    S::OutCard out;
+    Bytes play = rec::sbf::outCard(4, 1, 0, 5, false, {}, 7, 0, {0x09});
+    ASSERT_TRUE(xjsbf::ReadOutCard(play.data(), play.size(), out));
+    EXPECT_EQ(out.chair, -1);
+    EXPECT_EQ(out.points, 7);
+    EXPECT_EQ(out.cards.cards[0], 0x09);
+    L::OutCard lout;
+    play = rec::lbf::outCard(-1, 1, 0, 5, false, {}, 0, 0, {0x09});
+    ASSERT_TRUE(xjlbf::ReadOutCard(play.data(), play.size(), lout));
+    EXPECT_EQ(lout.chair, -1);
+
+    S::BeginOut begin;
+    const Bytes lead = rec::sbf::beginOutCard(9, 12);
+    ASSERT_TRUE(xjsbf::ReadBeginOutCard(lead.data(), lead.size(), begin));
+    EXPECT_EQ(begin.leader, -1);
+    EXPECT_EQ(begin.seconds, 12);
+    S::PassCard pass;
+    const Bytes passed = rec::sbf::passCard(4, true, 30, 1, 5);
+    ASSERT_TRUE(xjsbf::ReadPassCard(passed.data(), passed.size(), pass));
+    EXPECT_EQ(pass.passer, -1);
+    EXPECT_EQ(pass.current, 1);
+    EXPECT_TRUE(pass.newTurn);
+
+    S::Trustee trustee;
+    const Bytes t = rec::sbf::changeTrustee(true, 0xFFFF);
+    ASSERT_TRUE(xjsbf::ReadChangeTrustee(t.data(), t.size(), trustee));
+    EXPECT_EQ(trustee.chair, -1);
+    L::Trustee ltrustee;
+    const Bytes lt = rec::lbf::changeTrustee(true, 6);
+    ASSERT_TRUE(xjlbf::ReadChangeTrustee(lt.data(), lt.size(), ltrustee));
+    EXPECT_EQ(ltrustee.chair, -1);
+    S::OutBomb bomb;
+    const Bytes b = rec::sbf::outBomb(40, 0xFFFF);
+    ASSERT_TRUE(xjsbf::ReadOutBomb(b.data(), b.size(), bomb));
+    EXPECT_EQ(bomb.chair, -1);
+    EXPECT_EQ(bomb.bonus, 40);
+
+    S::UserScore score;
+    const Bytes many = rec::sbf::userScore(1, 15, 1, 0, 0, Bytes(37, 0x05));
+    ASSERT_TRUE(xjsbf::ReadUserScore(many.data(), many.size(), score));
+    EXPECT_EQ(score.chair, 1);
+    EXPECT_EQ(score.points, 15);
+    EXPECT_EQ(score.scoreCardCount, 36);
+    L::UserScore lscore;
+    Bytes lmany = rec::lbf::userScore(6, 20, 0, 0, 0, Bytes(72, 0x05));
+    lmany[104] = 200;
+    ASSERT_TRUE(xjlbf::ReadUserScore(lmany.data(), lmany.size(), lscore));
+    EXPECT_EQ(lscore.chair, -1);
+    EXPECT_EQ(lscore.scoreCardCount, 72);
+    rec::Status full;
+    full.scoreCards = Bytes(72, 0x05);
+    Bytes state = rec::lbf::statusPlay(full);
+    state[445] = 90;
+    L::StatusPlay lstate;
+    ASSERT_TRUE(xjlbf::ReadStatusPlay(state.data(), state.size(), lstate));
+    EXPECT_EQ(lstate.scoreCardCount, 72);
+
+    // Nobody in the last place: SBF names the chair in the low 16 bits of its slot, so -1 reads 0xFFFF.
+    rec::Result result;
+    result.points = {10, 20, 30, 40};
+    result.placeChairs = {2, 0, 1, -1};
+    const Bytes sbfBalance = poke32(rec::sbf::balance(result), 145 + 12, -1);
+    S::Balance sb;
+    ASSERT_TRUE(xjsbf::ReadBalance(sbfBalance.data(), sbfBalance.size(), sb));
+    EXPECT_EQ(sb.placeChairs[0], 2);
+    EXPECT_EQ(sb.placeChairs[3], -1);
+    EXPECT_FALSE(sb.placeTaken[3]);
+    EXPECT_EQ(sb.points[3], 40);
+    result.placeChairs = {2, 0, 6, -1, 3, 1};
+    const Bytes lbfBalance = rec::lbf::balance(result);
+    L::Balance lb;
+    ASSERT_TRUE(xjlbf::ReadBalance(lbfBalance.data(), lbfBalance.size(), lb));
+    EXPECT_EQ(lb.placeChairs[2], -1);
+    EXPECT_EQ(lb.placeChairs[3], -1);
+    EXPECT_EQ(lb.placeChairs[4], 3);
+    EXPECT_FALSE(lb.placeTaken[2]);
 }
 
 } // namespace
