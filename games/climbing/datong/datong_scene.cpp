@@ -144,9 +144,9 @@ void DaTongScene::ResetData() {
     m_cbFriendCount = 0;
     m_cbRevealedCard = 0;
     m_nHintIndex = 0;
-    // The clocks are closed (or ran out) before a reset; their nodes are only forgotten here.
-    m_pReadyRing = m_pOutRing = nullptr;
-    m_pReadyFace = m_pOutFace = nullptr;
+    // A reset may come while a clock still runs (a restore, a looker's ready): its ring and face go.
+    CloseReadyClock();
+    CloseOutCardClock();
     m_nReadySeconds = m_nReadyTime;
     m_nResultSeconds = m_nResultTime;
     m_nGamePhase = kPhaseIdle;

@@ -449,14 +449,22 @@ bool DaTongScene::OnSubOutCard(const void* data, uint16_t size) {
     if (CardsLeft(o.outChair) == 0) Show(PlayerNode(o.outChair, "board_trustee"), false);
 
     if (m_nCurrentChair == o.outChair) {
-        if (IsMyChair(m_nCurrentChair)) {
-            SetEnabled(m_pBtnOut, VerdictOutCard() != 0);
-            if (!IsLooker()) Show(m_pCardShot, true);
-            SetEnabled(m_pBtnPass, false);
-        }
-        m_nCurrentChair = kNoChair;
+        // The out chair leads again: it keeps the turn so that its lead passes the out check, with hints
+        // for an empty table (an empty list would pass on the first touch), but no clock runs for it.
         m_cbTurnCount = 0;
+        m_cbTurnType = 0;
         std::memset(m_cbTurnCards, 0, sizeof m_cbTurnCards);
+        m_nOutCardSeconds = 0;
+        if (IsMyChair(m_nCurrentChair)) {
+            if (IsLooker()) {
+                Show(m_pCardShot, false);
+            } else {
+                SearchHints(nullptr, 0);
+                SetEnabled(m_pBtnOut, VerdictOutCard() != 0);
+                Show(m_pCardShot, true);
+                SetEnabled(m_pBtnPass, false);
+            }
+        }
     } else {
         if (m_nCurrentChair != kNoChair) {
             const int view = ViewOf(m_nCurrentChair);
@@ -635,8 +643,13 @@ bool DaTongScene::RestorePlaying(const CMD_S_StatusPlay& s) {
     std::memcpy(m_cbCardsLeft, s.cardsLeft, sizeof m_cbCardsLeft);
     const int32_t me = MyChair();
     const uint8_t mine = CardsLeft(me);
-    if (mine > 0) {
-        std::memset(m_cbHand, 0, sizeof m_cbHand);
+    // The frame keeps the table across a reconnection: a hand of before never outlives the snapshot.
+    CloseOutCardClock();
+    std::memset(m_cbHand, 0, sizeof m_cbHand);
+    if (mine == 0) {
+        m_Hand.SetCardDate(nullptr, 0);
+        Show(m_pCardSort, false);
+    } else {
         std::memcpy(m_cbHand, s.hand, mine);
         m_Logic.SortCardListDescend(m_cbHand, mine);
         if (IsLooker()) {
@@ -725,7 +738,7 @@ bool DaTongScene::RestorePlaying(const CMD_S_StatusPlay& s) {
         }
     }
     SetOutCardClock();
-    if (mine >= 3 && !IsLooker()) Show(m_pCardSort, true);
+    Show(m_pCardSort, mine >= 3 && !IsLooker());
     return true;
 }
 
@@ -767,6 +780,7 @@ void DaTongScene::ResetBalancePanel() {
 bool DaTongScene::OnSubBalance(const void* data, uint16_t size) {
     CMD_S_Balance b;
     if (!ReadBalance(data, size, b)) return true;
+    CloseOutCardClock();
     m_nGameStatus = kStatusFree;
     Show(m_pTrustee, false);
     m_nGamePhase = kPhaseResult;

@@ -61,10 +61,14 @@ void DaTongScene::onTouchEnded(gx::Touch* touch, gx::Event*) {
                     m_Hand.ShotSameCards(face, raise);
                 }
             }
-        } else if (m_cbTurnCount <= n) {
+        } else {
+            // Mixed faces raise only what the rules fetch from them; a swipe that fetches nothing (or
+            // is shorter than the table's play) raises nothing, not every swiped card.
             uint8_t fetched[kMaxCards] = {};
             uint8_t m = 0;
-            if (m_cbTurnCount == 0)
+            if (m_cbTurnCount > n)
+                ;
+            else if (m_cbTurnCount == 0)
                 m_Logic.SmartFetchCards(selected, n, nullptr, 0, 0, fetched, m);
             else
                 m_Logic.SmartFetchCards(selected, n, m_cbTurnCards, m_cbTurnCount, t, fetched, m);
@@ -79,8 +83,7 @@ void DaTongScene::onTouchEnded(gx::Touch* touch, gx::Event*) {
                     }
                     break;
                 }
-            if (m > 0)
-                for (uint8_t s = 0; s < n; ++s)
+            for (uint8_t s = 0; s < n; ++s)
                     if (DaTongPoker* card = m_Hand.m_pCardSprite[indexes[s]].get()) card->selecte(false);
         }
     }

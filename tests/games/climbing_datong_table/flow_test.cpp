@@ -82,9 +82,10 @@ TEST_F(DTTable, MyPlayLeavesMyHandAndALeadAgainClearsTheTable) {
     EXPECT_EQ(scene->GetCardsLeft(3), 25);
     EXPECT_EQ(TextOf("Player3", "num_cardleft"), "25");
 
-    // The same chair plays on: the table clears and no clock is drawn though seconds came.
+    // The same chair plays on: the table clears, he keeps the turn, and no clock is drawn though
+    // seconds came.
     ASSERT_TRUE(Feed(104, srv::outCard(2, 2, 15, 0, 10, 0, {0x09})));
-    EXPECT_EQ(scene->GetCurrentChair(), -1);
+    EXPECT_EQ(scene->GetCurrentChair(), 2);
     EXPECT_EQ(scene->GetTurnCount(), 0);
     for (int v = 0; v < 4; ++v)
         EXPECT_FALSE(Shown(("Player" + std::to_string(v)).c_str(), "bg_timer")) << v;
