@@ -185,9 +185,12 @@ bool LiangBangScene::OnSubOutCard(const void* data, uint16_t size) {
 
     if (IsMyChair(player)) {
         ShowPlayButtons(false);
-        m_GameLogic.RemoveCardList(m.cbCardData, n, m_cbHandCards, m_cbHandCount);
-        m_GameLogic.SortCardListDescend(m_cbHandCards, m_cbHandCount);
-        m_cbHandCount = Remaining(m_cbHandCards, m_cbHandCount);
+        // The count goes down by the cards played: a looker without sight holds zeros, not cards.
+        const uint8_t before = m_cbHandCount;
+        m_GameLogic.RemoveCardList(m.cbCardData, n, m_cbHandCards, before);
+        m_GameLogic.SortCardListDescend(m_cbHandCards, before);
+        m_cbHandCount = before >= n ? static_cast<uint8_t>(before - n) : 0;
+        std::fill(m_cbHandCards + m_cbHandCount, m_cbHandCards + lb::kMaxCards, uint8_t{0});
         m_cbCardCount[player] = m_cbHandCount;
         if (m_cbHandCount == 0) {
             m_Hand.SetCardDate(nullptr, 0);
@@ -246,18 +249,21 @@ bool LiangBangScene::OnSubOutCard(const void* data, uint16_t size) {
             }
         }
     } else {
+        // The player leads again: he keeps the turn so that his lead passes the out check, with hints for
+        // an empty table, but no clock runs for it.
+        std::memset(m_cbTurnCards, 0, sizeof m_cbTurnCards);
+        m_cbTurnCount = 0;
+        m_nOutClock = 0;
         if (IsMyChair(m_wCurrentChair)) {
             if (IsLooker()) {
                 ShowPlayButtons(false);
             } else {
+                SearchHints(false);
                 SetEnabled(Seek("btn_out"), VerdictOutCard());
                 ShowPlayButtons(true);
             }
             SetEnabled(Seek("btn_pass"), false);
         }
-        m_wCurrentChair = kNoChair;
-        std::memset(m_cbTurnCards, 0, sizeof m_cbTurnCards);
-        m_cbTurnCount = 0;
     }
     if (m_nOutClock > 0) SetOutCardClock();
     return true;
@@ -388,7 +394,7 @@ bool LiangBangScene::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser
     }
     if (cbGameStatus == lb::kStatusFree) {
         const tagUserInfo* me = Global().GetMyUserInfo();
-        if ((!me || me->cbUserStatus != US_READY) && !m_bLookon) {
+        if ((!me || me->cbUserStatus != US_READY) && !IsLooker()) {
             SetReadyWaitClock();
             Show(Seek("btn_ready"), true);
         }
@@ -401,6 +407,7 @@ bool LiangBangScene::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser
 }
 
 bool LiangBangScene::RestorePlaying(const lb::CMD_S_StatusPlayLIANGBANG& s, bool looker) {
+    looker = looker || IsLooker();
     m_bLookon = looker;
     if (looker) {
         Show(Seek("Panel_Trustee"), false);
@@ -425,11 +432,16 @@ bool LiangBangScene::RestorePlaying(const lb::CMD_S_StatusPlayLIANGBANG& s, bool
         Show(Seek(m_pPlayer[v], "icon_ready"), false);
     std::memcpy(m_cbCardCount, s.cbCardCount, sizeof m_cbCardCount);
     const int32_t me = MyChair();
-    if (me != kNoChair && s.cbCardCount[me] != 0) {
+    // The frame keeps the table across a reconnection: the own hand is the snapshot's, an empty one too.
+    CloseOutCardClock();
+    std::memset(m_cbHandCards, 0, sizeof m_cbHandCards);
+    m_cbHandCount = me != kNoChair ? s.cbCardCount[me] : 0;
+    if (m_cbHandCount != 0) {
         std::memcpy(m_cbHandCards, s.cbHandCards, lb::kMaxCards);
-        m_cbHandCount = s.cbCardCount[me];
         m_GameLogic.SortCardListCount(m_cbHandCards, m_cbHandCount);
         ShowHand(true);
+    } else {
+        m_Hand.SetCardDate(nullptr, 0);
     }
     m_nPhase = s.nPhase;
     if (s.nPhase == lb::kPhaseDeal) return true;
@@ -498,6 +510,6 @@ bool LiangBangScene::RestorePlaying(const lb::CMD_S_StatusPlayLIANGBANG& s, bool
         }
     }
     SetOutCardClock();
-    if (m_cbHandCount >= 3 && !looker) Show(Seek("Btns_CardSort"), true);
+    Show(Seek("Btns_CardSort"), m_cbHandCount >= 3 && !looker);
     return true;
 }

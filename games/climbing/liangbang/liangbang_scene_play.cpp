@@ -242,6 +242,7 @@ void LiangBangScene::OnCancelTrusteeClick() {
 }
 
 void LiangBangScene::OnReadyBtnClick() {
+    if (IsLooker()) return;
     PlaySound(kButtonSound);
     if (m_pFrame) m_pFrame->SendReady();
 }

@@ -1,0 +1,96 @@
+// The LiangBang table in the situations a real table meets: the lead coming back to the player who just
+// played, a looker at a free table and at a deal whose watched row is zero, a restore with an empty hand.
+#include <gtest/gtest.h>
+
+#include "games/climbing/liangbang/liangbang_scene.h"
+#include "tests/games/climbing_liangbang_table/liangbang_table.h"
+
+namespace lbtest {
+namespace {
+
+class Situations : public LiangBangTable {
+protected:
+    // The backs a row of backs lays on the hand panel.
+    size_t Backs() { return Held().Panel() ? Held().Panel()->getChildrenCount() : 0; }
+};
+
+// My single comes back to me: I keep the turn with the hints of a lead, the hint raises a play instead
+// of passing, and the out button sends it.
+TEST_F(Situations, TheLeadComingBackToMeLetsMeLeadAgain) {
+    Build(0);
+    ASSERT_NO_FATAL_FAILURE(StartPlay(Hand27({}), 0));
+    TapCard(0x0C);
+    Tap("btn_out");
+    ASSERT_EQ(Sent(10).size(), 1u);
+    ASSERT_TRUE(Feed(103, srv::outCard(0, 0, 15, 0, 0, {0x0C})));
+    EXPECT_EQ(scene->GetCurrentChair(), 0);
+    EXPECT_EQ(scene->GetTurnCount(), 0);
+    EXPECT_GT(scene->GetHints().resultCount, 0) << "hints for an empty table";
+    EXPECT_TRUE(Shown("Btns_CardShot"));
+    EXPECT_FALSE(Enabled("btn_pass"));
+    EXPECT_FALSE(scene->OutClockRunning()) << "no clock runs for the lead again";
+
+    Tap("btn_hint");
+    EXPECT_TRUE(Sent(20).empty()) << "the hint never passes on my own lead";
+    EXPECT_FALSE(Raised().empty());
+    EXPECT_TRUE(Enabled("btn_out"));
+    Tap("btn_out");
+    EXPECT_EQ(Sent(10).size(), 2u);
+    EXPECT_TRUE(Sent(20).empty());
+}
+
+// A looker at a free table, told by the frame alone: no ready button, no ready clock; 20 s pass and
+// nothing is sent. Then a deal whose watched row a server leaves zero: backs for the count, and each
+// play of the watched chair takes as many backs away as it played.
+TEST_F(Situations, ALookerIsNeverMadeReadyAndHoldsBacksForTheCount) {
+    for (bool freeSnapshot : {false, true}) {
+        SCOPED_TRACE(freeSnapshot ? "the free snapshot" : "no snapshot");
+        Build(0, US_SIT);
+        frame.lookon = true;
+        if (freeSnapshot) {
+            ASSERT_TRUE(Restore(0, {}));
+        }
+        EXPECT_FALSE(Shown("btn_ready"));
+        EXPECT_FALSE(scene->ReadyClockRunning());
+        scene->OnReadyBtnClick();
+        stage.advance(20.0);
+        EXPECT_EQ(frame.readies, 0);
+        EXPECT_TRUE(frame.exits.empty());
+
+        Bytes hands[4];
+        const uint8_t counts[4] = {27, 27, 27, 27};
+        ASSERT_TRUE(Feed(100, srv::dispatchCard(0x21, 30, 1, 2, 0, hands, counts)));
+        stage.advance(5.0);
+        EXPECT_EQ(scene->GetHandCount(), 27);
+        EXPECT_EQ(Backs(), 27u);
+        ASSERT_TRUE(Feed(102, srv::beginOutCard(0, 15)));
+        ASSERT_TRUE(Feed(103, srv::outCard(0, 3, 15, 0, 0, {0x0C, 0x1C})));
+        EXPECT_EQ(scene->GetHandCount(), 25);
+        EXPECT_EQ(Backs(), 25u);
+        EXPECT_FALSE(Shown("Btns_CardShot"));
+        EXPECT_TRUE(frame.sent.empty());
+    }
+}
+
+// A restore where I hold no cards any more: no hand of before, no sort buttons, and 30 s later nothing
+// was sent and nobody left.
+TEST_F(Situations, ARestoreWithAnEmptyOwnHandClearsTheHandOfBefore) {
+    Build(0);
+    ASSERT_NO_FATAL_FAILURE(StartPlay(Hand27({}), 1));
+    ASSERT_EQ(scene->GetHandCount(), 27);
+    srv::StatusPlay s;
+    s.phase = 3;
+    s.counts[0] = 0;
+    s.current = 1;
+    s.friendCards = {0x05, 0x15};
+    ASSERT_TRUE(Restore(102, srv::statusPlay(s)));
+    EXPECT_EQ(scene->GetHandCount(), 0);
+    EXPECT_TRUE(Row().empty());
+    EXPECT_FALSE(Shown("Btns_CardSort"));
+    stage.advance(30.0);
+    EXPECT_TRUE(frame.sent.empty());
+    EXPECT_TRUE(frame.exits.empty());
+}
+
+} // namespace
+} // namespace lbtest
