@@ -99,6 +99,8 @@ bool YK510KScene::OnSubDispatchCard(const void* data, uint16_t size) {
         std::memcpy(m_cbDealHand, m_cbHandCards, m_cbHandCount);
         m_cbDealCount = m_cbHandCount;
         m_GameLogic.InitPryRecord(m_cbHandCards, m_cbHandCount, m_PryRecord);
+        // A looker without sight gets a row of zeros: he holds backs for the count.
+        if (!CanSeeCards()) m_cbHandCount = k510::kMaxCards;
     }
 
     unschedule(kDealKey);
@@ -485,19 +487,22 @@ bool YK510KScene::OnSubOutCard(const void* data, uint16_t size) {
             }
         }
     } else {
+        // The player leads again: he keeps the turn so that his lead passes the out check, with hints for
+        // an empty table, but no clock runs for it.
+        m_cbTurnCount = 0;
+        std::memset(m_cbTurnCards, 0, sizeof m_cbTurnCards);
         if (IsMyChair(out.nextChair)) {
             if (IsLooker()) {
                 Show(Seek("Btns_CardShot"), false);
             } else {
+                SearchHints(false);
                 Show(Seek("Btns_CardShot"), true);
                 SetEnabled(Seek("btn_out"), CheckOutCard());
                 SetEnabled(Seek("btn_pass"), false);
             }
         }
-        m_wCurrentOut = kNoChair;
-        m_cbTurnCount = 0;
     }
-    if (out.gameOver)
+    if (out.gameOver || out.nextChair == out.outChair)
         CloseAllClocks();
     else
         StartClock(CLOCK_OUTCARD, m_wCurrentOut, out.seconds);

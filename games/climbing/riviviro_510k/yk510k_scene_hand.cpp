@@ -53,10 +53,13 @@ void YK510KScene::SortHandByType() {
 }
 
 void YK510KScene::RemoveFromHand(const uint8_t* cards, uint8_t count) {
-    if (!m_GameLogic.RemoveCardList(cards, count, m_cbHandCards, m_cbHandCount)) return;
-    m_GameLogic.SortCardListDescend(m_cbHandCards, m_cbHandCount);
-    m_cbHandCount = static_cast<uint8_t>(
-        std::count_if(m_cbHandCards, m_cbHandCards + m_cbHandCount, [](uint8_t c) { return c != 0; }));
+    if (CanSeeCards()) {
+        if (!m_GameLogic.RemoveCardList(cards, count, m_cbHandCards, m_cbHandCount)) return;
+        m_GameLogic.SortCardListDescend(m_cbHandCards, m_cbHandCount);
+    }
+    // A looker without sight holds backs (zeros): the count goes down by the cards played.
+    m_cbHandCount = m_cbHandCount >= count ? static_cast<uint8_t>(m_cbHandCount - count) : 0;
+    std::fill(m_cbHandCards + m_cbHandCount, m_cbHandCards + k510::kMaxCards, uint8_t{0});
 }
 
 void YK510KScene::UpdateSortButtons() {
@@ -702,7 +705,7 @@ void YK510KScene::DoCommand(int command) {
         DoHint();
         break;
     case CMD_READY:
-        if (m_pFrame) m_pFrame->SendReady();
+        if (IsSeated() && m_pFrame) m_pFrame->SendReady();
         break;
     case CMD_SHOW_PRYED:
         if (!m_bPryBoardShown) {

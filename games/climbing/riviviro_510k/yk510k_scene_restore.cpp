@@ -61,7 +61,9 @@ bool YK510KScene::RestorePlaying(const k510::CMD_S_StatusPlay& s) {
     const int32_t me = MyChair();
     m_cbHandCount = 0;
     std::memset(m_cbHandCards, 0, sizeof m_cbHandCards);
-    if (me != kNoChair)
+    if (me != kNoChair && !CanSeeCards())
+        m_cbHandCount = std::min<uint8_t>(s.counts[me], k510::kMaxCards); // backs for the count
+    else if (me != kNoChair)
         for (int i = 0; i < s.counts[me]; ++i)
             if (s.hand[i] != 0) m_cbHandCards[m_cbHandCount++] = s.hand[i];
     SortHandByType();

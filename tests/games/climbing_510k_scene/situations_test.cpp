@@ -1,0 +1,81 @@
+// The 510K table in the situations a real table meets: the lead coming back to the player who just
+// played, and a looker whose watched row a server leaves zero at the deal and in the snapshot.
+#include <gtest/gtest.h>
+
+#include "tests/games/climbing_510k_scene/k510_table.h"
+
+namespace k510test {
+namespace {
+
+class K510Situations : public K510Table {
+protected:
+    void BeginPlay(const Bytes& hand, int32_t current) {
+        Deal(Hand27(hand));
+        ASSERT_TRUE(Feed(108, srv::beginOutCard(current, 15, Bytes(16, 0), NoPried(), 0, 0)));
+    }
+    size_t Backs() { return Held().Panel() ? Held().Panel()->getChildrenCount() : 0; }
+};
+
+// My single comes back to me: I keep the turn with the hints of a lead, the hint raises a play, and the
+// out button sends it.
+TEST_F(K510Situations, TheLeadComingBackToMeLetsMeLeadAgain) {
+    Build();
+    BeginPlay({0x0D, 0x1D, 0x05}, 0);
+    TapCard(0x05);
+    Tap("btn_out");
+    ASSERT_EQ(Sent(50).size(), 1u);
+    ASSERT_TRUE(Feed(109, srv::outCard(0, 15, 0, 5, 0, false, {0x05})));
+    EXPECT_EQ(scene->GetCurrentOutChair(), 0);
+    EXPECT_EQ(scene->GetTurnCount(), 0);
+    EXPECT_GT(scene->GetHints().resultCount, 0) << "hints for an empty table";
+    EXPECT_TRUE(Shown("Btns_CardShot"));
+    EXPECT_FALSE(Enabled("btn_pass"));
+    EXPECT_EQ(scene->GetClockChair(), -1) << "no clock runs for the lead again";
+
+    Tap("btn_hint");
+    EXPECT_FALSE(Raised().empty());
+    EXPECT_TRUE(Enabled("btn_out"));
+    Tap("btn_out");
+    EXPECT_EQ(Sent(50).size(), 2u);
+    EXPECT_TRUE(Sent(60).empty()) << "nothing passes on my own lead";
+
+    // Another chair leading again keeps his turn too; I get no buttons.
+    ASSERT_TRUE(Feed(109, srv::outCard(3, 15, 0, 5, 0, false, {0x0D, 0x1D})));
+    ASSERT_TRUE(Feed(109, srv::outCard(3, 15, 0, 5, 3, false, {0x01, 0x11})));
+    EXPECT_EQ(scene->GetCurrentOutChair(), 3);
+    EXPECT_FALSE(Shown("Btns_CardShot"));
+}
+
+// A looker without sight whose watched row is zero holds backs for the count, at the deal and in the
+// snapshot, and each play of the watched chair takes as many backs away; he is never made ready.
+TEST_F(K510Situations, ALookerWhoseWatchedRowIsZeroHoldsBacksForTheCount) {
+    Build();
+    frame.lookon = true;
+    Bytes hands[4];
+    const uint8_t counts[4] = {27, 27, 27, 27};
+    ASSERT_TRUE(Feed(100, srv::dispatchCard(0x21, 30, 3, 0, hands, counts)));
+    stage.advance(5.0);
+    EXPECT_EQ(scene->GetHandCount(), 27);
+    EXPECT_EQ(Backs(), 27u);
+    ASSERT_TRUE(Feed(108, srv::beginOutCard(0, 15, Bytes(16, 0), NoPried(), 0, 0)));
+    ASSERT_TRUE(Feed(109, srv::outCard(3, 15, 0, 0, 0, false, {0x0D, 0x1D})));
+    EXPECT_EQ(scene->GetHandCount(), 25);
+    EXPECT_EQ(scene->GetCardCount(0), 25);
+    EXPECT_EQ(Backs(), 25u);
+
+    srv::StatusPlay s;
+    s.counts[0] = 19;
+    s.outChair = 1;
+    ASSERT_TRUE(Restore(102, srv::statusPlay(s)));
+    EXPECT_EQ(scene->GetHandCount(), 19);
+    EXPECT_EQ(Backs(), 19u);
+
+    scene->DoCommand(YK510KScene::CMD_READY);
+    stage.advance(30.0);
+    EXPECT_EQ(frame.readies, 0);
+    EXPECT_TRUE(frame.sent.empty());
+    EXPECT_TRUE(frame.exits.empty());
+}
+
+} // namespace
+} // namespace k510test
