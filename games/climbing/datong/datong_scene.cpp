@@ -223,6 +223,7 @@ void DaTongScene::SetLookonUserTouchLimits() {
 // Table buttons
 
 void DaTongScene::OnReadyBtnClick() {
+    if (IsLooker()) return;
     PlaySound(BaseLayer::kButtonSound);
     if (m_pFrame) m_pFrame->SendReady();
 }
