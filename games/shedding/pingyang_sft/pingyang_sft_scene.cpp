@@ -283,8 +283,8 @@ void PYSFTScene::OnSubOutCard(const std::uint8_t* data, std::uint16_t size) {
 
     gx::Node* shot = Seek("Btns_CardShot");
     if (m_wCurrentUser == who) {
+        LeadAgain();
         if (IsMyChair(who)) {
-            VerdictOutCard();
             if (IsLookon()) {
                 Show(shot, false);
             } else {
@@ -294,9 +294,6 @@ void PYSFTScene::OnSubOutCard(const std::uint8_t* data, std::uint16_t size) {
             }
             SetEnabled(Seek(shot, "btn_pass"), false);
         }
-        m_wCurrentUser = sft::kNoChair;
-        m_cbTurnCount = 0;
-        std::memset(m_cbTurnCards, 0, sizeof m_cbTurnCards);
         return;
     }
     ClearOutRow(m_wCurrentUser);
@@ -493,7 +490,9 @@ bool PYSFTScene::OnSocketSubGameScene(std::uint8_t cbGameStatus, bool bLookonUse
     const std::uint8_t own = me < sft::kChairs ? s.cbCardCount[me] : 0;
     const std::uint16_t partner = me < sft::kChairs ? static_cast<std::uint16_t>((me + 2) % sft::kChairs) : 0;
     const std::uint8_t partnerCount = me < sft::kChairs && own == 0 ? s.cbCardCount[partner] : 0;
-    if (!CardsSound(s.cbHandCards, own) || !CardsSound(s.cbFriendCards, partnerCount)) return true;
+    if (!TakeOwnRow(s.cbHandCards, sizeof s.cbHandCards, CardsSound(s.cbHandCards, own), bLookonUser) ||
+        !CardsSound(s.cbFriendCards, partnerCount))
+        return true;
 
     RestoreTurnState(bLookonUser, s.wCurrentUser, s.cbClockSeconds, s.cbTurnCount, s.cbTurnCards,
                      s.cbCardCount);

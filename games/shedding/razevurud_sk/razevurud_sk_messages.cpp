@@ -131,8 +131,10 @@ bool ReadConfig(const void* data, std::size_t size, CMD_S_Config& out) {
 bool ReadOtherSameCard(const void* data, std::size_t size, CMD_S_OtherSameCard& out) {
     return ReadRecord(data, size, kOtherSameCardSize, out, [](wire::Reader& r, CMD_S_OtherSameCard& v) {
         if (!r.i32(v.nChairA) || !r.i32(v.nChairB) || !r.u8(v.cbCard) || !r.i32(v.nSeconds)) return false;
-        return SignedChairOk(v.nChairA) && SignedChairOk(v.nChairB) && Rules::LogicValue(v.cbCard) != 0 &&
-               v.nSeconds >= 0 && v.nSeconds <= 86400;
+        // The card is drawn only when both chairs are named; with a chair of none it may be anything.
+        const bool shown = v.nChairA != -1 && v.nChairB != -1;
+        return SignedChairOk(v.nChairA) && SignedChairOk(v.nChairB) &&
+               (!shown || Rules::LogicValue(v.cbCard) != 0) && v.nSeconds >= 0 && v.nSeconds <= 86400;
     });
 }
 

@@ -217,8 +217,8 @@ void GameScene::OnSubOutCard(const std::uint8_t* data, std::uint16_t size) {
 
     gx::Node* shot = Seek("Btns_CardShot");
     if (m_wCurrentUser == who) {
+        LeadAgain();
         if (IsMyChair(who)) {
-            VerdictOutCard();
             if (IsLookon()) {
                 Show(shot, false);
             } else {
@@ -227,9 +227,6 @@ void GameScene::OnSubOutCard(const std::uint8_t* data, std::uint16_t size) {
                 SetEnabled(Seek(shot, "btn_pass"), false);
             }
         }
-        m_wCurrentUser = kNoChair;
-        m_cbTurnCount = 0;
-        std::memset(m_cbTurnCards, 0, sizeof m_cbTurnCards);
         return;
     }
     ClearOutRow(m_wCurrentUser);
@@ -402,8 +399,10 @@ void GameScene::OnSubOtherSameCard(const std::uint8_t* data, std::uint16_t size)
     if (!ReadOtherSameCard(data, size, msg)) return;
     m_nOtherSameA = msg.nChairA;
     m_nOtherSameB = msg.nChairB;
-    if (msg.nChairA == -1 || msg.nChairB == -1) return;
-    if (msg.nChairA == msg.nChairB)
+    // A chair of none shows no copy, but the turned card of the deal still goes after the seconds.
+    if (msg.nChairA == -1 || msg.nChairB == -1)
+        ;
+    else if (msg.nChairA == msg.nChairB)
         PlaceCardAt(msg.cbCard, ViewOf(static_cast<std::uint16_t>(msg.nChairA)), 30.f, kOtherSameTag, kDeckZ);
     else
         PlaceCardAt(msg.cbCard, ViewOf(static_cast<std::uint16_t>(msg.nChairB)), 0.f, kOtherSameTag, kDeckZ);
@@ -650,7 +649,7 @@ bool GameScene::OnSocketSubGameScene(std::uint8_t cbGameStatus, bool bLookonUser
     if (!ReadStatusPlay(pData, wSize, s)) return true;
     const std::uint16_t me = GetMeChairID();
     const std::uint8_t own = me < kChairs ? s.cbCardCount[me] : 0;
-    if (!CardsOk(s.cbHandCards, own)) return true;
+    if (!TakeOwnRow(s.cbHandCards, sizeof s.cbHandCards, CardsOk(s.cbHandCards, own), bLookonUser)) return true;
     const std::uint16_t partner = me < kChairs ? static_cast<std::uint16_t>((me + 2) % kChairs) : kNoChair;
     const std::uint8_t friendCount = partner < kChairs && own == 0 ? s.cbCardCount[partner] : 0;
     if (!CardsOk(s.cbFriendCards, friendCount)) return true;

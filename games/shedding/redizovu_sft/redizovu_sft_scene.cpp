@@ -158,14 +158,11 @@ void GameScene::OnSubOutCard(const std::uint8_t* data, std::uint16_t size) {
 
     gx::Node* shot = Seek("Btns_CardShot");
     if (m_wCurrentUser == who) {
+        LeadAgain();
         if (IsMyChair(who)) {
-            VerdictOutCard();
             Show(shot, !IsLookon());
             SetEnabled(Seek(shot, "btn_pass"), false);
         }
-        m_cbTurnCount = 0;
-        std::memset(m_cbTurnCards, 0, sizeof m_cbTurnCards);
-        m_wCurrentUser = sft::kNoChair;
         return;
     }
     ClearOutRow(m_wCurrentUser);
@@ -383,7 +380,7 @@ bool GameScene::OnSocketSubGameScene(std::uint8_t cbGameStatus, bool bLookonUser
     if (!ReadStatusPlay(pData, wSize, s)) return true;
     const std::uint16_t me = GetMeChairID();
     const std::uint8_t own = me < sft::kChairs ? s.cbCardCount[me] : 0;
-    if (!CardsSound(s.cbHandCards, own)) return true;
+    if (!TakeOwnRow(s.cbHandCards, sizeof s.cbHandCards, CardsSound(s.cbHandCards, own), bLookonUser)) return true;
 
     RestoreTurnState(bLookonUser, s.wCurrentUser, s.cbClockSeconds, s.cbTurnCount, s.cbTurnCards,
                      s.cbCardCount);

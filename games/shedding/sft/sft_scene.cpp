@@ -338,7 +338,8 @@ void TableScene::RestoreFree(bool looker, const void* data, std::uint16_t size) 
         m_bAllowLookon = false;
     }
     CMD_S_StatusFree free;
-    if (ReadStatusFree(data, size, free) && IsMyChair(free.wChairID) && m_nLocalPhase != kPhaseReady)
+    if (!looker && !IsLookon() && ReadStatusFree(data, size, free) && IsMyChair(free.wChairID) &&
+        m_nLocalPhase != kPhaseReady)
         Show(Seek("btn_ready"), true);
 }
 
@@ -357,6 +358,7 @@ bool TableScene::EnterRunningGame(std::uint8_t status, bool looker, const void* 
 void TableScene::RestoreTurnState(bool looker, std::uint16_t current, std::uint8_t clockSeconds,
                                   std::uint8_t turnCount, const std::uint8_t* turnCards,
                                   const std::uint8_t (&counts)[kChairs]) {
+    looker = looker || IsLookon();
     m_cbGameStatus = kStatusPlay;
     m_bLookon = looker;
     if (looker) {
@@ -378,6 +380,7 @@ void TableScene::RestoreTurnState(bool looker, std::uint16_t current, std::uint8
 
 void TableScene::RestoreSeatSigns(const std::uint8_t (&trustee)[kChairs],
                                   const std::int64_t (&roomScore)[kChairs], bool looker) {
+    looker = looker || IsLookon();
     if (IsFriendRoom()) std::copy(std::begin(roomScore), std::end(roomScore), m_lRoomScore);
     for (std::uint16_t c = 0; c < kChairs; ++c) {
         Show(SeatPart(ViewOf(c), "icon_ready"), false);
@@ -394,7 +397,15 @@ void TableScene::RestoreSeatSigns(const std::uint8_t (&trustee)[kChairs],
     if (IsFriendRoom()) ShowSeatScores();
 }
 
+bool TableScene::TakeOwnRow(std::uint8_t* cards, std::size_t rowSize, bool sound, bool looker) const {
+    if (sound) return true;
+    if (!looker && !IsLookon()) return false;
+    std::memset(cards, 0, rowSize);
+    return true;
+}
+
 bool TableScene::RestoreOwnHand(const std::uint8_t* cards, std::uint8_t count, bool looker) {
+    looker = looker || IsLookon();
     std::memset(m_cbHandCards, 0, sizeof m_cbHandCards);
     m_cbHandCount = count;
     if (count == 0) return false;
@@ -413,6 +424,7 @@ void TableScene::RestoreTablePlay(std::uint16_t turnUser, const std::uint8_t* ca
 }
 
 void TableScene::ResumeTurn(bool mayPass, bool looker) {
+    looker = looker || IsLookon();
     if (IsMyChair(m_wCurrentUser)) {
         gx::Node* shot = Seek("Btns_CardShot");
         SetEnabled(Seek(shot, "btn_pass"), mayPass);
@@ -440,7 +452,9 @@ bool TableScene::BeginDeal(std::uint16_t current, const std::uint8_t (&counts)[k
                            const std::uint8_t* ownHand) {
     const std::uint16_t me = GetMeChairID();
     const std::uint8_t own = me < kChairs && ownHand ? counts[me] : 0;
-    if (own > 0 && !CardsSound(ownHand, own)) return false;
+    // A looker without sight may be sent zeros for the watched hand: he is dealt backs for the count.
+    const bool sound = own > 0 && CardsSound(ownHand, own);
+    if (own > 0 && !sound && !(IsLookon() && !m_bAllowLookon)) return false;
     if (IsLookon() && m_bGameEnded) {
         Show(Seek(m_Settings.resultPanel), false);
         ResetGameUI();
@@ -457,7 +471,7 @@ bool TableScene::BeginDeal(std::uint16_t current, const std::uint8_t (&counts)[k
         Show(SeatPart(v, "icon_ready"), false);
     std::memset(m_cbHandCards, 0, sizeof m_cbHandCards);
     m_cbHandCount = own;
-    if (own > 0) std::memcpy(m_cbHandCards, ownHand, own);
+    if (sound) std::memcpy(m_cbHandCards, ownHand, own);
     Show(Seek("Btns_CardShot"), false);
     RemoveDrawnCards();
     ClearOutRows();
@@ -495,6 +509,15 @@ void TableScene::TakeTablePlay(std::uint16_t current, const std::uint8_t* cards,
     std::memset(m_cbTurnCards, 0, sizeof m_cbTurnCards);
     std::memcpy(m_cbTurnCards, cards, count);
     StartTurnClock(clockSeconds);
+}
+
+void TableScene::LeadAgain() {
+    m_cbTurnCount = 0;
+    std::memset(m_cbTurnCards, 0, sizeof m_cbTurnCards);
+    ClearHints();
+    if (!IsMyChair(m_wCurrentUser) || IsLookon()) return;
+    FillHints();
+    VerdictOutCard();
 }
 
 void TableScene::StartTurnClock(std::uint8_t clockSeconds) {
@@ -572,7 +595,7 @@ void TableScene::onButtonCmd(int command) {
         DoSort(2);
         break;
     case CMD_READY:
-        if (m_pFrame) m_pFrame->SendReady();
+        if (m_pFrame && !IsLookon()) m_pFrame->SendReady();
         break;
     default:
         OnGameButton(command);

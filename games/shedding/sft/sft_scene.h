@@ -6,6 +6,7 @@
 // virtual hooks and its resource folder through TableSettings.
 //
 // Chairs in records are the server's; seats on screen are view chairs (0 = own seat). Main thread only.
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -278,6 +279,10 @@ protected:
     void PrepareTrickPlay();
     // The first play is awaited: the own hand is laid by count, the turn clock runs.
     void StartTrickPlay(std::uint8_t clockSeconds);
+    // The player who just played leads again (the out record names him next): he keeps the turn, the
+    // table is empty and the hints are those of a lead, so his lead passes the out check and a hint never
+    // passes on it.
+    void LeadAgain();
     // The table play now lies before `current`, whose clock runs.
     void TakeTablePlay(std::uint16_t current, const std::uint8_t* cards, std::uint8_t count,
                        std::uint8_t clockSeconds);
@@ -302,6 +307,9 @@ protected:
     // Trustee signs (the own trustee is cancelled unless looking on) and a friend room's scores.
     void RestoreSeatSigns(const std::uint8_t (&trustee)[kChairs], const std::int64_t (&roomScore)[kChairs],
                           bool looker);
+    // Whether a snapshot's own row can be taken: a sound row always; an unsound one (a server leaves the
+    // watched row zero) only for a looker, who holds backs for the count: the row is cleared for him.
+    bool TakeOwnRow(std::uint8_t* cards, std::size_t rowSize, bool sound, bool looker) const;
     // The own hand of `count` sound cards; false when it is empty.
     bool RestoreOwnHand(const std::uint8_t* cards, std::uint8_t count, bool looker);
     // The play on the table and the pass signs of those who let it stand.

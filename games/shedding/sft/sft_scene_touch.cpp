@@ -24,8 +24,10 @@ int TableScene::HitCard(const gx::Vec2& local) const {
 }
 
 bool TableScene::onTouchBegan(gx::Touch* touch, gx::Event*) {
-    if (m_nLocalPhase == kPhaseDealing || !touch || !m_Hand.m_pCardLayout) return false;
-    if (IsLookon()) return true;
+    // The deal takes the touch and does nothing with it; a looker's touch is not taken at all.
+    if (m_nLocalPhase == kPhaseDealing) return true;
+    if (IsLookon()) return false;
+    if (!touch || !m_Hand.m_pCardLayout) return false;
     const gx::Vec2 local = m_Hand.m_pCardLayout->convertToNodeSpace(touch->getLocation());
     const int hit = HitCard(local);
     if (hit >= 0) {

@@ -145,8 +145,9 @@ TEST_F(DyTable, DealsTheDeckAndTheHandThenPlaysOnFirstOut) {
     EXPECT_EQ(HandRow().size(), kSmallHand.size());
     // The deal passes the drawn card: its copy marks the first player.
     EXPECT_NE(boards->getChildByTag(DYSFT::GameScene::kFirstOutTag), nullptr);
-    // Touches are ignored while dealing.
-    EXPECT_FALSE(scene->onTouchBegan(nullptr, nullptr));
+    // A touch while dealing is taken and does nothing.
+    EXPECT_TRUE(scene->onTouchBegan(nullptr, nullptr));
+    EXPECT_TRUE(Raised().empty());
 
     Feed(115, dy::firstOut(20));
     EXPECT_EQ(scene->GetLocalPhase(), sft::kPhasePlaying);
@@ -538,7 +539,7 @@ TEST_F(DyTable, APlayNobodyAnswersEmptiesTheTable) {
     play.current = 2;
     Feed(101, dy::outCard(play));
     EXPECT_EQ(scene->GetTurnCount(), 0);
-    EXPECT_EQ(scene->GetCurrentUser(), sft::kNoChair);
+    EXPECT_EQ(scene->GetCurrentUser(), 2) << "he keeps the turn";
     EXPECT_EQ(scene->GetClockChair(), 2);
 }
 

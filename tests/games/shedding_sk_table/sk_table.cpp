@@ -146,7 +146,9 @@ TEST_F(SkTable, DealsTheDeckWithItsTurnedCardAndTheHandByValue) {
     ASSERT_NE(down, nullptr);
     EXPECT_EQ(down->getTexturePath(), "card/cardback.png");
     EXPECT_EQ(down->getChildrenCount(), 0u);
-    EXPECT_FALSE(scene->onTouchBegan(nullptr, nullptr));
+    // A touch while dealing is taken and does nothing.
+    EXPECT_TRUE(scene->onTouchBegan(nullptr, nullptr));
+    EXPECT_TRUE(Raised().empty());
     stage.advance(1.0);
     // The hand lies by value, the turned card at the leader's first-out mark.
     EXPECT_EQ(HandRow(), Cards({0x0D, 0x0A, 0x19, 0x28, 0x37, 0x06, 0x15, 0x13, 0x03}));
@@ -173,6 +175,29 @@ TEST_F(SkTable, DealsTheDeckWithItsTurnedCardAndTheHandByValue) {
     stage.advance(2.5);
     EXPECT_EQ(boards->getChildByTag(GameScene::kOtherSameTag), nullptr);
     EXPECT_EQ(boards->getChildByTag(GameScene::kTurnedTag), nullptr);
+}
+
+// The other copy's record with a chair of none (the card then as a server leaves it, 0 or the turned
+// card) shows no copy, and the turned card of the deal still goes after the record's seconds.
+TEST_F(SkTable, AnOtherCopyWithNoChairStillTakesTheTurnedCardAway) {
+    struct Case {
+        const char* what;
+        int32_t a, b;
+        uint8_t card;
+    };
+    for (const Case& c : {Case{"no holder", 1, -1, 0x23}, Case{"no leader", -1, 3, 0x23},
+                          Case{"neither, card 0", -1, -1, 0}}) {
+        SCOPED_TRACE(c.what);
+        BuildSk(1);
+        Deal(kHand, 1);
+        gx::Node* boards = Find("Panel_CardBoards");
+        ASSERT_NE(boards->getChildByTag(GameScene::kTurnedTag), nullptr);
+        FeedSk(118, sk::otherSameCard(c.a, c.b, c.card, 2));
+        EXPECT_EQ(boards->getChildByTag(GameScene::kOtherSameTag), nullptr);
+        stage.advance(2.5);
+        EXPECT_EQ(boards->getChildByTag(GameScene::kTurnedTag), nullptr);
+        EXPECT_TRUE(frame.sent.empty());
+    }
 }
 
 TEST_F(SkTable, EachDealStepMovesACardAndThenWaitsAndTheTurnedCardShowsOnArrival) {
@@ -310,7 +335,7 @@ TEST_F(SkTable, PlaysPassesAndTricks) {
     again.player = 3;
     again.current = 3;
     FeedSk(101, sk::outCard(again));
-    EXPECT_EQ(scene->GetCurrentUser(), sft::kNoChair);
+    EXPECT_EQ(scene->GetCurrentUser(), 3) << "he keeps the turn";
     EXPECT_EQ(scene->GetTurnCount(), 0);
 }
 

@@ -1,0 +1,187 @@
+// The situations a real table meets, once over every kind on the SFT table (RediZovu SFT 62, PingYang
+// SFT and RazevUrud SK 82): the lead coming back to the player who just played, and a looker, at a free
+// table and at a deal or snapshot whose watched row a server leaves zero.
+#include "tests/games/shedding_sft_table/sft_probe.h"
+
+#include "games/shedding/pingyang_sft/pingyang_sft_register.h"
+#include "games/shedding/pingyang_sft/pingyang_sft_scene.h"
+#include "games/shedding/razevurud_sk/razevurud_sk_register.h"
+#include "games/shedding/razevurud_sk/razevurud_sk_scene.h"
+#include "games/shedding/redizovu_sft/redizovu_sft_register.h"
+#include "games/shedding/redizovu_sft/redizovu_sft_scene.h"
+#include "tests/support/razevurud_sk_records.h"
+
+namespace sfttest {
+namespace {
+
+namespace dy = srv::dy;
+namespace py = srv::py;
+namespace sk = qmtest::cssk;
+
+// Each kind's records, as its server writes them.
+struct Kind {
+    const char* name;
+    uint16_t id;
+    void (*registerKinds)();
+    Bytes (*config)();
+    Bytes (*dispatch)(uint16_t first, const srv::PerChair<Cards>& hands, const srv::PerChair<uint8_t>& counts);
+    Bytes (*outCard)(uint16_t player, uint16_t current, const Cards& cards);
+    // A playing snapshot: `current` to play, the own row `hand` with the counts given.
+    Bytes (*snapshot)(uint16_t current, const Cards& hand, const srv::PerChair<uint8_t>& counts);
+};
+
+const Kind kKinds[] = {
+    {"RediZovu SFT", DYSFT::kKindID, &DYSFT::registerGameKinds, [] { return dy::config(0.05f, 0.001f, 0.01f, 20); },
+     [](uint16_t first, const srv::PerChair<Cards>& hands, const srv::PerChair<uint8_t>& counts) {
+         return dy::dispatch(17, 0x23, first, hands, &counts);
+     },
+     [](uint16_t player, uint16_t current, const Cards& cards) {
+         dy::OutCard m;
+         m.player = player;
+         m.current = current;
+         m.cards = cards;
+         return dy::outCard(m);
+     },
+     [](uint16_t current, const Cards& hand, const srv::PerChair<uint8_t>& counts) {
+         dy::StatusPlay s;
+         s.current = current;
+         s.hand = hand;
+         s.counts = counts;
+         return dy::statusPlay(s);
+     }},
+    {"PingYang SFT", PYSFT::kKindID, &PYSFT::registerGameKinds, [] { return py::config(0.001f, 0.01f, 20); },
+     [](uint16_t first, const srv::PerChair<Cards>& hands, const srv::PerChair<uint8_t>& counts) {
+         return py::dispatch(first, hands, &counts);
+     },
+     [](uint16_t player, uint16_t current, const Cards& cards) {
+         py::OutCard m;
+         m.player = player;
+         m.current = current;
+         m.cards = cards;
+         return py::outCard(m);
+     },
+     [](uint16_t current, const Cards& hand, const srv::PerChair<uint8_t>& counts) {
+         py::StatusPlay s;
+         s.current = current;
+         s.hand = hand;
+         s.counts = counts;
+         return py::statusPlay(s);
+     }},
+    {"RazevUrud SK", CSSK::kKindID, &CSSK::registerGameKinds,
+     [] { return sk::config(0.05f, 0.001f, 0.01f, 20, 2.5f); },
+     [](uint16_t first, const srv::PerChair<Cards>& hands, const srv::PerChair<uint8_t>& counts) {
+         return sk::dispatch(17, 0x23, first, hands, &counts);
+     },
+     [](uint16_t player, uint16_t current, const Cards& cards) {
+         sk::OutCard m;
+         m.player = player;
+         m.current = current;
+         m.cards = cards;
+         return sk::outCard(m);
+     },
+     [](uint16_t current, const Cards& hand, const srv::PerChair<uint8_t>& counts) {
+         sk::StatusPlay s;
+         s.current = current;
+         s.hand = hand;
+         s.counts = counts;
+         return sk::statusPlay(s);
+     }},
+};
+
+// K, 9, 7 7, 5, 3 3.
+const Cards kHand = {0x0D, 0x09, 0x07, 0x17, 0x05, 0x03, 0x13};
+
+class EveryKind : public SftTable {
+protected:
+    // The config, the deal of `hand` to the own chair (the others hold as many) and the first out.
+    void Deal(const Kind& k, const Cards& hand, uint16_t first, uint8_t ownCount) {
+        Feed(117, k.config());
+        srv::PerChair<Cards> hands;
+        hands[me_] = hand;
+        srv::PerChair<uint8_t> counts{ownCount, ownCount, ownCount, ownCount};
+        Feed(113, k.dispatch(first, hands, counts));
+        stage.advance(1.0);
+        Feed(115, dy::firstOut(20));
+    }
+    // A snapshot whose own looker flag is off: the frame alone says the player looks on.
+    void FrameLooker(uint8_t status, const Bytes& data) {
+        Bytes copy = data;
+        base->OnSocketSubGameScene(status, false, copy.data(), static_cast<uint16_t>(copy.size()));
+    }
+    bool TapShown(const char* parent, const char* name) { return gxtest::tapNode(Find(parent, name)); }
+    size_t Backs() { return base->HandRow().m_pCardLayout ? base->HandRow().m_pCardLayout->getChildrenCount() : 0; }
+};
+
+// My single comes back to me: I keep the turn with the hints of a lead; neither the hint nor a tap
+// passes, and the out button sends the next lead.
+TEST_F(EveryKind, TheLeadComingBackToMeLetsMeLeadAgain) {
+    for (const Kind& k : kKinds) {
+        for (bool byTap : {false, true}) {
+            SCOPED_TRACE(std::string(k.name) + (byTap ? ", a tap" : ", the hint"));
+            frame = qmtest::RecordingFrameUI();
+            Build(k.id, 0, US_PLAYING, 0, k.registerKinds);
+            Deal(k, kHand, 0, static_cast<uint8_t>(kHand.size()));
+            ASSERT_EQ(base->GetLocalPhase(), sft::kPhasePlaying);
+            Feed(101, k.outCard(0, 0, {0x0D}));
+            EXPECT_EQ(base->GetCurrentUser(), 0);
+            EXPECT_EQ(base->GetTurnCount(), 0);
+            EXPECT_GT(base->GetHints().cbSearchCount, 0) << "hints for an empty table";
+            EXPECT_TRUE(Shown("Btns_CardShot"));
+            EXPECT_FALSE(Enabled("Btns_CardShot", "btn_pass"));
+
+            if (byTap) {
+                const int i = IndexOf(0x09);
+                ASSERT_GE(i, 0);
+                TapCard(i);
+            } else {
+                ASSERT_TRUE(TapShown("Btns_CardShot", "btn_hint"));
+            }
+            EXPECT_TRUE(frame.of(2).empty()) << "nothing passes on my own lead";
+            EXPECT_FALSE(Raised().empty());
+            ASSERT_TRUE(Enabled("Btns_CardShot", "btn_out"));
+            ASSERT_TRUE(TapShown("Btns_CardShot", "btn_out"));
+            EXPECT_EQ(frame.of(1).size(), 1u);
+            EXPECT_TRUE(frame.of(2).empty());
+        }
+    }
+}
+
+// A looker at a free table (the frame says so; the free snapshot or none) is offered no ready and sends
+// none; at a deal and in a snapshot whose watched row is zero he holds backs for the count; his touches
+// are not taken, and 30 s later nothing was sent and nobody left.
+TEST_F(EveryKind, ALookerIsNeverMadeReadyAndHoldsBacksForTheCount) {
+    for (const Kind& k : kKinds) {
+        for (bool freeSnapshot : {false, true}) {
+            SCOPED_TRACE(std::string(k.name) + (freeSnapshot ? ", the free snapshot" : ", no snapshot"));
+            frame = qmtest::RecordingFrameUI();
+            Build(k.id, 0, US_SIT, 0, k.registerKinds);
+            frame.lookon = true;
+            if (freeSnapshot) FrameLooker(0, srv::statusFree(0));
+            EXPECT_FALSE(Shown("btn_ready"));
+            base->onButtonCmd(sft::TableScene::CMD_READY);
+            stage.advance(20.0);
+
+            Deal(k, {}, 1, 20);
+            EXPECT_EQ(base->GetLocalPhase(), sft::kPhasePlaying) << "the deal is taken";
+            EXPECT_EQ(base->GetHandCount(), 20);
+            EXPECT_EQ(Backs(), 20u);
+            gx::Touch touch;
+            EXPECT_FALSE(base->onTouchBegan(&touch, nullptr));
+
+            srv::PerChair<uint8_t> counts{12, 12, 12, 12};
+            FrameLooker(102, k.snapshot(1, {}, counts));
+            EXPECT_EQ(base->GetHandCount(), 12) << "the snapshot is taken";
+            EXPECT_EQ(Backs(), 12u);
+            EXPECT_FALSE(Shown("Btns_CardShot"));
+            EXPECT_FALSE(Shown("Btns_CardSort"));
+
+            stage.advance(30.0);
+            EXPECT_EQ(frame.readies, 0);
+            EXPECT_TRUE(frame.sent.empty());
+            EXPECT_TRUE(frame.exits.empty());
+        }
+    }
+}
+
+} // namespace
+} // namespace sfttest
