@@ -50,7 +50,8 @@ bool makeDirs(const std::string& path) {
 }
 
 bool readWholeFile(const std::string& path, std::string* out) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Never waits: a FIFO put where a file was looked up is refused below, not waited on for a writer.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return false;
     struct stat st;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -117,11 +118,18 @@ bool nothingAt(const std::string& path) {
     return ::lstat(path.c_str(), &st) != 0 && errno == ENOENT;
 }
 
-// rename that fails with EEXIST rather than replace what is at `to`.
+} // namespace
+
 int renameNoReplace(const std::string& from, const std::string& to) {
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
     if (errno != EINVAL && errno != ENOSYS) return -1;
-    // A file system without the flag: look first, which leaves only a narrow race.
+    // A file system without the flag: a link is made only where nothing is. A folder cannot be linked, nor
+    // anything on a file system without links: there it looks first, which leaves only a narrow race.
+    if (::link(from.c_str(), to.c_str()) == 0) {
+        ::unlink(from.c_str());
+        return 0;
+    }
+    if (errno == EEXIST) return -1;
     if (!nothingAt(to)) {
         errno = EEXIST;
         return -1;
@@ -129,7 +137,119 @@ int renameNoReplace(const std::string& from, const std::string& to) {
     return ::rename(from.c_str(), to.c_str());
 }
 
+namespace {
+
+bool resourceShortage(int error) { return error == EMFILE || error == ENFILE || error == ENOMEM; }
+
 } // namespace
+
+int openOwnFile(const std::string& path, int flags, OwnFile* found, unsigned mode, struct stat* st) {
+    struct stat own;
+    struct stat& s = st ? *st : own;
+    if (::lstat(path.c_str(), &s) != 0) {
+        const int error = errno;
+        if (error != ENOENT || !(flags & O_CREAT)) {
+            *found = error == ENOENT ? OwnFile::Missing
+                     : resourceShortage(error) ? OwnFile::Unavailable
+                                               : OwnFile::Refused;
+            errno = error;
+            return -1;
+        }
+    } else if (S_ISLNK(s.st_mode)) {
+        *found = OwnFile::Link;
+        errno = ELOOP;
+        return -1;
+    } else if (!S_ISREG(s.st_mode)) {
+        *found = OwnFile::NotRegular;
+        errno = S_ISDIR(s.st_mode) ? EISDIR : ENXIO;
+        return -1;
+    }
+    // What was looked at may be replaced before the open: the open itself neither follows nor waits.
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, static_cast<mode_t>(mode));
+    if (fd < 0) {
+        const int error = errno;
+        *found = error == ELOOP                                    ? OwnFile::Link
+                 : error == ENOENT                                 ? OwnFile::Missing
+                 : error == EISDIR || error == ENXIO               ? OwnFile::NotRegular
+                 : resourceShortage(error)                         ? OwnFile::Unavailable
+                                                                   : OwnFile::Refused;
+        errno = error;
+        return -1;
+    }
+    if (::fstat(fd, &s) != 0 || !S_ISREG(s.st_mode)) {
+        ::close(fd);
+        *found = OwnFile::NotRegular;
+        errno = ENXIO;
+        return -1;
+    }
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status >= 0) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+    *found = OwnFile::Open;
+    return fd;
+}
+
+OwnFile readOwnFile(const std::string& path, size_t maxBytes, std::string* bytes, int* error,
+                    const char* closeFor) {
+    *error = 0;
+    OwnFile found;
+    struct stat st;
+    const int fd = openOwnFile(path, O_RDONLY, &found, 0600, &st);
+    if (fd < 0) {
+        *error = errno;
+        return found;
+    }
+    if (static_cast<uint64_t>(st.st_size) > maxBytes) {
+        ::close(fd);
+        *error = EFBIG;
+        return OwnFile::TooLarge;
+    }
+    if (closeFor) closeToOthers(fd, path, closeFor);
+    std::string data;
+    data.reserve(static_cast<size_t>(st.st_size));
+    char buf[65536];
+    for (;;) {
+        // One byte past the limit tells a file that grew after its look from one that did not.
+        const size_t left = maxBytes - std::min(maxBytes, data.size());
+        const size_t room = left >= sizeof buf ? sizeof buf : left + 1;
+        const ssize_t n = ::read(fd, buf, room);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            *error = errno;
+            ::close(fd);
+            return OwnFile::Refused;
+        }
+        if (n == 0) break;
+        data.append(buf, static_cast<size_t>(n));
+        if (data.size() > maxBytes) {
+            ::close(fd);
+            *error = EFBIG;
+            return OwnFile::TooLarge;
+        }
+    }
+    ::close(fd);
+    *bytes = std::move(data);
+    return OwnFile::Open;
+}
+
+std::string ownFileFault(OwnFile found, int error) {
+    switch (found) {
+    case OwnFile::Open:
+        return "is usable";
+    case OwnFile::Missing:
+        return "is missing";
+    case OwnFile::Link:
+        return "is a symbolic link, which is not followed";
+    case OwnFile::NotRegular:
+        return "is not a regular file";
+    case OwnFile::TooLarge:
+        return "is larger than it may be";
+    case OwnFile::Refused:
+        return std::string("cannot be read: ") + std::strerror(error);
+    case OwnFile::Unavailable:
+        return std::string("cannot be opened now: ") + std::strerror(error);
+    }
+    return {};
+}
 
 std::string setFileAside(const std::string& path, std::initializer_list<const char*> companions,
                          bool* companionsMoved) {

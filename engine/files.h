@@ -110,6 +110,38 @@ std::string absoluteFolder(const std::string& dir);
 // the player's alone and that an older run may have left open to others.
 void closeToOthers(int fd, const std::string& path, const char* who);
 
+// What stands at a path where the client keeps a file of its own, as openOwnFile found it.
+enum class OwnFile {
+    Open,        // a regular file, opened
+    Missing,     // nothing there (and nothing was to be made)
+    Link,        // a symbolic link: never followed
+    NotRegular,  // a folder, a FIFO, a socket, a device: never opened (a FIFO would wait for a writer)
+    Refused,     // a regular file that cannot be opened or read as asked (its permissions, a read error)
+    TooLarge,    // a regular file above the size its reader takes: never read
+    Unavailable, // nothing can be opened now (open files, memory): nothing is known of the file
+};
+
+// Opens the regular file at `path` for `flags` (O_RDONLY, O_RDWR, O_WRONLY | O_APPEND, with O_CREAT and
+// O_EXCL as asked; a file made gets `mode`) without ever waiting on what is not one and without following
+// a link at its end: the path is looked at first (lstat), opened non-blocking and without following, and
+// what was opened is looked at again (fstat), so a FIFO or a device put in its place is never waited on.
+// Returns the descriptor, blocking again, with *found Open (and *st, when given, its fstat); else -1 with
+// *found saying what stands there and errno why.
+int openOwnFile(const std::string& path, int flags, OwnFile* found, unsigned mode = 0600,
+                struct stat* st = nullptr);
+// openOwnFile for reading, then the whole file when it holds at most `maxBytes` (TooLarge, unread, when it
+// holds more); `closeFor` (when given) first narrows a file open to others (closeToOthers) with log lines
+// that it begins. *error gets the errno of a failure.
+OwnFile readOwnFile(const std::string& path, size_t maxBytes, std::string* bytes, int* error,
+                    const char* closeFor = nullptr);
+// What `found` says of a file, for a log line after its name: "is a symbolic link, which is not followed",
+// "is not a regular file", "cannot be read: Permission denied", ...; `error` is the errno of the failure.
+std::string ownFileFault(OwnFile found, int error);
+
+// rename(2) that never replaces what stands at `to` (EEXIST then): the file systems without the flag that
+// says so install a file by a link, which fails the same way.
+int renameNoReplace(const std::string& from, const std::string& to);
+
 // Moves what stands at `path` (a damaged file, a symbolic link, a folder in the way) out of the way under a
 // name of its own beside it: "<path>.corrupt-<yyyymmdd-hhmmss>" by the clock's local time, with "-2", "-3",
 // ... after it while that name is taken. Nothing already there is ever replaced, so every copy set aside

@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -78,18 +79,13 @@ bool base64Decode(const std::string& text, std::string* raw) {
 
 // The key is used only from a regular file of the user's own. One that others may read is closed to them
 // first (it is still ours); one that another user owns was not made by this install and is never used.
-bool readKeyFile(const std::string& path, unsigned char out[kKeySize]) {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) {
-        if (errno == ELOOP)
-            log("settings: the key file %s is a symbolic link, which is not followed; it is not used",
-                path.c_str());
-        return false;
-    }
+// *found says what stands at the path (Missing: a key may be made there).
+bool readKeyFile(const std::string& path, unsigned char out[kKeySize], OwnFile* found) {
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        log("settings: the key file %s is not a regular file; it is not used", path.c_str());
-        ::close(fd);
+    int fd = openOwnFile(path, O_RDONLY, found, 0600, &st);
+    if (fd < 0) {
+        if (*found != OwnFile::Missing)
+            log("settings: the key file %s %s; it is not used", path.c_str(), ownFileFault(*found, errno).c_str());
         return false;
     }
     if (st.st_uid != ::geteuid()) {
@@ -109,38 +105,63 @@ bool readKeyFile(const std::string& path, unsigned char out[kKeySize]) {
             path.c_str(), static_cast<unsigned>(st.st_mode & 0777));
     }
     unsigned char buf[kKeySize + 1];
-    ssize_t n = ::read(fd, buf, sizeof buf);
+    ssize_t n;
+    while ((n = ::read(fd, buf, sizeof buf)) < 0 && errno == EINTR) {
+    }
     ::close(fd);
-    if (n != static_cast<ssize_t>(kKeySize)) return false;
-    std::memcpy(out, buf, kKeySize);
+    const bool whole = n == static_cast<ssize_t>(kKeySize);
+    if (whole) std::memcpy(out, buf, kKeySize);
     OPENSSL_cleanse(buf, sizeof buf);
-    return true;
+    return whole;
 }
 
-// The settings hold the account and the sealed password: a file left open to others by an older run is
-// closed to them before it is read. Every write makes it owner-only anyway.
-void closeSettingsToOthers(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) return;
-    closeToOthers(fd, path, "settings");
-    ::close(fd);
-}
+// What a new key's install found.
+enum class KeyMade { Installed, Taken, Failed };
 
-// Writes a fresh key through a 0600 temporary file and a rename, so the key is never readable by others,
-// not even for a moment, and a half-written key never replaces a whole one.
-bool createKeyFile(const std::string& path, unsigned char out[kKeySize]) {
-    if (RAND_bytes(out, static_cast<int>(kKeySize)) != 1) return false;
+// Writes a fresh key through a 0600 temporary file installed only where no key is, so the key is never
+// readable by others, not even for a moment, a half-written key never replaces a whole one, and of two
+// clients making one at once the second finds the first's (Taken) rather than replace it.
+KeyMade createKeyFile(const std::string& path, unsigned char out[kKeySize]) {
+    if (RAND_bytes(out, static_cast<int>(kKeySize)) != 1) return KeyMade::Failed;
     // mkostemp makes it 0600 and never opens what is there already; its name, unlike one built from the
     // process number, has the same length in every process.
     std::string tmp = path + ".tmp.XXXXXX";
     int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) return KeyMade::Failed;
     bool ok = ::write(fd, out, kKeySize) == static_cast<ssize_t>(kKeySize) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    ok = ok && ::rename(tmp.c_str(), path.c_str()) == 0;
-    if (!ok) ::unlink(tmp.c_str());
-    return ok;
+    if (ok && renameNoReplace(tmp, path) == 0) return KeyMade::Installed;
+    const int error = errno;
+    ::unlink(tmp.c_str());
+    errno = error;
+    return ok && error == EEXIST ? KeyMade::Taken : KeyMade::Failed;
 }
+
+// Holds the lock on the settings folder that makes the key's check and its making one step for the
+// clients sharing the folder: without it one could set aside the key another has just made. Where the
+// folder cannot be locked the key is still made only where none is.
+class FolderLock {
+public:
+    explicit FolderLock(const std::string& folder) {
+        fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd_ < 0) return;
+        while (::flock(fd_, LOCK_EX) != 0) {
+            if (errno != EINTR) {
+                ::close(fd_);
+                fd_ = -1;
+                return;
+            }
+        }
+    }
+    ~FolderLock() {
+        if (fd_ >= 0) ::close(fd_); // the lock goes with the descriptor
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
 
 bool sealGcm(const unsigned char key[kKeySize], const std::string& aad, const std::string& plain,
              std::string* sealed) {
@@ -229,43 +250,50 @@ Settings::Settings(const std::string& directory) {
     const std::string dir = absoluteFolder(directory);
     path_ = dir + kFileName;
     keyPath_ = dir + kKeyFileName;
-    struct stat st;
-    if (::lstat(path_.c_str(), &st) != 0) {
+    // A link is not followed (what it points to is not the client's to read or replace), a FIFO is never
+    // waited on, and a folder in the way would refuse every save: each is set aside as a damaged file is,
+    // and so is a file that is there but cannot be read, which a save would otherwise write over.
+    std::string text;
+    int error = 0;
+    const OwnFile found = readOwnFile(path_, SIZE_MAX, &text, &error, "settings");
+    if (found == OwnFile::Missing) {
         status_ = LoadStatus::Missing;
         return;
     }
-    // A link is not followed (what it points to is not the client's to read or replace) and a folder in
-    // the way would refuse every save: either is set aside as a damaged file is.
-    std::optional<std::string> text;
-    if (S_ISREG(st.st_mode)) {
-        closeSettingsToOthers(path_);
-        text = FileUtils::instance().getContents(path_);
+    if (found == OwnFile::Unavailable) {
+        // Nothing is known of the file: it is left as it is, and not written over in this run.
+        status_ = LoadStatus::Missing;
+        keepOff_ = true;
+        log("settings: %s %s; starting from the defaults, and nothing is saved over it in this run",
+            path_.c_str(), ownFileFault(found, error).c_str());
+        return;
     }
     nlohmann::json parsed;
     std::string why;
-    if (!S_ISREG(st.st_mode)) {
-        why = S_ISLNK(st.st_mode) ? "is a symbolic link, which is not followed" : "is not a regular file";
-    } else if (!text) {
-        status_ = LoadStatus::Missing;
-        log("settings: cannot read %s; starting from the defaults", path_.c_str());
-        return;
-    } else if (nestingDepth(*text) > kMaxDepth) {
+    if (found != OwnFile::Open) {
+        why = ownFileFault(found, error);
+    } else if (nestingDepth(text) > kMaxDepth) {
         // Nothing the store writes nests this deep, and a deep file costs every later save the square of
         // its depth in indentation.
         why = "is corrupt (nested deeper than " + std::to_string(kMaxDepth) + " levels)";
     } else {
-        parsed = nlohmann::json::parse(*text, nullptr, false);
+        parsed = nlohmann::json::parse(text, nullptr, false);
         if (parsed.is_discarded() || !parsed.is_object()) why = "is corrupt";
     }
     if (!why.empty()) {
         status_ = LoadStatus::Corrupt;
+        asideWhy_ = why;
         asidePath_ = setFileAside(path_);
-        if (asidePath_.empty())
-            log("settings: %s %s; starting from the defaults; it cannot be set aside: %s", path_.c_str(),
-                why.c_str(), std::strerror(errno));
-        else
+        if (asidePath_.empty()) {
+            // What cannot be moved out of the way is not written over either.
+            keepOff_ = true;
+            log("settings: %s %s; starting from the defaults; it cannot be set aside (%s), and nothing is "
+                "saved over it in this run",
+                path_.c_str(), why.c_str(), std::strerror(errno));
+        } else {
             log("settings: %s %s; set aside as %s, starting from the defaults", path_.c_str(), why.c_str(),
                 asidePath_.c_str());
+        }
         return;
     }
     values_ = std::move(parsed);
@@ -365,9 +393,13 @@ bool Settings::setStringForKey(const std::string& key, const std::string& value)
 }
 
 bool Settings::cipherKey(unsigned char out[32]) const {
-    if (readKeyFile(keyPath_, out)) return true;
-    struct stat st;
-    if (::lstat(keyPath_.c_str(), &st) == 0) {
+    const size_t slash = keyPath_.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : keyPath_.substr(0, slash + 1);
+    FileUtils::instance().createDirectory(folder);
+    FolderLock lock(folder);
+    OwnFile found;
+    if (readKeyFile(keyPath_, out, &found)) return true;
+    if (found != OwnFile::Missing) {
         // Kept for a look later rather than replaced; what was sealed under it cannot be opened again.
         const std::string aside = setFileAside(keyPath_);
         if (aside.empty()) {
@@ -384,9 +416,18 @@ bool Settings::cipherKey(unsigned char out[32]) const {
             "one (a remembered password) are lost",
             keyPath_.c_str());
     }
-    const size_t slash = keyPath_.rfind('/');
-    if (slash != std::string::npos) FileUtils::instance().createDirectory(keyPath_.substr(0, slash));
-    if (createKeyFile(keyPath_, out)) return true;
+    switch (createKeyFile(keyPath_, out)) {
+    case KeyMade::Installed:
+        return true;
+    case KeyMade::Taken:
+        // Another client sharing the folder made one first: that one is the folder's key.
+        if (readKeyFile(keyPath_, out, &found)) return true;
+        log("settings: the key file %s another client made is unusable; the protected values cannot be kept",
+            keyPath_.c_str());
+        return false;
+    case KeyMade::Failed:
+        break;
+    }
     log("settings: cannot create the key file %s: %s; the protected values cannot be kept", keyPath_.c_str(),
         std::strerror(errno));
     return false;
@@ -409,7 +450,8 @@ bool Settings::openProtectedLocked(const std::string& key, std::string* plain) c
     if (encoded.compare(0, prefix.size(), prefix) != 0 || !base64Decode(encoded.substr(prefix.size()), &sealed))
         return false;
     unsigned char k[kKeySize];
-    if (!readKeyFile(keyPath_, k)) return false;
+    OwnFile found;
+    if (!readKeyFile(keyPath_, k, &found)) return false;
     const bool ok = openGcm(k, key, sealed, plain);
     OPENSSL_cleanse(k, sizeof k);
     if (!ok) log("settings: the protected value of %s does not open", key.c_str());
@@ -452,6 +494,10 @@ bool Settings::removeKey(const std::string& key) {
 }
 
 bool Settings::saveLocked() {
+    if (keepOff_) {
+        unsaved_ = true;
+        return false;
+    }
     // Until a save succeeds, setting a value to what is held in memory still has to write it.
     unsaved_ = !FileUtils::instance().writeStringToFile(
         values_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace), path_);

@@ -18,9 +18,11 @@ public:
 
     // Loads "settings.json" from the folder (a relative folder is taken below the current folder, never
     // below the resources); a missing file is an empty store. A corrupt or truncated one, one nested
-    // deeper than any value of the store needs, a symbolic link (never followed) or a folder in its place
+    // deeper than any value of the store needs, a symbolic link (never followed), a folder, a FIFO (never
+    // waited on) or anything else that is not a regular file in its place, or a file that cannot be read,
     // is reported (log line, status Corrupt), set aside under a name of its own (setFileAside) and read as
-    // empty. A file that others may read is first closed to them (with a log line).
+    // empty; one that cannot be set aside is never written over: every save then fails. A file that
+    // others may read is first closed to them (with a log line).
     explicit Settings(const std::string& directory);
 
     // The process-wide store in the writable folder of FileUtils, loaded on first use.
@@ -46,9 +48,10 @@ public:
     bool setStringForKey(const std::string& key, const std::string& value);
 
     // The protected form. A value that fails to decrypt (other key, altered file) reads as the default.
-    // Setting one while the key file is unusable (damaged, a folder, a link) sets the key file aside and
-    // makes a new key, saying in the log that what was sealed under the old one is lost; false when no
-    // key can be made.
+    // Setting one while the key file is unusable (damaged, a folder, a FIFO, a link) sets the key file
+    // aside and makes a new key, saying in the log that what was sealed under the old one is lost; false
+    // when no key can be made. A key is installed only where none is: clients sharing the folder that
+    // make one at once all take the one installed first.
     std::string getProtectedStringForKey(const std::string& key, const std::string& defaultValue = "") const;
     bool setProtectedStringForKey(const std::string& key, const std::string& value);
 
@@ -59,6 +62,9 @@ public:
     const std::string& filePath() const { return path_; }
     // Where a damaged file was set aside at load; "" when none was.
     const std::string& setAsidePath() const { return asidePath_; }
+    // What was wrong with the file found at load (status Corrupt), after its name: "is corrupt", "is a
+    // symbolic link, which is not followed", "cannot be read: Permission denied", ...
+    const std::string& setAsideReason() const { return asideWhy_; }
     const std::string& keyPath() const { return keyPath_; }
 
 private:
@@ -74,6 +80,9 @@ private:
     nlohmann::json values_ = nlohmann::json::object();
     LoadStatus status_ = LoadStatus::Missing;
     std::string asidePath_;
+    std::string asideWhy_;
+    // The file found at load could not be read nor moved out of the way: it is never written over.
+    bool keepOff_ = false;
     bool unsaved_ = false; // the last save failed: the file may not hold what memory does
 };
 

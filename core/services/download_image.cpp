@@ -75,7 +75,7 @@ void CDownloadImage::rememberUsable(const std::string& file) {
         m_UsableFiles[file] = versionOf<FileVersion>(st);
 }
 
-bool CDownloadImage::usableCachedFile(const std::string& file) {
+bool CDownloadImage::usableCachedFile(const std::string& file, const std::string& address) {
     struct stat st;
     if (::lstat(file.c_str(), &st) != 0) {
         m_UsableFiles.erase(file);
@@ -85,28 +85,41 @@ bool CDownloadImage::usableCachedFile(const std::string& file) {
         const auto known = m_UsableFiles.find(file);
         if (known != m_UsableFiles.end() && known->second == versionOf<FileVersion>(st)) return true;
     }
+    // No more is read of a cached file than a download may bring: a larger one is not one the cache wrote.
+    std::string bytes;
+    int error = 0;
+    const gx::OwnFile found = gx::readOwnFile(file, kMaxPictureBytes, &bytes, &error);
+    if (found == gx::OwnFile::Missing || found == gx::OwnFile::Unavailable) {
+        m_UsableFiles.erase(file);
+        return false;
+    }
     std::string why;
-    if (S_ISLNK(st.st_mode)) {
-        why = "a symbolic link, which is not followed";
-    } else if (!S_ISREG(st.st_mode)) {
-        why = "not a file";
-    } else {
-        const std::optional<std::string> bytes = gx::FileUtils::instance().getContents(file);
+    if (found == gx::OwnFile::Open) {
         gx::Image image;
-        if (bytes && gx::decodeImage(bytes->data(), bytes->size(), &image)) {
+        if (gx::decodeImage(bytes.data(), bytes.size(), &image)) {
             m_UsableFiles[file] = versionOf<FileVersion>(st);
             return true;
         }
-        why = bytes ? "not a whole picture" : "unreadable";
+        why = "not a whole picture";
+    } else if (found == gx::OwnFile::TooLarge) {
+        why = "larger than a download may be (" + std::to_string(kMaxPictureBytes) + " bytes)";
+    } else if (found == gx::OwnFile::Link) {
+        why = "a symbolic link, which is not followed";
+    } else if (found == gx::OwnFile::NotRegular) {
+        why = "not a file";
+    } else {
+        why = std::string("unreadable (") + std::strerror(error) + ")";
     }
     m_UsableFiles.erase(file);
+    // The file is named by the digest of its address, which the log masks: the address says which it is.
     const std::string aside = gx::setFileAside(file);
     if (aside.empty())
-        QMLog::logWarning("picture cache: %s is %s; fetching it again (it cannot be set aside: %s)", file.c_str(),
-                          why.c_str(), std::strerror(errno));
+        QMLog::logWarning("picture cache: the file of %s (%s) is %s; fetching it again (it cannot be set aside: "
+                          "%s)",
+                          address.c_str(), file.c_str(), why.c_str(), std::strerror(errno));
     else
-        QMLog::logWarning("picture cache: %s is %s; set aside as %s, fetching it again", file.c_str(),
-                          why.c_str(), aside.c_str());
+        QMLog::logWarning("picture cache: the file of %s (%s) is %s; set aside as %s, fetching it again",
+                          address.c_str(), file.c_str(), why.c_str(), aside.c_str());
     return false;
 }
 
@@ -115,7 +128,7 @@ void CDownloadImage::DownloadImage(const char* address, gx::Node* node, bool spi
     std::string key;
     md5Value(address, key);
     const std::string file = gx::FileUtils::instance().getWritablePath() + key + ".png";
-    if (usableCachedFile(file)) {
+    if (usableCachedFile(file, address)) {
         showPicture(node, file, false);
         return;
     }

@@ -8,7 +8,8 @@
 // next time. Downloads are untrusted: the body is capped, decoded by the engine's image reader with its
 // size limits, and written as a fresh PNG through a temporary file, so a broken body never becomes a
 // cached file. A cached file is trusted only once it decodes (checked once per run): one cut short, emptied,
-// replaced by text, a folder or a symbolic link in its place is set aside (gx::setFileAside, logged) and
+// replaced by text, larger than a download may be (set aside unread), unreadable, a folder, a FIFO or a
+// symbolic link in its place is set aside (gx::setFileAside, logged with the picture's address) and
 // fetched again. A picture that arrives but cannot be kept (a full disk, a folder in the way) is not
 // shown: the node keeps what it had, and the next call fetches it again. Main thread only.
 #include <map>
@@ -47,8 +48,8 @@ private:
     friend class Singleton<CDownloadImage>;
     CDownloadImage() = default;
 
-    // Whether the cached file can be shown; a damaged one is set aside.
-    bool usableCachedFile(const std::string& file);
+    // Whether the cached file of `address` can be shown; a damaged one is set aside.
+    bool usableCachedFile(const std::string& file, const std::string& address);
 
     std::map<int, tagImgDownload> m_PendingMap;
     int m_nLastRequest = kFirstRequest;

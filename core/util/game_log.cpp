@@ -58,20 +58,25 @@ void CCLogEx(const char* format, ...) {
 
     std::lock_guard<std::mutex> lock(fileMutex());
     // The log is the player's own: made readable by its owner only. A link is never followed (what it
-    // points to is not the client's to write): it is set aside, kept as a link, and a new log begun.
-    constexpr int kFlags = O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW;
-    int fd = ::open(path.c_str(), kFlags, 0600);
-    if (fd < 0 && errno == ELOOP) {
+    // points to is not the client's to write), a FIFO is never waited on, a folder cannot be written:
+    // what stands in its place that is not a regular file, or that cannot be written, is set aside (kept
+    // as it is, a link as a link) and a new log begun.
+    constexpr int kFlags = O_WRONLY | O_APPEND | O_CREAT;
+    gx::OwnFile found;
+    int fd = gx::openOwnFile(path, kFlags, &found);
+    if (fd < 0 && (found == gx::OwnFile::Link || found == gx::OwnFile::NotRegular || found == gx::OwnFile::Refused)) {
+        const std::string why = found == gx::OwnFile::Refused
+                                    ? std::string("cannot be written: ") + std::strerror(errno)
+                                    : gx::ownFileFault(found, errno);
         const std::string aside = gx::setFileAside(path);
         if (aside.empty()) {
-            QMLog::logWarning("log: %s is a symbolic link, which is not followed, and cannot be set aside: %s",
-                              path.c_str(), std::strerror(errno));
+            QMLog::logWarning("log: %s %s, and cannot be set aside: %s", path.c_str(), why.c_str(),
+                              std::strerror(errno));
             return;
         }
-        QMLog::logWarning("log: %s is a symbolic link, which is not followed; set aside as %s, starting a new "
-                          "log",
-                          path.c_str(), aside.c_str());
-        fd = ::open(path.c_str(), kFlags, 0600);
+        QMLog::logWarning("log: %s %s; set aside as %s, starting a new log", path.c_str(), why.c_str(),
+                          aside.c_str());
+        fd = gx::openOwnFile(path, kFlags | O_EXCL, &found);
     }
     if (fd < 0) return;
     closeToOthers(fd, path);

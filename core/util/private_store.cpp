@@ -6,42 +6,50 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "core/util/qm_log.h"
 #include "engine/files.h"
 
-bool createOwnerOnlyFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) return errno == EEXIST;
-    ::close(fd);
-    return true;
-}
-
 void closeToOthers(int fd, const std::string& path) { gx::closeToOthers(fd, path, "stores"); }
+
+std::string setStoreAside(const std::string& path) {
+    bool companionsMoved = true;
+    const std::string aside = gx::setFileAside(path, {"-journal", "-wal"}, &companionsMoved);
+    if (aside.empty()) {
+        QMLog::logWarning("stores: cannot set %s aside: %s", path.c_str(), std::strerror(errno));
+        return {};
+    }
+    std::remove((path + "-shm").c_str());
+    return companionsMoved ? aside : std::string();
+}
 
 int openOwnerOnlyDatabase(const std::string& path, sqlite3** db) {
     *db = nullptr;
-    // A link is never followed: what it points to is not the client's to write. It is moved out of the
-    // way (kept, as a link) and a store of the client's own is started in its place.
-    struct stat st;
-    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        const std::string aside = gx::setFileAside(path);
+    // Made owner-only when missing: SQLite would make it with its own default mode, open to others. What
+    // is not a regular file of the client's own is never opened as the store: a link (what it points to
+    // is not the client's to write), a folder (every open would fail), a FIFO (an open would wait for a
+    // writer) or a file that cannot be opened for reading and writing. It is moved out of the way (kept
+    // as it is, a link as a link, with the journals beside it) and a new store is started in its place.
+    gx::OwnFile found;
+    int fd = gx::openOwnFile(path, O_RDWR | O_CREAT, &found);
+    if (fd < 0 && (found == gx::OwnFile::Link || found == gx::OwnFile::NotRegular || found == gx::OwnFile::Refused)) {
+        const std::string why = found == gx::OwnFile::Refused
+                                    ? std::string("cannot be opened for reading and writing: ") + std::strerror(errno)
+                                    : gx::ownFileFault(found, errno);
+        const std::string aside = setStoreAside(path);
         if (aside.empty()) {
-            QMLog::logWarning("stores: %s is a symbolic link, which is not followed, and cannot be set aside: %s",
-                              path.c_str(), std::strerror(errno));
+            QMLog::logWarning("stores: %s %s, and cannot be set aside", path.c_str(), why.c_str());
             return SQLITE_CANTOPEN;
         }
-        QMLog::logWarning("stores: %s is a symbolic link, which is not followed; set aside as %s, starting a "
-                          "new one",
-                          path.c_str(), aside.c_str());
+        QMLog::logWarning("stores: %s %s; set aside as %s, starting a new one", path.c_str(), why.c_str(),
+                          aside.c_str());
+        fd = gx::openOwnFile(path, O_RDWR | O_CREAT | O_EXCL, &found);
     }
-    // Without the file SQLite would make it with its own default mode, open to others.
-    if (!createOwnerOnlyFile(path)) return SQLITE_CANTOPEN;
-    if (const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW); fd >= 0) {
-        closeToOthers(fd, path);
-        ::close(fd);
-    }
+    if (fd < 0) return SQLITE_CANTOPEN;
+    closeToOthers(fd, path);
+    ::close(fd);
     // SQLite's own no-follow flag would also refuse a folder on the way that is a link (a linked home
     // folder), so only the file itself is checked, above.
     const int rc = sqlite3_open_v2(path.c_str(), db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);

@@ -6,19 +6,22 @@
 
 struct sqlite3;
 
-// Makes an empty owner-only file at `path` unless something is there already (a symbolic link is never
-// followed). False when nothing is there and it cannot be made.
-bool createOwnerOnlyFile(const std::string& path);
-
 // Narrows an open file of the user's own that others may read or write to 0600, with a log line naming
 // `path`; any other file is left as it is.
 void closeToOthers(int fd, const std::string& path);
 
+// Moves a store and what SQLite keeps beside it (its journals) out of the way under a name of its own
+// (gx::setFileAside); a file left behind would be read into the new store (a journal) or refuse it. The
+// new path of the store, or "" (with a log line) when it cannot all be moved.
+std::string setStoreAside(const std::string& path);
+
 // How long a store waits for another client's lock before a statement fails as busy.
 inline constexpr int kStoreBusyTimeoutMs = 1000;
 
-// sqlite3_open_v2 (read-write, created when missing) on a file made by createOwnerOnlyFile and closed to
-// others, waiting up to kStoreBusyTimeoutMs for a lock; SQLite gives its journal the database's mode. A
-// symbolic link at `path` is not followed: it is set aside (gx::setFileAside) with a log line and a new
-// store is made. On failure *db is null and the handle SQLite made is closed.
+// sqlite3_open_v2 (read-write, created when missing) on a file made owner-only and closed to others,
+// waiting up to kStoreBusyTimeoutMs for a lock; SQLite gives its journal the database's mode. What stands
+// at `path` and is no regular file (a symbolic link, never followed; a folder; a FIFO, never waited on),
+// or a file that cannot be opened for reading and writing, is set aside (gx::setFileAside, with its
+// journals) with a log line and a new store is made. On failure *db is null and the handle SQLite made is
+// closed.
 int openOwnerOnlyDatabase(const std::string& path, sqlite3** db);

@@ -87,19 +87,6 @@ std::string damage(sqlite3* db, std::initializer_list<StoreTable> tables, int* f
     return {};
 }
 
-// Moves the file and what SQLite keeps beside it out of the way under a name of its own; a file left
-// behind would be read into the new store (a journal) or refuse it. "" when the store cannot be moved.
-std::string setAside(const std::string& path) {
-    bool companionsMoved = true;
-    const std::string aside = gx::setFileAside(path, {"-journal", "-wal"}, &companionsMoved);
-    if (aside.empty()) {
-        QMLog::logWarning("stores: cannot set %s aside: %s", path.c_str(), std::strerror(errno));
-        return {};
-    }
-    std::remove((path + "-shm").c_str());
-    return companionsMoved ? aside : std::string();
-}
-
 } // namespace
 
 int openCheckedStore(const std::string& path, const char* what, std::initializer_list<StoreTable> tables,
@@ -112,7 +99,7 @@ int openCheckedStore(const std::string& path, const char* what, std::initializer
     sqlite3_close(*db);
     *db = nullptr;
     if (why.empty()) return failed;
-    const std::string aside = setAside(path);
+    const std::string aside = setStoreAside(path);
     if (aside.empty()) {
         QMLog::logWarning("%s: %s is damaged (%s) and cannot be set aside", what, path.c_str(), why.c_str());
         return SQLITE_CANTOPEN;

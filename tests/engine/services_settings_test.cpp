@@ -1,13 +1,19 @@
 #include "services_fixture.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <set>
 #include <sstream>
+
+#include "tests/support/owner_rights.h"
 
 namespace {
 
@@ -101,17 +107,30 @@ TEST_F(SettingsTest, ProtectedValueRefusesAnotherInstallsKeyOrATamperedText) {
     EXPECT_EQ(Settings::instance().getProtectedStringForKey("B", "none"), "none");
 }
 
-// The copies set aside beside a file ("<file>.corrupt-<time>[-n]"), oldest name first.
-std::vector<std::string> asideCopies(const std::string& dir, const std::string& name) {
-    std::vector<std::string> found;
+// The copies set aside beside a file ("<file>.corrupt-<time>[-n]").
+std::set<std::string> asideCopies(const std::string& dir, const std::string& name) {
+    std::set<std::string> found;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         const std::string n = entry.path().filename().string();
-        if (n.rfind(name + ".corrupt-", 0) == 0) found.push_back(entry.path().string());
+        if (n.rfind(name + ".corrupt-", 0) == 0) found.insert(entry.path().string());
     }
-    std::sort(found.begin(), found.end(), [](const std::string& a, const std::string& b) {
-        return a.size() != b.size() ? a.size() < b.size() : a < b;
-    });
     return found;
+}
+
+// The copies set aside since the last call with `known`, which gets them too. Their names cannot say
+// which came last: one made in the next second sorts before a "-2" of this one.
+std::vector<std::string> newAsideCopies(const std::string& dir, const std::string& name,
+                                        std::set<std::string>& known) {
+    std::vector<std::string> added;
+    for (const std::string& copy : asideCopies(dir, name))
+        if (known.insert(copy).second) added.push_back(copy);
+    return added;
+}
+
+// What a FIFO in a file's place is, for a look at what was set aside.
+bool isFifo(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode);
 }
 
 // Whatever stands in the file's place, the store starts from the defaults, keeps working, and keeps what
@@ -123,7 +142,7 @@ TEST_F(SettingsTest, DamagedFilesAreSetAsideEachUnderANameOfItsOwn) {
     const std::string elsewhere = dir() + "elsewhere.json";
     std::ofstream(elsewhere) << R"({"ACCOUNTS": "elsewhere"})";
     const std::string deep = "{\"k\": " + std::string(20000, '[') + std::string(20000, ']') + "}";
-    enum class Kind { Bytes, Link, Folder };
+    enum class Kind { Bytes, Link, Folder, Fifo, Unreadable };
     struct Case {
         const char* name;
         Kind kind;
@@ -139,17 +158,30 @@ TEST_F(SettingsTest, DamagedFilesAreSetAsideEachUnderANameOfItsOwn) {
         {"one level deeper than allowed", Kind::Bytes, R"({"k": [[[[[[[[1]]]]]]]]})", "nested deeper"},
         {"a link to another file", Kind::Link, "", "is a symbolic link, which is not followed"},
         {"a folder", Kind::Folder, "", "is not a regular file"},
+        // Opened as a file, it would hold the client until something wrote to it.
+        {"a FIFO", Kind::Fifo, "", "is not a regular file"},
+        // A save would write over it: the remembered account and the volumes would be gone for good.
+        {"a file that cannot be read", Kind::Unreadable, good, "cannot be read: Permission denied"},
     };
     const std::string path = dir() + "settings.json";
+    std::set<std::string> known;
     for (size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(path);
-        if (c.kind == Kind::Bytes) writeRaw(c.text);
+        if (c.kind == Kind::Bytes || c.kind == Kind::Unreadable) writeRaw(c.text);
+        if (c.kind == Kind::Unreadable) std::filesystem::permissions(path, std::filesystem::perms::none);
         if (c.kind == Kind::Link) std::filesystem::create_symlink(elsewhere, path);
         if (c.kind == Kind::Folder) std::filesystem::create_directories(path + "/inside");
+        if (c.kind == Kind::Fifo) {
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        }
         clearLog();
         Settings::resetInstance();
+        {
+            qmtest::OwnerRightsOnly owner;
+            Settings::instance();
+        }
         Settings& s = Settings::instance();
         ASSERT_EQ(s.loadStatus(), Settings::LoadStatus::Corrupt);
         EXPECT_TRUE(logged(c.logged));
@@ -157,10 +189,12 @@ TEST_F(SettingsTest, DamagedFilesAreSetAsideEachUnderANameOfItsOwn) {
         EXPECT_EQ(s.getIntegerForKey("SOUNDVOLUME", 70), 70);
         EXPECT_EQ(s.getStringForKey("ACCOUNTS"), "");
         // What was there is kept as it was, and every earlier copy with it.
-        const std::vector<std::string> copies = asideCopies(dir(), "settings.json");
-        ASSERT_EQ(copies.size(), i + 1);
-        EXPECT_EQ(copies.back(), s.setAsidePath());
-        if (c.kind == Kind::Bytes) {
+        EXPECT_EQ(newAsideCopies(dir(), "settings.json", known), std::vector<std::string>{s.setAsidePath()});
+        EXPECT_EQ(known.size(), i + 1);
+        if (c.kind == Kind::Fifo) {
+            EXPECT_TRUE(isFifo(s.setAsidePath()));
+        }
+        if (c.kind == Kind::Bytes || c.kind == Kind::Unreadable) {
             std::ifstream in(s.setAsidePath(), std::ios::binary);
             std::stringstream kept;
             kept << in.rdbuf();
@@ -251,7 +285,7 @@ TEST_F(SettingsTest, AnUnusableKeyFileIsSetAsideAndANewOneMade) {
     const std::string key = dir() + "settings.key";
     const std::string elsewhere = dir() + "elsewhere.key";
     std::ofstream(elsewhere, std::ios::binary) << std::string(32, 'e');
-    enum class Kind { Bytes, Link, Folder, Missing };
+    enum class Kind { Bytes, Link, Folder, Fifo, Unreadable, Missing };
     struct Case {
         const char* name;
         Kind kind;
@@ -260,35 +294,54 @@ TEST_F(SettingsTest, AnUnusableKeyFileIsSetAsideAndANewOneMade) {
     const std::vector<Case> cases = {
         {"a folder", Kind::Folder, ""},
         {"a link to another key", Kind::Link, ""},
+        {"a FIFO", Kind::Fifo, ""},
+        {"a key that cannot be read", Kind::Unreadable, std::string(32, 'u')},
         {"cut short", Kind::Bytes, std::string(5, 'k')},
         {"empty", Kind::Bytes, ""},
         {"too long", Kind::Bytes, std::string(33, 'k')},
         {"missing", Kind::Missing, ""},
     };
-    size_t kept = 0;
+    std::set<std::string> known;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(Settings::instance().setProtectedStringForKey("PASSWORD", std::string("old ") + c.name));
         std::filesystem::remove_all(key);
-        if (c.kind == Kind::Bytes) std::ofstream(key, std::ios::binary) << c.bytes;
+        if (c.kind == Kind::Bytes || c.kind == Kind::Unreadable) std::ofstream(key, std::ios::binary) << c.bytes;
+        if (c.kind == Kind::Unreadable) std::filesystem::permissions(key, std::filesystem::perms::none);
         if (c.kind == Kind::Link) std::filesystem::create_symlink(elsewhere, key);
         if (c.kind == Kind::Folder) std::filesystem::create_directories(key + "/inside");
+        if (c.kind == Kind::Fifo) {
+            ASSERT_EQ(::mkfifo(key.c_str(), 0600), 0);
+        }
         Settings::resetInstance();
         clearLog();
         Settings& s = Settings::instance();
-        EXPECT_EQ(s.getProtectedStringForKey("PASSWORD", "none"), "none");
-        ASSERT_TRUE(s.setProtectedStringForKey("PASSWORD", "new"));
+        {
+            qmtest::OwnerRightsOnly owner;
+            EXPECT_EQ(s.getProtectedStringForKey("PASSWORD", "none"), "none");
+            ASSERT_TRUE(s.setProtectedStringForKey("PASSWORD", "new"));
+        }
         EXPECT_TRUE(logged("(a remembered password) are lost"));
-        if (c.kind != Kind::Missing) {
-            ++kept;
-            const std::vector<std::string> copies = asideCopies(dir(), "settings.key");
-            ASSERT_EQ(copies.size(), kept);
-            EXPECT_TRUE(logged("set aside as " + copies.back()));
+        const std::vector<std::string> copies = newAsideCopies(dir(), "settings.key", known);
+        if (c.kind == Kind::Missing) {
+            EXPECT_TRUE(copies.empty());
+        } else {
+            ASSERT_EQ(copies.size(), 1u);
+            EXPECT_TRUE(logged("set aside as " + copies[0]));
             if (c.kind == Kind::Link) {
-                EXPECT_EQ(std::filesystem::read_symlink(copies.back()), elsewhere);
+                EXPECT_EQ(std::filesystem::read_symlink(copies[0]), elsewhere);
             }
             if (c.kind == Kind::Folder) {
-                EXPECT_TRUE(std::filesystem::exists(copies.back() + "/inside"));
+                EXPECT_TRUE(std::filesystem::exists(copies[0] + "/inside"));
+            }
+            if (c.kind == Kind::Fifo) {
+                EXPECT_TRUE(isFifo(copies[0]));
+            }
+            if (c.kind == Kind::Bytes || c.kind == Kind::Unreadable) {
+                std::ifstream in(copies[0], std::ios::binary);
+                std::stringstream was;
+                was << in.rdbuf();
+                EXPECT_EQ(was.str(), c.bytes);
             }
         }
         struct stat st;
@@ -303,6 +356,50 @@ TEST_F(SettingsTest, AnUnusableKeyFileIsSetAsideAndANewOneMade) {
     std::stringstream t;
     t << target.rdbuf();
     EXPECT_EQ(t.str(), std::string(32, 'e'));
+}
+
+// Clients started at once on a fresh folder each find no key and make one: the first installed is the
+// folder's key, the others take it, and whatever each sealed opens in every later run.
+TEST_F(SettingsTest, ClientsStartingAtOnceOnAFreshFolderAllKeepTheFirstKey) {
+    constexpr int kRounds = 12;
+    constexpr int kClients = 4;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const std::string folder = dir() + "fresh" + std::to_string(round) + "/";
+        std::filesystem::create_directories(folder);
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        std::vector<pid_t> clients;
+        for (int i = 0; i < kClients; ++i) {
+            const pid_t pid = ::fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                // Each waits for the start, so all look for the key at about the same moment.
+                ::close(go[1]);
+                char start;
+                while (::read(go[0], &start, 1) < 0 && errno == EINTR) {
+                }
+                Settings client(folder);
+                const std::string mine = "digest of client " + std::to_string(i);
+                if (!client.setProtectedStringForKey("PASSWORD", mine)) ::_exit(2);
+                if (client.getProtectedStringForKey("PASSWORD") != mine) ::_exit(3);
+                ::_exit(0);
+            }
+            clients.push_back(pid);
+        }
+        ::close(go[0]);
+        ::close(go[1]); // every client starts
+        for (const pid_t pid : clients) {
+            int status = 0;
+            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+            EXPECT_TRUE(WIFEXITED(status)) << status;
+            EXPECT_EQ(WEXITSTATUS(status), 0) << "2: nothing sealed, 3: what it sealed no longer opens";
+        }
+        Settings later(folder);
+        EXPECT_EQ(later.getProtectedStringForKey("PASSWORD").rfind("digest of client ", 0), 0u);
+        EXPECT_TRUE(asideCopies(folder, "settings.key").empty());
+    }
 }
 
 TEST_F(SettingsTest, WritesLeaveNoTemporaryFilesAndRemoveKeyPersists) {

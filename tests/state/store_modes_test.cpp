@@ -17,6 +17,7 @@
 #include "core/util/singleton.h"
 #include "engine/files_log.h"
 #include "tests/state/state_fixture.h"
+#include "tests/support/owner_rights.h"
 
 namespace {
 
@@ -139,61 +140,120 @@ TEST_F(StoreModes, AStoreLeftOpenToOthersIsClosedToThemWhenOpened) {
     }
 }
 
-// No file the client keeps is written through a symbolic link: the link is set aside (kept, as a link),
-// the file it points to is left as it is, and the client goes on with a file of its own, saying so.
-TEST_F(StoreModes, AStoreOrTheLogThatIsALinkIsNotFollowed) {
-    struct Case {
+// No file the client keeps is written through a symbolic link, waited on as a FIFO, refused for good as
+// a folder or written over while it cannot be opened: what stands in its place is set aside (kept as it
+// is, a link as a link), the file a link points to is left as it is, and the client goes on with a file of
+// its own, saying so.
+TEST_F(StoreModes, WhatStandsInAStoreOrTheLogsPlaceIsSetAside) {
+    struct File {
         const char* name;
+        // Uses the file, and checks that what it keeps is there afterwards.
         std::function<void()> use;
+        const char* refused; // how the log says a file that cannot be opened was found
     };
-    const std::vector<Case> cases = {
+    const std::vector<File> files = {
         {"GameChickCount.db",
          [this] {
              state()->readGameChickCount();
              state()->updateGameChickCount(104);
              state()->saveGameChickCount();
-         }},
+             state()->readGameChickCount();
+             EXPECT_EQ(state()->m_GameChickCount[104], 1);
+             state()->m_GameChickCount.clear();
+         },
+         "cannot be opened for reading and writing: Permission denied"},
         {"IosOrderSave.db",
          [] {
              PayHandle::getInstance()->CloseDB();
              EXPECT_TRUE(PayHandle::getInstance()->IOS_InsertOrder("79", "receipt"));
+             EXPECT_EQ(PayHandle::getInstance()->IOS_ReadOrders().size(), 1u);
              PayHandle::getInstance()->CloseDB();
-         }},
+         },
+         "cannot be opened for reading and writing: Permission denied"},
         {"QMGameScore.db",
          [] {
              ASSERT_TRUE(Singleton<TableScoreHandle>::getInstance()->OpenDB());
              Singleton<TableScoreHandle>::getInstance()->CloseDB();
-         }},
-        {"GameLog.txt", [] { CCLogEx("a line that stays in the client's own log"); }},
+         },
+         "cannot be opened for reading and writing: Permission denied"},
+        {"GameLog.txt", [] { CCLogEx("a line that stays in the client's own log"); },
+         "cannot be written: Permission denied"},
     };
+    enum class Standing { Link, Fifo, Folder, Unopenable };
+    const std::vector<std::pair<Standing, const char*>> standings = {
+        {Standing::Link, "a link"}, {Standing::Fifo, "a FIFO"}, {Standing::Folder, "a folder"},
+        {Standing::Unopenable, "a file its mode closes to its owner"}};
     const std::string target = dir() + "not-the-clients";
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string path = dir() + c.name;
-        std::filesystem::remove(path);
-        std::ofstream(target, std::ios::binary | std::ios::trunc) << "someone else's file";
-        std::filesystem::create_symlink(target, path);
-        lines.clear();
-        captureLog();
-        c.use();
-        gx::setLogSink({});
-        std::ifstream in(target, std::ios::binary);
-        std::stringstream untouched;
-        untouched << in.rdbuf();
-        EXPECT_EQ(untouched.str(), "someone else's file");
-        struct stat st;
-        ASSERT_EQ(::lstat(path.c_str(), &st), 0);
-        EXPECT_TRUE(S_ISREG(st.st_mode));
-        std::string aside;
-        for (const std::string& line : lines) {
-            const std::string said = path + " is a symbolic link, which is not followed; set aside as ";
-            if (const size_t at = line.find(said); at != std::string::npos) {
-                aside = line.substr(at + said.size());
-                aside = aside.substr(0, aside.find(','));
+    for (const File& f : files) {
+        for (const auto& [standing, what] : standings) {
+            SCOPED_TRACE(std::string(f.name) + ", " + what);
+            const std::string path = dir() + f.name;
+            std::filesystem::remove_all(path);
+            std::ofstream(target, std::ios::binary | std::ios::trunc) << "someone else's file";
+            std::string said = path;
+            switch (standing) {
+            case Standing::Link:
+                std::filesystem::create_symlink(target, path);
+                said += " is a symbolic link, which is not followed";
+                break;
+            case Standing::Fifo:
+                ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+                said += " is not a regular file";
+                break;
+            case Standing::Folder:
+                std::filesystem::create_directories(path + "/inside");
+                said += " is not a regular file";
+                break;
+            case Standing::Unopenable:
+                std::ofstream(path, std::ios::binary) << "the owner's own bytes";
+                std::filesystem::permissions(path, std::filesystem::perms::none);
+                said += std::string(" ") + f.refused;
+                break;
+            }
+            said += "; set aside as ";
+            lines.clear();
+            captureLog();
+            {
+                qmtest::OwnerRightsOnly owner;
+                f.use();
+            }
+            gx::setLogSink({});
+            std::ifstream in(target, std::ios::binary);
+            std::stringstream untouched;
+            untouched << in.rdbuf();
+            EXPECT_EQ(untouched.str(), "someone else's file");
+            struct stat st;
+            ASSERT_EQ(::lstat(path.c_str(), &st), 0);
+            EXPECT_TRUE(S_ISREG(st.st_mode));
+            std::string aside;
+            for (const std::string& line : lines) {
+                if (const size_t at = line.find(said); at != std::string::npos) {
+                    aside = line.substr(at + said.size());
+                    aside = aside.substr(0, aside.find(','));
+                }
+            }
+            ASSERT_FALSE(aside.empty()) << said << "\n" << testing::PrintToString(lines);
+            struct stat kept;
+            ASSERT_EQ(::lstat(aside.c_str(), &kept), 0);
+            switch (standing) {
+            case Standing::Link:
+                EXPECT_EQ(std::filesystem::read_symlink(aside), target);
+                break;
+            case Standing::Fifo:
+                EXPECT_TRUE(S_ISFIFO(kept.st_mode));
+                break;
+            case Standing::Folder:
+                EXPECT_TRUE(std::filesystem::exists(aside + "/inside"));
+                break;
+            case Standing::Unopenable: {
+                std::ifstream bytes(aside, std::ios::binary);
+                std::stringstream was;
+                was << bytes.rdbuf();
+                EXPECT_EQ(was.str(), "the owner's own bytes");
+                break;
+            }
             }
         }
-        ASSERT_FALSE(aside.empty()) << testing::PrintToString(lines);
-        EXPECT_EQ(std::filesystem::read_symlink(aside), target);
     }
     std::ifstream log(dir() + "GameLog.txt");
     std::stringstream text;

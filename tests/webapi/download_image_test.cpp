@@ -16,6 +16,9 @@
 #include <vector>
 
 #include "engine/files_log.h"
+#include "tests/support/owner_rights.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -225,14 +228,15 @@ TEST_F(PictureTest, ANullAddressOrNodeDoesNothing) {
     EXPECT_EQ(pictures()->pendingCount(), 0u);
 }
 
-// A cached file that is no whole picture (cut short by a crash, emptied, replaced by text) or that is not
-// a file of the cache's own (a folder, a link) is set aside, said in the log, and fetched again; the fresh
-// picture is shown and kept in its place.
+// A cached file that is no whole picture (cut short by a crash, emptied, replaced by text), that cannot be
+// read, that is larger than any download may be (never read: it would hold the main loop and its memory),
+// or that is not a file of the cache's own (a folder, a FIFO, a link) is set aside, said in the log with
+// the picture's address, and fetched again; the fresh picture is shown and kept in its place.
 TEST_F(PictureTest, ADamagedCachedPictureIsSetAsideAndFetchedAgain) {
     const std::string good = pngBytes();
     const std::string elsewhere = dir() + "elsewhere.png";
     std::ofstream(elsewhere, std::ios::binary) << good;
-    enum class Kind { Bytes, Link, Folder };
+    enum class Kind { Bytes, Link, Folder, Fifo, Unreadable, TooLarge };
     const struct {
         const char* name;
         Kind kind;
@@ -244,6 +248,10 @@ TEST_F(PictureTest, ADamagedCachedPictureIsSetAsideAndFetchedAgain) {
         {"text", Kind::Bytes, "<html>Server error</html>", "is not a whole picture"},
         {"a folder", Kind::Folder, "", "is not a file"},
         {"a link to another picture", Kind::Link, "", "is a symbolic link, which is not followed"},
+        {"a FIFO", Kind::Fifo, "", "is not a file"},
+        {"a file that cannot be read", Kind::Unreadable, good, "is unreadable (Permission denied)"},
+        {"a byte above the download cap", Kind::TooLarge, good,
+         "is larger than a download may be (8388608 bytes)"},
     };
     m_server.setFile("/img/face/damaged.png", 200, good);
     const std::string file = CDownloadImage::cacheFilePath("face/damaged.png");
@@ -252,20 +260,30 @@ TEST_F(PictureTest, ADamagedCachedPictureIsSetAsideAndFetchedAgain) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(file);
-        if (c.kind == Kind::Bytes) std::ofstream(file, std::ios::binary) << c.bytes;
+        if (c.kind == Kind::Bytes || c.kind == Kind::Unreadable || c.kind == Kind::TooLarge)
+            std::ofstream(file, std::ios::binary) << c.bytes;
+        if (c.kind == Kind::Unreadable) std::filesystem::permissions(file, std::filesystem::perms::none);
+        if (c.kind == Kind::TooLarge) std::filesystem::resize_file(file, CDownloadImage::kMaxPictureBytes + 1);
         if (c.kind == Kind::Folder) std::filesystem::create_directories(file + "/inside");
         if (c.kind == Kind::Link) std::filesystem::create_symlink(elsewhere, file);
+        if (c.kind == Kind::Fifo) {
+            ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        }
         clearLog();
         gx::Sprite* sprite = onScene(gx::Sprite::create());
         sprite->setTexture("old.png");
-        pictures()->DownloadImage("face/damaged.png", sprite, false, false);
+        {
+            qmtest::OwnerRightsOnly owner;
+            pictures()->DownloadImage("face/damaged.png", sprite, false, false);
+        }
         EXPECT_EQ(shown(sprite), "old.png");
         ASSERT_TRUE(waitForDownloads());
         EXPECT_EQ(m_server.requestCount(), ++requests);
         EXPECT_EQ(shown(sprite), file);
         EXPECT_EQ(gx::FileUtils::instance().getStringFromFile(file), good);
         EXPECT_FALSE(std::filesystem::is_symlink(file));
-        // The log names the file by its place only (the cache key looks like a digest and is masked).
+        // The cache key looks like a digest and is masked in the log: the address says which picture it is.
+        EXPECT_TRUE(logged("the file of face/damaged.png (")) << testing::PrintToString(logLines());
         EXPECT_TRUE(logged(c.why + std::string("; set aside as "))) << testing::PrintToString(logLines());
         std::string aside;
         const std::string prefix = std::filesystem::path(file).filename().string() + ".corrupt-";
@@ -275,8 +293,14 @@ TEST_F(PictureTest, ADamagedCachedPictureIsSetAsideAndFetchedAgain) {
         }
         ASSERT_FALSE(aside.empty());
         asides.insert(aside);
-        if (c.kind == Kind::Bytes) {
+        if (c.kind == Kind::Bytes || c.kind == Kind::Unreadable) {
             EXPECT_EQ(gx::FileUtils::instance().getStringFromFile(aside), c.bytes);
+        }
+        if (c.kind == Kind::TooLarge) {
+            EXPECT_EQ(std::filesystem::file_size(aside), CDownloadImage::kMaxPictureBytes + 1);
+        }
+        if (c.kind == Kind::Fifo) {
+            EXPECT_EQ(std::filesystem::status(aside).type(), std::filesystem::file_type::fifo);
         }
         if (c.kind == Kind::Folder) {
             EXPECT_TRUE(std::filesystem::exists(aside + "/inside"));
