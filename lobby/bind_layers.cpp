@@ -147,14 +147,14 @@ void BangdingPhoneLayer::Submit(const std::string& phone, const std::string& pin
     const tagGlobalUserData& user = global()->m_UserData;
     if (CHTTPRequest::getInstance()->SendWebRequest(kRequestBindPhone,
                                                     {user.dwUserID, user.szPassword, phone, pin, digest}))
-        account_pending::Push(kRequestBindPhone, {phone, {}, {}});
+        account_pending::Set(kRequestBindPhone, {phone, {}, {}});
 }
 
 void MedifyPWLayer::Submit(const std::string& phone, const std::string& pin, const std::string& digest) {
     const tagGlobalUserData& user = global()->m_UserData;
     if (CHTTPRequest::getInstance()->SendWebRequest(kRequestPassword,
                                                     {user.dwUserID, user.szPassword, digest, pin, phone}))
-        account_pending::Push(kRequestPassword, {phone, {}, digest});
+        account_pending::Set(kRequestPassword, {phone, {}, digest});
 }
 
 // --- BangdingSFZLayer -----------------------------------------------------------------------------------
@@ -185,7 +185,7 @@ void BangdingSFZLayer::onButtonCmd(int command) {
     const tagGlobalUserData& user = global()->m_UserData;
     if (CHTTPRequest::getInstance()->SendWebRequest(
             kRequestBindIdCard, {user.dwUserID, user.szPassword, idNumber, m_pName->getText()}))
-        account_pending::Push(kRequestBindIdCard, {{}, idNumber, {}});
+        account_pending::Set(kRequestBindIdCard, {{}, idNumber, {}});
 }
 
 // --- SwitchAccountLayer ---------------------------------------------------------------------------------

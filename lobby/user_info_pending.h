@@ -1,8 +1,8 @@
 #pragma once
-// What an account request carried, kept from the moment it is sent until its reply (or its failed
-// transfer) comes back. Each request keeps its own values, oldest first per request id, so a late reply
-// can only store what its own request sent, never a value typed later for another request. The values
-// are personal data: they are kept only here and never logged. Main thread only.
+// What an account request carried, kept from the moment it is sent: one value per request kind, replaced
+// by the next request of that kind and kept after its reply. A reply stores what the latest request of
+// its kind sent, so a reply that came while no page listened leaves nothing behind for the next one to
+// take. The values are personal data: they are kept only here and never logged. Main thread only.
 #include <optional>
 #include <string>
 
@@ -14,14 +14,12 @@ struct Change {
     std::string digest;   // request 17: the digest of the new password
 };
 
-// A request of that id was sent carrying these values.
-void Push(int requestId, Change change);
-// The values of the oldest unanswered request of that id, removed; nullopt when none is known.
-std::optional<Change> Take(int requestId);
+// A request of that id was sent carrying these values; they replace those of the one before.
+void Set(int requestId, Change change);
+// The values the latest request of that id carried; nullopt when none was sent.
+std::optional<Change> Get(int requestId);
 // Forgets every request's values and the pending nickname.
 void Clear();
-// How many requests of that id wait for their reply.
-size_t Waiting(int requestId);
 
 // The nickname sent last (request 8), then the one the server confirmed.
 std::string& Nickname();

@@ -28,7 +28,6 @@ enum Request {
     kPin = 18,
     kGender = 24,
 };
-constexpr int kTransferFailed = 5;
 constexpr int kBoundPhoneLength = 11;
 constexpr size_t kShortestIdCard = 15;
 
@@ -191,11 +190,7 @@ void UserInfoScene::menuChangeGender(gx::Ref* sender, gx::ui::TouchEventType typ
 
 void UserInfoScene::Notify(CNotification* n) {
     if (!n) return;
-    if (n->GetKind() == NOTIFY_KIND_LOGON) {
-        // A request whose transfer failed gets no reply: its values go with it.
-        if (n->GetSub() == kTransferFailed) account_pending::Take(n->GetArgument());
-        return;
-    }
+    if (n->GetKind() == NOTIFY_KIND_LOGON) return;
     if (n->GetKind() != NOTIFY_KIND_HTTP || !n->GetData()) return;
     if (n->GetSub() == kCustomFace) {
         OnCustomFace(n->GetData());
@@ -232,10 +227,10 @@ void UserInfoScene::OnReply(int requestId, const gx::JsonValue& reply) {
     CGlobalUnits* g = global();
     tagGlobalUserData& user = g->m_UserData;
     const bool ok = reply.getInt("ErrorCode", -1) == 0;
-    // Only the values this very request carried may be stored.
+    // What the latest request of this kind carried; an earlier one's values were replaced when it went.
     std::optional<account_pending::Change> sent;
     if (requestId == kBindPhone || requestId == kBindIdCard || requestId == kPassword)
-        sent = account_pending::Take(requestId);
+        sent = account_pending::Get(requestId);
     const bool errorStr = requestId == kSystemFace || requestId == kGender;
     if (!ok) {
         Banner(reply.getString(errorStr ? "ErrorStr" : "ErrorMsg"));

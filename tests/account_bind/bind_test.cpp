@@ -68,7 +68,7 @@ TEST_P(FormValidation, BannerNothingOrAnEncodedRequestWithTheDigest) {
     const int id = c.form == Form::Phone ? 15 : 17;
     if (!c.sends) {
         EXPECT_EQ(settledRequests().size(), 0u);
-        EXPECT_EQ(account_pending::Waiting(id), 0u);
+        EXPECT_FALSE(account_pending::Get(id));
         return;
     }
     const auto sent = requests(1);
@@ -84,7 +84,8 @@ TEST_P(FormValidation, BannerNothingOrAnEncodedRequestWithTheDigest) {
                   session + "&newpassword=" + digest + "&pincode=12%263&mobile=13800000001");
     }
     EXPECT_EQ(sent[0].url.find(c.password), std::string::npos) << "the password itself never goes out";
-    EXPECT_EQ(account_pending::Waiting(id), 1u);
+    ASSERT_TRUE(account_pending::Get(id));
+    EXPECT_EQ(account_pending::Get(id)->phone, "13800000001");
     EXPECT_NE(layer->getParent(), nullptr) << "the form stays open for the reply";
 }
 
@@ -153,7 +154,7 @@ TEST_F(AccountTest, IdCardIsCheckedBeforeItIsSentEncodedWithTheName) {
     layer->onButtonCmd(BangdingSFZLayer::kCmdOk);
     EXPECT_EQ(m_banners, (std::vector<std::string>{state()->language("ErrorPassPortID")}));
     EXPECT_EQ(settledRequests().size(), 0u);
-    EXPECT_EQ(account_pending::Waiting(16), 0u);
+    EXPECT_FALSE(account_pending::Get(16));
 
     layer->idBox()->setText("11010519491231002x");
     layer->onButtonCmd(BangdingSFZLayer::kCmdOk);
@@ -161,7 +162,7 @@ TEST_F(AccountTest, IdCardIsCheckedBeforeItIsSentEncodedWithTheName) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(queryOf(sent[0]), std::string("userID=7001&sessionID=") + accounttest::kDigest +
                                     "&passport=11010519491231002x&name=Zhang%20San");
-    EXPECT_EQ(account_pending::Waiting(16), 1u);
+    EXPECT_TRUE(account_pending::Get(16));
     layer->onButtonCmd(BangdingSFZLayer::kCmdClose);
     EXPECT_EQ(layer->getParent(), nullptr);
 }

@@ -2,7 +2,9 @@
 // account reply changes the own user record.
 #include <functional>
 
+#include "core/state/message_center.h"
 #include "core/util/host_callbacks.h"
+#include "core/util/md5.h"
 #include "core/util/node_search.h"
 #include "engine/settings.h"
 #include "engine/widgets/widget.h"
@@ -200,8 +202,8 @@ TEST_P(ReplyTable, AppliesOnlyConfirmedChanges) {
     const ReplyCase& c = GetParam();
     UserInfoScene* page = open();
     ASSERT_NE(page, nullptr);
-    account_pending::Push(15, {"13800000001", "", ""});
-    account_pending::Push(16, {"", "110101199003071234", ""});
+    account_pending::Set(15, {"13800000001", "", ""});
+    account_pending::Set(16, {"", "110101199003071234", ""});
     reply(c.id, c.json);
     if (*c.banner)
         EXPECT_EQ(m_banners, (std::vector<std::string>{c.banner}));
@@ -259,13 +261,13 @@ TEST_F(UserInfoTest, PasswordChangeStoresTheDigestOnlyForTheBoundPhone) {
     ASSERT_NE(page, nullptr);
     gx::Settings& settings = gx::Settings::instance();
 
-    account_pending::Push(17, {"13900000000", "", "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"});
+    account_pending::Set(17, {"13900000000", "", "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"});
     reply(17, R"({"ErrorCode":0,"SucessMsg":"changed"})");
     EXPECT_STREQ(user().szPassword, accounttest::kDigest);
     EXPECT_EQ(settings.getStringForKey("ACCOUNTS"), "");
     EXPECT_EQ(settings.getProtectedStringForKey("PASSWORD"), "");
 
-    account_pending::Push(17, {"13812345678", "", "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB"});
+    account_pending::Set(17, {"13812345678", "", "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB"});
     reply(17, R"({"ErrorCode":0,"SucessMsg":"changed"})");
     EXPECT_STREQ(user().szPassword, "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB");
     EXPECT_EQ(settings.getStringForKey("ACCOUNTS"), "wanderer");
@@ -312,21 +314,89 @@ TEST_F(UserInfoTest, EachReplyStoresOnlyWhatItsOwnRequestCarried) {
     ASSERT_EQ(requests(3).size(), 3u);
     m_http.release();
     // The three transfers end in any order; wait for all of them, the failed one included.
-    ASSERT_TRUE(gxtest::pumpUntil(
-        [&] { return m_banners.size() >= 3 && account_pending::Waiting(17) == 0; }));
+    ASSERT_TRUE(gxtest::pumpUntil([&] { return m_banners.size() >= 3; }));
     EXPECT_STREQ(user().szPhone, "13800000001");
     EXPECT_STREQ(user().szIdCard, "11010519491231002X");
-    // Request 17 had no scripted reply: its transfer failed and its values went with it.
-    EXPECT_EQ(account_pending::Waiting(17), 0u);
+    // Request 17 had no scripted reply: nothing of it is stored.
     EXPECT_STREQ(user().szPassword, accounttest::kDigest);
+}
+
+// Web replies of one request id, heard whether or not a page listens.
+class ReplyRecorder : public CNotifyMonitor {
+public:
+    explicit ReplyRecorder(int id) : m_id(id) {
+        CMessageCenter::getInstance()->AddListenner(NOTIFY_KIND_HTTP, this);
+    }
+    ~ReplyRecorder() override { CMessageCenter::getInstance()->RemoveAllListenner(this); }
+    void Notify(CNotification* n) override { heard += n->GetSub() == m_id; }
+    int heard = 0;
+
+private:
+    int m_id;
+};
+
+std::string digestOf(const std::string& text) {
+    std::string d;
+    md5Value(text, d);
+    return d;
+}
+
+// A reply that came while no page listened is not waiting for the next reply of its kind: the next
+// request's reply stores what that request sent.
+TEST_F(UserInfoTest, AReplyNobodyHeardLeavesNothingForTheNextRequestOfItsKind) {
+    struct Case {
+        const char* name;
+        int request;
+        int command;
+        const char* url;
+    } cases[] = {{"phone", 15, UserInfoScene::kCmdPhone, "QueryBindMobile"},
+                 {"password", 17, UserInfoScene::kCmdPassword, "QueryModifyPassWord"}};
+    struct Try {
+        const char* phone;
+        const char* password;
+    } tries[] = {{"13800000001", "secret1"}, {"13900000002", "secret2"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        account_pending::Clear();
+        user() = tagGlobalUserData{};
+        user().dwUserID = accounttest::kUserId;
+        std::strcpy(user().szAccounts, "wanderer");
+        std::strcpy(user().szPassword, accounttest::kDigest);
+        ReplyRecorder replies(c.request);
+        for (int i = 0; i < 2; ++i) {
+            // The password change is checked against the phone bound when it is sent.
+            if (c.request == 17) std::strcpy(user().szPhone, tries[i].phone);
+            m_http.reply(c.url, 200, R"({"ErrorCode":0,"SucessMsg":"done"})");
+            UserInfoScene* page = open();
+            ASSERT_NE(page, nullptr);
+            page->onButtonCmd(c.command);
+            PinFormLayer* form = c.request == 15 ? static_cast<PinFormLayer*>(child<BangdingPhoneLayer>(page))
+                                                 : child<MedifyPWLayer>(page);
+            ASSERT_NE(form, nullptr);
+            form->phoneBox()->typeText(tries[i].phone);
+            form->pinBox()->typeText("1234");
+            form->passwordBox()->typeText(tries[i].password);
+            form->onButtonCmd(c.request == 15 ? int(BangdingPhoneLayer::kCmdOk) : int(MedifyPWLayer::kCmdOk));
+            // The first page goes (the player went back to the lobby) before its reply comes.
+            if (i == 0) page->removeFromParent();
+            ASSERT_TRUE(gxtest::pumpUntil([&] { return replies.heard == i + 1; }));
+            if (i == 1) page->removeFromParent();
+        }
+        if (c.request == 15) {
+            EXPECT_STREQ(user().szPhone, "13900000002");
+        } else {
+            EXPECT_EQ(std::string(user().szPassword), digestOf("secret2"));
+            EXPECT_EQ(gx::Settings::instance().getProtectedStringForKey("PASSWORD"), digestOf("secret2"));
+        }
+    }
 }
 
 // Building the page again forgets only the pending nickname: a binding or password reply that comes
 // after it still stores what its own request sent.
 TEST_F(UserInfoTest, ReplyAfterANewPageStillStoresWhatItsRequestSent) {
     std::strcpy(user().szPhone, "");
-    account_pending::Push(15, {"13800000001", "", ""});
-    account_pending::Push(16, {"", "11010519491231002X", ""});
+    account_pending::Set(15, {"13800000001", "", ""});
+    account_pending::Set(16, {"", "11010519491231002X", ""});
     account_pending::Nickname() = "Old";
     UserInfoScene* page = open();
     ASSERT_NE(page, nullptr);
@@ -339,7 +409,7 @@ TEST_F(UserInfoTest, ReplyAfterANewPageStillStoresWhatItsRequestSent) {
 
     // The password change that follows is checked against the phone just bound.
     const std::string digest(32, 'd');
-    account_pending::Push(17, {"13800000001", "", digest});
+    account_pending::Set(17, {"13800000001", "", digest});
     UserInfoScene* again = open();
     ASSERT_NE(again, nullptr);
     reply(17, R"({"ErrorCode":0,"SucessMsg":"changed"})");
