@@ -22,7 +22,10 @@ struct RoomReconnect::Attempt {
     uint16_t serverId = 0;
     std::string host;
     int port = 0;
+    const void* owner = nullptr;
     RoomReconnect::Connector connect;
+    // The link this reconnection made (worker, then main thread after the hand-over is posted).
+    uint64_t connection = 0;
     std::mutex mutex;
     std::condition_variable wake;
     bool cancelled = false;
@@ -30,14 +33,17 @@ struct RoomReconnect::Attempt {
 
 int RoomReconnect::Attempts() const { return g_attempts.load(); }
 
-void RoomReconnect::Start(uint16_t serverId, const std::string& host, int port) {
+void RoomReconnect::Start(uint16_t serverId, const std::string& host, int port, const void* owner) {
     if (m_attempt || port == 0) return;
     auto attempt = std::make_shared<Attempt>();
     attempt->serverId = serverId;
     attempt->host = host;
     attempt->port = port;
-    attempt->connect = m_connector ? m_connector : [](const std::string& h, int p) {
-        return TCPSocketManager::getInstance()->Connect(kSocketId, h.c_str(), p);
+    attempt->owner = owner;
+    attempt->connect = m_connector ? m_connector : [](const std::string& h, int p) -> uint64_t {
+        uint64_t connection = 0;
+        return TCPSocketManager::getInstance()->Connect(kSocketId, h.c_str(), p, &connection) ? connection
+                                                                                              : 0;
     };
     m_attempt = attempt;
     std::thread([attempt] { Run(attempt); }).detach();
@@ -53,6 +59,10 @@ void RoomReconnect::Cancel() {
     m_attempt.reset();
 }
 
+void RoomReconnect::CancelFor(const void* owner) {
+    if (m_attempt && m_attempt->owner == owner) Cancel();
+}
+
 void RoomReconnect::Run(std::shared_ptr<Attempt> attempt) {
     std::unique_lock<std::mutex> lock(attempt->mutex);
     for (;;) {
@@ -61,14 +71,18 @@ void RoomReconnect::Run(std::shared_ptr<Attempt> attempt) {
             return;
         lock.unlock();
         ++g_attempts;
-        const bool connected = attempt->connect(attempt->host, attempt->port);
+        const uint64_t connection = attempt->connect(attempt->host, attempt->port);
         lock.lock();
         if (attempt->cancelled) {
-            // A link made after the room was left belongs to nobody.
-            if (connected) TCPSocketManager::getInstance()->Disconnect(kSocketId);
+            // A link made after the room was left belongs to nobody; a link made since for another
+            // room with the same socket id is not this one's to close.
+            TCPSocketManager::getInstance()->DisconnectConnection(connection);
             return;
         }
-        if (connected) break;
+        if (connection != 0) {
+            attempt->connection = connection;
+            break;
+        }
     }
     lock.unlock();
     gx::post([attempt] { RoomReconnect::getInstance()->HandOver(attempt); });
@@ -83,7 +97,7 @@ void RoomReconnect::HandOver(const std::shared_ptr<Attempt>& attempt) {
     }
     if (m_attempt == attempt) m_attempt.reset();
     if (!wanted) {
-        TCPSocketManager::getInstance()->Disconnect(kSocketId);
+        TCPSocketManager::getInstance()->DisconnectConnection(attempt->connection);
         return;
     }
     QMLog::logInfo("game server %u reached again", static_cast<unsigned>(attempt->serverId));

@@ -73,7 +73,12 @@ RoomScene* RoomScene::create() {
 
 RoomScene::RoomScene() { CMessageCenter::getInstance()->AddListenner(NOTIFY_KIND_ROOM, this); }
 
-RoomScene::~RoomScene() { CMessageCenter::getInstance()->RemoveAllListenner(this); }
+RoomScene::~RoomScene() {
+    CMessageCenter::getInstance()->RemoveAllListenner(this);
+    // Its reconnection ends with it: answered late, it would hand a link over to a room the player is
+    // no longer in, and it would refuse the next table list's own reconnection while it lived.
+    RoomReconnect::getInstance()->CancelFor(this);
+}
 
 bool RoomScene::InitUI() {
     gx::Node* root = gx::CSLoader::createNode(kLayout);
@@ -423,7 +428,7 @@ void RoomScene::ReConnetGameServer() {
     // Looked up here on the main thread, so the worker never reads the server map.
     const tagGameServer server = g->GetGameServer(serverId);
     if (server.wServerID == 0 || server.wServerPort == 0) return;
-    RoomReconnect::getInstance()->Start(serverId, server.szServerAddr, server.wServerPort);
+    RoomReconnect::getInstance()->Start(serverId, server.szServerAddr, server.wServerPort, this);
 }
 
 void RoomScene::ShowBG(bool day, bool animate) {

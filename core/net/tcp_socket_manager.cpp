@@ -21,7 +21,7 @@ TCPSocketManager::TCPSocketManager() { ScheduleDispatch(); }
 
 TCPSocketManager::~TCPSocketManager() = default;
 
-bool TCPSocketManager::Connect(int socketId, const char* host, int port) {
+bool TCPSocketManager::Connect(int socketId, const char* host, int port, uint64_t* connection) {
     if (port < 0 || port > 0xFFFF) {
         gx::log("net: socket %d: no connection to %s:%d (not a port)", socketId, host ? host : "", port);
         return false;
@@ -37,6 +37,7 @@ bool TCPSocketManager::Connect(int socketId, const char* host, int port) {
         delete socket;
         return false;
     }
+    if (connection) *connection = socket->GetConnection();
     {
         std::lock_guard<std::mutex> lock(m_listMutex);
         m_sockets.push_back(socket);
@@ -61,6 +62,18 @@ void TCPSocketManager::Disconnect(int socketId) {
         } else {
             ++it;
         }
+    }
+}
+
+void TCPSocketManager::DisconnectConnection(uint64_t connection) {
+    if (connection == 0) return;
+    std::lock_guard<std::mutex> lock(m_listMutex);
+    for (auto it = m_sockets.begin(); it != m_sockets.end(); ++it) {
+        if ((*it)->GetConnection() != connection) continue;
+        (*it)->CloseSocket();
+        delete *it;
+        m_sockets.erase(it);
+        return;
     }
 }
 

@@ -37,10 +37,13 @@ public:
     virtual ~TCPSocketManager();
 
     // Connects on the caller's thread (up to 10 s) and lists the socket once connected. Does not look
-    // for an existing socket with that id.
-    bool Connect(int socketId, const char* host, int port);
+    // for an existing socket with that id. When connected, *connection (if given) names this very link.
+    bool Connect(int socketId, const char* host, int port, uint64_t* connection = nullptr);
     // Closes and unlists every socket with that id; tells no handler.
     void Disconnect(int socketId);
+    // Closes and unlists only the link that Connect named so, if it is still listed; tells no handler.
+    // For a caller that must not close a link someone else made with the same id since.
+    void DisconnectConnection(uint64_t connection);
     // The state of the first listed socket with that id (2 connected), 0 when none is listed.
     int GetSocketStatus(int socketId);
     // Sends through the first listed socket with that id: 1 sent, 0 not listed or not sent. A send that

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <cstring>
+#include <functional>
 #include <thread>
 
 #include "core/net/tcp_handler_game_server.h"
@@ -295,6 +298,78 @@ TEST_F(TablesTest, AReconnectionLogsOnFromTheMainThread) {
     EXPECT_EQ(server.logons()[0], LobbyWorld::kUserId);
     EXPECT_EQ(RoomData::getInstance()->m_dwServerID, 301u);
     EXPECT_FALSE(RoomReconnect::getInstance()->IsBusy());
+}
+
+// After a drop in room 301 the player follows an invitation into room 302. The table list of 301 goes,
+// and its reconnection with it: when 301 answers the old attempt at last, the live link to 302 stays,
+// nothing logs on to 301, and 302's own table list can reconnect after a drop of its own.
+TEST_F(TablesTest, AReconnectionEndsWithItsTableListAndLeavesTheNextRoomsLink) {
+    TCPSocketManager::getInstance()->ScheduleDispatch(); // the game server's records reach the client
+    qmtest::ScriptedGameServer first;
+    qmtest::ScriptedGameServer second;
+    qmtest::ScriptedGameServer::Script script;
+    script.configFinishedInLogon = true; // the logon ends in the table list
+    second.setScript(script);
+    LobbyWorld::AddRoom(LobbyWorld::kLandlord, LobbyWorld::kRoomA, first.port());
+    LobbyWorld::AddRoom(LobbyWorld::kLandlord, LobbyWorld::kRoomB, second.port());
+    CGlobalUnits* g = CGlobalUnits::getInstance();
+    g->m_wCurrentServerID = LobbyWorld::kRoomA;
+
+    // 301 answers only when the test lets it.
+    std::mutex gate;
+    std::condition_variable opened;
+    bool answer = false;
+    std::atomic<int> tries{0};
+    std::atomic<bool> answered{false};
+    auto open = [&] {
+        {
+            std::lock_guard<std::mutex> lock(gate);
+            answer = true;
+        }
+        opened.notify_all();
+    };
+    // Whatever fails below, the worker is never left waiting on this test's locals.
+    struct OpenAtExit {
+        std::function<void()> open;
+        ~OpenAtExit() {
+            open();
+            RoomReconnect::getInstance()->Cancel();
+        }
+    } openAtExit{open};
+    RoomReconnect::getInstance()->SetConnector([&](const std::string& host, int port) -> uint64_t {
+        if (port == first.port() && tries.fetch_add(1) == 0) {
+            std::unique_lock<std::mutex> lock(gate);
+            opened.wait(lock, [&] { return answer; });
+        }
+        uint64_t connection = 0;
+        const bool made = TCPSocketManager::getInstance()->Connect(2, host.c_str(), port, &connection);
+        if (port == first.port()) answered = true;
+        return made ? connection : 0;
+    });
+    RoomScene* oldRoom = showRoom(2, 4);
+    ASSERT_NE(oldRoom, nullptr);
+    post(0); // the link to 301 dropped
+    ASSERT_TRUE(m_stage.runUntil([&] { return tries.load() == 1; }, 5.0));
+
+    g->ConnetRoom(LobbyWorld::kRoomB); // the invitation's room
+    gx::WeakRef<RoomScene> old(oldRoom);
+    ASSERT_TRUE(m_stage.runUntil([&] { return !old.get() && room() != nullptr; }, 5.0));
+    ASSERT_EQ(g->m_wCurrentServerID, LobbyWorld::kRoomB);
+    EXPECT_FALSE(RoomReconnect::getInstance()->IsBusy());
+
+    open();
+    ASSERT_TRUE(m_stage.runUntil([&] { return answered.load(); }, 5.0));
+    m_stage.advance(1.0); // a hand-over it might have posted runs
+    EXPECT_EQ(TCPSocketManager::getInstance()->GetSocketStatus(2), 2) << "the link to 302 is still up";
+    EXPECT_TRUE(first.logons().empty());
+    EXPECT_EQ(second.logons().size(), 1u);
+    EXPECT_EQ(tries.load(), 1) << "the old attempt made no other";
+
+    // 302's table list reconnects on its own drop.
+    TCPSocketManager::getInstance()->Disconnect(2);
+    post(0);
+    EXPECT_TRUE(RoomReconnect::getInstance()->IsBusy());
+    ASSERT_TRUE(m_stage.runUntil([&] { return second.logons().size() == 2; }, 5.0));
 }
 
 } // namespace
