@@ -436,6 +436,15 @@ bool TractorTableScene::OnSubDispatchCard(const void* data, uint16_t size) {
         Show(SeatPart(v, "icon_ready"), false);
     for (int c = 0; c < m_nChairCount; ++c)
         m_cbHandCardCount[c] = deal.counts[c];
+    // A looker who came to a free table learns his limits with the hand, as one who came during it.
+    if (IsLookon()) {
+        SetLookonUserTouchLimits();
+        if (m_bAllowLookon) {
+            for (int i = 1; i <= 3; ++i)
+                SetTouchable(ScorePointer(i), true);
+            SetTouchable(Seek(m_pPlayers, "btn_showscorecards"), true);
+        }
+    }
     if (!m_Settings.hidesXianShangOnDeal) showFriendPanel();
 
     const int me = GetMeChairID();

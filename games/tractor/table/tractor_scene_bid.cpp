@@ -59,7 +59,8 @@ bool TractorTableScene::OnSubCallScoreNotify(const void* data, uint16_t size) {
     m_nCallChair = turn.chair;
     m_nLowestScore = turn.lowest;
     m_nHighestScore = turn.highest;
-    if (IsMyChair(m_nCallChair)) {
+    // A looker watches the watched player's turn like any other: he calls nothing for him.
+    if (IsMyChair(m_nCallChair) && !IsLookon()) {
         Show(Seek(m_pCallScore, "hint_nocall0"), false);
         Show(Seek(m_pCallScore, "hint_callscore0"), false);
         Show(Seek(m_pCallScore, "hint_waitcall"), false);
@@ -101,7 +102,7 @@ bool TractorTableScene::OnSubCallScoreInfo(const void* data, uint16_t size) {
 
 void TractorTableScene::OnCallBtnsClick(int tag) {
     Global().PlayGameSound(kButtonSound);
-    if (!m_pFrame || (tag != TAG_CALL && tag != TAG_NO_CALL)) return;
+    if (!m_pFrame || IsLookon() || (tag != TAG_CALL && tag != TAG_NO_CALL)) return;
     std::vector<uint8_t> data = msg::CallScore(tag == TAG_CALL ? m_nCurScore : 0);
     m_pFrame->SendData(msg::kMainGame, msg::SUB_C_CALL_SCORE, data.data(),
                        static_cast<uint16_t>(data.size()));

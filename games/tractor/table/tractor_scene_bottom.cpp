@@ -132,8 +132,9 @@ bool TractorTableScene::OnSubChoosePlusColor(const void* data, uint16_t size) {
         Show(SeatPart(ViewOf(m_wBankerChair), "icon_banker"), true);
     }
     if (IsMyChair(m_wBankerChair)) {
-        Show(board, true);
-        Show(Seek(m_pPlusChoice, "hint_waitChoice"), false);
+        // A looker watching the banker sees the hand with the bottom, but chooses no colour for him.
+        Show(board, !IsLookon());
+        Show(Seek(m_pPlusChoice, "hint_waitChoice"), IsLookon());
         if (m_Settings.shape.bottomWithChoice) {
             m_cbBottomCount = choice.bottomCount;
             std::memcpy(m_cbBottomCard, choice.bottom, sizeof m_cbBottomCard);
@@ -148,7 +149,7 @@ bool TractorTableScene::OnSubChoosePlusColor(const void* data, uint16_t size) {
 }
 
 void TractorTableScene::OnColorCardClick(int colour) {
-    if (colour < 0 || colour >= kColours) return;
+    if (colour < 0 || colour >= kColours || IsLookon()) return;
     Global().PlayGameSound(kButtonSound);
     gx::Node* board = Seek(m_pPlusChoice, "board_choice");
     gx::Node* frame = Seek(board, "boder_colorchoice");
@@ -161,7 +162,7 @@ void TractorTableScene::OnColorCardClick(int colour) {
 
 void TractorTableScene::OnCheckColorClick() {
     Global().PlayGameSound(kButtonSound);
-    if (!m_pFrame || m_nPlusColor < 0 || m_nPlusColor >= kColours) return;
+    if (!m_pFrame || IsLookon() || m_nPlusColor < 0 || m_nPlusColor >= kColours) return;
     std::vector<uint8_t> data = msg::ChoosePlus(static_cast<uint8_t>(m_nPlusColor));
     m_pFrame->SendData(msg::kMainGame, msg::SUB_C_CHOOSE_PLUS, data.data(),
                        static_cast<uint16_t>(data.size()));

@@ -31,6 +31,13 @@ bool TractorTableScene::OnSocketSubGameScene(uint8_t status, bool looker, void* 
         }
     }
     if (status == kStatusFree) {
+        if (IsLookon()) {
+            // A looker has no ready to give: neither the button nor its clock.
+            Show(Seek(m_pPlayers, "btn_ready"), false);
+            CloseReadyClock();
+            SetLookonUserTouchLimits();
+            return true;
+        }
         if (m_Settings.readyClockOnEnter) return true;
         const bool seated = m_Settings.freeTableNeedsSeatedUser;
         const tagUserInfo* me = seated ? TableUser(GetMeChairID()) : Global().GetMyUserInfo();
@@ -126,7 +133,8 @@ void TractorTableScene::RestorePhase(const msg::Snapshot& snap) {
         break;
     case PHASE_PLAY: {
         if (m_Settings.keepsLeadType || m_Settings.shape.snapshot.leadType >= 0) m_cbLeadType = snap.leadType;
-        if (m_Settings.shape.snapshot.xianShang >= 0) Show(Seek(m_pPlayers, "btn_xianshang"), snap.xianShang);
+        if (m_Settings.shape.snapshot.xianShang >= 0)
+            Show(Seek(m_pPlayers, "btn_xianshang"), snap.xianShang && !IsLookon());
         m_cbFirstOutCount = snap.leader >= 0 ? snap.tableCounts[snap.leader] : 0;
         if (snap.scoreCount > 0) InsertScoreCards(snap.scoreCards, snap.scoreCount);
         m_nPlusColor = snap.trump;

@@ -620,6 +620,12 @@ void TractorTableScene::OnBalanceClock() {
             return;
         }
         CloseBalanceClock();
+        // A looker is not sent out of the table: he watches the next hand on a clean table.
+        if (IsLookon()) {
+            ResetUI();
+            ResetData();
+            return;
+        }
         if (m_pFrame) m_pFrame->ExitGame(false);
         return;
     }
@@ -664,11 +670,11 @@ bool TractorTableScene::OnSubXianShang(const void*, uint16_t) {
 
 void TractorTableScene::ViewXianShang() {
     const tagUserInfo* me = Global().GetMyUserInfo();
-    if (me && me->wChairID == m_wBankerChair) Show(Seek(m_pPlayers, "btn_xianshang"), true);
+    if (me && me->wChairID == m_wBankerChair && !IsLookon()) Show(Seek(m_pPlayers, "btn_xianshang"), true);
 }
 
 void TractorTableScene::OnXianShangBtnClick() {
-    if (m_pFrame) m_pFrame->SendData(msg::kMainGame, m_Settings.xianShangSub, nullptr, 0);
+    if (m_pFrame && !IsLookon()) m_pFrame->SendData(msg::kMainGame, m_Settings.xianShangSub, nullptr, 0);
 }
 
 } // namespace tractor

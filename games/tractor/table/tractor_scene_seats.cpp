@@ -86,7 +86,7 @@ void TractorTableScene::InitPlayersPanel() {
          {"btn_ready", "btn_out", "btn_bottom", "btn_lastturn", "board_hintscorecards", "board_gambleInfo",
           "btn_showscorecards", "board_bottom", "board_lastturn", "board_outscorecards"})
         Show(Seek(m_pPlayers, name), false);
-    if (m_Settings.readyClockOnEnter) Show(Seek(m_pPlayers, "btn_ready"), true);
+    if (m_Settings.readyClockOnEnter && !IsLookon()) Show(Seek(m_pPlayers, "btn_ready"), true);
     OnTouchEnd(Seek(m_pPlayers, "btn_ready"), [this] { OnReadyBtnClick(); });
     OnTouchEnd(Seek(m_pPlayers, "btn_bottom"), [this] { OnBottomBtnClick(); });
     OnTouchEnd(Seek(m_pPlayers, "btn_out"), [this] { OnOutBtnClick(); });
@@ -292,6 +292,11 @@ void TractorTableScene::updateLookonState(bool allowed) {
 // Buttons
 
 void TractorTableScene::OnReadyBtnClick() {
+    // A looker is never made ready for the player he watches.
+    if (IsLookon()) {
+        Show(Seek(m_pPlayers, "btn_ready"), false);
+        return;
+    }
     Global().PlayGameSound(kButtonSound);
     if (!m_Settings.readyKeepsBalanceClock) CloseBalanceClock();
     if (m_pFrame) m_pFrame->SendReady();

@@ -255,7 +255,8 @@ bool TractorTableScene::OnSubLastTurn(const void* data, uint16_t size) {
     if (me < 0 || me >= m_nChairCount) return false;
     const bool looker = IsLookon();
     if (IsMyChair(last.nextLeader)) {
-        if (m_Settings.shape.lastTurnXianShang) Show(Seek(m_pPlayers, "btn_xianshang"), last.xianShang);
+        if (m_Settings.shape.lastTurnXianShang)
+            Show(Seek(m_pPlayers, "btn_xianshang"), last.xianShang && !IsLookon());
         std::memcpy(m_cbThrowPermissions, last.permissions, sizeof m_cbThrowPermissions);
         gx::Node* out = Seek(m_pPlayers, "btn_out");
         Show(out, !looker);

@@ -16,20 +16,6 @@
 namespace tractortest {
 namespace {
 
-namespace first = qmtest::tractor::first;
-
-const first::Game& RecordsOf(const Game& g) {
-    switch (g.kind) {
-    case 42:
-        return first::kREZAV;
-    case 59:
-        return first::kDORU;
-    case 66:
-        return first::kVADED;
-    default:
-        return first::kRediZovuDodeDa;
-    }
-}
 
 TEST(TractorFirstGroupLayout, EveryNameTheTableLooksUpIsThere) {
     gxtest::TestStage stage;

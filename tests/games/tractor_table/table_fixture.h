@@ -54,6 +54,23 @@ constexpr Game kRDD{81, 4, "RediZovuDodeDa"};
 
 inline srv::Shape ShapeOf(const Game& g) { return g.kind == 150 ? srv::kThreeDecks : srv::kTwoDecks; }
 
+namespace first = qmtest::tractor::first;
+
+// The first group's record tables of a game of that group.
+inline const first::Game& RecordsOf(const Game& g) {
+    switch (g.kind) {
+    case 42:
+        return first::kREZAV;
+    case 59:
+        return first::kDORU;
+    case 66:
+        return first::kVADED;
+    default:
+        return first::kRediZovuDodeDa;
+    }
+}
+inline bool FirstGroup(const Game& g) { return g.kind != 68 && g.kind != 150; }
+
 inline Bytes Cut(Bytes b, size_t size) {
     b.resize(size, 0);
     return b;
@@ -169,6 +186,20 @@ protected:
         return static_cast<int>(std::count(all.begin(), all.end(), path));
     }
     void ClearSounds() { gx::Audio::instance().clearJournal(); }
+
+    // Whatever a looker does or waits for, the frame hears nothing from the table.
+    void ExpectNothingSent(const char* when) {
+        EXPECT_TRUE(frame.sent.empty()) << when;
+        EXPECT_EQ(frame.readies, 0) << when;
+        EXPECT_TRUE(frame.exits.empty()) << when;
+    }
+    // A button the table should not offer, made visible as a stale layout would leave it, and tapped.
+    void TapAnyway(gx::Node* node) {
+        ASSERT_NE(node, nullptr);
+        for (gx::Node* n = node; n && n != scene; n = n->getParent())
+            n->setVisible(true);
+        gxtest::tapNode(node);
+    }
 
     gx::Node* Out() { return Find("Panel_Players", "btn_out"); }
     Bytes HandRow() {

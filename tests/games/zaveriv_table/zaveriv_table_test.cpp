@@ -99,6 +99,44 @@ TEST_F(ZaverivTable, RegisteredForKind46WithThreeChairsOf33AndABottomOf9) {
     EXPECT_EQ(scene->GetClockSetting(0), 15);
 }
 
+// A looker at a free table, then a hand for the player he watches: no ready button, no ready clock that
+// sends him out, no bid, colour or offer to give up for him, and no exit when the balance runs out.
+TEST_F(ZaverivTable, ALookerIsNeverReadyNorSentOutAndActsForNobody) {
+    for (bool snapshot : {false, true}) {
+        SCOPED_TRACE(snapshot ? "free snapshot" : "no snapshot");
+        frame = qmtest::RecordingFrameUI{};
+        frame.lookon = true;
+        Open(1);
+        if (snapshot) {
+            ASSERT_TRUE(scene->OnSocketSubGameScene(0, true, nullptr, 0));
+        }
+        EXPECT_FALSE(Shown("btn_ready"));
+        stage.advance(20.0);
+        TapAnyway(Find("Panel_Players", "btn_ready"));
+        ExpectNothingSent("at the free table");
+        ASSERT_TRUE(Feed(101, zv::deal(0, Deal())));
+        stage.advance(25.0);
+        ASSERT_TRUE(Feed(102, zv::callNotify(15, 1, 80, 200, 0)));
+        EXPECT_FALSE(Shown("call_btns"));
+        TapAnyway(Find("call_btns", "btn_call"));
+        ASSERT_TRUE(Feed(104, zv::swapNotice(60, 1, 80, 0, {})));
+        ASSERT_TRUE(Feed(107, zv::plusNotice(60, 1)));
+        EXPECT_FALSE(Shown("board_choice"));
+        TapAnyway(Find("board_choice", "card_color0"));
+        TapAnyway(Find("board_choice", "btn_choose"));
+        ASSERT_TRUE(Feed(108, zv::beginOut(1, 15, 1)));
+        ASSERT_TRUE(Feed(112, zv::lastTurn(1, 1, 15, {{}, {}, {}}, 1)));
+        EXPECT_FALSE(Shown("btn_xianshang")) << "the offer is the watched banker's";
+        TapAnyway(Find("Panel_Players", "btn_xianshang"));
+        stage.advance(20.0);
+        ExpectNothingSent("during the hand");
+        ASSERT_TRUE(Feed(114, zv::balance(zv::Balance{})));
+        stage.advance(60.0);
+        ExpectNothingSent("after the balance");
+        scene->removeFromParent();
+    }
+}
+
 TEST_F(ZaverivTable, ShortRecordsChangeNothing) {
     struct Case {
         uint16_t sub;
