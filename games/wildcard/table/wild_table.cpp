@@ -799,6 +799,11 @@ void WildTable::SetBankInfo(uint16_t banker) {
 }
 
 void WildTable::ShowStart(bool) {
+    // A looker has no seat to make ready: no start button and no ready clock that would send him out.
+    if (IsLookon()) {
+        HideStart();
+        return;
+    }
     Show(m_startPanel, true);
     const uint16_t me = GetMeChairID();
     if (me != kNoChair) SetTimeClock(me, CLOCK_READY, 15);
@@ -865,7 +870,7 @@ void WildTable::TimeUpdate(float) {
     if (me >= seats || m_nClockLeft[me] != 0) return;
     switch (m_nClockID[me]) {
     case CLOCK_READY:
-        if (m_pGameFrame) m_pGameFrame->ExitGame(false);
+        if (m_pGameFrame && !IsLookon()) m_pGameFrame->ExitGame(false);
         break;
     case CLOCK_OUT:
         if (m_wCurrentChair == me && !IsLookon() && m_cbGameStatus == GS_WILD_WAIT_OUT) AutoOutCard(me);
@@ -964,7 +969,10 @@ void WildTable::GamePlayButton(gx::Node* sender, int tag) {
     auto ready = [this] {
         if (m_pGameFrame) m_pGameFrame->SendData(100, 2, nullptr, 0);
     };
-    if (name == "Button_Start" || sender == m_btnContinue) return ready();
+    if (name == "Button_Start" || sender == m_btnContinue) {
+        if (!IsLookon()) ready();
+        return;
+    }
     if (sender == m_btnChangeTable) {
         if (m_pGameFrame) m_pGameFrame->SendSitDown(0xFFFF, 0xFFFF, nullptr);
         return;
@@ -977,6 +985,9 @@ void WildTable::GamePlayButton(gx::Node* sender, int tag) {
         if (m_pGameFrame) m_pGameFrame->Share();
         return;
     }
+    // Leaving, changing table and sharing are the looker's too; everything else acts for the watched
+    // player and is not his to send.
+    if (IsLookon()) return;
     if (parent == m_tuoguan) return SendTrustee(false);
     if (IsFlower()) {
         if (name == "Button_Taohua" || name == "Button_Quxiao") {

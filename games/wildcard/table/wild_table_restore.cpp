@@ -146,8 +146,10 @@ void WildTable::RestorePlay(const Snapshot& s) {
     if (m_settings.last5Card) ShowLast5CardInfo();
     if (m_settings.caishen) ShowCaishen();
     if (IsFlower()) {
-        Show(m_btnTaohuaRoot, m_wCurrentChair == me && !lookon);
-        if (m_nOutCardTimes < 4) Show(m_btnTaohuaRoot, m_bBuhuaDone == 0);
+        bool taohua = m_wCurrentChair == me;
+        if (m_nOutCardTimes < 4) taohua = m_bBuhuaDone == 0;
+        // The choice is the watched player's: never a looker's, whatever the count of discards.
+        Show(m_btnTaohuaRoot, taohua && !lookon);
     }
     for (uint16_t c = 0; c < SeatLoop(); ++c)
         SetUserTrustee(c, m_bTrustee[c] != 0);

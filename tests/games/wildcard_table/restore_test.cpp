@@ -72,6 +72,73 @@ TEST_F(WildRestoreTest, AFreeTableOffersTheStartUnlessThePlayerIsReady) {
         }
 }
 
+// A looker (the frame's) at a free table, with no snapshot or the free one a server sends him: no start
+// panel, no ready clock, and 20 s later nothing sent and no exit; then a deal shows the watched hand's
+// faces only with permission, backs for its count without (the server leaves that row zero).
+TEST_F(WildRestoreTest, ALookerAtAFreeTableIsNeverMadeReadyNorSentOutAndSeesTheDealAsAllowed) {
+    for (Game g : AllGames())
+        for (bool snapshot : {false, true})
+            for (bool allowed : {false, true}) {
+                SCOPED_TRACE(std::string(NameOf(g)) + (snapshot ? " free snapshot" : " no snapshot") +
+                             (allowed ? " allowed" : " not allowed"));
+                Build(g, 0, 4, 0, true);
+                CGlobalUnits::getInstance()->m_RoomUserMap[3000].cbUserStatus = US_SIT;
+                if (snapshot) {
+                    ASSERT_TRUE(Scene(scene, 0, srv::sceneFree(35), true));
+                }
+                scene->updateLookonState(allowed);
+                EXPECT_FALSE(Shown(Path("Panel_Start")));
+                EXPECT_EQ(scene->m_nClockID[0], wildcard::CLOCK_NONE);
+                // The start button, were it reached anyway, makes nobody ready.
+                gxtest::tapNode(Path("Panel_Start/Button_Start"));
+                stage.advance(20.0);
+                EXPECT_TRUE(frame.sent.empty());
+                EXPECT_TRUE(frame.exits.empty());
+
+                const Bytes hand = allowed ? OwnHand() : Bytes{};
+                ASSERT_TRUE(Feed(101, srv::gameStart(g, 10, 1, {2, 4, 1, 3}, hand, true, 0x37)));
+                ASSERT_TRUE(Feed(119, {}));
+                stage.advance(5.0);
+                const int count = scene->m_cbHandCardCount[0];
+                EXPECT_GT(count, 0);
+                EXPECT_EQ(ShownSlots(0), count) << "one place for each of the watched hand's cards";
+                int faces = 0;
+                for (int i = 1; i <= srv::HandSlots(g); ++i)
+                    faces += Shown(Path("Panel_Hand0/H" + std::to_string(i) + "/Card"));
+                EXPECT_EQ(faces, allowed ? count : 0);
+                EXPECT_FALSE(Shown(Path("Panel_Taohua")));
+                stage.advance(20.0);
+                EXPECT_TRUE(frame.sent.empty());
+                EXPECT_TRUE(frame.exits.empty());
+            }
+}
+
+// A looker brought into a flower-card hand whose taohua choice is still open sees no taohua button, and
+// the button sends nothing for him.
+TEST_F(WildRestoreTest, TheTaohuaChoiceIsNeverALookers) {
+    for (Game g : {Game::ZivizedWH, Game::ReredoWH})
+        for (bool lookon : {false, true}) {
+            SCOPED_TRACE(std::string(NameOf(g)) + (lookon ? " looker" : " player"));
+            Build(g, 0, 4, 0, lookon);
+            srv::Scene s = Playing();
+            s.current = 0;
+            s.outTimes = 2;
+            s.buhuaDone = 0;
+            ASSERT_TRUE(Scene(scene, 104, srv::scenePlay(g, s), lookon));
+            gx::Node* button = Path("Button_Taohua");
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(Shown(button), !lookon);
+            frame.sent.clear();
+            gxtest::tapNode(button);
+            EXPECT_EQ(frame.of(307).size(), lookon ? 0u : 1u);
+            stage.advance(30.0);
+            if (lookon) {
+                EXPECT_TRUE(frame.sent.empty());
+                EXPECT_TRUE(frame.exits.empty());
+            }
+        }
+}
+
 TEST_F(WildRestoreTest, AHandJustDealtShowsEveryHand) {
     struct Case {
         Game game;
