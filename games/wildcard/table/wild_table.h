@@ -322,6 +322,7 @@ protected:
     void ShowGameEndInfo();
     void ShowFlowerGameEnd();
     void ShowTileGameEnd();
+    bool ShowEndRowUser(gx::Node* row, uint16_t chair);
     void HideGameEndInfo();
     void WriteFriendHandCounter();
     gx::Node* FriendSummary(int which) const;

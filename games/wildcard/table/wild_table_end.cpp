@@ -59,6 +59,21 @@ bool WildTable::OnSubGameEnd(const void* data, uint16_t size) {
     return true;
 }
 
+// The user of an end row is the one copied when the hand ended. A chair that had none shows nobody: no
+// face and no name, neither of the last hand's player nor of anyone before.
+bool WildTable::ShowEndRowUser(gx::Node* row, uint16_t chair) {
+    const tagUserInfo& user = m_EndUserInfo[chair];
+    const bool seated = user.dwUserID != 0;
+    gx::Node* head = Child(row, "Image_Head");
+    Show(head, seated);
+    if (seated) {
+        UpdateUserInfo(&user);
+        Global().loadFaceImage(head, user.dwUserID, user.wFaceID, user.dwCustomFaceVer, false);
+    }
+    SetLabel(Child(row, "name"), seated ? std::string(user.szNickName) : std::string());
+    return seated;
+}
+
 void WildTable::HideGameEndInfo() {
     if (m_pRootNode) m_pRootNode->stopActionByTag(TAG_END_VIEW);
     Show(m_endPanel, false);
@@ -103,12 +118,7 @@ void WildTable::ShowFlowerGameEnd() {
                             Child(row, "Text_8"), Child(row, "Panel_34"), Child(row, "Image_Yapo"),
                             Child(row, "Image_Hu"), Child(row, "Image_Liuju"), Child(row, "Image_Taohua")})
             Show(n, false);
-        const tagUserInfo& user = m_EndUserInfo[c];
-        if (user.dwUserID != 0) {
-            UpdateUserInfo(&user);
-            Global().loadFaceImage(Child(row, "Image_Head"), user.dwUserID, user.wFaceID, user.dwCustomFaceVer, false);
-            SetLabel(Child(row, "name"), user.szNickName);
-        }
+        const bool seated = ShowEndRowUser(row, c);
         Show(Child(row, "Text_Me"), c == me);
         const std::string res = std::string(m_settings.folder) + "/res/";
         const int offset = (c - m_wBankerChair + 4) % 4;
@@ -138,7 +148,7 @@ void WildTable::ShowFlowerGameEnd() {
             if (dao2 && dao4) dao2->setPositionX(dao4->getPositionX());
             if (text6 && text8) text6->setPositionX(text8->getPositionX());
         }
-        const std::string score = Format("%lld", static_cast<long long>(e.score[c]));
+        const std::string score = seated ? Format("%lld", static_cast<long long>(e.score[c])) : std::string();
         gx::Node* scoreText = Child(row, "Text_Score");
         SetLabel(scoreText, score);
         if (scoreText && dao2) scoreText->setPositionX(dao2->getPositionX() + 180.f);
@@ -184,8 +194,8 @@ void WildTable::ShowFlowerGameEnd() {
         if (IsFriendRoom()) {
             m_lFriendScore[c] += static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(e.score[c])));
             const uint16_t v = SwitchViewChairID(c);
-            if (v < kSeats) SetLabel(m_seat[v].score, TransformToWan(m_lFriendScore[c]));
-            SetLabel(Child(row, "Text_FriendJifen4"), TransformToWan(m_lFriendScore[c]));
+            if (v < kSeats && seated) SetLabel(m_seat[v].score, TransformToWan(m_lFriendScore[c]));
+            SetLabel(Child(row, "Text_FriendJifen4"), seated ? TransformToWan(m_lFriendScore[c]) : std::string());
         }
     }
 }
@@ -212,11 +222,7 @@ void WildTable::ShowTileGameEnd() {
         const bool winner = e.winner == c;
         Show(Child(row, "Image_Back"), winner);
         const tagUserInfo& user = m_EndUserInfo[c];
-        if (user.dwUserID != 0) {
-            UpdateUserInfo(&user);
-            Global().loadFaceImage(Child(row, "Image_Head"), user.dwUserID, user.wFaceID, user.dwCustomFaceVer, false);
-            SetLabel(Child(row, "name"), user.szNickName);
-        }
+        const bool seated = ShowEndRowUser(row, c);
         Show(Child(row, "Text_Me"), c == me);
         gx::Node* menfeng = Child(row, "Image_Menfeng");
         const int b = m_wBankerChair;
@@ -285,7 +291,7 @@ void WildTable::ShowTileGameEnd() {
                 SetCardValueImageData(Child(place, "Card"), nullptr, static_cast<uint8_t>(m_nHuaCard[c][j]));
         }
         gx::Node* textPanel = Child(row, "Panel_Text");
-        const std::string score = Format("%lld", static_cast<long long>(e.score[c]));
+        const std::string score = seated ? Format("%lld", static_cast<long long>(e.score[c])) : std::string();
         gx::Node* scoreText = Child(textPanel, "Text_3_1");
         SetLabel(scoreText, score);
         if (auto* t = dynamic_cast<gx::ui::Text*>(scoreText))
@@ -373,8 +379,8 @@ void WildTable::ShowTileGameEnd() {
         if (e.bankrupt[c]) Show(Child(marks, "Image_Pochan"), true);
         if (IsFriendRoom()) {
             m_lFriendScore[c] += static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(e.score[c])));
-            if (cv < kSeats) SetLabel(m_seat[cv].score, TransformToWan(m_lFriendScore[c]));
-            SetLabel(Child(row, "Text_FriendJifen4"), TransformToWan(m_lFriendScore[c]));
+            if (cv < kSeats && seated) SetLabel(m_seat[cv].score, TransformToWan(m_lFriendScore[c]));
+            SetLabel(Child(row, "Text_FriendJifen4"), seated ? TransformToWan(m_lFriendScore[c]) : std::string());
         }
     }
 }

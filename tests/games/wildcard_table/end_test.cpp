@@ -169,6 +169,58 @@ TEST_F(WildTableTest, AHandWithNoResultBringsTheStartBack) {
     EXPECT_EQ(scene->m_nClockID[0], 0);
 }
 
+// An end row whose chair has no user when the hand ends shows nobody: no face, name, score or running
+// total, neither of the player the last end showed there nor of the one who left.
+TEST_F(WildTableTest, AnEndRowWhoseChairHasNoUserShowsNobody) {
+    for (Game g : AllGames()) {
+        SCOPED_TRACE(NameOf(g));
+        Build(g, 0, 4, SERVER_RULE_FRIEND);
+        const std::string row = "Panel_End/Panel_3/";
+        const std::string score = Flower() ? "Text_Score" : "Panel_Text/Text_3_1";
+        auto end = [&] {
+            if (Flower()) {
+                srv::FlowerEnd e;
+                e.endKind = 2;
+                e.winner = 1;
+                e.score[2] = 300;
+                e.score[1] = -300;
+                return srv::flowerEnd(e);
+            }
+            srv::TileEnd e;
+            e.endKind = 2;
+            e.winner = 1;
+            e.payer = 2;
+            e.score[2] = 300;
+            e.score[1] = -300;
+            return srv::tileEnd(g, e);
+        };
+        StartHand(1);
+        ASSERT_TRUE(Feed(104, end()));
+        stage.advance(0.6);
+        ASSERT_EQ(TextOf(Path(row + "name")), "w2");
+        ASSERT_TRUE(Shown(Path(row + "Image_Head")));
+        ASSERT_EQ(TextOf(Path(row + score)), "300");
+        ASSERT_EQ(TextOf(Path(row + "Text_FriendJifen4")), TransformToWan(300));
+
+        // The next hand: chair 2's user leaves before it ends.
+        StartHand(1);
+        CGlobalUnits::getInstance()->m_RoomUserMap.erase(3002);
+        scene->EventUserLeave(2);
+        ASSERT_TRUE(Feed(104, end()));
+        stage.advance(0.6);
+        ASSERT_TRUE(Shown(Path("Panel_End")));
+        EXPECT_EQ(TextOf(Path(row + "name")), "");
+        EXPECT_FALSE(Shown(Path(row + "Image_Head")));
+        for (const std::string& text : {score, std::string("Text_FriendJifen3"), std::string("Text_FriendJifen4")})
+            EXPECT_EQ(TextOf(Path(row + text)), "") << text;
+        EXPECT_EQ(TextOf(Path("PanelUser/User2/userScore2")), "") << "the empty seat";
+        // The others keep theirs.
+        EXPECT_EQ(TextOf(Path("Panel_End/Panel_2/name")), "w1");
+        EXPECT_TRUE(Shown(Path("Panel_End/Panel_2/Image_Head")));
+        EXPECT_EQ(TextOf(Path("Panel_End/Panel_2/" + score)), "-300");
+    }
+}
+
 TEST_F(WildTableTest, TheMahjongEndPanelAndItsScoringTexts) {
     Build(Game::RaduzovMJ, 0);
     StartHand(1);
