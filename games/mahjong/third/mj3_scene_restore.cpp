@@ -97,7 +97,8 @@ bool MJ3SceneBase::Restore(uint8_t status, const Snapshot& s, SceneKind kind, bo
     };
     auto trustees = [&] {
         for (uint16_t c = 0; c < m_playerCount; ++c)
-            SetUserTrustee(c, s.trustee[c] != 0); // a seat the record gives without trustee has none
+            // A seat the record gives without trustee has none, also when it had one before the drop.
+            if (s.trustee[c] || m_trustee[c]) SetUserTrustee(c, s.trustee[c] != 0);
     };
     auto goldPanel = [&] {
         const uint8_t card = f == Family::Z ? m_magicCard : m_goldCard;
@@ -237,9 +238,13 @@ bool MJ3SceneBase::Restore(uint8_t status, const Snapshot& s, SceneKind kind, bo
         m_leftCount = static_cast<uint8_t>(135 - 13 * m_playerCount);
         UpdateLeftCardCount();
         dealtHands();
+        // Before the touch: the end of a trustee of before gives the touch back by the turn, and the
+        // magic choice gives it to the bao user.
+        trustees();
         if (m_baoUser != kNoChair) {
-            m_touchEnabled = IsMyselfChair(m_baoUser);
-            if (m_touchEnabled)
+            const bool mine = IsMyselfChair(m_baoUser);
+            m_touchEnabled = mine && !m_ownTrustee; // the own trustee keeps the hand untouched
+            if (mine)
                 ShowSetMagicUI(true);
             else
                 ShowWaitTips(2);
@@ -247,7 +252,6 @@ bool MJ3SceneBase::Restore(uint8_t status, const Snapshot& s, SceneKind kind, bo
             if (left > 0) SetGameClock(m_baoUser, CLOCK_MAGIC, left);
         }
         badges();
-        trustees();
         break;
     }
     default:

@@ -265,6 +265,29 @@ TEST_P(DadArBao, AMagicChoiceTakenBackLeavesTheOptionsAsTheyWere) {
     EXPECT_EQ(frame.of(10)[0].data, Bytes{0x22});
 }
 
+// A magic-choice snapshot takes the trustee from its record: after a trustee of before the drop the bao
+// user gets the touch back, and with the record's own trustee on he has the panel but no touch.
+TEST_P(DadArBao, AMagicRestoreTakesTheTrusteeFromItsRecordBeforeTheTouch) {
+    for (uint8_t on : {0, 1}) {
+        SCOPED_TRACE(int(on));
+        Build(1);
+        Deal();
+        ASSERT_TRUE(Feed(S::Trustee, srv::trustee(1, true)));
+        ASSERT_TRUE(scene->OwnTrustee());
+        srv::Scene s;
+        s.baoUser = 1;
+        s.baoResult = 2;
+        s.own = kDeal13;
+        s.trustee = {0, on, 0, 0};
+        ASSERT_TRUE(Scene(106, srv::statusMagic(s)));
+        EXPECT_EQ(scene->OwnTrustee(), on != 0);
+        EXPECT_EQ(Shown("TrusteePanel"), on != 0);
+        EXPECT_TRUE(Shown("PanelSetMagic"));
+        EXPECT_EQ(scene->TouchCardEnabled(), on == 0);
+        EXPECT_EQ(scene->ClockId(), 204);
+    }
+}
+
 TEST_P(DadArBao, AnotherChoosersMagicChoiceShowsTheWaitNotice) {
     Build(1);
     Deal();
