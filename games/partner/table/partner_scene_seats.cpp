@@ -201,6 +201,11 @@ void PartnerTableScene::OnClock() {
         OnBtnCmdExit();
     } else if (m_nClockKind == m_Settings.endClockKind) {
         CloseAllClock();
+        // The count-down is the player's: a looker stays and only the result goes.
+        if (IsPangGuan()) {
+            ClearEndInfo();
+            return;
+        }
         OnBtnCmdExit();
     }
 }

@@ -6,19 +6,6 @@
 namespace partnertest {
 namespace {
 
-srv::Game ServerGame(const Game& g) {
-    switch (g.kind) {
-    case 15:
-        return srv::Game::VOV;
-    case 16:
-        return srv::Game::RirOdaz;
-    case 17:
-        return srv::Game::RereZa;
-    default:
-        return srv::Game::RerUdo;
-    }
-}
-
 // A hand of n cards cycling through the deck from a start.
 Bytes Hand(int n, int from = 0) {
     Bytes out;
@@ -29,7 +16,6 @@ Bytes Hand(int n, int from = 0) {
     return out;
 }
 
-int HandSize(const Game& g) { return g.kind == 17 ? 39 : g.kind == 16 ? 31 : g.kind == 15 ? 20 : 25; }
 int BottomSize(const Game& g) { return g.kind == 17 ? 6 : g.kind == 16 ? 7 : 8; }
 
 class Opening : public PartnerTable {

@@ -5,20 +5,6 @@
 namespace partnertest {
 namespace {
 
-srv::Game ServerGame(const Game& g) {
-    switch (g.kind) {
-    case 15:
-        return srv::Game::VOV;
-    case 16:
-        return srv::Game::RirOdaz;
-    case 17:
-        return srv::Game::RereZa;
-    default:
-        return srv::Game::RerUdo;
-    }
-}
-
-int HandSize(const Game& g) { return g.kind == 17 ? 39 : g.kind == 16 ? 31 : g.kind == 15 ? 20 : 25; }
 
 class End : public PartnerTable {
 protected:

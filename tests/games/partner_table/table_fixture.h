@@ -49,6 +49,21 @@ inline const Game kAllGames[] = {kRereZa, kRirOdaz, kVOV, kRerUdo};
 
 inline std::string GameName(const ::testing::TestParamInfo<Game>& info) { return info.param.name; }
 
+inline srv::Game ServerGame(const Game& g) {
+    switch (g.kind) {
+    case 15:
+        return srv::Game::VOV;
+    case 16:
+        return srv::Game::RirOdaz;
+    case 17:
+        return srv::Game::RereZa;
+    default:
+        return srv::Game::RerUdo;
+    }
+}
+
+inline int HandSize(const Game& g) { return g.kind == 17 ? 39 : g.kind == 16 ? 31 : g.kind == 15 ? 20 : 25; }
+
 inline Bytes Cut(Bytes b, size_t size) {
     b.resize(size);
     return b;
