@@ -286,11 +286,13 @@ bool SKScene::GetBubblePosition(uint16_t wChairID, gx::Vec2& position) {
 // Users
 
 void SKScene::EventUserEnter(int nChairID) {
+    // The ready button the layout shows is the player's: a looker gets none.
+    if (IsLooker()) Show(m_pBtnReady, false);
     if (SeatEntered(nChairID)) m_nGamePhase = sk::kPhaseReady;
     const tagUserInfo* user = TableUser(nChairID);
     if (!user || ViewOf(nChairID) < 0) return;
     Show(PlayerNode(nChairID, "num_coin"), true);
-    if (user->cbUserStatus != US_READY && IsMyChair(nChairID) && !m_bLookon) {
+    if (user->cbUserStatus != US_READY && IsMyChair(nChairID) && !IsLooker()) {
         SetReadyWaitClock();
         Show(m_pBtnReady, true);
     }
@@ -312,7 +314,7 @@ void SKScene::EventUserReady(int nChairID, bool bReady) {
         if (bReady) Show(m_pResult[1], false);
         Show(m_pBtnReady, false);
         m_nGamePhase = sk::kPhaseReady;
-        if (m_bLookon && m_pResult[1] && m_pResult[1]->isVisible()) {
+        if (IsLooker() && m_pResult[1] && m_pResult[1]->isVisible()) {
             for (gx::Node* panel : m_pResult)
                 if (panel) panel->stopAllActions();
             CloseBalanceClock();
@@ -348,6 +350,7 @@ void SKScene::SetLookonUserTouchLimits() {
 // Table buttons
 
 void SKScene::OnReadyBtnClick() {
+    if (IsLooker()) return;
     CloseBalanceClock();
     PlayClick();
     if (m_pFrame) m_pFrame->SendReady();
@@ -363,11 +366,11 @@ void SKScene::OnContinueBtnClick() {
     CloseBalanceClock();
     ResetUI();
     ResetData();
-    if (!m_bLookon && m_pFrame) m_pFrame->SendReady();
+    if (!IsLooker() && m_pFrame) m_pFrame->SendReady();
 }
 
 void SKScene::OnChangeBtnClick() {
-    if (m_bLookon) return;
+    if (IsLooker()) return;
     ResetUI();
     ResetData();
     if (!m_pFrame) return;

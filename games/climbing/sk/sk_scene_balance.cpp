@@ -176,7 +176,7 @@ bool SKScene::OnSubBalance(const void* data, uint16_t size) {
             change->loadTextureNormal(Picture("xuanyixia.png"));
     }
     if (r2) {
-        if (!FriendRoom() && !m_bLookon) {
+        if (!FriendRoom() && !IsLooker()) {
             gx::WeakRef<SKScene> self(this);
             r2->runAction(gx::Sequence::create(gx::DelayTime::create(1.5f), gx::Show::create(),
                                                gx::CallFunc::create([self] {

@@ -387,11 +387,11 @@ bool SKScene::OnSubBeginOutCard(const void* data, uint16_t size) {
     m_nCurrentChair = b.currentChair;
     m_nOutCardSeconds = b.seconds;
     Show(m_pTurnScore, true);
-    if (!m_bLookon) {
+    if (!IsLooker()) {
         Show(m_pCardSort, true);
         ShowSortOrder(2);
     }
-    if (IsMyChair(m_nCurrentChair) && !m_bLookon) {
+    if (IsMyChair(m_nCurrentChair) && !IsLooker()) {
         m_cbTableCount = 0;
         SearchHints();
         ShowPlayButtons(true);
@@ -588,14 +588,19 @@ bool SKScene::OnSubOutCard(const void* data, uint16_t size) {
     if (CardsLeft(o.outChair) == 0) Show(SeatNode(outSeat, "board_trustee"), false);
 
     if (m_nCurrentChair == o.outChair) {
-        if (IsMyChair(m_nCurrentChair) && !m_bLookon) {
-            SetEnabled(m_pBtnOut, VerdictOutCard());
-            ShowPlayButtons(true);
-            SetEnabled(m_pBtnPass, false);
-        }
-        m_nCurrentChair = sk::kNoChair;
+        // Nobody could beat him: he leads again onto an empty table, and keeps the turn to do so.
         m_cbTableCount = 0;
         std::memset(m_cbTableCards, 0, sizeof m_cbTableCards);
+        if (IsMyChair(m_nCurrentChair)) {
+            if (!IsLooker()) {
+                SearchHints();
+                ShowPlayButtons(true);
+                SetEnabled(m_pBtnPass, false);
+                SetEnabled(m_pBtnOut, VerdictOutCard());
+            } else {
+                ShowPlayButtons(false);
+            }
+        }
     } else {
         const int current = ViewOf(m_nCurrentChair);
         if (current >= 0) {
@@ -604,7 +609,7 @@ bool SKScene::OnSubOutCard(const void* data, uint16_t size) {
             Show(SeatNode(current, "icon_pass"), false);
         }
         if (IsMyChair(m_nCurrentChair)) {
-            if (!m_bLookon) {
+            if (!IsLooker()) {
                 SearchHints();
                 SetEnabled(m_pBtnOut, VerdictOutCard());
                 ShowPlayButtons(true);
@@ -666,7 +671,7 @@ bool SKScene::OnSubPassCard(const void* data, uint16_t size) {
         }
     }
     if (IsMyChair(m_nCurrentChair)) {
-        if (!m_bLookon) {
+        if (!IsLooker()) {
             SearchHints();
             ShowPlayButtons(true);
             SetEnabled(m_pBtnPass, !p.newRound);
@@ -683,7 +688,7 @@ bool SKScene::OnSubSetTrustee(const void* data, uint16_t size) {
     sk::CMD_S_SetTrustee t;
     if (!sk::ReadSetTrustee(data, size, t)) return false;
     Show(SeatNode(ViewOf(t.chair), "board_trustee"), t.on);
-    if (!m_bLookon && IsMyChair(t.chair)) Show(m_pTrustee, t.on);
+    if (!IsLooker() && IsMyChair(t.chair)) Show(m_pTrustee, t.on);
     return true;
 }
 

@@ -30,7 +30,7 @@ bool SKScene::CanHandTouch() const { return m_nGamePhase >= sk::kPhasePlay; }
 
 bool SKScene::onTouchBegan(gx::Touch* touch, gx::Event*) {
     if (m_nGamePhase <= sk::kPhaseDeal) return true;
-    if (m_bLookon) return false;
+    if (IsLooker()) return false;
     m_Hand.TouchBegan(touch, m_ptSwipeStart);
     return true;
 }
@@ -175,7 +175,9 @@ bool SKScene::VerdictOutCard() {
     return m_pLogic->CompareCard(m_cbTableCards, cards, m_cbTableCount, n);
 }
 
+// A looker plays, passes, asks for hints and leaves trustee for nobody, whatever button he reaches.
 void SKScene::OnOutBtnClick() {
+    if (IsLooker()) return;
     if (auto* w = dynamic_cast<gx::ui::Widget*>(m_pBtnOut); w && !w->isTouchEnabled()) return;
     PlayClick();
     uint8_t cards[sk::kMaxCards];
@@ -194,11 +196,13 @@ void SKScene::SendPass() {
 }
 
 void SKScene::OnPassBtnClick() {
+    if (IsLooker()) return;
     PlayClick();
     if (m_cbTableCount != 0 || !IsMyChair(m_nCurrentChair)) SendPass();
 }
 
 void SKScene::OnHintBtnClick() {
+    if (IsLooker()) return;
     PlayClick();
     if (m_Hints.searchCount == 0) {
         OnHintBtnSendPass();
@@ -215,7 +219,9 @@ void SKScene::OnHintBtnSendPass() {
     if (m_pLogic && m_Hints.searchCount == 0 && m_cbTableCount != 0) SendPass();
 }
 
-void SKScene::OnCancelTrusteeClick() { Send(sk::SUB_C_TRUSTEE, sk::WriteByte(0)); }
+void SKScene::OnCancelTrusteeClick() {
+    if (!IsLooker()) Send(sk::SUB_C_TRUSTEE, sk::WriteByte(0));
+}
 
 // ---------------------------------------------------------------------------------------------------
 // The no-bomb question
@@ -289,7 +295,7 @@ void SKScene::SetBalanceClock() {
 void SKScene::OnBalanceClock(float) {
     if (m_nBalanceSeconds < 1) {
         CloseBalanceClock();
-        if (!m_bLookon) {
+        if (!IsLooker()) {
             if (m_pFrame) m_pFrame->ExitGame(false);
         } else {
             for (gx::Node* panel : m_pResult)

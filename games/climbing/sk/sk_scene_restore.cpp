@@ -11,6 +11,7 @@
 bool SKScene::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, void* pData, uint16_t wSize) {
     m_nGameStatus = cbGameStatus;
     if (cbGameStatus == sk::kStatusFree) {
+        if (IsLooker()) Show(m_pBtnReady, false);
         sk::PrivateRule rule;
         if (sk::ReadStatusFree(pData, wSize, rule)) {
             m_nOutCardTime = rule.seconds;
@@ -22,7 +23,7 @@ bool SKScene::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, void*
     sk::CMD_S_StatusPlay s;
     if (!sk::ReadStatusPlay(pData, wSize, s)) return false;
     m_bLookon = bLookonUser;
-    if (m_bLookon) {
+    if (IsLooker()) {
         Show(m_pTrustee, false);
         m_bLookonMaySee = false;
         SetLookonUserTouchLimits();
@@ -31,6 +32,22 @@ bool SKScene::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, void*
 }
 
 bool SKScene::RestorePlaying(const sk::CMD_S_StatusPlay& s) {
+    if (s.phase == sk::kPhaseDeal || s.phase == sk::kPhasePlay) {
+        // The state stands for the whole table: nothing of before stays on show or runs (its clocks, a
+        // result panel and what it would still open, the deal, the hand and the rows), also when the own
+        // count is 0 and no hand is copied.
+        CloseAllClock();
+        for (gx::Node* panel : m_pResult)
+            if (panel) panel->stopAllActions();
+        if (m_pDispatch) {
+            m_pDispatch->stopAllActions();
+            RemoveDispatchCards(sk::kDeckCards);
+            RemoveHolderCards();
+        }
+        if (m_Hand.m_pCardLayout) m_Hand.m_pCardLayout->stopAllActions();
+        ResetUI();
+        ResetData();
+    }
     m_nOutCardTime = s.rule.seconds;
     m_nOutCardRule = s.rule.option;
     if (FriendRoom())
@@ -60,7 +77,7 @@ bool SKScene::RestorePlaying(const sk::CMD_S_StatusPlay& s) {
     if (myCount != 0) {
         std::memcpy(m_cbMyCards, s.hand, myCount);
         SKGameLogic::SortCardListDescend(m_cbMyCards, myCount);
-        if (m_bLookon) {
+        if (IsLooker()) {
             m_Hand.SetCardBack(myCount);
         } else {
             m_Hand.SetCardDate(m_cbMyCards, myCount);
@@ -92,7 +109,7 @@ bool SKScene::RestorePlaying(const sk::CMD_S_StatusPlay& s) {
         }
         if (chair != me) ShowCardLeft(chair);
         if (chair == me && s.trustee[chair]) {
-            if (m_bLookon)
+            if (IsLooker())
                 Show(m_pTrustee, false);
             else
                 OnCancelTrusteeClick();
@@ -136,7 +153,7 @@ bool SKScene::RestorePlaying(const sk::CMD_S_StatusPlay& s) {
     if (IsMyChair(m_nCurrentChair)) {
         SetEnabled(m_pBtnPass, m_cbTableCount != 0);
         SetEnabled(m_pBtnOut, false);
-        if (m_bLookon) {
+        if (IsLooker()) {
             ShowPlayButtons(false);
         } else {
             ShowPlayButtons(true);
@@ -144,7 +161,7 @@ bool SKScene::RestorePlaying(const sk::CMD_S_StatusPlay& s) {
         }
     }
     SetOutCardClock();
-    if (myCount > 2 && !m_bLookon) {
+    if (myCount > 2 && !IsLooker()) {
         Show(m_pCardSort, true);
         Show(Seek(m_pCardSort, "btn_sortcount"), true);
         Show(Seek(m_pCardSort, "btn_sortvalue"), false);

@@ -539,8 +539,13 @@ void ClimbingTable::BindNoBomb(std::function<void()> ok, std::function<void()> c
     if (!m_pNoBomb) return;
     gx::Node* yes = Seek(m_pNoBomb, "btn_nobomb");
     gx::Node* no = Seek(m_pNoBomb, "btn_continue");
-    OnTouchEnd(yes, std::move(ok));
-    OnTouchEnd(no, std::move(cancel));
+    // The answer is the player's: a looker who reaches a button answers nothing for him.
+    OnTouchEnd(yes, [this, ok = std::move(ok)] {
+        if (!IsLooker()) ok();
+    });
+    OnTouchEnd(no, [this, cancel = std::move(cancel)] {
+        if (!IsLooker()) cancel();
+    });
     Show(yes, false);
     Show(no, false);
     SetTouchable(m_pNoBomb, true);
@@ -560,7 +565,7 @@ void ClimbingTable::ShowNoBomb(int chair, int row) {
     gx::Node* line = Seek(m_pNoBomb, row == 0 ? "player0" : "player1");
     SetText(Seek(line, "message"), FillPattern(Global().language("NobombPlayer"), {user->szNickName}));
     Show(line, true);
-    if (IsMyChair(chair)) {
+    if (IsMyChair(chair) && !IsLooker()) {
         Show(Seek(m_pNoBomb, "btn_nobomb"), true);
         Show(Seek(m_pNoBomb, "btn_continue"), true);
     }

@@ -215,12 +215,35 @@ TEST_F(SKTable, PlaysMoveCountsTheTableAndTheButtons) {
     EXPECT_EQ(OutCards(0), 2u);
     EXPECT_EQ(OutCards(1), 0u);
 
-    // A player who keeps the lead leaves no current chair and starts no clock.
+    // A play that comes back to its player: he leads again, on his own clock, onto an empty table.
     ASSERT_TRUE(Feed(103, srv::outCard(Chair(1), Chair(1), 15, 0, {0x2D, 0x3D})));
-    EXPECT_EQ(scene->GetCurrentChair(), sk::kNoChair);
+    EXPECT_EQ(scene->GetCurrentChair(), Chair(1));
     EXPECT_EQ(scene->GetTableCount(), 0);
     for (int s = 0; s < 4; ++s)
-        EXPECT_FALSE(Visible(Player(s, "bg_timer"))) << s;
+        EXPECT_EQ(Visible(Player(s, "bg_timer")), s == 1) << s;
+}
+
+// The own play coming back to the own chair (nobody could beat it) is an own lead: the turn stays, the
+// hints are those of an empty table, the out button plays, and no pass goes out for him.
+TEST_F(SKTable, APlayThatComesBackToTheOwnChairIsAnOwnLead) {
+    Build();
+    DealAndLead(Hand27(kPairs), 0);
+    ASSERT_TRUE(Feed(103, srv::outCard(Chair(0), Chair(0), 15, 0, {0x18, 0x08})));
+    EXPECT_EQ(scene->GetCurrentChair(), Chair(0));
+    EXPECT_EQ(scene->GetTableCount(), 0);
+    EXPECT_TRUE(Shown("Btns_CardShot"));
+    EXPECT_FALSE(Enabled("btn_pass"));
+    EXPECT_GT(scene->GetHints().searchCount, 0);
+    frame.sent.clear();
+    scene->OnPassBtnClick();
+    ASSERT_TRUE(gxtest::tapNode(Find("btn_hint")));
+    EXPECT_TRUE(frame.of(sk::SUB_C_PASS_CARD).empty());
+    scene->Hand().UnShotAllCard();
+    TapCard(0x15);
+    ASSERT_TRUE(Enabled("btn_out"));
+    ASSERT_TRUE(gxtest::tapNode(Find("btn_out")));
+    ASSERT_EQ(frame.of(sk::SUB_C_OUT_CARD).size(), 1u);
+    EXPECT_TRUE(frame.of(sk::SUB_C_PASS_CARD).empty());
 }
 
 TEST_F(SKTable, PassesMarkTheSeatAndANewRoundTakesThePassAway) {

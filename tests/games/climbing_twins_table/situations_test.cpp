@@ -1,30 +1,16 @@
 // The twins in the situations a real table meets: a looker (the frame's) at a free table and through a
 // deal, with and without permission and with the watched row left zero; records whose chair for one
 // step has no seat; and a restore or reset while clocks and the result panel are still running.
-#include <functional>
-
 #include "tests/games/climbing_twins_table/twins_probe.h"
+#include "tests/support/tap_every_button.h"
 
 namespace twinstest {
 namespace {
 
 template <class G> class TwinSituations : public TwinTable<G> {
 protected:
-    // Taps every widget a person could reach now: shown (with every parent), enabled and touchable.
     void TapEveryButton() {
-        std::vector<gx::Node*> reachable;
-        std::function<void(gx::Node*)> walk = [&](gx::Node* n) {
-            if (!n || !n->isVisible()) return;
-            if (auto* w = dynamic_cast<gx::ui::Widget*>(n); w && w->isEnabled() && w->isTouchEnabled())
-                reachable.push_back(n);
-            for (gx::Node* child : n->getChildren())
-                walk(child);
-        };
-        walk(this->scene->GetLayout());
-        for (gx::Node* n : reachable) {
-            gxtest::tapNode(n);
-            this->stage.advance(0.1);
-        }
+        qmtest::TapEveryButton(this->scene->GetLayout(), [this] { this->stage.advance(0.1); });
     }
     void ExpectNothingSentForTheLooker() {
         EXPECT_TRUE(this->frame.sent.empty());

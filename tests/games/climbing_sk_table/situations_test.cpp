@@ -1,0 +1,109 @@
+// The SK table in the situations a real table meets: a looker (the frame's, whatever snapshot came) at a
+// free table, through a deal, his chair's turn, the no-bomb question and the result; and a restore that
+// lands while the clocks and the result panel of before still run.
+#include "tests/games/climbing_sk_table/sk_table.h"
+#include "tests/support/tap_every_button.h"
+
+namespace sktest {
+namespace {
+
+const Bytes kPairs = {0x05, 0x15, 0x08, 0x18, 0x0A, 0x1A};
+
+class SKSituations : public SKTable {
+protected:
+    void TapEverything() {
+        qmtest::TapEveryButton(scene->GetLayout(), [this] { stage.advance(0.1); });
+    }
+    void ExpectNothingSent() {
+        EXPECT_TRUE(frame.sent.empty());
+        EXPECT_EQ(frame.readies, 0);
+        EXPECT_TRUE(frame.exits.empty());
+    }
+    bool AnyFace() {
+        for (gx::Node* card : scene->Hand().m_pCardLayout->getChildren())
+            if (auto* poker = dynamic_cast<SKPoker*>(card); poker && poker->getCardData() != 0) return true;
+        return false;
+    }
+};
+
+TEST_F(SKSituations, ALookerAtAFreeTableThenADealSendsNothingAndSeesOnlyWhatHeMay) {
+    struct Case {
+        const char* name;
+        bool freeSnapshot, allowed;
+    } cases[] = {{"no snapshot", false, false}, {"free snapshot", true, false}, {"permission", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build(kQuZhou, 0, US_LOOKON);
+        frame.lookon = true;
+        if (c.freeSnapshot) {
+            EXPECT_TRUE(Restore(0, srv::statusFree(20, 0)));
+        }
+        scene->EventUserEnter(Chair(0));
+        EXPECT_FALSE(Shown("btn_ready"));
+        stage.advance(20.0);
+        TapEverything();
+        ExpectNothingSent();
+
+        scene->updateLookonState(c.allowed);
+        Deal(Hand27(kPairs));
+        EXPECT_EQ(AnyFace(), c.allowed);
+        EXPECT_FALSE(Shown("Btns_CardSort"));
+        ASSERT_TRUE(Feed(102, srv::beginOutCard(Chair(0), 15)));
+        EXPECT_FALSE(Shown("Btns_CardShot"));
+        ASSERT_TRUE(Feed(105, srv::setTrustee(true, Chair(0))));
+        EXPECT_FALSE(Shown("Panel_Trustee"));
+        gxtest::tap(scene->Hand().m_pCardLayout->convertToWorldSpace(gx::Vec2(300.f, 100.f)));
+        stage.advance(0.2);
+        uint8_t raised[sk::kMaxCards];
+        EXPECT_EQ(scene->Hand().GetShotCard(raised), 0);
+        TapEverything();
+        scene->OnOutBtnClick();
+        scene->OnPassBtnClick();
+        scene->OnHintBtnClick();
+        scene->OnCancelTrusteeClick();
+        ExpectNothingSent();
+
+        // The no-bomb question asks the watched chair: the looker sees it and cannot answer.
+        const uint8_t asked[4] = {1, 0, 0, 0};
+        ASSERT_TRUE(Feed(113, srv::nobombNotify(asked)));
+        EXPECT_TRUE(Shown("Panel_NoBomb"));
+        EXPECT_FALSE(Shown("Panel_NoBomb", "btn_nobomb"));
+        EXPECT_FALSE(Shown("Panel_NoBomb", "btn_continue"));
+        gxtest::tapNode(Find("Panel_NoBomb", "btn_nobomb"));
+        gxtest::tapNode(Find("Panel_NoBomb", "btn_continue"));
+        ExpectNothingSent();
+
+        srv::Balance b;
+        b.order[0] = 0;
+        ASSERT_TRUE(Feed(108, srv::balance(b)));
+        stage.advance(30.0);
+        TapEverything();
+        ExpectNothingSent();
+    }
+}
+
+// A restore while the result panel of before is still to open and its clock to run: 30 s later nothing
+// was sent and nobody was sent out, and the hand of before is gone though the own count restored is 0.
+TEST_F(SKSituations, ARestoreWithTimeRunningLeavesNothingOfBefore) {
+    Build(kQuZhou);
+    DealAndLead(Hand27(kPairs), 0);
+    srv::Balance b;
+    b.order[0] = 0;
+    ASSERT_TRUE(Feed(108, srv::balance(b)));
+    stage.advance(0.5);
+    srv::StatusPlay s;
+    s.hand = {};
+    s.counts[0] = 0;
+    s.current = Chair(1);
+    frame.sent.clear();
+    ASSERT_TRUE(Restore(102, srv::statusPlay(s)));
+    EXPECT_EQ(scene->GetHandCount(), 0);
+    EXPECT_EQ(Children(scene->Hand().m_pCardLayout), 0u);
+    EXPECT_FALSE(Shown("Panel_Result1"));
+    stage.advance(30.0);
+    EXPECT_FALSE(Shown("Panel_Result2"));
+    ExpectNothingSent();
+}
+
+} // namespace
+} // namespace sktest

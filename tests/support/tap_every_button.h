@@ -1,0 +1,30 @@
+#pragma once
+// Taps, one after the other, every widget a person could reach on a table now: shown (with every
+// parent), enabled and touchable. For the situations in which nothing a user taps may send anything.
+#include <functional>
+#include <vector>
+
+#include "engine/node.h"
+#include "engine/widgets/widget.h"
+#include "tools/world/input.h"
+
+namespace qmtest {
+
+// `between` runs after each tap (to let the stage take its time).
+inline void TapEveryButton(gx::Node* root, const std::function<void()>& between = {}) {
+    std::vector<gx::Node*> reachable;
+    std::function<void(gx::Node*)> walk = [&](gx::Node* n) {
+        if (!n || !n->isVisible()) return;
+        if (auto* w = dynamic_cast<gx::ui::Widget*>(n); w && w->isEnabled() && w->isTouchEnabled())
+            reachable.push_back(n);
+        for (gx::Node* child : n->getChildren())
+            walk(child);
+    };
+    walk(root);
+    for (gx::Node* n : reachable) {
+        gxtest::tapNode(n);
+        if (between) between();
+    }
+}
+
+} // namespace qmtest
