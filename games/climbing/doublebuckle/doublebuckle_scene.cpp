@@ -277,6 +277,7 @@ void DoubleBuckleScene::SetLookonUserTouchLimits() {
 // Table buttons
 
 void DoubleBuckleScene::OnReadyBtnClick() {
+    if (IsLooker()) return;
     PlaySound(BaseLayer::kButtonSound);
     if (m_pFrame) m_pFrame->SendReady();
 }
@@ -304,7 +305,9 @@ void DoubleBuckleScene::OnChangeSitBtnClick() {
 
 void DoubleBuckleScene::OnButtonInvite(int seat) { InviteOrShow(seat, false); }
 
-void DoubleBuckleScene::OnCancelTrusteeClick() { Send(SUB_C_TRUSTEE, WriteByte(0)); }
+void DoubleBuckleScene::OnCancelTrusteeClick() {
+    if (!IsLooker()) Send(SUB_C_TRUSTEE, WriteByte(0));
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Friend-room scores

@@ -209,6 +209,7 @@ private:
     void InitBalancePanel();
 
     // The deal's callbacks.
+    void StopDeal();
     void DealStep();
     void HandFillStep();
     void FinalSort();

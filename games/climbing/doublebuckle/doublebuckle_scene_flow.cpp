@@ -202,6 +202,12 @@ bool DoubleBuckleScene::OnSubDispatchCard(const void* data, uint16_t size) {
     return true;
 }
 
+// The deal's pile and hand steps, stopped where they are (a restore lays the table anew).
+void DoubleBuckleScene::StopDeal() {
+    if (m_pDispatch) m_pDispatch->stopActionByTag(kDealTag);
+    if (m_Hand.m_pCardLayout) m_Hand.m_pCardLayout->stopActionByTag(kHandTag);
+}
+
 void DoubleBuckleScene::DealStep() {
     if (!m_pDispatch) return;
     if (m_nGameState != kStateDealing) {
@@ -398,14 +404,19 @@ bool DoubleBuckleScene::OnSubOutCard(const void* data, uint16_t size) {
     if (CardsLeft(o.outChair) == 0) Show(PlayerNode(o.outChair, "board_trustee"), false);
 
     if (o.currentChair == o.outChair) {
-        if (IsMyChair(o.outChair)) {
-            SetEnabled(m_pBtnOut, VerdictOutCard());
-            Show(m_pCardShot, !IsLooker());
-            SetEnabled(m_pBtnPass, false);
-        }
-        m_nCurrentChair = kNoChair;
+        // Nobody could beat him: he leads again onto an empty table, and keeps the turn to do so.
         m_cbTurnCount = 0;
         std::memset(m_cbTurnCards, 0, sizeof m_cbTurnCards);
+        if (IsMyChair(o.outChair)) {
+            if (IsLooker()) {
+                Show(m_pCardShot, false);
+            } else {
+                SearchHints(false);
+                Show(m_pCardShot, true);
+                SetEnabled(m_pBtnPass, false);
+                SetEnabled(m_pBtnOut, VerdictOutCard());
+            }
+        }
     } else {
         if (o.currentChair != kNoChair) {
             const int next = ViewOf(o.currentChair);

@@ -49,7 +49,8 @@ void DoubleBuckleScene::onTouchEnded(gx::Touch* touch, gx::Event*) {
     m_Hand.FlipSelected();
     if (m_nGameState != kStatePlaying) return;
     // Without rules nothing was searched, so an empty list says nothing about the hand.
-    if (IsMyChair(m_nCurrentChair) && m_pLogic && m_Hints.searchCount == 0) {
+    // An own lead always has something to play: only a play to beat is passed on.
+    if (IsMyChair(m_nCurrentChair) && m_pLogic && m_Hints.searchCount == 0 && m_cbTurnCount != 0) {
         SendPass();
         return;
     }
@@ -119,7 +120,9 @@ bool DoubleBuckleScene::VerdictOutCard() {
     return m_pLogic->CompareCard(m_cbTurnCards, cards, m_cbTurnCount, n);
 }
 
+// A looker plays, passes, asks for hints and leaves trustee for nobody, whatever button he reaches.
 void DoubleBuckleScene::OnOutBtnClick() {
+    if (IsLooker()) return;
     PlaySound(BaseLayer::kButtonSound);
     uint8_t cards[kMaxCards];
     const uint8_t n = RaisedSorted(cards);
@@ -139,12 +142,14 @@ void DoubleBuckleScene::SendPass() {
 }
 
 void DoubleBuckleScene::OnPassBtnClick() {
+    if (IsLooker()) return;
     PlaySound(BaseLayer::kButtonSound);
     if (m_cbTurnCount == 0 && IsMyChair(m_nCurrentChair)) return;
     SendPass();
 }
 
 void DoubleBuckleScene::OnHintBtnClick() {
+    if (IsLooker()) return;
     PlaySound(BaseLayer::kButtonSound);
     if (m_Hints.searchCount == 0) {
         if (m_cbTurnCount != 0) SendPass();

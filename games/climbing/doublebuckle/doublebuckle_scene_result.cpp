@@ -143,7 +143,7 @@ bool DoubleBuckleScene::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonU
     if (cbGameStatus == kStatusFree) {
         m_nSceneStatus = kStatusFree;
         const tagUserInfo* me = Global().GetMyUserInfo();
-        if ((me && me->cbUserStatus == US_READY) || m_bLookon) return true;
+        if ((me && me->cbUserStatus == US_READY) || IsLooker()) return true;
         SetReadyWaitClock();
         Show(m_pBtnReady, true);
         return true;
@@ -156,7 +156,7 @@ bool DoubleBuckleScene::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonU
     if (!ReadStatusPlay(pData, wSize, s)) return true;
     m_nSceneStatus = kStatusPlay;
     m_bLookon = bLookonUser;
-    if (m_bLookon) {
+    if (IsLooker()) {
         Show(m_pTrustee, false);
         m_bLookonMaySee = false;
         SetLookonUserTouchLimits();
@@ -184,6 +184,12 @@ bool DoubleBuckleScene::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonU
         m_nSceneStatus = kStatusFree;
         return true;
     }
+    // The state stands for the whole table: nothing of before stays on show or runs (its clocks, a
+    // result panel and what it would still open, the deal, the hand and the rows), also when the own
+    // count is 0 and no hand is copied.
+    CloseAllClock();
+    StopDeal();
+    ResetRound();
     m_nGameState = static_cast<int>(s.phase);
     CloseReadyClock();
     Show(m_pBtnReady, false);

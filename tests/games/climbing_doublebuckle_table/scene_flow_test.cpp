@@ -110,11 +110,11 @@ TEST_F(DBTable, APlayShowsTheCardsAndMovesTheTurn) {
     EXPECT_EQ(IndexOf(two), -1);
     EXPECT_FALSE(Shown("Btns_CardShot"));
 
-    // A play that comes back to its player clears the turn and leaves no current chair.
+    // A play that comes back to its player clears the turn; he leads again, on his own clock.
     ASSERT_TRUE(Feed(103, srv::outCard(3, 3, 15, 0, {0x4F})));
-    EXPECT_EQ(scene->GetCurrentChair(), -1);
+    EXPECT_EQ(scene->GetCurrentChair(), 3);
     EXPECT_EQ(scene->GetTurnCount(), 0);
-    EXPECT_FALSE(Visible(Player(3, "bg_timer")));
+    EXPECT_TRUE(Visible(Player(3, "bg_timer")));
     // The next lead clears every row and pass mark first.
     ASSERT_TRUE(Feed(103, srv::outCard(3, 2, 15, 0, {0x03})));
     EXPECT_EQ(OutCards(0), 0u);

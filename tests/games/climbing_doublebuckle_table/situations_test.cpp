@@ -1,0 +1,120 @@
+// The DoubleBuckle table in the situations a real table meets: a looker (the frame's, whatever snapshot
+// came) at a free table, through a deal, his chair's turn, the no-bomb question and the result; the own
+// play coming back to the own chair; and a restore that lands while the clocks and the result panel of
+// before still run.
+#include "tests/games/climbing_doublebuckle_table/doublebuckle_table.h"
+#include "tests/support/tap_every_button.h"
+
+namespace dbtest {
+namespace {
+
+class DBSituations : public DBTable {
+protected:
+    void TapEverything() {
+        qmtest::TapEveryButton(scene->GetLayout(), [this] { stage.advance(0.1); });
+    }
+    void ExpectNothingSent() {
+        EXPECT_TRUE(frame.sent.empty());
+        EXPECT_EQ(frame.readies, 0);
+        EXPECT_TRUE(frame.exits.empty());
+    }
+    bool AnyFace() {
+        for (gx::Node* card : scene->Hand().m_pCardLayout->getChildren())
+            if (auto* poker = dynamic_cast<DoubleBucklePoker*>(card); poker && poker->getCardData() != 0) return true;
+        return false;
+    }
+};
+
+TEST_F(DBSituations, ALookerAtAFreeTableThenADealSendsNothingAndSeesOnlyWhatHeMay) {
+    struct Case {
+        const char* name;
+        bool freeSnapshot, allowed;
+    } cases[] = {{"no snapshot", false, false}, {"free snapshot", true, false}, {"permission", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build(kRaroRuz, 0, US_LOOKON);
+        frame.lookon = true;
+        if (c.freeSnapshot) {
+            EXPECT_TRUE(Restore(0, {}));
+        }
+        EXPECT_FALSE(Shown("btn_ready"));
+        stage.advance(20.0);
+        TapEverything();
+        ExpectNothingSent();
+
+        scene->updateLookonState(c.allowed);
+        Deal(Hand({0x01}));
+        EXPECT_EQ(AnyFace(), c.allowed);
+        EXPECT_FALSE(Shown("Btns_CardSort"));
+        ASSERT_TRUE(Feed(102, sksrv::beginOutCard(Chair(0), 15)));
+        EXPECT_FALSE(Shown("Btns_CardShot"));
+        gxtest::tap(scene->Hand().m_pCardLayout->convertToWorldSpace(gx::Vec2(300.f, 100.f)));
+        stage.advance(0.2);
+        EXPECT_TRUE(RaisedCards().empty());
+        TapEverything();
+        scene->OnOutBtnClick();
+        scene->OnPassBtnClick();
+        scene->OnHintBtnClick();
+        scene->OnCancelTrusteeClick();
+        ExpectNothingSent();
+
+        // The no-bomb question asks the watched chair: the looker sees it and cannot answer.
+        const uint8_t asked[4] = {1, 0, 0, 0};
+        ASSERT_TRUE(Feed(113, sksrv::nobombNotify(asked)));
+        EXPECT_TRUE(Shown("Panel_NoBomb"));
+        EXPECT_FALSE(Shown("Panel_NoBomb", "btn_nobomb"));
+        EXPECT_FALSE(Shown("Panel_NoBomb", "btn_continue"));
+        gxtest::tapNode(Find("Panel_NoBomb", "btn_nobomb"));
+        gxtest::tapNode(Find("Panel_NoBomb", "btn_continue"));
+        ExpectNothingSent();
+
+        ASSERT_TRUE(Feed(108, sksrv::balance(sksrv::Balance{})));
+        stage.advance(30.0);
+        TapEverything();
+        ExpectNothingSent();
+    }
+}
+
+// The own play coming back to the own chair (nobody could beat it) is an own lead: the turn stays, the
+// hints are those of an empty table, the out button plays, and no pass goes out for him.
+TEST_F(DBSituations, APlayThatComesBackToTheOwnChairIsAnOwnLead) {
+    Build(kRaroRuz);
+    DealAndLead(Hand({0x01, 0x0D}), 0);
+    ASSERT_TRUE(Feed(103, srv::outCard(0, 0, 15, 0, {0x01})));
+    EXPECT_EQ(scene->GetCurrentChair(), 0);
+    EXPECT_EQ(scene->GetTurnCount(), 0);
+    EXPECT_TRUE(Shown("Btns_CardShot"));
+    EXPECT_FALSE(Enabled("btn_pass"));
+    frame.sent.clear();
+    scene->OnPassBtnClick();
+    TapCard(0x0D);
+    EXPECT_TRUE(Sent(20).empty());
+    ASSERT_TRUE(Enabled("btn_out"));
+    Tap("btn_out");
+    ASSERT_EQ(Sent(10).size(), 1u);
+    EXPECT_TRUE(Sent(20).empty());
+}
+
+// A restore while the result panel of before is still to open and its clock to run: 30 s later nothing
+// was sent and nobody was sent out, and the hand of before is gone though the own count restored is 0.
+TEST_F(DBSituations, ARestoreWithTimeRunningLeavesNothingOfBefore) {
+    Build(kRaroRuz);
+    DealAndLead(Hand({0x01}), 0);
+    ASSERT_TRUE(Feed(108, sksrv::balance(sksrv::Balance{})));
+    stage.advance(0.5);
+    srv::StatusPlay s;
+    s.hand = {};
+    s.counts[0] = 0;
+    s.current = 1;
+    frame.sent.clear();
+    ASSERT_TRUE(Restore(102, srv::statusPlay(s)));
+    EXPECT_EQ(scene->GetCardsLeft(0), 0);
+    EXPECT_EQ(Row().size(), 0u);
+    EXPECT_FALSE(Shown("Panel_Result1"));
+    stage.advance(30.0);
+    EXPECT_FALSE(Shown("Panel_Result2"));
+    ExpectNothingSent();
+}
+
+} // namespace
+} // namespace dbtest
