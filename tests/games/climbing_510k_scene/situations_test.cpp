@@ -77,5 +77,19 @@ TEST_F(K510Situations, ALookerWhoseWatchedRowIsZeroHoldsBacksForTheCount) {
     EXPECT_TRUE(frame.exits.empty());
 }
 
+// A looker given sight before the deal sees the dealt hand face up, and gets no buttons.
+TEST_F(K510Situations, ALookerWithSightSeesTheDealtHand) {
+    Build();
+    frame.lookon = true;
+    scene->updateLookonState(true);
+    BeginPlay({0x0D, 0x1D, 0x05}, 0);
+    EXPECT_EQ(Row().size(), 27u);
+    EXPECT_NE(IndexOf(0x0D), -1);
+    EXPECT_FALSE(Shown("Btns_CardShot"));
+    stage.advance(30.0);
+    EXPECT_TRUE(frame.sent.empty());
+    EXPECT_TRUE(frame.exits.empty());
+}
+
 } // namespace
 } // namespace k510test

@@ -172,5 +172,38 @@ TEST_F(DTSituations, ASwipeThatFetchesNothingRaisesNothing) {
     }
 }
 
+// A looker at a free table then a deal: backs without sight (the watched row may be zero), the hand face
+// up with it; no buttons, and 30 s later nothing was sent and nobody left.
+TEST_F(DTSituations, ALookerAtADealSeesBacksOrWithSightTheHand) {
+    for (bool sight : {false, true}) {
+        SCOPED_TRACE(sight ? "with sight" : "without sight");
+        Build(0, US_SIT);
+        frame.lookon = true;
+        ASSERT_TRUE(Restore(0, {}));
+        EXPECT_FALSE(Shown("btn_ready"));
+        scene->updateLookonState(sight);
+        ASSERT_TRUE(Feed(100, srv::modeConfig(15, 20, 10)));
+        Bytes hands[4];
+        if (sight) hands[0] = Hand({0x0D});
+        const uint8_t counts[4] = {27, 27, 27, 27};
+        ASSERT_TRUE(Feed(101, srv::dispatchCard(30, 1, 3, 0, 0x21, hands, counts)));
+        stage.advance(8.0);
+        ASSERT_TRUE(Feed(103, srv::beginOutCard(0, 15)));
+        if (sight) {
+            EXPECT_EQ(Row().size(), 27u);
+            EXPECT_GE(Index(0x0D), 0);
+        } else {
+            EXPECT_EQ(scene->Hand().m_pCardLayout->getChildrenCount(), 27u) << "backs";
+        }
+        EXPECT_FALSE(Shown("Btns_CardShot"));
+        ASSERT_TRUE(Feed(104, srv::outCard(0, 3, 15, 0, 0, 0, {0x0D})));
+        EXPECT_EQ(scene->GetHandCount(), 26);
+        stage.advance(30.0);
+        EXPECT_TRUE(frame.sent.empty());
+        EXPECT_EQ(frame.readies, 0);
+        EXPECT_TRUE(frame.exits.empty());
+    }
+}
+
 } // namespace
 } // namespace dttest

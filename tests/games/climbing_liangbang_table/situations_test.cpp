@@ -92,5 +92,20 @@ TEST_F(Situations, ARestoreWithAnEmptyOwnHandClearsTheHandOfBefore) {
     EXPECT_TRUE(frame.exits.empty());
 }
 
+// A looker given sight before the deal sees the dealt hand face up, and gets no buttons.
+TEST_F(Situations, ALookerWithSightSeesTheDealtHand) {
+    Build(0, US_SIT);
+    frame.lookon = true;
+    scene->updateLookonState(true);
+    ASSERT_NO_FATAL_FAILURE(StartPlay(Hand27({}), 0));
+    EXPECT_EQ(Row().size(), 27u);
+    EXPECT_NE(IndexOf(0x0C), -1);
+    EXPECT_FALSE(Shown("Btns_CardShot"));
+    EXPECT_FALSE(Shown("Btns_CardSort"));
+    stage.advance(30.0);
+    EXPECT_TRUE(frame.sent.empty());
+    EXPECT_TRUE(frame.exits.empty());
+}
+
 } // namespace
 } // namespace lbtest

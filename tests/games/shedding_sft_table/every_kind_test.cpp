@@ -183,5 +183,26 @@ TEST_F(EveryKind, ALookerIsNeverMadeReadyAndHoldsBacksForTheCount) {
     }
 }
 
+// A looker given sight before the deal sees the dealt hand face up; his touches are still not taken.
+TEST_F(EveryKind, ALookerWithSightSeesTheDealtHand) {
+    for (const Kind& k : kKinds) {
+        SCOPED_TRACE(k.name);
+        frame = qmtest::RecordingFrameUI();
+        Build(k.id, 0, US_SIT, 0, k.registerKinds);
+        frame.lookon = true;
+        base->updateLookonState(true);
+        Deal(k, kHand, 1, static_cast<uint8_t>(kHand.size()));
+        Cards shown = HandRow(), dealt = kHand;
+        std::sort(shown.begin(), shown.end());
+        std::sort(dealt.begin(), dealt.end());
+        EXPECT_EQ(shown, dealt);
+        gx::Touch touch;
+        EXPECT_FALSE(base->onTouchBegan(&touch, nullptr));
+        stage.advance(30.0);
+        EXPECT_TRUE(frame.sent.empty());
+        EXPECT_TRUE(frame.exits.empty());
+    }
+}
+
 } // namespace
 } // namespace sfttest
