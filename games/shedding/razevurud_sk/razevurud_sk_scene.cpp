@@ -65,6 +65,8 @@ void GameScene::updateLookonState(bool bAllowed) {
 
 void GameScene::ResetGameUIExtra() {
     StopDeck();
+    // A result still waiting for its delay never opens over the next game.
+    if (m_pLayout) m_pLayout->stopActionByTag(kResultShowTag);
     const std::int32_t none[kChairs][kLines] = {};
     WriteBombCounts(none);
     Show(Seek("CentreBG"), false);
@@ -606,11 +608,15 @@ void GameScene::ShowResult(const CMD_S_GameConclude& r) {
 
     Show(panel, false);
     const float delay = m_Config.fResultDelay;
-    if (m_pLayout)
-        m_pLayout->runAction(gx::Sequence::create(gx::DelayTime::create(delay), gx::CallFunc::create([this]() {
-                                                      Show(Seek(Settings().resultPanel), true);
-                                                  }),
-                                                  nullptr));
+    if (m_pLayout) {
+        m_pLayout->stopActionByTag(kResultShowTag);
+        auto* show = gx::Sequence::create(gx::DelayTime::create(delay), gx::CallFunc::create([this]() {
+                                                    Show(Seek(Settings().resultPanel), true);
+                                                }),
+                                                nullptr);
+        show->setTag(kResultShowTag);
+        m_pLayout->runAction(show);
+    }
     m_nResultCountdown = m_nReadyCountdown = static_cast<int>(delay + 15.f);
     OpenResultClock();
 }

@@ -24,6 +24,8 @@ public:
     };
     static constexpr int kTurnedTag = 56200;
     static constexpr int kOtherSameTag = 56201;
+    // The layout's action that shows the result panel after the config's delay.
+    static constexpr int kResultShowTag = 56210;
 
     GameScene();
 

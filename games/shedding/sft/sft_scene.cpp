@@ -359,6 +359,15 @@ void TableScene::RestoreTurnState(bool looker, std::uint16_t current, std::uint8
                                   std::uint8_t turnCount, const std::uint8_t* turnCards,
                                   const std::uint8_t (&counts)[kChairs]) {
     looker = looker || IsLookon();
+    // The frame keeps the table across a reconnection: a game that ended before the link dropped goes
+    // as the continue takes it away (its result panel and clock too), without the ready.
+    if (m_bGameEnded) {
+        Show(Seek(m_Settings.resultPanel), false);
+        ResetGameUI();
+        ResetGameDate();
+        OnResultClosed();
+        m_bGameEnded = false;
+    }
     m_cbGameStatus = kStatusPlay;
     m_bLookon = looker;
     if (looker) {

@@ -28,6 +28,8 @@ struct Kind {
     Bytes (*outCard)(uint16_t player, uint16_t current, const Cards& cards);
     // A playing snapshot: `current` to play, the own row `hand` with the counts given.
     Bytes (*snapshot)(uint16_t current, const Cards& hand, const srv::PerChair<uint8_t>& counts);
+    Bytes (*conclude)();
+    const char* resultPanel;
 };
 
 const Kind kKinds[] = {
@@ -48,7 +50,8 @@ const Kind kKinds[] = {
          s.hand = hand;
          s.counts = counts;
          return dy::statusPlay(s);
-     }},
+     },
+     [] { return dy::conclude({}); }, "Panel_Result2"},
     {"PingYang SFT", PYSFT::kKindID, &PYSFT::registerGameKinds, [] { return py::config(0.001f, 0.01f, 20); },
      [](uint16_t first, const srv::PerChair<Cards>& hands, const srv::PerChair<uint8_t>& counts) {
          return py::dispatch(first, hands, &counts);
@@ -66,7 +69,8 @@ const Kind kKinds[] = {
          s.hand = hand;
          s.counts = counts;
          return py::statusPlay(s);
-     }},
+     },
+     [] { return py::conclude({}); }, "Panel_Result2"},
     {"RazevUrud SK", CSSK::kKindID, &CSSK::registerGameKinds,
      [] { return sk::config(0.05f, 0.001f, 0.01f, 20, 2.5f); },
      [](uint16_t first, const srv::PerChair<Cards>& hands, const srv::PerChair<uint8_t>& counts) {
@@ -85,7 +89,8 @@ const Kind kKinds[] = {
          s.hand = hand;
          s.counts = counts;
          return sk::statusPlay(s);
-     }},
+     },
+     [] { return sk::conclude({}); }, "Panel_Result"},
 };
 
 // K, 9, 7 7, 5, 3 3.
@@ -201,6 +206,34 @@ TEST_F(EveryKind, ALookerWithSightSeesTheDealtHand) {
         stage.advance(30.0);
         EXPECT_TRUE(frame.sent.empty());
         EXPECT_TRUE(frame.exits.empty());
+    }
+}
+
+// The link drops at the result (its panel open, or still waiting for its delay) and the table comes back
+// playing: the result panel and its clock go, and 30 s later nothing was sent and nobody left; the hand
+// is the snapshot's.
+TEST_F(EveryKind, ARestoreAtTheResultClosesItsPanelAndClock) {
+    for (const Kind& k : kKinds) {
+        for (double after : {0.5, 5.0}) {
+            SCOPED_TRACE(std::string(k.name) + ", " + std::to_string(after) + " s after the result");
+            frame = qmtest::RecordingFrameUI();
+            Build(k.id, 0, US_PLAYING, 0, k.registerKinds);
+            Deal(k, kHand, 0, static_cast<uint8_t>(kHand.size()));
+            Feed(103, k.conclude());
+            stage.advance(after);
+            // RazevUrud SK opens its panel after the config's delay (2.5 s here).
+            if (after > 3.0) {
+                ASSERT_TRUE(Shown(k.resultPanel));
+            }
+            srv::PerChair<uint8_t> counts{3, 3, 3, 3};
+            Scene(102, k.snapshot(1, {0x09, 0x07, 0x17}, counts));
+            EXPECT_FALSE(Shown(k.resultPanel));
+            stage.advance(30.0);
+            EXPECT_FALSE(Shown(k.resultPanel));
+            EXPECT_TRUE(frame.exits.empty());
+            EXPECT_TRUE(frame.sent.empty());
+            EXPECT_EQ(HandRow().size(), 3u);
+        }
     }
 }
 
