@@ -4,7 +4,6 @@
 #include "core/util/text_format.h"
 #include "engine/plist.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -37,12 +36,15 @@ bool strRepf(std::string& s, const std::string& from, const float& v) { return s
 
 std::string TransformToWan(long long v) {
     if (v >= -999999 && v <= 999999) return i2str(v);
-    // Single precision on purpose: the shown value is truncated from the float, as players have always
-    // seen it; std::trunc keeps huge values defined where an int cast would overflow.
-    const float w = std::trunc(static_cast<float>(v) / 10000.0f * 10.0f) / 10.0f;
-    std::string text = safeText(languageText("number_fmt_wan"));
+    // Tenths of ten thousand, cut toward zero in integers: a float keeps only 24 bits, so 19,999,999 would
+    // round up to 2000.0 and large scores would lose their last digits. Outside the range above, |v| is at
+    // least 1000 tenths, so the sign always shows and the magnitude never overflows.
+    const long long tenths = v / 1000;
+    const unsigned long long magnitude =
+        tenths < 0 ? 0ULL - static_cast<unsigned long long>(tenths) : static_cast<unsigned long long>(tenths);
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%0.1f", static_cast<double>(w));
+    std::snprintf(buf, sizeof buf, "%s%llu.%llu", tenths < 0 ? "-" : "", magnitude / 10, magnitude % 10);
+    std::string text = safeText(languageText("number_fmt_wan"));
     strRep(text, "n", buf);
     return text;
 }

@@ -24,6 +24,13 @@ TEST_F(UtilTest, TransformToWanSwitchesToTenThousandsAboveSixDigitsAndTruncates)
         {1234567, "123.4" + wan},
         {-2500000, "-250.0" + wan},
         {-1000000, "-100.0" + wan},
+        {-1000999, "-100.0" + wan},
+        {-1999999, "-199.9" + wan},
+        // Beyond what single precision holds exactly: still cut, never rounded up.
+        {19999999, "1999.9" + wan},
+        {16777217, "1677.7" + wan},
+        {123456789012LL, "12345678.9" + wan},
+        {-123456789012LL, "-12345678.9" + wan},
     };
     for (const auto& c : cases)
         EXPECT_EQ(TransformToWan(c.value), c.text) << c.value;
@@ -35,8 +42,8 @@ TEST_F(UtilTest, TransformToWanFormatsValuesBeyondThirtyTwoBits) {
     EXPECT_EQ(TransformToWan(3000000000000LL), "300000000.0");
     EXPECT_EQ(TransformToWan(5000000000LL), "500000.0");
     // The extremes stay defined.
-    EXPECT_FALSE(TransformToWan(LLONG_MAX).empty());
-    EXPECT_FALSE(TransformToWan(LLONG_MIN).empty());
+    EXPECT_EQ(TransformToWan(LLONG_MAX), "922337203685477.5");
+    EXPECT_EQ(TransformToWan(LLONG_MIN), "-922337203685477.5");
 }
 
 TEST_F(UtilTest, TransformToWanWithoutLanguageTextIsEmptyNotACrash) {
