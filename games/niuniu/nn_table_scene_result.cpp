@@ -96,10 +96,10 @@ template <class T> bool NNTableScene<T>::OnSubOpenCard(const void* data, uint16_
     for (int i = 0; i < 5; ++i)
         cards[i] = m.cards[i];
     const uint8_t type = m_GameLogic.GetCardType(cards, 5);
-    uint8_t probe[5];
-    for (int i = 0; i < 5; ++i)
-        probe[i] = cards[i];
-    if (m_GameLogic.GetOxCard(probe, 5) && m.arrangement[0] != 0)
+    // The seat's own cards are put in niu order (the three that make it first), so that a record with
+    // no arrangement still shows, and sets apart, the hand as it scores; the server's arrangement, when
+    // it sends one, has the last word.
+    if (m_GameLogic.GetOxCard(cards, 5) && m.arrangement[0] != 0)
         for (int i = 0; i < 5; ++i)
             cards[i] = m.arrangement[i];
     if (T::kFourOfAKind && type == NN_TYPE_FOUR_OF_A_KIND) ArrangeFourOfAKind(cards);

@@ -59,8 +59,11 @@ template <int N> struct Records {
     static Bytes ownCards(uint16_t clock, std::initializer_list<uint8_t> cards) {
         return Bytes(7).u16(0, clock).raw(2, cards);
     }
-    static Bytes opened(uint16_t chair, bool noNiu, std::initializer_list<uint8_t> cards) {
-        return Bytes(14).u16(0, chair).u8(2, noNiu ? 1 : 0).raw(4, cards);
+    static Bytes opened(uint16_t chair, bool noNiu, std::initializer_list<uint8_t> cards,
+                        std::initializer_list<uint8_t> arrangement = {}) {
+        Bytes b = Bytes(14).u16(0, chair).u8(2, noNiu ? 1 : 0).raw(4, cards);
+        if (arrangement.size() != 0) b.raw(9, arrangement);
+        return b;
     }
     // Result: per chair its change, score after the hand and five cards (no niu arrangement).
     static Bytes result(const std::vector<int64_t>& change, const std::vector<std::vector<uint8_t>>& cards) {

@@ -244,6 +244,43 @@ TYPED_TEST(NiuNiuFlow, SeatOpenedWithoutNiuAnnouncesTypeZeroWithItsRealPicture) 
     EXPECT_TRUE(realPicture);
 }
 
+// A seat opened with a niu shows the three that make it first and sets the other two apart; the
+// server's arrangement, when there is one, decides the order; a hand without niu keeps its order.
+TYPED_TEST(NiuNiuFlow, SeatOpenedShowsTheNiuFirstAndSetsTheOtherTwoApart) {
+    struct Case {
+        const char* what;
+        std::initializer_list<uint8_t> cards, arrangement;
+        std::vector<uint8_t> shown;
+        bool split;
+    };
+    const Case cases[] = {
+        {"niu-niu, no arrangement", {0x01, 0x09, 0x05, 0x15, 0x0D}, {}, {0x05, 0x15, 0x0D, 0x01, 0x09}, true},
+        {"niu-niu, the server's arrangement",
+         {0x01, 0x09, 0x05, 0x15, 0x0D},
+         {0x15, 0x05, 0x0D, 0x09, 0x01},
+         {0x15, 0x05, 0x0D, 0x09, 0x01},
+         true},
+        {"no niu", {0x01, 0x12, 0x03, 0x24, 0x08}, {}, {0x01, 0x12, 0x03, 0x24, 0x08}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        this->toOpening({0x03, 0x04, 0x08, 0x02, 0x06});
+        ASSERT_TRUE(this->feed(1005, TestFixture::opened(1, false, c.cards, c.arrangement)));
+        this->seconds(1);
+        const NNCardRow& row = this->table->seatRow(1);
+        ASSERT_EQ(row.m_cbCardCount, 5);
+        EXPECT_EQ(std::vector<uint8_t>(row.m_cbCardData, row.m_cbCardData + 5), c.shown);
+        std::vector<uint8_t> drawn;
+        for (int i = 0; i < 5; ++i)
+            drawn.push_back(row.m_pCards[i]->getCardData());
+        EXPECT_EQ(drawn, c.shown);
+        const float inside = row.m_pCards[1]->getPositionX() - row.m_pCards[0]->getPositionX();
+        const float between = row.m_pCards[3]->getPositionX() - row.m_pCards[2]->getPositionX();
+        EXPECT_EQ(between > inside, c.split) << inside << " " << between;
+        ASSERT_TRUE(this->feed(1013, Bytes(0)));
+    }
+}
+
 // Particles of a file anywhere below a node.
 int particlesBelow(gx::Node* node, const std::string& file) {
     int n = 0;
