@@ -94,6 +94,13 @@ template <class T> void NNTableScene<T>::ShowClockDisplay(int id, int seconds) {
 
 template <class T> void NNTableScene<T>::OnClockTimeout(int id) {
     const uint16_t meChair = MyChair();
+    if (IsPangGuan()) {
+        // A looker sees the watched seat's clocks run out; none of them chooses, bets, makes him ready
+        // or sends him away (a clock may have started before the frame said he looks on).
+        ShowClockDigits(false, 0);
+        HideMessage();
+        return;
+    }
     switch (id) {
     case NN_CLOCK_READY:
         ShowClockDigits(false, 0);

@@ -10,7 +10,8 @@ bool NNTableScene<T>::OnSocketSubGameScene(uint8_t status, bool, void* data, uin
         NNFreeScene s;
         if (!m_Codec.ReadFreeScene(data, size, s)) return false;
         m_cbGameStatus = status;
-        show(m_pBtnReady, true);
+        // A looker watches; he is never made ready.
+        show(m_pBtnReady, !IsPangGuan());
         OnSceneFree(s);
         return true;
     }
@@ -47,17 +48,19 @@ template <class T> void NNTableScene<T>::OnSceneFree(const NNFreeScene& s) {
     m_lBaseScore = s.baseScore;
     for (int c = 0; c < N; ++c)
         m_lScores[c] = s.score[c];
+    const bool looker = IsPangGuan();
     if constexpr (T::kMinStakeTest) {
-        // Both factors come from the server; their product must not wrap.
+        // Both factors come from the server; their product must not wrap. A looker stakes nothing and
+        // is not sent away for the watched seat's score.
         const int64_t floor = static_cast<int64_t>(s.baseScore) * static_cast<int64_t>(s.minStake);
-        if (MyScore() < floor) {
+        if (!looker && MyScore() < floor) {
             OnBtnCmdExit();
             return;
         }
     }
     tagUserInfo* me = CGlobalUnits::getInstance()->GetMyUserInfo();
     const uint16_t meChair = MyChair();
-    if (!(me && me->cbUserStatus == US_READY && takingPart(meChair)))
+    if (!looker && !(me && me->cbUserStatus == US_READY && takingPart(meChair)))
         SetGameClock(meChair, NN_CLOCK_READY, 6);
     UpdateUserScore();
     for (int k = 0; k < 4; ++k) {

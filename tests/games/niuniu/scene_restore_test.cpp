@@ -253,6 +253,73 @@ TYPED_TEST(NiuNiuRestore, HandClosedEarlyStopsTheResultStillToCome) {
     }
 }
 
+// A looker (the frame says so, whatever snapshot came) watches every clock of the watched seat run
+// out: nothing is chosen, bet, opened or made ready for him, and nothing sends him away, from a free
+// table through a whole hand to the next free table.
+TYPED_TEST(NiuNiuRestore, ALookerIsNeverMadeReadyPlayedForOrSentAway) {
+    using R = typename TestFixture::R;
+    constexpr int N = TestFixture::N;
+    std::vector<typename R::Seat> seats(N);
+    for (auto& seat : seats)
+        seat.cards = {0x03, 0x07, 0x0D, 0x05, 0x09};
+    const struct {
+        const char* what;
+        int status; // -1: no snapshot
+        Bytes record;
+    } cases[] = {
+        {"no snapshot", -1, Bytes(0)},
+        {"free snapshot", 0, R::freeScene(1, 100000)},
+        {"free snapshot, the watched seat below the stake", 0, R::freeScene(1000, 10, 500)},
+        {"grab snapshot", 100, R::grabScene(9, std::vector<uint16_t>(N, 5), this->everyone())},
+        {"bet snapshot", 101, R::betScene(1, 7, std::vector<int64_t>(N, 0))},
+        {"play snapshot", 102, R::playScene(1, 20, std::vector<int64_t>(N, 20), seats)},
+    };
+    this->seat(0, 100, US_LOOKON);
+    this->frame.lookon = true;
+    auto nothingDone = [this](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(this->frame.subs(), std::vector<uint16_t>{});
+        EXPECT_EQ(this->frame.readies, 0);
+        EXPECT_TRUE(this->frame.exits.empty());
+        EXPECT_FALSE(this->visible("Btn_Ready"));
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        this->frame.sent.clear();
+        this->frame.readies = 0;
+        this->frame.exits.clear();
+        if (c.status >= 0) {
+            ASSERT_TRUE(this->scene(static_cast<uint8_t>(c.status), c.record));
+        }
+        this->seconds(30);
+        nothingDone("after the snapshot");
+
+        // A whole hand; the server leaves the watched seat's cards zero for a looker without permission,
+        // who sees five backs.
+        ASSERT_TRUE(this->feed(1006, R::handBegins(this->everyone(), 12)));
+        this->seconds(2);
+        ASSERT_TRUE(this->feed(1000, R::handStart(1, 10)));
+        this->seconds(30);
+        ASSERT_TRUE(this->feed(1003, R::ownCards(20, {0, 0, 0, 0, 0})));
+        this->seconds(30);
+        for (int i = 0; i < 5; ++i) {
+            ASSERT_NE(this->table->handCard(i), nullptr) << i;
+            EXPECT_EQ(this->table->handCard(i)->getCardData(), 0) << i;
+        }
+        nothingDone("during the hand");
+        std::vector<int64_t> change(N, 0);
+        change[0] = -10;
+        change[1] = 10;
+        ASSERT_TRUE(
+            this->feed(1004, R::result(change, std::vector<std::vector<uint8_t>>(N, {0x03, 0x04, 0x08, 0x02, 0x06}))));
+        this->seconds(6);
+        ASSERT_TRUE(this->feed(1013, Bytes(0)));
+        this->seconds(30);
+        nothingDone("after the hand closed");
+        this->table->ClearGame();
+    }
+}
+
 TYPED_TEST(NiuNiuRestore, EachSeatsResultNumberIsItsWholeAmount) {
     constexpr int N = TestFixture::N;
     struct Case {
