@@ -254,6 +254,8 @@ void LandScene::ResetGameUI() {
     SetText(Seek("BeiShu"), "1");
     Show(Seek("DoubleModel"), false);
     Show(Seek("LeftCardImgTips"), false);
+    // The two-chair opponent's count goes with the row of backs it stands beside.
+    Show(OpponentCountLabel(false), false);
     UpdateCardCounts();
 }
 
@@ -336,6 +338,19 @@ void LandScene::UpdateCardCounts() {
     }
 }
 
+gx::ui::TextAtlas* LandScene::OpponentCountLabel(bool make) {
+    CardContrl& row = m_HandCard[3];
+    gx::Node* parent = row.m_pCardLayout ? row.m_pCardLayout->getParent() : nullptr;
+    if (!parent) return nullptr;
+    auto* count = dynamic_cast<gx::ui::TextAtlas*>(parent->getChildByName("CardCountNum"));
+    if (!count && make) {
+        count = gx::ui::TextAtlas::create();
+        count->setName("CardCountNum");
+        parent->addChild(count);
+    }
+    return count;
+}
+
 void LandScene::UpdateSnagInfo() {
     if (m_wChairCount != 2) return;
     const uint16_t me = MyChair();
@@ -360,20 +375,16 @@ void LandScene::UpdateSnagInfo() {
     }
 
     // The opponent's hand as backs, its first cards tinted for the landlord, with its count beside it.
-    if (other >= land::kPlayers || m_cbGameStatus == land::kStatusFree) return;
+    if (other >= land::kPlayers || m_cbGameStatus == land::kStatusFree) {
+        Show(OpponentCountLabel(false), false);
+        return;
+    }
     uint8_t backs[land::kMaxCards] = {};
     CardContrl& row = m_HandCard[3];
     row.SetCardDate(backs, m_cbCardCount[other], iAmLord ? m_cbSnagCount + 1 : 0, 1);
-    if (!row.m_pCardLayout) return;
-    auto* count = dynamic_cast<gx::ui::TextAtlas*>(
-        row.m_pCardLayout->getParent() ? row.m_pCardLayout->getParent()->getChildByName("CardCountNum")
-                                       : nullptr);
-    if (!count && row.m_pCardLayout->getParent()) {
-        count = gx::ui::TextAtlas::create();
-        count->setName("CardCountNum");
-        row.m_pCardLayout->getParent()->addChild(count);
-    }
+    gx::ui::TextAtlas* count = OpponentCountLabel(true);
     if (!count) return;
+    count->setVisible(true);
     count->setProperty(Format("%d", m_cbCardCount[other]), "Game/Arvelle/res/cardcountnum.png", 18, 29, "+");
     const gx::Vec2 first = row.GetCardItemPos(0);
     count->setPosition(row.m_pCardLayout->getPosition() + gx::Vec2(first.x - 200.f, first.y));

@@ -166,6 +166,8 @@ private:
     void ShowPlayButtons();
     void UpdateCardCounts();
     void UpdateSnagInfo();
+    // The two-chair opponent's card-count label beside its row of backs (made on first use when asked).
+    gx::ui::TextAtlas* OpponentCountLabel(bool make);
     void UpdateUnseenCounter();
     void SubtractUnseen(const uint8_t* cards, uint8_t count);
     void ResetUnseen();

@@ -365,6 +365,47 @@ TEST_F(LandTable, ResultOfTwoChairsShowsViewsZeroAndThree) {
     EXPECT_FALSE(Shown("EndPanel2", "EndScore2"));
 }
 
+// The two-chair opponent's count stands beside its row of backs and goes with it when the table is
+// reset, by continuing after the result or by the own ready; the next deal brings it back.
+TEST_F(LandTable, TwoChairOpponentCountGoesWithItsRowOfBacks) {
+    const struct {
+        const char* what;
+        bool viaContinue;
+    } cases[] = {{"continue", true}, {"own ready", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Build(0, 2);
+        DealAndBank(kHand, 0);
+        gx::Node* count = Find("CardCountNum");
+        ASSERT_NE(count, nullptr);
+        EXPECT_TRUE(count->isVisible());
+        EXPECT_EQ(TextOf(count), "17");
+        srv::Conclude end;
+        end.score[0] = 30;
+        end.score[1] = -30;
+        ASSERT_TRUE(Feed(105, srv::gameConclude(end)));
+        stage.advance(2.5);
+        if (c.viaContinue)
+            scene->onButtonCmd(LandScene::CMD_CONTINUE);
+        else
+            scene->EventUserReady(0, true);
+        EXPECT_EQ(scene->HandRow(3).m_cbCardCount, 0);
+        count = Find("CardCountNum");
+        EXPECT_TRUE(count == nullptr || !count->isVisible()) << TextOf(count);
+
+        ASSERT_TRUE(Feed(100, srv::gameStart(1, kHand)));
+        stage.advance(2.0);
+        ASSERT_TRUE(Feed(101, srv::callScore(0, 1, 255)));
+        count = Find("CardCountNum");
+        ASSERT_NE(count, nullptr);
+        EXPECT_TRUE(count->isVisible());
+        EXPECT_EQ(TextOf(count), "17");
+        scene->removeFromParent();
+        frame = ProbeFrame();
+        stage.step();
+    }
+}
+
 TEST_F(LandTable, ContinueEndsTheResultAndGetsReady) {
     Build();
     CGlobalUnits::getInstance()->m_ServerConfig.dwServerRule = SERVER_RULE_AUTO_SEAT;
