@@ -199,6 +199,8 @@ bool LandScene::OnSubCallScore(const void* data, uint16_t size) {
 bool LandScene::OnSubSnagLand(const void* data, uint16_t size) {
     land::CMD_S_SnagLand snag;
     if (!land::ReadSnagLand(data, size, m_wChairCount, snag)) return false;
+    // The calling is over: the start's delayed call panel and call clock must not come after this.
+    unschedule(kStartKey);
     m_cbSnagCount = snag.cbSnagCount;
     m_cbGameStatus = land::kStatusSnag;
     m_wCurrentUser = snag.wCurrentUser;
@@ -225,8 +227,10 @@ bool LandScene::OnSubSnagLand(const void* data, uint16_t size) {
 bool LandScene::OnSubBankerInfo(const void* data, uint16_t size) {
     land::CMD_S_BankerInfo banker;
     if (!land::ReadBankerInfo(data, size, m_wChairCount, banker)) return false;
-    // A deal still being animated would redraw the hand without the bottom cards.
+    // A deal still being animated would redraw the hand without the bottom cards, and the start's
+    // delayed step would bring back the call panel, the call clock and face-down bottom cards.
     unschedule(kDealKey);
+    unschedule(kStartKey);
     m_nDealCount = land::kDealCards;
     m_cbGameStatus = land::kStatusPlay;
     m_wBankerUser = banker.wBankerUser;
@@ -506,7 +510,9 @@ bool LandScene::OnSubGameConclude(const void* data, uint16_t size) {
             gx::Node* result = Seek("ResultPanel");
             for (const char* name : {"ButtonChangeTable", "ButtonGoBack", "ButtonConuite"})
                 Show(Seek(result, name), true);
-            if (m_cbGameStatus != land::kStatusFree) return;
+            // The countdown leaves the table for a player who does not continue; a looker continues
+            // nothing and is never sent away by it.
+            if (m_cbGameStatus != land::kStatusFree || IsLookon()) return;
             m_nResultLeft = m_Config.cbTimeResult;
             gx::Node* time = Seek(result, "Time");
             Show(time, true);
@@ -586,7 +592,7 @@ void LandScene::ResultTick() {
     SetText(Seek(Seek("ResultPanel"), "Time"), Format("%d", std::max(0, m_nResultLeft)));
     if (m_nResultLeft > 0) return;
     StopResultCountdown();
-    if (m_pFrame) m_pFrame->ExitGame(false);
+    if (m_pFrame && !IsLookon()) m_pFrame->ExitGame(false);
 }
 
 void LandScene::StopResultCountdown() {
@@ -604,9 +610,18 @@ void LandScene::StopResultCountdown() {
 bool LandScene::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, void* pData, uint16_t wSize) {
     (void)bLookonUser;
     const uint16_t me = MyChair();
-    // A snapshot ends any deal animation and shows every seat's rows, as a live deal leaves them.
+    // A snapshot of a hand in progress is the whole truth about it: the frame keeps the table across a
+    // reconnection, so whatever the hand before left (its result and the countdown that would leave the
+    // table, rows, marks, pictures, counts) goes first, as at a start. It also ends any deal animation
+    // (and the start's delayed call step: the snapshot gives the phase's own buttons and clock) and shows
+    // every seat's rows, as a live deal leaves them.
     auto stopDeal = [this] {
+        StopResultCountdown();
+        ResetGameUI();
+        ResetGameDate();
+        HideAllCallPictures();
         unschedule(kDealKey);
+        unschedule(kStartKey);
         m_nDealCount = land::kDealCards;
         for (uint16_t c = 0; c < std::min<uint16_t>(m_wChairCount, land::kPlayers); ++c)
             if (const uint16_t view = SwitchViewChairID(c); view != kNoChair) Show(m_pUserOther[view], true);

@@ -2,6 +2,8 @@
 // passes with their sounds, trustee, the result and its countdown, and reconnection in every phase.
 #include "tests/games/landlord/scene_probe.h"
 
+#include <functional>
+
 namespace landtest {
 namespace {
 
@@ -503,6 +505,142 @@ TEST_F(LandTable, ReconnectWhilePlaying) {
         EXPECT_EQ(TextOf(Find("UserOther1", "CardCount")), "11");
         EXPECT_FALSE(Snapshot(102, Cut(srv::statusPlay(s), 109)));
         scene->removeFromParent();
+        stage.step();
+    }
+}
+
+// The start's delayed step (bottom backs, call panel, call clock) belongs to the calling: a landlord, a
+// snag or a snapshot that comes inside the start delay ends it, and only that phase's clock runs.
+TEST_F(LandTable, WhatEndsTheCallingInsideTheStartDelayEndsItsDelayedStep) {
+    const Bytes bottom = {0x24, 0x25, 0x3A};
+    const bool trustee[3] = {};
+    const uint8_t called[3] = {};
+    srv::PlayState play;
+    play.banker = 0;
+    play.current = 0;
+    play.bottom = bottom;
+    play.hand = kHand;
+    play.hand.insert(play.hand.end(), bottom.begin(), bottom.end());
+    play.counts[0] = 20;
+    play.counts[1] = play.counts[2] = 17;
+    play.secondsLeft = 12;
+    const struct {
+        const char* what;
+        int snapshot; // -1: a live message
+        uint16_t sub;
+        Bytes record;
+        int clock, seconds;
+        const char* panel; // the phase's own buttons, shown to the current local player
+    } cases[] = {
+        {"the landlord", -1, 102, srv::bankerInfo(0, 0, 3, bottom), LandScene::CLOCK_OUT_CARD, 30 - 3,
+         "Panel_outcardBts"},
+        {"a snag", -1, 109, srv::snagLand(true, 1, 0, 2, 1), LandScene::CLOCK_SNAG, 15 - 3, "BtnHLQiangDZ"},
+        {"a play snapshot", 102, 0, srv::statusPlay(play), LandScene::CLOCK_OUT_CARD, 12 - 3, "Panel_outcardBts"},
+        {"a snag snapshot", 101, 0, srv::statusSnag(0, kHand, trustee, 6, 1), LandScene::CLOCK_SNAG, 6 - 3,
+         "BtnHLQiangDZ"},
+        {"a call snapshot", 100, 0, srv::statusCall(0, called, kHand, trustee, 9), LandScene::CLOCK_CALL, 9 - 3,
+         "BtnHLCallBank"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Build();
+        // Calling mode 1, a start delay of 3 s.
+        ASSERT_TRUE(Feed(99, srv::gameConfig(10, 20, 15, 10, 30, 1, 3)));
+        ASSERT_TRUE(Feed(100, srv::gameStart(0, kHand)));
+        stage.advance(1.0);
+        if (c.snapshot >= 0) {
+            ASSERT_TRUE(Snapshot(static_cast<uint8_t>(c.snapshot), c.record));
+        } else {
+            ASSERT_TRUE(Feed(c.sub, c.record));
+        }
+        stage.advance(2.5); // past the end of the start delay
+        if (c.sub == 102) {
+            // The landlord's bottom cards lie face up until they go, never turned back to backs.
+            const CardContrl& row = scene->BottomRow();
+            EXPECT_EQ(Bytes(row.m_cbCardData, row.m_cbCardData + row.m_cbCardCount), bottom);
+        }
+        stage.advance(0.55);
+        EXPECT_EQ(scene->GetClockId(), c.clock);
+        EXPECT_EQ(scene->GetClockChair(), 0);
+        EXPECT_EQ(scene->GetClockSeconds(), c.seconds);
+        EXPECT_TRUE(Shown(c.panel));
+        if (std::string(c.panel) != "BtnHLCallBank") {
+            EXPECT_FALSE(Shown("BtnHLCallBank"));
+        }
+        EXPECT_FALSE(Shown("Panel_JDCallBanks"));
+        int rings = 0;
+        for (int v = 0; v < 4; ++v)
+            for (int id : {LandScene::CLOCK_OUT_CARD, LandScene::CLOCK_CALL, LandScene::CLOCK_SNAG})
+                if (Find(("User" + std::to_string(v)).c_str()) &&
+                    Find(("User" + std::to_string(v)).c_str())->getChildByTag(id))
+                    ++rings;
+        EXPECT_EQ(rings, 1) << "only one clock runs at a time";
+        stage.advance(30.0);
+        EXPECT_TRUE(frame.of(1).empty()) << "nothing is called after the calling";
+        EXPECT_TRUE(frame.exits.empty());
+        scene->removeFromParent();
+        frame = ProbeFrame();
+        stage.step();
+    }
+}
+
+// A looker watches the result; its countdown leaves the table only for a player who does not continue.
+TEST_F(LandTable, TheResultCountdownNeverSendsALookerAway) {
+    frame.lookon = true;
+    Build(0, 3, US_LOOKON);
+    DealAndBank(kHand, 1);
+    srv::Conclude end;
+    end.score[0] = -10;
+    end.score[1] = 20;
+    end.score[2] = -10;
+    ASSERT_TRUE(Feed(105, srv::gameConclude(end)));
+    stage.advance(60.0);
+    EXPECT_TRUE(frame.exits.empty());
+    EXPECT_EQ(frame.readies, 0);
+    EXPECT_TRUE(frame.sent.empty());
+    EXPECT_FALSE(Shown("ResultPanel", "Time"));
+    EXPECT_EQ(scene->GetResultCountdown(), 0);
+}
+
+// A reset or a restore while the result counts down, or while a clock runs: 30 s later nothing was
+// sent, nobody was sent away, and nothing of the hand before is on show.
+TEST_F(LandTable, AResetOrRestoreWithTimeRunningLeavesNothingRunning) {
+    const bool trustee[3] = {};
+    const uint8_t called[3] = {};
+    const struct {
+        const char* what;
+        bool atResult; // else while the own play clock runs
+        std::function<void()> reset;
+    } cases[] = {
+        {"continue", true, [this] { scene->onButtonCmd(LandScene::CMD_CONTINUE); }},
+        {"own ready", true, [this] { scene->EventUserReady(me_, true); }},
+        {"a call snapshot of the next hand", true,
+         [&] { ASSERT_TRUE(Snapshot(100, srv::statusCall(1, called, kHand, trustee, 9))); }},
+        {"a snag snapshot of the next hand", true,
+         [&] { ASSERT_TRUE(Snapshot(101, srv::statusSnag(1, kHand, trustee, 6, 1))); }},
+        {"ClearGame while the play clock runs", false, [this] { scene->ClearGame(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Build();
+        DealAndBank(kHand, 0);
+        if (c.atResult) {
+            srv::Conclude end;
+            end.score[0] = 10;
+            end.score[1] = -5;
+            end.score[2] = -5;
+            ASSERT_TRUE(Feed(105, srv::gameConclude(end)));
+            stage.advance(3.0); // the countdown is running
+            ASSERT_TRUE(Shown("ResultPanel", "Time"));
+        }
+        const size_t sentBefore = frame.sent.size();
+        c.reset();
+        stage.advance(30.0);
+        EXPECT_EQ(frame.sent.size(), sentBefore);
+        EXPECT_TRUE(frame.exits.empty());
+        EXPECT_FALSE(Shown("ResultPanel"));
+        scene->removeFromParent();
+        frame = ProbeFrame();
         stage.step();
     }
 }
