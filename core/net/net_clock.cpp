@@ -14,7 +14,8 @@ public:
     }
     int64_t milliseconds() const override {
         using namespace std::chrono;
-        return duration_cast<std::chrono::milliseconds>(system_clock::now().time_since_epoch()).count();
+        // Steady: a send's bounded wait is measured with it, which a wall clock set back would stretch.
+        return duration_cast<std::chrono::milliseconds>(steady_clock::now().time_since_epoch()).count();
     }
 };
 

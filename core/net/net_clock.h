@@ -11,7 +11,7 @@ class NetClock {
 public:
     virtual ~NetClock() = default;
     virtual int64_t unixSeconds() const = 0;  // wall clock, whole seconds since the epoch
-    virtual int64_t milliseconds() const = 0; // any millisecond count
+    virtual int64_t milliseconds() const = 0; // any millisecond count that never runs back
 };
 
 // The installed clock (the system clock unless a test installed another).

@@ -23,6 +23,8 @@ namespace {
 constexpr int kConnectTimeoutMs = 10000;
 // How long a send may wait for room in a full send buffer before the link is given up.
 constexpr int kSendStallLimitMs = 3000;
+// The longest single sleep of that wait, after which the clock is read again.
+constexpr int kSendWaitSliceMs = 100;
 
 std::atomic<uint64_t> g_nextConnection{1};
 
@@ -194,6 +196,10 @@ int CTCPSocket::Connect(int socketId, const char* host, unsigned short port) {
     return 0;
 }
 
+void CTCPSocket::ShutdownLink() {
+    if (m_fd != -1) ::shutdown(m_fd, SHUT_RDWR);
+}
+
 void CTCPSocket::CloseSocket() {
     if (m_fd == -1) return;
     ::shutdown(m_fd, SHUT_RDWR);
@@ -275,8 +281,9 @@ unsigned CTCPSocket::EncryptBuffer(unsigned char* packet, unsigned length) {
 }
 
 int CTCPSocket::SendDataBuffer(const unsigned char* buffer, unsigned length) {
-    using clock = std::chrono::steady_clock;
-    const auto deadline = clock::now() + std::chrono::milliseconds(kSendStallLimitMs);
+    // Measured on the transport's clock, in short slices, so that a test's hand-moved clock decides when
+    // the wait is over.
+    const int64_t deadline = netproto::netClock().milliseconds() + kSendStallLimitMs;
     unsigned sent = 0;
     while (sent < length) {
         ssize_t n = ::send(m_fd, buffer + sent, length - sent, MSG_NOSIGNAL);
@@ -288,14 +295,16 @@ int CTCPSocket::SendDataBuffer(const unsigned char* buffer, unsigned length) {
         if (err == EINTR) continue;
         if (err == EAGAIN || err == EWOULDBLOCK) {
             // A full send buffer: wait (bounded) for room rather than leave half a packet behind.
-            int left =
-                int(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock::now()).count());
-            if (left > 0) {
-                pollfd pfd{m_fd, POLLOUT, 0};
-                int ready = ::poll(&pfd, 1, left);
-                if (ready > 0 && !(pfd.revents & (POLLERR | POLLHUP | POLLNVAL))) continue;
-                if (ready < 0 && errno == EINTR) continue;
+            int64_t left;
+            int ready = 0;
+            pollfd pfd{m_fd, POLLOUT, 0};
+            while ((left = deadline - netproto::netClock().milliseconds()) > 0) {
+                pfd.revents = 0;
+                ready = ::poll(&pfd, 1, int(left < kSendWaitSliceMs ? left : kSendWaitSliceMs));
+                if (ready != 0 && !(ready < 0 && errno == EINTR)) break;
             }
+            if (ready > 0 && !(pfd.revents & (POLLERR | POLLHUP | POLLNVAL))) continue;
+            if (ready < 0) err = errno;
         }
         m_lastError = err;
         // The scramble state already counts this packet: whatever is on the wire now, the peer can no

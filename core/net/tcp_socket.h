@@ -8,8 +8,8 @@
 // from 12). The scramble state runs on for the life of the connection, so packets must be handled in
 // order and a lost or doubled packet breaks the check.
 //
-// Only TCPSocketManager uses this class; it holds its socket-list lock around every call, so the class
-// itself takes no lock.
+// Only TCPSocketManager uses this class; it holds the socket's use lock around every read and write, so
+// the class itself takes no lock. ShutdownLink is the one call made without it.
 #include <cstdint>
 #include <deque>
 #include <mutex>
@@ -58,6 +58,10 @@ public:
     int SendData(unsigned short main, unsigned short sub);
     int SendData(unsigned short main, unsigned short sub, void* data, unsigned short size);
     void CloseSocket();
+    // Shuts both directions but keeps the descriptor (and every other field) until CloseSocket, so that
+    // another thread still reading or writing the socket fails at once rather than touch a descriptor
+    // number the system may hand out again.
+    void ShutdownLink();
     // Unscrambles and checks one whole packet from the server in place; touches only its size bytes.
     // Throws CTCPSocketError on a bad check or an impossible size.
     unsigned short CrevasseBuffer(unsigned char* packet, unsigned short size);
@@ -96,6 +100,8 @@ private:
     uint64_t m_connection = 0;
     bool m_broken = false;
     int m_lastError = 0;
+    // Held by the one thread reading or writing the socket (see TCPSocketManager).
+    std::mutex m_useMutex;
     unsigned char m_recvBuffer[netproto::kReceiveBufferSize];
 };
 

@@ -4,6 +4,7 @@
 #include "engine/files_log.h"
 #include "engine/stage.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -28,19 +29,18 @@ bool TCPSocketManager::Connect(int socketId, const char* host, int port, uint64_
     }
     // Connecting may take up to 10 s; the socket is listed only once connected, so the receive thread
     // is never held up by it.
-    auto* socket = new CTCPSocket();
+    auto socket = std::make_shared<CTCPSocket>();
     if (socket->Connect(socketId, host, static_cast<unsigned short>(port)) != 0) {
         // Said, so that a server that cannot be reached is told apart from one that does not answer.
         const int error = socket->m_lastError;
         gx::log("net: socket %d: no connection to %s:%d (%s)", socketId, host ? host : "", port,
                 error != 0 ? std::strerror(error) : "the address cannot be used");
-        delete socket;
         return false;
     }
     if (connection) *connection = socket->GetConnection();
     {
         std::lock_guard<std::mutex> lock(m_listMutex);
-        m_sockets.push_back(socket);
+        m_sockets.push_back(std::move(socket));
         // The receive thread starts with the first connection, so a process that never connects (a
         // fuzz target) has no thread whose start lands, at a moment of its own, in what it measures.
         if (!m_receiving) {
@@ -53,39 +53,48 @@ bool TCPSocketManager::Connect(int socketId, const char* host, int port, uint64_
 }
 
 void TCPSocketManager::Disconnect(int socketId) {
-    std::lock_guard<std::mutex> lock(m_listMutex);
-    for (auto it = m_sockets.begin(); it != m_sockets.end();) {
-        if ((*it)->GetSocketID() == socketId) {
-            (*it)->CloseSocket();
-            delete *it;
-            it = m_sockets.erase(it);
-        } else {
-            ++it;
+    std::vector<std::shared_ptr<CTCPSocket>> gone;
+    {
+        std::lock_guard<std::mutex> lock(m_listMutex);
+        for (auto it = m_sockets.begin(); it != m_sockets.end();) {
+            if ((*it)->GetSocketID() == socketId) {
+                gone.push_back(std::move(*it));
+                it = m_sockets.erase(it);
+            } else {
+                ++it;
+            }
         }
     }
+    // The peer sees the close at once; the descriptor itself closes with the last user of the socket
+    // (here, unless a send or the receive pass is using it just now).
+    for (const auto& socket : gone)
+        socket->ShutdownLink();
 }
 
 void TCPSocketManager::DisconnectConnection(uint64_t connection) {
     if (connection == 0) return;
-    std::lock_guard<std::mutex> lock(m_listMutex);
-    for (auto it = m_sockets.begin(); it != m_sockets.end(); ++it) {
-        if ((*it)->GetConnection() != connection) continue;
-        (*it)->CloseSocket();
-        delete *it;
-        m_sockets.erase(it);
-        return;
+    std::shared_ptr<CTCPSocket> gone;
+    {
+        std::lock_guard<std::mutex> lock(m_listMutex);
+        for (auto it = m_sockets.begin(); it != m_sockets.end(); ++it) {
+            if ((*it)->GetConnection() != connection) continue;
+            gone = std::move(*it);
+            m_sockets.erase(it);
+            break;
+        }
     }
+    if (gone) gone->ShutdownLink();
 }
 
-CTCPSocket* TCPSocketManager::FirstWithId(int socketId) {
-    for (CTCPSocket* s : m_sockets)
+std::shared_ptr<CTCPSocket> TCPSocketManager::FirstWithId(int socketId) {
+    for (const auto& s : m_sockets)
         if (s->GetSocketID() == socketId) return s;
     return nullptr;
 }
 
 int TCPSocketManager::GetSocketStatus(int socketId) {
     std::lock_guard<std::mutex> lock(m_listMutex);
-    CTCPSocket* s = FirstWithId(socketId);
+    const std::shared_ptr<CTCPSocket> s = FirstWithId(socketId);
     return s ? s->GetState() : 0;
 }
 
@@ -95,17 +104,25 @@ int TCPSocketManager::SendData(int socketId, unsigned short main, unsigned short
 
 int TCPSocketManager::SendData(int socketId, unsigned short main, unsigned short sub, void* data,
                                unsigned short size) {
-    std::lock_guard<std::mutex> lock(m_listMutex);
-    for (auto it = m_sockets.begin(); it != m_sockets.end(); ++it) {
-        if ((*it)->GetSocketID() != socketId) continue;
-        int result = (*it)->SendData(main, sub, data, size);
-        if ((*it)->IsBroken()) {
-            gx::log("net: socket %d dropped (a send could not be completed)", socketId);
-            DropSocket(it);
-        }
-        return result;
+    std::shared_ptr<CTCPSocket> socket;
+    {
+        std::lock_guard<std::mutex> lock(m_listMutex);
+        socket = FirstWithId(socketId);
     }
-    return 0;
+    if (!socket) return 0;
+    // The list lock is not held here: a full send buffer may keep this send waiting for room (up to the
+    // socket's stall limit), and only this caller and this link wait for it, never the receive thread
+    // or another link.
+    int result = 0;
+    bool broken = false;
+    {
+        std::lock_guard<std::mutex> use(socket->m_useMutex);
+        result = socket->SendData(main, sub, data, size);
+        broken = socket->IsBroken();
+    }
+    if (broken && DropSocket(socket))
+        gx::log("net: socket %d dropped (a send could not be completed)", socketId);
+    return result;
 }
 
 void TCPSocketManager::register_Handler(int socketId, ITcpSocketHandler* handler) {
@@ -134,42 +151,50 @@ void TCPSocketManager::PushData(int socketId, unsigned short main, unsigned shor
     CTCPSocket::g_RecvDataQueue.push_back(item);
 }
 
-void TCPSocketManager::DropSocket(std::vector<CTCPSocket*>::iterator at) {
-    CTCPSocket* socket = *at;
-    PushData(socket->GetSocketID(), 0, 0, nullptr, 0, true, socket->GetConnection());
-    m_endedConnections.insert(socket->GetConnection());
-    socket->CloseSocket();
-    delete socket;
-    m_sockets.erase(at);
+bool TCPSocketManager::DropSocket(const std::shared_ptr<CTCPSocket>& socket) {
+    {
+        std::lock_guard<std::mutex> lock(m_listMutex);
+        const auto at = std::find(m_sockets.begin(), m_sockets.end(), socket);
+        // Already unlisted by a Disconnect (silent) or by the other thread's drop (which said it).
+        if (at == m_sockets.end()) return false;
+        PushData(socket->GetSocketID(), 0, 0, nullptr, 0, true, socket->GetConnection());
+        m_endedConnections.insert(socket->GetConnection());
+        m_sockets.erase(at);
+    }
+    socket->ShutdownLink();
+    return true;
 }
 
 void TCPSocketManager::RecvMessage() {
     for (;;) {
+        std::vector<std::shared_ptr<CTCPSocket>> listed;
         {
             // With no connection there is nothing to read: the thread waits for one rather than waking
             // every 300 us (which also keeps it out of a process that never connects, such as a fuzz
             // target, whose coverage would otherwise vary with how often it woke).
             std::unique_lock<std::mutex> lock(m_listMutex);
             m_listed.wait(lock, [this] { return !m_sockets.empty(); });
-            RecvPass();
+            listed = m_sockets;
         }
+        RecvPass(listed);
+        // A socket unlisted during the pass may have had its last user here: it closes now.
+        listed.clear();
         std::this_thread::sleep_for(std::chrono::microseconds(300));
     }
 }
 
-void TCPSocketManager::RecvPass() {
-    for (size_t i = 0; i < m_sockets.size();) {
-        CTCPSocket* socket = m_sockets[i];
-        if (socket->GetDescriptor() == -1) {
-            ++i;
-            continue;
-        }
+void TCPSocketManager::RecvPass(const std::vector<std::shared_ptr<CTCPSocket>>& listed) {
+    for (const auto& socket : listed) {
+        if (socket->GetDescriptor() == -1) continue;
+        // A sender waiting for room on this link holds it; its bytes wait in the system until the next
+        // pass, rather than every other link waiting behind this one.
+        std::unique_lock<std::mutex> use(socket->m_useMutex, std::try_to_lock);
+        if (!use.owns_lock()) continue;
         try {
-            ServeSocket(socket);
-            ++i;
+            ServeSocket(socket.get());
         } catch (const CTCPSocketError& e) {
-            gx::log("net: socket %d dropped (%s)", socket->GetSocketID(), e.what());
-            DropSocket(m_sockets.begin() + static_cast<std::ptrdiff_t>(i));
+            use.unlock();
+            if (DropSocket(socket)) gx::log("net: socket %d dropped (%s)", socket->GetSocketID(), e.what());
         }
     }
 }
@@ -226,7 +251,7 @@ void TCPSocketManager::SocketRead(float) {
             std::lock_guard<std::mutex> lock(m_listMutex);
             bool connectionListed = false;
             bool idListed = false;
-            for (CTCPSocket* s : m_sockets) {
+            for (const auto& s : m_sockets) {
                 if (s->GetSocketID() != item->socketId) continue;
                 idListed = true;
                 connectionListed = connectionListed || s->GetConnection() == item->connection;

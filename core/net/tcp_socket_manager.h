@@ -5,12 +5,17 @@
 // dispatcher, SocketRead, runs on the main thread every 0.1 s and hands each queued message to the
 // handlers of its socket id, in registration order.
 //
-// Locks: the socket-list lock guards the list and every use of a listed socket (the receive thread
-// holds it for a whole pass). CTCPSocket::g_mutexRecvData guards only the queue and is taken inside the
-// list lock, never the other way round. Handlers run without either lock, so they may send, connect
-// and disconnect.
+// Locks: the socket-list lock guards only the list, and is held just long enough to find, add or unlist
+// a socket, never across a read or a write. Each socket's own use lock is held by whoever reads or
+// writes it: a sender (for the whole send, including a wait of up to the stall limit for room in a full
+// send buffer) or the receive thread (for one socket's share of a pass, keep-alive echoes included; it
+// passes over a socket whose lock a sender holds). Nobody holds the list lock and a use lock at once.
+// The sockets are shared, so one unlisted while in use closes with its last user.
+// CTCPSocket::g_mutexRecvData guards only the queue and is taken inside the list lock, never the other
+// way round. Handlers run without any of these locks, so they may send, connect and disconnect.
 #include <condition_variable>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <vector>
@@ -48,6 +53,8 @@ public:
     int GetSocketStatus(int socketId);
     // Sends through the first listed socket with that id: 1 sent, 0 not listed or not sent. A send that
     // fails after the scramble state moved on drops the link like the receive loop does (one shut).
+    // It holds the caller for at most the socket's stall limit (3 s) of waiting for room, plus the
+    // receive thread's current turn on that same link; other links and the receive thread go on.
     int SendData(int socketId, unsigned short main, unsigned short sub);
     int SendData(int socketId, unsigned short main, unsigned short sub, void* data, unsigned short size);
     // Appends a handler for that id; handlers are never removed.
@@ -67,16 +74,18 @@ private:
     friend class Singleton<TCPSocketManager>;
     TCPSocketManager();
 
-    // One pass over every listed socket; the caller holds the list lock.
-    void RecvPass();
+    // One pass over the sockets listed when it began; takes no list lock while reading.
+    void RecvPass(const std::vector<std::shared_ptr<CTCPSocket>>& listed);
     // Reads and handles everything waiting on one socket; throws CTCPSocketError when the link is lost.
     void ServeSocket(CTCPSocket* socket);
-    // Queues the closed item, closes, deletes and unlists; the caller holds the list lock.
-    void DropSocket(std::vector<CTCPSocket*>::iterator at);
-    CTCPSocket* FirstWithId(int socketId);
+    // When the socket is still listed: queues the closed item, unlists it and shuts the link, and
+    // answers true. Takes the list lock; the caller holds no use lock.
+    bool DropSocket(const std::shared_ptr<CTCPSocket>& socket);
+    // The caller holds the list lock.
+    std::shared_ptr<CTCPSocket> FirstWithId(int socketId);
 
     std::mutex m_listMutex;
-    std::vector<CTCPSocket*> m_sockets;
+    std::vector<std::shared_ptr<CTCPSocket>> m_sockets;
     // Wakes the receive thread when the first socket is listed; with none it sleeps on this.
     std::condition_variable m_listed;
     // The receive thread has been started (with the first socket listed; list lock).

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/stage.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
 #include "tests/net/net_fixture.h"
 #include "tests/support/test_stage.h"
 
@@ -200,17 +204,115 @@ TEST_F(Manager, HandlersAreCalledInRegistrationOrder) {
     EXPECT_EQ(order, (std::vector<std::string>{"first read", "second read", "first shut", "second shut"}));
 }
 
+// Sends 16376-byte blocks on one link from a thread of its own until a send fails; the clock is the
+// test's, so a send that waits for room waits until the test moves the clock past the stall limit.
+class StuckSender {
+public:
+    StuckSender(int socketId) : m_id(socketId) {
+        m_before = testClock().millisReads();
+        m_thread = std::thread([this] {
+            std::vector<uint8_t> block(16376, 0x33);
+            int result = 1;
+            for (int i = 0; i < 4000 && result == 1; ++i)
+                result =
+                    manager()->SendData(m_id, 10, 10, block.data(), static_cast<unsigned short>(block.size()));
+            m_result = result;
+            m_done = true;
+        });
+    }
+    ~StuckSender() { finish(); }
+    // True once a send is waiting for room (it reads the clock only then).
+    bool waitUntilWaiting() {
+        return qmtest::waitFor([this] { return m_done || testClock().millisReads() > m_before; }) && !m_done;
+    }
+    // Moves the clock past the stall limit and waits for the sender to give up.
+    int finish() {
+        if (m_thread.joinable()) {
+            while (!m_done) {
+                testClock().advanceMillis(3001);
+                std::this_thread::sleep_for(1ms);
+            }
+            m_thread.join();
+        }
+        return m_result;
+    }
+    bool done() const { return m_done; }
+
+private:
+    int m_id;
+    int64_t m_before = 0;
+    std::atomic<bool> m_done{false};
+    std::atomic<int> m_result{-1};
+    std::thread m_thread;
+};
+
 TEST_F(Manager, SendThatCannotFinishDropsTheLinkThroughShut) {
     open();
     session().stall();
-    std::vector<uint8_t> block(16376, 0x33);
-    int result = 1;
-    for (int i = 0; i < 4000 && result == 1; ++i)
-        result = manager()->SendData(id, 10, 10, block.data(), static_cast<unsigned short>(block.size()));
-    EXPECT_EQ(result, 0);
+    StuckSender sender(id);
+    ASSERT_TRUE(sender.waitUntilWaiting());
+    EXPECT_EQ(manager()->GetSocketStatus(id), 2) << "a send still waiting for room keeps its link";
+    EXPECT_EQ(sender.finish(), 0);
     EXPECT_EQ(manager()->GetSocketStatus(id), 0) << "a half-sent link must not stay listed";
     ASSERT_TRUE(dispatchUntil([&] { return count("shut") == 1; }));
     EXPECT_EQ(manager()->SendData(id, 10, 11), 0);
+    settle();
+    EXPECT_EQ(count("shut"), 1u);
+}
+
+TEST_F(Manager, ASendWaitingForRoomHoldsUpNeitherOtherLinksNorTheReceiveThread) {
+    open();
+    const int otherId = freshSocketId();
+    std::vector<Event> otherLog;
+    RecordingHandler otherHandler{otherLog, "other"};
+    manager()->register_Handler(otherId, &otherHandler);
+    qmtest::ScriptedServer otherServer;
+    ASSERT_TRUE(manager()->Connect(otherId, "127.0.0.1", otherServer.port()));
+    ASSERT_TRUE(otherServer.waitForSessions(1));
+    ASSERT_EQ(manager()->SendData(otherId, 1, 1), 1);
+    ASSERT_TRUE(otherServer.session().expect(1, 1));
+
+    session().stall();
+    StuckSender sender(id);
+    ASSERT_TRUE(sender.waitUntilWaiting());
+
+    // Sent from a thread of its own, so that a send held up behind the stuck link fails the test
+    // rather than hang it.
+    std::atomic<int> otherResult{-1};
+    std::thread other([&] { otherResult = manager()->SendData(otherId, 10, 20, nullptr, 0); });
+    EXPECT_TRUE(qmtest::waitFor([&] { return otherResult.load() != -1; })) << "the other link's send waited";
+    EXPECT_TRUE(otherServer.session().expect(10, 20));
+    otherServer.session().sendKeepAlive({4});
+    EXPECT_TRUE(otherServer.session().expect(0, 1)) << "the receive thread waited";
+    otherServer.session().send(10, 21);
+    EXPECT_TRUE(dispatchUntil([&] { return !otherLog.empty(); }));
+    EXPECT_EQ(manager()->GetSocketStatus(otherId), 2);
+    EXPECT_FALSE(sender.done()) << "the stuck send is still waiting all along";
+
+    EXPECT_EQ(sender.finish(), 0);
+    other.join();
+    EXPECT_EQ(otherResult.load(), 1);
+    ASSERT_TRUE(dispatchUntil([&] { return count("shut") == 1; }));
+    EXPECT_EQ(manager()->GetSocketStatus(otherId), 2) << "only the stuck link is dropped";
+    manager()->Disconnect(otherId);
+    dispatchUntil([] { return queuedItems() == 0; });
+    EXPECT_TRUE(std::none_of(otherLog.begin(), otherLog.end(), [](const Event& e) { return e.what == "shut"; }));
+}
+
+TEST_F(Manager, DisconnectDuringASendWaitingForRoomEndsItAndIsSilent) {
+    open();
+    session().stall();
+    StuckSender sender(id);
+    ASSERT_TRUE(sender.waitUntilWaiting());
+    manager()->Disconnect(id);
+    EXPECT_EQ(manager()->GetSocketStatus(id), 0);
+    // The shut link wakes the waiting send, which fails without moving the clock.
+    EXPECT_TRUE(qmtest::waitFor([&] { return sender.done(); }));
+    EXPECT_EQ(sender.finish(), 0);
+    session().stall(false);
+    EXPECT_TRUE(session().waitPeerClosed());
+    settle();
+    EXPECT_TRUE(log.empty()) << "Disconnect is silent, even when a send on the link failed after it";
 }
 
 TEST_F(Manager, ConnectListsEverySocketOfAnIdAndDisconnectRemovesThemAll) {

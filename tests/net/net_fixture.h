@@ -16,11 +16,18 @@ using namespace std::chrono_literals;
 class ManualClock : public netproto::NetClock {
 public:
     int64_t unixSeconds() const override { return m_seconds.load(); }
-    int64_t milliseconds() const override { return m_millis.load(); }
+    int64_t milliseconds() const override {
+        ++m_millisReads;
+        return m_millis.load();
+    }
     void advance(int64_t seconds) { m_seconds += seconds; }
     void setMillis(int64_t ms) { m_millis = ms; }
+    void advanceMillis(int64_t ms) { m_millis += ms; }
+    // How often the millisecond clock was read: a send waiting for room reads it while it waits.
+    int64_t millisReads() const { return m_millisReads.load(); }
 
 private:
+    mutable std::atomic<int64_t> m_millisReads{0};
     std::atomic<int64_t> m_seconds{1'700'000'000};
     std::atomic<int64_t> m_millis{1234};
 };
