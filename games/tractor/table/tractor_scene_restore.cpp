@@ -48,6 +48,11 @@ bool TractorTableScene::OnSocketSubGameScene(uint8_t status, bool looker, void* 
     }
     if (!playing) return true;
 
+    // The frame keeps the scene across a lost link, so a snapshot landing in the next hand would find the
+    // last one's banker, trump, points, boards and clocks: the hand is restored on a clean table.
+    CloseBalanceClock();
+    ResetUI();
+    ResetData();
     m_bLookon = looker;
     // Whatever the table was doing before, the phase's restore lays the hand out afresh.
     m_HandCards.m_bBuryMode = false;

@@ -88,5 +88,80 @@ TEST_F(TractorLooker, ALookerAtAFreeTableThenADealIsNeverReadyNorSentOutAndActsF
     }
 }
 
+// What a hand's snapshot sets, in the record of each table.
+struct HandState {
+    int32_t phase = 0;
+    Bytes hand;
+    int32_t banker = -1, trump = -1, current = -1, caller = -1, seconds = 15;
+    Bytes scoreCards;
+    std::vector<uint32_t> points{0, 0, 0, 0};
+    uint32_t bankerSide = 0, playerSide = 0;
+    Bytes trustee = Bytes(4, 0);
+};
+
+class TractorSnapshot : public TractorLooker {
+protected:
+    bool Restore(const HandState& h) {
+        Bytes b;
+        if (FirstGroup(game_)) {
+            first::Snapshot s;
+            s.phase = h.phase, s.hand = h.hand, s.banker = h.banker, s.trump = h.trump, s.current = h.current;
+            s.leader = h.current, s.caller = h.caller, s.callClock = s.outClock = h.seconds;
+            s.lowest = 80, s.highest = 150;
+            s.scoreCards = h.scoreCards, s.points = h.points, s.bankerSide = h.bankerSide;
+            s.playerSide = h.playerSide, s.trustee = h.trustee;
+            b = first::snapshot(RecordsOf(game_), s);
+        } else {
+            srv::Snapshot s;
+            s.phase = h.phase, s.ownHand = h.hand, s.banker = h.banker, s.trump = h.trump, s.current = h.current;
+            s.leader = h.current, s.callChair = h.caller, s.callSeconds = s.outSeconds = h.seconds;
+            s.lowest = 80, s.highest = 150;
+            s.scoreCards = h.scoreCards, s.chairPoints = h.points, s.bankerPoints = h.bankerSide;
+            s.playerPoints = h.playerSide, s.trustee = h.trustee;
+            b = srv::snapshot(Shape(), s);
+        }
+        return scene->OnSocketSubGameScene(102, false, b.data(), static_cast<uint16_t>(b.size()));
+    }
+};
+
+// The frame keeps the scene across a lost link: a snapshot that lands in the next hand shows none of the
+// last hand's banker, trump, points, score cards, turn or trustee, and 30 s later nothing was sent.
+TEST_F(TractorSnapshot, ASnapshotOfTheNextHandShowsNothingOfTheLastOne) {
+    for (const Game& g : kAllTables) {
+        SCOPED_TRACE(g.name);
+        Build(g, 0);
+        HandState last;
+        last.phase = 6, last.hand = MakeHand(scene->GetHandSize() - 2);
+        last.banker = 2, last.trump = 1, last.current = 0;
+        last.scoreCards = {0x05, 0x0A};
+        last.points = {0, 0, 30, 0}, last.bankerSide = 130;
+        last.trustee = {1, 0, 0, 0};
+        ASSERT_TRUE(Restore(last));
+        ASSERT_TRUE(Shown(Seat(2, "icon_banker")));
+        ASSERT_TRUE(Shown(Out()));
+
+        HandState next;
+        next.phase = 3, next.hand = MakeHand(scene->GetHandSize(), 5), next.caller = 1;
+        ASSERT_TRUE(Restore(next));
+        for (const char* mark : {"icon_banker", "plus_color", "get_score"})
+            EXPECT_FALSE(Shown(Seat(2, mark))) << mark;
+        EXPECT_FALSE(Shown(Find("board_gambleInfo", "img_pluscolor")));
+        for (const char* digit : {"num_bankerscore2", "num_bankerscore1", "num_bankerscore0"})
+            EXPECT_EQ(TextOf(Find("board_gambleInfo", digit)), "0") << digit;
+        for (int r = 0; r < 4; ++r)
+            for (int slot = 0; slot < 6; ++slot) {
+                const std::string name = "card" + std::to_string(r) + "_" + std::to_string(slot);
+                EXPECT_FALSE(Shown(Find("board_outscorecards"), name.c_str())) << name;
+            }
+        EXPECT_FALSE(Shown(Out()));
+        EXPECT_FALSE(Shown("Panel_Trustee"));
+        EXPECT_FALSE(scene->ClockRunning(4)) << "no out-card clock of the last hand";
+        EXPECT_TRUE(scene->ClockRunning(1)) << "the bidding clock of this one";
+        stage.advance(30.0);
+        ExpectNothingSent("after the snapshot");
+        scene->removeFromParent();
+    }
+}
+
 } // namespace
 } // namespace tractortest
