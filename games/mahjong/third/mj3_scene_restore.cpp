@@ -22,7 +22,9 @@ int Remaining(uint8_t seconds, uint32_t elapsedMs) { return static_cast<int>(sec
 
 } // namespace
 
-bool MJ3SceneBase::OnSocketSubGameScene(uint8_t status, bool looker, void* data, uint16_t size) {
+bool MJ3SceneBase::OnSocketSubGameScene(uint8_t status, bool lookOn, void* data, uint16_t size) {
+    // Whoever the frame reports as a looker is one, whatever flag came with the record.
+    const bool looker = lookOn || IsLookon();
     if (m_third.family == Family::A && IsFriendRoom() && status != 0 && m_layout)
         Show(TLSeekNodeByName(m_layout, "board_privateinfo"), true);
     const SceneKind kind = SceneOf(m_third.family, status);

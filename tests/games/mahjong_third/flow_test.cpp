@@ -582,6 +582,52 @@ TEST_P(ThirdFlow, ARestoreRunsOnlyItsOwnClockAndTakesEveryTrusteeFromTheRecord) 
     EXPECT_TRUE(scene->TouchCardEnabled());
 }
 
+// A looker (the frame's) at a free table, with no snapshot or the free one: no ready button, no clock,
+// and 20 s later nothing sent and no exit; then a deal and the start of play show the watched hand's
+// faces only with permission (backs for its count without, the server leaving the row zero), and send
+// nothing for him.
+TEST_P(ThirdFlow, ALookerAtAFreeTableThenADealSendsNothingAndSeesTheHandAsAllowed) {
+    for (bool snapshot : {false, true})
+        for (bool allowed : {false, true}) {
+            SCOPED_TRACE(std::string(snapshot ? "free snapshot" : "no snapshot") + (allowed ? ", allowed" : ""));
+            Build(0, 4, US_SIT, 0, true);
+            if (snapshot) {
+                // (the record's own flag left unset: the frame says who looks on)
+                ASSERT_TRUE(Scene(0, srv::statusFree(true, false), false));
+            }
+            scene->updateLookonState(allowed);
+            EXPECT_FALSE(TLSeekNodeByName(scene->GetLayout(), "BtnReady")->isVisible());
+            EXPECT_EQ(scene->ClockId(), 0);
+            stage.advance(20.0);
+            EXPECT_TRUE(frame.sent.empty());
+            EXPECT_TRUE(frame.exits.empty());
+
+            const Bytes watched = allowed ? kDeal13 : Bytes(13, 0);
+            ASSERT_TRUE(Feed(S::Config, srv::gameConfig(F(), {})));
+            ASSERT_TRUE(Feed(S::Start, srv::gameStart(F(), {.banker = 1, .magic = 0x35, .gold = 0x35})));
+            ASSERT_TRUE(Feed(S::StartSend, srv::startSend(watched)));
+            stage.advance(12.0);
+            if (F() == Fam::A) {
+                ASSERT_TRUE(Feed(S::OpenCard, {}));
+                stage.advance(3.0);
+            }
+            ASSERT_TRUE(Feed(S::StartOut, srv::startOut(1, {13, 14, 13, 13}, watched, IsLongYou(), 0x36)));
+            int shown = 0, faces = 0;
+            for (int i = 0; i < 14; ++i) {
+                gx::Node* slot = scene->HandSlot(0, i);
+                if (!slot || !slot->isVisible()) continue;
+                ++shown;
+                gx::Node* face = TLSeekNodeByName(slot, "Card");
+                faces += face && face->isVisible();
+            }
+            EXPECT_EQ(shown, 13);
+            EXPECT_EQ(faces, allowed ? 13 : 0);
+            stage.advance(20.0);
+            EXPECT_TRUE(frame.sent.empty()) << "no done message, time-out or ready for a looker";
+            EXPECT_TRUE(frame.exits.empty());
+        }
+}
+
 TEST_P(ThirdFlow, AHandWithoutAMagicTileIsPlayed) {
     // The server names no magic, gold or opened tile with 255.
     Build(0);

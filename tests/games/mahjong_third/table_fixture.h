@@ -67,7 +67,8 @@ protected:
     Fam F() const { return G().fam; }
     bool IsLongYou() const { return G().kind == 84; }
 
-    void Build(uint16_t me = 0, uint16_t chairs = 4, uint8_t status = US_PLAYING, uint32_t rule = 0) {
+    void Build(uint16_t me = 0, uint16_t chairs = 4, uint8_t status = US_PLAYING, uint32_t rule = 0,
+               bool lookon = false) {
         CGlobalUnits& g = *CGlobalUnits::getInstance();
         g.m_ServerConfig.wChairCount = chairs;
         g.m_ServerConfig.dwServerRule = rule;
@@ -88,6 +89,7 @@ protected:
         if (scene) scene->removeFromParent();
         scene = nullptr;
         frame = qmtest::RecordingFrameUI{};
+        frame.lookon = lookon;
         RegisterThirdGroup();
         IGameFrameUISink* sink = nullptr;
         GameManager::getInstance()->startupGame(G().kind, stage.scene(), &sink, &frame);
