@@ -70,22 +70,35 @@ TEST_P(ThirdResult, AWinOnADiscardFillsTheRowsFromTheBanker) {
 
 // A row whose chair has no user at the end shows no name and no face, also after a result that filled it.
 TEST_P(ThirdResult, ARowWithoutAUserShowsNoFace) {
-    Build(1);
-    StartHand(0, kDeal13);
-    srv::GameEndRecord e;
-    e.liuJu = 1;
-    ASSERT_TRUE(Feed(S::GameEnd, srv::gameEnd(G().end, e)));
-    // Rows from banker 0: row 2 is chair 2.
-    EXPECT_EQ(TextOf(TLSeekNodeByName(Row(2), "nametext")), "mj2");
-    EXPECT_TRUE(Shown(TLSeekNodeByName(Row(2), "face2")));
-    CGlobalUnits::getInstance()->m_RoomUserMap.erase(2002);
-    scene->EventUserLeave(2);
-    StartHand(0, kDeal13);
-    ASSERT_TRUE(Feed(S::GameEnd, srv::gameEnd(G().end, e)));
-    EXPECT_EQ(TextOf(TLSeekNodeByName(Row(2), "nametext")), "");
-    EXPECT_FALSE(Shown(TLSeekNodeByName(Row(2), "face2")));
-    for (int r : {0, 1, 3})
-        EXPECT_TRUE(Shown(TLSeekNodeByName(Row(r), "face2"))) << r;
+    // In a friend room and outside one: the amounts of the row go with the user too.
+    for (uint32_t rule : {0u, 0x800u | 0x08000000u}) {
+        SCOPED_TRACE(rule);
+        Build(1, 4, US_PLAYING, rule);
+        StartHand(0, kDeal13);
+        srv::GameEndRecord e;
+        e.liuJu = 1;
+        e.score[2] = -7;
+        e.gold[2] = -700;
+        ASSERT_TRUE(Feed(S::GameEnd, srv::gameEnd(G().end, e)));
+        // Rows from banker 0: row 2 is chair 2.
+        EXPECT_EQ(TextOf(TLSeekNodeByName(Row(2), "nametext")), "mj2");
+        EXPECT_TRUE(Shown(TLSeekNodeByName(Row(2), "face2")));
+        CGlobalUnits::getInstance()->m_RoomUserMap.erase(2002);
+        scene->EventUserLeave(2);
+        StartHand(0, kDeal13);
+        ASSERT_TRUE(Feed(S::GameEnd, srv::gameEnd(G().end, e)));
+        EXPECT_EQ(TextOf(TLSeekNodeByName(Row(2), "nametext")), "");
+        EXPECT_FALSE(Shown(TLSeekNodeByName(Row(2), "face2")));
+        for (const char* amount : {"goldCount", "history_score"})
+            if (gx::Node* n = TLSeekNodeByName(Row(2), amount)) {
+                EXPECT_EQ(TextOf(n), "") << amount;
+            }
+        if (gx::Node* priv = TLSeekNodeByName(Row(2), "R_Private_Score")) {
+            EXPECT_EQ(TextOf(TLSeekNodeByName(priv, "score")), "");
+        }
+        for (int r : {0, 1, 3})
+            EXPECT_TRUE(Shown(TLSeekNodeByName(Row(r), "face2"))) << r;
+    }
 }
 
 TEST_P(ThirdResult, ADrawnHandShowsLiujuAndPlaysTheDrawSound) {
