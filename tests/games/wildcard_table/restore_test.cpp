@@ -139,6 +139,40 @@ TEST_F(WildRestoreTest, TheTaohuaChoiceIsNeverALookers) {
         }
 }
 
+// The own discard's clock runs when the table is cleared or brought back on another chair's turn: 30 s
+// later nothing was sent for the player (no discard of his own) and nothing sent him out.
+TEST_F(WildRestoreTest, NoClockOfBeforeActsAfterARestoreOrAClear) {
+    enum class Then { RestoreOthersTurn, RestoreFreeReady, Clear };
+    for (Game g : AllGames())
+        for (Then then : {Then::RestoreOthersTurn, Then::RestoreFreeReady, Then::Clear}) {
+            SCOPED_TRACE(std::string(NameOf(g)) + " " + std::to_string(static_cast<int>(then)));
+            Build(g, 0);
+            srv::Scene s = Playing();
+            s.current = 0;
+            ASSERT_TRUE(Scene(scene, 104, srv::scenePlay(g, s)));
+            ASSERT_EQ(scene->m_nClockID[0], wildcard::CLOCK_OUT);
+            frame.sent.clear();
+            switch (then) {
+            case Then::RestoreOthersTurn:
+                s.current = 2;
+                ASSERT_TRUE(Scene(scene, 104, srv::scenePlay(g, s)));
+                EXPECT_EQ(scene->m_nClockID[0], wildcard::CLOCK_NONE);
+                break;
+            case Then::RestoreFreeReady:
+                CGlobalUnits::getInstance()->m_RoomUserMap[3000].cbUserStatus = US_READY;
+                ASSERT_TRUE(Scene(scene, 0, srv::sceneFree(5)));
+                EXPECT_FALSE(Shown(Path("Panel_Start")));
+                break;
+            case Then::Clear:
+                scene->ClearGame();
+                break;
+            }
+            stage.advance(30.0);
+            EXPECT_TRUE(frame.sent.empty());
+            EXPECT_TRUE(frame.exits.empty());
+        }
+}
+
 TEST_F(WildRestoreTest, AHandJustDealtShowsEveryHand) {
     struct Case {
         Game game;
