@@ -160,7 +160,7 @@ void DaTongScene::ResetData() {
 }
 
 void DaTongScene::ResetRound() {
-    for (gx::Node* panel : {m_pResult[0], m_pResult[1]})
+    for (gx::Node* panel : m_pResult)
         if (panel) panel->stopAllActions();
     ResetUI();
     ResetData();

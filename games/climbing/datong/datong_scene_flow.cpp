@@ -635,6 +635,12 @@ bool DaTongScene::RestorePlaying(const CMD_S_StatusPlay& s) {
         m_nGameStatus = kStatusFree;
         return true;
     }
+    // The frame keeps the table across a reconnection: a result still on show (or waiting to open)
+    // goes as the continue takes it away, its clock too, without the ready.
+    if (m_nGamePhase == kPhaseResult) {
+        CloseBalanceClock();
+        ResetRound();
+    }
     m_nGamePhase = s.playState;
     CloseReadyClock();
     Show(m_pBtnReady, false);

@@ -426,6 +426,15 @@ bool LiangBangScene::RestorePlaying(const lb::CMD_S_StatusPlayLIANGBANG& s, bool
         m_cbGameStatus = lb::kStatusFree;
         return true;
     }
+    // The frame keeps the table across a reconnection: a result still on show (or waiting to open)
+    // goes as the continue takes it away, its clock too, without the ready.
+    if (m_nPhase == lb::kPhaseResult) {
+        unschedule("lb_result2");
+        if (gx::Node* r1 = Seek("Panel_Result1")) r1->stopAllActions();
+        CloseBalanceClock();
+        ResetUI();
+        ResetData();
+    }
     CloseReadyClock();
     Show(Seek("btn_ready"), false);
     for (int v = 0; v < kViews; ++v)

@@ -46,6 +46,13 @@ bool YK510KScene::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, v
 }
 
 bool YK510KScene::RestorePlaying(const k510::CMD_S_StatusPlay& s) {
+    // The frame keeps the table across a reconnection: a balance still on show (or waiting to open)
+    // goes as the continue takes it away, its clock too, without the ready.
+    if (m_nPhase == k510::kPhaseBalance) {
+        StopBalanceClock();
+        ResetUI();
+        ResetData();
+    }
     const bool looker = IsLooker();
     if (looker) {
         Show(Seek("Panel_Trustee"), false);

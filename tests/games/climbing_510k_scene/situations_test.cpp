@@ -91,5 +91,27 @@ TEST_F(K510Situations, ALookerWithSightSeesTheDealtHand) {
     EXPECT_TRUE(frame.exits.empty());
 }
 
+// The link drops at the result and the table comes back playing: the balance panel goes, its clock
+// sends nobody out 30 s later, and the hand is the snapshot's.
+TEST_F(K510Situations, ARestoreAtTheResultClosesItsPanelAndClock) {
+    for (double after : {0.5, 3.0}) {
+        SCOPED_TRACE(std::to_string(after) + " s after the result");
+        Build();
+        BeginPlay({}, 1);
+        ASSERT_TRUE(Feed(116, srv::balance(srv::Balance{})));
+        stage.advance(after);
+        srv::StatusPlay s;
+        s.hand = Hand27({});
+        s.counts[0] = 20;
+        s.outChair = 1;
+        ASSERT_TRUE(Restore(102, srv::statusPlay(s)));
+        stage.advance(30.0);
+        EXPECT_FALSE(Shown("Panel_Balance"));
+        EXPECT_TRUE(frame.exits.empty());
+        EXPECT_TRUE(frame.sent.empty());
+        EXPECT_EQ(scene->GetHandCount(), 20);
+    }
+}
+
 } // namespace
 } // namespace k510test

@@ -205,5 +205,29 @@ TEST_F(DTSituations, ALookerAtADealSeesBacksOrWithSightTheHand) {
     }
 }
 
+// The link drops at the result (the order panel up, or the score panel and its clock) and the table
+// comes back playing: no result panel stays, its clock sends nobody out 30 s later, and the hand is the
+// snapshot's.
+TEST_F(DTSituations, ARestoreAtTheResultClosesItsPanelsAndClock) {
+    for (double after : {0.5, 3.0}) {
+        SCOPED_TRACE(std::to_string(after) + " s after the result");
+        Build(0);
+        DealAndLead(Hand({}), 1);
+        ASSERT_TRUE(Feed(111, srv::balance(srv::Balance{})));
+        stage.advance(after);
+        srv::StatusPlay s;
+        s.hand = Hand({0x05});
+        s.left[0] = 20;
+        s.current = 1;
+        ASSERT_TRUE(Restore(102, srv::statusPlay(s)));
+        stage.advance(30.0);
+        for (const char* panel : {"Panel_Result1", "Panel_Result2", "Panel_Result3"})
+            EXPECT_FALSE(Shown(panel)) << panel;
+        EXPECT_TRUE(frame.exits.empty());
+        EXPECT_TRUE(frame.sent.empty());
+        EXPECT_EQ(Row().size(), 20u);
+    }
+}
+
 } // namespace
 } // namespace dttest

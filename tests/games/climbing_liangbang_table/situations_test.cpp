@@ -107,5 +107,28 @@ TEST_F(Situations, ALookerWithSightSeesTheDealtHand) {
     EXPECT_TRUE(frame.exits.empty());
 }
 
+// The link drops at the result and the table comes back playing: no result panel stays, its clock sends
+// nobody out 30 s later, and the hand is the snapshot's.
+TEST_F(Situations, ARestoreAtTheResultClosesItsPanelsAndClock) {
+    for (double after : {0.5, 3.0}) {
+        SCOPED_TRACE(std::to_string(after) + " s after the result");
+        Build(0);
+        ASSERT_NO_FATAL_FAILURE(StartPlay(Hand27({}), 1));
+        ASSERT_TRUE(Feed(109, srv::balance(srv::Balance{})));
+        stage.advance(after);
+        srv::StatusPlay s;
+        s.hand = Hand27({});
+        s.counts[0] = 20;
+        s.current = 1;
+        ASSERT_TRUE(Restore(102, srv::statusPlay(s)));
+        stage.advance(30.0);
+        for (const char* panel : {"Panel_Result1", "Panel_Result2", "Panel_Result3"})
+            EXPECT_FALSE(Shown(panel)) << panel;
+        EXPECT_TRUE(frame.exits.empty());
+        EXPECT_TRUE(frame.sent.empty());
+        EXPECT_EQ(scene->GetHandCount(), 20);
+    }
+}
+
 } // namespace
 } // namespace lbtest
