@@ -1,0 +1,250 @@
+// Every kind's table in the situations a real table meets whatever its family: a looker at a free table,
+// and a player's table reset while its clocks still run. Each kind is opened as the application registers
+// it, inside a recording frame, with the room's users as a game server lists them.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/app_modules.h"
+#include "core/state/base_layer.h"
+#include "core/state/game_kinds.h"
+#include "core/state/game_manager.h"
+#include "core/state/global_units.h"
+#include "core/state/records.h"
+#include "engine/label.h"
+#include "engine/widgets/widget.h"
+#include "frame/game_frame_interfaces.h"
+#include "tests/support/game_server_fixture.h"
+#include "tests/support/recording_frame_ui.h"
+#include "tools/world/input.h"
+
+namespace {
+
+constexpr uint32_t kOwnUser = 100;
+
+class EveryKindSituation : public qmtest::GameServerTest {
+protected:
+    void SetUp() override {
+        GameServerTest::SetUp();
+        registerAppModules();
+        m_panel = gx::ui::Layout::create();
+        m_stage.scene()->addChild(m_panel);
+    }
+    void TearDown() override {
+        close();
+        GameServerTest::TearDown();
+    }
+
+    // The room's users at table 1: a player in every chair but the own user's, who either plays chair 0 or
+    // looks on at it (the frame then lists him at the chair he watches, and the watched player beside him).
+    void seatTheRoom(uint16_t chairs, bool looker) {
+        CGlobalUnits* g = CGlobalUnits::getInstance();
+        g->m_RoomUserMap.clear();
+        g->m_ServerConfig.wChairCount = chairs;
+        g->m_UserData.dwUserID = kOwnUser;
+        auto seat = [g](uint32_t id, uint16_t chair, uint8_t status) {
+            tagUserInfo u{};
+            u.dwUserID = id;
+            u.wTableID = 1;
+            u.wChairID = chair;
+            u.cbUserStatus = status;
+            u.lScore = 100000;
+            std::snprintf(u.szNickName, sizeof u.szNickName, "p%u", id);
+            g->m_RoomUserMap[id] = u;
+        };
+        seat(kOwnUser, 0, looker ? US_LOOKON : US_SIT);
+        if (looker) seat(300, 0, US_SIT);
+        for (uint16_t c = 1; c < chairs; ++c)
+            seat(200 + c, c, US_SIT);
+    }
+
+    // Opens the kind at the first chair count it is played at; the frame reports the looker. Null when it
+    // opens at none.
+    IGameFrameUISink* open(uint16_t kind, bool looker) {
+        m_frame = qmtest::RecordingFrameUI{};
+        m_frame.lookon = looker;
+        for (uint16_t chairs : {4, 3, 2, 6}) {
+            seatTheRoom(chairs, looker);
+            IGameFrameUISink* sink = nullptr;
+            GameManager::getInstance()->startupGame(kind, m_panel, &sink, &m_frame);
+            if (sink && m_panel->getChildrenCount() == 1) {
+                m_stage.step();
+                enterTheTable(sink);
+                // What the table asks of the server about the users it was told of is no play.
+                m_frame.sent.clear();
+                return sink;
+            }
+            close();
+        }
+        return nullptr;
+    }
+    // What the frame tells a game it has just loaded: the own user's chair first, then everyone else at the
+    // table, lookers included.
+    static void enterTheTable(IGameFrameUISink* sink) {
+        CGlobalUnits* g = CGlobalUnits::getInstance();
+        const uint16_t own = g->m_RoomUserMap[kOwnUser].wChairID; // packed: copied, never bound
+        sink->EventUserEnter(own);
+        std::vector<uint16_t> chairs;
+        for (const auto& [id, user] : g->m_RoomUserMap)
+            if (id != kOwnUser && user.wTableID == 1) {
+                const uint16_t chair = user.wChairID;
+                chairs.push_back(chair);
+            }
+        for (uint16_t chair : chairs)
+            sink->EventUserEnter(chair);
+    }
+    void close() {
+        if (!m_panel) return;
+        m_panel->removeAllChildren();
+        m_stage.step();
+    }
+
+    // The free snapshot as a server sends it to someone who has just come to a free table: status free and
+    // a record of zeros (no base score yet, no rule flags, no times), longer than any game's free record.
+    static bool freeSnapshot(IGameFrameUISink* sink, bool looker) {
+        std::vector<uint8_t> zeros(2048, 0);
+        return sink->OnSocketSubGameScene(0, looker, zeros.data(), static_cast<uint16_t>(zeros.size()));
+    }
+
+    static bool shown(const gx::Node* n) {
+        for (; n; n = n->getParent())
+            if (!n->isVisible()) return false;
+        return true;
+    }
+    static void touchable(gx::Node* n, std::vector<gx::Node*>& out) {
+        if (!n->isVisible()) return;
+        if (auto* w = dynamic_cast<gx::ui::Widget*>(n); w && w->isTouchEnabled() && w->isEnabled()) {
+            w->retain();
+            out.push_back(w);
+        }
+        for (gx::Node* child : n->getChildren())
+            touchable(child, out);
+    }
+    // Taps every widget of the table that takes touches, then a grid over the whole design area (the hand
+    // and the cards on the table are not widgets).
+    void tapEverything() {
+        std::vector<gx::Node*> widgets;
+        touchable(m_panel, widgets);
+        for (gx::Node* w : widgets) {
+            if (w->getParent() && shown(w)) gxtest::tapNode(w);
+            m_stage.step();
+            w->release();
+        }
+        for (float y = 25; y < 750; y += 50)
+            for (float x = 33; x < 1334; x += 66) {
+                gxtest::tap({x, y});
+                m_stage.step();
+            }
+    }
+
+    static void shownTexts(const gx::Node* n, std::vector<std::string>& out) {
+        if (!n->isVisible()) return;
+        if (auto* t = dynamic_cast<const gx::ui::Text*>(n)) out.push_back(t->getString());
+        if (auto* t = dynamic_cast<const gx::Label*>(n)) out.push_back(t->getString());
+        for (const gx::Node* child : n->getChildren())
+            shownTexts(child, out);
+    }
+    bool shows(const std::string& text) const {
+        std::vector<std::string> texts;
+        shownTexts(m_panel, texts);
+        for (const std::string& t : texts)
+            if (t.find(text) != std::string::npos) return true;
+        return false;
+    }
+
+    std::string what(uint16_t kind, const char* when) const {
+        std::string s = std::to_string(kind) + " " + game_kinds::sceneClassOf(kind) + " " + when + ":";
+        for (const qmtest::SentMessage& m : m_frame.sent)
+            s += " sent " + std::to_string(m.main) + "/" + std::to_string(m.sub);
+        if (m_frame.readies) s += " ready x" + std::to_string(m_frame.readies);
+        if (!m_frame.exits.empty()) s += " exit x" + std::to_string(m_frame.exits.size());
+        return s;
+    }
+    bool quiet(bool exitsCount = true) const {
+        return m_frame.sent.empty() && m_frame.readies == 0 && (!exitsCount || m_frame.exits.empty());
+    }
+
+    qmtest::RecordingFrameUI m_frame;
+    gx::ui::Layout* m_panel = nullptr;
+};
+
+// A looker is the frame's: whether a free snapshot came or not, no clock meant for a player makes him ready
+// or sends him out, and nothing he taps plays, bids, chooses or gets ready for the watched player. (Leaving
+// by the table's own exit button is his to do, so taps may exit.)
+TEST_F(EveryKindSituation, ALookerAtAFreeTableIsNeverMadeReadySentOutOrPlaying) {
+    std::vector<std::string> faults;
+    for (const auto& k : game_kinds::sceneKinds()) {
+        for (bool snapshot : {false, true}) {
+            IGameFrameUISink* sink = open(k.kind, true);
+            if (!sink) {
+                faults.push_back(std::to_string(k.kind) + " does not open");
+                break;
+            }
+            const char* when = snapshot ? "free snapshot" : "no snapshot";
+            if (snapshot) freeSnapshot(sink, true);
+            m_stage.advance(20.0);
+            if (!quiet()) faults.push_back(what(k.kind, (std::string(when) + ", 20 s").c_str()));
+            m_frame.sent.clear();
+            m_frame.readies = 0;
+            tapEverything();
+            m_stage.advance(20.0);
+            if (!quiet(false)) faults.push_back(what(k.kind, (std::string(when) + ", taps").c_str()));
+            close();
+        }
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+// A player who stands up from a free table takes his name off it: the frame has already moved him off the
+// table in the room's list when it tells the game.
+TEST_F(EveryKindSituation, ASeatWhoseUserLeftShowsNobody) {
+    std::vector<std::string> faults;
+    for (const auto& k : game_kinds::sceneKinds()) {
+        IGameFrameUISink* sink = open(k.kind, false);
+        if (!sink) {
+            faults.push_back(std::to_string(k.kind) + " does not open");
+            continue;
+        }
+        freeSnapshot(sink, false);
+        m_stage.advance(1.0);
+        const bool shownBefore = shows("p201");
+        tagUserInfo& left = CGlobalUnits::getInstance()->m_RoomUserMap[201];
+        left.wTableID = 0xFFFF;
+        left.wChairID = 0xFFFF;
+        left.cbUserStatus = US_FREE;
+        sink->EventUserLeave(1);
+        m_stage.advance(1.0);
+        if (shows("p201"))
+            faults.push_back(std::to_string(k.kind) + " " + game_kinds::sceneClassOf(k.kind) +
+                             (shownBefore ? ": still shows p201" : ": shows p201 only after he left"));
+        close();
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+// Leaving, the frame clears the game and drops it at once: whatever clock or delayed step the table had
+// started, on its own nodes or elsewhere, ends with it.
+TEST_F(EveryKindSituation, ALeftTableSendsNothingAndExitsNobody) {
+    std::vector<std::string> faults;
+    for (const auto& k : game_kinds::sceneKinds()) {
+        IGameFrameUISink* sink = open(k.kind, false);
+        if (!sink) {
+            faults.push_back(std::to_string(k.kind) + " does not open");
+            continue;
+        }
+        freeSnapshot(sink, false);
+        m_stage.advance(1.0);
+        m_frame.sent.clear();
+        m_frame.readies = 0;
+        m_frame.exits.clear();
+        sink->ClearGame();
+        close();
+        m_stage.advance(30.0);
+        if (!quiet()) faults.push_back(what(k.kind, "left, 30 s"));
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+} // namespace
