@@ -103,9 +103,10 @@ protected:
 
     // The free snapshot as a server sends it to someone who has just come to a free table: status free and
     // a record of zeros (no base score yet, no rule flags, no times), longer than any game's free record.
-    static bool freeSnapshot(IGameFrameUISink* sink, bool looker) {
+    static bool freeSnapshot(IGameFrameUISink* sink, bool looker) { return zeroSnapshot(sink, 0, looker); }
+    static bool zeroSnapshot(IGameFrameUISink* sink, uint8_t status, bool looker) {
         std::vector<uint8_t> zeros(2048, 0);
-        return sink->OnSocketSubGameScene(0, looker, zeros.data(), static_cast<uint16_t>(zeros.size()));
+        return sink->OnSocketSubGameScene(status, looker, zeros.data(), static_cast<uint16_t>(zeros.size()));
     }
 
     static bool shown(const gx::Node* n) {
@@ -191,6 +192,32 @@ TEST_F(EveryKindSituation, ALookerAtAFreeTableIsNeverMadeReadySentOutOrPlaying) 
             tapEverything();
             m_stage.advance(20.0);
             if (!quiet(false)) faults.push_back(what(k.kind, (std::string(when) + ", taps").c_str()));
+            close();
+        }
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+// A looker who comes in mid-hand gets the snapshot of the hand he watches with what he may not see left zero
+// (no cards, no clock time, the current chair 0): whatever the status, nothing of the hand is his to play.
+TEST_F(EveryKindSituation, ALookerComingInMidHandNeverPlaysForTheWatchedPlayer) {
+    std::vector<std::string> faults;
+    for (const auto& k : game_kinds::sceneKinds()) {
+        for (uint8_t status = 100; status <= 106; ++status) {
+            IGameFrameUISink* sink = open(k.kind, true);
+            if (!sink) {
+                faults.push_back(std::to_string(k.kind) + " does not open");
+                break;
+            }
+            const std::string when = "status " + std::to_string(status);
+            zeroSnapshot(sink, status, true);
+            m_stage.advance(30.0);
+            if (!quiet()) faults.push_back(what(k.kind, (when + ", 30 s").c_str()));
+            m_frame.sent.clear();
+            m_frame.readies = 0;
+            tapEverything();
+            m_stage.advance(30.0);
+            if (!quiet(false)) faults.push_back(what(k.kind, (when + ", taps").c_str()));
             close();
         }
     }
