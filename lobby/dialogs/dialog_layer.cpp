@@ -10,6 +10,10 @@
 #include "engine/actions.h"
 #include "engine/layout.h"
 #include "engine/stage.h"
+#include "frame/frame_hooks.h"
+#include "lobby/dialogs/top_message_layer.h"
+#include "lobby/dialogs/web_layer.h"
+#include "lobby/plaza_layers.h"
 
 namespace {
 
@@ -264,4 +268,18 @@ void RegisterCommonDialogs() {
     };
     entries.loading = [](gx::Node* parent, bool show) { ShowLoadingEx(parent, show, false); };
     scene_switch::setDialogEntries(std::move(entries));
+
+    // The table frame's notice ticker and rule page are these dialogs too.
+    frame_hooks::Hooks& hooks = frame_hooks::editHooks();
+    hooks.topMessage = [](gx::Node* parent) {
+        if (!parent) return;
+        if (auto* ticker = plaza_layers::BuildLayer<TopMessageLayer>(
+                [](TopMessageLayer& t) { t.setMode(TopMessageLayer::kModeRoom); }))
+            parent->addChild(ticker);
+    };
+    hooks.webLayer = [](gx::Node* parent, int z, int tag, const std::string& url) {
+        if (!parent) return;
+        if (auto* web = plaza_layers::BuildLayer<WebLayer>([&](WebLayer& w) { w.setUrl(url); }))
+            parent->addChild(web, z, tag);
+    };
 }

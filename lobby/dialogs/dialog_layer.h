@@ -131,5 +131,6 @@ DialogTopLayer* ShowMessage(gx::Node* parent, const std::string& text, float sec
 constexpr int kLoadingOverlayTag = 999;
 void ShowLoadingEx(gx::Node* parent, bool show, bool dim);
 
-// Points the platform core's dialog entries (scene_switch) at these dialogs.
+// Points the platform core's dialog entries (scene_switch) at these dialogs, and the table frame's
+// notice ticker and web page hooks at the ticker and the web page panel.
 void RegisterCommonDialogs();

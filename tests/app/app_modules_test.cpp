@@ -7,11 +7,16 @@
 #include <cstdlib>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "app/app_modules.h"
 #include "core/state/base_layer.h"
 #include "core/state/game_kinds.h"
+#include "engine/scene.h"
+#include "frame/frame_hooks.h"
+#include "lobby/dialogs/top_message_layer.h"
+#include "lobby/dialogs/web_layer.h"
 #include "tests/support/game_server_fixture.h"
 
 namespace {
@@ -62,6 +67,47 @@ TEST_F(AppModules, EveryKindIsMadeOfTheClassesItsTablesName) {
         check("loading layer", k.kind, maker ? maker() : nullptr, k.className);
     }
     EXPECT_EQ(wrong, std::vector<std::string>{});
+}
+
+// Every screen the table frame opens through a hook is registered by the module that owns it, so the
+// frame never falls back to showing nothing; the ticker and the rule page are the lobby's own layers.
+TEST_F(AppModules, EveryFrameHookIsSet) {
+    const frame_hooks::Hooks& h = frame_hooks::hooks();
+    const std::vector<std::pair<const char*, bool>> set = {
+        {"chatView", bool(h.chatView)},
+        {"loadPhrases", bool(h.loadPhrases)},
+        {"phraseVoiceCount", bool(h.phraseVoiceCount)},
+        {"textBubble", bool(h.textBubble)},
+        {"expressionBubble", bool(h.expressionBubble)},
+        {"voiceBubble", bool(h.voiceBubble)},
+        {"voiceRecord", bool(h.voiceRecord)},
+        {"friendLayer", bool(h.friendLayer)},
+        {"inviteLayer", bool(h.inviteLayer)},
+        {"webLayer", bool(h.webLayer)},
+        {"topMessage", bool(h.topMessage)},
+        {"giftLayer", bool(h.giftLayer)},
+        {"luckyWheel", bool(h.luckyWheel)},
+    };
+    std::vector<std::string> missing;
+    for (const auto& [name, present] : set)
+        if (!present) missing.push_back(name);
+    EXPECT_EQ(missing, std::vector<std::string>{});
+
+    m_stage.show(gx::Scene::create());
+    gx::Node* table = gx::Node::create();
+    m_stage.scene()->addChild(table);
+    ASSERT_TRUE(h.topMessage && h.webLayer);
+    h.topMessage(table);
+    h.webLayer(table, 7, 101, "http://rules.example/qimoragame/rule/104/index.html");
+    TopMessageLayer* ticker = nullptr;
+    for (gx::Node* child : table->getChildren())
+        if (auto* t = dynamic_cast<TopMessageLayer*>(child)) ticker = t;
+    ASSERT_NE(ticker, nullptr);
+    EXPECT_EQ(ticker->mode(), TopMessageLayer::kModeRoom);
+    auto* web = dynamic_cast<WebLayer*>(table->getChildByTag(101));
+    ASSERT_NE(web, nullptr);
+    EXPECT_EQ(web->getLocalZOrder(), 7);
+    EXPECT_EQ(web->url(), "http://rules.example/qimoragame/rule/104/index.html");
 }
 
 } // namespace
