@@ -157,6 +157,8 @@ public:
     // Entries read from an XML file (children of the root: attributes "key" and "value"); 0 and the map
     // unchanged on a parse error.
     int loadKV(LanguageMap& map, const std::string& file);
+    // The text for key; an empty text (never null) for a missing key, a null key or a missing table, so
+    // every screen that puts a text in a label or a format shows nothing in its place.
     const char* language(const char* key);
 
     // --- Click counts ("GameChickCount.db" in the writable folder) ------------------------------------

@@ -69,9 +69,11 @@ int CGlobalUnits::loadKV(LanguageMap& map, const std::string& file) {
 }
 
 const char* CGlobalUnits::language(const char* key) {
-    if (!key) return nullptr;
+    // Screens hand the text straight to std::string and to formats: a missing one must be empty, not
+    // null, or a language file without that key would throw or crash the screen that opens.
+    if (!key) return "";
     auto it = m_LanguageMap.find(key);
-    return it == m_LanguageMap.end() ? nullptr : it->second.c_str();
+    return it == m_LanguageMap.end() ? "" : it->second.c_str();
 }
 
 void CGlobalUnits::readGameChickCount() {

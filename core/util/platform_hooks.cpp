@@ -22,8 +22,9 @@ void setGameSoundPlayer(GameSoundPlayer player) { soundPlayer() = std::move(play
 
 const char* languageText(const char* key) {
     const LanguageProvider& provider = languageProvider();
-    if (!provider || !key) return nullptr;
-    return provider(key);
+    if (!provider || !key) return "";
+    const char* text = provider(key);
+    return text ? text : "";
 }
 
 bool playGameSound(const char* path) {

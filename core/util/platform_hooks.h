@@ -4,7 +4,7 @@
 // then a lookup finds nothing and an effect plays nothing.
 #include <functional>
 
-// Returns the text of a language key, or null when the key is missing.
+// Returns the text of a language key; null or empty when the key is missing.
 using LanguageProvider = std::function<const char*(const char* key)>;
 // Plays an effect file once; returns whether sound was allowed.
 using GameSoundPlayer = std::function<bool(const char* path)>;
@@ -13,7 +13,7 @@ using GameSoundPlayer = std::function<bool(const char* path)>;
 void setLanguageProvider(LanguageProvider provider);
 void setGameSoundPlayer(GameSoundPlayer player);
 
-// The language text of key, or null when no table is installed or the key is missing.
+// The language text of key; empty (never null) when no table is installed or the key is missing.
 const char* languageText(const char* key);
 // Plays through the installed player; false when none is installed.
 bool playGameSound(const char* path);

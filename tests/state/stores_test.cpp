@@ -289,9 +289,12 @@ TEST_F(StoresTest, ShippedLanguageTableHasTheKeysTheCoreFormats) {
          {"roomFull", "conectFail", "NoGame", "EnterRoomFull", "NameSystem", "ReqAddFriend", "InviteFriends",
           "AddFriendSuccess", "ReqAddFriendRepulse", "RepulseInvite", "CanntAcceptInvite", "NetClose",
           "xmlError", "NotifyEnterMatch", "number_fmt_wan"})
-        EXPECT_NE(g->language(key), nullptr) << key;
-    EXPECT_EQ(g->language("no such key"), nullptr);
-    EXPECT_EQ(g->language(nullptr), nullptr);
+        EXPECT_STRNE(g->language(key), "") << key;
+    // A missing text is empty, never null: the screens put it straight into labels and formats.
+    ASSERT_NE(g->language("no such key"), nullptr);
+    EXPECT_STREQ(g->language("no such key"), "");
+    ASSERT_NE(g->language(nullptr), nullptr);
+    EXPECT_STREQ(g->language(nullptr), "");
 }
 
 } // namespace
