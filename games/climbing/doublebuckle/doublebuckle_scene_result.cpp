@@ -398,6 +398,10 @@ bool DoubleBuckleScene::OnSubBalance(const void* data, uint16_t size) {
     for (int r = 0; r < kViews; ++r) {
         const int32_t c = rows[r];
         gx::Node* row = Seek(table, Format("player%d", r).c_str());
+        if (!TableUser(c)) {
+            ClearResultLine(row, {"num_sum", "num_score", "num_bonus", "num_total"});
+            continue;
+        }
         if (!friendRoom) {
             Show(Seek(row, "icon_bankrupt"), b.bankrupt[c]);
             if (b.bankrupt[c]) {

@@ -83,13 +83,18 @@ void XJLBFScene::FillResult(const Records::Balance& result) {
     auto& global = Global();
     for (int place = 0; place < kChairs; ++place) {
         const int v = ViewOf(result.placeChairs[place]);
-        if (!result.placeTaken[place] || v < 0) continue;
+        if (!result.placeTaken[place] || v < 0 || !global.GetTableUser(static_cast<uint16_t>(result.placeChairs[place])))
+            continue;
         gx::Node* order = Seek(result1, Format("order_nocard%d", v).c_str());
         LoadPicture(order, Path(Format("hint_rank%d.png", place + 1)));
         Show(order, true);
     }
     for (int chair = 0; chair < kChairs; ++chair) {
         gx::Node* winlose = Seek(result1, Format("num_winlose%d", ViewOf(chair)).c_str());
+        if (!global.GetTableUser(static_cast<uint16_t>(chair))) {
+            SetText(winlose, "");
+            continue;
+        }
         const int64_t total = result.totals[chair];
         SetText(winlose, total > 0 ? Format("+%lld", total) : Format("%lld", total));
         if (total < 0)
@@ -109,9 +114,13 @@ void XJLBFScene::FillResult(const Records::Balance& result) {
     for (int line = 0; line < kChairs && me >= 0 && me < kChairs; ++line) {
         const int chair = (me + kLineOffset[line]) % kChairs;
         gx::Node* row = Seek(result2, Format("player%d", line).c_str());
+        const tagUserInfo* user = global.GetTableUser(static_cast<uint16_t>(chair));
+        if (!user) {
+            ClearResultLine(row, {"num_score", "num_bonus", "num_total"});
+            continue;
+        }
         Show(Seek(row, "icon_bankrupt"), result.bankrupt[chair]);
         if (result.bankrupt[chair]) Show(Seek(result2, "hint_bankrupt"), true);
-        const tagUserInfo* user = global.GetTableUser(static_cast<uint16_t>(chair));
         gx::Node* nick = Seek(row, "text_nick");
         SetText(nick, user ? user->szNickName : "");
         if (line == 0)

@@ -137,11 +137,13 @@ bool SKScene::OnSubBalance(const void* data, uint16_t size) {
         const int chair = rows[row];
         if (chair < 0) continue;
         gx::Node* r = Seek(r2, Format("player%d", row));
-        Show(Seek(r, "icon_bankrupt"), b.bankrupt[chair]);
         const tagUserInfo* user = TableUser(chair);
-        if (!user)
-            SetText(Seek(r, "text_nick"), "");
-        else if (auto* nick = dynamic_cast<gx::ui::Text*>(Seek(r, "text_nick"))) {
+        if (!user) {
+            ClearResultLine(r, {"text_leiji", "num_score", "num_bonus", "num_total"});
+            continue;
+        }
+        Show(Seek(r, "icon_bankrupt"), b.bankrupt[chair]);
+        if (auto* nick = dynamic_cast<gx::ui::Text*>(Seek(r, "text_nick"))) {
             nick->setString(user->szNickName);
             nick->setTextColor(row == 0 ? gx::Color4B(255, 0, 0, 255) : gx::Color4B(255, 255, 255, 255));
         }
@@ -158,7 +160,7 @@ bool SKScene::OnSubBalance(const void* data, uint16_t size) {
         const int chair = b.order[j - 1];
         if (chair < 0) continue;
         const int row = static_cast<int>(std::find(rows, rows + 4, chair) - rows);
-        if (row >= 4) continue;
+        if (row >= 4 || !TableUser(chair)) continue;
         gx::Node* img = Seek(Seek(r2, Format("player%d", row)), "img_order");
         LoadPicture(img, Picture(Format("icon_order%d.png", j)));
         Show(img, true);

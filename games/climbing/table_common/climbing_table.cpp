@@ -242,6 +242,15 @@ void ClimbingTable::ShowResultHead(gx::Node* row, const tagUserInfo* user) {
     if (user) Global().loadFaceImage(head, user->dwUserID, user->wFaceID, user->dwCustomFaceVer, false);
 }
 
+void ClimbingTable::ClearResultLine(gx::Node* row, std::initializer_list<const char*> figures) {
+    SetText(Seek(row, "text_nick"), "");
+    ShowResultHead(row, nullptr);
+    Show(Seek(row, "img_order"), false);
+    Show(Seek(row, "icon_bankrupt"), false);
+    for (const char* name : figures)
+        SetText(Seek(row, name), "");
+}
+
 bool ClimbingTable::SeatEntered(int32_t chair, bool showCoins) {
     const tagUserInfo* user = FillSeat(chair);
     if (user && showCoins) Show(PlayerNode(chair, "num_coin"), true);

@@ -125,6 +125,9 @@ protected:
     // A result row's head: the user's face, or none for a chair without a user; the picture belongs to
     // the row, so it would otherwise still show whoever sat there at an earlier result.
     void ShowResultHead(gx::Node* row, const tagUserInfo* user);
+    // A result line whose chair has no user shows nobody: no name, face, place or bankrupt mark, and
+    // none of the line's figures named.
+    void ClearResultLine(gx::Node* row, std::initializer_list<const char*> figures);
     bool IsMyChair(int32_t chair) const;
     bool FriendRoom() const;
     bool CanSeeCards() const { return !IsLooker() || m_bLookonMaySee; }

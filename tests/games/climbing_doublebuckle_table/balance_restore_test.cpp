@@ -264,12 +264,16 @@ TEST_F(DBTable, TheBalanceFillsTheResultTableAndPlaysTheResult) {
     }
 }
 
-// A row whose chair has lost its user shows no face instead of the one an earlier balance put in it.
-TEST_F(DBTable, ABalanceRowWhoseChairHasNoUserShowsNoFace) {
+// A row whose chair has lost its user shows nobody instead of what an earlier balance put in it: no
+// name, face or place, and none of the chair's figures.
+TEST_F(DBTable, ABalanceRowWhoseChairHasNoUserShowsNobody) {
     Build(kRaroRuz, 0, US_READY);
     DealAndLead(Hand({}), 0);
     sksrv::Balance b;
     b.kind = 2;
+    b.order[0] = 2;
+    b.total[2] = 40;
+    b.points[2] = 25;
     ASSERT_TRUE(Feed(108, sksrv::balance(b)));
     gx::Node* table = Find("Panel_Result2");
     auto item = [&](int row, const char* name) {
@@ -281,8 +285,13 @@ TEST_F(DBTable, ABalanceRowWhoseChairHasNoUserShowsNoFace) {
     ASSERT_TRUE(Feed(108, sksrv::balance(b)));
     EXPECT_EQ(TextOf(item(1, "text_nick")), "");
     EXPECT_FALSE(Visible(item(1, "img_head")));
-    for (int r : {0, 2, 3})
+    EXPECT_FALSE(Visible(item(1, "img_order")));
+    for (const char* figure : {"num_score", "num_bonus", "num_total"})
+        EXPECT_EQ(TextOf(item(1, figure)), "") << figure;
+    for (int r : {0, 2, 3}) {
         EXPECT_TRUE(Visible(item(r, "img_head"))) << r;
+        EXPECT_NE(TextOf(item(r, "num_total")), "") << r;
+    }
 }
 
 TEST_F(DBTable, TheBalanceClockLeavesTheTableAndContinueReadiesTheNextRound) {

@@ -147,9 +147,10 @@ TEST_F(SKBalance, ContinueChangeAndQuitLeaveTheResult) {
     EXPECT_EQ(frame.exits.size(), 1u);
 }
 
-// A row whose chair has lost its user shows no face: neither the one an earlier result put in the row
-// nor the one left in it from before the table was reset; the other rows keep theirs.
-TEST_F(SKBalance, ARowWhoseChairHasNoUserShowsNoFace) {
+// A row whose chair has lost its user shows nobody: no name, no face, no place and none of the chair's
+// figures, neither those an earlier result put in the row nor those left in it from before the table was
+// reset; the other rows keep theirs.
+TEST_F(SKBalance, ARowWhoseChairHasNoUserShowsNobody) {
     for (bool continued : {false, true}) {
         SCOPED_TRACE(continued);
         Build();
@@ -171,8 +172,13 @@ TEST_F(SKBalance, ARowWhoseChairHasNoUserShowsNoFace) {
         stage.advance(1.6);
         EXPECT_EQ(TextOf(row(1, "text_nick")), "");
         EXPECT_FALSE(Visible(row(1, "img_head"))) << "row 1 is chair 2, now empty";
-        for (int r : {0, 2, 3})
+        EXPECT_FALSE(Visible(row(1, "img_order")));
+        for (const char* figure : {"num_score", "num_bonus", "num_total", "text_leiji"})
+            EXPECT_EQ(TextOf(row(1, figure)), "") << figure;
+        for (int r : {0, 2, 3}) {
             EXPECT_TRUE(Visible(row(r, "img_head"))) << r;
+            EXPECT_NE(TextOf(row(r, "num_total")), "") << r;
+        }
     }
 }
 

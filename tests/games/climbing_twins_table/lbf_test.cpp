@@ -95,7 +95,8 @@ TEST_F(LbfTable, ResultLinesShowTheOwnTeamFirst) {
 }
 
 // A line whose chair has no user shows no name and no face, also after a result that filled it.
-TEST_F(LbfTable, AResultLineWithoutAUserShowsNoFace) {
+// A line whose chair has no user shows nobody: no name, face or place, and none of the chair's figures.
+TEST_F(LbfTable, AResultLineWithoutAUserShowsNobody) {
     Build(1);
     Playing({0x0D}, {});
     rec::Result r;
@@ -113,6 +114,10 @@ TEST_F(LbfTable, AResultLineWithoutAUserShowsNoFace) {
     ASSERT_TRUE(Feed(LBF::kBalance, LBF::balance(r)));
     EXPECT_EQ(TextOf(line(3, "text_nick")), "");
     EXPECT_FALSE(Shown(line(3, "img_head")));
+    for (const char* figure : {"num_score", "num_bonus", "num_total"})
+        EXPECT_EQ(TextOf(line(3, figure)), "") << figure;
+    EXPECT_EQ(TextOf(TLSeekNodeByName(Find("Panel_Result1"), ("num_winlose" + std::to_string(View(2))).c_str())), "");
+    EXPECT_NE(TextOf(line(0, "num_total")), "");
     for (int n : {0, 1, 2, 4, 5})
         EXPECT_TRUE(Shown(line(n, "img_head"))) << n;
 }
