@@ -68,7 +68,6 @@ inline constexpr mjf::FirstSettings kPingYangSettings = [] {
     t.flowersDrawn = true;
     t.otherTimeOutClosesMenu = true;
     t.dealLastTileBankerOnly = true;
-    t.dealLastRoundCountsOnlyFlight = true;
     t.weaveSortsMagicFirst = true;
     t.discardSortsMagicFirst = true;
     t.enterBao = false;

@@ -316,7 +316,8 @@ void MJTableBase::TimerSendCardNew() {
     }
     if (bankerOnly && !IsMyselfChair(m_bankerChair)) {
         m_dealStep = 13;
-        if (!m_settings.dealLastRoundCountsOnlyFlight) UpdateLeftCardCount();
+        // The wall after the deal, as the round that flies the own banker's last tile shows it.
+        UpdateLeftCardCount();
         PlaySendCardEnd();
         return;
     }

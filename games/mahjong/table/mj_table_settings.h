@@ -162,9 +162,6 @@ struct MJTableSettings {
     // The deal's last round shows every standing hand whole and flies only the own banker's last tile in
     // (otherwise every player's last standing tile flies in).
     bool dealLastTileBankerOnly = false;
-    // With dealLastTileBankerOnly, a round that flies no tile (the own chair is not the banker) leaves the
-    // wall count as the last group left it.
-    bool dealLastRoundCountsOnlyFlight = false;
     bool winnerShownAnyCount = false;   // a winner's hand is laid open whatever its count
     bool plainOperateVoices = false;    // the operation voices have no variants and play without counts
     // The sound list's key of the concealed gang's variant count (its files are "gang_an" whatever the key).

@@ -3,6 +3,7 @@
 // a played tile into its pile and slide of the result rows, the followed tile shown for a moment and
 // RediZovu's piao-cai effect.
 #include <cstdlib>
+#include <functional>
 
 #include "core/util/node_search.h"
 #include "engine/sprite.h"
@@ -125,26 +126,28 @@ TEST_F(FirstMoves, TheDealDropsTheTilesIntoPlaceFourAtATimeAndEndsWhenTheLastHas
 TEST_F(FirstMoves, TheTimedDealsLastRoundFollowsTheGame) {
     // The timed deal: 0.5 s of fade, a round every 0.8 s. RerUdo's own banker gets his last two tiles
     // together, with two deal sounds 0.2 s apart and one more; PingYang flies only the own banker's
-    // seventeenth tile and ends at once for the others, whose wall count stays as the last group left
-    // it (144 - 16 x 4) where every other last round shows the wall after the deal.
+    // seventeenth tile and ends at once for the others. Every last round leaves the wall after the
+    // deal on the counter (PingYang 143 - 16 x players), not the last group's 144 - 16 x players.
     struct Case {
         const char* name;
         Game game;
-        uint16_t banker;
+        uint16_t chairs, banker;
         double lastRound, done;
         size_t lastRoundSounds;
         bool twoTiles;
         int wall;
     } cases[] = {
-        {"DuQiao", Game::DuQiao, 0, 3.7, 4.2, 1, false, 91},
-        {"RerUdo banker", Game::RerUdo, 0, 3.7, 4.2, 3, true, 83},
-        {"RerUdo", Game::RerUdo, 1, 3.7, 4.2, 2, false, 83},
-        {"PingYang banker", Game::PingYang, 0, 4.5, 5.0, 1, false, 79},
-        {"PingYang", Game::PingYang, 1, 4.5, 4.5, 0, false, 80},
+        {"DuQiao", Game::DuQiao, 4, 0, 3.7, 4.2, 1, false, 91},
+        {"RerUdo banker", Game::RerUdo, 4, 0, 3.7, 4.2, 3, true, 83},
+        {"RerUdo", Game::RerUdo, 4, 1, 3.7, 4.2, 2, false, 83},
+        {"PingYang banker", Game::PingYang, 4, 0, 4.5, 5.0, 1, false, 79},
+        {"PingYang", Game::PingYang, 4, 1, 4.5, 4.5, 0, false, 79},
+        {"PingYang two players banker", Game::PingYang, 2, 0, 4.5, 5.0, 1, false, 111},
+        {"PingYang two players", Game::PingYang, 2, 1, 4.5, 4.5, 0, false, 111},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Build(c.game, 0);
+        Build(c.game, 0, c.chairs);
         ToTheDeal(c.banker);
         ASSERT_TRUE(Feed(102, srv::startSend(Deal(c.banker == 0))));
         stage.advance(c.lastRound - 0.1);
