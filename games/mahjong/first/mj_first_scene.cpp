@@ -243,6 +243,8 @@ void FirstSceneBase::SetCustomRuleUI() {
 void FirstSceneBase::ResetGameUIExtras() {
     MJTableBase::ResetGameUIExtras();
     Show(m_followedPanel, false);
+    // PingYang's haidi marker stands where the others have "shengzhang", and goes with the hand the same way.
+    if (m_group.haidiMarker) Show(m_haidiNode, false);
     ResetLuckyTiles();
 }
 

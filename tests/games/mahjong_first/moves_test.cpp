@@ -396,5 +396,41 @@ TEST_F(FirstMoves, EveryResetHidesTheFollowedTileAndTheLuckyTilesAtOnce) {
     EXPECT_FALSE(Shown(lucky)) << "its flight stopped with it";
 }
 
+TEST_F(FirstMoves, PingYangsHaidiMarkerIsHiddenAtLoadAndByEveryReset) {
+    // The marker of the last tiles goes the way "shengzhang" goes elsewhere: hidden when the table is
+    // built and at every reset of the table, not only at the next hand's start.
+    struct Reset {
+        const char* name;
+        uint8_t ownStatus;
+        std::function<void()> run;
+    };
+    const Reset resets[] = {
+        {"ready", US_SIT, [this] { scene->onButtonCmd(mjcore::CMD_READY); }},
+        {"change table", US_SIT, [this] { scene->onButtonCmd(mjcore::CMD_CHANGE_TABLE); }},
+        {"a looker's player gets ready", US_PLAYING,
+         [this] {
+             frame.lookon = true;
+             scene->EventUserReady(0, true);
+         }},
+    };
+    for (const Reset& r : resets) {
+        SCOPED_TRACE(r.name);
+        Build(Game::PingYang, 0, 4, r.ownStatus);
+        gx::Node* haidi = Find("haidi");
+        ASSERT_NE(haidi, nullptr);
+        EXPECT_FALSE(Shown(haidi));
+        StartHand(1);
+        ASSERT_TRUE(Feed(104, srv::outCard(game_, 1, 0x11, 0)));
+        srv::Draw d;
+        d.current = 2;
+        d.count = srv::handOf(game_);
+        d.haidi = 1;
+        ASSERT_TRUE(Feed(105, srv::sendCard(game_, d)));
+        ASSERT_TRUE(Shown(haidi));
+        r.run();
+        EXPECT_FALSE(Shown(haidi));
+    }
+}
+
 } // namespace
 } // namespace mjftest
