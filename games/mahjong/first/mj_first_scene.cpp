@@ -415,6 +415,8 @@ bool FirstSceneBase::OnSubSendCard(const void* data, uint16_t size) {
     m_haidi = r.haidi;
     // In the last tiles the own pass answers the server even on the own turn (where the game says so).
     m_ownTurnAnswer = r.haidi;
+    // A draw ends the offer on the last discard: a question still open about it answers nothing.
+    m_operateWarn = 0;
     SettleOutCard();
     HideOperateMenu();
     if (m_leftCount > 0) --m_leftCount;
@@ -500,7 +502,8 @@ bool FirstSceneBase::OnSubOutCard(const void* data, uint16_t size) {
     CloseAllClock();
     m_outCardChair = r.chair;
     m_outCard = r.card;
-    m_outMagicWarn = 0;
+    // A discard ends whatever was offered before it, with the questions still open about it.
+    m_outMagicWarn = m_operateWarn = 0;
     if (m_group.luckySub) m_enjoinOutCard = 0;
     if (m_group.records.outCard.piaoCai != kAbsent && r.piaoCai != 0) PlayPiaoCaiAnimation(r.chair);
     if (!IsMyselfChair(r.chair)) {

@@ -85,23 +85,34 @@ TEST_F(Warnings, APengThatWouldBeTheThirdOfASuitFromOnePlayerAsksFirst) {
     }
 }
 
-TEST_F(Warnings, AnAnswerAfterTheServerMovedOnOnlyHidesTheMenu) {
-    Build(Game::RediZovu, 0);
-    StartHand(1);
-    Peng(3, 0x21);
-    Peng(3, 0x23);
-    ASSERT_TRUE(Feed(104, srv::outCard(game_, 3, 0x25, 0)));
-    ASSERT_TRUE(Feed(106, srv::operateNotify(game_, srv::kNone, 0x08, 0x25, 0)));
-    ASSERT_TRUE(gxtest::tapNode(Find("BtnPeng")));
-    ASSERT_TRUE(scene->OperateWarnOpen());
-    srv::Draw next;
-    next.current = 2;
-    next.count = 14;
-    ASSERT_TRUE(Feed(105, srv::sendCard(game_, next)));
-    frame.sent.clear();
-    ASSERT_TRUE(gxtest::tapNode(Find("Button_1")));
-    EXPECT_TRUE(frame.of(2).empty());
-    EXPECT_FALSE(Find("PanelOperateNotify")->isVisible());
+TEST_F(Warnings, AnAnswerAfterTheServerMovedOnSendsNothing) {
+    // The question is about one discard: the next draw ends that offer, and a confirm given after the
+    // drawer has discarded too must not peng the old tile.
+    for (bool discarded : {false, true}) {
+        SCOPED_TRACE(discarded ? "drawn and discarded" : "drawn");
+        Build(Game::RediZovu, 0);
+        StartHand(1);
+        Peng(3, 0x21);
+        Peng(3, 0x23);
+        ASSERT_TRUE(Feed(104, srv::outCard(game_, 3, 0x25, 0)));
+        ASSERT_TRUE(Feed(106, srv::operateNotify(game_, srv::kNone, 0x08, 0x25, 0)));
+        ASSERT_TRUE(gxtest::tapNode(Find("BtnPeng")));
+        ASSERT_TRUE(scene->OperateWarnOpen());
+        srv::Draw next;
+        next.current = 1;
+        next.tile = 0;
+        next.count = 14;
+        ASSERT_TRUE(Feed(105, srv::sendCard(game_, next)));
+        EXPECT_FALSE(scene->OperateWarnOpen());
+        if (discarded) {
+            ASSERT_TRUE(Feed(104, srv::outCard(game_, 1, 0x17, 0)));
+        }
+        frame.sent.clear();
+        ASSERT_TRUE(gxtest::tapNode(Find("Button_1")));
+        EXPECT_TRUE(frame.sent.empty());
+        EXPECT_FALSE(Find("PanelOperateNotify")->isVisible());
+        EXPECT_FALSE(Find("OperateSelect")->isVisible());
+    }
 }
 
 TEST_F(Warnings, DiscardingAMagicTileAsksFirstAndCancelLeavesTheTurnOpen) {
