@@ -304,7 +304,8 @@ bool MJSceneBase::OnSubOperateResult(const void* data, uint16_t size) {
         }
         if (fits) {
             if (op != r.provideChair && IsMyselfChair(op)) m_enjoinItem = {r.operateCode, r.operateCard};
-            const bool exposed = !gang || op != r.provideChair;
+            // An added gang is as open as the peng it grows from: its provider is the peng's.
+            const bool exposed = !gang || op != provider;
             SetWeaveCard(op, r.weaveIndex, kind, r.operateCard, provider, exposed, isNew);
             PlayOperateAnimation(op, kind, exposed);
         }

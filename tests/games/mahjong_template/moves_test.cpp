@@ -226,6 +226,28 @@ TEST_F(MJMoves, VoicesFollowTheGenderAndTheirVariantCounts) {
     EXPECT_GE(words, 2);
 }
 
+TEST_F(MJMoves, AnAddedGangIsVoicedAsTheOpenPengItGrowsFrom) {
+    // The own peng of chair 1's 0x31, then the drawn fourth 0x31 added to it: an open gang's voice
+    // whichever provider the gang's record names (the operator itself, as a self-drawn tile, or the
+    // peng's), never the concealed gang's.
+    for (uint16_t recordProvider : {uint16_t{0}, uint16_t{1}}) {
+        SCOPED_TRACE(recordProvider);
+        Voices("<key>gang</key><integer>1</integer><key>gang_an</key><integer>1</integer>");
+        ASSERT_NO_FATAL_FAILURE(Build(0));
+        ASSERT_NO_FATAL_FAILURE(
+            StartHand(1, {0x11, 0x11, 0x11, 0x12, 0x15, 0x21, 0x22, 0x23, 0x31, 0x31, 0x05, 0x06, 0x07}));
+        ASSERT_TRUE(Feed(104, srv::outCard(1, 0x31, 0)));
+        ASSERT_TRUE(Feed(107, srv::operateResult(0, 1, 0x08, 0x31, 0)));
+        ASSERT_TRUE(Feed(104, srv::outCard(0, 0x12, 0)));
+        ASSERT_TRUE(Feed(105, srv::sendCard(0, srv::kNone, 0x31, 11, false)));
+        gx::Audio::instance().clearJournal();
+        ASSERT_TRUE(Feed(107, srv::operateResult(0, recordProvider, 0x10, 0x31, 0)));
+        EXPECT_EQ(Played("Game/XiangShan_MJ/sound/"),
+                  (std::vector<std::string>{"Game/XiangShan_MJ/sound/woman/gang.mp3"}));
+        EXPECT_EQ(scene->Weaves(0)[0].provideUser, 1);
+    }
+}
+
 TEST_F(MJMoves, AWinIsVoicedAfterAPauseAndTwoWinnersOnOneDiscardGetTheBanner) {
     Voices("<key>hu</key><integer>3</integer>");
     qmtest::ScriptedRandom random({2, 2});

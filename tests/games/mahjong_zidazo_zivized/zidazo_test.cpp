@@ -1,6 +1,7 @@
 // ZidAzo at a table: its records refused when short or off the table, the magic tile from the start and
 // the snapshots, its own deal, the far-end rule after a chi, its win and flower voices, the lucky tiles
 // after a win (sub 121 and the lucky-over reply), its result rows and the restore of every status.
+#include "engine/files.h"
 #include "games/mahjong/zidazo/zidazo_mj_scene.h"
 #include "tests/games/mahjong_zidazo_zivized/friend_table_fixture.h"
 #include "tests/support/mj_zidazo_records.h"
@@ -190,6 +191,31 @@ TEST_F(ZidAzo, TheWinVoiceFollowsTheHuKindAndTheMultiple) {
         ASSERT_TRUE(Feed(108, zsrv::huResult(h, {c.multiple, 0, 0, 0})));
         stage.advance(0.3);
         EXPECT_EQ(Heard(std::string("Game/ZidAzo_MJ/sound/woman/") + c.file + ".mp3"), 1);
+    }
+}
+
+TEST_F(ZidAzo, AnAddedGangIsVoicedAsTheOpenPengItGrowsFrom) {
+    // Chair 2 pengs the banker's 0x32 and later adds its drawn fourth: the open gang's voice, whichever
+    // provider the gang's record names.
+    const std::string plist = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+                              "<key>gang</key><integer>1</integer><key>gang_an</key><integer>1</integer>"
+                              "</dict></plist>";
+    struct Overlay {
+        ~Overlay() { gx::FileUtils::instance().clearOverlay(); }
+    } overlay;
+    for (const char* g : {"woman", "man"})
+        gx::FileUtils::instance().addOverlayFile(std::string("Game/ZidAzo_MJ/sound/") + g + "/sound.plist", plist);
+    for (uint16_t recordProvider : {uint16_t{2}, uint16_t{0}}) {
+        SCOPED_TRACE(recordProvider);
+        ASSERT_NO_FATAL_FAILURE(StartHand());
+        ASSERT_TRUE(Feed(104, srv::outCard(0, 0x32, 13)));
+        ASSERT_TRUE(Feed(107, srv::operateResult(2, 0, 0x08, 0x32, 0)));
+        ASSERT_TRUE(Feed(104, srv::outCard(2, 0x11, 0)));
+        ASSERT_TRUE(Feed(105, zsrv::sendCard(2, zsrv::kNone, 0, 11, false, 0)));
+        gx::Audio::instance().clearJournal();
+        ASSERT_TRUE(Feed(107, srv::operateResult(2, recordProvider, 0x10, 0x32, 0)));
+        EXPECT_EQ(Heard("Game/ZidAzo_MJ/sound/woman/gang.mp3"), 1);
+        EXPECT_EQ(Heard("Game/ZidAzo_MJ/sound/woman/gang_an.mp3"), 0);
     }
 }
 
