@@ -240,6 +240,14 @@ void CZidAzoMJScene::ResetGameUIExtras() {
     MJTable::ResetGameUIExtras();
     for (gx::Node* flag : m_huFlag)
         Show(flag, false);
+    SetResultLuckyCardUI(m_luckyCards, 0);
+}
+
+void CZidAzoMJScene::ResetGameExtras() {
+    MJTable::ResetGameExtras();
+    m_luckyCount = 0;
+    std::memset(m_luckyCards, 0, sizeof m_luckyCards);
+    m_luckyLeft = 0;
 }
 
 void CZidAzoMJScene::SetUserHuFlag(uint16_t chair, uint32_t huKind) {

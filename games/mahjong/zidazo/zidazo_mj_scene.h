@@ -95,8 +95,10 @@ private:
     void ResetZidAzoData();
     void ResetZidAzoUI();
     void SetUserHuFlag(uint16_t chair, uint32_t huKind);
-    // The seats' hu marks go with every reset of the table's views (the ready button among them).
+    // The seats' hu marks and the result panel's lucky tiles go with every reset of the table's views
+    // (the ready button among them), the lucky tiles' data with every reset of the hand's data.
     void ResetGameUIExtras() override;
+    void ResetGameExtras() override;
     void SetMagic(uint8_t card);
     void LoadZidAzoSounds();
     int PickVariant(uint8_t count) const;

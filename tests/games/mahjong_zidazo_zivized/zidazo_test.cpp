@@ -448,6 +448,32 @@ TEST_F(ZidAzo, ADrawnGameShowsNoBadgeAndPlaysTheDrawSound) {
     EXPECT_EQ(Heard("majiang/sound/m_HuangZhuang.mp3"), 1);
 }
 
+TEST_F(ZidAzo, TheLastHandsLuckyTilesGoWithTheNextStart) {
+    // A won hand with two lucky tiles, its end, then a drawn hand: its result shows no lucky tile.
+    ASSERT_NO_FATAL_FAILURE(StartHand());
+    ASSERT_NO_FATAL_FAILURE(Win());
+    ASSERT_TRUE(Feed(121, zsrv::startLucky(50, 2, 0x11, 0x12)));
+    stage.advance(2.0);
+    ASSERT_TRUE(Shown(InResult("LC1")));
+    ASSERT_TRUE(Shown(InResult("LC2")));
+    zsrv::GameEnd won;
+    won.provider = 1;
+    won.hands[0] = kHand;
+    ASSERT_TRUE(Feed(109, zsrv::gameEnd(won)));
+    stage.advance(3.0);
+    ASSERT_TRUE(Feed(101, zsrv::gameStart(10, 0, 0x05, 255, {1, 2, 3, 4})));
+    EXPECT_EQ(scene->LuckyCount(), 0);
+    EXPECT_EQ(scene->LuckyCards()[0], 0);
+    EXPECT_EQ(scene->LuckyCards()[1], 0);
+    zsrv::GameEnd drawn;
+    drawn.endKind = 1;
+    ASSERT_TRUE(Feed(109, zsrv::gameEnd(drawn)));
+    stage.advance(3.0);
+    ASSERT_TRUE(Shown(scene->ResultPanel()));
+    EXPECT_FALSE(Shown(InResult("LC1")));
+    EXPECT_FALSE(Shown(InResult("LC2")));
+}
+
 TEST_F(ZidAzo, EveryStatusIsRestoredAsItStood) {
     ASSERT_NO_FATAL_FAILURE(Build(0, 4));
     ASSERT_TRUE(Feed(100, zsrv::gameConfig(10, 15, 10, 15, 8, {1, 1, 0})));
