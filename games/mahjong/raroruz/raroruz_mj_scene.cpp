@@ -130,7 +130,9 @@ void CRaroRuzMJScene::ResetGameUIExtras() {
 
 template <class Handle>
 bool CRaroRuzMJScene::WithSeats(uint8_t emptyWind, uint16_t facing, uint8_t magic, Handle handle) {
-    if (facing != mjt::kNoChair && facing >= m_playerCount) return false;
+    // Only three players are placed by the facing chair; there a chair off the table has no place to give.
+    // At two or four the byte is kept and changes nothing.
+    if (m_playerCount == 3 && facing != mjt::kNoChair && facing >= m_playerCount) return false;
     const uint8_t emptyBefore = m_emptyWind;
     const uint16_t facingBefore = m_facingChair;
     uint16_t placesBefore[mjt::kChairs];

@@ -82,6 +82,8 @@ TEST_F(RaroRuz, SeatsForTwoThreeAndFourPlayers) {
         {3, 2, 0, {0, 2, 3, N}, 1}, {3, 2, 1, {2, 0, 1, N}, 3}, {3, 2, 2, {1, 3, 0, N}, 2},
         {2, 0, 0, {0, 2, N, N}, N}, {2, 0, 1, {2, 0, N, N}, N}, {4, 0, 1, {3, 0, 1, 2}, N},
         {4, 2, 3, {1, 2, 3, 0}, N},
+        // Two players have no empty place: a facing chair the table does not have changes nothing.
+        {2, 2, 0, {0, 2, N, N}, N}, {2, 3, 1, {2, 0, N, N}, N},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.players << " players, facing " << c.facing << ", own " << c.own);
@@ -403,6 +405,25 @@ TEST_F(RaroRuz, SnapshotsBringTheSeatsAndTheMagicTile) {
     EXPECT_EQ(scene->FlowerCount(0), 1);
     EXPECT_TRUE(scene->TouchCardEnabled());
     EXPECT_EQ(scene->ClockSeconds(), 15 - 2);
+    // Two players: every snapshot is taken whatever its facing chair, which places nobody.
+    for (uint16_t facing : {uint16_t{2}, uint16_t{3}}) {
+        SCOPED_TRACE(facing);
+        s.banker = 1;
+        s.handCount = {14, 13, 0, 0};
+        s.weaves[2] = {};
+        s.discards[2] = {};
+        ASSERT_NO_FATAL_FAILURE(Build(0, 2));
+        ASSERT_TRUE(Feed(100, srv::gameConfig(10, 20, 10, 15, 8, 0)));
+        Bytes two = srv::raroRuzStatusPlay(s, {0x32, facing, 0x21});
+        ASSERT_TRUE(scene->OnSocketSubGameScene(104, false, two.data(), static_cast<uint16_t>(two.size())));
+        EXPECT_EQ(scene->GameStatus(), mjt::GS_MJ_PLAY);
+        EXPECT_EQ(scene->SwitchViewChairID(1), 2);
+        EXPECT_EQ(scene->CurrentChair(), 0);
+        EXPECT_TRUE(scene->GameLogic().IsMagicCard(0x21));
+        Bytes deal = srv::raroRuzStatusDeal(s, {0x32, facing, 0x21});
+        ASSERT_TRUE(scene->OnSocketSubGameScene(102, false, deal.data(), static_cast<uint16_t>(deal.size())));
+        EXPECT_EQ(scene->GameStatus(), mjt::GS_MJ_DEAL);
+    }
     // The free table needs four bytes.
     ASSERT_NO_FATAL_FAILURE(Build(0, 3));
     Bytes free4 = {1, 0, 0, 0};
