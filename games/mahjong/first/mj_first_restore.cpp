@@ -148,6 +148,10 @@ bool FirstSceneBase::RestoreHand(uint8_t status, const void* data, uint16_t size
         if (r.hasDiscards) SetDiscardCardUI(c, m_discards[c], m_discardCount[c], false);
         if (r.hasWeaves) SetUserWeaveCardTemp(c);
     }
+    // The trustee first: while the server plays for the player nothing is offered, timed or touched.
+    if (r.hasTrustee)
+        for (uint16_t c = 0; c < m_playerCount; ++c)
+            if (r.trustee[c]) SetUserTrustee(c, true);
     if (phase == mjcore::Phase::Play) {
         if (!m_group.haidiMarker && l->marker != kAbsent) SetMarkerUI(r.marker != 0);
         if (m_group.haidiMarker) Show(m_haidiNode, m_haidi != 0);
@@ -158,7 +162,7 @@ bool FirstSceneBase::RestoreHand(uint8_t status, const void* data, uint16_t size
         const bool flowerDraw = l->flowerUser != kAbsent && m_flowerChair != mjcore::kNoChair;
         if (m_currentChair != mjcore::kNoChair && !flowerDraw) {
             if (m_discardTime - spent > 0) SetGameClock(m_currentChair, CLOCK_TURN, m_discardTime - spent);
-        } else if (m_currentChair == mjcore::kNoChair && m_offerMask != 0) {
+        } else if (m_currentChair == mjcore::kNoChair && m_offerMask != 0 && !m_ownTrustee) {
             if (m_operateTime - spent > 0) SetGameClock(m_myChair, CLOCK_TURN, m_operateTime - spent);
         }
         if (m_outCardChair != mjcore::kNoChair && m_outCard != 0) SetCurrentOutCardUI(m_outCardChair, m_outCard);
@@ -202,9 +206,6 @@ bool FirstSceneBase::RestoreHand(uint8_t status, const void* data, uint16_t size
     if (m_settings.roundWind) SetQuanfengUI(m_showRoundWind != 0);
     // The dice come before the wall is dealt: their snapshot has no count to show.
     if (phase != mjcore::Phase::Dice) UpdateLeftCardCount();
-    if (r.hasTrustee)
-        for (uint16_t c = 0; c < m_playerCount; ++c)
-            if (r.trustee[c]) SetUserTrustee(c, true);
     if (m_group.testPanel) UpdateTestSatus();
     return true;
 }

@@ -168,8 +168,11 @@ bool CXjmjScene::RestorePlay(const void* data, uint16_t size) {
         for (int j = 0; j < r.weaveCount[c]; ++j)
             m_weaves[c][j] = mjcore::FromRecord(r.weaves[c][j]);
     }
-    SetTouchCardEnable(IsMyselfChair(m_currentChair));
-    if (m_offerMask != 0) {
+    // The trustee first: while the server plays for the player nothing is offered, timed or touched.
+    RestoreTrustee(r.trustee);
+    SetTouchCardEnable(IsMyselfChair(m_currentChair) && !m_ownTrustee);
+    const bool offered = m_offerMask != 0 && !m_ownTrustee;
+    if (offered) {
         ShowOperateNotify(m_offerMask, m_offerCard, m_offerTai);
         if (m_currentChair == kNoChair) SetGameClock(m_myChair, CLOCK_PLAY, m_operateTime);
     }
@@ -181,7 +184,7 @@ bool CXjmjScene::RestorePlay(const void* data, uint16_t size) {
             SetGameClock(m_currentChair, CLOCK_PLAY, left);
         else
             CloseAllClock();
-    } else if (m_offerMask != 0 && left > 0) {
+    } else if (offered && left > 0) {
         SetGameClock(m_myChair, CLOCK_PLAY, left);
     }
     for (uint16_t c = 0; c < m_playerCount; ++c) {
@@ -199,7 +202,6 @@ bool CXjmjScene::RestorePlay(const void* data, uint16_t size) {
     SetTaskUI();
     SetQuanfengUI(m_showRoundWind != 0);
     UpdateLeftCardCount();
-    RestoreTrustee(r.trustee);
     UpdateTestSatus();
     return true;
 }

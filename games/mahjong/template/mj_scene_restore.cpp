@@ -217,7 +217,9 @@ bool MJSceneBase::ApplyStatusPlay(uint8_t status, const MJ_WideStatusPlay& r) {
         for (int j = 0; j < r.weaveCount[c]; ++j)
             m_weaves[c][j] = mjcore::FromRecord(r.weaves[c][j]);
     }
-    SetTouchCardEnable(IsMyselfChair(m_currentChair));
+    // The trustee first: while the server plays for the player nothing is offered, timed or touched.
+    RestoreTrustee(r.trustee);
+    SetTouchCardEnable(IsMyselfChair(m_currentChair) && !m_ownTrustee);
     if (m_offerMask != 0) ShowOperateNotify(m_offerMask, m_offerCard, m_offerTai);
     const int elapsed = static_cast<int>(r.elapsedMs / 1000);
     if (m_currentChair == kNoChair) {
@@ -229,7 +231,6 @@ bool MJSceneBase::ApplyStatusPlay(uint8_t status, const MJ_WideStatusPlay& r) {
     }
     DrawRestoredTable(true);
     if (m_outCardChair != kNoChair && m_outCard != 0) SetCurrentOutCardUI(m_outCardChair, m_outCard);
-    RestoreTrustee(r.trustee);
     UpdateTestSatus();
     return true;
 }

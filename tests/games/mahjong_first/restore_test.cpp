@@ -148,6 +148,34 @@ TEST_F(FirstRestore, AnOfferPendingComesBackWithThePanelAndTheOperateTimeLeft) {
     }
 }
 
+TEST_F(FirstRestore, AnOfferUnderTheOwnTrusteeComesBackWithoutMenuClockOrTimeOut) {
+    // The server plays for the player: the trustee cover is up, the peng is not offered, no operate
+    // clock runs and, 30 s on, nothing has been sent for him.
+    for (Game g : srv::kGames) {
+        SCOPED_TRACE(srv::nameOf(g));
+        Build(g, 0);
+        ASSERT_TRUE(Feed(100, srv::gameConfig(1, 15, 10, 15, 8, 0)));
+        srv::Snap s = Playing(g);
+        s.current = srv::kNone;
+        s.outUser = 2;
+        s.outCard = 0x15;
+        s.offerMask = 0x08;
+        s.offerCard = 0x15;
+        s.elapsedMs = 0;
+        s.trustee = {1, 0, 0, 0};
+        ASSERT_TRUE(Restore(PlayStatus(g), srv::statusPlay(g, s)));
+        EXPECT_TRUE(scene->OwnTrustee());
+        EXPECT_TRUE(TLSeekNodeByName(scene->GetLayout(), "TrusteePanel")->isVisible());
+        EXPECT_FALSE(TLSeekNodeByName(scene->GetLayout(), "PanelOperateNotify")->isVisible());
+        EXPECT_EQ(scene->ClockId(), 0);
+        EXPECT_FALSE(scene->TouchCardEnabled());
+        frame.sent.clear();
+        stage.advance(30);
+        EXPECT_TRUE(frame.sent.empty());
+        EXPECT_TRUE(frame.exits.empty());
+    }
+}
+
 TEST_F(FirstRestore, ASnapshotShortOfItsRecordOrWithAChairOffTheTableKeepsOnlyTheStatus) {
     for (Game g : srv::kGames) {
         SCOPED_TRACE(srv::nameOf(g));

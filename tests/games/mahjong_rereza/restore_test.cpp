@@ -114,6 +114,18 @@ TEST_F(XjRestore, FlowersAndPlayAsTheyStood) {
     EXPECT_EQ(scene->ClockSeconds(), 9);
     EXPECT_EQ(scene->OutCardChair(), 3);
     EXPECT_TRUE(Shown("BtnPeng"));
+
+    // The same offer under the own trustee: the cover, no menu, no clock, and nothing sent 30 s on.
+    p.trustee = {1, 0, 0, 0};
+    ASSERT_TRUE(Restore(104, srv::statusPlay(p)));
+    EXPECT_TRUE(scene->OwnTrustee());
+    EXPECT_TRUE(Shown("TrusteePanel"));
+    EXPECT_FALSE(Shown("PanelOperateNotify"));
+    EXPECT_EQ(scene->ClockId(), 0);
+    frame.sent.clear();
+    stage.advance(30);
+    EXPECT_TRUE(frame.sent.empty());
+    EXPECT_TRUE(frame.exits.empty());
 }
 
 TEST_F(XjRestore, ShortAndUnsoundSnapshotsAreRefusedAndChangeNothing) {

@@ -215,6 +215,43 @@ TEST_F(MJRestore, TheClockRestartsForTheTimeLeft) {
     }
 }
 
+TEST_F(MJRestore, AnOfferOrATurnUnderTheOwnTrusteeIsNeitherOfferedNorTouched) {
+    // The trustee is applied before the offer: the cover is up, no menu, no operate clock and nothing
+    // sent 30 s on; on the own turn the hand takes no touch.
+    struct Case {
+        const char* name;
+        uint16_t current;
+        uint8_t offerMask;
+    } cases[] = {
+        {"a peng offered on chair 1's discard", srv::kNone, 0x08},
+        {"the own turn with a gang offered", 0, 0x10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Build(0));
+        ASSERT_NO_FATAL_FAILURE(Config(20, 10));
+        srv::Snapshot s = Play();
+        s.current = c.current;
+        s.offerMask = c.offerMask;
+        s.offerTile = c.current == srv::kNone ? 0x27 : 0x31;
+        s.outChair = c.current == srv::kNone ? 1 : srv::kNone;
+        s.outTile = c.current == srv::kNone ? 0x27 : 0;
+        s.trustee = {1, 0, 0, 0};
+        ASSERT_TRUE(Restore(104, srv::statusPlay(s)));
+        EXPECT_TRUE(scene->OwnTrustee());
+        EXPECT_TRUE(Shown(Find("TrusteePanel")));
+        EXPECT_FALSE(Shown(Find("PanelOperateNotify")));
+        EXPECT_FALSE(scene->TouchCardEnabled());
+        if (c.current == srv::kNone) {
+            EXPECT_EQ(scene->ClockId(), 0);
+            frame.sent.clear();
+            stage.advance(30);
+            EXPECT_TRUE(frame.sent.empty());
+            EXPECT_TRUE(frame.exits.empty());
+        }
+    }
+}
+
 TEST_F(MJRestore, AHandDealtOrBeingFlowerReplacedIsDrawnAtOnce) {
     ASSERT_NO_FATAL_FAILURE(Build(0));
     srv::Snapshot s;
