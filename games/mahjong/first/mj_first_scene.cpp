@@ -322,9 +322,7 @@ bool FirstSceneBase::OnSubStartOut(const void* data, uint16_t size) {
     StartOut r;
     if (!ReadStartOut(data, size, Shape(), r)) return false;
     m_gameStatus = m_settings.statuses == kRerUdoStatuses ? GS_MJ_FLOWER : GS_MJ_PLAY;
-    stopActionByTag(mjcore::TAG_DEAL);
-    StopDealTimer();
-    StopDroppedDeal();
+    EndDealForPlay();
     m_handAnimating = false;
     SetFirstMagicCardUI();
     m_currentChair = r.current;

@@ -302,8 +302,7 @@ bool CXjmjScene::OnSubStartOut(const void* data, uint16_t size) {
     RereZa_CMD_S_StartOut r;
     if (!ReadStartOut(data, size, m_playerCount, r)) return false;
     m_gameStatus = mjt::GS_MJ_PLAY;
-    stopActionByTag(mjt::TAG_DEAL);
-    StopDealTimer();
+    EndDealForPlay();
     SetMagicCardUI(m_magicCard, true);
     ASSERT_MJ(r.currentChair == m_bankerChair);
     m_currentChair = r.currentChair;

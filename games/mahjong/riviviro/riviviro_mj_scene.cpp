@@ -122,8 +122,7 @@ bool CRiviViroMJScene::OnSubStartOut(const void* data, uint16_t size) {
     YKMJ_CMD_S_StartOut r;
     if (!ReadYKStartOut(data, size, m_playerCount, m_myChair, r)) return false;
     m_gameStatus = GS_YK_PLAY;
-    stopActionByTag(mjt::TAG_DEAL);
-    StopDealTimer();
+    EndDealForPlay();
     SetMagicCardUI(m_magicCard, false);
     m_currentChair = r.currentChair;
     std::memcpy(m_handCount, r.handCount, sizeof m_handCount);

@@ -306,6 +306,9 @@ protected:
     void OnSendCardCallBack(uint8_t group);
     // What is left of a dropped deal when play starts ends without a late done message or redraw.
     void StopDroppedDeal();
+    // Play has begun (the start of play, or a restore past the deal): whatever of the deal still runs
+    // ends here, the timed deal's flight with its redraw and its done message included.
+    void EndDealForPlay();
     void TimerSendCardNew();
     void PlaySendCardMoveAction(int n);
     void PlaySendCardEnd();

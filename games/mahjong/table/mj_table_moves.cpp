@@ -203,6 +203,24 @@ void MJTableBase::StopDroppedDeal() {
             if (gx::Node* tile = m_handSlot[seat][j]) tile->stopAllActions();
 }
 
+void MJTableBase::EndDealForPlay() {
+    stopActionByTag(TAG_DEAL);
+    StopDealTimer();
+    StopDroppedDeal();
+    if (m_sendCardPanel) {
+        m_sendCardPanel->stopAllActions();
+        m_sendCardPanel->setVisible(false);
+    }
+    for (gx::Node* tile : m_sendCard)
+        if (tile) tile->stopAllActions();
+    // The counter panel's fade-in and deal ticks: the panel stands as play shows it.
+    if (m_goldPanel) {
+        m_goldPanel->stopAllActions();
+        m_goldPanel->setOpacity(255);
+    }
+    m_dealStep = 0;
+}
+
 void MJTableBase::ShowDealtFaces() {
     const bool see = CanUserSeeCard();
     for (int i = 0; i < m_settings.handSlots; ++i) {

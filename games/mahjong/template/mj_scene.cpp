@@ -175,8 +175,7 @@ bool MJSceneBase::OnSubStartOut(const void* data, uint16_t size) {
 
 bool MJSceneBase::ApplyStartOut(const MJ_WideStartOut& r) {
     m_gameStatus = GS_MJ_PLAY;
-    stopActionByTag(TAG_DEAL);
-    StopDealTimer();
+    EndDealForPlay();
     SetMagicCardUI(MagicCard(), false);
     ASSERT_MJ(r.currentChair == m_bankerChair);
     m_currentChair = r.currentChair;

@@ -40,8 +40,7 @@ void MJSceneBase::EndPhaseBefore() {
     // What still runs of the phase the client showed before the drop: the dice and deal steps, the
     // clock with its time-out, the offer and the own discarding.
     stopActionByTag(TAG_DICE);
-    stopActionByTag(TAG_DEAL);
-    StopDealTimer();
+    EndDealForPlay();
     CloseAllClock();
     HideOperateMenu();
     SetTouchCardEnable(false);

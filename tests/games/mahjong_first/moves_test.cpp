@@ -163,6 +163,44 @@ TEST_F(FirstMoves, TheTimedDealsLastRoundFollowsTheGame) {
     }
 }
 
+TEST_F(FirstMoves, AStartOfPlayDuringTheDealEndsItWithoutItsDoneMessage) {
+    // Play may begin while the deal still runs, as late as its last flight: the deal ends there, the
+    // hands stand as the start of play drew them, and no deal-done message follows.
+    for (Game g : srv::kGames) {
+        for (uint16_t banker : {uint16_t{0}, uint16_t{1}}) {
+            SCOPED_TRACE(srv::nameOf(g));
+            SCOPED_TRACE(banker);
+            // When the deal ends by itself.
+            Build(g, 0);
+            ASSERT_TRUE(Feed(100, srv::gameConfig(10, 20, 10, 15, 8, 0)));
+            ToTheDeal(banker);
+            ASSERT_TRUE(Feed(102, srv::startSend(Deal(banker == 0))));
+            const double done = DealDoneAfter(8.0);
+            ASSERT_GT(done, 0.1);
+            // The same deal, with play starting just before that moment.
+            Build(g, 0);
+            ASSERT_TRUE(Feed(100, srv::gameConfig(10, 20, 10, 15, 8, 0)));
+            ToTheDeal(banker);
+            const Bytes own = Deal(banker == 0);
+            ASSERT_TRUE(Feed(102, srv::startSend(own)));
+            stage.advance(done - 0.1);
+            ASSERT_TRUE(frame.of(4).empty());
+            srv::StartOut o;
+            o.current = banker;
+            const uint8_t dealt = static_cast<uint8_t>(srv::handOf(g) - 1);
+            for (uint16_t c = 0; c < 4; ++c)
+                o.counts[c] = static_cast<uint8_t>(c == banker ? dealt + 1 : dealt);
+            o.own = own;
+            ASSERT_TRUE(Feed(103, srv::startOut(g, o)));
+            stage.advance(10);
+            EXPECT_TRUE(frame.of(4).empty());
+            EXPECT_EQ(TilesShown(0), static_cast<int>(own.size()));
+            EXPECT_FALSE(Shown(Find("PanelSendCard")));
+            EXPECT_EQ(scene->TouchCardEnabled(), banker == 0);
+        }
+    }
+}
+
 TEST_F(FirstMoves, PingYangsTwoMagicTilesShowFromTheDealsFadeInOn) {
     // Both tiles come with the counter panel's fade-in and stay through the deal's end; a second byte
     // that is not a tile leaves its place as the layout drew it.

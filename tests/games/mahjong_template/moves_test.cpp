@@ -123,6 +123,33 @@ TEST_F(MJMoves, TheDealCountsTheWallDownInRoundsOfFourAndEndsWithItsMessage) {
     EXPECT_TRUE(Shown(Find("GoldCardPanel")));
 }
 
+TEST_F(MJMoves, AStartOfPlayDuringTheDealsLastFlightEndsItWithoutItsDoneMessage) {
+    // The last round flies at 3.75 s and the deal would end 0.6 s later; play begins in between.
+    for (uint16_t banker : {uint16_t{0}, uint16_t{1}}) {
+        SCOPED_TRACE(banker);
+        ASSERT_NO_FATAL_FAILURE(Build(0));
+        ASSERT_TRUE(Feed(100, srv::gameConfig(10, 20, 10, 15, 8, 0)));
+        ASSERT_TRUE(Feed(101, srv::gameStart(5, false, banker, 255, {1, 2, 3, 4}, 0, 1)));
+        stage.advance(3.0);
+        Bytes own = kHand;
+        if (banker == 0) own.push_back(0x29);
+        ASSERT_TRUE(Feed(102, srv::startSend(own)));
+        stage.advance(3.85);
+        ASSERT_TRUE(frame.of(4).empty());
+        std::array<uint8_t, 4> counts{13, 13, 13, 13};
+        counts[banker] = 14;
+        ASSERT_TRUE(Feed(103, srv::startOut(banker, counts, own, {})));
+        stage.advance(10);
+        EXPECT_TRUE(frame.of(4).empty());
+        int shown = 0;
+        for (int i = 0; i < 14; ++i)
+            shown += Shown(scene->HandSlot(0, i)) ? 1 : 0;
+        EXPECT_EQ(shown, static_cast<int>(own.size()));
+        EXPECT_FALSE(Shown(Find("PanelSendCard")));
+        EXPECT_EQ(scene->TouchCardEnabled(), banker == 0);
+    }
+}
+
 TEST_F(MJMoves, TheLastDealRoundBringsOneTileWithOneTickWhoeverIsTheBanker) {
     for (uint16_t banker : {0, 1}) {
         SCOPED_TRACE(banker);
