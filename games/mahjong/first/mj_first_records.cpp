@@ -107,14 +107,14 @@ bool ReadGameStart(const void* data, uint16_t size, const RecordShape& s, GameSt
     return true;
 }
 
-bool ReadStartSend(const void* data, uint16_t size, const RecordShape& s, StartSend& out) {
+bool ReadStartSend(const void* data, uint16_t size, const RecordShape& s, StartSend& out, bool watched) {
     const Bytes b(data, size);
     if (b.size() < 1) return false;
     StartSend r;
     r.count = b.u8(0);
     if (r.count > s.handLen || b.size() < 1 + r.count) return false;
     b.copy(1, r.cards, r.count);
-    if (!TilesOk(r.cards, r.count, false)) return false;
+    if (!TilesOk(r.cards, r.count, watched)) return false;
     out = r;
     return true;
 }

@@ -311,7 +311,8 @@ struct RecordShape {
 
 bool ReadGameConfig(const void* data, uint16_t size, GameConfig& out);
 bool ReadGameStart(const void* data, uint16_t size, const RecordShape& s, GameStart& out);
-bool ReadStartSend(const void* data, uint16_t size, const RecordShape& s, StartSend& out);
+// `watched`: the row is a looker's, which a server may leave zero (a zero tile is a back).
+bool ReadStartSend(const void* data, uint16_t size, const RecordShape& s, StartSend& out, bool watched = false);
 bool ReadStartOut(const void* data, uint16_t size, const RecordShape& s, StartOut& out);
 bool ReadOutCard(const void* data, uint16_t size, const RecordShape& s, OutCard& out);
 bool ReadSendCard(const void* data, uint16_t size, const RecordShape& s, SendCard& out);

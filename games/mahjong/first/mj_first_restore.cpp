@@ -33,6 +33,16 @@ bool FirstSceneBase::RestoreHand(uint8_t status, const void* data, uint16_t size
     // A snapshot short of its layout, or with a chair off the table or a tile off the deck, is ignored
     // once the status is kept.
     if (!ReadSnapshot(data, size, Shape(), *l, m_myChair, m_settings.weaveSlots, r)) return true;
+    // A snapshot of a hand replaces whatever the table showed: nothing of a hand followed before the drop
+    // still runs (its dice, deal, clock and time-out, the last result's countdown) or stays on show.
+    stopActionByTag(mjcore::TAG_DICE);
+    EndDealForPlay();
+    CloseAllClock();
+    StopResultCountdown();
+    ResetGameData();
+    ResetFirstHand();
+    ResetGameUI();
+    m_gameStatus = status;
     const bool lookon = looker || IsLookon();
     const bool duqiao = m_group.records.gameStart.magic == kAbsent;
 

@@ -256,8 +256,10 @@ void FirstSceneBase::FillResultRow(int row, uint16_t c, const GameEnd& r, float 
     auto find = [node](const char* name) { return TLSeekNodeByName(node, name); };
     const tagUserInfo* user = TableUser(c);
     SetLabel(find("nametext"), user ? user->szNickName : "");
-    if (gx::Node* face = find("face2"); face && user)
-        Global().loadFaceImage(face, user->dwUserID, user->wFaceID, user->dwCustomFaceVer, false);
+    // A chair without a user has no head: the one an earlier result put in the row goes.
+    gx::Node* face = find("face2");
+    Show(face, user != nullptr);
+    if (face && user) Global().loadFaceImage(face, user->dwUserID, user->wFaceID, user->dwCustomFaceVer, false);
     int wind = 0;
     if (m_group.resultStyle == ResultStyle::RerUdo) {
         wind = m_playerCount == 2 ? 2 * row : row;
@@ -441,7 +443,7 @@ void FirstSceneBase::ShowFirstResultPanel() {
         return;
     }
     ShowResultPanel(true);
-    if (m_group.friendRounds) Show(m_endTime, true);
+    if (m_group.friendRounds && !IsLookon()) Show(m_endTime, true);
 }
 
 } // namespace mjf

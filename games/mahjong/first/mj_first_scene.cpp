@@ -296,7 +296,7 @@ void FirstSceneBase::DealtCountsAndWall() {
 
 bool FirstSceneBase::OnSubStartSend(const void* data, uint16_t size) {
     StartSend r;
-    if (!ReadStartSend(data, size, Shape(), r)) return false;
+    if (!ReadStartSend(data, size, Shape(), r, IsLookon())) return false;
     m_gameStatus = GS_MJ_DEAL;
     stopActionByTag(mjcore::TAG_DICE);
     SetUserBankerFlag();

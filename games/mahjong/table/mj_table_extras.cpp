@@ -94,6 +94,11 @@ void MJTableBase::SetHistoryScoreUI() {
     for (uint16_t c = 0; c < m_playerCount; ++c) {
         const uint16_t seat = SwitchViewChairID(c);
         if (seat == kNoChair || !m_score[seat]) continue;
+        // An empty seat shows no total: the chair's total belongs to a player who has left.
+        if (!TableUser(c)) {
+            m_score[seat]->setVisible(false);
+            continue;
+        }
         char text[32];
         std::snprintf(text, sizeof text, "%+lld", static_cast<long long>(m_historyScoreShown[c]));
         SetText(m_score[seat], text);

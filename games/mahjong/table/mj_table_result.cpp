@@ -1,5 +1,5 @@
 // The result panel every group shows alike: its rows slide in from the sides with the panel, and its
-// countdown leaves the table when it runs out unless a button stopped it first.
+// countdown leaves the table when it runs out unless a button stopped it first (a looker has none).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -47,7 +47,11 @@ void MJTableBase::ShowResultPanelAfter(float delay) {
 
 void MJTableBase::ShowResultPanel(bool show) {
     if (!m_resultPanel) return;
-    if (show && !m_settings.endClockInFriendRoom && IsFriendRoom()) {
+    if (show && IsLookon()) {
+        // A looker sees no clock and is never sent away by one: the watched player's countdown is his.
+        StopResultCountdown();
+        if (m_endTime) m_endTime->setVisible(false);
+    } else if (show && !m_settings.endClockInFriendRoom && IsFriendRoom()) {
         StopResultCountdown();
         if (m_endTime) m_endTime->setVisible(false);
     } else if (show) {

@@ -76,15 +76,29 @@ bool ReadGameStart(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_G
     return true;
 }
 
-bool ReadStartSend(const void* data, uint16_t size, MJ_CMD_S_StartSend& out) {
+namespace {
+
+bool ReadDeal(const void* data, uint16_t size, MJ_CMD_S_StartSend& out, bool watched) {
     if (data == nullptr || size < 1) return false;
     const auto* p = static_cast<const uint8_t*>(data);
     const uint8_t count = p[0];
-    if (count > kMaxHand || size < 1 + count || !Tiles(p + 1, count)) return false;
+    if (count > kMaxHand || size < 1 + count) return false;
+    for (int i = 0; i < count; ++i)
+        if (!IsTileByte(p[1 + i], watched)) return false;
     out = MJ_CMD_S_StartSend{};
     out.count = count;
     std::memcpy(out.cards, p + 1, count);
     return true;
+}
+
+} // namespace
+
+bool ReadStartSend(const void* data, uint16_t size, MJ_CMD_S_StartSend& out) {
+    return ReadDeal(data, size, out, false);
+}
+
+bool ReadWatchedStartSend(const void* data, uint16_t size, MJ_CMD_S_StartSend& out) {
+    return ReadDeal(data, size, out, true);
 }
 
 bool ReadStartOut(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_StartOut& out) {

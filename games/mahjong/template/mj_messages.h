@@ -301,6 +301,8 @@ using mjcore::CMD_EnjoinOutItem;
 bool ReadGameConfig(const void* data, uint16_t size, MJ_CMD_S_GameConfig& out);
 bool ReadGameStart(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_GameStart& out);
 bool ReadStartSend(const void* data, uint16_t size, MJ_CMD_S_StartSend& out);
+// A looker's deal, whose row a server may leave zero (a zero tile is drawn as a back).
+bool ReadWatchedStartSend(const void* data, uint16_t size, MJ_CMD_S_StartSend& out);
 bool ReadStartOut(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_StartOut& out);
 bool ReadOutCard(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_OutCard& out);
 bool ReadSendCard(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_SendCard& out);

@@ -120,7 +120,7 @@ bool MJSceneBase::OnSubGameStart(const void* data, uint16_t size) {
 
 bool MJSceneBase::OnSubStartSend(const void* data, uint16_t size) {
     MJ_CMD_S_StartSend r;
-    if (!ReadStartSend(data, size, r)) return false;
+    if (!(IsLookon() ? ReadWatchedStartSend(data, size, r) : ReadStartSend(data, size, r))) return false;
     return ApplyStartSend(Widen(r));
 }
 

@@ -45,11 +45,11 @@ bool ReadZivIzedGameConfig(const void* data, uint16_t size, mjt::MJ_CMD_S_GameCo
     return true;
 }
 
-bool ReadZivIzedStartSend(const void* data, uint16_t size, mjt::MJ_WideStartSend& out) {
+bool ReadZivIzedStartSend(const void* data, uint16_t size, mjt::MJ_WideStartSend& out, bool watched) {
     if (!data || size < 1) return false;
     const Bytes b{static_cast<const uint8_t*>(data)};
     const uint8_t n = b.u8(0);
-    if (n > kZivIzedHand || size < 1 + n || !Tiles(b.p + 1, n, false)) return false;
+    if (n > kZivIzedHand || size < 1 + n || !Tiles(b.p + 1, n, watched)) return false;
     mjt::MJ_WideStartSend r;
     r.count = n;
     b.copy(r.cards, 1, n);

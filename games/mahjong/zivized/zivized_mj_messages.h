@@ -56,7 +56,8 @@ static_assert(sizeof(ZIVIZED_CMD_S_GameEnd) == kZivIzedGameEndSize);
 
 // Sub 100: the first 14 bytes, as the template's configuration without its test switch.
 bool ReadZivIzedGameConfig(const void* data, uint16_t size, mjt::MJ_CMD_S_GameConfig& out);
-bool ReadZivIzedStartSend(const void* data, uint16_t size, mjt::MJ_WideStartSend& out);
+// `watched`: the row is a looker's, which a server may leave zero (a zero tile is a back).
+bool ReadZivIzedStartSend(const void* data, uint16_t size, mjt::MJ_WideStartSend& out, bool watched = false);
 bool ReadZivIzedStartOut(const void* data, uint16_t size, uint16_t players, mjt::MJ_WideStartOut& out);
 bool ReadZivIzedHuResult(const void* data, uint16_t size, uint16_t players, mjt::HuShown& out);
 // Entries of absent chairs are not read.

@@ -58,7 +58,7 @@ bool CZivIzedMJScene::OnSocketRead(uint16_t main, uint16_t sub, void* data, uint
         return OnZivIzedGameStart(data, size);
     case mjt::SUB_S_START_SEND: {
         mjt::MJ_WideStartSend r;
-        return ReadZivIzedStartSend(data, size, r) && ApplyStartSend(r);
+        return ReadZivIzedStartSend(data, size, r, IsLookon()) && ApplyStartSend(r);
     }
     case mjt::SUB_S_START_OUT: {
         mjt::MJ_WideStartOut r;

@@ -1,0 +1,199 @@
+// The six games in the situations a real table meets: a looker at a free table who then watches a hand
+// (with and without the permission to see cards, and with the watched row left zero by the server), a
+// seat whose user has left, and a restore or reset while the own clock still runs.
+#include <functional>
+#include <string>
+
+#include "core/util/node_search.h"
+#include "engine/widgets/widget.h"
+#include "tests/games/mahjong_first/first_fixture.h"
+
+namespace mjftest {
+namespace {
+
+constexpr uint32_t kFriendRule = 0x08000000;
+
+class FirstSituations : public FirstTable {
+protected:
+    gx::Node* Find(const char* name) { return TLSeekNodeByName(scene->GetLayout(), name); }
+    static bool Shown(gx::Node* n) { return n && n->isVisible(); }
+    bool Restore(uint8_t status, const Bytes& record, bool looker = false) {
+        Bytes copy = record;
+        return scene->OnSocketSubGameScene(status, looker, copy.data(), static_cast<uint16_t>(copy.size()));
+    }
+    // The own hand's slots shown, and of them those that show a face.
+    std::pair<int, int> OwnSlots() {
+        int shown = 0, faces = 0;
+        for (int i = 0; i < scene->Settings().handSlots; ++i) {
+            gx::Node* slot = scene->HandSlot(0, i);
+            if (!Shown(slot)) continue;
+            ++shown;
+            faces += Shown(TLSeekNodeByName(slot, "Card")) ? 1 : 0;
+        }
+        return {shown, faces};
+    }
+    gx::Node* ResultRowChild(uint16_t chair, const char* child) {
+        const std::string row = "EndPanel" + std::to_string(scene->ResultRow(chair));
+        return TLSeekNodeByName(TLSeekNodeByName(scene->ResultPanel(), row.c_str()), child);
+    }
+    static std::string Text(gx::Node* n) {
+        auto* t = dynamic_cast<gx::ui::Text*>(n);
+        return t ? t->getString() : "<none>";
+    }
+    void ExpectNothingSentFor(double seconds) {
+        frame.sent.clear();
+        stage.advance(seconds);
+        EXPECT_TRUE(frame.sent.empty()) << frame.sent.size() << " sent, the first sub " << frame.sent[0].sub;
+        EXPECT_TRUE(frame.exits.empty());
+        EXPECT_EQ(frame.readies, 0);
+    }
+};
+
+TEST_F(FirstSituations, ALookerAtAFreeTableWatchesAHandAndItsEndWithoutSendingOrLeaving) {
+    // The looker watches chair 0. Without the permission, or where the server leaves the watched row
+    // zero, the dealt hand is backs, one for every tile counted; no clock, acknowledgement or time-out
+    // goes out for him, and the result's countdown does not send him away.
+    struct Case {
+        const char* name;
+        bool maySee, zeroRow;
+    } const cases[] = {
+        {"with the permission", true, false},
+        {"without the permission", false, false},
+        {"without the permission, the row left zero", false, true},
+        {"with the permission, the row left zero", true, true},
+    };
+    for (Game g : srv::kGames) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(srv::nameOf(g));
+            SCOPED_TRACE(c.name);
+            Build(g, 0);
+            frame.lookon = true;
+            ASSERT_TRUE(Restore(0, srv::statusFree(g, true, false), true));
+            scene->updateLookonState(c.maySee);
+            EXPECT_FALSE(Shown(Find("BtnReady")));
+            EXPECT_EQ(scene->ClockId(), 0);
+            ExpectNothingSentFor(20);
+
+            ASSERT_TRUE(Feed(100, srv::gameConfig(10, 20, 10, 15, 8, 0)));
+            srv::Start s;
+            s.banker = 1;
+            ASSERT_TRUE(Feed(101, srv::gameStart(g, s)));
+            const Bytes dealt = Deal(false);
+            const Bytes row = c.zeroRow ? Bytes(dealt.size(), 0) : dealt;
+            ASSERT_TRUE(Feed(102, srv::startSend(row)));
+            stage.advance(8);
+            srv::StartOut o;
+            o.current = 1;
+            const uint8_t n = static_cast<uint8_t>(dealt.size());
+            for (uint16_t chair = 0; chair < 4; ++chair)
+                o.counts[chair] = chair == 1 ? static_cast<uint8_t>(n + 1) : n;
+            o.own = row;
+            ASSERT_TRUE(Feed(103, srv::startOut(g, o)));
+            const auto [shown, faces] = OwnSlots();
+            EXPECT_EQ(shown, n);
+            EXPECT_EQ(faces, c.maySee && !c.zeroRow ? n : 0);
+            EXPECT_FALSE(scene->TouchCardEnabled());
+            EXPECT_TRUE(frame.of(3).empty());
+            EXPECT_TRUE(frame.of(4).empty());
+            ExpectNothingSentFor(20);
+
+            ASSERT_TRUE(Feed(109, srv::gameEnd(g, {})));
+            stage.advance(3);
+            ASSERT_TRUE(Shown(scene->ResultPanel()));
+            EXPECT_FALSE(Shown(TLSeekNodeByName(scene->ResultPanel(), "EndTime")));
+            ExpectNothingSentFor(30);
+        }
+    }
+}
+
+TEST_F(FirstSituations, ASeatWhoseUserLeftShowsNobodyInItsResultRowAndNoRunningTotal) {
+    // A friend room: chair 2's player is in the first result and the running totals; he leaves, and the
+    // next totals and result show nobody at his chair, while the other chairs keep theirs.
+    for (Game g : srv::kGames) {
+        SCOPED_TRACE(srv::nameOf(g));
+        Build(g, 0, 4, US_PLAYING, kFriendRule);
+        StartHand(0);
+        ASSERT_TRUE(Feed(117, srv::historyScore({1, 2, 3, 4}, {10, 20, 30, 40})));
+        gx::Node* total2 = TLSeekNodeByName(scene->SeatPanel(scene->SwitchViewChairID(2)), "userScore2");
+        ASSERT_TRUE(Shown(total2));
+        EXPECT_EQ(Text(total2), "+30");
+        ASSERT_TRUE(Feed(109, srv::gameEnd(g, {})));
+        stage.advance(3);
+        ASSERT_TRUE(Shown(ResultRowChild(2, "face2")));
+        EXPECT_EQ(Text(ResultRowChild(2, "nametext")), "mjf2");
+
+        CGlobalUnits::getInstance()->m_RoomUserMap.erase(3002);
+        scene->EventUserLeave(2);
+        StartHand(0);
+        ASSERT_TRUE(Feed(117, srv::historyScore({1, 2, 3, 4}, {11, 21, 31, 41})));
+        EXPECT_FALSE(Shown(total2));
+        gx::Node* total1 = TLSeekNodeByName(scene->SeatPanel(scene->SwitchViewChairID(1)), "userScore2");
+        EXPECT_TRUE(Shown(total1));
+        EXPECT_EQ(Text(total1), "+21");
+        ASSERT_TRUE(Feed(109, srv::gameEnd(g, {})));
+        stage.advance(3);
+        EXPECT_FALSE(Shown(ResultRowChild(2, "face2")));
+        EXPECT_EQ(Text(ResultRowChild(2, "nametext")), "");
+        EXPECT_TRUE(Shown(ResultRowChild(1, "face2")));
+    }
+}
+
+TEST_F(FirstSituations, ARestoreOrAClearWhileTheOwnClockRunsLeavesNothingRunning) {
+    // The own discard clock runs (15 s); then the table is cleared, or restored to chair 1's turn whose
+    // time is spent, or to the deal of the next hand. 30 s later nothing has been sent and nothing of the
+    // hand before shows.
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"cleared", [this] { scene->ClearGame(); }},
+        {"restored to chair 1's turn, its time spent",
+         [this] {
+             srv::Snap s;
+             s.banker = 1;
+             s.current = 1;
+             s.own = Deal(false);
+             const uint8_t n = static_cast<uint8_t>(s.own.size());
+             s.counts = {n, static_cast<uint8_t>(n + 1), n, n};
+             s.elapsedMs = 60000;
+             s.done = true;
+             ASSERT_TRUE(Restore(game_ == Game::RerUdo ? 103 : 104, srv::statusPlay(game_, s)));
+             EXPECT_EQ(scene->ClockId(), 0);
+         }},
+        {"restored to the next hand's deal",
+         [this] {
+             srv::Snap s;
+             s.banker = 1;
+             s.own = Deal(false);
+             s.done = true;
+             ASSERT_TRUE(Restore(102, srv::statusDeal(game_, s)));
+             EXPECT_EQ(scene->DiscardCount(0), 0);
+             EXPECT_FALSE(Shown(scene->DiscardSlot(0, 0)));
+         }},
+    };
+    for (Game g : srv::kGames) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(srv::nameOf(g));
+            SCOPED_TRACE(c.name);
+            Build(g, 0);
+            StartHand(1);
+            ASSERT_TRUE(Feed(104, srv::outCard(g, 1, 0x11, 0)));
+            srv::Draw d;
+            d.current = 0;
+            d.tile = 0x29;
+            d.count = srv::handOf(g);
+            ASSERT_TRUE(Feed(105, srv::sendCard(g, d)));
+            ASSERT_TRUE(Feed(104, srv::outCard(g, 0, 0x29, static_cast<uint8_t>(srv::handOf(g) - 1))));
+            ASSERT_TRUE(Feed(105, srv::sendCard(g, d)));
+            stage.advance(1);
+            ASSERT_TRUE(Shown(scene->DiscardSlot(0, 0)));
+            ASSERT_EQ(scene->ClockChair(), 0);
+            c.run();
+            ExpectNothingSentFor(30);
+        }
+    }
+}
+
+} // namespace
+} // namespace mjftest

@@ -1,0 +1,168 @@
+// The template table in the situations a real table meets: a looker at a free table who then watches a
+// hand (with and without the permission to see cards, and with the watched row left zero by the
+// server), a seat whose user has left, and a restore or clear while the own clock still runs.
+#include <functional>
+#include <string>
+
+#include "core/util/node_search.h"
+#include "engine/widgets/widget.h"
+#include "tests/games/mahjong_template/table_fixture.h"
+
+namespace mjtest {
+namespace {
+
+constexpr uint32_t kFriendRule = 0x08000000;
+const Bytes kHand = {0x11, 0x12, 0x13, 0x15, 0x15, 0x21, 0x22, 0x23, 0x31, 0x31, 0x05, 0x06, 0x07};
+
+class MJSituations : public MJTable {
+protected:
+    gx::Node* Find(const char* name) { return TLSeekNodeByName(scene->GetLayout(), name); }
+    static bool Shown(gx::Node* n) { return n && n->isVisible(); }
+    bool Restore(uint8_t status, Bytes record, bool looker = false) {
+        return scene->OnSocketSubGameScene(status, looker, record.data(), static_cast<uint16_t>(record.size()));
+    }
+    std::pair<int, int> OwnSlots() {
+        int shown = 0, faces = 0;
+        for (int i = 0; i < scene->Settings().handSlots; ++i) {
+            gx::Node* slot = scene->HandSlot(0, i);
+            if (!Shown(slot)) continue;
+            ++shown;
+            faces += Shown(TLSeekNodeByName(slot, "Card")) ? 1 : 0;
+        }
+        return {shown, faces};
+    }
+    gx::Node* ResultRowChild(uint16_t chair, const char* child) {
+        const std::string row = "EndPanel" + std::to_string(scene->ResultRow(chair));
+        return TLSeekNodeByName(TLSeekNodeByName(scene->ResultPanel(), row.c_str()), child);
+    }
+    static std::string Text(gx::Node* n) {
+        auto* t = dynamic_cast<gx::ui::Text*>(n);
+        return t ? t->getString() : "<none>";
+    }
+    void ExpectNothingSentFor(double seconds) {
+        frame.sent.clear();
+        stage.advance(seconds);
+        EXPECT_TRUE(frame.sent.empty()) << frame.sent.size() << " sent, the first sub " << frame.sent[0].sub;
+        EXPECT_TRUE(frame.exits.empty());
+        EXPECT_EQ(frame.readies, 0);
+    }
+};
+
+TEST_F(MJSituations, ALookerAtAFreeTableWatchesAHandAndItsEndWithoutSendingOrLeaving) {
+    struct Case {
+        const char* name;
+        bool maySee, zeroRow;
+    } const cases[] = {
+        {"with the permission", true, false},
+        {"without the permission", false, false},
+        {"without the permission, the row left zero", false, true},
+        {"with the permission, the row left zero", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Build(0));
+        frame.lookon = true;
+        ASSERT_TRUE(Restore(0, srv::statusFree(true, false), true));
+        scene->updateLookonState(c.maySee);
+        EXPECT_FALSE(Shown(Find("BtnReady")));
+        EXPECT_EQ(scene->ClockId(), 0);
+        ExpectNothingSentFor(20);
+
+        ASSERT_TRUE(Feed(100, srv::gameConfig(10, 20, 10, 15, 8, 0)));
+        ASSERT_TRUE(Feed(101, srv::gameStart(10, false, 1, 255, {1, 2, 3, 4}, 0, 1)));
+        const Bytes row = c.zeroRow ? Bytes(kHand.size(), 0) : kHand;
+        ASSERT_TRUE(Feed(102, srv::startSend(row)));
+        stage.advance(8);
+        ASSERT_TRUE(Feed(103, srv::startOut(1, {13, 14, 13, 13}, row, {})));
+        const auto [shown, faces] = OwnSlots();
+        EXPECT_EQ(shown, 13);
+        EXPECT_EQ(faces, c.maySee && !c.zeroRow ? 13 : 0);
+        EXPECT_FALSE(scene->TouchCardEnabled());
+        EXPECT_TRUE(frame.of(3).empty());
+        EXPECT_TRUE(frame.of(4).empty());
+        ExpectNothingSentFor(20);
+
+        ASSERT_TRUE(Feed(109, srv::gameEnd({})));
+        stage.advance(4);
+        ASSERT_TRUE(Shown(scene->ResultPanel()));
+        EXPECT_FALSE(Shown(TLSeekNodeByName(scene->ResultPanel(), "EndTime")));
+        ExpectNothingSentFor(30);
+    }
+}
+
+TEST_F(MJSituations, ASeatWhoseUserLeftShowsNobodyInItsResultRowAndNoRunningTotal) {
+    ASSERT_NO_FATAL_FAILURE(Build(0, 4, US_PLAYING, kFriendRule));
+    ASSERT_NO_FATAL_FAILURE(StartHand(0, [] {
+        Bytes own = kHand;
+        own.push_back(0x29);
+        return own;
+    }()));
+    ASSERT_TRUE(Feed(117, srv::historyScore({1, 2, 3, 4}, {10, 20, 30, 40})));
+    gx::Node* total2 = TLSeekNodeByName(scene->SeatPanel(scene->SwitchViewChairID(2)), "userScore2");
+    ASSERT_TRUE(Shown(total2));
+    EXPECT_EQ(Text(total2), "+30");
+    ASSERT_TRUE(Feed(109, srv::gameEnd({})));
+    stage.advance(4);
+    ASSERT_TRUE(Shown(ResultRowChild(2, "face2")));
+
+    CGlobalUnits::getInstance()->m_RoomUserMap.erase(2002);
+    scene->EventUserLeave(2);
+    ASSERT_TRUE(Feed(117, srv::historyScore({1, 2, 3, 4}, {11, 21, 31, 41})));
+    EXPECT_FALSE(Shown(total2));
+    gx::Node* total1 = TLSeekNodeByName(scene->SeatPanel(scene->SwitchViewChairID(1)), "userScore2");
+    EXPECT_TRUE(Shown(total1));
+    EXPECT_EQ(Text(total1), "+21");
+    ASSERT_TRUE(Feed(109, srv::gameEnd({})));
+    stage.advance(4);
+    EXPECT_FALSE(Shown(ResultRowChild(2, "face2")));
+    EXPECT_EQ(Text(ResultRowChild(2, "nametext")), "");
+    EXPECT_TRUE(Shown(ResultRowChild(1, "face2")));
+}
+
+TEST_F(MJSituations, ARestoreOrAClearWhileTheOwnClockRunsLeavesNothingRunning) {
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+    };
+    const Case cases[] = {
+        {"cleared", [this] { scene->ClearGame(); }},
+        {"restored to chair 1's turn, its time spent",
+         [this] {
+             srv::Snapshot s;
+             s.banker = 1;
+             s.current = 1;
+             s.ownHand = kHand;
+             s.handCount = {13, 14, 13, 13};
+             s.elapsedMs = 60000;
+             ASSERT_TRUE(Restore(104, srv::statusPlay(s)));
+             EXPECT_EQ(scene->ClockId(), 0);
+         }},
+        {"restored to the next hand's deal",
+         [this] {
+             srv::Snapshot s;
+             s.banker = 1;
+             s.ownHand = kHand;
+             s.acknowledged = true;
+             ASSERT_TRUE(Restore(102, srv::statusDeal(s)));
+             EXPECT_EQ(scene->DiscardCount(0), 0);
+             EXPECT_FALSE(Shown(scene->DiscardSlot(0, 0)));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Build(0));
+        ASSERT_NO_FATAL_FAILURE(StartHand(1, kHand));
+        ASSERT_TRUE(Feed(104, srv::outCard(1, 0x12, 0)));
+        ASSERT_TRUE(Feed(105, srv::sendCard(0, srv::kNone, 0x29, 14, false)));
+        ASSERT_TRUE(Feed(104, srv::outCard(0, 0x29, 13)));
+        ASSERT_TRUE(Feed(105, srv::sendCard(0, srv::kNone, 0x29, 14, false)));
+        stage.advance(1.5);
+        ASSERT_TRUE(Shown(scene->DiscardSlot(0, 0)));
+        ASSERT_EQ(scene->ClockChair(), 0);
+        c.run();
+        ExpectNothingSentFor(30);
+    }
+}
+
+} // namespace
+} // namespace mjtest
