@@ -107,6 +107,15 @@ TEST_F(WildRestoreTest, ALookerAtAFreeTableIsNeverMadeReadyNorSentOutAndSeesTheD
                     faces += Shown(Path("Panel_Hand0/H" + std::to_string(i) + "/Card"));
                 EXPECT_EQ(faces, allowed ? count : 0);
                 EXPECT_FALSE(Shown(Path("Panel_Taohua")));
+                if (allowed) {
+                    // The permission withdrawn turns the hand face down at once.
+                    scene->updateLookonState(false);
+                    faces = 0;
+                    for (int i = 1; i <= srv::HandSlots(g); ++i)
+                        faces += Shown(Path("Panel_Hand0/H" + std::to_string(i) + "/Card"));
+                    EXPECT_EQ(faces, 0);
+                    EXPECT_EQ(ShownSlots(0), count);
+                }
                 stage.advance(20.0);
                 EXPECT_TRUE(frame.sent.empty());
                 EXPECT_TRUE(frame.exits.empty());
