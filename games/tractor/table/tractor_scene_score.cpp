@@ -574,7 +574,16 @@ bool TractorTableScene::OnSubBalance(const void* data, uint16_t size) {
 
     for (int c = 0; c < m_nChairCount; ++c) {
         const tagUserInfo* user = TableUser(c);
-        if (!user) continue;
+        if (!user) {
+            // A chair left empty shows nobody, not the player an earlier balance put in its row.
+            gx::Node* row = Seek(panel, Format("player%d", ViewOf(c)).c_str());
+            for (const char* mark : {"icon_banker", "icon_bankrupt"})
+                Show(Seek(row, mark), false);
+            for (const char* text :
+                 {"nick", "num_cardTai", "num_ThrowFailTai", "num_BreakHeart5Tai", "num_TotalTail", "num_privateSum"})
+                SetText(Seek(row, text), "");
+            continue;
+        }
         const int view = ViewOf(user->wChairID);
         gx::Node* row = Seek(panel, Format("player%d", view).c_str());
         if (!row) continue;

@@ -1,6 +1,6 @@
-// A looker at every tractor table: he comes to a free table (with no snapshot or with the free one),
-// waits, and watches a hand dealt, bid and trumped for the player he watches, with and without leave to
-// see the cards. He is never made ready, never sent out, and calls, chooses and plays nothing.
+// Every tractor table in the situations a real table meets: a looker who comes to a free table (with no
+// snapshot or with the free one), waits, and watches a hand, with and without leave to see the cards; a
+// snapshot that lands in the next hand; a seat whose user left before the balance.
 #include "tests/games/tractor_table/table_fixture.h"
 
 #include "engine/sprite.h"
@@ -159,6 +159,38 @@ TEST_F(TractorSnapshot, ASnapshotOfTheNextHandShowsNothingOfTheLastOne) {
         EXPECT_TRUE(scene->ClockRunning(1)) << "the bidding clock of this one";
         stage.advance(30.0);
         ExpectNothingSent("after the snapshot");
+        scene->removeFromParent();
+    }
+}
+
+// A chair whose user left shows nobody in the balance, also after a balance that filled its row.
+TEST_F(TractorLooker, ABalanceRowOfAChairWithoutAUserShowsNobody) {
+    for (const Game& g : kAllTables) {
+        SCOPED_TRACE(g.name);
+        Build(g, 0);
+        const int empty = g.chairs - 1, view = empty; // the own chair is 0
+        Bytes record;
+        if (FirstGroup(g)) {
+            first::Balance b;
+            b.totals = {10, -10, 20, -20}, b.card = {5, -5, 7, -7}, b.bankrupt = {0, 0, 1, 1};
+            record = first::balance(RecordsOf(g), b);
+        } else {
+            srv::Balance b;
+            b.totals = {10, -10, 20, -20}, b.card = {5, -5, 7, -7}, b.bankrupt = {0, 0, 1, 1};
+            record = srv::balance(Shape(), b);
+        }
+        gx::Node* row = Find("Panel_Balance", ("player" + std::to_string(view)).c_str());
+        ASSERT_NE(row, nullptr);
+        ASSERT_TRUE(Feed(114, record));
+        EXPECT_EQ(TextOf(TLSeekNodeByName(row, "nick")), "player" + std::to_string(empty));
+
+        CGlobalUnits::getInstance()->m_RoomUserMap.erase(1000u + static_cast<uint32_t>(empty));
+        scene->EventUserLeave(empty);
+        ASSERT_TRUE(Feed(114, record));
+        for (const char* text : {"nick", "num_cardTai", "num_TotalTail"})
+            EXPECT_EQ(TextOf(TLSeekNodeByName(row, text)), "") << text;
+        EXPECT_FALSE(Shown(TLSeekNodeByName(row, "icon_bankrupt")));
+        EXPECT_EQ(TextOf(TLSeekNodeByName(Find("Panel_Balance", "player1"), "nick")), "player1");
         scene->removeFromParent();
     }
 }
