@@ -6,6 +6,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,6 +30,7 @@
 
 #include "engine/settings.h"
 #include "tests/support/scratch_folder.h"
+#include "tools/world/friend_server.h"
 #include "tools/world/login_server.h"
 #include "tools/world/proto_server.h"
 #include "tools/world/web_server.h"
@@ -37,15 +39,17 @@
 namespace {
 
 struct Finished {
-    int exitCode = -1;
+    int exitCode = -1; // 128 + the signal's number when one ended the program
     std::string output; // standard output and standard error together
 };
 
 // Runs the program with its output and errors on one pipe. With a signal, sends it once the output
-// shows `signalAfter`.
+// shows `signalAfter`, and `secondSignal` (when given) right after it. With `filesCannotGrow` no file the
+// program writes can hold a byte, as on a full disk.
 Finished runRunner(const std::vector<std::string>& args, const std::string& tmpdir,
                    const std::string& cwd = {}, int signal = 0, const std::string& signalAfter = {},
-                   const std::string& resources = {}, bool stdoutFull = false) {
+                   const std::string& resources = {}, bool stdoutFull = false, int secondSignal = 0,
+                   bool filesCannotGrow = false) {
     Finished run;
     std::vector<std::string> argStore = {QM_WORLD_RUNNER};
     argStore.insert(argStore.end(), args.begin(), args.end());
@@ -74,6 +78,12 @@ Finished runRunner(const std::vector<std::string>& args, const std::string& tmpd
             if (full < 0 || ::dup2(full, 1) < 0) ::_exit(126);
         }
         if (!cwd.empty() && ::chdir(cwd.c_str()) != 0) ::_exit(127);
+        if (filesCannotGrow) {
+            // A write past the limit fails (EFBIG) rather than stop the program, as ENOSPC would.
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit none{0, 0};
+            if (::setrlimit(RLIMIT_FSIZE, &none) != 0) ::_exit(126);
+        }
         ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }
@@ -88,6 +98,7 @@ Finished runRunner(const std::vector<std::string>& args, const std::string& tmpd
         run.output.append(buffer, static_cast<size_t>(n));
         if (signal != 0 && !signalled && run.output.find(signalAfter) != std::string::npos) {
             ::kill(pid, signal);
+            if (secondSignal != 0) ::kill(pid, secondSignal);
             signalled = true;
         }
     }
@@ -95,7 +106,7 @@ Finished runRunner(const std::vector<std::string>& args, const std::string& tmpd
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
     return run;
 }
 
@@ -158,7 +169,7 @@ private:
 struct RunnerCase {
     const char* name;
     std::vector<std::string> args;
-    int exitCode;
+    int exitCode; // -1: ended by a signal, either of the two sent
     std::vector<std::string> messages;
     // Prepares the scratch folder before the run.
     std::function<void(const std::string& dir)> before = {};
@@ -184,6 +195,12 @@ struct RunnerCase {
     std::string resources = {};
     // Standard output is /dev/full, where every write fails (the messages are then standard error's).
     bool stdoutFull = false;
+    // Sent right after `signal`.
+    int secondSignal = 0;
+    // No file the runner writes can hold a byte (a full disk).
+    bool filesCannotGrow = false;
+    // Texts the output must not hold.
+    std::vector<std::string> absent = {};
 };
 
 void PrintTo(const RunnerCase& c, std::ostream* os) { *os << c.name; }
@@ -293,11 +310,21 @@ TEST_P(RunnerCommand, ExitsWithItsCodeAndSaysWhy) {
     for (int i = 0; i < c.runs; ++i) {
         SCOPED_TRACE("run " + std::to_string(i + 1));
         const Finished run = runRunner(args, fill(c.tmpdir, m_dir), fill(c.cwd, m_dir), c.signal,
-                                       c.signalAfter, fill(c.resources, m_dir), c.stdoutFull);
-        EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+                                       c.signalAfter, fill(c.resources, m_dir), c.stdoutFull, c.secondSignal,
+                                       c.filesCannotGrow);
+        if (c.exitCode == -1) {
+            EXPECT_TRUE(run.exitCode == 128 + c.signal || run.exitCode == 128 + c.secondSignal)
+                << run.exitCode << "\n" << run.output;
+        } else {
+            EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
+        }
         for (const std::string& m : c.messages) {
             const std::string message = fill(m, m_dir, 0, web, worldHost);
             EXPECT_NE(run.output.find(message), std::string::npos) << message << "\n" << run.output;
+        }
+        for (const std::string& m : c.absent) {
+            const std::string message = fill(m, m_dir, 0, web, worldHost);
+            EXPECT_EQ(run.output.find(message), std::string::npos) << message << "\n" << run.output;
         }
         lastOutput = run.output;
     }
@@ -406,6 +433,59 @@ INSTANTIATE_TEST_SUITE_P(
                        [](const std::string& dir) {
                            writeFile(dir + "settings.json", R"({"REMOTE_CONFIG_HOST": "http://a b/"})");
                        }},
+        // A folder that cannot keep the password (here no file can grow, as on a full disk) would have
+        // the client log on as nobody: the visit is refused at once, and the account it remembers kept.
+        RunnerCase{.name = "FolderThatCannotKeepThePassword",
+                   .args = quickVisit({"--data", "{dir}client"}),
+                   .exitCode = 2,
+                   .messages = {"world_runner: --data \"{dir}client\": the settings there cannot keep the account "
+                                "and its password (settings: cannot create the key file {dir}client/settings.key: "
+                                "File too large"},
+                   .before =
+                       [](const std::string& dir) {
+                           std::filesystem::create_directories(dir + "client");
+                           writeFile(dir + "client/settings.json", R"({"ACCOUNTS": "alice"})");
+                       },
+                   .after =
+                       [](const std::string& dir) {
+                           EXPECT_EQ(contents(dir + "client/settings.json"), R"({"ACCOUNTS": "alice"})");
+                       },
+                   .filesCannotGrow = true,
+                   .absent = {"logging in"}},
+        // Zeros before a number in range leave it in range.
+        RunnerCase{"SeedWithLeadingZeros", {"--seed", "0004294967295", "--help"}, 0, {"usage: world_runner"}},
+        RunnerCase{"SeedWithLeadingZerosAboveThirtyTwoBits",
+                   {"--seed", "0004294967296"},
+                   2,
+                   {"--seed \"0004294967296\": " + kSeedWhy}},
+        // A line break in a value is shown as one, not written out: the message stays one line.
+        RunnerCase{.name = "FolderAddressWithALineBreak",
+                   .args = {"--data", "{dir}", "--no-progress"},
+                   .exitCode = 2,
+                   .messages = {"world_runner: REMOTE_CONFIG_HOST \"http://127.0.0.1:1/\\nHost: elsewhere\" in the "
+                                "settings of {dir}: contains a space, a line break"},
+                   .before =
+                       [](const std::string& dir) {
+                           writeFile(dir + "settings.json",
+                                     R"({"REMOTE_CONFIG_HOST": "http://127.0.0.1:1/\nHost: elsewhere"})");
+                       }},
+        // However long the folder's name, the summary says the whole cause and the counts after it.
+        RunnerCase{.name = "LongFolderNameInTheCause",
+                   .args = {"--data", "{dir}" + std::string(250, 'a') + "/" + std::string(250, 'b') + "/" +
+                                          std::string(250, 'c') + "/" + std::string(250, 'd') + "/" +
+                                          std::string(250, 'e'),
+                            "--no-progress"},
+                   .exitCode = 2,
+                   .messages = {std::string(250, 'e') + "/: the port \"70000\" is not a number from 1 to 65535; "
+                                                        "0 plays sent"},
+                   .before =
+                       [](const std::string& dir) {
+                           const std::string deep = dir + std::string(250, 'a') + "/" + std::string(250, 'b') + "/" +
+                                                    std::string(250, 'c') + "/" + std::string(250, 'd') + "/" +
+                                                    std::string(250, 'e') + "/";
+                           std::filesystem::create_directories(deep);
+                           writeFile(deep + "settings.json", R"({"REMOTE_CONFIG_HOST": "http://127.0.0.1:70000/"})");
+                       }},
         // The account a user's folder remembers stays his, with or without a password kept for it.
         RunnerCase{.name = "FolderAccountKept",
                    .args = quickVisit({"--data", "{dir}"}),
@@ -492,6 +572,23 @@ INSTANTIATE_TEST_SUITE_P(
             [](const std::string& dir) {
                 EXPECT_EQ(contents(setAsideCopy(dir + "settings.json")), "{\"ACCOUNTS\": \"wan");
             }},
+        // A link is not followed, and said to be one; the store's first lines are the client's log.
+        RunnerCase{.name = "SettingsThatAreALink",
+                   .args = quickVisit({"--data", "{dir}"}),
+                   .exitCode = 0,
+                   .messages = {"the settings in {dir} were not usable (settings.json is a symbolic link, which is "
+                                "not followed): set aside as settings.json.corrupt",
+                                "client: settings: {dir}settings.json is a symbolic link", "visit complete"},
+                   .before =
+                       [](const std::string& dir) {
+                           writeFile(dir + "elsewhere.json", R"({"ACCOUNTS": "elsewhere"})");
+                           std::filesystem::create_symlink(dir + "elsewhere.json", dir + "settings.json");
+                       },
+                   .after =
+                       [](const std::string& dir) {
+                           EXPECT_EQ(contents(dir + "elsewhere.json"), R"({"ACCOUNTS": "elsewhere"})");
+                       },
+                   .absent = {"gx: settings: ", "were corrupt"}},
         RunnerCase{"CorruptStores",
                    quickVisit({"--data", "{dir}"}),
                    0,
@@ -716,6 +813,28 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    SIGTERM,
                    "== logging in"},
+        // A second signal ends the runner at once, whichever of the two comes first (sent together, the
+        // kernel may hand either over first: the one that ends it is the other).
+        RunnerCase{.name = "SigtermThenSigint",
+                   .args = {"--no-progress", "--time-limit", "60"},
+                   .exitCode = -1,
+                   .messages = {"== logging in"},
+                   .before = [](const std::string& dir) { std::filesystem::create_directories(dir + "tmp"); },
+                   .tmpdir = "{dir}tmp",
+                   .signal = SIGTERM,
+                   .signalAfter = "== logging in",
+                   .secondSignal = SIGINT,
+                   .absent = {"visit FAILED"}},
+        RunnerCase{.name = "SigintThenSigterm",
+                   .args = {"--no-progress", "--time-limit", "60"},
+                   .exitCode = -1,
+                   .messages = {"== logging in"},
+                   .before = [](const std::string& dir) { std::filesystem::create_directories(dir + "tmp"); },
+                   .tmpdir = "{dir}tmp",
+                   .signal = SIGINT,
+                   .signalAfter = "== logging in",
+                   .secondSignal = SIGTERM,
+                   .absent = {"visit FAILED"}},
         RunnerCase{"StoppedBySigint",
                    {"--no-progress", "--time-limit", "60"},
                    1,
@@ -911,5 +1030,38 @@ INSTANTIATE_TEST_SUITE_P(
                     "8",
                     {"the login server did not answer the logon within 8 s"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Each link has a logon of its own, and a refusal is named by the link that refused: here the login
+// server lets the account in and the friend service knows nobody.
+class RunnerRefusedByTheFriendService : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(qmtest::openScratchFolder("friend", m_dir)); }
+    void TearDown() override { qmtest::closeScratchFolder(m_dir); }
+    std::string m_dir;
+};
+
+TEST_F(RunnerRefusedByTheFriendService, NamesTheFriendServiceNotTheLoginServer) {
+    qmtest::LoginServer login;
+    qmtest::LogonUser alice;
+    alice.userId = 5001;
+    alice.nick = "Alice";
+    login.addAccount("alice", kWorldDigest, alice);
+    qmtest::FriendServer friends;
+    {
+        gx::Settings folder(m_dir + "client");
+        ASSERT_TRUE(folder.setStringForKey("ACCOUNTS", "alice"));
+        ASSERT_TRUE(folder.setProtectedStringForKey("PASSWORD", kWorldDigest));
+    }
+    gxtest::WebServer web;
+    replyBaseConfig(web, R"({"ErrorCode": 0, "LogonIPEx": "127.0.0.1", "LogonPortEx": )" +
+                             std::to_string(login.port()) + R"(, "LogonIP": "127.0.0.1", "LogonPort": )" +
+                             std::to_string(friends.port()) + "}");
+    const Finished run = runRunner(
+        {"--config", web.baseUrl() + "/", "--data", m_dir + "client", "--time-limit", "6", "--no-progress"}, {});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("(the friend service refused the logon: \"session refused\")"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("the login server refused"), std::string::npos) << run.output;
+}
 
 } // namespace

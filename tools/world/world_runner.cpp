@@ -253,6 +253,28 @@ std::optional<int64_t> shownScore(const gx::Node* label) {
     return std::strtoll(atlas->getString().c_str(), nullptr, 10);
 }
 
+// A text as a message quotes it: a line break or another control character would split the message's
+// line (or the summary's), so each is written as an escape ("\n", "\x1b").
+std::string printable(const std::string& text) {
+    std::string out;
+    for (const unsigned char c : text) {
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c < 0x20 || c == 0x7F) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02x", c);
+            out += escape;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 std::string secondsText(double seconds) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", seconds);
@@ -261,7 +283,15 @@ std::string secondsText(double seconds) {
 
 // The signal that asks the runner to stop; the visit ends at its next frame, cleans up and reports.
 volatile std::sig_atomic_t g_stopSignal = 0;
-extern "C" void onStopSignal(int signal) { g_stopSignal = signal; }
+extern "C" void onStopSignal(int signal) {
+    g_stopSignal = signal;
+    // Whichever comes next, SIGINT or SIGTERM, ends the runner at once.
+    struct sigaction fallback {};
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    sigaction(SIGINT, &fallback, nullptr);
+    sigaction(SIGTERM, &fallback, nullptr);
+}
 
 bool shown(const gx::Node* node) {
     for (; node; node = node->getParent())
@@ -648,7 +678,7 @@ private:
     }
 
     bool startWorld(std::string& error);
-    bool startLocalWorld(gx::Settings& settings);
+    bool startLocalWorld(gx::Settings& settings, std::string& error);
     void startClient();
     void wrapHandlers();
     void unwrapHandlers();
@@ -664,7 +694,7 @@ private:
     void pickSeat(RoomScene* room, double now);
     void noteLogLine(const std::string& line);
     void noteLoginLink(int main, int sub);
-    void noteLogonRefused(const std::string& text);
+    void noteLogonRefused(int socket, const std::string& text);
     std::string fatalReason() const;
     std::string fatalReasonLocked() const;
     std::string whyStopped() const;
@@ -715,10 +745,13 @@ private:
     std::string m_baseConfigFault;
     bool m_baseConfigUnusable = false; // the fault leaves nothing to log on with
     std::string m_webFault;
+    // The last thing the settings store said it could not write, while the visit sets up.
+    std::string m_storeFault;
     // What the client's log and the login link said of the logon (before the lobby).
     std::string m_loginUnreachable; // the address and why no connection was made
     std::string m_loginLost;        // why the link ended before the logon was answered
     std::string m_logonRefused;     // the login server's text of a logon failure
+    std::string m_otherRefused;     // a logon failure of another link: the link's name and its text
     bool m_logonAnswered = false;
     // The login link was up at the last frame (the visit's end closes every link before its summary).
     bool m_loginLinkUp = false;
@@ -744,7 +777,7 @@ bool Visit::startWorld(std::string& error) {
         host = settings.getStringForKey(kConfigHostKey);
         // The folder's address is checked as the command line's is.
         if (const std::string why = host.empty() ? std::string() : configAddressFault(host); !why.empty()) {
-            error = std::string(kConfigHostKey) + " \"" + host + "\" in the settings of " +
+            error = std::string(kConfigHostKey) + " \"" + printable(host) + "\" in the settings of " +
                     gx::FileUtils::instance().getWritablePath() + ": " + why;
             return false;
         }
@@ -755,10 +788,10 @@ bool Visit::startWorld(std::string& error) {
         log("remote configuration at " + host + " (no local world)");
         return true;
     }
-    return startLocalWorld(settings);
+    return startLocalWorld(settings, error);
 }
 
-bool Visit::startLocalWorld(gx::Settings& settings) {
+bool Visit::startLocalWorld(gx::Settings& settings, std::string& error) {
     // The account the folder remembers is the one the world knows, so a user's own is never replaced,
     // even when the folder keeps no password for it; a folder without one gets the world's.
     std::string account = settings.getStringForKey("ACCOUNTS");
@@ -767,13 +800,25 @@ bool Visit::startLocalWorld(gx::Settings& settings) {
     const bool ownDigest = ownAccount && !digest.empty();
     if (!ownAccount) account = kAccount;
     if (!ownDigest) digest = kDigest;
+    // The remembered account logs on by itself, with the password kept for it: a folder that cannot keep
+    // them would have the client log on as nobody and be refused, and is refused here, before anything
+    // else is written to it (the password first, so the account it remembers stays as it was).
+    {
+        std::lock_guard<std::mutex> lock(m_logMutex);
+        m_storeFault.clear();
+    }
+    const bool kept = (ownDigest || settings.setProtectedStringForKey("PASSWORD", digest)) &&
+                      (ownAccount || settings.setStringForKey("ACCOUNTS", account));
+    if (!kept) {
+        std::lock_guard<std::mutex> lock(m_logMutex);
+        error = "--data \"" + (m_options.dataDir.empty() ? gx::FileUtils::instance().getWritablePath()
+                                                          : m_options.dataDir) +
+                "\": the settings there cannot keep the account and its password" +
+                (m_storeFault.empty() ? std::string() : " (" + m_storeFault + ")");
+        return false;
+    }
     m_worldSide = std::make_unique<VisitWorld>(m_options, [this](const std::string& line) { log(line); });
     m_worldSide->start(account, digest);
-    // The remembered account logs on by itself.
-    if (!ownAccount && !settings.setStringForKey("ACCOUNTS", account))
-        log("!! the account cannot be kept in the settings");
-    if (!ownDigest && !settings.setProtectedStringForKey("PASSWORD", digest))
-        log("!! the password cannot be kept in the settings");
     return true;
 }
 
@@ -810,7 +855,7 @@ void Visit::wrapHandlers() {
                 if (s == 2) noteGameLink(main, sub);
                 if (s == 1) noteLoginLink(main, sub);
             },
-            [this](const std::string& text) { noteLogonRefused(text); });
+            [this, socket](const std::string& text) { noteLogonRefused(socket, text); });
         m_handlers.push_back(handler.get());
         sockets->register_Handler(socket, handler.get());
         transcriptHandlers().push_back(std::move(handler));
@@ -843,9 +888,14 @@ void Visit::noteLoginLink(int main, int sub) {
         m_loginLost = "the connection was closed";
 }
 
-void Visit::noteLogonRefused(const std::string& text) {
+void Visit::noteLogonRefused(int socket, const std::string& text) {
     std::lock_guard<std::mutex> lock(m_logMutex);
-    m_logonRefused = text.empty() ? std::string("(no text)") : "\"" + text + "\"";
+    const std::string said = text.empty() ? std::string("(no text)") : "\"" + text + "\"";
+    // Each link has a logon of its own: a refusal is the refusing link's.
+    if (socket == 1)
+        m_logonRefused = said;
+    else if (m_otherRefused.empty())
+        m_otherRefused = (socket == 3 ? "the friend service" : "the game server") + std::string(" refused the logon: ") + said;
 }
 
 void Visit::unwrapHandlers() {
@@ -1206,6 +1256,10 @@ void Visit::noteLogLine(const std::string& line) {
     static const std::string kNoLogin = "net: socket 1: no connection to ";
     static const std::string kLoginDropped = "net: socket 1 dropped (";
     std::lock_guard<std::mutex> lock(m_logMutex);
+    if (line.rfind("settings: ", 0) == 0 || line.rfind("files: cannot write ", 0) == 0) {
+        m_storeFault = line;
+        return;
+    }
     if (size_t at = line.find(kBaseFault); at != std::string::npos) {
         // The base configuration came but names no way to log on: refused, or not an object, or a port
         // that is none.
@@ -1294,6 +1348,7 @@ std::string Visit::whyStopped() const {
         if (m_loginLinkUp) return "the login server did not answer the logon" + within;
     }
     std::string why = "no result" + within;
+    if (!m_otherRefused.empty()) why += " (" + m_otherRefused + ")";
     if (!m_baseConfigFault.empty()) why += " (the base configuration: " + m_baseConfigFault + ")";
     if (!m_webFault.empty()) why += " (" + m_webFault + ")";
     return why;
@@ -1335,16 +1390,18 @@ void Visit::finish() {
         (m_local ? ", " + std::to_string(m_report.badRecordsSent) + " bad record(s) sent, " +
                        std::to_string(m_report.refusedRecords) + " refused by the client"
                  : "");
-    char summary[1024];
+    // Built whole: a long folder name in the cause must not cut what follows it.
     const long long own = me >= 0 && me < 3 ? static_cast<long long>(m_report.scores[me]) : 0;
-    if (m_report.reachedResult && m_interruptedBy == 0)
-        std::snprintf(summary, sizeof summary,
-                      "visit complete in %.1f s: %s at chair %d, own score %+lld, %s%s", m_report.seconds,
-                      own > 0 ? "the player won" : "the player lost", me, own, counts.c_str(),
-                      m_report.backAtTableList ? ", back at the table list" : "");
-    else
-        std::snprintf(summary, sizeof summary, "visit FAILED after %.1f s: %s; %s", m_report.seconds,
-                      m_report.missing.c_str(), counts.c_str());
+    char head[96];
+    std::string summary;
+    if (m_report.reachedResult && m_interruptedBy == 0) {
+        std::snprintf(head, sizeof head, "visit complete in %.1f s: %s at chair %d, own score %+lld, ",
+                      m_report.seconds, own > 0 ? "the player won" : "the player lost", me, own);
+        summary = head + counts + (m_report.backAtTableList ? ", back at the table list" : "");
+    } else {
+        std::snprintf(head, sizeof head, "visit FAILED after %.1f s: ", m_report.seconds);
+        summary = head + m_report.missing + "; " + counts;
+    }
     log(summary);
 }
 
@@ -1359,25 +1416,34 @@ VisitReport Visit::run() {
         return m_report;
     }
     gx::FileUtils::instance().setWritablePath(dir);
+    // From the first line the settings store says on, the client's log is the visit's.
+    gx::setLogSink([this](const std::string& line) { noteLogLine(line); });
     gx::Settings::resetInstance();
     log("marks: -> the client sends, <- the client reads, .. the local world sends, !! a fault or a stop, "
         "== a step of the visit reached; the client's own log goes to standard error, each line after "
         "\"client: \"");
     log("client data in " + dir);
-    if (gx::Settings::instance().loadStatus() == gx::Settings::LoadStatus::Corrupt)
-        log("the settings in " + dir + " were corrupt: set aside as " +
-            std::filesystem::path(gx::Settings::instance().setAsidePath()).filename().string() +
+    if (const gx::Settings& settings = gx::Settings::instance();
+        settings.loadStatus() == gx::Settings::LoadStatus::Corrupt) {
+        const std::string aside = std::filesystem::path(settings.setAsidePath()).filename().string();
+        const std::string why = settings.setAsideReason();
+        log("the settings in " + dir +
+            (why.rfind("is corrupt", 0) == 0 ? std::string(" were corrupt")
+                                             : " were not usable (settings.json " + why + ")") +
+            (aside.empty() ? std::string(": they cannot be set aside and are not written over")
+                           : ": set aside as " + aside) +
             "; the client starts from the defaults");
+    }
     if (m_outError != 0) {
         // Nothing of the visit could be told: it is not started.
         finish();
+        gx::setLogSink({});
         if (madeDir) {
             std::error_code ignored;
             std::filesystem::remove_all(dir, ignored);
         }
         return m_report;
     }
-    gx::setLogSink([this](const std::string& line) { noteLogLine(line); });
 
     // A visit after another in the same process gets a web client that takes requests again (the last
     // one was shut down at its end).
@@ -1444,9 +1510,11 @@ const char* kOptionsHelp =
     "a signal stops it or the transcript cannot be written, 2 for an argument or a folder it refuses.\n";
 
 bool wholeNumber(const std::string& text, uint32_t& out) {
-    if (text.empty() || text.size() > 10) return false;
+    // Leading zeros say nothing of the number's size: "0004294967295" is in range.
+    const size_t first = std::min(text.find_first_not_of('0'), text.size() - 1);
+    if (text.empty() || text.size() - first > 10) return false;
     uint64_t v = 0;
-    for (char c : text) {
+    for (char c : text.substr(first)) {
         if (c < '0' || c > '9') return false;
         v = v * 10 + static_cast<uint64_t>(c - '0');
     }
@@ -1550,7 +1618,7 @@ std::string parseVisitArguments(const std::vector<std::string>& args, VisitOptio
         } else if (arg == "--config" || arg == "--data" || arg == "--seed" || arg == "--time-limit") {
             if (i + 1 >= args.size()) return arg + " needs a value";
             const std::string& value = args[++i];
-            const std::string named = arg + " \"" + value + "\": ";
+            const std::string named = arg + " \"" + printable(value) + "\": ";
             if (arg == "--config") {
                 if (const std::string why = configAddressFault(value); !why.empty()) return named + why;
                 o.configHost = value;
@@ -1596,7 +1664,10 @@ int runWorldRunner(int argc, char** argv, std::ostream& out, std::ostream& err) 
     struct sigaction stop {};
     stop.sa_handler = onStopSignal;
     stop.sa_flags = SA_RESETHAND;
+    // The other signal waits while the first is handled, and then finds its default again.
     sigemptyset(&stop.sa_mask);
+    sigaddset(&stop.sa_mask, SIGINT);
+    sigaddset(&stop.sa_mask, SIGTERM);
     sigaction(SIGINT, &stop, nullptr);
     sigaction(SIGTERM, &stop, nullptr);
     const VisitReport report = runVisit(options, out);
