@@ -103,7 +103,8 @@ private:
     std::vector<std::string> lines_;
 };
 
-// The copies of a file set aside beside it (not their journals), oldest name first.
+// The copies of a file set aside beside it (not their journals), by the length of their names, then the
+// names: not the order they were made in ("-2" sorts after a copy of the next second).
 inline std::vector<std::string> asideCopies(const std::string& path) {
     const std::filesystem::path file(path);
     const std::string prefix = file.filename().string() + ".corrupt-";
