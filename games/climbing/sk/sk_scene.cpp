@@ -260,8 +260,9 @@ void SKScene::ResetData() {
     m_cbRevealedCard = 0;
     m_cbHintCursor = 0;
     m_cbNoBombEntries = 0;
-    m_pReadyRing = m_pOutRing = nullptr;
-    m_pReadyFace = m_pOutFace = nullptr;
+    // A clock still up goes with its ring; a reset never leaves one on a seat it forgot.
+    CloseReadyClock();
+    CloseOutCardClock();
     m_nReadySeconds = m_nBalanceSeconds = kCountSeconds;
     m_nGamePhase = sk::kPhaseIdle;
     m_nSortOrder = 2;

@@ -60,6 +60,9 @@ void SKScene::ResetBalancePanel() {
 bool SKScene::OnSubBalance(const void* data, uint16_t size) {
     sk::CMD_S_Balance b;
     if (!sk::ReadBalance(data, size, b)) return false;
+    // The game is over: no seat's turn clock stays on the table.
+    CloseReadyClock();
+    CloseOutCardClock();
     m_nGameStatus = sk::kStatusFree;
     Show(m_pTrustee, false);
     m_nGamePhase = sk::kPhaseResult;

@@ -1,6 +1,6 @@
 // The SK table in the situations a real table meets: a looker (the frame's, whatever snapshot came) at a
-// free table, through a deal, his chair's turn, the no-bomb question and the result; and a restore that
-// lands while the clocks and the result panel of before still run.
+// free table, through a deal, his chair's turn, the no-bomb question and the result; a restore that
+// lands while the clocks and the result panel of before still run; and the clocks a result ends.
 #include "tests/games/climbing_sk_table/sk_table.h"
 #include "tests/support/tap_every_button.h"
 
@@ -103,6 +103,25 @@ TEST_F(SKSituations, ARestoreWithTimeRunningLeavesNothingOfBefore) {
     stage.advance(30.0);
     EXPECT_FALSE(Shown("Panel_Result2"));
     ExpectNothingSent();
+}
+
+// The result ends the turn: no seat keeps an out-card clock ring, nor after the continue's reset.
+TEST_F(SKSituations, TheResultAndItsResetLeaveNoClockOnTheTable) {
+    Build(kQuZhou);
+    DealAndLead(Hand27(kPairs), 0);
+    ASSERT_TRUE(Feed(103, srv::outCard(Chair(0), Chair(3), 15, 0, {0x18, 0x08})));
+    EXPECT_TRUE(Visible(Player(3, "bg_timer")));
+    srv::Balance b;
+    b.order[0] = 0;
+    ASSERT_TRUE(Feed(108, srv::balance(b)));
+    for (int s = 0; s < 4; ++s)
+        EXPECT_FALSE(Visible(Player(s, "bg_timer"))) << s;
+    stage.advance(2.0);
+    Tap("Panel_Result2", "btn_continue");
+    stage.advance(30.0);
+    for (int s = 0; s < 4; ++s)
+        EXPECT_FALSE(Visible(Player(s, "bg_timer"))) << s;
+    EXPECT_TRUE(frame.exits.empty());
 }
 
 } // namespace
