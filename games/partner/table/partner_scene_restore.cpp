@@ -102,6 +102,10 @@ bool PartnerTableScene::RestorePlay(const uint8_t* p, uint16_t size) {
     }
     if (!msg::AllCardsOrHidden(p + L.bottom, bottomCount)) return false;
 
+    // The frame keeps the scene across a lost link: the last round's result, its count-down, marks and
+    // rows would stay beside the round the snapshot brings back.
+    ClearEndInfo();
+    ResetGameUI();
     const tagUserInfo* me = Global().GetMyUserInfo();
     const bool lookon = IsPangGuan();
     if (IsFriendRoom() && me) {

@@ -99,6 +99,34 @@ TEST_F(Restore, PlayingSnapshotRebuildsHandFlagsPointsAndClock) {
     EXPECT_EQ(scene->GetBackCards()[0], Hand(6, 40)[0]);
 }
 
+// The frame keeps the scene across a lost link: a playing snapshot of the next round takes away the last
+// round's result, its count-down and marks, and 70 s later nothing was sent and nobody left.
+TEST_F(Restore, APlayingSnapshotOfTheNextRoundShowsNothingOfTheLastOne) {
+    Build(kRereZa, 0);
+    ASSERT_TRUE(Feed(106, srv::selectMain(srv::Game::RereZa, 1, 0x3A, 0)));
+    scene->SetGameStatus(3);
+    srv::End e;
+    e.bottom = Hand(6, 40);
+    e.score[0] = -20;
+    ASSERT_TRUE(Feed(102, srv::gameEnd(srv::Game::RereZa, e)));
+    stage.advance(4.2);
+    ASSERT_TRUE(Shown("GameEndScore"));
+    ASSERT_EQ(scene->GetClockNode()->getTag(), PartnerTableScene::CLOCK_END);
+
+    srv::RerezaPlay s = Playing();
+    s.banker = 2, s.partner = 255, s.current = 3;
+    frame.sent.clear();
+    ASSERT_TRUE(Snapshot(3, srv::rerezaPlay(s)));
+    for (const char* panel : {"GameEndScore", "GameEndInfo"})
+        EXPECT_FALSE(Shown(panel)) << panel;
+    EXPECT_FALSE(Shown(SeatPart(1, "Image_Zhu"))) << "the last round's banker";
+    EXPECT_EQ(scene->GetClockChair(), 3);
+    stage.advance(70.0);
+    EXPECT_TRUE(frame.exits.empty());
+    EXPECT_FALSE(Shown("ExitPanel"));
+    EXPECT_TRUE(frame.sent.empty());
+}
+
 TEST_F(Restore, TableWithoutFirstSeatStopsAfterTheRows) {
     Build(kRereZa, 0);
     srv::RerezaPlay s = Playing();
