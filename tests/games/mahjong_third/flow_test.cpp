@@ -625,6 +625,30 @@ TEST_P(ThirdFlow, ALookerAtAFreeTableThenADealSendsNothingAndSeesTheHandAsAllowe
             stage.advance(20.0);
             EXPECT_TRUE(frame.sent.empty()) << "no done message, time-out or ready for a looker";
             EXPECT_TRUE(frame.exits.empty());
+
+            // The same hand brought back by a play snapshot on the watched player's turn.
+            srv::Scene p;
+            p.banker = 1;
+            p.current = 0;
+            p.magic = p.gold = p.open = 0x35;
+            p.own = allowed ? kDeal13 : Bytes(13, 0);
+            p.own.push_back(allowed ? 0x05 : 0);
+            p.counts = {14, 13, 13, 13};
+            p.left = 80;
+            ASSERT_TRUE(Scene(F() == Fam::A ? 105 : 104, srv::statusPlay(F(), p), true));
+            shown = faces = 0;
+            for (int i = 0; i < 14; ++i) {
+                gx::Node* slot = scene->HandSlot(0, i);
+                if (!slot || !slot->isVisible()) continue;
+                ++shown;
+                gx::Node* face = TLSeekNodeByName(slot, "Card");
+                faces += face && face->isVisible();
+            }
+            EXPECT_EQ(shown, 14);
+            EXPECT_EQ(faces, allowed ? 14 : 0);
+            stage.advance(20.0);
+            EXPECT_TRUE(frame.sent.empty());
+            EXPECT_TRUE(frame.exits.empty());
         }
 }
 

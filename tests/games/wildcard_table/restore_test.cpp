@@ -119,6 +119,23 @@ TEST_F(WildRestoreTest, ALookerAtAFreeTableIsNeverMadeReadyNorSentOutAndSeesTheD
                 stage.advance(20.0);
                 EXPECT_TRUE(frame.sent.empty());
                 EXPECT_TRUE(frame.exits.empty());
+
+                // A play snapshot on the watched player's turn, his row zero without permission.
+                scene->updateLookonState(allowed);
+                srv::Scene p = Playing();
+                p.current = 0;
+                if (!allowed) p.hands[0] = Bytes(p.hands[0].size(), 0);
+                ASSERT_TRUE(Scene(scene, 104, srv::scenePlay(g, p), true));
+                const int held = static_cast<int>(p.hands[0].size());
+                EXPECT_EQ(ShownSlots(0), held);
+                faces = 0;
+                for (int i = 1; i <= srv::HandSlots(g); ++i)
+                    faces += Shown(Path("Panel_Hand0/H" + std::to_string(i) + "/Card"));
+                EXPECT_EQ(faces, allowed ? held : 0);
+                EXPECT_FALSE(Shown(Path("Button_Taohua")));
+                stage.advance(30.0);
+                EXPECT_TRUE(frame.sent.empty()) << "no discard of the clock for a looker";
+                EXPECT_TRUE(frame.exits.empty());
             }
 }
 
