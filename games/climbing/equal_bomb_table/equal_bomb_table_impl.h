@@ -68,10 +68,10 @@ template <class Game> std::string EqualBombTable<Game>::Format(const char* patte
     }
     return text;
 }
+// The whole 64-bit figure: its low 32 bits alone would turn a large win into a loss.
 template <class Game> std::string EqualBombTable<Game>::Signed(int64_t value) {
-    const auto low = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value)));
-    if (low > 0) return "+" + std::to_string(low);
-    if (low < 0) return "-" + std::to_string(-static_cast<long long>(low));
+    if (value > 0) return "+" + std::to_string(value);
+    if (value < 0) return "-" + std::to_string(static_cast<uint64_t>(0) - static_cast<uint64_t>(value));
     return "0";
 }
 template <class Game> bool EqualBombTable<Game>::IsMale(int chair) const {

@@ -180,6 +180,14 @@ TEST_F(SbfTable, ResultLinesFollowTheFinishingPlaces) {
     EXPECT_EQ(TextOf(TLSeekNodeByName(last, "num_total")), "-60");
     EXPECT_TRUE(Shown(TLSeekNodeByName(TLSeekNodeByName(result2, "player1"), "icon_bankrupt")));
     EXPECT_TRUE(Shown(TLSeekNodeByName(result2, "hint_bankrupt")));
+
+    // Amounts beyond 32 bits are written whole, with their own sign.
+    r.bonus = {3000000000LL, 0, 0, 0};
+    r.totals = {-5000000000LL, 0, 0, INT64_MIN};
+    ASSERT_TRUE(Feed(SBF::kBalance, SBF::balance(r)));
+    EXPECT_EQ(TextOf(TLSeekNodeByName(own, "num_bonus")), "+3000000000");
+    EXPECT_EQ(TextOf(TLSeekNodeByName(own, "num_total")), "-5000000000");
+    EXPECT_EQ(TextOf(TLSeekNodeByName(last, "num_total")), "-9223372036854775808");
 }
 
 // A seat whose chair has no user shows nobody in its line, also after a result that filled it: no face,
