@@ -190,6 +190,10 @@ protected:
     void AddTypePictures(int view, uint8_t type, bool keep, bool animate, bool middleAnchor);
     void ArrangeFourOfAKind(uint8_t* cards);
     void RemoveTypePictures();
+    // Cancels the result's panel, coins and numbers still to come and hides the panel.
+    void StopResultStillToCome();
+    // What a result of before still shows or has to come; a snapshot starts without it.
+    void ClearResultOfBefore();
     // Shows the end panel with only the one result's sub-panel and picture: the shipped layout leaves
     // all three visible.
     void ShowEndPanelOnly(gx::Node* panel, gx::Node* sprite);

@@ -3,12 +3,22 @@
 
 using namespace nn_table;
 
+template <class T> void NNTableScene<T>::ClearResultOfBefore() {
+    // The frame keeps the table across a reconnection: a result that was still under way (its panel,
+    // coins, numbers and type pictures) is not this snapshot's.
+    StopResultStillToCome();
+    RemoveTypePictures();
+    for (auto* numb : m_pEndNumb)
+        show(numb, false);
+}
+
 template <class T>
 bool NNTableScene<T>::OnSocketSubGameScene(uint8_t status, bool, void* data, uint16_t size) {
     switch (status) {
     case NN_STATUS_FREE: {
         NNFreeScene s;
         if (!m_Codec.ReadFreeScene(data, size, s)) return false;
+        ClearResultOfBefore();
         m_cbGameStatus = status;
         // A looker watches; he is never made ready.
         show(m_pBtnReady, !IsPangGuan());
@@ -18,6 +28,7 @@ bool NNTableScene<T>::OnSocketSubGameScene(uint8_t status, bool, void* data, uin
     case NN_STATUS_CALL: {
         NNGrabScene s;
         if (!m_Codec.ReadGrabScene(data, size, s)) return false;
+        ClearResultOfBefore();
         m_cbGameStatus = status;
         show(m_pBtnReady, false);
         OnSceneCall(s);
@@ -26,6 +37,7 @@ bool NNTableScene<T>::OnSocketSubGameScene(uint8_t status, bool, void* data, uin
     case NN_STATUS_SCORE: {
         NNBetScene s;
         if (!m_Codec.ReadBetScene(data, size, s)) return false;
+        ClearResultOfBefore();
         m_cbGameStatus = status;
         show(m_pBtnReady, false);
         OnSceneScore(s);
@@ -34,6 +46,7 @@ bool NNTableScene<T>::OnSocketSubGameScene(uint8_t status, bool, void* data, uin
     case NN_STATUS_PLAY: {
         NNPlayScene s;
         if (!m_Codec.ReadPlayScene(data, size, s)) return false;
+        ClearResultOfBefore();
         m_cbGameStatus = status;
         show(m_pBtnReady, false);
         OnScenePlay(s);
@@ -218,6 +231,7 @@ template <class T> void NNTableScene<T>::OnScenePlay(const NNPlayScene& s) {
 #define NN_INSTANTIATE(Traits) \
     template bool NNTableScene<Traits>::OnSocketSubGameScene(uint8_t status, bool, void* data, uint16_t size); \
     template void NNTableScene<Traits>::OnSceneFree(const NNFreeScene& s); \
+    template void NNTableScene<Traits>::ClearResultOfBefore(); \
     template void NNTableScene<Traits>::OnSceneCall(const NNGrabScene& s); \
     template void NNTableScene<Traits>::OnSceneScore(const NNBetScene& s); \
     template void NNTableScene<Traits>::OnScenePlay(const NNPlayScene& s);

@@ -329,15 +329,19 @@ template <class T> void NNTableScene<T>::GameEndPlayActionNumb() {
     }
 }
 
+template <class T> void NNTableScene<T>::StopResultStillToCome() {
+    for (const char* step : {"nn_end_panel", "nn_coin", "nn_coin2", "nn_numb"})
+        unschedule(step);
+    show(m_pPanelEnd, false);
+}
+
 template <class T> bool NNTableScene<T>::OnSubGameEndOK() {
     m_nPhase = 5;
     // The closed hand's result steps still to come would show its panel, coins and numbers again over
     // the table this hides.
-    for (const char* step : {"nn_end_panel", "nn_coin", "nn_coin2", "nn_numb"})
-        unschedule(step);
+    StopResultStillToCome();
     RemoveTypePictures();
     show(m_pImagePin, false);
-    show(m_pPanelEnd, false);
     HideMessage();
     for (uint16_t c = 0; c < N; ++c) {
         const uint16_t view = ViewOf(c);
@@ -377,6 +381,7 @@ template <class T> bool NNTableScene<T>::OnSubGameEndOK() {
     template void NNTableScene<Traits>::AddTypePictures(int view, uint8_t type, bool keep, bool animate, bool middleAnchor); \
     template void NNTableScene<Traits>::OnViewCOM_NiuNiuAction(int view, uint8_t type, bool animate); \
     template void NNTableScene<Traits>::RemoveTypePictures(); \
+    template void NNTableScene<Traits>::StopResultStillToCome(); \
     template bool NNTableScene<Traits>::OnSubOpenCard(const void* data, uint16_t size); \
     template bool NNTableScene<Traits>::OnSubGameEnd(const void* data, uint16_t size); \
     template void NNTableScene<Traits>::ShowEndPanelOnly(gx::Node* panel, gx::Node* sprite); \
