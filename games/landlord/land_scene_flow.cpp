@@ -342,9 +342,12 @@ bool LandScene::OnSubOutCard(const void* data, uint16_t size) {
     m_cbTurnCardCount = count;
     m_wCurrentUser = play.wCurrentUser;
     if (m_wCurrentUser == player) {
-        m_wCurrentUser = kNoChair;
+        // The turn comes straight back (nobody can or may answer): the player leads again, with nothing
+        // to beat, his clock running and, when it is the local player, hints for an empty table. His
+        // cards stay on show until he plays again.
         m_cbTurnCardCount = 0;
         std::memset(m_cbTurnCardData, 0, sizeof m_cbTurnCardData);
+        if (IsMyChair(m_wCurrentUser)) ComputeHint();
     } else if (m_wCurrentUser != kNoChair) {
         const uint16_t currentView = SwitchViewChairID(m_wCurrentUser);
         if (currentView != kNoChair) {

@@ -207,13 +207,42 @@ TEST_F(LandTable, LastCardsWarningSoundsOncePerPlayer) {
     EXPECT_EQ(warnings[0], 0); // 10 left
     EXPECT_EQ(warnings[1], 1); // 3 left
     EXPECT_EQ(warnings[2] + warnings[3] + warnings[4], 0);
-    // The player who played again leads: nothing to beat, no clock.
-    EXPECT_EQ(scene->GetCurrentUser(), 0xFFFF);
+    // The player who played again leads: nothing to beat, and his clock runs.
+    EXPECT_EQ(scene->GetCurrentUser(), 1);
     EXPECT_EQ(scene->GetTurnCount(), 0);
-    EXPECT_EQ(scene->GetClockId(), 0);
+    EXPECT_EQ(scene->GetClockId(), LandScene::CLOCK_OUT_CARD);
+    EXPECT_EQ(scene->GetClockChair(), 1);
     // Another player's count never drops below zero.
     ASSERT_TRUE(Feed(103, srv::outCard(1, 2, 1, {0x36})));
     EXPECT_EQ(scene->GetCardCount(1), 0);
+}
+
+// The turn that comes straight back to the local player who just played (a rocket nobody may answer,
+// say) is his lead: play panel, hints for an empty table, his clock; the out button plays and the pass
+// button sends nothing on his own lead.
+TEST_F(LandTable, TheLeadComingBackToTheOwnPlayIsHisToPlay) {
+    Build();
+    DealAndBank(kHand, 0); // the local player is the landlord and leads
+    stage.advance(1.0);
+    frame.sent.clear();
+    ASSERT_TRUE(Feed(103, srv::outCard(3, 0, 0, {0x03})));
+    EXPECT_EQ(scene->GetCurrentUser(), 0);
+    EXPECT_EQ(scene->GetTurnCount(), 0);
+    EXPECT_EQ(scene->GetClockId(), LandScene::CLOCK_OUT_CARD);
+    EXPECT_EQ(scene->GetClockChair(), 0);
+    EXPECT_GT(scene->GetHintResult().searchCount, 0);
+    EXPECT_TRUE(Shown("Panel_outcardBts"));
+    EXPECT_FALSE(Shown("BtnBuYao"));
+    EXPECT_FALSE(Shown("Image_dabuguo"));
+    EXPECT_EQ(scene->OutRow(0).m_cbCardCount, 1) << "the card just played stays on show";
+
+    scene->onButtonCmd(LandScene::CMD_PASS);
+    EXPECT_TRUE(frame.sent.empty()) << "no pass on the own lead";
+    gxtest::tap(CardPoint(HandRow().size() - 1));
+    ASSERT_EQ(Raised().size(), 1u);
+    scene->onButtonCmd(LandScene::CMD_OUT_CARD);
+    ASSERT_EQ(frame.sent.size(), 1u);
+    EXPECT_EQ(frame.sent[0].sub, land::SUB_C_OUT_CARD);
 }
 
 TEST_F(LandTable, OwnPlayLeavesTheHandOnlyWhenItWasThere) {
