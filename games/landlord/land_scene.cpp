@@ -290,6 +290,24 @@ void LandScene::UpdateUnseenCounter() {
 // ---------------------------------------------------------------------------------------------------
 // Pieces of the table
 
+void LandScene::TakeLookerBacks(uint8_t count) {
+    // The server may leave the watched seat's cards zero for a looker; he still sees a back for each.
+    if (!IsLookon() || m_cbHandCardCount != 0) return;
+    m_cbHandCardCount = std::min<uint8_t>(count, land::kMaxCards);
+    std::memset(m_cbHandCardData, 0, sizeof m_cbHandCardData);
+}
+
+void LandScene::RemoveFromLookerHand(const uint8_t* cards, uint8_t count) {
+    for (uint8_t i = 0; i < count && m_cbHandCardCount > 0; ++i) {
+        uint8_t* end = m_cbHandCardData + m_cbHandCardCount;
+        uint8_t* at = std::find(m_cbHandCardData, end, cards[i]);
+        if (at == end) at = std::find(m_cbHandCardData, end, uint8_t{0});
+        if (at == end) return;
+        std::copy(at + 1, end, at);
+        m_cbHandCardData[--m_cbHandCardCount] = 0;
+    }
+}
+
 void LandScene::DrawHand() {
     uint8_t shown[land::kMaxCards] = {};
     const bool hidden = IsLookon() && !m_bAllowLookon;

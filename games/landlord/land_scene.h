@@ -161,6 +161,10 @@ private:
     static int VoiceFolder(uint8_t cbGender);
 
     void DrawHand();
+    // A looker whose watched hand came without cards gets that many backs.
+    void TakeLookerBacks(uint8_t count);
+    // Takes a play out of a looker's hand of backs and named cards.
+    void RemoveFromLookerHand(const uint8_t* cards, uint8_t count);
     void HideActionButtons();
     void ShowCallButtons(uint16_t current);
     void ShowPlayButtons();

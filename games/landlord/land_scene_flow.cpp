@@ -104,6 +104,7 @@ bool LandScene::OnSubGameStart(const void* data, uint16_t size) {
     m_cbHandCardCount = start.hand.count;
     std::memcpy(m_cbHandCardData, start.hand.cards, start.hand.count);
     m_GameLogic.SortCardList(m_cbHandCardData, m_cbHandCardCount, CLandGameLogic::kSortValueDesc);
+    TakeLookerBacks(land::kDealCards);
     if (const uint16_t me = MyChair(); me < land::kPlayers) m_cbCardCount[me] = m_cbHandCardCount;
     ResetUnseen();
     for (int v = 0; v < kViews; ++v) {
@@ -317,6 +318,10 @@ bool LandScene::OnSubOutCard(const void* data, uint16_t size) {
         if (m_GameLogic.RemoveCardList(cards, count, m_cbHandCardData, m_cbHandCardCount)) {
             m_cbHandCardCount = static_cast<uint8_t>(m_cbHandCardCount - count);
             std::memset(m_cbHandCardData + m_cbHandCardCount, 0, land::kMaxCards - m_cbHandCardCount);
+        } else if (IsLookon()) {
+            // A looker's hand may be backs the server never named: each played card leaves as itself
+            // when it is there, else as one of the backs.
+            RemoveFromLookerHand(cards, count);
         }
         m_GameLogic.SortCardList(m_cbHandCardData, m_cbHandCardCount, CLandGameLogic::kSortValueDesc);
         if (player < land::kPlayers) m_cbCardCount[player] = m_cbHandCardCount;
@@ -639,6 +644,7 @@ bool LandScene::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, voi
         m_cbHandCardCount = hand.count;
         std::memcpy(m_cbHandCardData, hand.cards, hand.count);
         m_GameLogic.SortCardList(m_cbHandCardData, m_cbHandCardCount, CLandGameLogic::kSortValueDesc);
+        TakeLookerBacks(land::kDealCards);
         if (me < land::kPlayers) m_cbCardCount[me] = m_cbHandCardCount;
         DrawHand();
     };
@@ -693,6 +699,7 @@ bool LandScene::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, voi
         std::memset(m_cbHandCardData, 0, sizeof m_cbHandCardData);
         std::memcpy(m_cbHandCardData, s.hand.cards, own);
         m_GameLogic.SortCardList(m_cbHandCardData, m_cbHandCardCount, CLandGameLogic::kSortValueDesc);
+        if (me < land::kPlayers) TakeLookerBacks(s.cbHandCardCount[me]);
         if (me < land::kPlayers) m_cbCardCount[me] = m_cbHandCardCount;
         DrawHand();
         const uint16_t bankerView = SwitchViewChairID(m_wBankerUser);
