@@ -340,8 +340,13 @@ TEST_F(PlazaTest, TheLastOfTwoQuickTogglesIsTheBackgroundThatStays) {
     ASSERT_NE(bg->getChildByTag(1), nullptr);
     m_stage.advance(2.0);
     EXPECT_EQ(bg->getChildByTag(2), nullptr);
-    ASSERT_NE(bg->getChildByTag(1), nullptr);
-    EXPECT_EQ(bg->getChildByTag(1)->getOpacity(), 255);
+    int dayPictures = 0;
+    for (gx::Node* child : bg->getChildren())
+        if (child->getTag() == 1) {
+            ++dayPictures;
+            EXPECT_EQ(child->getOpacity(), 255);
+        }
+    EXPECT_EQ(dayPictures, 1);
 }
 
 // However many changes come before the last has faded in, one background stays: the one of the last
