@@ -673,6 +673,7 @@ void LandScene::EventUserLeave(int nChairID) {
         Show(Seek(m_pUserOther[view], name), false);
     m_HandCard[view].SetCardDate(nullptr, 0, 0, 0);
     m_OutCard[view].SetCardDate(nullptr, 0, 0, 0);
+    if (view == 3) Show(OpponentCountLabel(false), false);
     Show(Seek(m_pUser[view], "invite"), true);
 }
 
@@ -691,6 +692,7 @@ void LandScene::EventUserReady(int nChairID, bool bReady) {
     m_HandCard[view].SetCardDate(nullptr, 0, 0, 0);
     m_OutCard[view].SetCardDate(nullptr, 0, 0, 0);
     Show(Seek(m_pUserOther[view], "CardCountBg"), false);
+    if (view == 3) Show(OpponentCountLabel(false), false);
     Show(Seek(m_pUserOther[view], "passFlag"), false);
 }
 

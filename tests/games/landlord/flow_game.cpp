@@ -396,13 +396,18 @@ TEST_F(LandTable, ResultOfTwoChairsShowsViewsZeroAndThree) {
     EXPECT_FALSE(Shown("EndPanel2", "EndScore2"));
 }
 
-// The two-chair opponent's count stands beside its row of backs and goes with it when the table is
-// reset, by continuing after the result or by the own ready; the next deal brings it back.
+// The two-chair opponent's count stands beside its row of backs and goes with it when the table or the
+// opponent's seat is reset (continuing after the result, a ready, the opponent leaving); the next deal
+// brings it back.
 TEST_F(LandTable, TwoChairOpponentCountGoesWithItsRowOfBacks) {
+    enum class Reset { Continue, OwnReady, OpponentReady, OpponentLeaves };
     const struct {
         const char* what;
-        bool viaContinue;
-    } cases[] = {{"continue", true}, {"own ready", false}};
+        Reset how;
+    } cases[] = {{"continue", Reset::Continue},
+                 {"own ready", Reset::OwnReady},
+                 {"the opponent's ready", Reset::OpponentReady},
+                 {"the opponent leaves", Reset::OpponentLeaves}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Build(0, 2);
@@ -416,14 +421,31 @@ TEST_F(LandTable, TwoChairOpponentCountGoesWithItsRowOfBacks) {
         end.score[1] = -30;
         ASSERT_TRUE(Feed(105, srv::gameConclude(end)));
         stage.advance(2.5);
-        if (c.viaContinue)
+        switch (c.how) {
+        case Reset::Continue:
             scene->onButtonCmd(LandScene::CMD_CONTINUE);
-        else
+            break;
+        case Reset::OwnReady:
             scene->EventUserReady(0, true);
+            break;
+        case Reset::OpponentReady:
+            scene->EventUserReady(1, true);
+            break;
+        case Reset::OpponentLeaves:
+            CGlobalUnits::getInstance()->m_RoomUserMap.erase(1001);
+            scene->EventUserLeave(1);
+            break;
+        }
         EXPECT_EQ(scene->HandRow(3).m_cbCardCount, 0);
         count = Find("CardCountNum");
         EXPECT_TRUE(count == nullptr || !count->isVisible()) << TextOf(count);
 
+        if (c.how == Reset::OpponentLeaves) {
+            scene->removeFromParent();
+            frame = ProbeFrame();
+            stage.step();
+            continue;
+        }
         ASSERT_TRUE(Feed(100, srv::gameStart(1, kHand)));
         stage.advance(2.0);
         ASSERT_TRUE(Feed(101, srv::callScore(0, 1, 255)));
