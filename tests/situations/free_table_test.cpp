@@ -18,6 +18,7 @@
 #include "frame/game_frame_interfaces.h"
 #include "tests/support/game_server_fixture.h"
 #include "tests/support/recording_frame_ui.h"
+#include "tests/support/tap_every_button.h"
 #include "tools/world/input.h"
 
 namespace {
@@ -109,30 +110,10 @@ protected:
         return sink->OnSocketSubGameScene(status, looker, zeros.data(), static_cast<uint16_t>(zeros.size()));
     }
 
-    static bool shown(const gx::Node* n) {
-        for (; n; n = n->getParent())
-            if (!n->isVisible()) return false;
-        return true;
-    }
-    static void touchable(gx::Node* n, std::vector<gx::Node*>& out) {
-        if (!n->isVisible()) return;
-        if (auto* w = dynamic_cast<gx::ui::Widget*>(n); w && w->isTouchEnabled() && w->isEnabled()) {
-            w->retain();
-            out.push_back(w);
-        }
-        for (gx::Node* child : n->getChildren())
-            touchable(child, out);
-    }
     // Taps every widget of the table that takes touches, then a grid over the whole design area (the hand
     // and the cards on the table are not widgets).
     void tapEverything() {
-        std::vector<gx::Node*> widgets;
-        touchable(m_panel, widgets);
-        for (gx::Node* w : widgets) {
-            if (w->getParent() && shown(w)) gxtest::tapNode(w);
-            m_stage.step();
-            w->release();
-        }
+        qmtest::TapEveryButton(m_panel, [this] { m_stage.step(); });
         for (float y = 25; y < 750; y += 50)
             for (float x = 33; x < 1334; x += 66) {
                 gxtest::tap({x, y});

@@ -21,9 +21,17 @@ inline void TapEveryButton(gx::Node* root, const std::function<void()>& between 
             walk(child);
     };
     walk(root);
+    // A tap may take a later widget off the table (a panel that closes, a seat that is cleared): each is
+    // held until its turn and tapped only while it is still shown.
+    for (gx::Node* n : reachable)
+        n->retain();
     for (gx::Node* n : reachable) {
-        gxtest::tapNode(n);
+        bool shown = n->getParent() != nullptr;
+        for (const gx::Node* p = n; shown && p; p = p->getParent())
+            shown = p->isVisible();
+        if (shown) gxtest::tapNode(n);
         if (between) between();
+        n->release();
     }
 }
 
