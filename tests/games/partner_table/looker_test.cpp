@@ -19,6 +19,7 @@ TEST_F(PartnerLooker, ALookerIsNeverReadyNorSentOutByTheResultCountDown) {
     const int32_t totals[5] = {};
     for (const Game& game : kAllGames) {
         for (bool snapshot : {false, true}) {
+            const bool allowed = snapshot; // with leave to see the cards after the free snapshot
             SCOPED_TRACE(std::string(game.name) + (snapshot ? " free snapshot" : " no snapshot"));
             Build(game, 1);
             frame.lookon = true;
@@ -36,10 +37,14 @@ TEST_F(PartnerLooker, ALookerIsNeverReadyNorSentOutByTheResultCountDown) {
             Tap("Ready_button");
             ExpectNothingSent("at the free table");
 
+            scene->updateLookonState(allowed);
+            // Without leave the server leaves the watched row zero: the count still gets its backs.
             srv::Start s;
-            s.hand = Bytes(static_cast<size_t>(HandSize(game)), 0x03);
+            s.hand = Bytes(static_cast<size_t>(HandSize(game)), allowed ? 0x03 : 0x00);
             ASSERT_TRUE(Feed(108, srv::gameStart(g, s)));
             stage.advance(10.0);
+            ASSERT_EQ(scene->HandRow().GetCardCount(), HandSize(game));
+            EXPECT_EQ(scene->HandRow().GetCard(0)->GetCardData(), allowed ? 0x03 : 0x00);
             srv::End e;
             e.bottom = Bytes(8, 0x02);
             ASSERT_TRUE(Feed(102, srv::gameEnd(g, e)));
