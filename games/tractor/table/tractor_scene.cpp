@@ -483,6 +483,12 @@ bool TractorTableScene::OnSubDispatchCard(const void* data, uint16_t size) {
         return true;
     }
     if (ownCount == 0) return true;
+    // A server that sends a looker the watched count but not its cards: he sees that many backs.
+    const auto blank = [](uint8_t c) { return c == 0; };
+    if (IsLookon() && std::all_of(m_cbHandCardData, m_cbHandCardData + ownCount, blank)) {
+        m_HandCards.SetCardBack(static_cast<uint8_t>(ownCount));
+        return true;
+    }
     HandStep();
     schedule(
         [this, ownCount](float) {

@@ -52,6 +52,15 @@ TEST_F(TractorLooker, ALookerAtAFreeTableThenADealIsNeverReadyNorSentOutAndActsF
                 // The server leaves the watched row zero without leave, and sends it with leave.
                 std::vector<Bytes> hands = Hands(scene->GetHandSize());
                 if (!allowed) hands[1] = Bytes(hands[1].size(), 0);
+                if (allowed) {
+                    // Also with leave a server may leave the row zero: the count gets its backs.
+                    std::vector<Bytes> blank = hands;
+                    blank[1] = Bytes(blank[1].size(), 0);
+                    ASSERT_TRUE(Feed(101, Deal(blank)));
+                    stage.advance(6.0);
+                    EXPECT_EQ(scene->HandRow().GetPanel()->getChildrenCount(), blank[1].size());
+                    EXPECT_EQ(scene->HandRow().GetCardCount(), 0) << "backs, not cards of byte 0";
+                }
                 ASSERT_TRUE(Feed(101, Deal(hands)));
                 stage.advance(6.0);
                 gx::Node* row = scene->HandRow().GetPanel();
