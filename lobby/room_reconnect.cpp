@@ -90,14 +90,18 @@ void RoomReconnect::Run(std::shared_ptr<Attempt> attempt) {
 
 void RoomReconnect::HandOver(const std::shared_ptr<Attempt>& attempt) {
     CGlobalUnits* g = CGlobalUnits::getInstance();
+    TCPSocketManager* sockets = TCPSocketManager::getInstance();
     bool wanted = false;
     {
         std::lock_guard<std::mutex> lock(attempt->mutex);
         wanted = !attempt->cancelled && m_attempt == attempt && g->m_wCurrentServerID == attempt->serverId;
     }
+    // A link made meanwhile for another room (an invitation followed before this one answered) is the
+    // one the logon would go through: the room it is for keeps it, and this link is not wanted.
+    if (wanted && sockets->FirstConnection(kSocketId) != attempt->connection) wanted = false;
     if (m_attempt == attempt) m_attempt.reset();
     if (!wanted) {
-        TCPSocketManager::getInstance()->DisconnectConnection(attempt->connection);
+        sockets->DisconnectConnection(attempt->connection);
         return;
     }
     QMLog::logInfo("game server %u reached again", static_cast<unsigned>(attempt->serverId));

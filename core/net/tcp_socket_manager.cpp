@@ -98,6 +98,12 @@ int TCPSocketManager::GetSocketStatus(int socketId) {
     return s ? s->GetState() : 0;
 }
 
+uint64_t TCPSocketManager::FirstConnection(int socketId) {
+    std::lock_guard<std::mutex> lock(m_listMutex);
+    const std::shared_ptr<CTCPSocket> s = FirstWithId(socketId);
+    return s ? s->GetConnection() : 0;
+}
+
 int TCPSocketManager::SendData(int socketId, unsigned short main, unsigned short sub) {
     return SendData(socketId, main, sub, nullptr, 0);
 }

@@ -51,6 +51,8 @@ public:
     void DisconnectConnection(uint64_t connection);
     // The state of the first listed socket with that id (2 connected), 0 when none is listed.
     int GetSocketStatus(int socketId);
+    // The connection of the first listed socket with that id (the one sends go through), 0 when none.
+    uint64_t FirstConnection(int socketId);
     // Sends through the first listed socket with that id: 1 sent, 0 not listed or not sent. A send that
     // fails after the scramble state moved on drops the link like the receive loop does (one shut).
     // It holds the caller for at most the socket's stall limit (3 s) of waiting for room, plus the

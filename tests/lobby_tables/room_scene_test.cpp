@@ -21,6 +21,7 @@
 #include "lobby/room_scene.h"
 #include "lobby/table_layer.h"
 #include "tools/world/game_server.h"
+#include "tools/world/scripted_server.h"
 #include "tests/support/layout_check.h"
 #include "tests/support/world_lobby.h"
 
@@ -300,6 +301,46 @@ TEST_F(TablesTest, AReconnectionLogsOnFromTheMainThread) {
     EXPECT_FALSE(RoomReconnect::getInstance()->IsBusy());
 }
 
+// A reconnection whose first connection to one port is answered only when the test lets it; every
+// other connection is made at once, through the socket manager.
+class HeldAnswer {
+public:
+    explicit HeldAnswer(uint16_t heldPort) : m_port(heldPort) {
+        RoomReconnect::getInstance()->SetConnector([this](const std::string& host, int port) -> uint64_t {
+            const bool held = port == m_port;
+            if (held && tries.fetch_add(1) == 0) {
+                std::unique_lock<std::mutex> lock(m_gate);
+                m_opened.wait(lock, [&] { return m_open; });
+            }
+            uint64_t connection = 0;
+            const bool made = TCPSocketManager::getInstance()->Connect(2, host.c_str(), port, &connection);
+            if (held) answered = true;
+            return made ? connection : 0;
+        });
+    }
+    // Whatever fails, the worker is never left waiting on a finished test.
+    ~HeldAnswer() {
+        release();
+        RoomReconnect::getInstance()->Cancel();
+    }
+    void release() {
+        {
+            std::lock_guard<std::mutex> lock(m_gate);
+            m_open = true;
+        }
+        m_opened.notify_all();
+    }
+
+    std::atomic<int> tries{0};
+    std::atomic<bool> answered{false};
+
+private:
+    uint16_t m_port;
+    std::mutex m_gate;
+    std::condition_variable m_opened;
+    bool m_open = false;
+};
+
 // After a drop in room 301 the player follows an invitation into room 302. The table list of 301 goes,
 // and its reconnection with it: when 301 answers the old attempt at last, the live link to 302 stays,
 // nothing logs on to 301, and 302's own table list can reconnect after a drop of its own.
@@ -314,42 +355,11 @@ TEST_F(TablesTest, AReconnectionEndsWithItsTableListAndLeavesTheNextRoomsLink) {
     LobbyWorld::AddRoom(LobbyWorld::kLandlord, LobbyWorld::kRoomB, second.port());
     CGlobalUnits* g = CGlobalUnits::getInstance();
     g->m_wCurrentServerID = LobbyWorld::kRoomA;
-
-    // 301 answers only when the test lets it.
-    std::mutex gate;
-    std::condition_variable opened;
-    bool answer = false;
-    std::atomic<int> tries{0};
-    std::atomic<bool> answered{false};
-    auto open = [&] {
-        {
-            std::lock_guard<std::mutex> lock(gate);
-            answer = true;
-        }
-        opened.notify_all();
-    };
-    // Whatever fails below, the worker is never left waiting on this test's locals.
-    struct OpenAtExit {
-        std::function<void()> open;
-        ~OpenAtExit() {
-            open();
-            RoomReconnect::getInstance()->Cancel();
-        }
-    } openAtExit{open};
-    RoomReconnect::getInstance()->SetConnector([&](const std::string& host, int port) -> uint64_t {
-        if (port == first.port() && tries.fetch_add(1) == 0) {
-            std::unique_lock<std::mutex> lock(gate);
-            opened.wait(lock, [&] { return answer; });
-        }
-        uint64_t connection = 0;
-        const bool made = TCPSocketManager::getInstance()->Connect(2, host.c_str(), port, &connection);
-        if (port == first.port()) answered = true;
-        return made ? connection : 0;
-    });
+    HeldAnswer held(first.port());
     RoomScene* oldRoom = showRoom(2, 4);
     ASSERT_NE(oldRoom, nullptr);
     post(0); // the link to 301 dropped
-    ASSERT_TRUE(m_stage.runUntil([&] { return tries.load() == 1; }, 5.0));
+    ASSERT_TRUE(m_stage.runUntil([&] { return held.tries.load() == 1; }, 5.0));
 
     g->ConnetRoom(LobbyWorld::kRoomB); // the invitation's room
     gx::WeakRef<RoomScene> old(oldRoom);
@@ -357,19 +367,53 @@ TEST_F(TablesTest, AReconnectionEndsWithItsTableListAndLeavesTheNextRoomsLink) {
     ASSERT_EQ(g->m_wCurrentServerID, LobbyWorld::kRoomB);
     EXPECT_FALSE(RoomReconnect::getInstance()->IsBusy());
 
-    open();
-    ASSERT_TRUE(m_stage.runUntil([&] { return answered.load(); }, 5.0));
+    held.release();
+    ASSERT_TRUE(m_stage.runUntil([&] { return held.answered.load(); }, 5.0));
     m_stage.advance(1.0); // a hand-over it might have posted runs
     EXPECT_EQ(TCPSocketManager::getInstance()->GetSocketStatus(2), 2) << "the link to 302 is still up";
     EXPECT_TRUE(first.logons().empty());
     EXPECT_EQ(second.logons().size(), 1u);
-    EXPECT_EQ(tries.load(), 1) << "the old attempt made no other";
+    EXPECT_EQ(held.tries.load(), 1) << "the old attempt made no other";
 
-    // 302's table list reconnects on its own drop.
+    // 302's table list reconnects on its own drop, and its logon ends in a table list again.
     TCPSocketManager::getInstance()->Disconnect(2);
+    gx::WeakRef<RoomScene> dropped(room());
     post(0);
     EXPECT_TRUE(RoomReconnect::getInstance()->IsBusy());
     ASSERT_TRUE(m_stage.runUntil([&] { return second.logons().size() == 2; }, 5.0));
+    ASSERT_TRUE(m_stage.runUntil([&] { return !dropped.get() && room() != nullptr; }, 5.0));
+}
+
+// The invitation's room is entered while the table list of the room that dropped still shows (302 has
+// not answered its logon yet) and 301 answers the old attempt in that moment: the link to 302 is the one
+// a logon would go through, so the old attempt hands nothing over and closes only its own link.
+TEST_F(TablesTest, AReconnectionAnsweredAfterAnotherRoomWasEnteredHandsNothingOver) {
+    TCPSocketManager::getInstance()->ScheduleDispatch();
+    qmtest::ScriptedGameServer first;
+    qmtest::ScriptedServer second; // reads the logon and answers nothing yet
+    LobbyWorld::AddRoom(LobbyWorld::kLandlord, LobbyWorld::kRoomA, first.port());
+    LobbyWorld::AddRoom(LobbyWorld::kLandlord, LobbyWorld::kRoomB, second.port());
+    CGlobalUnits* g = CGlobalUnits::getInstance();
+    g->m_wCurrentServerID = LobbyWorld::kRoomA;
+    HeldAnswer held(first.port());
+    ASSERT_NE(showRoom(2, 4), nullptr);
+    post(0);
+    ASSERT_TRUE(m_stage.runUntil([&] { return held.tries.load() == 1; }, 5.0));
+
+    g->ConnetRoom(LobbyWorld::kRoomB);
+    ASSERT_TRUE(second.waitForSessions(1));
+    ASSERT_TRUE(second.session().expect(1, 1)) << "the logon to 302";
+    const uint64_t toSecond = TCPSocketManager::getInstance()->FirstConnection(2);
+    ASSERT_NE(toSecond, 0u);
+
+    held.release();
+    ASSERT_TRUE(m_stage.runUntil([&] { return held.answered.load() && !RoomReconnect::getInstance()->IsBusy(); },
+                                 5.0));
+    EXPECT_EQ(RoomData::getInstance()->m_dwServerID, LobbyWorld::kRoomB);
+    EXPECT_EQ(TCPSocketManager::getInstance()->FirstConnection(2), toSecond);
+    EXPECT_EQ(TCPSocketManager::getInstance()->GetSocketStatus(2), 2);
+    EXPECT_TRUE(first.logons().empty());
+    EXPECT_FALSE(second.session().next(std::chrono::milliseconds(300))) << "no second logon on 302's link";
 }
 
 } // namespace
