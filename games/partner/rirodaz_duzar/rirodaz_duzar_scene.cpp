@@ -228,7 +228,8 @@ bool RirOdaz_DuZarScene::ShowTrumpAtBanker(uint16_t bankerView, uint8_t colour,
 bool RirOdaz_DuZarScene::OpenCallAfterBury(const partner::msg::SendBack& back, bool ownBanker) {
     m_bGameStatus = 3;
     SetGameClock(back.banker, CLOCK_BOTTOM, back.seconds);
-    if (!ownBanker) {
+    // A looker watching the banker waits for the call with the others.
+    if (!ownBanker || IsPangGuan()) {
         Show(Seek("Image_MsgBk"), true);
         Show(Seek("Image_Msg1"), false);
         Show(Seek("Image_Msg2"), true);

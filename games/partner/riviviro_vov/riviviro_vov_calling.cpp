@@ -224,7 +224,8 @@ bool RiviViro_VOVScene::OnSubViewChooseColor(const void* data, uint16_t size) {
     m_bGameStatus = 3;
     SetGameClock(choose->seat, CLOCK_KOU_DI, choose->seconds);
     SetText(Seek("Text_Qiao_Zhu_Count"), std::to_string(choose->count));
-    if (choose->seat == MyChair()) {
+    // A looker watching the choosing seat waits with the others.
+    if (choose->seat == MyChair() && !IsPangGuan()) {
         for (uint8_t c = 0; c < 6; ++c) {
             gx::Node* button = ColourButton(c);
             const bool open = !choose->restrict || choose->allowed[c] != 0;
@@ -327,7 +328,7 @@ void RiviViro_VOVScene::OnBtnFindDog_DuDa(bool alone) {
 }
 
 void RiviViro_VOVScene::OnBtnFindCard() {
-    if (!m_pGameFrameUI) return;
+    if (IsPangGuan() || !m_pGameFrameUI) return;
     uint8_t record[4] = {0, 255, m_bFindSelect, 0};
     m_pGameFrameUI->SendData(msg::kMainGame, kSubFindDog, record, sizeof record);
 }
@@ -472,7 +473,8 @@ void RiviViro_VOVScene::PlayDoglegAppearAni() {
 // Surrender
 
 void RiviViro_VOVScene::OnTouchGameEnd() {
-    if (!m_pGameFrameUI) return;
+    // A looker gives nothing up for the player he watches.
+    if (IsPangGuan() || !m_pGameFrameUI) return;
     // The result of the round then opens without the bottom-score step, as after any surrender.
     m_bSurrender = true;
     uint8_t flag = 1;
@@ -504,7 +506,7 @@ void RiviViro_VOVScene::MarkDealtCard(uint8_t card, bool) {
 void RiviViro_VOVScene::OnStartParts(const msg::GameStart& start) {
     m_bThrowFailLimit = start.throwFailLimit;
     RefreshThrowFailText();
-    Show(Seek("Btn_Game_End"), start.showGameEnd);
+    Show(Seek("Btn_Game_End"), start.showGameEnd && !IsPangGuan());
     m_bAloneAnimation = start.aloneFlag;
     ViewBankerFlag();
     ViewMsgState();

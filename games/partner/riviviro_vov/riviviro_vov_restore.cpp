@@ -167,7 +167,8 @@ bool RiviViro_VOVScene::RestoreVov(uint8_t status, const uint8_t* p, uint16_t si
         m_bLeadCards = {};
         cardInfo();
         Show(Seek("FirstUserText"), false);
-        Show(Seek("Panel_ChooseColor"), true);
+        // The trump call is the player's: a looker sees it only as the table does once a banker is known.
+        Show(Seek("Panel_ChooseColor"), !lookon);
         if (!lookon && m_bBankerChair != kNoChairByte) {
             Show(Seek("Panel_ChooseColor"), false);
             Show(Seek("FirstUserText"), true);
@@ -235,7 +236,7 @@ bool RiviViro_VOVScene::RestoreVov(uint8_t status, const uint8_t* p, uint16_t si
         SetGameClock(seat, CLOCK_KOU_DI, p[L.seconds]);
         handStep();
         cardInfo();
-        if (seat == own) {
+        if (seat == own && !lookon) {
             Show(Seek("Panel_ChooseColor"), true);
             Show(Seek("Panel_QiaoPai"), false);
         }

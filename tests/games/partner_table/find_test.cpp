@@ -34,6 +34,20 @@ TEST_F(Find_, ChoicesNameTheCardsOfTheSideSuits) {
     EXPECT_EQ(frame.of(107).size(), 1u);
 }
 
+// A looker watching the banker after the bury waits for the call like every other seat.
+TEST_F(Find_, ALookerWatchingTheBankerIsNotOfferedTheCall) {
+    Build(kRirOdaz, 0);
+    frame.lookon = true;
+    srv::Start s;
+    s.hand = Bytes(31, 0x03);
+    ASSERT_TRUE(Feed(108, srv::gameStart(srv::Game::RirOdaz, s)));
+    ASSERT_TRUE(Feed(106, srv::selectMain(srv::Game::RirOdaz, 0, 0x22)));
+    ASSERT_TRUE(Feed(109, srv::sendBack(srv::Game::RirOdaz, 20, Bytes(7, 0x04), Bytes(31, 0x03), 0, 1)));
+    EXPECT_FALSE(Shown("Panel_FindUser"));
+    EXPECT_TRUE(Shown("Image_Msg2"));
+    EXPECT_TRUE(frame.sent.empty());
+}
+
 TEST_F(Find_, AnnouncedCardShowsItsPictureAndVoiceAndOpensPlay) {
     Banker(0x22);
     EXPECT_FALSE(Feed(107, {0}));

@@ -206,6 +206,26 @@ TEST_F(VovCalling, ARestrictedColourChoiceMarksItsClosedButtonsAfterAnOpenOne) {
     }
 }
 
+// A looker watching the seat that chooses the colour, calls the dog or may give up: he is offered none of
+// it, and a tap on a button left up sends nothing.
+TEST_F(VovCalling, ALookerChoosesCallsAndGivesUpNothing) {
+    frame.lookon = true;
+    Open();
+    EXPECT_FALSE(Shown("Btn_Game_End"));
+    ASSERT_TRUE(Feed(130, srv::vovChooseColor(0, 4, 12, {}, 0)));
+    EXPECT_FALSE(Shown("Panel_ChooseColor"));
+    EXPECT_TRUE(Shown("Image_Msg3")) << "he waits with the others";
+    for (const char* name : {"Button_HeiTao", "FindButton_10", "Btn_Find_dog", "Btn_Du_Da"}) {
+        Find(name)->setVisible(true);
+        Tap(name);
+    }
+    gx::Node* end = Find("Btn_Game_End");
+    for (gx::Node* n = end; n && n != scene; n = n->getParent())
+        n->setVisible(true);
+    gxtest::tapNode(end);
+    EXPECT_TRUE(frame.sent.empty());
+}
+
 class VovDogCall : public VovCalling {
 protected:
     // The knocks are over and the own banker calls the dog; chair 3 took the trump with the two of hearts.

@@ -72,6 +72,26 @@ TEST_F(VovRestore, EachStatusRebuildsItsPhaseWithItsClock) {
     }
 }
 
+// A looker coming back to the watched seat's trump call or colour choice, or to the banker's dog call,
+// is offered none of the panels the player gets.
+TEST_F(VovRestore, ALookerIsOfferedNoneOfTheWatchedSeatsPanels) {
+    struct Case {
+        uint8_t status;
+        const char* panel;
+    };
+    for (const Case& c : {Case{1, "Panel_ChooseColor"}, Case{3, "Panel_ChooseColor"}, Case{2, "Panel_QiaoPai"},
+                          Case{7, "Panel_FindUser"}}) {
+        SCOPED_TRACE(int(c.status));
+        Build(kVOV, 1);
+        frame.lookon = true;
+        srv::VovSnap s = Snap(1);
+        s.clockSeat = 1;
+        ASSERT_TRUE(Restore(c.status, srv::vovScene(c.status, s)));
+        EXPECT_FALSE(Shown(c.panel)) << c.panel;
+        scene->removeFromParent();
+    }
+}
+
 TEST_F(VovRestore, RecordsShorterThanTheirLayoutAreRefused) {
     struct Case {
         uint8_t status;
