@@ -119,7 +119,7 @@ struct MJTableSettings {
     // white dragon standing for the magic tile keeps the magic tile's place.
     bool chiChoiceSorted = true;
     // A touch on the hu button also hides its glow (every other operation button shows it again).
-    bool huPressHidesGlow = false;
+    bool huPressHidesGlow = true;
     // The 4th tile of a concealed gang shows its face at every seat, whatever weaves come before it.
     bool concealedFourthShown = false;
     ConcealedTop concealedTop = ConcealedTop::FirstOpen;

@@ -104,6 +104,30 @@ TEST_F(MJMenu, ChiPengAndHuAnswerWithTheirRecords) {
     }
 }
 
+TEST_F(MJMenu, TheHuGlowGivesWayToTheTouchedHuButton) {
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(StartHand(1, kHand));
+    ASSERT_TRUE(Feed(104, srv::outCard(3, 0x15, 0)));
+    ASSERT_TRUE(Feed(106, srv::operateNotify(0xFFFF, 0x08 | 0x80, 0x15, 2)));
+    gx::Node* glow = Button("BtnHu_action");
+    ASSERT_NE(glow, nullptr);
+    auto centre = [this](const char* name) {
+        gx::Node* n = Button(name);
+        const gx::Size size = n->getContentSize();
+        return n->convertToWorldSpace({size.width / 2, size.height / 2});
+    };
+    // (the button touched, the glow while the finger is on it)
+    const std::pair<const char*, bool> touches[] = {{"BtnHu", false}, {"BtnPeng", true}, {"BtnHu", false}, {"BtnNull", true}};
+    for (const auto& [button, shown] : touches) {
+        SCOPED_TRACE(button);
+        const gx::Vec2 at = centre(button);
+        gxtest::touchDown(at);
+        EXPECT_EQ(glow->isVisible(), shown);
+        gxtest::touchCancel(at);
+    }
+    EXPECT_TRUE(frame.of(2).empty()) << "no touch ended on a button";
+}
+
 TEST_F(MJMenu, SeveralChiFormsAreListedRightChiFirst) {
     ASSERT_NO_FATAL_FAILURE(Build(0));
     ASSERT_NO_FATAL_FAILURE(StartHand(1, kHand));
