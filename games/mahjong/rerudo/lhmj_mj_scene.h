@@ -75,6 +75,9 @@ inline constexpr mjf::FirstSettings kRerUdoSettings = [] {
     t.weaveTypeByPlayers = true;
     t.dealBankerTwoTiles = true;
     t.weaveSortsMagicFirst = true;
+    // Hands laid open are sorted magic first, a winner's with the winning tile last.
+    t.shownHandsSorted = true;
+    t.winTileLast = true;
     t.roundWind = false;
     t.enterBao = false;
     t.flowerVariant = 0;

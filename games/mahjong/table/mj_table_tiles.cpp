@@ -567,7 +567,7 @@ void MJTableBase::SetUserShowCard(uint16_t chair, const uint8_t* cards, uint8_t 
 uint8_t MJTableBase::SortShownHand(uint8_t* hand, uint8_t count) const {
     // A 0 byte ends the hand: what stands after it is not sorted into it.
     const auto tiles = static_cast<uint8_t>(std::find(hand, hand + count, 0) - hand);
-    if (m_settings.shownHandsSorted && tiles > 1) LogicSortCard(hand, tiles);
+    if (m_settings.shownHandsSorted && tiles > 1) LogicSortByMagic(hand, tiles);
     return tiles;
 }
 

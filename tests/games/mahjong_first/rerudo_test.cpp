@@ -4,6 +4,7 @@
 #include "core/util/node_search.h"
 #include "engine/sprite.h"
 #include "engine/texture_cache.h"
+#include "games/mahjong/common/mj_tiles.h"
 #include "games/mahjong/rerudo/lhmj_loading_layer.h"
 #include "tests/games/mahjong_first/first_fixture.h"
 #include "tests/games/mahjong_first/voices_fixture.h"
@@ -64,6 +65,42 @@ TEST_F(RerUdoTable, LuckyTilesFlyFromTheWallAndAreMarkedForTheWinnersWind) {
     EXPECT_FALSE(scene->LuckyTile(5)->isVisible());
     stage.advance(3);
     EXPECT_EQ(frame.of(9).size(), 1u);
+}
+
+TEST_F(RerUdoTable, HandsLaidOpenAreSortedMagicFirstWithTheWinningTileLast) {
+    // Magic tile 0x21. The banker wins on chair 2's 0x15, which the server lists first; chair 1 shows
+    // its hand as the server lists it.
+    Build(Game::RerUdo, 0);
+    srv::Start s;
+    s.magic = 0x21;
+    StartHand(0, s);
+    srv::Hu hu;
+    hu.provider = 2;
+    hu.tile = 0x15;
+    hu.flags[0] = 0x01;
+    hu.hands[0] = {0x15, 0x03, 0x21, 0x01, 0x02, 0x05, 0x05, 0x11, 0x12, 0x13, 0x15, 0x15, 0x22, 0x23};
+    hu.hands[1] = {0x23, 0x21, 0x11, 0x05, 0x01, 0x19, 0x18, 0x17, 0x02, 0x03, 0x31, 0x31, 0x31};
+    ASSERT_TRUE(Feed(108, srv::huResult(Game::RerUdo, hu)));
+    auto shown = [this](uint16_t chair, int slots) {
+        Bytes out;
+        const uint16_t seat = scene->SwitchViewChairID(chair);
+        for (int i = 0; i < slots; ++i) {
+            gx::Node* slot = scene->ShowSlot(seat, i);
+            if (!slot || !slot->isVisible()) continue;
+            gx::Node* card = TLSeekNodeByName(slot, "Card");
+            out.push_back(static_cast<uint8_t>(card ? card->getTag() : 255));
+        }
+        return out;
+    };
+    auto indexes = [](const Bytes& tiles) {
+        Bytes out;
+        for (uint8_t t : tiles)
+            out.push_back(mahjong::tiles::SwitchToCardIndex(t));
+        return out;
+    };
+    EXPECT_EQ(shown(0, 14),
+              indexes({0x21, 0x01, 0x02, 0x03, 0x05, 0x05, 0x11, 0x12, 0x13, 0x15, 0x15, 0x22, 0x23, 0x15}));
+    EXPECT_EQ(shown(1, 14), indexes({0x21, 0x01, 0x02, 0x03, 0x05, 0x11, 0x17, 0x18, 0x19, 0x23, 0x31, 0x31, 0x31}));
 }
 
 TEST_F(RerUdoTable, AShortLuckyRecordOrOneOffTheTableIsRefused) {
