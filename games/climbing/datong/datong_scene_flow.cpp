@@ -302,10 +302,12 @@ void DaTongScene::RevealedMarking() {
 }
 
 void DaTongScene::FinalSort() {
+    // A play may already have come (the first lead arrives in the deal's last second): the hand held.
+    const uint8_t n = CardsLeft(MyChair());
     uint8_t shown[kMaxCards] = {};
-    std::memcpy(shown, m_cbHand, kMaxCards);
-    m_Logic.SortCardListDescend(shown, kMaxCards);
-    m_Hand.SetCardDate(shown, kMaxCards);
+    std::memcpy(shown, m_cbHand, n);
+    m_Logic.SortCardListDescend(shown, n);
+    m_Hand.SetCardDate(shown, n);
     m_Hand.ShowEachSameCardCount();
 }
 

@@ -229,5 +229,25 @@ TEST_F(DTSituations, ARestoreAtTheResultClosesItsPanelsAndClock) {
     }
 }
 
+// The first lead and a play of mine arriving in the second after the hand's last dealt card, before the
+// deal's closing sort: the sort lays the hand I hold, not the 27 dealt.
+TEST_F(DTSituations, APlayBeforeTheDealsClosingSortKeepsTheHandPlayed) {
+    Build(0);
+    ASSERT_TRUE(Feed(100, srv::modeConfig(15, 20, 10)));
+    Bytes hands[4];
+    hands[0] = Hand({0x05, 0x15});
+    const uint8_t counts[4] = {27, 27, 27, 27};
+    ASSERT_TRUE(Feed(101, srv::dispatchCard(30, 1, 3, 0, 0x21, hands, counts)));
+    stage.advance(3.0);
+    ASSERT_TRUE(Feed(103, srv::beginOutCard(0, 15)));
+    ASSERT_TRUE(Feed(104, srv::outCard(0, 3, 15, 0, 0, 0, {0x05, 0x15})));
+    ASSERT_EQ(Row().size(), 25u);
+    stage.advance(5.0);
+    const Bytes row = Row();
+    EXPECT_EQ(row.size(), 25u);
+    EXPECT_EQ(Index(0x05), -1);
+    EXPECT_EQ(std::count(row.begin(), row.end(), 0), 0) << "no empty byte drawn as a card";
+}
+
 } // namespace
 } // namespace dttest
