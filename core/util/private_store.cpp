@@ -30,14 +30,13 @@ int openOwnerOnlyDatabase(const std::string& path, sqlite3** db) {
     // Made owner-only when missing: SQLite would make it with its own default mode, open to others. What
     // is not a regular file of the client's own is never opened as the store: a link (what it points to
     // is not the client's to write), a folder (every open would fail), a FIFO (an open would wait for a
-    // writer) or a file that cannot be opened for reading and writing. It is moved out of the way (kept
-    // as it is, a link as a link, with the journals beside it) and a new store is started in its place.
+    // writer) or a file that cannot even be read. It is moved out of the way (kept as it is, a link as a
+    // link, with the journals beside it) and a new store is started in its place. A store that can be
+    // read but not written is still read: what it holds (receipts not yet answered) is offered.
     gx::OwnFile found;
-    int fd = gx::openOwnFile(path, O_RDWR | O_CREAT, &found);
+    int fd = gx::openOwnFile(path, O_RDONLY | O_CREAT, &found);
     if (fd < 0 && (found == gx::OwnFile::Link || found == gx::OwnFile::NotRegular || found == gx::OwnFile::Refused)) {
-        const std::string why = found == gx::OwnFile::Refused
-                                    ? std::string("cannot be opened for reading and writing: ") + std::strerror(errno)
-                                    : gx::ownFileFault(found, errno);
+        const std::string why = gx::ownFileFault(found, errno);
         const std::string aside = setStoreAside(path);
         if (aside.empty()) {
             QMLog::logWarning("stores: %s %s, and cannot be set aside", path.c_str(), why.c_str());
@@ -45,7 +44,7 @@ int openOwnerOnlyDatabase(const std::string& path, sqlite3** db) {
         }
         QMLog::logWarning("stores: %s %s; set aside as %s, starting a new one", path.c_str(), why.c_str(),
                           aside.c_str());
-        fd = gx::openOwnFile(path, O_RDWR | O_CREAT | O_EXCL, &found);
+        fd = gx::openOwnFile(path, O_RDONLY | O_CREAT | O_EXCL, &found);
     }
     if (fd < 0) return SQLITE_CANTOPEN;
     closeToOthers(fd, path);

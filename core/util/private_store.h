@@ -21,7 +21,7 @@ inline constexpr int kStoreBusyTimeoutMs = 1000;
 // sqlite3_open_v2 (read-write, created when missing) on a file made owner-only and closed to others,
 // waiting up to kStoreBusyTimeoutMs for a lock; SQLite gives its journal the database's mode. What stands
 // at `path` and is no regular file (a symbolic link, never followed; a folder; a FIFO, never waited on),
-// or a file that cannot be opened for reading and writing, is set aside (gx::setFileAside, with its
+// or a file that cannot be read, is set aside (gx::setFileAside, with its
 // journals) with a log line and a new store is made. On failure *db is null and the handle SQLite made is
 // closed.
 int openOwnerOnlyDatabase(const std::string& path, sqlite3** db);

@@ -5,8 +5,9 @@
 // store would fail every read and write from then on, so it is set aside (kept, for a look later, as
 // "<file>.corrupt", its journal with it) with a log line, and a new, empty store is started in its place,
 // as the settings file is, and so is what stands in a store's place and is no regular file (a symbolic link,
-// a folder, a FIFO) or cannot be opened for reading and writing. A store that is only busy, or that cannot
-// be opened for a reason that is not its own (the folder's rights, a full disk), is left alone.
+// a folder, a FIFO) or cannot be read. A store that is only busy, that can be read but not written, or
+// that cannot be opened for a reason that is not its own (the folder's rights, a full disk), is left
+// alone.
 #include <initializer_list>
 #include <string>
 

@@ -140,6 +140,24 @@ TEST_F(StoreModes, AStoreLeftOpenToOthersIsClosedToThemWhenOpened) {
     }
 }
 
+// A store its owner made read-only is still read (the receipts it holds are offered again), not set aside.
+TEST_F(StoreModes, AStoreThatCanBeReadButNotWrittenIsStillRead) {
+    PayHandle* pay = PayHandle::getInstance();
+    pay->CloseDB();
+    ASSERT_TRUE(pay->IOS_InsertOrder("79", "receipt"));
+    pay->CloseDB();
+    const std::string path = dir() + PayHandle::kDatabaseName;
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read);
+    {
+        qmtest::OwnerRightsOnly owner;
+        EXPECT_EQ(pay->IOS_ReadOrders().size(), 1u);
+        pay->CloseDB();
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(dir()))
+        EXPECT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos) << entry.path();
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
 // No file the client keeps is written through a symbolic link, waited on as a FIFO, refused for good as
 // a folder or written over while it cannot be opened: what stands in its place is set aside (kept as it
 // is, a link as a link), the file a link points to is left as it is, and the client goes on with a file of
@@ -161,7 +179,7 @@ TEST_F(StoreModes, WhatStandsInAStoreOrTheLogsPlaceIsSetAside) {
              EXPECT_EQ(state()->m_GameChickCount[104], 1);
              state()->m_GameChickCount.clear();
          },
-         "cannot be opened for reading and writing: Permission denied"},
+         "cannot be read: Permission denied"},
         {"IosOrderSave.db",
          [] {
              PayHandle::getInstance()->CloseDB();
@@ -169,13 +187,13 @@ TEST_F(StoreModes, WhatStandsInAStoreOrTheLogsPlaceIsSetAside) {
              EXPECT_EQ(PayHandle::getInstance()->IOS_ReadOrders().size(), 1u);
              PayHandle::getInstance()->CloseDB();
          },
-         "cannot be opened for reading and writing: Permission denied"},
+         "cannot be read: Permission denied"},
         {"QMGameScore.db",
          [] {
              ASSERT_TRUE(Singleton<TableScoreHandle>::getInstance()->OpenDB());
              Singleton<TableScoreHandle>::getInstance()->CloseDB();
          },
-         "cannot be opened for reading and writing: Permission denied"},
+         "cannot be read: Permission denied"},
         {"GameLog.txt", [] { CCLogEx("a line that stays in the client's own log"); },
          "cannot be written: Permission denied"},
     };
