@@ -309,6 +309,13 @@ void TractorTableScene::ResetData() {
     m_bScoreHintShown = false;
 }
 
+void TractorTableScene::ClearGame() {
+    // The frame drops the table next: no clock, delayed step or animation of it may play or send again.
+    CloseAllClock();
+    CloseBalanceClock();
+    cleanup();
+}
+
 void TractorTableScene::onEnter() {
     BaseLayer::onEnter();
     Global().PlayBGMusic(Sound("bg_music.mp3").c_str(), true);

@@ -87,7 +87,7 @@ public:
     void updateRoomNumber(std::string) override {}
     void GetUserPositionInGame(uint16_t chair, float& x, float& y) override;
     bool GetBubblePosition(uint16_t chair, gx::Vec2& point) override;
-    void ClearGame() override {}
+    void ClearGame() override;
     virtual void UpdateUserUI() {}
     void updateFriendMessageCount(int) override {}
     void EventUserEnter(int chair) override;

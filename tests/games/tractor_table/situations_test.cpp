@@ -97,6 +97,32 @@ TEST_F(TractorLooker, ALookerAtAFreeTableThenADealIsNeverReadyNorSentOutAndActsF
     }
 }
 
+// The frame clears the game as the player leaves: whatever clock ran (the ready clock of a free table,
+// the own bidding turn, the balance's count-down), 30 s later nothing was sent and nobody left.
+TEST_F(TractorLooker, NothingRunsOnAfterTheFrameClearsTheGame) {
+    for (const Game& g : kAllTables) {
+        for (int stage_ : {0, 1, 2}) {
+            SCOPED_TRACE(std::string(g.name) + " stage " + std::to_string(stage_));
+            frame = qmtest::RecordingFrameUI{};
+            Build(g, 0);
+            ASSERT_TRUE(scene->OnSocketSubGameScene(0, false, nullptr, 0));
+            if (stage_ >= 1) {
+                ASSERT_TRUE(Feed(101, Deal(Hands(scene->GetHandSize()))));
+                ASSERT_TRUE(Feed(102, CallTurn(0)));
+            }
+            if (stage_ == 2) {
+                ASSERT_TRUE(Feed(114, Balance()));
+            }
+            stage.advance(1.0);
+            frame.sent.clear();
+            scene->ClearGame();
+            stage.advance(30.0);
+            ExpectNothingSent("after the game was cleared");
+            scene->removeFromParent();
+        }
+    }
+}
+
 // What a hand's snapshot sets, in the record of each table.
 struct HandState {
     int32_t phase = 0;
