@@ -315,6 +315,7 @@ bool PartnerTableScene::InitUI() {
 }
 
 void PartnerTableScene::ResetGameUI() {
+    CancelEndSteps();
     m_GameLogic.InitData();
     m_bSurrender = false;
     m_lCellScore = 1;

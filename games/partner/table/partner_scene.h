@@ -204,6 +204,8 @@ public:
     // Round end and results.
     void ClearBaseCard();
     void ShowEndWinLostScore();
+    // Drops the end's bottom-score and result steps still to come.
+    void CancelEndSteps();
     void ClearEndInfo();
     void OnBtnCmdJiXuGame();
     void OnTouchShowTableScore();

@@ -149,9 +149,12 @@ void PartnerTableScene::MarkDealtCard(uint8_t card, bool fast) {
 bool PartnerTableScene::OnSubGameStart(const void* data, uint16_t size) {
     const auto start = msg::ReadGameStart(m_Settings, data, size);
     if (!start) return false;
-    // A looker may neither continue nor change table, the paths that clear the result panels and reset a
-    // player's table between rounds; the next round's start does both instead.
-    if (IsPangGuan()) ClearEndInfo();
+    // The last round's bottom score and result, shown or still to open, belong to it, not to this one: a
+    // looker may not continue (the path that clears them), and a server may deal before anyone does.
+    CancelEndSteps();
+    ClearEndInfo();
+    // A looker may neither continue nor change table, the paths that reset a player's table between
+    // rounds; the next round's start does it instead.
     if (m_Settings.startResetsTable || IsPangGuan()) ResetGameUI();
     Show(Seek("Image_BanBk"), true);
     Show(Seek("Ready_button"), false);

@@ -119,6 +119,11 @@ bool PartnerTableScene::OnSubGameEnd(const void* data, uint16_t size) {
     return true;
 }
 
+void PartnerTableScene::CancelEndSteps() {
+    unschedule(kBaseCardKey);
+    unschedule(kResultKey);
+}
+
 void PartnerTableScene::ClearBaseCard() {
     for (int i = 0; i < m_EndBottomContrl.GetCardCount(); ++i)
         if (m_GameLogic.IsScoreCard(m_EndBottomContrl.GetCard(i)->GetCardData()))

@@ -58,5 +58,36 @@ TEST_F(PartnerLooker, ALookerIsNeverReadyNorSentOutByTheResultCountDown) {
     }
 }
 
+// A round that starts while the last one's bottom score and result are still to open (a looker's table,
+// or a server that deals at once): neither opens in the new round, and no count-down runs out in it.
+TEST_F(PartnerLooker, TheNextRoundTakesAwayTheLastRoundsResultStillToOpen) {
+    for (const Game& game : kAllGames) {
+        for (bool looker : {false, true}) {
+            SCOPED_TRACE(std::string(game.name) + (looker ? " looker" : " player"));
+            Build(game, 1);
+            frame.lookon = looker;
+            const srv::Game g = ServerGame(game);
+            srv::Start s;
+            s.hand = Bytes(static_cast<size_t>(HandSize(game)), 0x03);
+            ASSERT_TRUE(Feed(108, srv::gameStart(g, s)));
+            stage.advance(10.0);
+            srv::End e;
+            e.bottom = Bytes(8, 0x02);
+            ASSERT_TRUE(Feed(102, srv::gameEnd(g, e)));
+            stage.advance(1.0);
+            ASSERT_TRUE(Feed(108, srv::gameStart(g, s)));
+            stage.advance(5.0);
+            EXPECT_FALSE(Shown("GameEndScore"));
+            EXPECT_FALSE(Shown("GameEndInfo"));
+            EXPECT_NE(scene->GetGameStatus(), 0) << "the new round runs";
+            frame.sent.clear();
+            stage.advance(90.0);
+            EXPECT_TRUE(frame.exits.empty());
+            EXPECT_FALSE(Shown("ExitPanel"));
+            scene->removeFromParent();
+        }
+    }
+}
+
 } // namespace
 } // namespace partnertest
