@@ -399,6 +399,14 @@ bool Settings::cipherKey(unsigned char out[32]) const {
     FolderLock lock(folder);
     OwnFile found;
     if (readKeyFile(keyPath_, out, &found)) return true;
+    if (found == OwnFile::Unavailable) {
+        // Nothing is known of the key (no file could be opened): it may be whole, and what was sealed
+        // under it is kept, not lost to a new key.
+        log("settings: the key file %s cannot be looked at now; the protected values cannot be kept in this "
+            "attempt",
+            keyPath_.c_str());
+        return false;
+    }
     if (found != OwnFile::Missing) {
         // Kept for a look later rather than replaced; what was sealed under it cannot be opened again.
         const std::string aside = setFileAside(keyPath_);

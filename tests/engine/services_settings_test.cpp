@@ -1,5 +1,6 @@
 #include "services_fixture.h"
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -356,6 +357,43 @@ TEST_F(SettingsTest, AnUnusableKeyFileIsSetAsideAndANewOneMade) {
     std::stringstream t;
     t << target.rdbuf();
     EXPECT_EQ(t.str(), std::string(32, 'e'));
+}
+
+// While no file can be opened (every descriptor taken) nothing is known of the key: it is left where it is,
+// so what was sealed under it still opens once files can be opened again, rather than being lost to a key
+// made in its place.
+TEST_F(SettingsTest, AKeyThatCannotBeOpenedForNowIsKept) {
+    ASSERT_TRUE(Settings::instance().setProtectedStringForKey("PASSWORD", "kept digest"));
+    Settings::resetInstance();
+    Settings& s = Settings::instance();
+    clearLog();
+    bool set = true;
+    {
+        rlimit was{};
+        ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &was), 0);
+        // A low limit leaves few descriptors to take.
+        const int probe = ::dup(0);
+        ASSERT_GE(probe, 0);
+        ::close(probe);
+        rlimit low = was;
+        low.rlim_cur = std::min<rlim_t>(was.rlim_cur, static_cast<rlim_t>(probe) + 32);
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+        std::vector<int> taken;
+        for (int fd; (fd = ::dup(0)) >= 0;)
+            taken.push_back(fd);
+        const int why = errno;
+        if (why == EMFILE) set = s.setProtectedStringForKey("PASSWORD", "other digest");
+        for (const int fd : taken)
+            ::close(fd);
+        ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &was), 0);
+        ASSERT_EQ(why, EMFILE);
+    }
+    EXPECT_FALSE(set);
+    EXPECT_TRUE(logged("cannot be looked at now"));
+    EXPECT_FALSE(logged("are lost"));
+    EXPECT_TRUE(asideCopies(dir(), "settings.key").empty());
+    Settings::resetInstance();
+    EXPECT_EQ(Settings::instance().getProtectedStringForKey("PASSWORD"), "kept digest");
 }
 
 // Clients started at once on a fresh folder each find no key and make one: the first installed is the
