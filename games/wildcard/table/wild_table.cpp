@@ -926,11 +926,7 @@ void WildTable::updateLookonState(bool allow) {
     if (!IsLookon()) return;
     // A permission withdrawn turns the watched hand face down at once, in every status, instead of
     // leaving its faces up until the next draw.
-    if (!allow) {
-        for (gx::Node* card : m_slotCard)
-            Show(card, false);
-        return;
-    }
+    if (!allow) return HideOwnCardFaces();
     const uint8_t st = m_cbGameStatus;
     const bool flower = IsFlower();
     const bool drawn = (st == GS_WILD_STARTED && !flower) || (st == GS_WILD_PLAYING && flower) ||

@@ -289,6 +289,7 @@ protected:
     // --- Views ---------------------------------------------------------------------------------------
     void ShowPlayerHandCard(uint16_t chair, const uint8_t* cards, int count, bool withDrawn, int mode);
     void SetHandCardPostion();
+    void HideOwnCardFaces();
     void SetCardValueImageData(gx::Node* image, gx::Node* button, uint8_t card);
     void ShowUserZuhePaiInfo();
     void TurnTakenTile(gx::Node* const places[6], const tagWildMJZuheLayout& z, uint16_t ownerView);

@@ -304,6 +304,12 @@ void WildTable::ShowCaishen() {
 // ---------------------------------------------------------------------------------------------------
 // Hands
 
+// A looker without permission sees the own row's places, never its faces.
+void WildTable::HideOwnCardFaces() {
+    for (int i = 0; i < m_settings.handSlots; ++i)
+        Show(m_slotCard[i], false);
+}
+
 void WildTable::ShowPlayerHandCard(uint16_t chair, const uint8_t* cards, int count, bool withDrawn, int mode) {
     const uint16_t v = SwitchViewChairID(chair);
     if (v >= kSeats || chair >= kChairs) return;
@@ -330,11 +336,7 @@ void WildTable::ShowPlayerHandCard(uint16_t chair, const uint8_t* cards, int cou
         if (faces) SetCardValueImageData(m_slotCard[first + i], m_slotButton[first + i], cards[i]);
     }
     if (!own) return;
-    if (!CanSeeOwnCards()) {
-        for (int i = 0; i < n; ++i)
-            Show(m_slotCard[i], false);
-        return;
-    }
+    if (!CanSeeOwnCards()) return HideOwnCardFaces();
     if (mode == 1) return;
     SetHandCardPostion();
     uint8_t copy[kMaxHandSlots] = {};
