@@ -612,16 +612,19 @@ TEST_P(ThirdFlow, ALookerAtAFreeTableThenADealSendsNothingAndSeesTheHandAsAllowe
                 stage.advance(3.0);
             }
             ASSERT_TRUE(Feed(S::StartOut, srv::startOut(1, {13, 14, 13, 13}, watched, IsLongYou(), 0x36)));
-            int shown = 0, faces = 0;
-            for (int i = 0; i < 14; ++i) {
-                gx::Node* slot = scene->HandSlot(0, i);
-                if (!slot || !slot->isVisible()) continue;
-                ++shown;
-                gx::Node* face = TLSeekNodeByName(slot, "Card");
-                faces += face && face->isVisible();
-            }
-            EXPECT_EQ(shown, 13);
-            EXPECT_EQ(faces, allowed ? 13 : 0);
+            auto expectRow = [&](int held) {
+                int shown = 0, faces = 0;
+                for (int i = 0; i < 14; ++i) {
+                    gx::Node* slot = scene->HandSlot(0, i);
+                    if (!slot || !slot->isVisible()) continue;
+                    ++shown;
+                    gx::Node* face = TLSeekNodeByName(slot, "Card");
+                    faces += face && face->isVisible();
+                }
+                EXPECT_EQ(shown, held);
+                EXPECT_EQ(faces, allowed ? held : 0);
+            };
+            expectRow(13);
             stage.advance(20.0);
             EXPECT_TRUE(frame.sent.empty()) << "no done message, time-out or ready for a looker";
             EXPECT_TRUE(frame.exits.empty());
@@ -636,16 +639,7 @@ TEST_P(ThirdFlow, ALookerAtAFreeTableThenADealSendsNothingAndSeesTheHandAsAllowe
             p.counts = {14, 13, 13, 13};
             p.left = 80;
             ASSERT_TRUE(Scene(F() == Fam::A ? 105 : 104, srv::statusPlay(F(), p), true));
-            shown = faces = 0;
-            for (int i = 0; i < 14; ++i) {
-                gx::Node* slot = scene->HandSlot(0, i);
-                if (!slot || !slot->isVisible()) continue;
-                ++shown;
-                gx::Node* face = TLSeekNodeByName(slot, "Card");
-                faces += face && face->isVisible();
-            }
-            EXPECT_EQ(shown, 14);
-            EXPECT_EQ(faces, allowed ? 14 : 0);
+            expectRow(14);
             stage.advance(20.0);
             EXPECT_TRUE(frame.sent.empty());
             EXPECT_TRUE(frame.exits.empty());

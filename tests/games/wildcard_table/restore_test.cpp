@@ -21,6 +21,13 @@ protected:
             n += Shown(Path("Panel_Hand" + std::to_string(view) + "/H" + std::to_string(i)));
         return n;
     }
+    // The own row's places showing a face.
+    int ShownFaces() const {
+        int n = 0;
+        for (int i = 1; i <= srv::HandSlots(game_); ++i)
+            n += Shown(Path("Panel_Hand0/H" + std::to_string(i) + "/Card"));
+        return n;
+    }
     // A hand in play: chair 1 banker, three discards by chair 2, one combination for the own chair 0.
     srv::Scene Playing() const {
         srv::Scene s;
@@ -102,18 +109,12 @@ TEST_F(WildRestoreTest, ALookerAtAFreeTableIsNeverMadeReadyNorSentOutAndSeesTheD
                 const int count = scene->m_cbHandCardCount[0];
                 EXPECT_GT(count, 0);
                 EXPECT_EQ(ShownSlots(0), count) << "one place for each of the watched hand's cards";
-                int faces = 0;
-                for (int i = 1; i <= srv::HandSlots(g); ++i)
-                    faces += Shown(Path("Panel_Hand0/H" + std::to_string(i) + "/Card"));
-                EXPECT_EQ(faces, allowed ? count : 0);
+                EXPECT_EQ(ShownFaces(), allowed ? count : 0);
                 EXPECT_FALSE(Shown(Path("Panel_Taohua")));
                 if (allowed) {
                     // The permission withdrawn turns the hand face down at once.
                     scene->updateLookonState(false);
-                    faces = 0;
-                    for (int i = 1; i <= srv::HandSlots(g); ++i)
-                        faces += Shown(Path("Panel_Hand0/H" + std::to_string(i) + "/Card"));
-                    EXPECT_EQ(faces, 0);
+                    EXPECT_EQ(ShownFaces(), 0);
                     EXPECT_EQ(ShownSlots(0), count);
                 }
                 stage.advance(20.0);
@@ -128,10 +129,7 @@ TEST_F(WildRestoreTest, ALookerAtAFreeTableIsNeverMadeReadyNorSentOutAndSeesTheD
                 ASSERT_TRUE(Scene(scene, 104, srv::scenePlay(g, p), true));
                 const int held = static_cast<int>(p.hands[0].size());
                 EXPECT_EQ(ShownSlots(0), held);
-                faces = 0;
-                for (int i = 1; i <= srv::HandSlots(g); ++i)
-                    faces += Shown(Path("Panel_Hand0/H" + std::to_string(i) + "/Card"));
-                EXPECT_EQ(faces, allowed ? held : 0);
+                EXPECT_EQ(ShownFaces(), allowed ? held : 0);
                 EXPECT_FALSE(Shown(Path("Button_Taohua")));
                 stage.advance(30.0);
                 EXPECT_TRUE(frame.sent.empty()) << "no discard of the clock for a looker";
