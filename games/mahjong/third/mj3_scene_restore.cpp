@@ -53,6 +53,15 @@ bool MJ3SceneBase::Restore(uint8_t status, const Snapshot& s, SceneKind kind, bo
     // The clock that ran before the drop belongs to a turn the record may no longer name: only the
     // clock the record gives runs after it.
     CloseAllClock();
+    if (kind != SceneKind::Free) {
+        // A hand in progress is not the one the last result was about: its panel, still to open or open,
+        // goes with the countdown that would send the player out in the middle of the hand.
+        StopResultCountdown();
+        if (m_resultPanel) {
+            m_resultPanel->stopAllActions();
+            m_resultPanel->setVisible(false);
+        }
+    }
     m_showBaseScore = s.showCellScore;
     m_showRoundWind = s.showQuanFeng;
     if (kind == SceneKind::Free) {

@@ -582,6 +582,37 @@ TEST_P(ThirdFlow, ARestoreRunsOnlyItsOwnClockAndTakesEveryTrusteeFromTheRecord) 
     EXPECT_TRUE(scene->TouchCardEnabled());
 }
 
+// A snapshot of a hand in progress that lands after the last hand's result (its panel still to open, or
+// open with its countdown running) takes that result away: 30 s into the restored hand nothing was sent
+// and nothing sent the player out.
+TEST_P(ThirdFlow, ARestoredHandTakesTheLastResultAndItsCountdownAway) {
+    for (double shownFor : {0.0, 2.0}) {
+        SCOPED_TRACE(shownFor == 0.0 ? "before the panel opens" : "with the countdown running");
+        Build(0);
+        StartHand(1, kDeal13);
+        ASSERT_TRUE(Feed(S::GameEnd, srv::gameEnd(G().end, {})));
+        stage.advance(shownFor);
+        if (shownFor > 0) {
+            ASSERT_TRUE(scene->ResultPanel()->isVisible());
+        }
+        srv::Scene s;
+        s.banker = 0;
+        s.current = 1;
+        s.magic = s.gold = s.open = 0x35;
+        s.own = kDeal13;
+        s.counts = {13, 14, 13, 13};
+        s.left = 80;
+        frame.sent.clear();
+        ASSERT_TRUE(Scene(F() == Fam::A ? 105 : 104, srv::statusPlay(F(), s)));
+        EXPECT_FALSE(scene->ResultPanel()->isVisible());
+        stage.advance(30.0);
+        EXPECT_FALSE(scene->ResultPanel()->isVisible());
+        EXPECT_TRUE(frame.exits.empty());
+        EXPECT_TRUE(frame.sent.empty());
+        EXPECT_EQ(scene->HandCount(0), 13) << "the restored hand stands";
+    }
+}
+
 // A looker (the frame's) at a free table, with no snapshot or the free one: no ready button, no clock,
 // and 20 s later nothing sent and no exit; then a deal and the start of play show the watched hand's
 // faces only with permission (backs for its count without, the server leaving the row zero), and send
