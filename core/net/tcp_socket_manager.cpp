@@ -64,6 +64,10 @@ void TCPSocketManager::Disconnect(int socketId) {
                 ++it;
             }
         }
+        // Every link of that id is closed now, so whatever of that id is still unread came from one of
+        // them (or from one the server closed before): it goes with them. Closed items stay, so that a
+        // shut the receive thread saw is still told.
+        DropUnread([socketId](const DataStruct& item) { return item.socketId == socketId; });
     }
     // The peer sees the close at once; the descriptor itself closes with the last user of the socket
     // (here, unless a send or the receive pass is using it just now).
@@ -82,8 +86,25 @@ void TCPSocketManager::DisconnectConnection(uint64_t connection) {
             m_sockets.erase(it);
             break;
         }
+        // Also when the server had closed that link already: what it sent and nobody read goes with it.
+        DropUnread([connection](const DataStruct& item) { return item.connection == connection; });
     }
     if (gone) gone->ShutdownLink();
+}
+
+void TCPSocketManager::DropUnread(const std::function<bool(const DataStruct&)>& fromClosedLink) {
+    std::lock_guard<std::mutex> lock(CTCPSocket::g_mutexRecvData);
+    auto& queue = CTCPSocket::g_RecvDataQueue;
+    for (auto it = queue.begin(); it != queue.end();) {
+        DataStruct* item = *it;
+        if (item->closed || !fromClosedLink(*item)) {
+            ++it;
+            continue;
+        }
+        delete item->message;
+        delete item;
+        it = queue.erase(it);
+    }
 }
 
 std::shared_ptr<CTCPSocket> TCPSocketManager::FirstWithId(int socketId) {

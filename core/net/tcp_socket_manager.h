@@ -14,6 +14,7 @@
 // CTCPSocket::g_mutexRecvData guards only the queue and is taken inside the list lock, never the other
 // way round. Handlers run without any of these locks, so they may send, connect and disconnect.
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -44,10 +45,13 @@ public:
     // Connects on the caller's thread (up to 10 s) and lists the socket once connected. Does not look
     // for an existing socket with that id. When connected, *connection (if given) names this very link.
     bool Connect(int socketId, const char* host, int port, uint64_t* connection = nullptr);
-    // Closes and unlists every socket with that id; tells no handler.
+    // Closes and unlists every socket with that id; tells no handler. The messages of that id still
+    // queued are dropped with them (also those of a link the server closed before); a closed item
+    // already queued is still handed out as a shut.
     void Disconnect(int socketId);
     // Closes and unlists only the link that Connect named so, if it is still listed; tells no handler.
-    // For a caller that must not close a link someone else made with the same id since.
+    // For a caller that must not close a link someone else made with the same id since. That link's
+    // queued messages are dropped as Disconnect drops them, whether it was still listed or not.
     void DisconnectConnection(uint64_t connection);
     // The state of the first listed socket with that id (2 connected), 0 when none is listed.
     int GetSocketStatus(int socketId);
@@ -85,6 +89,9 @@ private:
     bool DropSocket(const std::shared_ptr<CTCPSocket>& socket);
     // The caller holds the list lock.
     std::shared_ptr<CTCPSocket> FirstWithId(int socketId);
+    // Takes the unread messages (never closed items) that came from a closed link out of the queue.
+    // The caller holds the list lock; the queue lock is taken inside it.
+    void DropUnread(const std::function<bool(const DataStruct&)>& fromClosedLink);
 
     std::mutex m_listMutex;
     std::vector<std::shared_ptr<CTCPSocket>> m_sockets;

@@ -33,9 +33,9 @@ protected:
     }
 
     // Connects the test's socket id and sends the opening packet that gives the server its key.
-    void open() {
+    void open(uint64_t* connection = nullptr) {
         size_t sessions = server.sessionCount() + 1;
-        ASSERT_TRUE(manager()->Connect(id, "127.0.0.1", server.port()));
+        ASSERT_TRUE(manager()->Connect(id, "127.0.0.1", server.port(), connection));
         ASSERT_TRUE(server.waitForSessions(sessions));
         ASSERT_EQ(manager()->SendData(id, 1, 1), 1);
         ASSERT_TRUE(server.session().expect(1, 1));
@@ -167,6 +167,30 @@ TEST_F(Manager, DisconnectDropsQueuedMessagesButNotClosedItems) {
     settle();
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].what, "shut") << "the closed item still arrives";
+}
+
+// The server closed the link, its last message and the shut are queued, and the client closes that link
+// itself before the dispatcher ran (a room left, a reconnection given up): the message is not handled
+// afterwards, the shut still is. Closed by id and by the connection Connect named.
+TEST_F(Manager, ClosingALinkTheServerClosedDropsItsUnreadMessagesButNotItsShut) {
+    for (const bool byConnection : {false, true}) {
+        SCOPED_TRACE(byConnection ? "DisconnectConnection" : "Disconnect");
+        log.clear();
+        uint64_t connection = 0;
+        open(&connection);
+        ASSERT_NE(connection, 0u);
+        session().send(10, 3, {7});
+        session().close();
+        ASSERT_TRUE(qmtest::waitFor([&] { return queuedItems() == 2 && manager()->GetSocketStatus(id) == 0; }));
+        if (byConnection)
+            manager()->DisconnectConnection(connection);
+        else
+            manager()->Disconnect(id);
+        EXPECT_EQ(queuedItems(), 1u);
+        settle();
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_EQ(log[0].what, "shut");
+    }
 }
 
 TEST_F(Manager, ServersLastWordsArriveBeforeItsShutButNeverOnANewConnection) {
