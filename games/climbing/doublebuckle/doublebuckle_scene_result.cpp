@@ -19,8 +19,6 @@ using namespace doublebuckle;
 namespace {
 using Logic = DoubleBuckleGameLogic;
 
-std::string Signed(int64_t v) { return (v > 0 ? "+" : "") + std::to_string(v); }
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -416,9 +414,9 @@ bool DoubleBuckleScene::OnSubBalance(const void* data, uint16_t size) {
             nick->setString(user ? user->szNickName : "");
             nick->setTextColor(r == 0 ? gx::Color4B(255, 0, 0, 255) : gx::Color4B(255, 255, 255, 255));
         }
-        SetText(Seek(row, "num_score"), b.score[c] != 0 ? Signed(b.score[c]) : std::to_string(b.points[c]));
-        SetText(Seek(row, "num_bonus"), Signed(b.bonus[c]));
-        SetText(Seek(row, "num_total"), Signed(b.total[c]));
+        SetText(Seek(row, "num_score"), b.score[c] != 0 ? SignedFigure(b.score[c]) : std::to_string(b.points[c]));
+        SetText(Seek(row, "num_bonus"), SignedFigure(b.bonus[c]));
+        SetText(Seek(row, "num_total"), SignedFigure(b.total[c]));
         ShowResultHead(row, user);
         gx::Node* order = Seek(row, "img_order");
         for (int k = 1; k <= kPlayers; ++k) {

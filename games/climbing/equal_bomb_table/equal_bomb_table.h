@@ -195,8 +195,6 @@ protected:
     // Helpers the games' scenes use too.
     gx::Node* SeatItem(int view, const char* name) const { return Seek(PlayerPanel(view), name); }
     static void SetColour(gx::Node* node, uint8_t r, uint8_t g, uint8_t b);
-    // A signed amount: "+n", "-n" or "0".
-    static std::string Signed(int64_t value);
     std::string Path(const std::string& name) const { return std::string(Game::kFolder) + name; }
     std::string Voice(bool male, const std::string& name) const {
         return Path(std::string(male ? "Male/" : "Female/") + name);

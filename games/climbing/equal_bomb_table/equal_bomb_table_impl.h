@@ -68,12 +68,6 @@ template <class Game> std::string EqualBombTable<Game>::Format(const char* patte
     }
     return text;
 }
-// The whole 64-bit figure: its low 32 bits alone would turn a large win into a loss.
-template <class Game> std::string EqualBombTable<Game>::Signed(int64_t value) {
-    if (value > 0) return "+" + std::to_string(value);
-    if (value < 0) return "-" + std::to_string(static_cast<uint64_t>(0) - static_cast<uint64_t>(value));
-    return "0";
-}
 template <class Game> bool EqualBombTable<Game>::IsMale(int chair) const {
     const tagUserInfo* user = TableUser(chair);
     return user && user->cbGender != 0;

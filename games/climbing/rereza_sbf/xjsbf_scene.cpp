@@ -207,10 +207,10 @@ void XJSBFScene::FillResult(const Records::Balance& result) {
         Show(icon, result.placeTaken[place - 1]);
         const int32_t points = result.points[chair];
         SetText(Seek(line, "num_score"), points > 0 ? "+" + std::to_string(points) : std::to_string(points));
-        SetText(Seek(line, "num_bonus"), Signed(result.bonus[chair]));
-        SetText(Seek(line, "num_total"), Signed(result.totals[chair]));
+        SetText(Seek(line, "num_bonus"), SignedFigure(result.bonus[chair]));
+        SetText(Seek(line, "num_total"), SignedFigure(result.totals[chair]));
         gx::Node* winlose = Seek(result1, Format("num_winlose%d", v).c_str());
-        SetText(winlose, Signed(result.totals[chair]));
+        SetText(winlose, SignedFigure(result.totals[chair]));
         if (result.totals[chair] < 0)
             SetColour(winlose, 23, 192, 159);
         else

@@ -17,7 +17,6 @@
 namespace {
 const gx::Color3B kPositive(234, 77, 62);
 const gx::Color3B kNegative(23, 192, 159);
-std::string Signed(long long v) { return (v > 0 ? "+" : "") + std::to_string(v); }
 } // namespace
 
 void SKScene::InitBalancePanel() {
@@ -154,10 +153,10 @@ bool SKScene::OnSubBalance(const void* data, uint16_t size) {
         SetText(Seek(r, "text_leiji"),
                 (b.roomTotal[chair] >= 0 ? "+" : "") + TransformToWan(b.roomTotal[chair]));
         SetText(Seek(r, "num_score"),
-                b.score[chair] == 0 ? std::to_string(b.points[chair]) : Signed(b.score[chair]));
+                b.score[chair] == 0 ? std::to_string(b.points[chair]) : SignedFigure(b.score[chair]));
         SetText(Seek(r, "num_bonus"),
-                m_pTown->firstScoreBoard ? std::to_string(b.bonus[chair]) : Signed(b.bonus[chair]));
-        SetText(Seek(r, "num_total"), Signed(b.total[chair]));
+                m_pTown->firstScoreBoard ? std::to_string(b.bonus[chair]) : SignedFigure(b.bonus[chair]));
+        SetText(Seek(r, "num_total"), SignedFigure(b.total[chair]));
     }
     for (int j = 1; j <= 4; ++j) {
         const int chair = b.order[j - 1];

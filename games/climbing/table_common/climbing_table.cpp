@@ -427,6 +427,8 @@ std::string ClimbingTable::Format(const char* pattern, int a, int b) {
     return text;
 }
 
+std::string ClimbingTable::SignedFigure(int64_t value) { return (value > 0 ? "+" : "") + std::to_string(value); }
+
 void ClimbingTable::ShowFirstScore(gx::Node* root, int64_t score) const {
     SetText(Seek(root, "num_firstscore2"), std::to_string(score / 100 % 100));
     SetText(Seek(root, "num_firstscore1"), std::to_string(score / 10 % 10));

@@ -141,6 +141,8 @@ protected:
     static std::string Format(const char* pattern, int a, int b);
     // A friend room's score as the coin label shows it, signed.
     static std::string RoomScoreText(int64_t score);
+    // A result figure written whole with its own sign: "+n", "-n" or "0".
+    static std::string SignedFigure(int64_t value);
 
     // Fills a seated user's panel: nick, coins (`roomScore` in a friend room) and face; with `markSeat`
     // the panel and its coin icon are shown too. The user, or null for an empty chair or one off the
