@@ -70,6 +70,14 @@ protected:
         stage.step();
     }
 
+    // Every chair of the table, as a hand that all take part in names them.
+    static std::vector<int> everyone() {
+        std::vector<int> all;
+        for (int c = 0; c < N; ++c)
+            all.push_back(c);
+        return all;
+    }
+
     void seat(uint16_t chair, uint32_t id, uint8_t status, int64_t score = 100000) {
         tagUserInfo u{};
         u.dwUserID = id;

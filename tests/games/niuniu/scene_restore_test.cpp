@@ -17,12 +17,6 @@ protected:
     static constexpr int N = Scene::N;
     using R = nn_test::Records<N>;
 
-    std::vector<int> everyone() const {
-        std::vector<int> all;
-        for (int c = 0; c < N; ++c)
-            all.push_back(c);
-        return all;
-    }
     gx::ui::ImageView* image(const std::string& seat, const char* part) {
         return dynamic_cast<gx::ui::ImageView*>(gxtest::seekByName(this->node(seat), part));
     }
@@ -32,7 +26,7 @@ protected:
     }
     // A hand with every chair in it and the given banker, straight to its result.
     void toResult(uint16_t banker, const std::vector<int64_t>& change) {
-        ASSERT_TRUE(this->feed(1006, R::handBegins(everyone(), 12)));
+        ASSERT_TRUE(this->feed(1006, R::handBegins(this->everyone(), 12)));
         this->seconds(2);
         ASSERT_TRUE(this->feed(1000, R::handStart(banker, 10)));
         this->seconds(1);
@@ -259,9 +253,8 @@ TYPED_TEST(NiuNiuRestore, HandClosedEarlyStopsTheResultStillToCome) {
 TYPED_TEST(NiuNiuRestore, ALookerIsNeverMadeReadyPlayedForOrSentAway) {
     using R = typename TestFixture::R;
     constexpr int N = TestFixture::N;
-    std::vector<typename R::Seat> seats(N);
-    for (auto& seat : seats)
-        seat.cards = {0x03, 0x07, 0x0D, 0x05, 0x09};
+    // The server names no seat's cards to a looker without permission: every row of the snapshot is zero.
+    const std::vector<typename R::Seat> seats(N);
     const struct {
         const char* what;
         int status; // -1: no snapshot

@@ -17,18 +17,12 @@ protected:
     static constexpr int N = Scene::N;
     using R = nn_test::Records<N>;
 
-    std::vector<int> everyone() const {
-        std::vector<int> all;
-        for (int c = 0; c < N; ++c)
-            all.push_back(c);
-        return all;
-    }
     bool visible(gx::Node* n) { return n && n->isVisible(); }
     gx::Node* inSeat(int view, const char* part) {
         return gxtest::seekByName(this->node("User_" + std::to_string(view)), part);
     }
     void toResult(const std::vector<int64_t>& change) {
-        ASSERT_TRUE(this->feed(1006, R::handBegins(everyone(), 12)));
+        ASSERT_TRUE(this->feed(1006, R::handBegins(this->everyone(), 12)));
         this->seconds(2);
         ASSERT_TRUE(this->feed(1000, R::handStart(1, 10)));
         this->seconds(1);
@@ -96,9 +90,9 @@ TYPED_TEST(NiuNiuSituations, ASeatWhoseUserLeftShowsNobodyInTheResult) {
 TYPED_TEST(NiuNiuSituations, ARestoreOrResetDuringTheResultLeavesNothingOfItRunning) {
     using R = typename TestFixture::R;
     constexpr int N = TestFixture::N;
+    // The snapshot names only the own cards; the others' rows stay zero until they are opened.
     std::vector<typename R::Seat> seats(N);
-    for (auto& seat : seats)
-        seat.cards = {0x03, 0x07, 0x0D, 0x05, 0x09};
+    seats[0].cards = {0x03, 0x07, 0x0D, 0x05, 0x09};
     const struct {
         const char* what;
         bool closed;   // the hand-closed record came first (its clock runs)
