@@ -191,6 +191,8 @@ private:
     void DispatchStep(int step);
     void DispatchDeliver(int step);
     void StopDispatch();
+    // The deal's animation over: stopped, and its pile off the table.
+    void EndDispatch();
     void SceneArranging(const shisanshui::CMD_S_SSS_StatusPlay& record);
     void SceneComparing(const shisanshui::CMD_S_SSS_StatusPlay& record);
     // The arranging panel for the own player (sub 111 step 7 and its scene restore).

@@ -131,7 +131,12 @@ void ShisanshuiScene::DispatchStep(int step) {
 
 void ShisanshuiScene::DispatchDeliver(int step) {
     const uint16_t v = m_wDispatchView;
-    if (v == kNoView) return;
+    if (v == kNoView) {
+        // A chair without a seat gets no card and moves no walk, but the deal still ends on time: a pile
+        // of backs left on show would stand over the arranging as if the deal had never finished.
+        if (step >= DealSteps()) EndDispatch();
+        return;
+    }
     ++m_wDispatchCount;
     // A seat holds thirteen cards at most, whatever the record's player count says.
     if (m_cbHandCount[v] < 13) ++m_cbHandCount[v];
@@ -151,10 +156,12 @@ void ShisanshuiScene::DispatchDeliver(int step) {
         m_wDispatchChair = static_cast<uint16_t>((m_wDispatchChair + 3) % 4);
         if (Plays(m_wDispatchChair)) break;
     }
-    if (step >= DealSteps()) {
-        StopDispatch();
-        Show(m_DispatchCardCtrl.GetLayout(), false);
-    }
+    if (step >= DealSteps()) EndDispatch();
+}
+
+void ShisanshuiScene::EndDispatch() {
+    StopDispatch();
+    Show(m_DispatchCardCtrl.GetLayout(), false);
 }
 
 void ShisanshuiScene::StopDispatch() {
@@ -204,8 +211,7 @@ bool ShisanshuiScene::OnSubBeginBaipai(void*, unsigned short) {
     const uint16_t me = GetMeChairID();
     if (!Global().GetMyUserInfo() || !Plays(me)) return true;
     SetupSortAndModeButtons();
-    StopDispatch();
-    Show(m_DispatchCardCtrl.GetLayout(), false);
+    EndDispatch();
     m_GameLogic.SortCardList(m_cbHandCard, 13, enDescending);
     m_GameLogic.SortCardList(m_cbAllCard, 13, enDescending);
     AutoBaipai();

@@ -102,9 +102,8 @@ TEST_F(SszFlow, ADealWhoseFirstChairHasNoSeatOrWhoseCountIsTooLargeStillDealsThe
         for (int v = 0; v < 4; ++v)
             EXPECT_EQ(scene->GetHandCount(v), c.dealt) << v;
         EXPECT_EQ(PlayedCount(kDeal), c.sounds);
-        if (c.dealt == 13) {
-            EXPECT_FALSE(Shown("board_Dispatch"));
-        }
+        // The deal is over, whoever got cards: no pile of backs stays on the table.
+        EXPECT_FALSE(Shown("board_Dispatch"));
         ASSERT_TRUE(Feed(111, {}));
         EXPECT_EQ(scene->GetGameStatus(), 102);
         for (int v = 0; v < 4; ++v)
