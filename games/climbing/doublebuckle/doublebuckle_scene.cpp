@@ -188,9 +188,10 @@ void DoubleBuckleScene::ResetData() {
     m_cbLightCard = 0;
     m_cbHintIndex = 0;
     m_cbNoBombRow = 0;
-    // The clocks are closed (or ran out) before a reset; their nodes are only forgotten here.
-    m_pReadyRing = m_pOutRing = nullptr;
-    m_pReadyFace = m_pOutFace = nullptr;
+    // A reset may come while a clock still runs (changing tables after a free snapshot at the result):
+    // its ring and face go, and it never ends a table it no longer belongs to.
+    CloseReadyClock();
+    CloseOutCardClock();
     m_nReadyCountdown = m_nReadySeconds;
     m_nBalanceCountdown = m_nBalanceSeconds;
     m_nGameState = kStateReset;

@@ -116,5 +116,25 @@ TEST_F(DBSituations, ARestoreWithTimeRunningLeavesNothingOfBefore) {
     ExpectNothingSent();
 }
 
+// A free snapshot (a reconnection) while the result still shows starts the ready clock; changing tables
+// from the result resets the table with that clock still running: 30 s later its ring is gone and it has
+// sent nobody out of the next table.
+TEST_F(DBSituations, ChangingTablesWithTheReadyClockRunningLeavesNoClock) {
+    // The hand is over: the server has the player seated, not ready.
+    Build(kRaroRuz, 0, US_SIT);
+    DealAndLead(Hand({0x01}), 0);
+    ASSERT_TRUE(Feed(108, sksrv::balance(sksrv::Balance{})));
+    stage.advance(1.6);
+    ASSERT_TRUE(Restore(0, {}));
+    ASSERT_TRUE(Visible(Player(0, "bg_timer")));
+    Tap("Panel_Result2", "btn_changetable");
+    ASSERT_EQ(frame.sitDowns.size(), 1u);
+    EXPECT_FALSE(Visible(Player(0, "bg_timer")));
+    EXPECT_EQ(TLSeekNodeByName(Player(0, "img_head"), "db_ready_clock"), nullptr);
+    frame.sent.clear();
+    stage.advance(30.0);
+    ExpectNothingSent();
+}
+
 } // namespace
 } // namespace dbtest
