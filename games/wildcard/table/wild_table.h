@@ -324,6 +324,7 @@ protected:
     void ShowFlowerGameEnd();
     void ShowTileGameEnd();
     bool ShowEndRowUser(gx::Node* row, uint16_t chair);
+    void AddFriendEndScore(gx::Node* row, uint16_t chair, int64_t score, bool seated);
     void HideGameEndInfo();
     void WriteFriendHandCounter();
     gx::Node* FriendSummary(int which) const;

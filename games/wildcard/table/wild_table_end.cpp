@@ -74,6 +74,16 @@ bool WildTable::ShowEndRowUser(gx::Node* row, uint16_t chair) {
     return seated;
 }
 
+// A friend room's running total takes the hand's score (its low 32 bits, as the room keeps it) and shows on
+// the seat and the end row; a chair without a user shows none.
+void WildTable::AddFriendEndScore(gx::Node* row, uint16_t chair, int64_t score, bool seated) {
+    m_lFriendScore[chair] += static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(score)));
+    const std::string total = seated ? TransformToWan(m_lFriendScore[chair]) : std::string();
+    const uint16_t v = SwitchViewChairID(chair);
+    if (v < kSeats && seated) SetLabel(m_seat[v].score, total);
+    SetLabel(Child(row, "Text_FriendJifen4"), total);
+}
+
 void WildTable::HideGameEndInfo() {
     if (m_pRootNode) m_pRootNode->stopActionByTag(TAG_END_VIEW);
     Show(m_endPanel, false);
@@ -191,12 +201,7 @@ void WildTable::ShowFlowerGameEnd() {
                                                       : gx::Color4B{255, 0, 0, 255});
             }
         }
-        if (IsFriendRoom()) {
-            m_lFriendScore[c] += static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(e.score[c])));
-            const uint16_t v = SwitchViewChairID(c);
-            if (v < kSeats && seated) SetLabel(m_seat[v].score, TransformToWan(m_lFriendScore[c]));
-            SetLabel(Child(row, "Text_FriendJifen4"), seated ? TransformToWan(m_lFriendScore[c]) : std::string());
-        }
+        if (IsFriendRoom()) AddFriendEndScore(row, c, e.score[c], seated);
     }
 }
 
@@ -377,11 +382,7 @@ void WildTable::ShowTileGameEnd() {
         if (e.payer == c) Show(Child(marks, e.chengbao ? "Image_Chengbao" : "Image_Fangpao"), true);
         if (e.endKind == 0) Show(Child(marks, "Image_Liuju"), true);
         if (e.bankrupt[c]) Show(Child(marks, "Image_Pochan"), true);
-        if (IsFriendRoom()) {
-            m_lFriendScore[c] += static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(e.score[c])));
-            if (cv < kSeats && seated) SetLabel(m_seat[cv].score, TransformToWan(m_lFriendScore[c]));
-            SetLabel(Child(row, "Text_FriendJifen4"), seated ? TransformToWan(m_lFriendScore[c]) : std::string());
-        }
+        if (IsFriendRoom()) AddFriendEndScore(row, c, e.score[c], seated);
     }
 }
 
