@@ -198,7 +198,8 @@ void TractorTableScene::OnReconnectHandle_CallScore(const msg::Snapshot& snap) {
     m_nCallChair = snap.callChair < 0 ? kNoChair : snap.callChair;
     m_nLowestScore = snap.lowest;
     m_nHighestScore = snap.highest;
-    const bool calling = IsMyChair(m_nCallChair);
+    // A looker watching the caller waits like every other seat.
+    const bool calling = IsMyChair(m_nCallChair) && !IsLookon();
     if (calling) {
         Show(Seek(m_pCallScore, "hint_waitcall"), false);
         SetText(m_pBidNumber, std::to_string(m_nLowestScore));
@@ -237,8 +238,9 @@ void TractorTableScene::OnReconnectHandle_ChoosePlus(const msg::Snapshot& snap) 
     m_nClockLeft[msg::CLOCK_PLUS] = snap.plusSeconds;
     gx::Node* board = Seek(m_pPlusChoice, "board_choice");
     if (IsMyChair(m_wBankerChair)) {
-        Show(board, true);
-        Show(Seek(m_pPlusChoice, "hint_waitChoice"), false);
+        // A looker watching the banker sees the hand, not the colour choice.
+        Show(board, !IsLookon());
+        Show(Seek(m_pPlusChoice, "hint_waitChoice"), IsLookon());
         m_cbBottomCount = snap.bottomCount;
         std::memcpy(m_cbBottomCard, snap.bottom, sizeof m_cbBottomCard);
         if (m_Settings.choiceShowsBottomBoard)

@@ -159,6 +159,29 @@ protected:
     }
 };
 
+// A looker who comes to the watched player's bidding turn or trump choice gets neither.
+TEST_F(TractorSnapshot, ALookerComingToTheWatchedTurnGetsNoButtons) {
+    for (const Game& g : kAllTables) {
+        SCOPED_TRACE(g.name);
+        frame = qmtest::RecordingFrameUI{};
+        frame.lookon = true;
+        Build(g, 1);
+        HandState call;
+        call.phase = 3, call.hand = MakeHand(scene->GetHandSize()), call.caller = 1;
+        ASSERT_TRUE(Restore(call));
+        EXPECT_FALSE(Shown("call_btns"));
+        EXPECT_TRUE(Shown("hint_waitcall"));
+        HandState plus;
+        plus.phase = scene->PlusPhase();
+        plus.hand = MakeHand(scene->GetHandSize()), plus.banker = 1;
+        ASSERT_TRUE(Restore(plus));
+        EXPECT_FALSE(Shown("board_choice"));
+        stage.advance(30.0);
+        ExpectNothingSent("after the snapshots");
+        scene->removeFromParent();
+    }
+}
+
 // The frame keeps the scene across a lost link: a snapshot that lands in the next hand shows none of the
 // last hand's banker, trump, points, score cards, turn or trustee, and 30 s later nothing was sent.
 TEST_F(TractorSnapshot, ASnapshotOfTheNextHandShowsNothingOfTheLastOne) {
