@@ -203,7 +203,7 @@ void DaTongScene::updateLookonState(bool bAllowed) {
     m_bLookonMaySee = bAllowed;
     const uint8_t n = CardsLeft(MyChair());
     if (n == 0) return;
-    if (!bAllowed) {
+    if (!ShowsFaces(m_cbHand, n)) {
         m_Hand.SetCardBack(n);
         return;
     }

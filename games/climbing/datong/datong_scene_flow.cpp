@@ -268,7 +268,7 @@ void DaTongScene::HandStep() {
     }
     if (m_Hand.m_pCardLayout) m_Hand.m_pCardLayout->stopAllActions();
     const uint8_t n = CardsLeft(MyChair());
-    if (!CanSeeCards()) {
+    if (!ShowsFaces(m_cbHand, n)) {
         m_Hand.SetCardBack(n);
         return;
     }
@@ -403,7 +403,7 @@ bool DaTongScene::OnSubOutCard(const void* data, uint16_t size) {
             m_Hand.SetCardDate(nullptr, 0);
             Show(m_pTrustee, false);
             Show(m_pCardSort, false);
-        } else if (!CanSeeCards()) {
+        } else if (!ShowsFaces(m_cbHand, now)) {
             m_Hand.SetCardBack(now);
         } else if (now == 1) {
             m_Hand.SetCardDate(m_cbHand, 1);

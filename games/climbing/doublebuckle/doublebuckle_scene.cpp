@@ -261,7 +261,7 @@ void DoubleBuckleScene::updateLookonState(bool bAllowed) {
     m_bLookonMaySee = bAllowed;
     const uint8_t n = CardsLeft(MyChair());
     if (n == 0) return;
-    if (bAllowed) {
+    if (ShowsFaces(m_cbHand, n)) {
         DoubleBuckleGameLogic::SortCardListDescend(m_cbHand, n);
         m_Hand.SetCardDate(m_cbHand, n);
     } else {

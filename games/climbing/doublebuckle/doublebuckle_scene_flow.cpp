@@ -80,7 +80,7 @@ void DoubleBuckleScene::SearchHints(bool againstTurn) {
 
 // My hand as the sort order shows it, the groups labelled; a looker who may not look sees backs.
 void DoubleBuckleScene::ShowMyHand(const uint8_t* cards, uint8_t n) {
-    if (!CanSeeCards()) {
+    if (!ShowsFaces(cards, n)) {
         m_Hand.SetCardBack(n);
         return;
     }
@@ -372,7 +372,7 @@ bool DoubleBuckleScene::OnSubOutCard(const void* data, uint16_t size) {
             Show(m_pTrustee, false);
             Show(m_pCardSort, false);
         } else if (left == 1) {
-            if (CanSeeCards())
+            if (ShowsFaces(m_cbHand, 1))
                 m_Hand.SetCardDate(m_cbHand, 1);
             else
                 m_Hand.SetCardBack(1);

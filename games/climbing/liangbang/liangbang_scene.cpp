@@ -364,7 +364,7 @@ void LiangBangScene::SetCustomRuleUI() {
 void LiangBangScene::updateLookonState(bool bAllowed) {
     m_bLookonMaySee = bAllowed;
     if (m_cbHandCount == 0) return;
-    if (!bAllowed) {
+    if (!ShowsFaces(m_cbHandCards, m_cbHandCount)) {
         m_Hand.SetCardBack(m_cbHandCount);
         return;
     }

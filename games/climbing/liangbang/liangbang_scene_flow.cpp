@@ -197,7 +197,7 @@ bool LiangBangScene::OnSubOutCard(const void* data, uint16_t size) {
             Show(Seek("Panel_Trustee"), false);
             Show(Seek("Btns_CardSort"), false);
         } else if (m_cbHandCount == 1) {
-            if (CanSeeCards())
+            if (ShowsFaces(m_cbHandCards, 1))
                 m_Hand.SetCardDate(m_cbHandCards, 1);
             else
                 m_Hand.SetCardBack(1);

@@ -37,7 +37,7 @@ uint8_t LiangBangScene::Remaining(const uint8_t* cards, uint8_t count) {
 
 void LiangBangScene::ShowHand(bool withCounts) {
     Show(Seek("HandCards"), true);
-    if (!CanSeeCards()) {
+    if (!ShowsFaces(m_cbHandCards, m_cbHandCount)) {
         m_Hand.SetCardBack(m_cbHandCount);
         return;
     }

@@ -290,7 +290,7 @@ void YK510KScene::EventUserReady(int nChairID, bool) {
 void YK510KScene::updateLookonState(bool bAllowed) {
     m_bLookonMaySee = bAllowed;
     if (m_cbHandCount == 0) return;
-    if (!bAllowed) {
+    if (!ShowsFaces(m_cbHandCards, m_cbHandCount)) {
         m_Hand.SetCardBack(m_cbHandCount);
         return;
     }

@@ -99,8 +99,8 @@ bool YK510KScene::OnSubDispatchCard(const void* data, uint16_t size) {
         std::memcpy(m_cbDealHand, m_cbHandCards, m_cbHandCount);
         m_cbDealCount = m_cbHandCount;
         m_GameLogic.InitPryRecord(m_cbHandCards, m_cbHandCount, m_PryRecord);
-        // A looker without sight gets a row of zeros: he holds backs for the count.
-        if (!CanSeeCards()) m_cbHandCount = k510::kMaxCards;
+        // A looker may be sent a row of zeros: he holds backs for the count.
+        if (m_cbHandCount == 0 && IsLooker()) m_cbHandCount = k510::kMaxCards;
     }
 
     unschedule(kDealKey);
@@ -114,7 +114,7 @@ bool YK510KScene::OnSubDispatchCard(const void* data, uint16_t size) {
         m_nDeckDealt = 0;
         schedule([this](float) { DealTick(); }, kDeckStep, k510::kDeckCards - 1, 0.f, kDealKey);
     }
-    if (!CanSeeCards()) {
+    if (!ShowsFaces(m_cbHandCards, m_cbHandCount)) {
         m_Hand.SetCardBack(k510::kMaxCards);
         return true;
     }
@@ -441,7 +441,7 @@ bool YK510KScene::OnSubOutCard(const void* data, uint16_t size) {
         RemoveFromHand(out.cards, out.count);
         m_cbCardCount[out.outChair] = m_cbHandCount;
         if (m_cbHandCount == 1) {
-            if (CanSeeCards())
+            if (ShowsFaces(m_cbHandCards, 1))
                 m_Hand.SetCardDate(m_cbHandCards, 1, 0);
             else
                 m_Hand.SetCardBack(1);
@@ -449,7 +449,7 @@ bool YK510KScene::OnSubOutCard(const void* data, uint16_t size) {
             m_Hand.SetCardDate(nullptr, 0, 0);
             Show(Seek("HandCards"), false);
             Show(Seek("Btns_CardSort"), false);
-        } else if (!CanSeeCards()) {
+        } else if (!ShowsFaces(m_cbHandCards, m_cbHandCount)) {
             m_Hand.SetCardBack(m_cbHandCount);
         } else {
             if (m_cbSortMode == kSortByValue || m_cbHandCount == 3) {

@@ -39,7 +39,7 @@ gx::Rect CardRect(const YK510KPoker* card) {
 
 void YK510KScene::ShowHand(bool withCounts) {
     Show(Seek("HandCards"), true);
-    if (!CanSeeCards()) {
+    if (!ShowsFaces(m_cbHandCards, m_cbHandCount)) {
         m_Hand.SetCardBack(m_cbHandCount);
         return;
     }
@@ -53,11 +53,11 @@ void YK510KScene::SortHandByType() {
 }
 
 void YK510KScene::RemoveFromHand(const uint8_t* cards, uint8_t count) {
-    if (CanSeeCards()) {
+    if (HoldsCards(m_cbHandCards, m_cbHandCount)) {
         if (!m_GameLogic.RemoveCardList(cards, count, m_cbHandCards, m_cbHandCount)) return;
         m_GameLogic.SortCardListDescend(m_cbHandCards, m_cbHandCount);
     }
-    // A looker without sight holds backs (zeros): the count goes down by the cards played.
+    // A row known by its count alone (zeros) goes down by the cards played.
     m_cbHandCount = m_cbHandCount >= count ? static_cast<uint8_t>(m_cbHandCount - count) : 0;
     std::fill(m_cbHandCards + m_cbHandCount, m_cbHandCards + k510::kMaxCards, uint8_t{0});
 }

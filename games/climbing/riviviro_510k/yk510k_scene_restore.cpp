@@ -68,11 +68,13 @@ bool YK510KScene::RestorePlaying(const k510::CMD_S_StatusPlay& s) {
     const int32_t me = MyChair();
     m_cbHandCount = 0;
     std::memset(m_cbHandCards, 0, sizeof m_cbHandCards);
-    if (me != kNoChair && !CanSeeCards())
-        m_cbHandCount = std::min<uint8_t>(s.counts[me], k510::kMaxCards); // backs for the count
-    else if (me != kNoChair)
+    if (me != kNoChair) {
         for (int i = 0; i < s.counts[me]; ++i)
             if (s.hand[i] != 0) m_cbHandCards[m_cbHandCount++] = s.hand[i];
+        // A looker's watched row that a server left zero: backs for the count. The cards a server did
+        // send are kept, for the sight he may be given later.
+        if (m_cbHandCount == 0 && IsLooker()) m_cbHandCount = std::min<uint8_t>(s.counts[me], k510::kMaxCards);
+    }
     SortHandByType();
     ShowHand(true);
 

@@ -333,7 +333,7 @@ void SKScene::updateLookonState(bool bAllowed) {
     m_bLookonMaySee = bAllowed;
     const uint8_t count = CardsLeft(MyChair());
     if (count == 0) return;
-    if (bAllowed) {
+    if (ShowsFaces(m_cbMyCards, count)) {
         SKGameLogic::SortCardListDescend(m_cbMyCards, count);
         m_Hand.SetCardDate(m_cbMyCards, count);
     } else {

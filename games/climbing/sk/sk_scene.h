@@ -236,7 +236,8 @@ private:
     uint8_t CardsLeft(int chair) const {
         return chair >= 0 && chair < sk::kPlayers ? m_cbCardsLeft[chair] : 0;
     }
-    bool SeesCards() const { return !IsLooker() || m_bLookonMaySee; }
+    // The own row face up: seen, and its cards held (a looker's row a server left zero is backs).
+    bool SeesCards() const { return ShowsFaces(m_cbMyCards, CardsLeft(MyChair())); }
     bool LogicTown() const { return m_pTown->town >= 1 && m_pTown->town <= 5; }
     std::string VoiceFolder(uint8_t sex) const;
     std::string CommonFolder() const { return m_strFolder + "sound/Common/"; }

@@ -131,6 +131,15 @@ protected:
     bool IsMyChair(int32_t chair) const;
     bool FriendRoom() const;
     bool CanSeeCards() const { return !IsLooker() || m_bLookonMaySee; }
+    // Whether the table holds the cards of a row of `n`: a looker's watched row that a server left zero
+    // is known by its count alone.
+    static bool HoldsCards(const uint8_t* cards, uint8_t n) {
+        return std::none_of(cards, cards + n, [](uint8_t c) { return c == 0; });
+    }
+    // Whether the own row is drawn face up: only for one who may see it, and only while the table holds
+    // its cards; a row known by its count stays backs, even once a looker is given sight, until a record
+    // brings its cards.
+    bool ShowsFaces(const uint8_t* cards, uint8_t n) const { return CanSeeCards() && HoldsCards(cards, n); }
     // "Male/" or "Female/" in the game folder, by the user's sex.
     std::string GenderFolder(int32_t chair) const;
     void PlaySound(const std::string& path);

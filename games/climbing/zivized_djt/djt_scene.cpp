@@ -268,7 +268,7 @@ void WLDJTScene::OnButtonInvite(int view) { InviteOrShow(view, false); }
 void WLDJTScene::updateLookonState(bool bAllowed) {
     m_bLookonMaySee = bAllowed;
     if (m_cbHandCount == 0 || !m_pHand) return;
-    if (!bAllowed) {
+    if (!ShowsFaces(m_cbHandCards, m_cbHandCount)) {
         m_pHand->SetCardBack(m_cbHandCount);
         return;
     }

@@ -130,7 +130,7 @@ void WLDJTScene::HandTick() {
 }
 
 void WLDJTScene::FinishHand() {
-    if (!CanSeeCards()) {
+    if (!ShowsFaces(m_cbHandCards, m_cbHandCount)) {
         m_pHand->SetCardBack(m_cbHandCount);
         return;
     }
@@ -223,7 +223,7 @@ bool WLDJTScene::OnSubOutCard(const void* data, uint16_t size) {
             ShowHand();
             UpdateSortButtons();
         } else if (m_cbHandCount == 1) {
-            if (CanSeeCards())
+            if (ShowsFaces(m_cbHandCards, 1))
                 m_pHand->SetCardDate(m_cbHandCards, 1);
             else
                 m_pHand->SetCardBack(1);

@@ -708,7 +708,7 @@ void TableScene::DrawOwnHand(int sortMode) {
     gx::Node* sort = Seek("Btns_CardSort");
     Show(Seek(sort, "btn_sortvalue"), sortMode != 1);
     Show(Seek(sort, "btn_sortcount"), sortMode == 1);
-    if (IsLookon() && !m_bAllowLookon) {
+    if (!OwnRowFaceUp()) {
         m_Hand.SetCardBack(m_cbHandCount);
         return;
     }
@@ -733,16 +733,23 @@ std::uint8_t TableScene::RemovePlayed(const std::uint8_t* cards, std::uint8_t co
     return left;
 }
 
+bool TableScene::HoldsOwnCards() const {
+    return std::none_of(m_cbHandCards, m_cbHandCards + m_cbHandCount, [](std::uint8_t c) { return c == 0; });
+}
+
 void TableScene::TakeOwnPlay(const std::uint8_t* cards, std::uint8_t count) {
     Show(Seek("Btns_CardShot"), false);
-    const std::uint8_t left = RemovePlayed(cards, count, m_cbHandCards, m_cbHandCount);
+    // A row known by its count alone goes down by the cards played.
+    const std::uint8_t left = HoldsOwnCards() ? RemovePlayed(cards, count, m_cbHandCards, m_cbHandCount)
+                              : m_cbHandCount > count ? static_cast<std::uint8_t>(m_cbHandCount - count)
+                                                      : std::uint8_t{0};
     m_cbHandCount = left;
     const std::uint16_t me = GetMeChairID();
     if (me < kChairs) m_cbCardCount[me] = left;
     if (left >= 2) {
         DrawOwnHand(m_nSortMode == 1 || left == 2 ? 1 : 2);
     } else if (left == 1) {
-        if (IsLookon() && !m_bAllowLookon)
+        if (!OwnRowFaceUp())
             m_Hand.SetCardBack(1);
         else
             m_Hand.SetCardDate(m_cbHandCards, 1, CardRow::kHand);

@@ -226,6 +226,10 @@ protected:
     // The own hand as the sort mode lays it (1 by value, 2 by count), with group spacing and counts,
     // or as backs to a looker who may not see cards.
     void DrawOwnHand(int sortMode);
+    // Whether the table holds the own row's cards: a looker's watched row that a server left zero is
+    // known by its count alone, and stays backs even once he is given sight.
+    bool HoldsOwnCards() const;
+    bool OwnRowFaceUp() const { return !(IsLookon() && !m_bAllowLookon) && HoldsOwnCards(); }
     // The own play has come back from the server: the cards leave the hand and the hand is redrawn.
     void TakeOwnPlay(const std::uint8_t* cards, std::uint8_t count);
     // The cards leave a row of `rowCount`, the rest sorted by value; the row's new count. Only cards the

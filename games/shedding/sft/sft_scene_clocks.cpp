@@ -18,7 +18,7 @@ void TableScene::StartHandDealing() {
     unschedule(kDealKey);
     m_nDealtCards = 0;
     m_Hand.SetCardDate(nullptr, 0, CardRow::kHand);
-    if (IsLookon() && !m_bAllowLookon) {
+    if (!OwnRowFaceUp()) {
         m_Hand.SetCardBack(m_cbHandCount);
         return;
     }

@@ -209,6 +209,67 @@ TEST_F(EveryKind, ALookerWithSightSeesTheDealtHand) {
     }
 }
 
+// A looker without sight is dealt, or restored to, the watched row as the server sent it (its cards, or
+// zeros beside a count), and then the watched player lets him see: a row known by its count alone stays
+// backs (and a play of the watched chair takes backs away), real cards turn face up, and withdrawn sight
+// turns them down again.
+TEST_F(EveryKind, ARowKnownByItsCountStaysBacksWhenSightIsGiven) {
+    // What the hand row shows, left to right: each card on show, 0 for a back.
+    auto onShow = [this] {
+        Cards shown;
+        if (gx::Node* panel = base->HandRow().m_pCardLayout)
+            for (gx::Node* child : panel->getChildren())
+                if (auto* card = dynamic_cast<Poker*>(child); card && card->isVisible())
+                    shown.push_back(card->getCardData());
+        return shown;
+    };
+    auto sorted = [](Cards c) {
+        std::sort(c.begin(), c.end());
+        return c;
+    };
+    for (const Kind& k : kKinds) {
+        for (bool snapshot : {false, true}) {
+            for (bool cardsSent : {false, true}) {
+                SCOPED_TRACE(std::string(k.name) + (snapshot ? ", a snapshot" : ", a deal") +
+                             (cardsSent ? " with the watched cards" : " with a row of zeros"));
+                frame = qmtest::RecordingFrameUI();
+                Build(k.id, 0, US_SIT, 0, k.registerKinds);
+                frame.lookon = true;
+                base->updateLookonState(false);
+                const auto count = static_cast<uint8_t>(kHand.size());
+                if (snapshot) {
+                    srv::PerChair<uint8_t> counts{count, count, count, count};
+                    FrameLooker(102, k.snapshot(1, cardsSent ? kHand : Cards{}, counts));
+                    base->updateLookonState(false); // as the frame does after every snapshot
+                } else {
+                    Deal(k, cardsSent ? kHand : Cards{}, 1, count);
+                }
+                stage.advance(5.0);
+                EXPECT_EQ(onShow(), Cards(count, 0)) << "backs without sight";
+
+                base->updateLookonState(true);
+                if (cardsSent) {
+                    EXPECT_EQ(sorted(onShow()), sorted(kHand)) << "the watched cards face up";
+                } else {
+                    EXPECT_EQ(onShow(), Cards(count, 0)) << "no card 0 face up: the backs stay";
+                    // The watched chair plays a pair: two backs go.
+                    Feed(101, k.outCard(me_, 1, {0x07, 0x17}));
+                    EXPECT_EQ(onShow(), Cards(count - 2, 0)) << "a play takes backs away";
+                }
+
+                base->updateLookonState(false);
+                EXPECT_EQ(onShow().size(), cardsSent ? size_t{count} : size_t{count - 2u});
+                EXPECT_TRUE(std::all_of(onShow().begin(), onShow().end(), [](uint8_t c) { return c == 0; }));
+
+                stage.advance(30.0);
+                EXPECT_TRUE(frame.sent.empty());
+                EXPECT_EQ(frame.readies, 0);
+                EXPECT_TRUE(frame.exits.empty());
+            }
+        }
+    }
+}
+
 // The link drops at the result (its panel open, or still waiting for its delay) and the table comes back
 // playing: the result panel and its clock go, and 30 s later nothing was sent and nobody left; the hand
 // is the snapshot's.
