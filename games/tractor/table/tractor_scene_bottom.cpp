@@ -366,7 +366,7 @@ void TractorTableScene::OnPopUpBottomCard(int slot) {
 void TractorTableScene::OnSwapBottomCardClick() {
     Global().PlayGameSound(kButtonSound);
     // The button is enabled only with a full board; a touch that slips through sends nothing short.
-    if (m_cbInsertedCount != m_nBottomSize || !m_pFrame) return;
+    if (m_cbInsertedCount != m_nBottomSize || !m_pFrame || IsLookon()) return;
     uint8_t buried[9] = {};
     m_HandCards.GetRemoveCards(m_dwSlotTags, m_nBottomSize, buried);
     const int count = WorkCount();
@@ -384,7 +384,8 @@ void TractorTableScene::OnSwapBottomCardClick() {
 
 void TractorTableScene::OnCapitulationClick() {
     Global().PlayGameSound(kButtonSound);
-    if (!m_pFrame) return;
+    // A looker gives nothing up for the banker he watches.
+    if (!m_pFrame || IsLookon()) return;
     std::vector<uint8_t> data = msg::SwapBottom(m_Settings.shape, nullptr, 0);
     m_pFrame->SendData(msg::kMainGame, msg::SUB_C_SWAP_BOTTOM, data.data(),
                        static_cast<uint16_t>(data.size()));

@@ -282,7 +282,7 @@ void TractorTableScene::OnReconnectHandle_SwapBottom(const msg::Snapshot& snap) 
         SetEnabled(Seek(m_pSwapBoard, "btn_swap"), false);
         Show(m_pSwapBoard, !looker || !m_Settings.lookerRestoresNoBoards);
         for (int i = 0; i < m_nBottomSize; ++i)
-            SetTouchable(Slot(i), true);
+            SetTouchable(Slot(i), !looker);
         m_cbBottomCount = snap.bottomCount;
         std::memcpy(m_cbBottomCard, snap.bottom, sizeof m_cbBottomCard);
         InsertBottomCards(m_nPlusColor, false);

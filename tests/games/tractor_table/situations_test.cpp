@@ -176,6 +176,14 @@ TEST_F(TractorSnapshot, ALookerComingToTheWatchedTurnGetsNoButtons) {
         plus.hand = MakeHand(scene->GetHandSize()), plus.banker = 1;
         ASSERT_TRUE(Restore(plus));
         EXPECT_FALSE(Shown("board_choice"));
+        TapAnyway(Find("board_choice", "card_color0"));
+        TapAnyway(Find("board_choice", "btn_choose"));
+        // The watched banker's bury: a button left up gives nothing up and buries nothing.
+        HandState swap = plus;
+        swap.phase = scene->SwapPhase(), swap.trump = 1;
+        ASSERT_TRUE(Restore(swap));
+        if (gx::Node* giveUp = Find("Panel_SwapBottom", "btn_capitulation")) TapAnyway(giveUp); // not in RiriDi
+        TapAnyway(Find("Panel_SwapBottom", "btn_swap"));
         stage.advance(30.0);
         ExpectNothingSent("after the snapshots");
         scene->removeFromParent();
