@@ -687,13 +687,17 @@ bool MJ3SceneBase::OnSubSiceData(const void* data, uint16_t size) {
 // ---------------------------------------------------------------------------------------------------
 // DadAr's bao and magic choice
 
+// The choices are the seated player's: a looker watching the chooser waits as everybody else does, with no
+// panel whose buttons would act for the player he watches.
+bool MJ3SceneBase::ChoosesHere(uint16_t chair) const { return IsMyselfChair(chair) && !IsLookon(); }
+
 bool MJ3SceneBase::OnSubStartBao(const void* data, uint16_t size) {
     uint16_t chooser = kNoChair;
     if (!ReadStartBao(data, size, m_playerCount, chooser)) return false;
     m_currentChair = chooser;
     m_gameStatus = GS_MJ_BAO;
     CloseAllClock();
-    if (IsMyselfChair(chooser))
+    if (ChoosesHere(chooser))
         ShowSetBaoTaiUI(true);
     else
         ShowWaitTips(1);
@@ -712,7 +716,7 @@ bool MJ3SceneBase::OnSubBaoResult(const void* data, uint16_t size) {
     SetUserBaoResultUI(r.chooser, r.choice);
     PlayBaoSound(r.chooser, r.choice);
     if (r.next == kNoChair) return true;
-    if (IsMyselfChair(r.next))
+    if (ChoosesHere(r.next))
         ShowSetBaoTaiUI(true);
     else
         ShowWaitTips(1);
@@ -734,7 +738,7 @@ bool MJ3SceneBase::OnSubStartSetMagic(const void* data, uint16_t size) {
     SetBaoUserUI();
     if (LogicMagicMode() == 2) return true;
     // The magic-choice touches need the flag without the hand's touch reset.
-    m_touchEnabled = IsMyselfChair(m_baoUser);
+    m_touchEnabled = ChoosesHere(m_baoUser);
     if (m_touchEnabled)
         ShowSetMagicUI(true);
     else

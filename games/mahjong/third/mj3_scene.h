@@ -275,6 +275,7 @@ protected:
     std::string BaoText(uint8_t mode, uint8_t tai) const;
     void ShowSetBaoTaiUI(bool show);
     void UpdateSelectBaoTai();
+    bool ChoosesHere(uint16_t chair) const;
     void SendBaoTaiSelect();
     void ShowSetMagicUI(bool show);
     void UpdateSelectMagicCard();

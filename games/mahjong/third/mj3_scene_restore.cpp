@@ -229,7 +229,7 @@ bool MJ3SceneBase::Restore(uint8_t status, const Snapshot& s, SceneKind kind, bo
         UpdateLeftCardCount();
         dealtHands();
         if (m_currentChair != kNoChair) {
-            if (IsMyselfChair(m_currentChair))
+            if (ChoosesHere(m_currentChair))
                 ShowSetBaoTaiUI(true);
             else
                 ShowWaitTips(1);
@@ -253,7 +253,7 @@ bool MJ3SceneBase::Restore(uint8_t status, const Snapshot& s, SceneKind kind, bo
         // magic choice gives it to the bao user.
         trustees();
         if (m_baoUser != kNoChair) {
-            const bool mine = IsMyselfChair(m_baoUser);
+            const bool mine = ChoosesHere(m_baoUser);
             m_touchEnabled = mine && !m_ownTrustee; // the own trustee keeps the hand untouched
             if (mine)
                 ShowSetMagicUI(true);

@@ -6,6 +6,7 @@
 #include "tests/games/mahjong_third/table_fixture.h"
 #include "tools/world/input.h"
 
+#include <functional>
 #include <string>
 
 namespace mj3test {
@@ -285,6 +286,58 @@ TEST_P(DadArBao, AMagicRestoreTakesTheTrusteeFromItsRecordBeforeTheTouch) {
         EXPECT_TRUE(Shown("PanelSetMagic"));
         EXPECT_EQ(scene->TouchCardEnabled(), on == 0);
         EXPECT_EQ(scene->ClockId(), 204);
+    }
+}
+
+// A looker (the frame's) watching the chooser gets the wait notice as every other seat, no bid or magic
+// panel offering choices for the player he watches, whether the choice comes live or with a snapshot;
+// his commands and taps send nothing and no clock sends him out.
+TEST_P(DadArBao, ALookerWatchingTheChooserWaitsWithoutAPanel) {
+    struct Moment {
+        const char* name;
+        const char* panel;
+        std::function<void()> reach;
+    };
+    const Moment moments[] = {
+        {"the bids open", "PanelSetBao", [this] { ASSERT_TRUE(Feed(S::StartBao, srv::startBao(1))); }},
+        {"the next bidder", "PanelSetBao",
+         [this] {
+             ASSERT_TRUE(Feed(S::StartBao, srv::startBao(0)));
+             ASSERT_TRUE(Feed(S::BaoResult, srv::baoResult(0, 1, 0, 0)));
+         }},
+        {"the magic choice", "PanelSetMagic",
+         [this] { ASSERT_TRUE(Feed(S::StartSetMagic, srv::startSetMagic(1, 1))); }},
+        {"a bid snapshot", "PanelSetBao",
+         [this] {
+             srv::Scene s;
+             s.current = 1;
+             s.own = kDeal13;
+             ASSERT_TRUE(Scene(105, srv::statusBao(s)));
+         }},
+        {"a magic snapshot", "PanelSetMagic",
+         [this] {
+             srv::Scene s;
+             s.baoUser = 1;
+             s.baoResult = 1;
+             s.own = kDeal13;
+             ASSERT_TRUE(Scene(106, srv::statusMagic(s)));
+         }},
+    };
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.name);
+        Build(1, 4, US_SIT, 0, true);
+        scene->updateLookonState(true);
+        Deal();
+        frame.sent.clear();
+        ASSERT_NO_FATAL_FAILURE(m.reach());
+        EXPECT_FALSE(Shown(m.panel));
+        EXPECT_TRUE(Shown("Panel_show_tips"));
+        for (int command : {mj3::CMD_BAO_NEXT, mj3::CMD_BAO_OK, mj3::CMD_BAO_NO, mj3::CMD_SET_MAGIC})
+            scene->onButtonCmd(command);
+        if (const int slot = SlotOf(0x21); slot >= 0) gxtest::tap(SlotAt(slot));
+        stage.advance(30.0);
+        EXPECT_TRUE(frame.sent.empty());
+        EXPECT_TRUE(frame.exits.empty());
     }
 }
 
