@@ -29,8 +29,10 @@
 #include "engine/audio.h"
 #include "engine/ref.h"
 #include "engine/widgets/widget.h"
+#include "frame/poker.h"
 #include "tools/world/input.h"
 #include "tests/support/recording_frame_ui.h"
+#include "tests/support/tap_every_button.h"
 #include "tests/support/table_loop.h"
 #include "tests/support/test_stage.h"
 
@@ -174,6 +176,22 @@ protected:
         return Held().Panel()->convertToWorldSpace(local);
     }
     std::vector<SentMessage> Sent(uint16_t sub) const { return frame.of(sub); }
+    // Nothing went out for the player: no message, no ready, no leaving.
+    void ExpectNothingSent() const {
+        EXPECT_TRUE(frame.sent.empty());
+        EXPECT_EQ(frame.readies, 0);
+        EXPECT_TRUE(frame.exits.empty());
+    }
+    // Every widget a person could reach now, tapped one after the other while the stage takes its time.
+    void TapEverything() {
+        TapEveryButton(Root(), [this] { stage.advance(0.1); });
+    }
+    // Whether the hand row shows any card face up.
+    bool AnyFace() {
+        for (gx::Node* card : Held().m_pCardLayout->getChildren())
+            if (auto* poker = dynamic_cast<Poker*>(card); poker && poker->getCardData() != 0) return true;
+        return false;
+    }
 
     gxtest::TestStage stage;
     RecordingFrameUI frame;

@@ -3,27 +3,11 @@
 // play coming back to the own chair; and a restore that lands while the clocks and the result panel of
 // before still run.
 #include "tests/games/climbing_doublebuckle_table/doublebuckle_table.h"
-#include "tests/support/tap_every_button.h"
 
 namespace dbtest {
 namespace {
 
-class DBSituations : public DBTable {
-protected:
-    void TapEverything() {
-        qmtest::TapEveryButton(scene->GetLayout(), [this] { stage.advance(0.1); });
-    }
-    void ExpectNothingSent() {
-        EXPECT_TRUE(frame.sent.empty());
-        EXPECT_EQ(frame.readies, 0);
-        EXPECT_TRUE(frame.exits.empty());
-    }
-    bool AnyFace() {
-        for (gx::Node* card : scene->Hand().m_pCardLayout->getChildren())
-            if (auto* poker = dynamic_cast<DoubleBucklePoker*>(card); poker && poker->getCardData() != 0) return true;
-        return false;
-    }
-};
+class DBSituations : public DBTable {};
 
 TEST_F(DBSituations, ALookerAtAFreeTableThenADealSendsNothingAndSeesOnlyWhatHeMay) {
     struct Case {

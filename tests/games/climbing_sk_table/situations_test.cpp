@@ -2,29 +2,13 @@
 // free table, through a deal, his chair's turn, the no-bomb question and the result; a restore that
 // lands while the clocks and the result panel of before still run; and the clocks a result ends.
 #include "tests/games/climbing_sk_table/sk_table.h"
-#include "tests/support/tap_every_button.h"
 
 namespace sktest {
 namespace {
 
 const Bytes kPairs = {0x05, 0x15, 0x08, 0x18, 0x0A, 0x1A};
 
-class SKSituations : public SKTable {
-protected:
-    void TapEverything() {
-        qmtest::TapEveryButton(scene->GetLayout(), [this] { stage.advance(0.1); });
-    }
-    void ExpectNothingSent() {
-        EXPECT_TRUE(frame.sent.empty());
-        EXPECT_EQ(frame.readies, 0);
-        EXPECT_TRUE(frame.exits.empty());
-    }
-    bool AnyFace() {
-        for (gx::Node* card : scene->Hand().m_pCardLayout->getChildren())
-            if (auto* poker = dynamic_cast<SKPoker*>(card); poker && poker->getCardData() != 0) return true;
-        return false;
-    }
-};
+class SKSituations : public SKTable {};
 
 TEST_F(SKSituations, ALookerAtAFreeTableThenADealSendsNothingAndSeesOnlyWhatHeMay) {
     struct Case {
