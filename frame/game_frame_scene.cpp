@@ -1,10 +1,9 @@
 #include "frame/game_frame_scene.h"
 
-#include <chrono>
 #include <cstring>
-#include <thread>
 
 #include "core/net/net_room.h"
+#include "core/net/room_reconnect.h"
 #include "core/net/tcp_handler_game_server.h"
 #include "core/net/tcp_socket_manager.h"
 #include "core/net/wire.h"
@@ -24,7 +23,6 @@
 #include "engine/actions.h"
 #include "engine/clock.h"
 #include "engine/layout.h"
-#include "engine/main_queue.h"
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/settings.h"
@@ -237,7 +235,7 @@ uint32_t GameFrameScene::serverRule() const { return global()->m_ServerConfig.dw
 bool GameFrameScene::isPapoRoom() const { return (serverRule() & SERVER_RULE_PAPO) != 0; }
 bool GameFrameScene::isAutoStart() const { return RoomData::getInstance()->m_bAutoStart; }
 bool GameFrameScene::IsLookonUser() { return m_cbLookon != 0; }
-bool GameFrameScene::reconnecting() const { return m_pReconnect && !m_pReconnect->finished; }
+bool GameFrameScene::reconnecting() const { return RoomReconnect::getInstance()->IsBusyFor(this); }
 
 void GameFrameScene::clearGlobalExitMap() {
     // The state keeps no table-bound map of its own for the frame to clear.
@@ -724,18 +722,7 @@ void GameFrameScene::OnDisConnet() {
     CGlobalUnits* g = global();
     const tagUserInfo* me = g->GetMyUserInfo();
     if (me && me->cbUserStatus == US_PLAYING) {
-        // One attempt at a time: a second loss while retrying changes nothing.
-        if (reconnecting()) return;
-        const tagGameServer server = g->GetGameServer(g->m_wCurrentServerID);
-        if (g->m_wCurrentServerID == 0 || server.wServerPort == 0) return;
-        auto job = std::make_shared<ReconnectJob>();
-        job->address = server.szServerAddr;
-        job->port = server.wServerPort;
-        job->serverId = g->m_wCurrentServerID;
-        job->userId = g->m_UserData.dwUserID;
-        job->credential = u2a(g->m_UserData.szPassword);
-        m_pReconnect = job;
-        std::thread(&GameFrameScene::ReConnetGameServer, job).detach();
+        ReConnetGameServer();
         return;
     }
     showBox(lang("NetClose"), scene_switch::kStyleOneButton,
@@ -744,26 +731,16 @@ void GameFrameScene::OnDisConnet() {
             });
 }
 
-void GameFrameScene::cancelReconnect() {
-    if (m_pReconnect) m_pReconnect->cancelled = true;
-    m_pReconnect.reset();
-}
+// Only the frame's own reconnection is stopped: one another scene started is not this frame's to end.
+void GameFrameScene::cancelReconnect() { RoomReconnect::getInstance()->CancelFor(this); }
 
-void GameFrameScene::ReConnetGameServer(std::shared_ptr<ReconnectJob> job) {
-    while (!job->cancelled) {
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-        if (job->cancelled) break;
-        if (!TCPSocketManager::getInstance()->Connect(kSocketGame, job->address.c_str(), job->port)) continue;
-        // The logon goes out from the main thread, and only while the frame still wants it.
-        gx::post([job] {
-            job->finished = true;
-            if (job->cancelled) return;
-            RoomData::getInstance()->m_dwServerID = job->serverId;
-            net_room::LogonUserID(job->userId, job->credential.c_str());
-        });
-        return;
-    }
-    job->finished = true;
+void GameFrameScene::ReConnetGameServer() {
+    CGlobalUnits* g = global();
+    const uint16_t serverId = g->m_wCurrentServerID;
+    if (serverId == 0) return;
+    const tagGameServer server = g->GetGameServer(serverId);
+    // One attempt at a time: a second loss while retrying changes nothing (Start refuses it).
+    RoomReconnect::getInstance()->Start(serverId, server.szServerAddr, server.wServerPort, this);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -10,9 +10,8 @@
 //
 // Once the frame leaves (ExitGameByFrame), it clears the game and never calls it again; an exit asked
 // for from inside one of the game's own calls takes effect and the frame's dispatch returns at once.
-// Main thread only, except the reconnect thread (ReConnetGameServer), which touches nothing but the
-// socket manager and its own job, and hands its logon back to the main thread.
-#include <atomic>
+// Main thread only. The reconnection is the shared one of the game-server link (RoomReconnect): it ends
+// with the frame and only ever closes or hands over the link it made itself.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -109,17 +108,9 @@ public:
     void ExitGameByFrame();
     void ExitRoom(int delay);
     void OnDisConnet();
-    // The reconnect thread's body: every second, until cancelled or the logon was handed over.
-    struct ReconnectJob {
-        std::atomic<bool> cancelled{false};
-        std::atomic<bool> finished{false};
-        std::string address;
-        int port = 0;
-        uint16_t serverId = 0;
-        uint32_t userId = 0;
-        std::string credential; // GBK
-    };
-    static void ReConnetGameServer(std::shared_ptr<ReconnectJob> job);
+    // Starts the reconnection of the current game server, every second until its logon was handed over
+    // or the frame stops it.
+    void ReConnetGameServer();
 
     // Coloured text: "#...#" green, "$...$" red, "@...@" amber, the rest light blue.
     static SimpleColorfulText* parserMsg(const std::string& text, float fontSize);
@@ -276,5 +267,4 @@ private:
 
     // Leaving has begun: later exits return at once.
     bool m_bLeaving = false;
-    std::shared_ptr<ReconnectJob> m_pReconnect;
 };

@@ -1,3 +1,4 @@
+#include "core/net/room_reconnect.h"
 #include "lobby/room_scene.h"
 
 #include <cstring>
@@ -23,7 +24,6 @@
 #include "lobby/dialogs/web_layer.h"
 #include "lobby/plaza_background.h"
 #include "lobby/plaza_layers.h"
-#include "lobby/room_reconnect.h"
 #include "lobby/table_layer.h"
 
 namespace {

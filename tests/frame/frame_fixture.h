@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/net/room_reconnect.h"
 #include "core/net/tcp_handler_game_server.h"
 #include "core/net/tcp_socket_manager.h"
 #include "core/state/game_kinds.h"
@@ -80,6 +81,7 @@ protected:
     }
     void TearDown() override {
         frame_hooks::setHooks({});
+        RoomReconnect::getInstance()->Cancel();
         TCPSocketManager::getInstance()->Disconnect(2);
         scene_switch::registerSceneMaker(scene_switch::SceneId::Room, {});
         scene_switch::registerSceneMaker(scene_switch::SceneId::Plaza, {});

@@ -4,6 +4,7 @@
 
 #include "core/util/node_search.h"
 #include "engine/files_log.h"
+#include "tests/support/held_reconnect.h"
 #include "tests/support/layout_check.h"
 
 namespace frametest {
@@ -439,6 +440,62 @@ TEST_F(FrameTest, LeavingCancelsTheReconnection) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     m_stage.advance(0.1);
     EXPECT_EQ(m_server.sessionCount(), 1u);
+}
+
+// The player leaves the table while the reconnection is still waiting for the server's answer: the link
+// it makes then belongs to nobody and is closed, and nothing logs on through it.
+TEST_F(FrameTest, AReconnectionAnsweredAfterLeavingClosesTheLinkItMade) {
+    seatTable(US_PLAYING);
+    ASSERT_NE(open(), nullptr);
+    qmtest::HeldAnswer held(m_server.port());
+    TCPSocketManager::getInstance()->Disconnect(2);
+    notify(6, 1);
+    ASSERT_TRUE(qmtest::waitFor([&] { return held.tries.load() == 1; }, std::chrono::milliseconds(5000)));
+    notify(6, 2); // the server asks the player to leave
+    EXPECT_FALSE(m_frame->reconnecting());
+
+    held.release();
+    ASSERT_TRUE(m_server.waitForSessions(2));
+    ASSERT_TRUE(m_server.session(1).waitPeerClosed()) << "the link made after leaving is closed";
+    m_stage.advance(1.0); // a hand-over it might have posted runs
+    EXPECT_EQ(TCPSocketManager::getInstance()->GetSocketStatus(2), 0);
+    EXPECT_FALSE(m_server.session(1).next(std::chrono::milliseconds(200))) << "no logon on it";
+    EXPECT_EQ(held.tries.load(), 1);
+}
+
+// While the frame's reconnection waits for its answer, the player follows an invitation into another
+// room, whose link is now the one sends go through. The old attempt answers at last: it hands nothing
+// over (no logon on the other room's link, the room's server id stays the invitation's) and closes
+// only the link it made.
+TEST_F(FrameTest, AReconnectionAnsweredAfterAnotherRoomWasEnteredHandsNothingOver) {
+    constexpr uint16_t kOtherServer = 78;
+    qmtest::ScriptedServer other; // reads the logon and answers nothing yet
+    tagGameServer record = global()->m_GameServerMap[kServerId];
+    record.wServerID = kOtherServer;
+    record.wServerPort = other.port();
+    global()->m_GameServerMap[kOtherServer] = record;
+    seatTable(US_PLAYING);
+    ASSERT_NE(open(), nullptr);
+    qmtest::HeldAnswer held(m_server.port());
+    TCPSocketManager::getInstance()->Disconnect(2);
+    notify(6, 1);
+    ASSERT_TRUE(qmtest::waitFor([&] { return held.tries.load() == 1; }, std::chrono::milliseconds(5000)));
+
+    global()->ConnetRoom(kOtherServer);
+    ASSERT_TRUE(other.waitForSessions(1));
+    ASSERT_TRUE(other.session().expect(1, 1)) << "the logon to the other room";
+    const uint64_t toOther = TCPSocketManager::getInstance()->FirstConnection(2);
+    ASSERT_NE(toOther, 0u);
+
+    held.release();
+    ASSERT_TRUE(m_stage.runUntil([&] { return held.answered.load() && !m_frame->reconnecting(); }, 5.0));
+    ASSERT_TRUE(m_server.waitForSessions(2));
+    EXPECT_TRUE(m_server.session(1).waitPeerClosed()) << "its own link is closed";
+    EXPECT_FALSE(m_server.session(1).next(std::chrono::milliseconds(200))) << "no logon on its own link";
+    EXPECT_EQ(RoomData::getInstance()->m_dwServerID, kOtherServer);
+    EXPECT_EQ(TCPSocketManager::getInstance()->FirstConnection(2), toOther);
+    EXPECT_EQ(TCPSocketManager::getInstance()->GetSocketStatus(2), 2);
+    EXPECT_FALSE(other.session().next(std::chrono::milliseconds(300))) << "no second logon on the other link";
 }
 
 } // namespace

@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <condition_variable>
-#include <mutex>
 #include <cstring>
 #include <functional>
 #include <thread>
 
+#include "core/net/room_reconnect.h"
 #include "core/net/tcp_handler_game_server.h"
 #include "core/net/tcp_socket_manager.h"
 #include "core/state/global_units.h"
@@ -17,11 +16,11 @@
 #include "core/util/node_search.h"
 #include "lobby/plaza_layers.h"
 #include "lobby/plaza_scene.h"
-#include "lobby/room_reconnect.h"
 #include "lobby/room_scene.h"
 #include "lobby/table_layer.h"
 #include "tools/world/game_server.h"
 #include "tools/world/scripted_server.h"
+#include "tests/support/held_reconnect.h"
 #include "tests/support/layout_check.h"
 #include "tests/support/world_lobby.h"
 
@@ -301,45 +300,7 @@ TEST_F(TablesTest, AReconnectionLogsOnFromTheMainThread) {
     EXPECT_FALSE(RoomReconnect::getInstance()->IsBusy());
 }
 
-// A reconnection whose first connection to one port is answered only when the test lets it; every
-// other connection is made at once, through the socket manager.
-class HeldAnswer {
-public:
-    explicit HeldAnswer(uint16_t heldPort) : m_port(heldPort) {
-        RoomReconnect::getInstance()->SetConnector([this](const std::string& host, int port) -> uint64_t {
-            const bool held = port == m_port;
-            if (held && tries.fetch_add(1) == 0) {
-                std::unique_lock<std::mutex> lock(m_gate);
-                m_opened.wait(lock, [&] { return m_open; });
-            }
-            uint64_t connection = 0;
-            const bool made = TCPSocketManager::getInstance()->Connect(2, host.c_str(), port, &connection);
-            if (held) answered = true;
-            return made ? connection : 0;
-        });
-    }
-    // Whatever fails, the worker is never left waiting on a finished test.
-    ~HeldAnswer() {
-        release();
-        RoomReconnect::getInstance()->Cancel();
-    }
-    void release() {
-        {
-            std::lock_guard<std::mutex> lock(m_gate);
-            m_open = true;
-        }
-        m_opened.notify_all();
-    }
-
-    std::atomic<int> tries{0};
-    std::atomic<bool> answered{false};
-
-private:
-    uint16_t m_port;
-    std::mutex m_gate;
-    std::condition_variable m_opened;
-    bool m_open = false;
-};
+using qmtest::HeldAnswer;
 
 // After a drop in room 301 the player follows an invitation into room 302. The table list of 301 goes,
 // and its reconnection with it: when 301 answers the old attempt at last, the live link to 302 stays,

@@ -1,4 +1,4 @@
-#include "lobby/room_reconnect.h"
+#include "core/net/room_reconnect.h"
 
 #include <atomic>
 #include <chrono>
@@ -62,6 +62,8 @@ void RoomReconnect::Cancel() {
 void RoomReconnect::CancelFor(const void* owner) {
     if (m_attempt && m_attempt->owner == owner) Cancel();
 }
+
+bool RoomReconnect::IsBusyFor(const void* owner) const { return m_attempt && m_attempt->owner == owner; }
 
 void RoomReconnect::Run(std::shared_ptr<Attempt> attempt) {
     std::unique_lock<std::mutex> lock(attempt->mutex);

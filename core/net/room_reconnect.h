@@ -1,14 +1,14 @@
 #pragma once
-// Brings the table list's game-server connection back after a drop: a worker thread tries to connect
-// socket 2 once a second until it succeeds, the room is left or the table list that started it goes.
-// Only one runs at a time. The worker touches no shared state: it is given the address when it starts,
+// Brings the game-server connection back after a drop, for the table list and for the table frame
+// while playing: a worker thread tries to connect socket 2 once a second until it succeeds, the room is
+// left or the scene that started it goes. Only one runs at a time. The worker touches no shared state: it is given the address when it starts,
 // and the logon goes out from the main thread (through gx::post), and only while the player is still
 // in that room. A reconnection only ever closes the link it made itself, never one made since for
 // another room.
 //
 //     RoomReconnect::getInstance()->Start(serverId, address, port, this);  // the link dropped
 //     RoomReconnect::getInstance()->Cancel();                              // the room was left
-//     RoomReconnect::getInstance()->CancelFor(this);                       // the table list goes
+//     RoomReconnect::getInstance()->CancelFor(this);                       // the scene goes
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -33,6 +33,8 @@ public:
     void CancelFor(const void* owner);
     // Main thread. Whether a reconnection is waiting, connecting or being handed over.
     bool IsBusy() const { return m_attempt != nullptr; }
+    // Main thread. Whether the reconnection under way was started by owner.
+    bool IsBusyFor(const void* owner) const;
     // Connection attempts made so far (by every reconnection).
     int Attempts() const;
 
