@@ -44,7 +44,7 @@ struct Finished {
 };
 
 // Runs the program with its output and errors on one pipe. With a signal, sends it once the output
-// shows `signalAfter`, and `secondSignal` (when given) right after it. With `filesCannotGrow` no file the
+// shows `signalAfter`, and `secondSignal` (when given) with it. With `filesCannotGrow` no file the
 // program writes can hold a byte, as on a full disk.
 Finished runRunner(const std::vector<std::string>& args, const std::string& tmpdir,
                    const std::string& cwd = {}, int signal = 0, const std::string& signalAfter = {},
@@ -89,6 +89,8 @@ Finished runRunner(const std::vector<std::string>& args, const std::string& tmpd
     }
     ::close(fds[1]);
     bool signalled = false;
+    int status = 0;
+    bool ended = false; // reaped while it was to be held still
     char buffer[4096];
     for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) != 0;) {
         if (n < 0) {
@@ -97,14 +99,27 @@ Finished runRunner(const std::vector<std::string>& args, const std::string& tmpd
         }
         run.output.append(buffer, static_cast<size_t>(n));
         if (signal != 0 && !signalled && run.output.find(signalAfter) != std::string::npos) {
-            ::kill(pid, signal);
-            if (secondSignal != 0) ::kill(pid, secondSignal);
             signalled = true;
+            if (secondSignal != 0) {
+                // Held still while both are sent, both are waiting when it runs again: the second is in
+                // before the first could have ended the visit, however slowly this side runs.
+                ::kill(pid, SIGSTOP);
+                while (::waitpid(pid, &status, WUNTRACED) < 0 && errno == EINTR) {
+                }
+                if (!WIFSTOPPED(status)) {
+                    ended = true;
+                    continue;
+                }
+            }
+            ::kill(pid, signal);
+            if (secondSignal != 0) {
+                ::kill(pid, secondSignal);
+                ::kill(pid, SIGCONT);
+            }
         }
     }
     ::close(fds[0]);
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    while (!ended && ::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
     return run;
@@ -813,9 +828,10 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    SIGTERM,
                    "== logging in"},
-        // A second signal ends the runner at once, whichever of the two comes first (sent together, the
-        // kernel may hand either over first: the one that ends it is the other).
-        RunnerCase{.name = "SigtermThenSigint",
+        // A second signal of the other kind ends the runner at once. Both wait while it is held still, so
+        // the order they were sent in does not reach it, and each may be taken by a thread of its own at
+        // the same moment: the one that ends it is whichever its handler took second.
+        RunnerCase{.name = "SecondSignalOfTheOtherKind",
                    .args = {"--no-progress", "--time-limit", "60"},
                    .exitCode = -1,
                    .messages = {"== logging in"},
@@ -824,16 +840,6 @@ INSTANTIATE_TEST_SUITE_P(
                    .signal = SIGTERM,
                    .signalAfter = "== logging in",
                    .secondSignal = SIGINT,
-                   .absent = {"visit FAILED"}},
-        RunnerCase{.name = "SigintThenSigterm",
-                   .args = {"--no-progress", "--time-limit", "60"},
-                   .exitCode = -1,
-                   .messages = {"== logging in"},
-                   .before = [](const std::string& dir) { std::filesystem::create_directories(dir + "tmp"); },
-                   .tmpdir = "{dir}tmp",
-                   .signal = SIGINT,
-                   .signalAfter = "== logging in",
-                   .secondSignal = SIGTERM,
                    .absent = {"visit FAILED"}},
         RunnerCase{"StoppedBySigint",
                    {"--no-progress", "--time-limit", "60"},

@@ -283,14 +283,23 @@ std::string secondsText(double seconds) {
 
 // The signal that asks the runner to stop; the visit ends at its next frame, cleans up and reports.
 volatile std::sig_atomic_t g_stopSignal = 0;
+// How many stop signals the handler took. Two can be taken at once, each by a thread of its own, before
+// the first has put the defaults back: the one that comes second ends the runner all the same.
+std::atomic<int> g_stopsTaken{0};
+static_assert(std::atomic<int>::is_always_lock_free, "the signal handler counts without a lock");
 extern "C" void onStopSignal(int signal) {
-    g_stopSignal = signal;
     // Whichever comes next, SIGINT or SIGTERM, ends the runner at once.
     struct sigaction fallback {};
     fallback.sa_handler = SIG_DFL;
     sigemptyset(&fallback.sa_mask);
     sigaction(SIGINT, &fallback, nullptr);
     sigaction(SIGTERM, &fallback, nullptr);
+    if (g_stopsTaken.fetch_add(1) != 0) {
+        // Blocked while this handler runs, it comes back at its return, to its default.
+        ::raise(signal);
+        return;
+    }
+    g_stopSignal = signal;
 }
 
 bool shown(const gx::Node* node) {
@@ -1661,6 +1670,7 @@ int runWorldRunner(int argc, char** argv, std::ostream& out, std::ostream& err) 
     }
     // Interrupted, the visit still ends the way it always does: its temporary folder (the key file and
     // the protected password) removed and its summary printed. A second signal ends the runner at once.
+    g_stopsTaken = 0;
     struct sigaction stop {};
     stop.sa_handler = onStopSignal;
     stop.sa_flags = SA_RESETHAND;
