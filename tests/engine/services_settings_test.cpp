@@ -1,5 +1,6 @@
 #include "services_fixture.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -372,14 +373,13 @@ TEST_F(SettingsTest, AKeyThatCannotBeOpenedForNowIsKept) {
         rlimit was{};
         ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &was), 0);
         // A low limit leaves few descriptors to take.
-        const int probe = ::dup(0);
-        ASSERT_GE(probe, 0);
-        ::close(probe);
+        const int base = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(base, 0);
         rlimit low = was;
-        low.rlim_cur = std::min<rlim_t>(was.rlim_cur, static_cast<rlim_t>(probe) + 32);
+        low.rlim_cur = std::min<rlim_t>(was.rlim_cur, static_cast<rlim_t>(base) + 32);
         ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
-        std::vector<int> taken;
-        for (int fd; (fd = ::dup(0)) >= 0;)
+        std::vector<int> taken = {base};
+        for (int fd; (fd = ::dup(base)) >= 0;)
             taken.push_back(fd);
         const int why = errno;
         if (why == EMFILE) set = s.setProtectedStringForKey("PASSWORD", "other digest");
