@@ -35,9 +35,7 @@ bool FirstSceneBase::RestoreHand(uint8_t status, const void* data, uint16_t size
     if (!ReadSnapshot(data, size, Shape(), *l, m_myChair, m_settings.weaveSlots, r)) return true;
     // A snapshot of a hand replaces whatever the table showed: nothing of a hand followed before the drop
     // still runs (its dice, deal, clock and time-out, the last result's countdown) or stays on show.
-    stopActionByTag(mjcore::TAG_DICE);
-    EndDealForPlay();
-    CloseAllClock();
+    EndPhaseBefore();
     StopResultCountdown();
     ResetGameData();
     ResetFirstHand();

@@ -849,6 +849,9 @@ bool FirstSceneBase::RestoreFree(const void* data, uint16_t size, bool looker) {
     // RerUdo's free record holds the base-score switch only.
     const uint16_t need = m_group.luckySub ? 1 : 2;
     if (!data || size < need) return false;
+    // Between hands nothing of a hand still runs (a clock of before would time out for a hand that has
+    // ended); the last result and its countdown stay as shown.
+    EndPhaseBefore();
     const auto* p = static_cast<const uint8_t*>(data);
     m_showBaseScore = p[0];
     if (!m_group.luckySub) m_showRoundWind = p[1];

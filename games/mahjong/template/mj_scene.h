@@ -175,7 +175,6 @@ protected:
     // The playing snapshot in the template's layout (checked as it is read), restored as `status`.
     bool RestorePlayAs(uint8_t status, const void* data, uint16_t size);
     void BeginRestore(uint8_t status, uint16_t banker);
-    void EndPhaseBefore();
     void RestoreTrustee(const uint8_t trustee[kChairs]);
     void DrawRestoredTable(bool counter);
     // Hand counts as dealt: 14 for the banker, 13 for the others, `own` for the own chair.

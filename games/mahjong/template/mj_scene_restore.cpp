@@ -36,16 +36,6 @@ bool MJSceneBase::OnSocketSubGameScene(uint8_t status, bool looker, void* data, 
     }
 }
 
-void MJSceneBase::EndPhaseBefore() {
-    // What still runs of the phase the client showed before the drop: the dice and deal steps, the
-    // clock with its time-out, the offer and the own discarding.
-    stopActionByTag(TAG_DICE);
-    EndDealForPlay();
-    CloseAllClock();
-    HideOperateMenu();
-    SetTouchCardEnable(false);
-}
-
 void MJSceneBase::BeginRestore(uint8_t status, uint16_t banker) {
     // A snapshot of a hand replaces whatever the table showed: a hand the client followed before the
     // drop is told again in full, and the last result's countdown no longer leaves the table in it.

@@ -161,6 +161,12 @@ TEST_F(FirstSituations, ARestoreOrAClearWhileTheOwnClockRunsLeavesNothingRunning
              ASSERT_TRUE(Restore(game_ == Game::RerUdo ? 103 : 104, srv::statusPlay(game_, s)));
              EXPECT_EQ(scene->ClockId(), 0);
          }},
+        {"restored to a free table, the player ready for the next hand",
+         [this] {
+             CGlobalUnits::getInstance()->m_RoomUserMap[3000 + me_].cbUserStatus = US_READY;
+             ASSERT_TRUE(Restore(0, srv::statusFree(game_, true, false)));
+             EXPECT_EQ(scene->ClockId(), 0);
+         }},
         {"restored to the next hand's deal",
          [this] {
              srv::Snap s;

@@ -137,6 +137,12 @@ TEST_F(MJSituations, ARestoreOrAClearWhileTheOwnClockRunsLeavesNothingRunning) {
              ASSERT_TRUE(Restore(104, srv::statusPlay(s)));
              EXPECT_EQ(scene->ClockId(), 0);
          }},
+        {"restored to a free table, the player ready for the next hand",
+         [this] {
+             CGlobalUnits::getInstance()->m_RoomUserMap[2000 + me_].cbUserStatus = US_READY;
+             ASSERT_TRUE(Restore(0, srv::statusFree(true, false)));
+             EXPECT_EQ(scene->ClockId(), 0);
+         }},
         {"restored to the next hand's deal",
          [this] {
              srv::Snapshot s;
