@@ -139,7 +139,24 @@ int renameNoReplace(const std::string& from, const std::string& to) {
 
 namespace {
 
-bool resourceShortage(int error) { return error == EMFILE || error == ENFILE || error == ENOMEM; }
+// What a failed look at or open of a file of the client's own says of it.
+OwnFile ownFileFailed(int error) {
+    switch (error) {
+    case ELOOP:
+        return OwnFile::Link;
+    case ENOENT:
+        return OwnFile::Missing;
+    case EISDIR:
+    case ENXIO:
+        return OwnFile::NotRegular;
+    case EMFILE:
+    case ENFILE:
+    case ENOMEM:
+        return OwnFile::Unavailable;
+    default:
+        return OwnFile::Refused;
+    }
+}
 
 } // namespace
 
@@ -149,9 +166,7 @@ int openOwnFile(const std::string& path, int flags, OwnFile* found, unsigned mod
     if (::lstat(path.c_str(), &s) != 0) {
         const int error = errno;
         if (error != ENOENT || !(flags & O_CREAT)) {
-            *found = error == ENOENT ? OwnFile::Missing
-                     : resourceShortage(error) ? OwnFile::Unavailable
-                                               : OwnFile::Refused;
+            *found = ownFileFailed(error);
             errno = error;
             return -1;
         }
@@ -168,11 +183,7 @@ int openOwnFile(const std::string& path, int flags, OwnFile* found, unsigned mod
     const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, static_cast<mode_t>(mode));
     if (fd < 0) {
         const int error = errno;
-        *found = error == ELOOP                                    ? OwnFile::Link
-                 : error == ENOENT                                 ? OwnFile::Missing
-                 : error == EISDIR || error == ENXIO               ? OwnFile::NotRegular
-                 : resourceShortage(error)                         ? OwnFile::Unavailable
-                                                                   : OwnFile::Refused;
+        *found = ownFileFailed(error);
         errno = error;
         return -1;
     }
