@@ -100,7 +100,7 @@ TEST_F(FirstTable, TheRoomsProgressFillsTheRuleLine) {
             return dynamic_cast<gx::ui::Text*>(TLSeekNodeByName(line, name))->getString();
         };
         const char* format = CGlobalUnits::getInstance()->language(c.total == -1 ? "PrivateRoomGameNo" : "PrivateRoomGameNo2");
-        ASSERT_NE(format, nullptr);
+        ASSERT_STRNE(format, "");
         char expected[64];
         if (c.total == -1)
             std::snprintf(expected, sizeof expected, format, c.played + 1);

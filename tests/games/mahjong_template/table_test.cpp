@@ -182,7 +182,7 @@ TEST_F(MJLayout, TheBankerWindsRoundWindAndEnterBaoMarkerFollowTheHand) {
     EXPECT_FALSE(Shown(Find("AllCard")));
     ASSERT_TRUE(Feed(105, srv::sendCard(0, srv::kNone, 0, 14, false)));
     const char* format = CGlobalUnits::getInstance()->language("MJ_LEFT_COUNT");
-    ASSERT_NE(format, nullptr);
+    ASSERT_STRNE(format, "");
     char text[64];
     std::snprintf(text, sizeof text, format, 90);
     EXPECT_EQ(TextOf(Find("LeftCountText")), text);

@@ -69,7 +69,7 @@ TEST_P(EveryDeal, ADealWithoutItsTilesIsDealtFaceDown) {
 }
 
 TEST_P(TimedDeal, EachTickUncoversFourTilesASeatWithTheOwnRowAGroupBehind) {
-    ASSERT_NE(CGlobalUnits::getInstance()->language("MJ_LEFT_COUNT"), nullptr);
+    ASSERT_STRNE(CGlobalUnits::getInstance()->language("MJ_LEFT_COUNT"), "");
     // (chairs, the wall after each of the four ticks)
     struct Case {
         uint16_t chairs;
@@ -121,7 +121,7 @@ TEST_P(TimedDeal, AStartOfPlayThatOvertakesTheDealEndsItWithoutADealDone) {
 }
 
 TEST_P(TileDeal, GroupsOfFourAppearAndTheWallCountsDownAsTheOwnTilesLand) {
-    ASSERT_NE(CGlobalUnits::getInstance()->language("MJ_LEFT_COUNT"), nullptr);
+    ASSERT_STRNE(CGlobalUnits::getInstance()->language("MJ_LEFT_COUNT"), "");
     // (chairs, the wall as each own group lands)
     struct Case {
         uint16_t chairs;
