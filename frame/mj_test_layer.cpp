@@ -17,10 +17,7 @@ constexpr const char* kNoSelection = "null";
 constexpr int kSuitTiles = 27;
 constexpr int kHonourEnd = 34; // first flower index
 
-std::string text(const char* key) {
-    const char* value = CGlobalUnits::getInstance()->language(key);
-    return value ? value : "";
-}
+std::string text(const char* key) { return CGlobalUnits::getInstance()->language(key); }
 
 std::string format(const char* pattern, int a) {
     char buf[64];

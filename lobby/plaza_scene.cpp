@@ -533,8 +533,7 @@ void PlazaScene::onKeyReleased(gx::KeyCode key, gx::Event*) {
     m_bQuitBox = true;
     gx::WeakRef<PlazaScene> self(this);
     scene_switch::showMessageBox(
-        global()->language("ExitPlaza") ? global()->language("ExitPlaza") : "",
-        scene_switch::kStyleTwoButtons,
+        global()->language("ExitPlaza"), scene_switch::kStyleTwoButtons,
         [self](int select) {
             if (PlazaScene* plaza = self.get()) plaza->afterEixt(select, nullptr);
         },
