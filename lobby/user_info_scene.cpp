@@ -52,7 +52,6 @@ UserInfoScene* UserInfoScene::create() {
 
 UserInfoScene::UserInfoScene() {
     CMessageCenter::getInstance()->AddListenner(NOTIFY_KIND_HTTP, this);
-    CMessageCenter::getInstance()->AddListenner(NOTIFY_KIND_LOGON, this);
     // Only the nickname is the page's own; the binding layers' values wait for replies that may still
     // come after the page was built again.
     account_pending::Nickname().clear();
@@ -189,9 +188,7 @@ void UserInfoScene::menuChangeGender(gx::Ref* sender, gx::ui::TouchEventType typ
 }
 
 void UserInfoScene::Notify(CNotification* n) {
-    if (!n) return;
-    if (n->GetKind() == NOTIFY_KIND_LOGON) return;
-    if (n->GetKind() != NOTIFY_KIND_HTTP || !n->GetData()) return;
+    if (!n || n->GetKind() != NOTIFY_KIND_HTTP || !n->GetData()) return;
     if (n->GetSub() == kCustomFace) {
         OnCustomFace(n->GetData());
         return;
