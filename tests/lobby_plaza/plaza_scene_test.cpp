@@ -2,6 +2,8 @@
 // back key.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/state/global_units.h"
 #include "core/state/message_center.h"
 #include "core/util/node_search.h"
@@ -39,6 +41,23 @@ protected:
     }
     gx::ui::PageView* pages() {
         return dynamic_cast<gx::ui::PageView*>(TLSeekNodeByName(plaza()->GetRoot(), "PageView_Game"));
+    }
+    // The lobby by day at noon, once the global state's start-up day/night check (3 s after it is
+    // built) has run, so that it cannot undo a toggle: its background panel, null without a lobby.
+    gx::Node* dayLobbyBackground() {
+        LobbyWorld::User();
+        CGlobalUnits::getInstance()->m_bDayState = true;
+        m_stage.clock().setUnixTime(1714536000); // 12:00 at UTC+8: the global state's timer agrees
+        if (!showLobby()) return nullptr;
+        m_stage.advance(3.5);
+        return TLSeekNodeByName(plaza()->GetRoot(), "Panel_bg");
+    }
+    // The day (tag 1) and night (tag 2) pictures on a background panel, oldest first.
+    static std::vector<gx::Node*> backgrounds(gx::Node* bg) {
+        std::vector<gx::Node*> pictures;
+        for (gx::Node* child : bg->getChildren())
+            if (child->getTag() == 1 || child->getTag() == 2) pictures.push_back(child);
+        return pictures;
     }
 };
 
@@ -322,12 +341,8 @@ TEST_F(PlazaTest, DayNightButtonTogglesTheSharedState) {
 }
 
 TEST_F(PlazaTest, TheLastOfTwoQuickTogglesIsTheBackgroundThatStays) {
-    LobbyWorld::User();
-    CGlobalUnits::getInstance()->m_bDayState = true;
-    m_stage.clock().setUnixTime(1714536000); // 12:00 at UTC+8: the global state's timer agrees
-    ASSERT_NE(showLobby(), nullptr);
-    m_stage.advance(3.5);
-    gx::Node* bg = TLSeekNodeByName(plaza()->GetRoot(), "Panel_bg");
+    gx::Node* bg = dayLobbyBackground();
+    ASSERT_NE(bg, nullptr);
     ASSERT_NE(bg->getChildByTag(1), nullptr);
 
     // Night, and back to day before the night picture has faded in.
@@ -339,14 +354,10 @@ TEST_F(PlazaTest, TheLastOfTwoQuickTogglesIsTheBackgroundThatStays) {
     m_stage.advance(3.5);
     ASSERT_NE(bg->getChildByTag(1), nullptr);
     m_stage.advance(2.0);
-    EXPECT_EQ(bg->getChildByTag(2), nullptr);
-    int dayPictures = 0;
-    for (gx::Node* child : bg->getChildren())
-        if (child->getTag() == 1) {
-            ++dayPictures;
-            EXPECT_EQ(child->getOpacity(), 255);
-        }
-    EXPECT_EQ(dayPictures, 1);
+    const std::vector<gx::Node*> pictures = backgrounds(bg);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0]->getTag(), 1);
+    EXPECT_EQ(pictures[0]->getOpacity(), 255);
 }
 
 // However many changes come before the last has faded in, one background stays: the one of the last
@@ -354,12 +365,8 @@ TEST_F(PlazaTest, TheLastOfTwoQuickTogglesIsTheBackgroundThatStays) {
 TEST_F(PlazaTest, QuickTogglesLeaveExactlyOneBackground) {
     for (int toggles : {1, 2, 3, 4}) {
         SCOPED_TRACE(toggles);
-        LobbyWorld::User();
-        CGlobalUnits::getInstance()->m_bDayState = true;
-        m_stage.clock().setUnixTime(1714536000); // 12:00 at UTC+8: the global state's timer agrees
-        ASSERT_NE(showLobby(), nullptr);
-        m_stage.advance(3.5);
-        gx::Node* bg = TLSeekNodeByName(plaza()->GetRoot(), "Panel_bg");
+        gx::Node* bg = dayLobbyBackground();
+        ASSERT_NE(bg, nullptr);
         for (int i = 0; i < toggles; ++i) {
             command(PlazaScene::kCmdDayNight);
             m_stage.advance(1.0);
@@ -367,9 +374,7 @@ TEST_F(PlazaTest, QuickTogglesLeaveExactlyOneBackground) {
         m_stage.advance(12.0);
         const bool day = CGlobalUnits::getInstance()->m_bDayState;
         EXPECT_EQ(day, toggles % 2 == 0);
-        std::vector<gx::Node*> pictures;
-        for (gx::Node* child : bg->getChildren())
-            if (child->getTag() == 1 || child->getTag() == 2) pictures.push_back(child);
+        const std::vector<gx::Node*> pictures = backgrounds(bg);
         ASSERT_EQ(pictures.size(), 1u);
         EXPECT_EQ(pictures[0]->getTag(), day ? 1 : 2);
         EXPECT_EQ(pictures[0]->getOpacity(), 255);
