@@ -202,10 +202,13 @@ bool DoubleBuckleScene::OnSubDispatchCard(const void* data, uint16_t size) {
     return true;
 }
 
-// The deal's pile and hand steps, stopped where they are (a restore lays the table anew).
+// The deal's pile and hand steps stopped, and what is left of its pile (backs still to fly, the light
+// card and its holders' marks) taken off the table: a restore lays the table anew.
 void DoubleBuckleScene::StopDeal() {
     if (m_pDispatch) m_pDispatch->stopActionByTag(kDealTag);
     if (m_Hand.m_pCardLayout) m_Hand.m_pCardLayout->stopActionByTag(kHandTag);
+    RemoveDispatchCards(kDeckCards);
+    RemoveHolderMarks();
 }
 
 void DoubleBuckleScene::DealStep() {
