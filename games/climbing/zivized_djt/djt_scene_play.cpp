@@ -67,7 +67,7 @@ void WLDJTScene::DoCommand(int command) {
 
 void WLDJTScene::ShowHand() {
     if (!m_pHand) return;
-    if (!CanSeeCards()) {
+    if (!ShowsFaces(m_cbHandCards, m_cbHandCount)) {
         m_pHand->SetCardBack(m_cbHandCount);
         return;
     }

@@ -1,7 +1,8 @@
 // A looker given sight mid-hand, once over every kind on the climbing table (DaTong, LiangBang, 510K, SK,
 // DoubleBuckle, DJT): a deal or snapshot reaches him without sight, with the watched row as the server
 // sent it (its cards, or zeros beside a count), and then the watched player lets him see. A row known by
-// its count alone stays backs; real cards turn face up, and go back to backs when sight is withdrawn.
+// its count alone stays backs, and a play of the watched chair takes backs away; real cards turn face
+// up, and go back to backs when sight is withdrawn.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -65,6 +66,8 @@ struct Kind {
     void (*registerKinds)();
     void (*deal)(ClimbingSight& t, const Bytes& own);
     void (*snapshot)(ClimbingSight& t, const Bytes& own, uint8_t count);
+    // The own chair plays the pair of sevens, the next chair to play.
+    void (*playSevens)(ClimbingSight& t);
     gx::Node* (*panel)(ClimbingTable* table);
 };
 
@@ -83,6 +86,7 @@ const Kind kKinds[] = {
          s.current = 1;
          t.Restore(102, qmtest::datong::statusPlay(s), true);
      },
+     [](ClimbingSight& t) { t.Feed(104, qmtest::datong::outCard(0, 1, 15, 0, 0, 0, {0x07, 0x17})); },
      &HandPanel<DaTongScene>},
     {"LiangBang", liangbang::kKindID, &liangbang::registerGameKinds,
      [](ClimbingSight& t, const Bytes& own) {
@@ -97,6 +101,7 @@ const Kind kKinds[] = {
          s.current = 1;
          t.Restore(102, qmtest::liangbang::statusPlay(s), true);
      },
+     [](ClimbingSight& t) { t.Feed(103, qmtest::liangbang::outCard(0, 1, 15, 0, 0, {0x07, 0x17})); },
      &HandPanel<LiangBangScene>},
     {"510K", riviviro_510k::kKindID, &riviviro_510k::registerGameKinds,
      [](ClimbingSight& t, const Bytes& own) {
@@ -111,6 +116,7 @@ const Kind kKinds[] = {
          s.outChair = 1;
          t.Restore(102, qmtest::k510::statusPlay(s), true);
      },
+     [](ClimbingSight& t) { t.Feed(109, qmtest::k510::outCard(1, 15, 0, 0, 0, false, {0x07, 0x17})); },
      &HandPanel<YK510KScene>},
     {"SK", climbing_sk::kKindID, &climbing_sk::registerGameKinds,
      [](ClimbingSight& t, const Bytes& own) {
@@ -126,6 +132,7 @@ const Kind kKinds[] = {
          s.current = 1;
          t.Restore(102, qmtest::sk::statusPlay(s), true);
      },
+     [](ClimbingSight& t) { t.Feed(103, qmtest::sk::outCard(0, 1, 15, 0, {0x07, 0x17})); },
      &HandPanel<SKScene>},
     {"DoubleBuckle", doublebuckle::kKindID, &doublebuckle::registerGameKinds,
      [](ClimbingSight& t, const Bytes& own) {
@@ -141,6 +148,7 @@ const Kind kKinds[] = {
          s.current = 1;
          t.Restore(102, qmtest::doublebuckle::statusPlay(s), true);
      },
+     [](ClimbingSight& t) { t.Feed(103, qmtest::doublebuckle::outCard(0, 1, 15, 0, {0x07, 0x17})); },
      &HandPanel<DoubleBuckleScene>},
     {"DJT", zivized_djt::kKindID, &zivized_djt::registerGameKinds,
      [](ClimbingSight& t, const Bytes& own) {
@@ -157,6 +165,7 @@ const Kind kKinds[] = {
          s.current = 1;
          t.Restore(102, qmtest::djt::statusPlay(s), true);
      },
+     [](ClimbingSight& t) { t.Feed(105, qmtest::djt::outCard(0, 1, 15, 0, 0, 0, {0x07, 0x17})); },
      &HandPanel<WLDJTScene>},
 };
 
@@ -217,8 +226,22 @@ TEST_F(LookerSight, ARowKnownByItsCountStaysBacksWhenSightIsGiven) {
                 else
                     EXPECT_EQ(OnShow(k), Bytes(count, 0)) << "no card 0 face up: the backs stay";
 
+                // In play, the watched chair's pair leaves the hand, cards or backs.
+                uint8_t left = count;
+                if (snapshot) {
+                    k.playSevens(*this);
+                    left = static_cast<uint8_t>(count - 2);
+                    Bytes rest;
+                    for (uint8_t c : cards)
+                        if (c != 0x07 && c != 0x17) rest.push_back(c);
+                    if (cardsSent)
+                        EXPECT_EQ(Sorted(OnShow(k)), Sorted(rest)) << "the cards left face up";
+                    else
+                        EXPECT_EQ(OnShow(k), Bytes(left, 0)) << "two backs fewer, none face up";
+                }
+
                 scene->updateLookonState(false);
-                EXPECT_EQ(OnShow(k), Bytes(count, 0)) << "backs again once sight is withdrawn";
+                EXPECT_EQ(OnShow(k), Bytes(left, 0)) << "backs again once sight is withdrawn";
 
                 stage.advance(30.0);
                 EXPECT_TRUE(frame.sent.empty());

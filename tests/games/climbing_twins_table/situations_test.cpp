@@ -33,6 +33,33 @@ protected:
 };
 TYPED_TEST_SUITE(TwinSituations, Twins, TwinNames);
 
+// A looker dealt the watched row without sight (its faces, or zeros beside a count) is then given sight
+// mid-hand: a row known by its count stays backs, through a play of the watched chair too; real cards
+// turn face up.
+TYPED_TEST(TwinSituations, ALookerGivenSightMidHandSeesOnlyTheCardsTheServerSent) {
+    using G = TypeParam;
+    const Bytes hand = {0x0D, 0x1D, 0x04, 0x05};
+    for (bool rowGiven : {false, true}) {
+        SCOPED_TRACE(rowGiven ? "the watched row given" : "the watched row left zero");
+        this->frame = qmtest::RecordingFrameUI();
+        this->frame.lookon = true;
+        this->Build(0, US_LOOKON);
+        this->scene->updateLookonState(false);
+        std::vector<uint8_t> counts(G::kChairs, static_cast<uint8_t>(hand.size()));
+        ASSERT_TRUE(this->Feed(G::kDispatch, G::dispatch(0x33, this->OwnRowOnly(rowGiven ? hand : Bytes()), 1, 5, 2, counts)));
+        this->stage.advance(12.0);
+        EXPECT_EQ(this->Faces(), Bytes(hand.size(), 0));
+
+        this->scene->updateLookonState(true);
+        EXPECT_EQ(this->Faces(), rowGiven ? Bytes({0x1D, 0x0D, 0x05, 0x04}) : Bytes(hand.size(), 0));
+        ASSERT_TRUE(this->Feed(G::kBeginOut, G::beginOut(0, 20)));
+        ASSERT_TRUE(this->Feed(G::kOutCard, G::outCard(0, this->After(1), 0, 20, false, {}, 0, 0, {0x1D, 0x0D})));
+        EXPECT_EQ(this->Faces(), rowGiven ? Bytes({0x05, 0x04}) : Bytes(2, 0));
+        this->stage.advance(30.0);
+        this->ExpectNothingSentForTheLooker();
+    }
+}
+
 // A looker is the frame's whatever snapshot came: at a free table he gets no ready button or clock, and
 // through a deal and a turn of his own chair nothing he reaches plays, passes, bids or gets ready, and
 // the hand shows face up only with permission and only when the server gave its faces.

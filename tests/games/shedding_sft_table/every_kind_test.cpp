@@ -258,8 +258,7 @@ TEST_F(EveryKind, ARowKnownByItsCountStaysBacksWhenSightIsGiven) {
                 }
 
                 base->updateLookonState(false);
-                EXPECT_EQ(onShow().size(), cardsSent ? size_t{count} : size_t{count - 2u});
-                EXPECT_TRUE(std::all_of(onShow().begin(), onShow().end(), [](uint8_t c) { return c == 0; }));
+                EXPECT_EQ(onShow(), Cards(cardsSent ? count : count - 2u, 0)) << "backs again once sight is withdrawn";
 
                 stage.advance(30.0);
                 EXPECT_TRUE(frame.sent.empty());
