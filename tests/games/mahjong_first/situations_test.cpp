@@ -5,49 +5,15 @@
 #include <string>
 
 #include "core/util/node_search.h"
-#include "engine/widgets/widget.h"
 #include "tests/games/mahjong_first/first_fixture.h"
+#include "tests/support/mj_situation_probe.h"
 
 namespace mjftest {
 namespace {
 
 constexpr uint32_t kFriendRule = 0x08000000;
 
-class FirstSituations : public FirstTable {
-protected:
-    gx::Node* Find(const char* name) { return TLSeekNodeByName(scene->GetLayout(), name); }
-    static bool Shown(gx::Node* n) { return n && n->isVisible(); }
-    bool Restore(uint8_t status, const Bytes& record, bool looker = false) {
-        Bytes copy = record;
-        return scene->OnSocketSubGameScene(status, looker, copy.data(), static_cast<uint16_t>(copy.size()));
-    }
-    // The own hand's slots shown, and of them those that show a face.
-    std::pair<int, int> OwnSlots() {
-        int shown = 0, faces = 0;
-        for (int i = 0; i < scene->Settings().handSlots; ++i) {
-            gx::Node* slot = scene->HandSlot(0, i);
-            if (!Shown(slot)) continue;
-            ++shown;
-            faces += Shown(TLSeekNodeByName(slot, "Card")) ? 1 : 0;
-        }
-        return {shown, faces};
-    }
-    gx::Node* ResultRowChild(uint16_t chair, const char* child) {
-        const std::string row = "EndPanel" + std::to_string(scene->ResultRow(chair));
-        return TLSeekNodeByName(TLSeekNodeByName(scene->ResultPanel(), row.c_str()), child);
-    }
-    static std::string Text(gx::Node* n) {
-        auto* t = dynamic_cast<gx::ui::Text*>(n);
-        return t ? t->getString() : "<none>";
-    }
-    void ExpectNothingSentFor(double seconds) {
-        frame.sent.clear();
-        stage.advance(seconds);
-        EXPECT_TRUE(frame.sent.empty()) << frame.sent.size() << " sent, the first sub " << frame.sent[0].sub;
-        EXPECT_TRUE(frame.exits.empty());
-        EXPECT_EQ(frame.readies, 0);
-    }
-};
+class FirstSituations : public mjtest::SituationProbe<FirstTable> {};
 
 TEST_F(FirstSituations, ALookerAtAFreeTableWatchesAHandAndItsEndWithoutSendingOrLeaving) {
     // The looker watches chair 0. Without the permission, or where the server leaves the watched row

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/util/node_search.h"
-#include "engine/widgets/widget.h"
 #include "tests/games/mahjong_template/table_fixture.h"
+#include "tests/support/mj_situation_probe.h"
 
 namespace mjtest {
 namespace {
@@ -14,39 +14,7 @@ namespace {
 constexpr uint32_t kFriendRule = 0x08000000;
 const Bytes kHand = {0x11, 0x12, 0x13, 0x15, 0x15, 0x21, 0x22, 0x23, 0x31, 0x31, 0x05, 0x06, 0x07};
 
-class MJSituations : public MJTable {
-protected:
-    gx::Node* Find(const char* name) { return TLSeekNodeByName(scene->GetLayout(), name); }
-    static bool Shown(gx::Node* n) { return n && n->isVisible(); }
-    bool Restore(uint8_t status, Bytes record, bool looker = false) {
-        return scene->OnSocketSubGameScene(status, looker, record.data(), static_cast<uint16_t>(record.size()));
-    }
-    std::pair<int, int> OwnSlots() {
-        int shown = 0, faces = 0;
-        for (int i = 0; i < scene->Settings().handSlots; ++i) {
-            gx::Node* slot = scene->HandSlot(0, i);
-            if (!Shown(slot)) continue;
-            ++shown;
-            faces += Shown(TLSeekNodeByName(slot, "Card")) ? 1 : 0;
-        }
-        return {shown, faces};
-    }
-    gx::Node* ResultRowChild(uint16_t chair, const char* child) {
-        const std::string row = "EndPanel" + std::to_string(scene->ResultRow(chair));
-        return TLSeekNodeByName(TLSeekNodeByName(scene->ResultPanel(), row.c_str()), child);
-    }
-    static std::string Text(gx::Node* n) {
-        auto* t = dynamic_cast<gx::ui::Text*>(n);
-        return t ? t->getString() : "<none>";
-    }
-    void ExpectNothingSentFor(double seconds) {
-        frame.sent.clear();
-        stage.advance(seconds);
-        EXPECT_TRUE(frame.sent.empty()) << frame.sent.size() << " sent, the first sub " << frame.sent[0].sub;
-        EXPECT_TRUE(frame.exits.empty());
-        EXPECT_EQ(frame.readies, 0);
-    }
-};
+class MJSituations : public mjtest::SituationProbe<MJTable> {};
 
 TEST_F(MJSituations, ALookerAtAFreeTableWatchesAHandAndItsEndWithoutSendingOrLeaving) {
     struct Case {
