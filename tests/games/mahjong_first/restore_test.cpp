@@ -31,6 +31,16 @@ protected:
         s.elapsedMs = 5500;
         return s;
     }
+    // Chair 2 has discarded 0x15, and the own player is offered its peng.
+    srv::Snap PengOffered(Game g) const {
+        srv::Snap s = Playing(g);
+        s.current = srv::kNone;
+        s.outUser = 2;
+        s.outCard = 0x15;
+        s.offerMask = 0x08;
+        s.offerCard = 0x15;
+        return s;
+    }
 };
 
 TEST_F(FirstRestore, TheDiceAndTheDealAreAcknowledgedAtOnceOnlyWhenTheServerWaits) {
@@ -125,12 +135,7 @@ TEST_F(FirstRestore, AnOfferPendingComesBackWithThePanelAndTheOperateTimeLeft) {
         SCOPED_TRACE(srv::nameOf(g));
         Build(g, 0);
         ASSERT_TRUE(Feed(100, srv::gameConfig(1, 15, 10, 15, 8, 0)));
-        srv::Snap s = Playing(g);
-        s.current = srv::kNone;
-        s.outUser = 2;
-        s.outCard = 0x15;
-        s.offerMask = 0x08;
-        s.offerCard = 0x15;
+        srv::Snap s = PengOffered(g);
         s.elapsedMs = 3000;
         ASSERT_TRUE(Restore(PlayStatus(g), srv::statusPlay(g, s)));
         EXPECT_TRUE(TLSeekNodeByName(scene->GetLayout(), "PanelOperateNotify")->isVisible());
@@ -155,12 +160,7 @@ TEST_F(FirstRestore, AnOfferUnderTheOwnTrusteeComesBackWithoutMenuClockOrTimeOut
         SCOPED_TRACE(srv::nameOf(g));
         Build(g, 0);
         ASSERT_TRUE(Feed(100, srv::gameConfig(1, 15, 10, 15, 8, 0)));
-        srv::Snap s = Playing(g);
-        s.current = srv::kNone;
-        s.outUser = 2;
-        s.outCard = 0x15;
-        s.offerMask = 0x08;
-        s.offerCard = 0x15;
+        srv::Snap s = PengOffered(g);
         s.elapsedMs = 0;
         s.trustee = {1, 0, 0, 0};
         ASSERT_TRUE(Restore(PlayStatus(g), srv::statusPlay(g, s)));
