@@ -18,6 +18,7 @@
 #include "frame/chat_view.h"
 #include "frame/frame_hooks.h"
 #include "host/voice_sdk.h"
+#include "tools/world/friend_server.h"
 #include "tools/world/input.h"
 #include "tests/support/layout_check.h"
 #include "tests/support/social_fixture.h"
@@ -385,13 +386,7 @@ TEST_F(ChatViewTest, OpeningClearsUnreadAndATouchOutsideCloses) {
 
 // A friend's text as the friend service sends it (main 5, sub 102).
 void friendSays(uint32_t peer, const char* text) {
-    std::vector<uint8_t> record(32 + 4 + 4 + 2 + 2 + 128, 0);
-    std::memcpy(record.data(), "Pal", 3);
-    std::memcpy(record.data() + 32, &peer, 4);
-    std::memcpy(record.data() + 36, &peer, 4);
-    const uint16_t type = 1001;
-    std::memcpy(record.data() + 42, &type, 2);
-    std::memcpy(record.data() + 44, text, std::strlen(text));
+    qmtest::Bytes record = qmtest::friendChatRecord("Pal", peer, peer, 0, CHAT_TYPE_TEXT, text);
     TcpHandlerFriendService::getInstance()->OnTCPSocketRead(3, 5, 102, record.data(),
                                                             static_cast<unsigned short>(record.size()));
 }
