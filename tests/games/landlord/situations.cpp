@@ -50,6 +50,15 @@ TEST_F(LandTable, ALookerAtAFreeTableThenADealSendsNothingAndSeesOnlyWhatHeMay) 
         EXPECT_EQ(HandRow().size(), 16u);
         EXPECT_EQ(scene->GetCardCount(0), 16);
         EXPECT_FALSE(Shown("Panel_outcardBts"));
+        // Sight given mid-hand: the cards the server sent turn face up; a row it left zero stays a back
+        // for each card, none drawn as a face.
+        scene->updateLookonState(true);
+        Bytes onShow;
+        for (gx::Node* child : scene->HandRow(0).m_pCardLayout->getChildren())
+            if (auto* card = dynamic_cast<Poker*>(child); card && card->isVisible()) onShow.push_back(card->getCardData());
+        ASSERT_EQ(onShow.size(), 16u);
+        const bool rowSent = c.dealt != Bytes(17, 0);
+        EXPECT_EQ(std::count(onShow.begin(), onShow.end(), uint8_t{0}), rowSent ? 0 : 16);
         stage.advance(30.0);
         qmtest::TapEveryButton(scene->GetLayout(), [this] { stage.advance(0.1); });
         EXPECT_TRUE(frame.sent.empty());

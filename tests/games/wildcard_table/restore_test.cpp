@@ -130,6 +130,12 @@ TEST_F(WildRestoreTest, ALookerAtAFreeTableIsNeverMadeReadyNorSentOutAndSeesTheD
                 const int held = static_cast<int>(p.hands[0].size());
                 EXPECT_EQ(ShownSlots(0), held);
                 EXPECT_EQ(ShownFaces(), allowed ? held : 0);
+                if (!allowed) {
+                    // Sight given now: a row left zero has no faces to show, and its backs stay.
+                    scene->updateLookonState(true);
+                    EXPECT_EQ(ShownSlots(0), held);
+                    EXPECT_EQ(ShownFaces(), 0) << "no face of card 0";
+                }
                 EXPECT_FALSE(Shown(Path("Button_Taohua")));
                 stage.advance(30.0);
                 EXPECT_TRUE(frame.sent.empty()) << "no discard of the clock for a looker";
