@@ -304,6 +304,10 @@ void DaTongScene::RevealedMarking() {
 void DaTongScene::FinalSort() {
     // A play may already have come (the first lead arrives in the deal's last second): the hand held.
     const uint8_t n = CardsLeft(MyChair());
+    if (!ShowsFaces(m_cbHand, n)) {
+        m_Hand.SetCardBack(n);
+        return;
+    }
     uint8_t shown[kMaxCards] = {};
     std::memcpy(shown, m_cbHand, n);
     m_Logic.SortCardListDescend(shown, n);

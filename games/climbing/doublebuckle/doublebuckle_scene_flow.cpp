@@ -257,6 +257,10 @@ void DoubleBuckleScene::FinalSort() {
     uint8_t shown[kMaxCards] = {};
     std::memcpy(shown, m_cbHand, sizeof shown);
     const uint8_t n = RaduZovDeal() ? 26 : kMaxCards;
+    if (!ShowsFaces(shown, n)) {
+        m_Hand.SetCardBack(n);
+        return;
+    }
     if (RaduZovDeal())
         Logic::SortCardListCount(shown, n);
     else

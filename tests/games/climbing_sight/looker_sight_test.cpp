@@ -252,5 +252,23 @@ TEST_F(LookerSight, ARowKnownByItsCountStaysBacksWhenSightIsGiven) {
     }
 }
 
+// Sight given before a deal whose watched row the server still leaves zero: once the deal is laid the
+// looker holds a back for each card, none drawn as a face.
+TEST_F(LookerSight, SightBeforeADealOfZerosLaysBacks) {
+    for (const Kind& k : kKinds) {
+        SCOPED_TRACE(k.name);
+        frame = qmtest::RecordingFrameUI();
+        Seat(0, US_LOOKON, {}, 0, k.id, k.registerKinds);
+        frame.lookon = true;
+        scene->updateLookonState(true);
+        k.deal(*this, Bytes{});
+        stage.advance(10.0);
+        EXPECT_EQ(OnShow(k), Bytes(27, 0));
+        stage.advance(30.0);
+        EXPECT_TRUE(frame.sent.empty());
+        EXPECT_TRUE(frame.exits.empty());
+    }
+}
+
 } // namespace
 } // namespace climbingsight
