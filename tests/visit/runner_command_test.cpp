@@ -484,6 +484,24 @@ INSTANTIATE_TEST_SUITE_P(
                            writeFile(dir + "settings.json",
                                      R"({"REMOTE_CONFIG_HOST": "http://127.0.0.1:1/\nHost: elsewhere"})");
                        }},
+        // A line break in the folder's own name is shown as one too, wherever a message names the folder.
+        RunnerCase{.name = "FolderNameWithALineBreakThatIsAFile",
+                   .args = {"--data", "{dir}plain\nname", "--no-progress"},
+                   .exitCode = 2,
+                   .messages = {"world_runner: --data \"{dir}plain\\nname\": not a folder"},
+                   .before = [](const std::string& dir) { writeFile(dir + "plain\nname", "text"); },
+                   .absent = {"plain\nname"}},
+        RunnerCase{.name = "FolderNameWithALineBreakAndAnAddressItRefuses",
+                   .args = {"--data", "{dir}client\nfolder", "--no-progress"},
+                   .exitCode = 2,
+                   .messages = {"world_runner: REMOTE_CONFIG_HOST \"http://a b/\" in the settings of "
+                                "{dir}client\\nfolder/: contains a space"},
+                   .before =
+                       [](const std::string& dir) {
+                           std::filesystem::create_directories(dir + "client\nfolder");
+                           writeFile(dir + "client\nfolder/settings.json", R"({"REMOTE_CONFIG_HOST": "http://a b/"})");
+                       },
+                   .absent = {"client\nfolder/:"}},
         // However long the folder's name, the summary says the whole cause and the counts after it.
         RunnerCase{.name = "LongFolderNameInTheCause",
                    .args = {"--data", "{dir}" + std::string(250, 'a') + "/" + std::string(250, 'b') + "/" +

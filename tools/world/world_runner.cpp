@@ -201,6 +201,28 @@ std::vector<std::unique_ptr<TranscriptHandler>>& transcriptHandlers() {
     return handlers;
 }
 
+// A text as a message quotes it: a line break or another control character would split the message's
+// line (or the summary's), so each is written as an escape ("\n", "\x1b").
+std::string printable(const std::string& text) {
+    std::string out;
+    for (const unsigned char c : text) {
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c < 0x20 || c == 0x7F) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\x%02x", c);
+            out += escape;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
 // The client's folder, ending with '/': the one given, made when missing, or a fresh temporary one
 // (`made`, removed after the visit). Empty, with `error` set, when it cannot be used; a folder the
 // runner did not make is never removed.
@@ -210,14 +232,14 @@ std::string prepareDataDir(const std::string& given, bool& made, std::string& er
         const char* tmp = std::getenv("TMPDIR");
         std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/qm_visit_XXXXXX";
         if (!mkdtemp(pattern.data())) {
-            error = "cannot make a temporary folder for the client's data in " + pattern.substr(0, pattern.rfind('/')) +
-                    ": " + std::strerror(errno);
+            error = "cannot make a temporary folder for the client's data in " +
+                    printable(pattern.substr(0, pattern.rfind('/'))) + ": " + std::strerror(errno);
             return {};
         }
         made = true;
         return pattern + "/";
     }
-    const std::string named = "--data \"" + given + "\": ";
+    const std::string named = "--data \"" + printable(given) + "\": ";
     std::error_code ec;
     const std::filesystem::file_status st = std::filesystem::status(given, ec);
     if (std::filesystem::exists(st) && !std::filesystem::is_directory(st)) {
@@ -251,28 +273,6 @@ std::optional<int64_t> shownScore(const gx::Node* label) {
     if (!atlas) return std::nullopt;
     if (!atlas->isVisible()) return 0;
     return std::strtoll(atlas->getString().c_str(), nullptr, 10);
-}
-
-// A text as a message quotes it: a line break or another control character would split the message's
-// line (or the summary's), so each is written as an escape ("\n", "\x1b").
-std::string printable(const std::string& text) {
-    std::string out;
-    for (const unsigned char c : text) {
-        if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (c < 0x20 || c == 0x7F) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\x%02x", c);
-            out += escape;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out;
 }
 
 std::string secondsText(double seconds) {
@@ -787,7 +787,7 @@ bool Visit::startWorld(std::string& error) {
         // The folder's address is checked as the command line's is.
         if (const std::string why = host.empty() ? std::string() : configAddressFault(host); !why.empty()) {
             error = std::string(kConfigHostKey) + " \"" + printable(host) + "\" in the settings of " +
-                    gx::FileUtils::instance().getWritablePath() + ": " + why;
+                    printable(gx::FileUtils::instance().getWritablePath()) + ": " + why;
             return false;
         }
     }
@@ -820,8 +820,9 @@ bool Visit::startLocalWorld(gx::Settings& settings, std::string& error) {
                       (ownAccount || settings.setStringForKey("ACCOUNTS", account));
     if (!kept) {
         std::lock_guard<std::mutex> lock(m_logMutex);
-        error = "--data \"" + (m_options.dataDir.empty() ? gx::FileUtils::instance().getWritablePath()
-                                                          : m_options.dataDir) +
+        error = "--data \"" +
+                printable(m_options.dataDir.empty() ? gx::FileUtils::instance().getWritablePath()
+                                                    : m_options.dataDir) +
                 "\": the settings there cannot keep the account and its password" +
                 (m_storeFault.empty() ? std::string() : " (" + m_storeFault + ")");
         return false;
