@@ -395,7 +395,7 @@ bool ReadFillCard(const void* data, uint16_t size, const RecordShape& s, FillCar
 namespace mjf {
 
 bool ReadSnapshot(const void* data, uint16_t size, const RecordShape& s, const SnapshotLayout& l, uint16_t own,
-                  uint8_t weaveSlots, Snapshot& out) {
+                  uint8_t weaveSlots, Snapshot& out, bool watched) {
     const Bytes b(data, size);
     if (l.size == 0 || b.size() < l.size) return false;
     auto at = [](int16_t base, int step, int i) {
@@ -484,7 +484,7 @@ bool ReadSnapshot(const void* data, uint16_t size, const RecordShape& s, const S
     for (uint8_t m : {r.magic, r.magic2})
         if (m != 255 && !IsTileByte(m, true)) return false;
     const uint8_t ownTiles = own < kChairs ? (r.hasChairCounts ? r.counts[own] : r.ownCount) : 0;
-    if (l.hand != kAbsent && !TilesOk(r.hand, ownTiles, false)) return false;
+    if (l.hand != kAbsent && !TilesOk(r.hand, ownTiles, watched)) return false;
     for (uint16_t c = 0; c < s.players; ++c) {
         if (!TilesOk(r.discards[c], r.discardCount[c], false)) return false;
         if (!TilesOk(r.flowers[c], r.flowerCount[c], false)) return false;

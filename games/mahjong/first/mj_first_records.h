@@ -337,8 +337,9 @@ bool ReadFillCard(const void* data, uint16_t size, const RecordShape& s, FillCar
 
 // A snapshot through its layout. `own` is the own chair, whose hand's tiles are checked; counts beyond
 // a table's size are limited to it, a chair off the table or a tile off the deck refuses the record.
+// `watched`: the own hand is a looker's, which a server may leave zero (a zero tile is a back).
 bool ReadSnapshot(const void* data, uint16_t size, const RecordShape& s, const SnapshotLayout& l, uint16_t own,
-                  uint8_t weaveSlots, Snapshot& out);
+                  uint8_t weaveSlots, Snapshot& out, bool watched = false);
 
 // A tile byte of the full deck (flowers included), or 0 when `allowNone`.
 bool IsTileByte(uint8_t card, bool allowNone);

@@ -29,10 +29,11 @@ bool FirstSceneBase::RestoreHand(uint8_t status, const void* data, uint16_t size
     case mjcore::Phase::HuShown: l = &layouts.result; break;
     default: return true;
     }
+    const bool lookon = looker || IsLookon();
     Snapshot r;
     // A snapshot short of its layout, or with a chair off the table or a tile off the deck, is ignored
-    // once the status is kept.
-    if (!ReadSnapshot(data, size, Shape(), *l, m_myChair, m_settings.weaveSlots, r)) return true;
+    // once the status is kept (a looker's own row may be left zero: those are backs).
+    if (!ReadSnapshot(data, size, Shape(), *l, m_myChair, m_settings.weaveSlots, r, lookon)) return true;
     // A snapshot of a hand replaces whatever the table showed: nothing of a hand followed before the drop
     // still runs (its dice, deal, clock and time-out, the last result's countdown) or stays on show.
     EndPhaseBefore();
@@ -41,7 +42,6 @@ bool FirstSceneBase::RestoreHand(uint8_t status, const void* data, uint16_t size
     ResetFirstHand();
     ResetGameUI();
     m_gameStatus = status;
-    const bool lookon = looker || IsLookon();
     const bool duqiao = m_group.records.gameStart.magic == kAbsent;
 
     // The table's values.

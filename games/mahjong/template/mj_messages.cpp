@@ -34,7 +34,13 @@ bool Rows(const uint8_t* counts, const uint8_t* rows, int stride, int capacity, 
     return true;
 }
 
-bool OwnHand(uint8_t count, const uint8_t* tiles) { return count <= kMaxHand && Tiles(tiles, count); }
+// `watched`: a looker's hand, which a server may leave zero (a zero tile is a back).
+bool OwnHand(uint8_t count, const uint8_t* tiles, bool watched) {
+    if (count > kMaxHand) return false;
+    for (int i = 0; i < count; ++i)
+        if (!IsTileByte(tiles[i], watched)) return false;
+    return true;
+}
 
 bool Hands(const uint8_t counts[kChairs], const uint8_t hands[kChairs][kMaxHand], uint16_t players) {
     for (int c = 0; c < kChairs && c < players; ++c) {
@@ -225,25 +231,27 @@ bool ReadStatusDice(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_
     return true;
 }
 
-bool ReadStatusDeal(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_StatusDeal& out) {
+bool ReadStatusDeal(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_StatusDeal& out, bool watched) {
     MJ_CMD_S_StatusDeal r;
     if (!Copy(data, size, r) || !Chair(r.bankerChair, players, false)) return false;
-    if (!OwnHand(r.ownCount, r.ownHand)) return false;
+    if (!OwnHand(r.ownCount, r.ownHand, watched)) return false;
     out = r;
     return true;
 }
 
-bool ReadStatusFlower(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_StatusFlower& out) {
+bool ReadStatusFlower(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_StatusFlower& out,
+                      bool watched) {
     MJ_CMD_S_StatusFlower r;
     if (!Copy(data, size, r) || !Chair(r.bankerChair, players, false) || !Chair(r.flowerChair, players, true))
         return false;
-    if (!OwnHand(r.ownCount, r.ownHand)) return false;
+    if (!OwnHand(r.ownCount, r.ownHand, watched)) return false;
     if (!Rows(r.flowerCount, &r.flowers[0][0], kMaxFlowers, kMaxFlowers, players)) return false;
     out = r;
     return true;
 }
 
-bool ReadStatusPlay(const void* data, uint16_t size, uint16_t players, uint16_t own, MJ_CMD_S_StatusPlay& out) {
+bool ReadStatusPlay(const void* data, uint16_t size, uint16_t players, uint16_t own, MJ_CMD_S_StatusPlay& out,
+                    bool watched) {
     MJ_CMD_S_StatusPlay r;
     if (!Copy(data, size, r)) return false;
     if (!Chair(r.bankerChair, players, false) || !Chair(r.currentChair, players, true) ||
@@ -263,7 +271,7 @@ bool ReadStatusPlay(const void* data, uint16_t size, uint16_t players, uint16_t 
                 return false;
         }
     }
-    if (own < players && own < kChairs && !OwnHand(r.handCount[own], r.ownHand)) return false;
+    if (own < players && own < kChairs && !OwnHand(r.handCount[own], r.ownHand, watched)) return false;
     out = r;
     return true;
 }

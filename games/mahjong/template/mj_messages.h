@@ -321,12 +321,14 @@ bool ReadLeftCount(const void* data, uint16_t size, uint8_t& out);
 bool ReadReplaceCard(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_ReplaceCard& out);
 
 // Snapshots: the same checks, the weaves' kinds, centres and providers too; `own` is the own chair,
-// whose hand's tiles are checked as well.
+// whose hand's tiles are checked as well (`watched`: a looker's, which a server may leave zero).
 bool ReadStatusFree(const void* data, uint16_t size, MJ_CMD_S_StatusFree& out);
 bool ReadStatusDice(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_StatusDice& out);
-bool ReadStatusDeal(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_StatusDeal& out);
-bool ReadStatusFlower(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_StatusFlower& out);
-bool ReadStatusPlay(const void* data, uint16_t size, uint16_t players, uint16_t own, MJ_CMD_S_StatusPlay& out);
+bool ReadStatusDeal(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_StatusDeal& out, bool watched = false);
+bool ReadStatusFlower(const void* data, uint16_t size, uint16_t players, MJ_CMD_S_StatusFlower& out,
+                      bool watched = false);
+bool ReadStatusPlay(const void* data, uint16_t size, uint16_t players, uint16_t own, MJ_CMD_S_StatusPlay& out,
+                    bool watched = false);
 
 // A weave of a play snapshot.
 mahjong::WeaveItemNamed WeaveAt(const MJ_CMD_S_StatusPlay& r, int chair, int index);

@@ -115,7 +115,7 @@ bool MJSceneBase::RestoreDice(const void* data, uint16_t size, bool lookon) {
 
 bool MJSceneBase::RestoreDeal(const void* data, uint16_t size, bool lookon) {
     MJ_CMD_S_StatusDeal r;
-    if (!ReadStatusDeal(data, size, m_playerCount, r)) return false;
+    if (!ReadStatusDeal(data, size, m_playerCount, r, lookon)) return false;
     return ApplyStatusDeal(Widen(r), lookon);
 }
 
@@ -141,7 +141,7 @@ bool MJSceneBase::ApplyStatusDeal(const MJ_WideStatusDeal& w, bool lookon) {
 
 bool MJSceneBase::RestoreFlower(const void* data, uint16_t size) {
     MJ_CMD_S_StatusFlower r;
-    if (!ReadStatusFlower(data, size, m_playerCount, r)) return false;
+    if (!ReadStatusFlower(data, size, m_playerCount, r, IsLookon())) return false;
     return ApplyStatusFlower(Widen(r));
 }
 
@@ -170,7 +170,7 @@ bool MJSceneBase::RestorePlay(const void* data, uint16_t size) { return RestoreP
 
 bool MJSceneBase::RestorePlayAs(uint8_t status, const void* data, uint16_t size) {
     MJ_CMD_S_StatusPlay r;
-    if (!ReadStatusPlay(data, size, m_playerCount, m_myChair, r)) return false;
+    if (!ReadStatusPlay(data, size, m_playerCount, m_myChair, r, IsLookon())) return false;
     return ApplyStatusPlay(status, Widen(r));
 }
 

@@ -7,6 +7,7 @@
 #include "core/util/node_search.h"
 #include "tests/games/mahjong_first/first_fixture.h"
 #include "tests/support/mj_situation_probe.h"
+#include "tools/world/input.h"
 
 namespace mjftest {
 namespace {
@@ -67,6 +68,58 @@ TEST_F(FirstSituations, ALookerAtAFreeTableWatchesAHandAndItsEndWithoutSendingOr
             stage.advance(3);
             ASSERT_TRUE(Shown(scene->ResultPanel()));
             EXPECT_FALSE(Shown(TLSeekNodeByName(scene->ResultPanel(), "EndTime")));
+            ExpectNothingSentFor(30);
+        }
+    }
+}
+
+TEST_F(FirstSituations, ALookerArrivingMidHandSeesTheWatchedHandOnlyWithPermissionAndSendsNothing) {
+    // The looker comes in on the watched player's own turn. A server leaves the watched row zero where the
+    // looker may not see it (and some do even where he may): the snapshot is taken all the same, the
+    // hand drawn as backs for its count, and nothing is touched, timed or sent for him.
+    struct Case {
+        const char* name;
+        bool maySee, zeroRow;
+    } const cases[] = {
+        {"with the permission", true, false},
+        {"without the permission", false, false},
+        {"without the permission, the row left zero", false, true},
+        {"with the permission, the row left zero", true, true},
+    };
+    for (Game g : srv::kGames) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(srv::nameOf(g));
+            SCOPED_TRACE(c.name);
+            Build(g, 0);
+            frame.lookon = true;
+            scene->updateLookonState(c.maySee);
+            ASSERT_TRUE(Feed(100, srv::gameConfig(10, 20, 10, 15, 8, 0)));
+            srv::Snap s;
+            s.banker = 0;
+            s.current = 0;
+            s.left = 60;
+            s.own = Deal(true);
+            const auto n = static_cast<uint8_t>(s.own.size());
+            if (c.zeroRow) s.own.assign(n, 0);
+            s.counts = {n, static_cast<uint8_t>(n - 1), static_cast<uint8_t>(n - 1), static_cast<uint8_t>(n - 1)};
+            s.discards[2] = {0x27};
+            s.elapsedMs = 2000;
+            ASSERT_TRUE(Restore(g == Game::RerUdo ? 103 : 104, srv::statusPlay(g, s), true));
+            EXPECT_EQ(scene->DiscardCount(2), 1);
+            const auto [shown, faces] = OwnSlots();
+            EXPECT_EQ(shown, n);
+            EXPECT_EQ(faces, c.maySee && !c.zeroRow ? n : 0);
+            EXPECT_EQ(scene->ClockId(), 0);
+            // Two taps on the drawn tile: for the player they would discard it.
+            frame.sent.clear();
+            gx::Node* drawn = scene->HandSlot(0, scene->Settings().handSlots - 1);
+            ASSERT_TRUE(Shown(drawn));
+            const gx::Size size = drawn->getContentSize();
+            const gx::Vec2 middle = drawn->convertToWorldSpace({size.width / 2, size.height / 2});
+            gxtest::tap(middle);
+            EXPECT_EQ(scene->SelectedSlot(), -1);
+            gxtest::tap(middle);
+            EXPECT_TRUE(frame.sent.empty());
             ExpectNothingSentFor(30);
         }
     }

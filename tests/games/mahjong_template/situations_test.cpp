@@ -7,6 +7,7 @@
 #include "core/util/node_search.h"
 #include "tests/games/mahjong_template/table_fixture.h"
 #include "tests/support/mj_situation_probe.h"
+#include "tools/world/input.h"
 
 namespace mjtest {
 namespace {
@@ -54,6 +55,50 @@ TEST_F(MJSituations, ALookerAtAFreeTableWatchesAHandAndItsEndWithoutSendingOrLea
         stage.advance(4);
         ASSERT_TRUE(Shown(scene->ResultPanel()));
         EXPECT_FALSE(Shown(TLSeekNodeByName(scene->ResultPanel(), "EndTime")));
+        ExpectNothingSentFor(30);
+    }
+}
+
+TEST_F(MJSituations, ALookerArrivingMidHandSeesTheWatchedHandOnlyWithPermissionAndSendsNothing) {
+    // The looker comes in on the watched player's own turn; a server may leave the watched row zero.
+    struct Case {
+        const char* name;
+        bool maySee, zeroRow;
+    } const cases[] = {
+        {"with the permission", true, false},
+        {"without the permission", false, false},
+        {"without the permission, the row left zero", false, true},
+        {"with the permission, the row left zero", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Build(0));
+        frame.lookon = true;
+        scene->updateLookonState(c.maySee);
+        ASSERT_TRUE(Feed(100, srv::gameConfig(10, 20, 10, 15, 8, 0)));
+        srv::Snapshot s;
+        s.banker = 0;
+        s.current = 0;
+        s.ownHand = kHand;
+        s.ownHand.push_back(0x29);
+        if (c.zeroRow) s.ownHand.assign(14, 0);
+        s.handCount = {14, 13, 13, 13};
+        s.elapsedMs = 2000;
+        ASSERT_TRUE(Restore(104, srv::statusPlay(s), true));
+        const auto [shown, faces] = OwnSlots();
+        EXPECT_EQ(shown, 14);
+        EXPECT_EQ(faces, c.maySee && !c.zeroRow ? 14 : 0);
+        EXPECT_EQ(scene->ClockId(), 0);
+        // Two taps on the drawn tile: for the player they would discard it.
+        frame.sent.clear();
+        gx::Node* drawn = scene->HandSlot(0, scene->Settings().handSlots - 1);
+        ASSERT_TRUE(Shown(drawn));
+        const gx::Size size = drawn->getContentSize();
+        const gx::Vec2 middle = drawn->convertToWorldSpace({size.width / 2, size.height / 2});
+        gxtest::tap(middle);
+        EXPECT_EQ(scene->SelectedSlot(), -1);
+        gxtest::tap(middle);
+        EXPECT_TRUE(frame.sent.empty());
         ExpectNothingSentFor(30);
     }
 }
