@@ -49,7 +49,8 @@ bool TractorTableScene::OnSocketSubGameScene(uint8_t status, bool looker, void* 
     if (!playing) return true;
 
     // The frame keeps the scene across a lost link, so a snapshot landing in the next hand would find the
-    // last one's banker, trump, points, boards and clocks: the hand is restored on a clean table.
+    // last one's banker, trump, points, boards, trick rows, balance and clocks (the balance's count-down
+    // would leave in the middle of the hand): the hand is restored on a clean table.
     CloseBalanceClock();
     ResetUI();
     ResetData();
@@ -57,28 +58,10 @@ bool TractorTableScene::OnSocketSubGameScene(uint8_t status, bool looker, void* 
     // Whatever the table was doing before, the phase's restore lays the hand out afresh.
     m_HandCards.m_bBuryMode = false;
     if (looker) {
-        Show(m_pTrustee, false);
         m_bAllowLookon = false;
         SetLookonUserTouchLimits();
     }
     CloseReadyClock();
-    // Coming back after a lost link the table still shows the phase it was in then: its clock, its
-    // buttons and boards, the trick on the table. The restored phase shows its own again.
-    for (int clock : {msg::CLOCK_CALL, msg::CLOCK_SWAP, msg::CLOCK_PLUS, msg::CLOCK_OUT})
-        CloseClock(clock);
-    // A balance still up from the hand before counts down to leaving (or, for a looker, to clearing the
-    // table) in the middle of the hand now running.
-    CloseBalanceClock();
-    m_nClockLeft[msg::CLOCK_BALANCE] = m_nClockSetting[msg::CLOCK_BALANCE];
-    ResetBalancePanel();
-    // The grey of the last hand's end goes with it.
-    if (m_pPlayers) m_pPlayers->setColor(gx::Color3B(255, 255, 255));
-    ResetCallScorePanel();
-    ResetSwapBottomPanel();
-    ResetPlusChoicePanel();
-    ClearTableRows();
-    for (const char* button : {"btn_out", "btn_lastturn", "btn_bottom"})
-        Show(Seek(m_pPlayers, button), false);
     Show(Seek(m_pPlayers, "btn_ready"), false);
     for (int v = 0; v < m_nChairCount; ++v)
         Show(SeatPart(v, "icon_ready"), false);
