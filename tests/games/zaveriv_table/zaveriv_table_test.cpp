@@ -137,6 +137,32 @@ TEST_F(ZaverivTable, ALookerIsNeverReadyNorSentOutAndActsForNobody) {
     }
 }
 
+// The frame clears the game as the player leaves: whatever clock ran (the ready clock of a free table,
+// the own bidding turn, the balance's count-down), 30 s later nothing was sent and nobody left.
+TEST_F(ZaverivTable, NothingRunsOnAfterTheFrameClearsTheGame) {
+    for (const char* at : {"free table", "own bid", "balance"}) {
+        SCOPED_TRACE(at);
+        frame = qmtest::RecordingFrameUI{};
+        Open(0);
+        ASSERT_TRUE(scene->OnSocketSubGameScene(0, false, nullptr, 0));
+        if (at != std::string("free table")) {
+            ASSERT_TRUE(Feed(101, zv::deal(0, Deal())));
+            stage.advance(25.0);
+            ASSERT_TRUE(Feed(102, zv::callNotify(15, 0, 80, 200, 0)));
+        }
+        if (at == std::string("balance")) {
+            ASSERT_TRUE(Feed(114, zv::balance(zv::Balance{})));
+        }
+        stage.advance(1.0);
+        frame.sent.clear();
+        frame.readies = 0;
+        scene->ClearGame();
+        stage.advance(30.0);
+        ExpectNothingSent("after the game was cleared");
+        scene->removeFromParent();
+    }
+}
+
 TEST_F(ZaverivTable, ShortRecordsChangeNothing) {
     struct Case {
         uint16_t sub;
