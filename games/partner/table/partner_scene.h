@@ -206,6 +206,7 @@ public:
     void ShowEndWinLostScore();
     // Drops the end's bottom-score and result steps still to come.
     void CancelEndSteps();
+    // Takes the last round's result away, shown or still to open.
     void ClearEndInfo();
     void OnBtnCmdJiXuGame();
     void OnTouchShowTableScore();

@@ -151,7 +151,6 @@ bool PartnerTableScene::OnSubGameStart(const void* data, uint16_t size) {
     if (!start) return false;
     // The last round's bottom score and result, shown or still to open, belong to it, not to this one: a
     // looker may not continue (the path that clears them), and a server may deal before anyone does.
-    CancelEndSteps();
     ClearEndInfo();
     // A looker may neither continue nor change table, the paths that reset a player's table between
     // rounds; the next round's start does it instead.

@@ -300,6 +300,8 @@ bool PartnerTableScene::OnSubHistoryScore(const void* data, uint16_t size) {
 }
 
 void PartnerTableScene::ClearEndInfo() {
+    // The result goes whether it is shown or still to open: a step left pending would bring it back.
+    CancelEndSteps();
     if (m_Settings.endClearHidesReady) Show(Seek("Ready_button"), false);
     for (const char* name : {"GameEndInfo", "Button_LastCard", "GameEndScore"})
         Show(Seek(name), false);

@@ -315,6 +315,61 @@ TEST_F(RestoreOther, DealSnapshotWithNoTrumpYetIsRead) {
     }
 }
 
+// The frame keeps the scene across a lost link: a playing snapshot of the next round, landing while the
+// last round's result is still to open or already shown, takes it away in every game; 70 s later the
+// result never opened, nothing was sent and nobody left.
+TEST_F(RestoreOther, APlayingSnapshotOfTheNextRoundTakesTheLastRoundsResultAway) {
+    struct Case {
+        Game game;
+        uint8_t status;
+    };
+    const Case cases[] = {{kRereZa, 3}, {kRirOdaz, 4}, {kRerUdo, 4}, {kVOV, 8}, {kVOV, 4}};
+    for (const Case& c : cases) {
+        for (const double after : {1.0, 4.2}) {
+            SCOPED_TRACE(std::string(c.game.name) + " status " + std::to_string(c.status) +
+                         (after < 2 ? ", result still to open" : ", result shown"));
+            frame = qmtest::RecordingFrameUI{};
+            Build(c.game, 0);
+            const srv::Game g = ServerGame(c.game);
+            ASSERT_TRUE(Feed(106, srv::selectMain(g, 0, g == srv::Game::VOV ? 3 : 0x3A, 0)));
+            scene->SetGameStatus(3);
+            srv::End e;
+            e.bottom = Bytes(8, 0x05);
+            e.score[0] = -20;
+            ASSERT_TRUE(Feed(102, srv::gameEnd(g, e)));
+            stage.advance(after);
+            ASSERT_TRUE(Shown("GameEndInfo"));
+            ASSERT_EQ(Shown("GameEndScore"), after > 2);
+
+            Bytes record;
+            if (c.status == 4 && g == srv::Game::VOV) {
+                srv::VovSnap v;
+                v.seat = v.clockSeat = 3;
+                v.hand = {0x05, 0x15, 0x35};
+                v.bottom = Bytes(8, 0x06);
+                record = srv::vovScene(4, v);
+            } else if (g == srv::Game::VOV) {
+                srv::VovPlay v;
+                v.current = 3;
+                v.hands[0] = {0x05, 0x15, 0x35};
+                record = srv::vovPlay(v);
+            } else {
+                srv::OtherPlay s = Playing(20);
+                s.banker = 2, s.partner = 255, s.current = 3;
+                record = g == srv::Game::RereZa ? srv::rerezaPlay(s) : srv::otherPlay(g, s);
+            }
+            frame.sent.clear();
+            ASSERT_TRUE(Snapshot(c.status, record));
+            stage.advance(70.0);
+            for (const char* panel : {"GameEndScore", "GameEndInfo", "ExitPanel"})
+                EXPECT_FALSE(Shown(panel)) << panel;
+            EXPECT_TRUE(frame.exits.empty());
+            EXPECT_TRUE(frame.sent.empty());
+            scene->removeFromParent();
+        }
+    }
+}
+
 TEST_F(RestoreOther, RerUdoFullTrickHidesTheRowsAndTheCallRankDrivesTheButtons) {
     Build(kRerUdo, 0);
     srv::OtherPlay s = Playing(25);
