@@ -46,7 +46,10 @@ bool HandCounts(const uint8_t counts[kChairs], uint16_t players) {
 }
 
 // The own hand of a snapshot or a start: tiles up to the count; the rest is not read.
-bool OwnHand(uint8_t count, const uint8_t* tiles) { return count <= kMaxHand && Tiles(tiles, count); }
+// `watched`: a looker's hand, which a server may leave zero (a zero tile is a back).
+bool OwnHand(uint8_t count, const uint8_t* tiles, bool watched = false) {
+    return count <= kMaxHand && Tiles(tiles, count, watched);
+}
 
 // A weave kept on the table: a weave kind, a real centre, a chair that gave it, and tiles that are tiles
 // (a recycled tile carries its mark; a weave of three has 0 in its fourth place).
@@ -169,17 +172,19 @@ bool ReadStatusDice(const void* data, uint16_t size, uint16_t players, RereZa_CM
     return true;
 }
 
-bool ReadStatusDeal(const void* data, uint16_t size, uint16_t players, RereZa_CMD_S_StatusDeal& out) {
+bool ReadStatusDeal(const void* data, uint16_t size, uint16_t players, RereZa_CMD_S_StatusDeal& out,
+                    bool watched) {
     RereZa_CMD_S_StatusDeal r;
-    if (!CopyRecord(data, size, r) || !StartPart(r, players) || !OwnHand(r.ownCount, r.ownHand)) return false;
+    if (!CopyRecord(data, size, r) || !StartPart(r, players) || !OwnHand(r.ownCount, r.ownHand, watched)) return false;
     out = r;
     return true;
 }
 
-bool ReadStatusFlower(const void* data, uint16_t size, uint16_t players, RereZa_CMD_S_StatusFlower& out) {
+bool ReadStatusFlower(const void* data, uint16_t size, uint16_t players, RereZa_CMD_S_StatusFlower& out,
+                      bool watched) {
     RereZa_CMD_S_StatusFlower r;
     if (!CopyRecord(data, size, r) || !IsTableChair(r.bankerChair, players, false) || !IsTableChair(r.flowerChair, players, true) ||
-        !Magic(r.magicCard) || !OwnHand(r.ownCount, r.ownHand) ||
+        !Magic(r.magicCard) || !OwnHand(r.ownCount, r.ownHand, watched) ||
         !Rows(r.flowerCount, &r.flowers[0][0], kMaxFlowers, kMaxFlowers, players))
         return false;
     out = r;

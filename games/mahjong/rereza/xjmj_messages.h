@@ -283,8 +283,11 @@ bool ReadRecycleMagic(const void* data, uint16_t size, uint16_t players, RereZa_
 bool ReadStatusFree(const void* data, uint16_t size, RereZa_CMD_S_StatusFree& out);
 // Status 101 fills the record up to its dice-done byte (the hand part stays zero).
 bool ReadStatusDice(const void* data, uint16_t size, uint16_t players, RereZa_CMD_S_StatusDeal& out);
-bool ReadStatusDeal(const void* data, uint16_t size, uint16_t players, RereZa_CMD_S_StatusDeal& out);
-bool ReadStatusFlower(const void* data, uint16_t size, uint16_t players, RereZa_CMD_S_StatusFlower& out);
+// `watched`: the own hand is a looker's, which a server may leave zero (a zero tile is a back).
+bool ReadStatusDeal(const void* data, uint16_t size, uint16_t players, RereZa_CMD_S_StatusDeal& out,
+                    bool watched = false);
+bool ReadStatusFlower(const void* data, uint16_t size, uint16_t players, RereZa_CMD_S_StatusFlower& out,
+                      bool watched = false);
 bool ReadStatusPlay(const void* data, uint16_t size, uint16_t players, RereZa_CMD_S_StatusPlay& out);
 // The client's own records read back (the other end of Write, for tools and tests).
 bool ReadOperateCard(const void* data, uint16_t size, RereZa_CMD_C_OperateCard& out);

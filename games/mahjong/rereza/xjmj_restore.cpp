@@ -78,7 +78,7 @@ bool CXjmjScene::RestoreDice(const void* data, uint16_t size, bool lookon) {
 
 bool CXjmjScene::RestoreDeal(const void* data, uint16_t size, bool lookon) {
     RereZa_CMD_S_StatusDeal r;
-    if (!ReadStatusDeal(data, size, m_playerCount, r)) return false;
+    if (!ReadStatusDeal(data, size, m_playerCount, r, lookon)) return false;
     BeginRestore(mjt::GS_MJ_DEAL, r.bankerChair);
     m_baseScore = r.baseScore;
     m_showBaseScore = r.showBaseScore;
@@ -105,7 +105,7 @@ bool CXjmjScene::RestoreDeal(const void* data, uint16_t size, bool lookon) {
 
 bool CXjmjScene::RestoreFlower(const void* data, uint16_t size) {
     RereZa_CMD_S_StatusFlower r;
-    if (!ReadStatusFlower(data, size, m_playerCount, r)) return false;
+    if (!ReadStatusFlower(data, size, m_playerCount, r, IsLookon())) return false;
     BeginRestore(mjt::GS_MJ_FLOWER, r.bankerChair);
     m_flowerChair = r.flowerChair;
     m_baseScore = r.baseScore;

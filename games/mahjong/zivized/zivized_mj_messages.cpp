@@ -105,7 +105,8 @@ bool ReadZivIzedGameEnd(const void* data, uint16_t size, uint16_t players, ZIVIZ
     return true;
 }
 
-bool ReadZivIzedStatusDeal(const void* data, uint16_t size, uint16_t players, mjt::MJ_WideStatusDeal& out) {
+bool ReadZivIzedStatusDeal(const void* data, uint16_t size, uint16_t players, mjt::MJ_WideStatusDeal& out,
+                           bool watched) {
     if (!data || size < kZivIzedStatusDealSize) return false;
     const Bytes b{static_cast<const uint8_t*>(data)};
     mjt::MJ_WideStatusDeal r;
@@ -118,12 +119,13 @@ bool ReadZivIzedStatusDeal(const void* data, uint16_t size, uint16_t players, mj
     b.copy(r.ownHand, 14, kZivIzedHand);
     b.copy(r.trustee, 31, kChairs);
     if (!IsTableChair(r.head.bankerChair, players, false)) return false;
-    if (r.ownCount > kZivIzedHand || !Tiles(r.ownHand, r.ownCount, false)) return false;
+    if (r.ownCount > kZivIzedHand || !Tiles(r.ownHand, r.ownCount, watched)) return false;
     out = r;
     return true;
 }
 
-bool ReadZivIzedStatusFlower(const void* data, uint16_t size, uint16_t players, mjt::MJ_WideStatusFlower& out) {
+bool ReadZivIzedStatusFlower(const void* data, uint16_t size, uint16_t players, mjt::MJ_WideStatusFlower& out,
+                             bool watched) {
     if (!data || size < kZivIzedStatusFlowerSize) return false;
     const Bytes b{static_cast<const uint8_t*>(data)};
     mjt::MJ_WideStatusFlower r;
@@ -139,14 +141,14 @@ bool ReadZivIzedStatusFlower(const void* data, uint16_t size, uint16_t players, 
     for (int c = 0; c < kChairs; ++c)
         b.copy(r.flowers[c], 37 + c * kZivIzedFlowers, kZivIzedFlowers);
     if (!IsTableChair(r.bankerChair, players, false) || !IsTableChair(r.flowerChair, players, true)) return false;
-    if (r.ownCount > kZivIzedHand || !Tiles(r.ownHand, r.ownCount, false)) return false;
+    if (r.ownCount > kZivIzedHand || !Tiles(r.ownHand, r.ownCount, watched)) return false;
     if (!Rows(r.flowerCount, &r.flowers[0][0], kZivIzedFlowers, players, false)) return false;
     out = r;
     return true;
 }
 
 bool ReadZivIzedStatusPlay(const void* data, uint16_t size, uint16_t players, uint16_t own,
-                           mjt::MJ_WideStatusPlay& out) {
+                           mjt::MJ_WideStatusPlay& out, bool watched) {
     if (!data || size < kZivIzedStatusPlaySize) return false;
     const Bytes b{static_cast<const uint8_t*>(data)};
     mjt::MJ_WideStatusPlay r;
@@ -196,7 +198,7 @@ bool ReadZivIzedStatusPlay(const void* data, uint16_t size, uint16_t players, ui
         }
     }
     if (own < players && own < kChairs &&
-        (r.handCount[own] > kZivIzedHand || !Tiles(r.ownHand, r.handCount[own], false)))
+        (r.handCount[own] > kZivIzedHand || !Tiles(r.ownHand, r.handCount[own], watched)))
         return false;
     out = r;
     return true;

@@ -62,10 +62,13 @@ bool ReadZivIzedStartOut(const void* data, uint16_t size, uint16_t players, mjt:
 bool ReadZivIzedHuResult(const void* data, uint16_t size, uint16_t players, mjt::HuShown& out);
 // Entries of absent chairs are not read.
 bool ReadZivIzedGameEnd(const void* data, uint16_t size, uint16_t players, ZIVIZED_CMD_S_GameEnd& out);
-// Snapshots 102 to 104; `own` is the own chair, whose hand's tiles are checked too.
-bool ReadZivIzedStatusDeal(const void* data, uint16_t size, uint16_t players, mjt::MJ_WideStatusDeal& out);
-bool ReadZivIzedStatusFlower(const void* data, uint16_t size, uint16_t players, mjt::MJ_WideStatusFlower& out);
+// Snapshots 102 to 104; `own` is the own chair, whose hand's tiles are checked too (`watched`: a
+// looker's, which a server may leave zero).
+bool ReadZivIzedStatusDeal(const void* data, uint16_t size, uint16_t players, mjt::MJ_WideStatusDeal& out,
+                           bool watched = false);
+bool ReadZivIzedStatusFlower(const void* data, uint16_t size, uint16_t players, mjt::MJ_WideStatusFlower& out,
+                             bool watched = false);
 bool ReadZivIzedStatusPlay(const void* data, uint16_t size, uint16_t players, uint16_t own,
-                           mjt::MJ_WideStatusPlay& out);
+                           mjt::MJ_WideStatusPlay& out, bool watched = false);
 
 } // namespace mahjong

@@ -120,21 +120,21 @@ bool CZivIzedMJScene::OnSocketSubGameScene(uint8_t status, bool looker, void* da
         return true;
     case mjt::GS_MJ_DEAL: {
         mjt::MJ_WideStatusDeal r;
-        if (!ReadZivIzedStatusDeal(data, size, m_playerCount, r)) return false;
+        if (!ReadZivIzedStatusDeal(data, size, m_playerCount, r, lookon)) return false;
         m_gameStatus = status;
         SetOpenCard(bytes[9]);
         return ApplyStatusDeal(r, lookon);
     }
     case mjt::GS_MJ_FLOWER: {
         mjt::MJ_WideStatusFlower r;
-        if (!ReadZivIzedStatusFlower(data, size, m_playerCount, r)) return false;
+        if (!ReadZivIzedStatusFlower(data, size, m_playerCount, r, lookon)) return false;
         m_gameStatus = status;
         SetOpenCard(bytes[10]);
         return ApplyStatusFlower(r);
     }
     case mjt::GS_MJ_PLAY: {
         mjt::MJ_WideStatusPlay r;
-        if (!ReadZivIzedStatusPlay(data, size, m_playerCount, m_myChair, r)) return false;
+        if (!ReadZivIzedStatusPlay(data, size, m_playerCount, m_myChair, r, lookon)) return false;
         m_gameStatus = status;
         SetOpenCard(bytes[12]);
         return ApplyStatusPlay(status, r);

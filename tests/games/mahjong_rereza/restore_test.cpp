@@ -25,18 +25,22 @@ TEST_F(XjRestore, EachStatusComesBackAsItStoodWithItsAcknowledgement) {
         uint8_t status;
         bool done, looker;
         std::vector<uint16_t> sent; // the subs sent on restore
+        bool zeroRow = false;       // the server leaves the looker's row zero
     };
     const Case cases[] = {
         {101, false, false, {3}}, {101, true, false, {}}, {101, false, true, {}},
         {102, false, false, {4}}, {102, true, false, {}}, {102, false, true, {}},
+        {102, false, true, {}, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << int(c.status) << " done " << c.done << " looker " << c.looker);
+        SCOPED_TRACE(testing::Message() << int(c.status) << " done " << c.done << " looker " << c.looker
+                                        << " row zero " << c.zeroRow);
         ASSERT_NO_FATAL_FAILURE(Build(1));
         frame.lookon = c.looker;
         srv::Snapshot s = Base();
         s.done = c.done;
         s.ownHand = {0x37, 0x11, 0x12, 0x05, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x21, 0x22};
+        if (c.zeroRow) s.ownHand.assign(13, 0);
         ASSERT_TRUE(Restore(c.status, c.status == 101 ? srv::statusDice(s) : srv::statusDeal(s), c.looker));
         EXPECT_EQ(scene->GameStatus(), c.status);
         EXPECT_EQ(scene->BankerChair(), 2);

@@ -419,6 +419,38 @@ TEST_F(ZivIzed, EveryStatusIsRestoredAsItStood) {
 }
 
 
+TEST_F(ZivIzed, ALookersSnapshotWhoseWatchedRowTheServerLeavesZeroIsTakenWithBacksForItsCount) {
+    struct Case {
+        const char* name;
+        uint8_t status;
+        uint8_t ownCount;
+    };
+    const Case cases[] = {{"deal", 102, 16}, {"flowers", 103, 16}, {"play", 104, 17}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Build(0, 4));
+        frame.lookon = true;
+        scene->updateLookonState(false);
+        ASSERT_TRUE(Feed(100, vsrv::gameConfig(10, 15, 10, 15, 8)));
+        vsrv::Snapshot s;
+        s.banker = c.status == 104 ? 0 : 1;
+        s.opened = 0x32;
+        s.leftCount = 60;
+        s.ownHand.assign(c.ownCount, 0);
+        s.current = 0;
+        s.handCount = {17, 16, 16, 16};
+        const Bytes record = c.status == 102   ? vsrv::statusDeal(s)
+                             : c.status == 103 ? vsrv::statusFlower(s)
+                                               : vsrv::statusPlay(s);
+        frame.sent.clear();
+        ASSERT_TRUE(Snapshot(c.status, record, true));
+        stage.step();
+        EXPECT_EQ(scene->HandCount(0), c.ownCount);
+        EXPECT_EQ(scene->GameStatus(), c.status);
+        EXPECT_TRUE(frame.sent.empty());
+    }
+}
+
 TEST_F(ZivIzed, TwoWinnersOfOneDiscardEachHearTheirSecondVoiceAndAStopTakesOnlyItsChairs) {
     const std::string dir = "Game/ZivIzed_MJ/sound/woman/";
     struct Case {
