@@ -148,6 +148,25 @@ protected:
         return m_frame.sent.empty() && m_frame.readies == 0 && (!exitsCount || m_frame.exits.empty());
     }
 
+    // Opens the kind, or says it does not.
+    IGameFrameUISink* openOrSay(uint16_t kind, bool looker, std::vector<std::string>& faults) {
+        IGameFrameUISink* sink = open(kind, looker);
+        if (!sink) faults.push_back(std::to_string(kind) + " does not open");
+        return sink;
+    }
+    // What a looker's table does on its own for a while, then with everything tapped: never a ready, a play,
+    // a bid or a choice, and no exit but the one he taps himself.
+    void lookOn(uint16_t kind, const std::string& when, double seconds, std::vector<std::string>& faults) {
+        m_stage.advance(seconds);
+        if (!quiet()) faults.push_back(what(kind, (when + ", " + std::to_string(int(seconds)) + " s").c_str()));
+        m_frame.sent.clear();
+        m_frame.readies = 0;
+        tapEverything();
+        m_stage.advance(seconds);
+        if (!quiet(false)) faults.push_back(what(kind, (when + ", taps").c_str()));
+        close();
+    }
+
     qmtest::RecordingFrameUI m_frame;
     gx::ui::Layout* m_panel = nullptr;
 };
@@ -159,21 +178,10 @@ TEST_F(EveryKindSituation, ALookerAtAFreeTableIsNeverMadeReadySentOutOrPlaying) 
     std::vector<std::string> faults;
     for (const auto& k : game_kinds::sceneKinds()) {
         for (bool snapshot : {false, true}) {
-            IGameFrameUISink* sink = open(k.kind, true);
-            if (!sink) {
-                faults.push_back(std::to_string(k.kind) + " does not open");
-                break;
-            }
-            const char* when = snapshot ? "free snapshot" : "no snapshot";
+            IGameFrameUISink* sink = openOrSay(k.kind, true, faults);
+            if (!sink) break;
             if (snapshot) freeSnapshot(sink, true);
-            m_stage.advance(20.0);
-            if (!quiet()) faults.push_back(what(k.kind, (std::string(when) + ", 20 s").c_str()));
-            m_frame.sent.clear();
-            m_frame.readies = 0;
-            tapEverything();
-            m_stage.advance(20.0);
-            if (!quiet(false)) faults.push_back(what(k.kind, (std::string(when) + ", taps").c_str()));
-            close();
+            lookOn(k.kind, snapshot ? "free snapshot" : "no snapshot", 20.0, faults);
         }
     }
     EXPECT_EQ(faults, std::vector<std::string>{});
@@ -185,21 +193,10 @@ TEST_F(EveryKindSituation, ALookerComingInMidHandNeverPlaysForTheWatchedPlayer) 
     std::vector<std::string> faults;
     for (const auto& k : game_kinds::sceneKinds()) {
         for (uint8_t status = 100; status <= 106; ++status) {
-            IGameFrameUISink* sink = open(k.kind, true);
-            if (!sink) {
-                faults.push_back(std::to_string(k.kind) + " does not open");
-                break;
-            }
-            const std::string when = "status " + std::to_string(status);
+            IGameFrameUISink* sink = openOrSay(k.kind, true, faults);
+            if (!sink) break;
             zeroSnapshot(sink, status, true);
-            m_stage.advance(30.0);
-            if (!quiet()) faults.push_back(what(k.kind, (when + ", 30 s").c_str()));
-            m_frame.sent.clear();
-            m_frame.readies = 0;
-            tapEverything();
-            m_stage.advance(30.0);
-            if (!quiet(false)) faults.push_back(what(k.kind, (when + ", taps").c_str()));
-            close();
+            lookOn(k.kind, "status " + std::to_string(status), 30.0, faults);
         }
     }
     EXPECT_EQ(faults, std::vector<std::string>{});
@@ -210,11 +207,8 @@ TEST_F(EveryKindSituation, ALookerComingInMidHandNeverPlaysForTheWatchedPlayer) 
 TEST_F(EveryKindSituation, ASeatWhoseUserLeftShowsNobody) {
     std::vector<std::string> faults;
     for (const auto& k : game_kinds::sceneKinds()) {
-        IGameFrameUISink* sink = open(k.kind, false);
-        if (!sink) {
-            faults.push_back(std::to_string(k.kind) + " does not open");
-            continue;
-        }
+        IGameFrameUISink* sink = openOrSay(k.kind, false, faults);
+        if (!sink) continue;
         freeSnapshot(sink, false);
         m_stage.advance(1.0);
         const bool shownBefore = shows("p201");
@@ -237,11 +231,8 @@ TEST_F(EveryKindSituation, ASeatWhoseUserLeftShowsNobody) {
 TEST_F(EveryKindSituation, ALeftTableSendsNothingAndExitsNobody) {
     std::vector<std::string> faults;
     for (const auto& k : game_kinds::sceneKinds()) {
-        IGameFrameUISink* sink = open(k.kind, false);
-        if (!sink) {
-            faults.push_back(std::to_string(k.kind) + " does not open");
-            continue;
-        }
+        IGameFrameUISink* sink = openOrSay(k.kind, false, faults);
+        if (!sink) continue;
         freeSnapshot(sink, false);
         m_stage.advance(1.0);
         m_frame.sent.clear();
