@@ -197,10 +197,7 @@ TEST_F(SettingsTest, DamagedFilesAreSetAsideEachUnderANameOfItsOwn) {
             EXPECT_TRUE(isFifo(s.setAsidePath()));
         }
         if (c.kind == Kind::Bytes || c.kind == Kind::Unreadable) {
-            std::ifstream in(s.setAsidePath(), std::ios::binary);
-            std::stringstream kept;
-            kept << in.rdbuf();
-            EXPECT_EQ(kept.str(), c.text);
+            EXPECT_EQ(qmtest::bytesOfOwnFile(s.setAsidePath()), c.text);
         }
         if (c.kind == Kind::Link) {
             EXPECT_EQ(std::filesystem::read_symlink(s.setAsidePath()), elsewhere);
@@ -340,10 +337,7 @@ TEST_F(SettingsTest, AnUnusableKeyFileIsSetAsideAndANewOneMade) {
                 EXPECT_TRUE(isFifo(copies[0]));
             }
             if (c.kind == Kind::Bytes || c.kind == Kind::Unreadable) {
-                std::ifstream in(copies[0], std::ios::binary);
-                std::stringstream was;
-                was << in.rdbuf();
-                EXPECT_EQ(was.str(), c.bytes);
+                EXPECT_EQ(qmtest::bytesOfOwnFile(copies[0]), c.bytes);
             }
         }
         struct stat st;

@@ -263,13 +263,9 @@ TEST_F(StoreModes, WhatStandsInAStoreOrTheLogsPlaceIsSetAside) {
             case Standing::Folder:
                 EXPECT_TRUE(std::filesystem::exists(aside + "/inside"));
                 break;
-            case Standing::Unopenable: {
-                std::ifstream bytes(aside, std::ios::binary);
-                std::stringstream was;
-                was << bytes.rdbuf();
-                EXPECT_EQ(was.str(), "the owner's own bytes");
+            case Standing::Unopenable:
+                EXPECT_EQ(qmtest::bytesOfOwnFile(aside), "the owner's own bytes");
                 break;
-            }
             }
         }
     }

@@ -7,6 +7,11 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
 namespace qmtest {
 
 class OwnerRightsOnly {
@@ -31,5 +36,22 @@ private:
     __user_cap_data_struct saved_[2]{};
     bool active_ = false;
 };
+
+// The bytes of a file of the test's own whatever its mode: one closed to its owner (a case's mode 000,
+// kept so when it is set aside) is opened to him for the read, then given its mode back. Root would read
+// it anyway; an ordinary user could not.
+inline std::string bytesOfOwnFile(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::perms was = fs::status(path, ec).permissions();
+    fs::permissions(path, fs::perms::owner_read, fs::perm_options::add, ec);
+    std::stringstream bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes << in.rdbuf();
+    }
+    if (was != fs::perms::unknown) fs::permissions(path, was, fs::perm_options::replace, ec);
+    return bytes.str();
+}
 
 } // namespace qmtest

@@ -294,7 +294,7 @@ TEST_F(PictureTest, ADamagedCachedPictureIsSetAsideAndFetchedAgain) {
         ASSERT_FALSE(aside.empty());
         asides.insert(aside);
         if (c.kind == Kind::Bytes || c.kind == Kind::Unreadable) {
-            EXPECT_EQ(gx::FileUtils::instance().getStringFromFile(aside), c.bytes);
+            EXPECT_EQ(qmtest::bytesOfOwnFile(aside), c.bytes);
         }
         if (c.kind == Kind::TooLarge) {
             EXPECT_EQ(std::filesystem::file_size(aside), CDownloadImage::kMaxPictureBytes + 1);
