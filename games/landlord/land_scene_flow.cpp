@@ -36,6 +36,12 @@ const char* CallPicture(int call) {
     return call >= 1 && call <= 3 ? kPictures[call] : "";
 }
 
+// The bottom cards lie face down on their row while the calling goes on.
+void LayBottomBacks(CardContrl& row) {
+    uint8_t backs[land::kBottomCards] = {};
+    row.SetCardDate(backs, land::kBottomCards, 0, 2);
+}
+
 } // namespace
 
 bool LandScene::OnSocketRead(uint16_t wMainCmd, uint16_t wSubCmd, void* pData, uint16_t wSize) {
@@ -127,8 +133,7 @@ bool LandScene::OnSubGameStart(const void* data, uint16_t size) {
     Show(Seek("LandCard"), true);
     scheduleOnce(
         [this](float) {
-            uint8_t backs[land::kBottomCards] = {};
-            m_BottomCard.SetCardDate(backs, land::kBottomCards, 0, 2);
+            LayBottomBacks(m_BottomCard);
             ShowCallButtons(m_wCurrentUser);
             SetGameClock(m_wCurrentUser, CLOCK_CALL, m_Config.cbTimeCallScore);
         },
@@ -163,6 +168,12 @@ void LandScene::DealTick() {
 bool LandScene::OnSubCallScore(const void* data, uint16_t size) {
     land::CMD_S_CallScore call;
     if (!land::ReadCallScore(data, size, m_wChairCount, call)) return false;
+    // A call inside the start delay means the calling has begun: the start's delayed step would put its
+    // panel and a fresh call clock over this record's. Only its face-down bottom cards are still due.
+    if (isScheduled(kStartKey)) {
+        unschedule(kStartKey);
+        LayBottomBacks(m_BottomCard);
+    }
     const tagUserInfo* caller = TableUser(call.wCallScoreUser);
     const bool snagPhase = m_cbGameStatus == land::kStatusSnag;
     std::string picture;

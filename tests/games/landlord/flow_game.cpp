@@ -561,7 +561,8 @@ TEST_F(LandTable, ReconnectWhilePlaying) {
 }
 
 // The start's delayed step (bottom backs, call panel, call clock) belongs to the calling: a landlord, a
-// snag or a snapshot that comes inside the start delay ends it, and only that phase's clock runs.
+// snag, a call or a snapshot that comes inside the start delay ends it, and only that phase's clock runs.
+// A call leaves the bottom cards face down, as the step would have.
 TEST_F(LandTable, WhatEndsTheCallingInsideTheStartDelayEndsItsDelayedStep) {
     const Bytes bottom = {0x24, 0x25, 0x3A};
     const bool trustee[3] = {};
@@ -582,7 +583,10 @@ TEST_F(LandTable, WhatEndsTheCallingInsideTheStartDelayEndsItsDelayedStep) {
         Bytes record;
         int clock, seconds;
         const char* panel; // the phase's own buttons, shown to the current local player
+        uint16_t starter = 0; // the start's current chair
     } cases[] = {
+        // Chair 2 starts and refuses; the local chair 0 is the next caller.
+        {"a call", -1, 101, srv::callScore(0, 2, 255), LandScene::CLOCK_CALL, 15 - 3, "BtnHLCallBank", 2},
         {"the landlord", -1, 102, srv::bankerInfo(0, 0, 3, bottom), LandScene::CLOCK_OUT_CARD, 30 - 3,
          "Panel_outcardBts"},
         {"a snag", -1, 109, srv::snagLand(true, 1, 0, 2, 1), LandScene::CLOCK_SNAG, 15 - 3, "BtnHLQiangDZ"},
@@ -597,7 +601,7 @@ TEST_F(LandTable, WhatEndsTheCallingInsideTheStartDelayEndsItsDelayedStep) {
         Build();
         // Calling mode 1, a start delay of 3 s.
         ASSERT_TRUE(Feed(99, srv::gameConfig(10, 20, 15, 10, 30, 1, 3)));
-        ASSERT_TRUE(Feed(100, srv::gameStart(0, kHand)));
+        ASSERT_TRUE(Feed(100, srv::gameStart(c.starter, kHand)));
         stage.advance(1.0);
         if (c.snapshot >= 0) {
             ASSERT_TRUE(Snapshot(static_cast<uint8_t>(c.snapshot), c.record));
@@ -609,6 +613,10 @@ TEST_F(LandTable, WhatEndsTheCallingInsideTheStartDelayEndsItsDelayedStep) {
             // The landlord's bottom cards lie face up until they go, never turned back to backs.
             const CardContrl& row = scene->BottomRow();
             EXPECT_EQ(Bytes(row.m_cbCardData, row.m_cbCardData + row.m_cbCardCount), bottom);
+        }
+        if (c.sub == 101) {
+            const CardContrl& row = scene->BottomRow();
+            EXPECT_EQ(Bytes(row.m_cbCardData, row.m_cbCardData + row.m_cbCardCount), Bytes(3, 0));
         }
         stage.advance(0.55);
         EXPECT_EQ(scene->GetClockId(), c.clock);
