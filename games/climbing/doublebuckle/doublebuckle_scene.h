@@ -210,6 +210,7 @@ private:
 
     // The deal's callbacks.
     void StopDeal();
+    void ClearDealPile();
     void DealStep();
     void HandFillStep();
     void FinalSort();

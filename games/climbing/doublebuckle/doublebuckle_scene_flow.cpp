@@ -202,11 +202,16 @@ bool DoubleBuckleScene::OnSubDispatchCard(const void* data, uint16_t size) {
     return true;
 }
 
-// The deal's pile and hand steps stopped, and what is left of its pile (backs still to fly, the light
-// card and its holders' marks) taken off the table: a restore lays the table anew.
+// The deal's pile and hand steps stopped, and its pile cleared: a restore lays the table anew.
 void DoubleBuckleScene::StopDeal() {
-    if (m_pDispatch) m_pDispatch->stopActionByTag(kDealTag);
     if (m_Hand.m_pCardLayout) m_Hand.m_pCardLayout->stopActionByTag(kHandTag);
+    ClearDealPile();
+}
+
+// The pile's step stopped and what is left of its pile (backs still to fly, the light card and its
+// holders' marks) taken off the table. The hand's step is left to end itself, as it lays the whole hand.
+void DoubleBuckleScene::ClearDealPile() {
+    if (m_pDispatch) m_pDispatch->stopActionByTag(kDealTag);
     RemoveDispatchCards(kDeckCards);
     RemoveHolderMarks();
 }
@@ -214,9 +219,8 @@ void DoubleBuckleScene::StopDeal() {
 void DoubleBuckleScene::DealStep() {
     if (!m_pDispatch) return;
     if (m_nGameState != kStateDealing) {
-        if (gx::Node* light = PileCard(m_nLightIndex)) light->removeFromParent();
-        RemoveHolderMarks();
-        m_pDispatch->stopActionByTag(kDealTag);
+        // Play overtook the deal.
+        ClearDealPile();
         return;
     }
     const int view = ViewOf(m_nNextDealChair);

@@ -120,32 +120,50 @@ TEST_F(DBSituations, ChangingTablesWithTheReadyClockRunningLeavesNoClock) {
     ExpectNothingSent();
 }
 
-// A restore into play that lands while the deal still runs lays the table anew: none of the deal's pile
-// (its backs still to fly, its light card) stays on the table, then or 30 s later.
-TEST_F(DBSituations, ARestoreDuringTheDealTakesThePileAway) {
-    Build(kRaroRuz);
-    ASSERT_TRUE(Feed(111, srv::modeConfig(0)));
-    Bytes hands[4];
-    hands[0] = Hand({0x01});
-    const uint8_t counts[4] = {27, 27, 27, 27};
-    ASSERT_TRUE(Feed(100, srv::dispatchCard(0x21, 30, Chair(1), Chair(3), 0, hands, counts)));
-    stage.advance(0.5);
-    gx::Node* pile = Find("board_dispatch");
-    ASSERT_NE(pile, nullptr);
-    // The pile's cards are tagged by their place in it; the board's own target nodes carry no tag.
-    auto pileCards = [pile] {
-        int shown = 0;
-        for (gx::Node* n : pile->getChildren())
-            if (dynamic_cast<gx::Sprite*>(n) && n->getTag() >= 0 && n->isVisible()) ++shown;
-        return shown;
-    };
-    ASSERT_GT(pileCards(), 0);
-    srv::StatusPlay s;
-    s.current = 1;
-    ASSERT_TRUE(Restore(102, srv::statusPlay(s)));
-    EXPECT_EQ(pileCards(), 0);
-    stage.advance(30.0);
-    EXPECT_EQ(pileCards(), 0);
+// A restore into play or the first lead that lands while the deal still runs takes the deal's pile away:
+// none of it (its backs still to fly, its light card, the holders' marks) stays on the table, then or
+// 30 s later. The first lead still leaves the whole own hand laid.
+TEST_F(DBSituations, PlayOrARestoreDuringTheDealTakesThePileAway) {
+    const struct {
+        const char* what;
+        bool restore;
+    } cases[] = {{"a restore into play", true}, {"the first lead", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Build(kRaroRuz);
+        ASSERT_TRUE(Feed(111, srv::modeConfig(0)));
+        Bytes hands[4];
+        hands[0] = Hand({0x01});
+        const uint8_t counts[4] = {27, 27, 27, 27};
+        ASSERT_TRUE(Feed(100, srv::dispatchCard(0x21, 30, Chair(1), Chair(3), 0, hands, counts)));
+        stage.advance(0.5);
+        gx::Node* pile = Find("board_dispatch");
+        ASSERT_NE(pile, nullptr);
+        // The pile's cards are tagged by their place in it, the holders' marks from 1001; the board's own
+        // target nodes carry no tag.
+        auto pileCards = [pile] {
+            int shown = 0;
+            for (gx::Node* n : pile->getChildren())
+                if (dynamic_cast<gx::Sprite*>(n) && n->getTag() >= 0 && n->isVisible()) ++shown;
+            return shown;
+        };
+        ASSERT_GT(pileCards(), 0);
+        if (c.restore) {
+            srv::StatusPlay s;
+            s.current = 1;
+            ASSERT_TRUE(Restore(102, srv::statusPlay(s)));
+            EXPECT_EQ(pileCards(), 0);
+        } else {
+            ASSERT_TRUE(Feed(102, sksrv::beginOutCard(Chair(1), 15)));
+            stage.advance(0.2);
+            EXPECT_EQ(pileCards(), 0);
+            EXPECT_EQ(Row().size(), 27u);
+        }
+        stage.advance(30.0);
+        EXPECT_EQ(pileCards(), 0);
+        for (int v = 0; v < 4; ++v)
+            EXPECT_NE(Find("board_dispatch", ("toPos" + std::to_string(v)).c_str()), nullptr) << v;
+    }
 }
 
 } // namespace
