@@ -186,6 +186,24 @@ protected:
     void TapEverything() {
         TapEveryButton(Root(), [this] { stage.advance(0.1); });
     }
+    // A looker who taps everything and reaches every play command (past the buttons) sends nothing.
+    void ExpectALookerActsForNobody() {
+        TapEverything();
+        scene->OnOutBtnClick();
+        scene->OnPassBtnClick();
+        scene->OnHintBtnClick();
+        scene->OnCancelTrusteeClick();
+        ExpectNothingSent();
+    }
+    // The no-bomb question asked of the watched chair: the looker sees it and has no answer to give.
+    void ExpectTheNoBombQuestionWithoutAnAnswer() {
+        EXPECT_TRUE(Shown("Panel_NoBomb"));
+        EXPECT_FALSE(Shown("Panel_NoBomb", "btn_nobomb"));
+        EXPECT_FALSE(Shown("Panel_NoBomb", "btn_continue"));
+        gxtest::tapNode(Find("Panel_NoBomb", "btn_nobomb"));
+        gxtest::tapNode(Find("Panel_NoBomb", "btn_continue"));
+        ExpectNothingSent();
+    }
     // Whether the hand row shows any card face up.
     bool AnyFace() {
         for (gx::Node* card : Held().m_pCardLayout->getChildren())

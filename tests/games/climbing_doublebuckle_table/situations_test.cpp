@@ -35,22 +35,12 @@ TEST_F(DBSituations, ALookerAtAFreeTableThenADealSendsNothingAndSeesOnlyWhatHeMa
         gxtest::tap(scene->Hand().m_pCardLayout->convertToWorldSpace(gx::Vec2(300.f, 100.f)));
         stage.advance(0.2);
         EXPECT_TRUE(RaisedCards().empty());
-        TapEverything();
-        scene->OnOutBtnClick();
-        scene->OnPassBtnClick();
-        scene->OnHintBtnClick();
-        scene->OnCancelTrusteeClick();
-        ExpectNothingSent();
+        ExpectALookerActsForNobody();
 
         // The no-bomb question asks the watched chair: the looker sees it and cannot answer.
         const uint8_t asked[4] = {1, 0, 0, 0};
         ASSERT_TRUE(Feed(113, sksrv::nobombNotify(asked)));
-        EXPECT_TRUE(Shown("Panel_NoBomb"));
-        EXPECT_FALSE(Shown("Panel_NoBomb", "btn_nobomb"));
-        EXPECT_FALSE(Shown("Panel_NoBomb", "btn_continue"));
-        gxtest::tapNode(Find("Panel_NoBomb", "btn_nobomb"));
-        gxtest::tapNode(Find("Panel_NoBomb", "btn_continue"));
-        ExpectNothingSent();
+        ExpectTheNoBombQuestionWithoutAnAnswer();
 
         ASSERT_TRUE(Feed(108, sksrv::balance(sksrv::Balance{})));
         stage.advance(30.0);

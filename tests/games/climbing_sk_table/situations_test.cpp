@@ -40,22 +40,12 @@ TEST_F(SKSituations, ALookerAtAFreeTableThenADealSendsNothingAndSeesOnlyWhatHeMa
         stage.advance(0.2);
         uint8_t raised[sk::kMaxCards];
         EXPECT_EQ(scene->Hand().GetShotCard(raised), 0);
-        TapEverything();
-        scene->OnOutBtnClick();
-        scene->OnPassBtnClick();
-        scene->OnHintBtnClick();
-        scene->OnCancelTrusteeClick();
-        ExpectNothingSent();
+        ExpectALookerActsForNobody();
 
         // The no-bomb question asks the watched chair: the looker sees it and cannot answer.
         const uint8_t asked[4] = {1, 0, 0, 0};
         ASSERT_TRUE(Feed(113, srv::nobombNotify(asked)));
-        EXPECT_TRUE(Shown("Panel_NoBomb"));
-        EXPECT_FALSE(Shown("Panel_NoBomb", "btn_nobomb"));
-        EXPECT_FALSE(Shown("Panel_NoBomb", "btn_continue"));
-        gxtest::tapNode(Find("Panel_NoBomb", "btn_nobomb"));
-        gxtest::tapNode(Find("Panel_NoBomb", "btn_continue"));
-        ExpectNothingSent();
+        ExpectTheNoBombQuestionWithoutAnAnswer();
 
         srv::Balance b;
         b.order[0] = 0;
