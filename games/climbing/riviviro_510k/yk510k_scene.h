@@ -244,6 +244,7 @@ private:
     void DoChangeTable();
     void StopBalanceClock();
     void AfterTouch();
+    void UpdateTouchButtons();
 
     // The playing scene state.
     bool RestorePlaying(const k510::CMD_S_StatusPlay& s);
@@ -302,4 +303,5 @@ private:
     // Hand touches.
     gx::Vec2 m_ptStart;
     bool m_bTouching = false;
+    bool m_bHasStart = false; // the gesture began on a card
 };

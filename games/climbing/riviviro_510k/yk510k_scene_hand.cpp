@@ -98,20 +98,23 @@ bool YK510KScene::onTouchBegan(gx::Touch* touch, gx::Event*) {
             card->selecte(true);
             m_ptStart = local;
             m_bTouching = true;
+            m_bHasStart = true;
             return true;
         }
     }
-    m_bTouching = false;
+    // A touch off the cards is still a gesture: only its end may pass, so that the system can cancel it.
+    m_bTouching = true;
+    m_bHasStart = false;
     if (m_nPhase == k510::kPhasePry || m_nPhase == k510::kPhaseBankerPry ||
         m_nPhase == k510::kPhaseLightCard || m_nPhase == k510::kPhasePlay) {
         m_Hand.UnShotAllCard();
-        AfterTouch();
+        UpdateTouchButtons();
     }
     return true;
 }
 
 void YK510KScene::onTouchMoved(gx::Touch* touch, gx::Event*) {
-    if (!m_bTouching || !touch || !m_pHandPanel) return;
+    if (!m_bTouching || !m_bHasStart || !touch || !m_pHandPanel) return;
     const gx::Vec2 local = m_pHandPanel->convertToNodeSpace(touch->getLocation());
     for (int i = 0; i < m_Hand.Count(); ++i) {
         YK510KPoker* card = m_Hand.CardAt(i);
@@ -125,6 +128,7 @@ void YK510KScene::onTouchMoved(gx::Touch* touch, gx::Event*) {
 void YK510KScene::onTouchEnded(gx::Touch* touch, gx::Event*) {
     if (!m_bTouching || !touch || !m_pHandPanel) return;
     m_bTouching = false;
+    m_bHasStart = false;
     const gx::Vec2 local = m_pHandPanel->convertToNodeSpace(touch->getLocation());
     for (int i = m_Hand.Count() - 1; i >= 0; --i) {
         YK510KPoker* card = m_Hand.CardAt(i);
@@ -151,6 +155,7 @@ void YK510KScene::onTouchEnded(gx::Touch* touch, gx::Event*) {
 
 void YK510KScene::onTouchCancelled(gx::Touch*, gx::Event*) {
     m_bTouching = false;
+    m_bHasStart = false;
     m_Hand.UnSelecteAllCard();
 }
 
@@ -211,11 +216,16 @@ bool YK510KScene::RaiseAid(const uint8_t* selected, uint8_t count) {
     return false;
 }
 
-void YK510KScene::AfterTouch() {
+void YK510KScene::UpdateTouchButtons() {
     if (m_nPhase == k510::kPhasePry || m_nPhase == k510::kPhaseBankerPry) UpdatePryButtons();
     if (m_nPhase <= k510::kPhaseLightCard) SetEnabled(Seek("btn_lightcard"), CheckLightCard());
-    if (m_nPhase != k510::kPhasePlay || !IsMyChair(m_wCurrentOut) || !IsSeated()) return;
-    if (m_Hints.resultCount == 0 && m_cbTurnCount > 0) {
+    if (m_nPhase == k510::kPhasePlay && IsMyChair(m_wCurrentOut) && IsSeated())
+        SetEnabled(Seek("btn_out"), CheckOutCard());
+}
+
+void YK510KScene::AfterTouch() {
+    if (m_nPhase == k510::kPhasePlay && IsMyChair(m_wCurrentOut) && IsSeated() && m_Hints.resultCount == 0 &&
+        m_cbTurnCount > 0) {
         // Nothing in the hand beats the table: the tap passes.
         if (m_pFrame) m_pFrame->SendData(k510::kMainGame, k510::SUB_C_PASS_CARD, nullptr, 0);
         m_wCurrentOut = kNoChair;
@@ -223,7 +233,7 @@ void YK510KScene::AfterTouch() {
         m_Hand.UnShotAllCard();
         return;
     }
-    SetEnabled(Seek("btn_out"), CheckOutCard());
+    UpdateTouchButtons();
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -456,6 +456,48 @@ TEST_F(K510Flow, NothingThatBeatsTheTablePassesOnTheFirstTap) {
     EXPECT_EQ(scene->GetCurrentOutChair(), -1);
 }
 
+// Off the cards, only a finished touch passes for the player: one still down, or one the system cancels,
+// sends nothing and leaves the turn his.
+struct OffCardTouch {
+    const char* name;
+    bool lift; // the touch ends (else the system cancels it)
+    bool onCard;
+};
+void PrintTo(const OffCardTouch& c, std::ostream* os) { *os << c.name; }
+
+class K510OffCardTouch : public K510Flow, public ::testing::WithParamInterface<OffCardTouch> {};
+
+TEST_P(K510OffCardTouch, OnlyAFinishedTouchPasses) {
+    const OffCardTouch& c = GetParam();
+    Build();
+    BeginPlay({}, 1);
+    ASSERT_TRUE(Feed(109, srv::outCard(0, 15, 0, 0, 1, false, {0x4F, 0x4F, 0x4E, 0x4E})));
+    ASSERT_EQ(scene->GetHints().resultCount, 0);
+    frame.sent.clear();
+    const gx::Vec2 off = Held().Panel()->convertToWorldSpace(gx::Vec2(-200, 400));
+    gxtest::touchDown(off);
+    stage.advance(0.2);
+    EXPECT_TRUE(frame.sent.empty());
+    EXPECT_EQ(scene->GetCurrentOutChair(), 0);
+    const gx::Vec2 end = c.onCard ? CardPoint(IndexOf(0x03)) : off;
+    gxtest::touchMove(end);
+    if (c.lift)
+        gxtest::touchUp(end);
+    else
+        gxtest::touchCancel(end);
+    stage.advance(0.2);
+    EXPECT_EQ(Sent(60).size(), c.lift ? 1u : 0u);
+    EXPECT_EQ(scene->GetCurrentOutChair(), c.lift ? -1 : 0);
+    EXPECT_TRUE(Raised().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Gestures, K510OffCardTouch,
+                         ::testing::Values(OffCardTouch{"HeldThenCancelled", false, false},
+                                           OffCardTouch{"MovedOntoACardThenCancelled", false, true},
+                                           OffCardTouch{"LiftedOffTheCards", true, false},
+                                           OffCardTouch{"LiftedOnACard", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(K510Flow, TheOutCheckKeepsThePryLimitOfABomb) {
     Build();
     Bytes bombSize(16, 0);
