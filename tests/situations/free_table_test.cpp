@@ -3,7 +3,7 @@
 // it, inside a recording frame, with the room's users as a game server lists them.
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,94 +13,31 @@
 #include "core/state/game_manager.h"
 #include "core/state/global_units.h"
 #include "core/state/records.h"
-#include "engine/label.h"
 #include "engine/widgets/widget.h"
 #include "frame/game_frame_interfaces.h"
 #include "tests/support/game_server_fixture.h"
+#include "tests/support/kind_table.h"
 #include "tests/support/recording_frame_ui.h"
 #include "tests/support/tap_every_button.h"
 #include "tools/world/input.h"
 
 namespace {
 
-constexpr uint32_t kOwnUser = 100;
-
 class EveryKindSituation : public qmtest::GameServerTest {
 protected:
     void SetUp() override {
         GameServerTest::SetUp();
         registerAppModules();
-        m_panel = gx::ui::Layout::create();
-        m_stage.scene()->addChild(m_panel);
+        m_table = std::make_unique<qmtest::KindTable>(m_stage);
+        m_panel = m_table->panel();
     }
     void TearDown() override {
-        close();
+        m_table.reset();
         GameServerTest::TearDown();
     }
 
-    // The room's users at table 1: a player in every chair but the own user's, who either plays chair 0 or
-    // looks on at it (the frame then lists him at the chair he watches, and the watched player beside him).
-    void seatTheRoom(uint16_t chairs, bool looker) {
-        CGlobalUnits* g = CGlobalUnits::getInstance();
-        g->m_RoomUserMap.clear();
-        g->m_ServerConfig.wChairCount = chairs;
-        g->m_UserData.dwUserID = kOwnUser;
-        auto seat = [g](uint32_t id, uint16_t chair, uint8_t status) {
-            tagUserInfo u{};
-            u.dwUserID = id;
-            u.wTableID = 1;
-            u.wChairID = chair;
-            u.cbUserStatus = status;
-            u.lScore = 100000;
-            std::snprintf(u.szNickName, sizeof u.szNickName, "p%u", id);
-            g->m_RoomUserMap[id] = u;
-        };
-        seat(kOwnUser, 0, looker ? US_LOOKON : US_SIT);
-        if (looker) seat(300, 0, US_SIT);
-        for (uint16_t c = 1; c < chairs; ++c)
-            seat(200 + c, c, US_SIT);
-    }
-
-    // Opens the kind at the first chair count it is played at; the frame reports the looker. Null when it
-    // opens at none.
-    IGameFrameUISink* open(uint16_t kind, bool looker) {
-        m_frame = qmtest::RecordingFrameUI{};
-        m_frame.lookon = looker;
-        for (uint16_t chairs : {4, 3, 2, 6}) {
-            seatTheRoom(chairs, looker);
-            IGameFrameUISink* sink = nullptr;
-            GameManager::getInstance()->startupGame(kind, m_panel, &sink, &m_frame);
-            if (sink && m_panel->getChildrenCount() == 1) {
-                m_stage.step();
-                enterTheTable(sink);
-                // What the table asks of the server about the users it was told of is no play.
-                m_frame.sent.clear();
-                return sink;
-            }
-            close();
-        }
-        return nullptr;
-    }
-    // What the frame tells a game it has just loaded: the own user's chair first, then everyone else at the
-    // table, lookers included.
-    static void enterTheTable(IGameFrameUISink* sink) {
-        CGlobalUnits* g = CGlobalUnits::getInstance();
-        const uint16_t own = g->m_RoomUserMap[kOwnUser].wChairID; // packed: copied, never bound
-        sink->EventUserEnter(own);
-        std::vector<uint16_t> chairs;
-        for (const auto& [id, user] : g->m_RoomUserMap)
-            if (id != kOwnUser && user.wTableID == 1) {
-                const uint16_t chair = user.wChairID;
-                chairs.push_back(chair);
-            }
-        for (uint16_t chair : chairs)
-            sink->EventUserEnter(chair);
-    }
-    void close() {
-        if (!m_panel) return;
-        m_panel->removeAllChildren();
-        m_stage.step();
-    }
+    IGameFrameUISink* open(uint16_t kind, bool looker) { return m_table->open(kind, looker); }
+    void close() { m_table->close(); }
 
     // The free snapshot as a server sends it to someone who has just come to a free table: status free and
     // a record of zeros (no base score yet, no rule flags, no times), longer than any game's free record.
@@ -121,31 +58,18 @@ protected:
             }
     }
 
-    static void shownTexts(const gx::Node* n, std::vector<std::string>& out) {
-        if (!n->isVisible()) return;
-        if (auto* t = dynamic_cast<const gx::ui::Text*>(n)) out.push_back(t->getString());
-        if (auto* t = dynamic_cast<const gx::Label*>(n)) out.push_back(t->getString());
-        for (const gx::Node* child : n->getChildren())
-            shownTexts(child, out);
-    }
-    bool shows(const std::string& text) const {
-        std::vector<std::string> texts;
-        shownTexts(m_panel, texts);
-        for (const std::string& t : texts)
-            if (t.find(text) != std::string::npos) return true;
-        return false;
-    }
+    bool shows(const std::string& text) const { return m_table->shows(text); }
 
     std::string what(uint16_t kind, const char* when) const {
         std::string s = std::to_string(kind) + " " + game_kinds::sceneClassOf(kind) + " " + when + ":";
-        for (const qmtest::SentMessage& m : m_frame.sent)
+        for (const qmtest::SentMessage& m : m_table->frame.sent)
             s += " sent " + std::to_string(m.main) + "/" + std::to_string(m.sub);
-        if (m_frame.readies) s += " ready x" + std::to_string(m_frame.readies);
-        if (!m_frame.exits.empty()) s += " exit x" + std::to_string(m_frame.exits.size());
+        if (m_table->frame.readies) s += " ready x" + std::to_string(m_table->frame.readies);
+        if (!m_table->frame.exits.empty()) s += " exit x" + std::to_string(m_table->frame.exits.size());
         return s;
     }
     bool quiet(bool exitsCount = true) const {
-        return m_frame.sent.empty() && m_frame.readies == 0 && (!exitsCount || m_frame.exits.empty());
+        return m_table->frame.sent.empty() && m_table->frame.readies == 0 && (!exitsCount || m_table->frame.exits.empty());
     }
 
     // Opens the kind, or says it does not.
@@ -159,15 +83,15 @@ protected:
     void lookOn(uint16_t kind, const std::string& when, double seconds, std::vector<std::string>& faults) {
         m_stage.advance(seconds);
         if (!quiet()) faults.push_back(what(kind, (when + ", " + std::to_string(int(seconds)) + " s").c_str()));
-        m_frame.sent.clear();
-        m_frame.readies = 0;
+        m_table->frame.sent.clear();
+        m_table->frame.readies = 0;
         tapEverything();
         m_stage.advance(seconds);
         if (!quiet(false)) faults.push_back(what(kind, (when + ", taps").c_str()));
         close();
     }
 
-    qmtest::RecordingFrameUI m_frame;
+    std::unique_ptr<qmtest::KindTable> m_table;
     gx::ui::Layout* m_panel = nullptr;
 };
 
@@ -235,9 +159,9 @@ TEST_F(EveryKindSituation, ALeftTableSendsNothingAndExitsNobody) {
         if (!sink) continue;
         freeSnapshot(sink, false);
         m_stage.advance(1.0);
-        m_frame.sent.clear();
-        m_frame.readies = 0;
-        m_frame.exits.clear();
+        m_table->frame.sent.clear();
+        m_table->frame.readies = 0;
+        m_table->frame.exits.clear();
         sink->ClearGame();
         close();
         m_stage.advance(30.0);

@@ -1,0 +1,108 @@
+#include "tests/support/kind_table.h"
+
+#include <cstdio>
+
+#include "core/state/game_manager.h"
+#include "core/state/global_units.h"
+#include "core/state/records.h"
+#include "engine/label.h"
+
+namespace qmtest {
+
+KindTable::KindTable(gxtest::TestStage& stage) : m_stage(stage) {
+    m_panel = gx::ui::Layout::create();
+    m_panel->retain();
+    m_stage.scene()->addChild(m_panel);
+}
+
+KindTable::~KindTable() {
+    close();
+    m_panel->removeFromParent();
+    m_panel->release();
+}
+
+void KindTable::seatTheRoom(uint16_t chairs, bool looker) {
+    CGlobalUnits* g = CGlobalUnits::getInstance();
+    g->m_RoomUserMap.clear();
+    g->m_ServerConfig.wChairCount = chairs;
+    g->m_UserData.dwUserID = kOwnUser;
+    auto seat = [g](uint32_t id, uint16_t chair, uint8_t status) {
+        tagUserInfo u{};
+        u.dwUserID = id;
+        u.wTableID = 1;
+        u.wChairID = chair;
+        u.cbUserStatus = status;
+        u.lScore = 100000;
+        std::snprintf(u.szNickName, sizeof u.szNickName, "p%u", id);
+        g->m_RoomUserMap[id] = u;
+    };
+    seat(kOwnUser, 0, looker ? US_LOOKON : US_SIT);
+    if (looker) seat(300, 0, US_SIT);
+    for (uint16_t c = 1; c < chairs; ++c)
+        seat(200 + c, c, US_SIT);
+}
+
+void KindTable::enterTheTable(IGameFrameUISink* sink) {
+    CGlobalUnits* g = CGlobalUnits::getInstance();
+    const uint16_t own = g->m_RoomUserMap[kOwnUser].wChairID; // packed: copied, never bound
+    sink->EventUserEnter(own);
+    std::vector<uint16_t> chairs;
+    for (const auto& [id, user] : g->m_RoomUserMap)
+        if (id != kOwnUser && user.wTableID == 1) {
+            const uint16_t chair = user.wChairID;
+            chairs.push_back(chair);
+        }
+    for (uint16_t chair : chairs)
+        sink->EventUserEnter(chair);
+}
+
+IGameFrameUISink* KindTable::open(uint16_t kind, bool looker, std::initializer_list<uint16_t> chairCounts) {
+    frame = RecordingFrameUI{};
+    frame.lookon = looker;
+    for (uint16_t chairs : chairCounts) {
+        seatTheRoom(chairs, looker);
+        IGameFrameUISink* sink = nullptr;
+        GameManager::getInstance()->startupGame(kind, m_panel, &sink, &frame);
+        if (sink && m_panel->getChildrenCount() == 1) {
+            m_stage.step();
+            enterTheTable(sink);
+            frame.sent.clear();
+            m_sink = sink;
+            m_chairs = chairs;
+            return sink;
+        }
+        close();
+    }
+    return nullptr;
+}
+
+void KindTable::close() {
+    m_sink = nullptr;
+    m_chairs = 0;
+    m_panel->removeAllChildren();
+    m_stage.step();
+}
+
+namespace {
+void collectTexts(const gx::Node* n, std::vector<std::string>& out) {
+    if (!n->isVisible()) return;
+    if (auto* t = dynamic_cast<const gx::ui::Text*>(n)) out.push_back(t->getString());
+    if (auto* t = dynamic_cast<const gx::Label*>(n)) out.push_back(t->getString());
+    for (const gx::Node* child : n->getChildren())
+        collectTexts(child, out);
+}
+} // namespace
+
+std::vector<std::string> KindTable::shownTexts() const {
+    std::vector<std::string> texts;
+    collectTexts(m_panel, texts);
+    return texts;
+}
+
+bool KindTable::shows(const std::string& text) const {
+    for (const std::string& t : shownTexts())
+        if (t.find(text) != std::string::npos) return true;
+    return false;
+}
+
+} // namespace qmtest
