@@ -8,7 +8,8 @@
 
 namespace game_dialogs {
 
-bool askTwoButtons(gx::Node* parent, const std::string& text, std::function<void(bool confirmed)> answer) {
+bool askTwoButtons(gx::Node* parent, const std::string& text, std::function<void(bool confirmed)> answer,
+                   int tag) {
     if (!parent) return false;
     // The box may outlive the scene that asked (a platform box need not sit on the given parent).
     return scene_switch::showMessageBox(
@@ -16,7 +17,7 @@ bool askTwoButtons(gx::Node* parent, const std::string& text, std::function<void
         [asker = gx::WeakRef<gx::Node>(parent), answer = std::move(answer)](int select) {
             if (asker && answer) answer(select == scene_switch::kFirstButton);
         },
-        0, parent);
+        tag, parent);
 }
 
 } // namespace game_dialogs

@@ -402,6 +402,9 @@ bool FirstSceneBase::OnSubGameEnd(const void* data, uint16_t size) {
     }
     stopAllActions();
     PlayGameEndVoices(r);
+    // A question of the hand has nothing left to answer.
+    WithdrawOperateWarn();
+    WithdrawOutMagicWarn();
     HideOperateMenu();
     CloseAllClock();
     SetTouchCardEnable(false);

@@ -67,7 +67,8 @@ void FirstSceneBase::ResetFirstHand(bool clearLogic) {
     m_enjoinGang = {};
     m_anGangOffer = {};
     m_enjoinOutCard = 0;
-    m_operateWarn = m_outMagicWarn = 0;
+    WithdrawOperateWarn();
+    WithdrawOutMagicWarn();
     // RerUdo's wall is counted down from the whole deck; the others wait for the deal.
     if (m_group.luckySub) {
         m_leftCount = 136;
@@ -413,8 +414,8 @@ bool FirstSceneBase::OnSubSendCard(const void* data, uint16_t size) {
     m_haidi = r.haidi;
     // In the last tiles the own pass answers the server even on the own turn (where the game says so).
     m_ownTurnAnswer = r.haidi;
-    // A draw ends the offer on the last discard: a question still open about it answers nothing.
-    m_operateWarn = 0;
+    // A draw ends the offer on the last discard, and the question still open about it.
+    WithdrawOperateWarn();
     SettleOutCard();
     HideOperateMenu();
     if (m_leftCount > 0) --m_leftCount;
@@ -501,7 +502,8 @@ bool FirstSceneBase::OnSubOutCard(const void* data, uint16_t size) {
     m_outCardChair = r.chair;
     m_outCard = r.card;
     // A discard ends whatever was offered before it, with the questions still open about it.
-    m_outMagicWarn = m_operateWarn = 0;
+    WithdrawOutMagicWarn();
+    WithdrawOperateWarn();
     if (m_group.luckySub) m_enjoinOutCard = 0;
     if (m_group.records.outCard.piaoCai != kAbsent && r.piaoCai != 0) PlayPiaoCaiAnimation(r.chair);
     if (!IsMyselfChair(r.chair)) {
@@ -589,7 +591,7 @@ bool FirstSceneBase::OnSubOperateResult(const void* data, uint16_t size) {
 bool FirstSceneBase::OnSubOperateCancel(const void* data, uint16_t size) {
     OperateCancel r;
     if (!ReadOperateCancel(data, size, Shape(), r)) return false;
-    m_operateWarn = 0;
+    WithdrawOperateWarn();
     if (r.flag == 0 && m_outCardChair != mjcore::kNoChair && r.card != 0) {
         ASSERT_MJ(r.chair == m_outCardChair && r.card == m_outCard);
         MoveOutCardToDiscards(r.chair, r.card);

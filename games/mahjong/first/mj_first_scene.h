@@ -228,6 +228,10 @@ protected:
     void afterOperateWarn(int button, void* data);
     void OutMagicWarnDialog(uint8_t card, uint8_t slot);
     void afterOutMagicWarn(int button, void* data);
+    // The question is withdrawn: its flag clears and its box, when still up, goes.
+    void WithdrawOperateWarn();
+    void WithdrawOutMagicWarn();
+    void CloseWarnBox(int tag);
 
     // LiShui's gangs barred by the server; RediZovu's shown concealed gangs.
     uint8_t BarredGangCards(uint8_t out[4]) const override;

@@ -1,6 +1,7 @@
 // RediZovu's questions before a move its rules punish: a chi, peng or gang that would be the third weave
-// of one suit fed by the same player, and the discard of a magic tile. Each opens a two-button box; an
-// answer that finds its question withdrawn (the server moved on) does nothing.
+// of one suit fed by the same player, and the discard of a magic tile. Each opens a two-button box; when
+// the server moves on (a draw, a discard, a cancel, the hand's end, the next hand) the question and its
+// box go together, and an answer that still finds its question withdrawn does nothing.
 #include <cstring>
 
 #include "core/state/scene_switch.h"
@@ -12,6 +13,9 @@ namespace mjf {
 namespace {
 
 constexpr uint8_t kGang = 0x10;
+// The boxes' names on the layout, so a withdrawn question can take its box away.
+constexpr int kOperateWarnBox = 9101;
+constexpr int kOutMagicWarnBox = 9102;
 
 } // namespace
 
@@ -34,12 +38,31 @@ bool FirstSceneBase::ConfirmOperateChoice(uint8_t kinds, uint8_t card) {
 }
 
 void FirstSceneBase::OperateWarnDialog(uint8_t code, uint8_t card) {
+    WithdrawOperateWarn();
     m_operateWarn = 1;
     game_dialogs::askTwoButtons(
-        m_layout, GetPlistText("OPERATE_WARN", m_settings.configPlist), [this, code, card](bool confirmed) {
+        m_layout, GetPlistText("OPERATE_WARN", m_settings.configPlist),
+        [this, code, card](bool confirmed) {
             uint8_t answer[2] = {code, card};
             afterOperateWarn(confirmed ? scene_switch::kFirstButton : scene_switch::kSecondButton, answer);
-        });
+        },
+        kOperateWarnBox);
+}
+
+void FirstSceneBase::CloseWarnBox(int tag) {
+    if (!m_layout) return;
+    while (gx::Node* box = m_layout->getChildByTag(tag))
+        box->removeFromParentAndCleanup(true);
+}
+
+void FirstSceneBase::WithdrawOperateWarn() {
+    m_operateWarn = 0;
+    CloseWarnBox(kOperateWarnBox);
+}
+
+void FirstSceneBase::WithdrawOutMagicWarn() {
+    m_outMagicWarn = 0;
+    CloseWarnBox(kOutMagicWarnBox);
 }
 
 void FirstSceneBase::afterOperateWarn(int button, void* data) {
@@ -67,12 +90,15 @@ bool FirstSceneBase::ConfirmOutCard(uint8_t card, uint8_t slot) {
 }
 
 void FirstSceneBase::OutMagicWarnDialog(uint8_t card, uint8_t slot) {
+    WithdrawOutMagicWarn();
     m_outMagicWarn = 1;
     game_dialogs::askTwoButtons(
-        m_layout, GetPlistText("OUT_MAGIC_WARN", m_settings.configPlist), [this, card, slot](bool confirmed) {
+        m_layout, GetPlistText("OUT_MAGIC_WARN", m_settings.configPlist),
+        [this, card, slot](bool confirmed) {
             uint8_t discard[2] = {card, slot};
             afterOutMagicWarn(confirmed ? scene_switch::kFirstButton : scene_switch::kSecondButton, discard);
-        });
+        },
+        kOutMagicWarnBox);
 }
 
 void FirstSceneBase::afterOutMagicWarn(int button, void* data) {

@@ -1,6 +1,8 @@
 // RediZovu's questions: before a peng that would be the third weave of one suit fed by the same player
 // (a table of weave histories and answers), and before discarding a magic tile; the other games ask
 // nothing.
+#include <functional>
+
 #include "core/state/scene_switch.h"
 #include "core/util/node_search.h"
 #include "lobby/dialogs/dialog_layer.h"
@@ -85,11 +87,38 @@ TEST_F(Warnings, APengThatWouldBeTheThirdOfASuitFromOnePlayerAsksFirst) {
     }
 }
 
-TEST_F(Warnings, AnAnswerAfterTheServerMovedOnSendsNothing) {
-    // The question is about one discard: the next draw ends that offer, and a confirm given after the
-    // drawer has discarded too must not peng the old tile.
-    for (bool discarded : {false, true}) {
-        SCOPED_TRACE(discarded ? "drawn and discarded" : "drawn");
+TEST_F(Warnings, AQuestionTheServerWithdrewTakesItsBoxAway) {
+    // The question is about one discard: the next draw, a discard, the cancel of the offer, the hand's end
+    // or the next hand ends it. Its box goes with it: left up, the modal box swallowed the player's next
+    // tap, and a confirm given later could still peng the old tile.
+    struct Case {
+        const char* name;
+        std::function<void()> withdraw;
+        bool handGoesOn;
+    };
+    const Case cases[] = {
+        {"drawn",
+         [this] {
+             srv::Draw next;
+             next.current = 1;
+             next.tile = 0;
+             next.count = 14;
+             ASSERT_TRUE(Feed(105, srv::sendCard(game_, next)));
+         },
+         true},
+        {"discarded", [this] { ASSERT_TRUE(Feed(104, srv::outCard(game_, 1, 0x17, 0))); }, true},
+        {"cancelled", [this] { ASSERT_TRUE(Feed(116, srv::operateCancel(3, 0x25, 0))); }, true},
+        {"the hand ended", [this] { ASSERT_TRUE(Feed(109, srv::gameEnd(game_, {}))); }, false},
+        {"the next hand started",
+         [this] {
+             srv::Start s;
+             s.banker = 1;
+             ASSERT_TRUE(Feed(101, srv::gameStart(game_, s)));
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         Build(Game::RediZovu, 0);
         StartHand(1);
         Peng(3, 0x21);
@@ -98,20 +127,60 @@ TEST_F(Warnings, AnAnswerAfterTheServerMovedOnSendsNothing) {
         ASSERT_TRUE(Feed(106, srv::operateNotify(game_, srv::kNone, 0x08, 0x25, 0)));
         ASSERT_TRUE(gxtest::tapNode(Find("BtnPeng")));
         ASSERT_TRUE(scene->OperateWarnOpen());
-        srv::Draw next;
-        next.current = 1;
-        next.tile = 0;
-        next.count = 14;
-        ASSERT_TRUE(Feed(105, srv::sendCard(game_, next)));
+        ASSERT_NE(Find("Button_1"), nullptr);
+        c.withdraw();
         EXPECT_FALSE(scene->OperateWarnOpen());
-        if (discarded) {
-            ASSERT_TRUE(Feed(104, srv::outCard(game_, 1, 0x17, 0)));
-        }
+        EXPECT_EQ(Find("Button_1"), nullptr) << "the box went with its question";
+        EXPECT_EQ(Find("Button_2"), nullptr);
         frame.sent.clear();
-        ASSERT_TRUE(gxtest::tapNode(Find("Button_1")));
-        EXPECT_TRUE(frame.sent.empty());
-        EXPECT_FALSE(Find("PanelOperateNotify")->isVisible());
-        EXPECT_FALSE(Find("OperateSelect")->isVisible());
+        stage.advance(1);
+        if (c.handGoesOn) {
+            // The next offer's button takes the player's tap.
+            ASSERT_TRUE(Feed(104, srv::outCard(game_, 2, 0x29, 0)));
+            ASSERT_TRUE(Feed(106, srv::operateNotify(game_, srv::kNone, 0x08, 0x29, 0)));
+            ASSERT_TRUE(gxtest::tapNode(Find("BtnPeng")));
+            ASSERT_EQ(frame.of(2).size(), 1u);
+            EXPECT_EQ(frame.of(2)[0].data[0], 0x08);
+        } else {
+            EXPECT_TRUE(frame.of(2).empty());
+        }
+    }
+}
+
+TEST_F(Warnings, AMagicDiscardQuestionGoesWhenTheTurnDoes) {
+    // The server discarded for the player (a trustee's time-out), or the hand ended or began anew.
+    struct Case {
+        const char* name;
+        uint16_t sub;
+        std::function<Bytes(Game)> record;
+    };
+    const Case cases[] = {
+        {"discarded by the server", 104, [](Game g) { return srv::outCard(g, 0, 0x29, 0); }},
+        {"the hand ended", 109, [](Game g) { return srv::gameEnd(g, {}); }},
+        {"the next hand started", 101, [](Game g) { return srv::gameStart(g, {}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Build(Game::RediZovu, 0);
+        ASSERT_TRUE(Feed(100, srv::gameConfig(10, 20, 10, 15, 8, 0)));
+        srv::Start s;
+        s.banker = 0;
+        s.magic = 0x05;
+        ASSERT_TRUE(Feed(101, srv::gameStart(game_, s)));
+        const Bytes own = Deal(true);
+        ASSERT_TRUE(Feed(102, srv::startSend(own)));
+        srv::StartOut o;
+        o.current = 0;
+        o.counts = {14, 13, 13, 13};
+        o.own = own;
+        ASSERT_TRUE(Feed(103, srv::startOut(game_, o)));
+        stage.advance(6);
+        DoubleTap(SlotOf(0x05));
+        ASSERT_TRUE(scene->OutMagicWarnOpen());
+        ASSERT_NE(Find("Button_1"), nullptr);
+        ASSERT_TRUE(Feed(c.sub, c.record(game_)));
+        EXPECT_FALSE(scene->OutMagicWarnOpen());
+        EXPECT_EQ(Find("Button_1"), nullptr) << "the box went with its question";
     }
 }
 
