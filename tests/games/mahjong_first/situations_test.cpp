@@ -127,7 +127,23 @@ TEST_F(FirstSituations, ALookerArrivingMidHandSeesTheWatchedHandOnlyWithPermissi
 
 TEST_F(FirstSituations, ASeatWhoseUserLeftShowsNobodyInItsResultRowAndNoRunningTotal) {
     // A friend room: chair 2's player is in the first result and the running totals; he leaves, and the
-    // next totals and result show nobody at his chair, while the other chairs keep theirs.
+    // next totals and result show nobody at his chair (no name, head, gold change, round score or running
+    // total), while the other chairs keep theirs.
+    srv::End end;
+    end.score = {-30, 10, 15, 5};
+    // The row's amounts, by name, wherever the game's row keeps them.
+    auto amounts = [this](uint16_t chair) {
+        std::vector<std::string> texts;
+        std::function<void(gx::Node*)> walk = [&](gx::Node* n) {
+            for (gx::Node* child : n->getChildren()) {
+                const std::string& name = child->getName();
+                if (name == "goldCount" || name == "score" || name == "history_score") texts.push_back(Text(child));
+                walk(child);
+            }
+        };
+        if (gx::Node* row = ResultRowChild(chair, "goldCount")) walk(row->getParent());
+        return texts;
+    };
     for (Game g : srv::kGames) {
         SCOPED_TRACE(srv::nameOf(g));
         Build(g, 0, 4, US_PLAYING, kFriendRule);
@@ -136,10 +152,13 @@ TEST_F(FirstSituations, ASeatWhoseUserLeftShowsNobodyInItsResultRowAndNoRunningT
         gx::Node* total2 = TLSeekNodeByName(scene->SeatPanel(scene->SwitchViewChairID(2)), "userScore2");
         ASSERT_TRUE(Shown(total2));
         EXPECT_EQ(Text(total2), "+30");
-        ASSERT_TRUE(Feed(109, srv::gameEnd(g, {})));
+        ASSERT_TRUE(Feed(109, srv::gameEnd(g, end)));
         stage.advance(3);
         ASSERT_TRUE(Shown(ResultRowChild(2, "face2")));
         EXPECT_EQ(Text(ResultRowChild(2, "nametext")), "mjf2");
+        EXPECT_EQ(Text(ResultRowChild(2, "goldCount")), "+15");
+        const std::vector<std::string> before = amounts(2);
+        ASSERT_FALSE(before.empty());
 
         CGlobalUnits::getInstance()->m_RoomUserMap.erase(3002);
         scene->EventUserLeave(2);
@@ -149,11 +168,16 @@ TEST_F(FirstSituations, ASeatWhoseUserLeftShowsNobodyInItsResultRowAndNoRunningT
         gx::Node* total1 = TLSeekNodeByName(scene->SeatPanel(scene->SwitchViewChairID(1)), "userScore2");
         EXPECT_TRUE(Shown(total1));
         EXPECT_EQ(Text(total1), "+21");
-        ASSERT_TRUE(Feed(109, srv::gameEnd(g, {})));
+        ASSERT_TRUE(Feed(109, srv::gameEnd(g, end)));
         stage.advance(3);
         EXPECT_FALSE(Shown(ResultRowChild(2, "face2")));
         EXPECT_EQ(Text(ResultRowChild(2, "nametext")), "");
+        const std::vector<std::string> after = amounts(2);
+        EXPECT_EQ(after.size(), before.size());
+        for (const std::string& t : after)
+            EXPECT_TRUE(t.empty() || t == "<none>") << t;
         EXPECT_TRUE(Shown(ResultRowChild(1, "face2")));
+        EXPECT_EQ(Text(ResultRowChild(1, "goldCount")), "+10");
     }
 }
 
