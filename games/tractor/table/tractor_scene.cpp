@@ -279,6 +279,23 @@ void TractorTableScene::ResetUI() {
     ResetBalancePanel();
 }
 
+void TractorTableScene::ResetHand() {
+    CloseAllClock();
+    ResetUI();
+    ResetData();
+}
+
+void TractorTableScene::ShowOwnReadyState() {
+    const tagUserInfo* me = TableUser(GetMeChairID());
+    if (me && me->cbUserStatus == US_READY) {
+        Show(Seek(m_pPlayers, "btn_ready"), false);
+        m_nGamePhase = PHASE_READY;
+        return;
+    }
+    Show(Seek(m_pPlayers, "btn_ready"), true);
+    if (me) SetReadyWaitClock();
+}
+
 void TractorTableScene::ResetData() {
     std::memset(m_cbHandCardData, 0, sizeof m_cbHandCardData);
     std::memset(m_cbHandCardCount, 0, sizeof m_cbHandCardCount);
@@ -423,9 +440,7 @@ bool TractorTableScene::OnSubDispatchCard(const void* data, uint16_t size) {
     // A looker still watching the last balance gets a clean table for the new hand.
     if (m_Settings.lookerResetBeforeDeal && IsLookon() &&
         (m_bBalanceReceived || m_Settings.lookerResetOnEveryDeal)) {
-        CloseBalanceClock();
-        ResetUI();
-        ResetData();
+        ResetHand();
     }
 
     auto showFriendPanel = [this] {

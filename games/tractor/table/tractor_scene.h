@@ -136,7 +136,9 @@ public:
     void ViewXianShang();
     void OnXianShangBtnClick();
 
-    // Resets.
+    // Resets. ResetHand lays the table anew for the next hand: every clock and scheduled step of the
+    // last one stopped, its panels, rows and values gone; the seats' users and totals stay.
+    void ResetHand();
     void ResetUI();
     void ResetData();
 
@@ -144,6 +146,8 @@ public:
     uint16_t GetMeChairID() const;
     void ClearHead();
     void SetReadyWaitClock();
+    // The ready button and clock as the own user's arrival leaves them at a table that starts both then.
+    void ShowOwnReadyState();
     void CloseReadyClock();
     void SetOutCardClock();
     void CloseOutCardClock();

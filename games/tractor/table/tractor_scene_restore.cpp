@@ -14,9 +14,15 @@ namespace tractor {
 bool TractorTableScene::OnSocketSubGameScene(uint8_t status, bool looker, void* data, uint16_t size) {
     msg::Snapshot snap;
     const bool playing = status == kStatusPlay;
+    // The record is read and checked whole before the table is touched: a refused one changes nothing.
     if (playing &&
-        !msg::ReadSnapshot(data, size, m_Settings.shape, m_nChairCount, m_nHandSize, m_nBottomSize, snap))
+        (!msg::ReadSnapshot(data, size, m_Settings.shape, m_nChairCount, m_nHandSize, m_nBottomSize, snap) ||
+         snap.phase < PHASE_DEAL || snap.phase > PHASE_GRAB))
         return false;
+    // The frame keeps the scene across a lost link, so the snapshot may land on a table still showing or
+    // running anything of before (a deal, a bid or trump panel, a turn, the last hand's balance and its
+    // count-down): whatever the status, the table is laid anew as for the next hand first.
+    ResetHand();
     m_cbSceneStatus = status;
     gx::Node* balance = m_pBalance;
     const bool friendRoom = IsFriendRoom();
@@ -38,7 +44,11 @@ bool TractorTableScene::OnSocketSubGameScene(uint8_t status, bool looker, void* 
             SetLookonUserTouchLimits();
             return true;
         }
-        if (m_Settings.readyClockOnEnter) return true;
+        if (m_Settings.readyClockOnEnter) {
+            // The table stands as the own user's arrival leaves it.
+            ShowOwnReadyState();
+            return true;
+        }
         const bool seated = m_Settings.freeTableNeedsSeatedUser;
         const tagUserInfo* me = seated ? TableUser(GetMeChairID()) : Global().GetMyUserInfo();
         if ((seated && !me) || (me && me->cbUserStatus == US_READY) || IsLookon()) return true;
@@ -48,15 +58,7 @@ bool TractorTableScene::OnSocketSubGameScene(uint8_t status, bool looker, void* 
     }
     if (!playing) return true;
 
-    // The frame keeps the scene across a lost link, so a snapshot landing in the next hand would find the
-    // last one's banker, trump, points, boards, trick rows, balance and clocks (the balance's count-down
-    // would leave in the middle of the hand): the hand is restored on a clean table.
-    CloseBalanceClock();
-    ResetUI();
-    ResetData();
     m_bLookon = looker;
-    // Whatever the table was doing before, the phase's restore lays the hand out afresh.
-    m_HandCards.m_bBuryMode = false;
     if (looker) {
         m_bAllowLookon = false;
         SetLookonUserTouchLimits();
@@ -97,7 +99,6 @@ bool TractorTableScene::OnSocketSubGameScene(uint8_t status, bool looker, void* 
         Show(m_pGamble, true);
         Show(Seek(m_pPlayers, "btn_showscorecards"), true);
     }
-    if (m_nGamePhase < PHASE_DEAL || m_nGamePhase > PHASE_GRAB) return false;
     RestorePhase(snap);
     return true;
 }

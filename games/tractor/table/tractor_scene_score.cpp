@@ -467,6 +467,8 @@ void TractorTableScene::ResetBalancePanel() {
     gx::Node* panel = m_pBalance;
     // The result's voice goes with the panel: the next hand does not hear the last one's.
     if (panel) panel->stopAllActionsByTag(kResultVoiceTag);
+    // So do the grab-bottom score's steps.
+    unschedule(kGrabKey);
     Show(BalanceBoard(), false);
     Show(Seek(panel, "titile_winlose"), false);
     if (m_Settings.balanceShowsBid) SetText(Seek(panel, "num_callscore"), "0");
@@ -631,8 +633,7 @@ void TractorTableScene::OnBalanceClock() {
         CloseBalanceClock();
         // A looker is not sent out of the table: he watches the next hand on a clean table.
         if (IsLookon()) {
-            ResetUI();
-            ResetData();
+            ResetHand();
             return;
         }
         if (m_pFrame) m_pFrame->ExitGame(false);
@@ -648,26 +649,21 @@ void TractorTableScene::OnBalanceClock() {
         if (m_pFrame) m_pFrame->ExitGame(false);
         return;
     }
-    ResetUI();
-    ResetData();
+    ResetHand();
 }
 
 void TractorTableScene::CloseBalanceClock() { unschedule(kBalanceKey); }
 
 void TractorTableScene::OnContinueBtnClick() {
     Global().PlayGameSound(kButtonSound);
-    CloseBalanceClock();
-    ResetUI();
-    ResetData();
+    ResetHand();
     if (!IsLookon() && m_pFrame) m_pFrame->SendReady();
 }
 
 void TractorTableScene::OnChangeSitBtnClick() {
     if (IsLookon()) return;
     Global().PlayGameSound(kButtonSound);
-    CloseBalanceClock();
-    ResetData();
-    ResetUI();
+    ResetHand();
     ClearHead();
     if (m_pFrame) m_pFrame->SendSitDown(kInvalidChair, kInvalidChair, nullptr);
 }

@@ -246,9 +246,7 @@ void TractorTableScene::EventUserReady(int chair, bool) {
         gx::Node* balance = BalanceBoard();
         if (m_Settings.lookerReadyClosesBalance && IsLookon() && balance && balance->isVisible()) {
             balance->setVisible(false);
-            unschedule(ClockKey(msg::CLOCK_BALANCE));
-            ResetUI();
-            ResetData();
+            ResetHand();
         }
     }
     const tagUserInfo* user = TableUser(chair);

@@ -355,8 +355,7 @@ void ZaverivScene::OnContinueBtnClick() {
         Show(BalanceBoard(), false);
         return;
     }
-    ResetUI();
-    ResetData();
+    ResetHand();
     if (m_pFrame) m_pFrame->SendReady();
 }
 
@@ -370,9 +369,7 @@ void ZaverivScene::OnChangeSitBtnClick() {
         OnContinueBtnClick();
         return;
     }
-    CloseBalanceClock();
-    ResetUI();
-    ResetData();
+    ResetHand();
     if (m_pFrame) {
         m_pFrame->SendSitDown(kInvalidChair, kInvalidChair, nullptr);
         m_pFrame->SendReady();

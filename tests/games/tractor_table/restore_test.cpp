@@ -56,24 +56,41 @@ TEST_F(TractorRestore, AFreeTableStartsTheReadyClockForAPlayerNotReady) {
     }
 }
 
-TEST_F(TractorRestore, ShortRecordsAndUnknownPhasesAreRefused) {
-    Build(kRazev4, 0);
-    Bytes b = srv::snapshot(Shape(), Base(3));
-    EXPECT_FALSE(scene->OnSocketSubGameScene(102, false, b.data(), 527));
-    EXPECT_EQ(scene->GetSceneStatus(), 0);
-    EXPECT_EQ(scene->GetPhase(), 0);
+// A refused snapshot changes nothing: the table goes on with the hand it shows, its clock still running.
+TEST_F(TractorRestore, ShortRecordsAndUnknownPhasesAreRefusedAndChangeNothing) {
+    Build(kRazev4, 1);
+    srv::Snapshot bidding = Base(3);
+    bidding.callChair = 1, bidding.lowest = 85, bidding.highest = 150, bidding.callSeconds = 9;
+    ASSERT_TRUE(Snapshot(bidding));
+    ASSERT_EQ(scene->HandRow().GetCardCount(), 25);
+    const Bytes whole = srv::snapshot(Shape(), Base(3));
     srv::Snapshot stray = Base(3);
     stray.callChair = 4;
-    EXPECT_FALSE(Snapshot(stray)) << "a calling chair beyond the table";
-    stray = Base(6);
-    stray.banker = 0, stray.trump = 7;
-    EXPECT_FALSE(Snapshot(stray)) << "a trump colour that is none";
-    EXPECT_EQ(scene->GetPhase(), 0);
-    for (int32_t phase : {1, 8}) {
-        EXPECT_FALSE(Snapshot(Base(phase))) << phase;
-        EXPECT_EQ(scene->GetPhase(), phase);
-        EXPECT_EQ(TextOf(Find("board_gambleInfo", "num_callscore")), "95") << "the common steps ran";
+    srv::Snapshot noTrump = Base(6);
+    noTrump.banker = 0, noTrump.trump = 7;
+    struct Case {
+        const char* what;
+        Bytes record;
+    };
+    const std::vector<Case> cases{
+        {"a record a byte short", Cut(whole, whole.size() - 1)},
+        {"a calling chair beyond the table", srv::snapshot(Shape(), stray)},
+        {"a trump colour that is none", srv::snapshot(Shape(), noTrump)},
+        {"phase 1", srv::snapshot(Shape(), Base(1))},
+        {"phase 8", srv::snapshot(Shape(), Base(8))},
+        {"phase 9", srv::snapshot(Shape(), Base(9))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bytes b = c.record;
+        EXPECT_FALSE(scene->OnSocketSubGameScene(102, false, b.data(), static_cast<uint16_t>(b.size())));
+        EXPECT_EQ(scene->GetPhase(), 3);
+        EXPECT_EQ(scene->HandRow().GetCardCount(), 25) << "the hand stays";
+        EXPECT_TRUE(Shown("call_btns"));
+        EXPECT_TRUE(scene->ClockRunning(1));
     }
+    stage.advance(2.0);
+    EXPECT_EQ(TextOf(Seat(0, "num_timer")), "7") << "the bidding clock went on counting";
 }
 
 TEST_F(TractorRestore, BiddingComesBackWithTheSecondsLeft) {
@@ -316,6 +333,42 @@ TEST_F(TractorRestore, ComingBackLaterInTheHandLeavesNothingOfTheLostPhase) {
         }
         for (int v = 0; v < 4; ++v)
             EXPECT_EQ(scene->TableRow(v).GetCardCount(), 0) << "view " << v;
+        scene->removeFromParent();
+    }
+}
+
+// After a drop the hand may have ended: a free snapshot over a hand in play (or its balance) leaves a
+// free table, its ready clock running as at a table just entered, and nothing of the hand left to send.
+TEST_F(TractorRestore, AFreeSnapshotOverAHandLeavesAFreeTable) {
+    struct Case {
+        const char* what;
+        std::function<void()> lost;
+    };
+    const std::vector<Case> cases{
+        {"the deal", [] {}},
+        {"the own bid", [&] { ASSERT_TRUE(Feed(102, srv::callScoreNotify(Shape(), 15, 0, 80, 150))); }},
+        {"the balance", [&] { ASSERT_TRUE(Feed(114, srv::balance(Shape(), srv::Balance{}))); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        frame = qmtest::RecordingFrameUI();
+        Build(kRazev4, 0);
+        ASSERT_TRUE(Feed(101, srv::dispatchCard(Shape(), 0, 0, 0x21, Hands(25))));
+        stage.advance(0.5);
+        c.lost();
+        ASSERT_TRUE(scene->OnSocketSubGameScene(0, false, nullptr, 0));
+        stage.advance(0.5);
+        EXPECT_EQ(scene->HandRow().GetCardCount(), 0);
+        EXPECT_FALSE(Shown(scene->PileRow().GetPanel()));
+        for (const char* name : {"call_btns", "board_gambleInfo", "btn_showscorecards"})
+            EXPECT_FALSE(Shown(name)) << name;
+        EXPECT_FALSE(Shown(Find("Panel_Balance", "board")));
+        EXPECT_FALSE(scene->ClockRunning(1));
+        EXPECT_TRUE(Shown("btn_ready"));
+        EXPECT_EQ(TextOf(Seat(0, "num_timer")), "15");
+        stage.advance(29.5);
+        EXPECT_TRUE(frame.sent.empty());
+        EXPECT_EQ(frame.exits, (std::vector<bool>{false})) << "only the ready clock's";
         scene->removeFromParent();
     }
 }

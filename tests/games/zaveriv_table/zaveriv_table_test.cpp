@@ -146,6 +146,8 @@ TEST_F(ZaverivTable, NothingRunsOnAfterTheFrameClearsTheGame) {
         Open(0);
         ASSERT_TRUE(scene->OnSocketSubGameScene(0, false, nullptr, 0));
         if (at != std::string("free table")) {
+            // The own player gets ready for the hand, ending the free table's ready clock.
+            scene->EventUserReady(0, true);
             ASSERT_TRUE(Feed(101, zv::deal(0, Deal())));
             stage.advance(25.0);
             ASSERT_TRUE(Feed(102, zv::callNotify(15, 0, 80, 200, 0)));
@@ -657,13 +659,15 @@ TEST_F(ZaverivTable, ATapOnAGreyedCardOrBesideTheCardsDropsOnlyInPlay) {
 }
 
 // Zaveriv shows its ready button from the start and starts the ready clock when the own user sits down
-// unready; the snapshot of a free table starts nothing. RazevUrud HW's clock comes with that snapshot.
-TEST_F(ZaverivTable, TheReadyClockStartsWhenTheOwnUserSitsDownNotWithTheSnapshot) {
+// unready; the snapshot of a free table lays the table as that arrival does, so it starts the clock too
+// (a table coming back free after a hand has one running, as a fresh one has). RazevUrud HW's clock comes
+// with that snapshot alone.
+TEST_F(ZaverivTable, TheReadyClockStartsWhenTheOwnUserSitsDownAndWithAFreeSnapshot) {
     struct Case {
         Game game;
         bool buttonAtStart, clockOnEnter, clockOnSnapshot;
     };
-    for (const Case& c : {Case{kZaveriv, true, true, false}, Case{kRazev4, false, false, true}}) {
+    for (const Case& c : {Case{kZaveriv, true, true, true}, Case{kRazev4, false, false, true}}) {
         SCOPED_TRACE(c.game.name);
         auto open = [&] {
             if (c.game.kind == kZaveriv.kind)
