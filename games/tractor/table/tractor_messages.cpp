@@ -275,8 +275,9 @@ bool ReadTurnScore(const void* data, std::size_t size, const MessageShape& shape
     t.playerPoints = U32(p + 8);
     t.points = U32(p + 12);
     t.quiet = p[at.quietAt] != 0;
-    // Only the animation of a trick's points names its winner; a quiet update reads no chair.
-    if (!t.quiet && !Chair(t.scorer, chairCount)) return false;
+    // Only the animation of a trick's points names its winner; a quiet update reads no chair, and an
+    // update naming none (-1) is taken as a quiet one by the table.
+    if (!t.quiet && t.scorer != -1 && !Chair(t.scorer, chairCount)) return false;
     for (int c = 0; c < at.pointChairs; ++c)
         t.chairPoints[c] = U32(p + at.pointsAt + 4 * c);
     t.level = at.levelByte ? p[at.levelAt] : U32(p + at.levelAt);

@@ -84,7 +84,8 @@ bool TractorTableScene::OnSubTurnScore(const void* data, uint16_t size) {
     auto breakVoice = [&] {
         if (scorer) Global().PlayGameSound((VoiceFolder(scorer->cbGender != 0) + "breakHeart5.mp3").c_str());
     };
-    if (score.quiet) {
+    // Without a scorer there is nothing to animate: the totals and marks are written as a quiet update's.
+    if (score.quiet || score.scorer == -1) {
         if (score.points != 0) UpdateScoreGet(score.chairPoints, score.bankerPoints, score.playerPoints);
         if (score.heartFiveBroken) {
             breakVoice();

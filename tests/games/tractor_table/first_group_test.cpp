@@ -833,11 +833,22 @@ TEST_F(FirstGroupTable, ARecordNamingAChairOffTheTableGoesAheadWithoutWhatThatCh
             ASSERT_TRUE(Feed(111, first::turnScore(Records(), quiet)));
             EXPECT_EQ(TextOf(Seat(0, "get_score")), "25") << "chair 1 is the own seat";
             EXPECT_EQ(TextOf(Find("board_gambleInfo", "num_bankerscore2")), "1");
-            // With the animation the winner is needed.
+            // With the animation a winner is needed: one naming none (-1) is written as a quiet one, a
+            // chair beyond the table refuses the record.
             first::TurnScore loud = quiet;
-            loud.quiet = 0, loud.perChair = {0, 35, 0, 0};
-            EXPECT_FALSE(Feed(111, first::turnScore(Records(), loud)));
-            EXPECT_EQ(TextOf(Seat(0, "get_score")), "25");
+            loud.quiet = 0, loud.points = 15, loud.bankerSide = 150, loud.perChair = {0, 35, 0, 0};
+            ClearSounds();
+            if (off == -1) {
+                ASSERT_TRUE(Feed(111, first::turnScore(Records(), loud)));
+                EXPECT_EQ(TextOf(Seat(0, "get_score")), "35");
+                EXPECT_EQ(TextOf(Find("board_gambleInfo", "num_bankerscore1")), "5");
+                EXPECT_TRUE(Effects().empty()) << "no points animation";
+                stage.advance(0.5);
+                EXPECT_FALSE(Shown("board_hintscorecards"));
+            } else {
+                EXPECT_FALSE(Feed(111, first::turnScore(Records(), loud)));
+                EXPECT_EQ(TextOf(Seat(0, "get_score")), "25");
+            }
             scene->removeFromParent();
         }
     }
