@@ -28,6 +28,8 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/settings.h"
 #include "tests/support/scratch_folder.h"
 #include "tools/world/friend_server.h"
@@ -268,6 +270,24 @@ const std::vector<std::string> kQuickVisit = {"--no-drop", "--no-bad-input", "--
 std::vector<std::string> quickVisit(std::vector<std::string> args) {
     args.insert(args.end(), kQuickVisit.begin(), kQuickVisit.end());
     return args;
+}
+
+// A folder that remembers `stored` (with no password kept for it) logs on with it twice, and then
+// remembers `remembered`: the account as the client sent it (GBK, cut to 31 bytes at a character
+// boundary), which for a name of at most 31 bytes in GBK is the name itself.
+RunnerCase rememberedAccountCase(const char* name, const std::string& stored, const std::string& remembered) {
+    RunnerCase c{name, quickVisit({"--data", "{dir}"}), 0, {"visit complete"}};
+    c.before = [stored](const std::string& dir) {
+        writeFile(dir + "settings.json", nlohmann::json{{"ACCOUNTS", stored}}.dump());
+    };
+    c.runs = 2;
+    c.after = [remembered](const std::string& dir) {
+        const nlohmann::json settings = nlohmann::json::parse(contents(dir + "settings.json"), nullptr, false);
+        ASSERT_TRUE(settings.is_object()) << contents(dir + "settings.json");
+        EXPECT_EQ(settings.value("ACCOUNTS", std::string("(none)")), remembered);
+    };
+    c.absent = {"refused the logon", "registering this device"};
+    return c;
 }
 
 const std::string kUsage = "usage: world_runner";
@@ -531,6 +551,17 @@ INSTANTIATE_TEST_SUITE_P(
                            EXPECT_NE(settings.find("\"ACCOUNTS\": \"alice\""), std::string::npos) << settings;
                            EXPECT_EQ(settings.find(kWorldAccount), std::string::npos) << settings;
                        }},
+        // Accounts the world must know as the client sends them: in Chinese characters (two bytes each in
+        // GBK, three in UTF-8), exactly 31 bytes, and longer than 31 bytes, in ASCII and with a character
+        // the cut would split.
+        rememberedAccountCase("FolderAccountInChineseKept", "abc一", "abc一"),
+        rememberedAccountCase("FolderAccountOf31BytesInGbkKept", "a" + std::string("玩家玩家玩家玩家玩家玩家玩家玩"),
+                              "a" + std::string("玩家玩家玩家玩家玩家玩家玩家玩")),
+        rememberedAccountCase("FolderAccountLongerThan31BytesKeptAsSent", std::string(40, 'w'),
+                              std::string(31, 'w')),
+        rememberedAccountCase("FolderAccountCutBeforeACharacterKeptAsSent",
+                              "ab" + std::string("玩家玩家玩家玩家玩家玩家玩家玩"),
+                              "ab" + std::string("玩家玩家玩家玩家玩家玩家玩家")),
         // Nobody reads a transcript that cannot be written: the run ends, says so and fails.
         RunnerCase{.name = "StandardOutputFull",
                    .args = quickVisit({}),

@@ -32,6 +32,8 @@
 #include "core/state/game_kinds.h"
 #include "core/state/global_units.h"
 #include "core/util/node_search.h"
+#include "core/util/text_convert.h"
+#include "core/util/text_cut.h"
 #include "engine/files.h"
 #include "engine/files_log.h"
 #include "engine/http.h"
@@ -66,6 +68,8 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* kConfigHostKey = "REMOTE_CONFIG_HOST";
 constexpr const char* kAccount = "wanderer";
 constexpr const char* kDigest = "0123456789abcdef0123456789abcdef";
+// The account field of the logon record holds 32 bytes with its terminating zero.
+constexpr size_t kLogonAccountBytes = 31;
 constexpr uint16_t kKind = 104;
 constexpr uint16_t kServerId = 301;
 constexpr uint16_t kTable = 1;
@@ -383,7 +387,10 @@ void VisitWorld::Impl::start(const std::string& account, const std::string& dige
     me.userId = kMyUserId;
     me.nick = "Wanderer";
     me.score = kStartScore;
-    m_world->login().addAccount(account, digest, me);
+    // Known as the client sends it, which is how a server keeps it: in GBK, cut at a character boundary to
+    // the record's field. Compared as the folder keeps it (UTF-8, whole), a name in Chinese characters or
+    // a long one was refused, and the refusal made the client forget the account.
+    m_world->login().addAccount(cutText(u2a(account), kLogonAccountBytes, TextEncoding::Gbk), digest, me);
     m_world->login().setLists({},
                               {{kKind, 0, kServerId, m_game->port(), 2, 100, "127.0.0.1", "Beginners", ""}});
     m_friend->addUser(digest, me);
