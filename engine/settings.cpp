@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <fcntl.h>
 #include <memory>
@@ -23,6 +24,9 @@ namespace {
 
 constexpr const char* kFileName = "settings.json";
 constexpr const char* kKeyFileName = "settings.key";
+// A new key is written under "settings.key.tmp.XXXXXX" (mkostemp's six letters and digits) before its install.
+constexpr const char* kKeyTempInfix = ".tmp.";
+constexpr size_t kKeyTempLetters = 6;
 constexpr const char* kProtectedField = "protected";
 constexpr const char* kProtectedPrefix = "v1:";
 constexpr size_t kKeySize = 32;
@@ -31,6 +35,10 @@ constexpr size_t kTagSize = 16;
 // The deepest nesting of arrays and objects a settings file may have: the store itself writes two (the
 // file's object and a protected value's); a few more leave room for values a later version may keep.
 constexpr int kMaxDepth = 8;
+// The largest settings file that is read: what the store writes is a few hundred bytes (the volumes, the
+// account, a sealed password, the lobby's keys), and a file far above that is no file of its own, which
+// would cost its size in memory and its parse at every start.
+constexpr size_t kMaxFileBytes = 1u << 20;
 
 // How deeply the arrays and objects of a JSON text nest, counted without parsing it (brackets inside
 // strings do not count); a text that does not parse is refused later anyway.
@@ -125,7 +133,7 @@ KeyMade createKeyFile(const std::string& path, unsigned char out[kKeySize]) {
     if (RAND_bytes(out, static_cast<int>(kKeySize)) != 1) return KeyMade::Failed;
     // mkostemp makes it 0600 and never opens what is there already; its name, unlike one built from the
     // process number, has the same length in every process.
-    std::string tmp = path + ".tmp.XXXXXX";
+    std::string tmp = path + kKeyTempInfix + std::string(kKeyTempLetters, 'X');
     int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
     if (fd < 0) return KeyMade::Failed;
     bool ok = ::write(fd, out, kKeySize) == static_cast<ssize_t>(kKeySize) && ::fsync(fd) == 0;
@@ -156,12 +164,39 @@ public:
     ~FolderLock() {
         if (fd_ >= 0) ::close(fd_); // the lock goes with the descriptor
     }
+    bool held() const { return fd_ >= 0; }
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
 private:
     int fd_ = -1;
 };
+
+bool isUnfinishedKeyName(const std::string& name) {
+    const std::string prefix = std::string(kKeyFileName) + kKeyTempInfix;
+    if (name.size() != prefix.size() + kKeyTempLetters || name.compare(0, prefix.size(), prefix) != 0) return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+}
+
+// A key whose making was cut short (the process killed between its temporary file and the install) leaves
+// that file behind for good. Keys are made only under the folder's lock, so one found while the lock is
+// held belongs to no client any more; only regular files of the user's own with exactly that name go.
+void removeUnfinishedKeys(const std::string& folder) {
+    FolderLock lock(folder);
+    if (!lock.held()) return;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (!isUnfinishedKeyName(name)) continue;
+        const std::string path = folder + name;
+        struct stat st;
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
+        if (::unlink(path.c_str()) == 0)
+            log("settings: removed %s, left by a key that was never installed", path.c_str());
+    }
+}
 
 bool sealGcm(const unsigned char key[kKeySize], const std::string& aad, const std::string& plain,
              std::string* sealed) {
@@ -250,12 +285,13 @@ Settings::Settings(const std::string& directory) {
     const std::string dir = absoluteFolder(directory);
     path_ = dir + kFileName;
     keyPath_ = dir + kKeyFileName;
+    removeUnfinishedKeys(dir);
     // A link is not followed (what it points to is not the client's to read or replace), a FIFO is never
     // waited on, and a folder in the way would refuse every save: each is set aside as a damaged file is,
     // and so is a file that is there but cannot be read, which a save would otherwise write over.
     std::string text;
     int error = 0;
-    const OwnFile found = readOwnFile(path_, SIZE_MAX, &text, &error, "settings");
+    const OwnFile found = readOwnFile(path_, kMaxFileBytes, &text, &error, "settings");
     if (found == OwnFile::Missing) {
         status_ = LoadStatus::Missing;
         return;
@@ -270,8 +306,15 @@ Settings::Settings(const std::string& directory) {
     }
     nlohmann::json parsed;
     std::string why;
-    if (found != OwnFile::Open) {
+    if (found == OwnFile::TooLarge) {
+        why = "is larger than the " + std::to_string(kMaxFileBytes >> 20) +
+              " MiB a settings file may hold, and is not read";
+    } else if (found != OwnFile::Open) {
         why = ownFileFault(found, error);
+    } else if (text.find('\0') != std::string::npos) {
+        // No JSON text holds a NUL byte, and the parser takes one for the end of its input: what follows
+        // it would be dropped unseen, and lost at the next save.
+        why = "is corrupt";
     } else if (nestingDepth(text) > kMaxDepth) {
         // Nothing the store writes nests this deep, and a deep file costs every later save the square of
         // its depth in indentation.

@@ -17,12 +17,14 @@ public:
     enum class LoadStatus { Missing, Loaded, Corrupt };
 
     // Loads "settings.json" from the folder (a relative folder is taken below the current folder, never
-    // below the resources); a missing file is an empty store. A corrupt or truncated one, one nested
-    // deeper than any value of the store needs, a symbolic link (never followed), a folder, a FIFO (never
+    // below the resources); a missing file is an empty store. A corrupt or truncated one, one with
+    // anything after its JSON value (a NUL byte included), one nested deeper than any value of the store
+    // needs, one larger than 1 MiB (never read), a symbolic link (never followed), a folder, a FIFO (never
     // waited on) or anything else that is not a regular file in its place, or a file that cannot be read,
     // is reported (log line, status Corrupt), set aside under a name of its own (setFileAside) and read as
     // empty; one that cannot be set aside is never written over: every save then fails. A file that
-    // others may read is first closed to them (with a log line).
+    // others may read is first closed to them (with a log line). The temporary files of keys whose making
+    // was cut short ("settings.key.tmp.XXXXXX") are removed.
     explicit Settings(const std::string& directory);
 
     // The process-wide store in the writable folder of FileUtils, loaded on first use.

@@ -144,6 +144,13 @@ TEST_F(SettingsTest, DamagedFilesAreSetAsideEachUnderANameOfItsOwn) {
     const std::string elsewhere = dir() + "elsewhere.json";
     std::ofstream(elsewhere) << R"({"ACCOUNTS": "elsewhere"})";
     const std::string deep = "{\"k\": " + std::string(20000, '[') + std::string(20000, ']') + "}";
+    // A whole value with a NUL byte after it, and a second value after that: the parser would stop at the
+    // NUL, and the next save would write over the rest.
+    const std::string afterNul = good + std::string(1, '\0') + R"({"ACCOUNTS": "hidden"})";
+    // Whole and valid, but far above anything the store writes: not read at all.
+    const size_t cap = size_t{1} << 20;
+    std::string huge = R"({"ACCOUNTS": "huge"})";
+    huge.resize(cap + 1, ' ');
     enum class Kind { Bytes, Link, Folder, Fifo, Unreadable };
     struct Case {
         const char* name;
@@ -156,6 +163,11 @@ TEST_F(SettingsTest, DamagedFilesAreSetAsideEachUnderANameOfItsOwn) {
         {"not text at all", Kind::Bytes, "\x01\x02\xff\xfe binary", "is corrupt"},
         {"valid JSON, wrong shape", Kind::Bytes, "[1, 2, 3]", "is corrupt"},
         {"empty", Kind::Bytes, "", "is corrupt"},
+        {"a NUL byte and more after the value", Kind::Bytes, afterNul, "is corrupt"},
+        {"a NUL byte alone after the value", Kind::Bytes, good + std::string(1, '\0'), "is corrupt"},
+        {"a second value after the first", Kind::Bytes, good + " {}", "is corrupt"},
+        {"a byte above the size a settings file may hold", Kind::Bytes, huge,
+         "is larger than the 1 MiB a settings file may hold, and is not read"},
         {"nested twenty thousand deep", Kind::Bytes, deep, "nested deeper than 8 levels"},
         {"one level deeper than allowed", Kind::Bytes, R"({"k": [[[[[[[[1]]]]]]]]})", "nested deeper"},
         {"a link to another file", Kind::Link, "", "is a symbolic link, which is not followed"},
@@ -215,9 +227,14 @@ TEST_F(SettingsTest, DamagedFilesAreSetAsideEachUnderANameOfItsOwn) {
         t << target.rdbuf();
         EXPECT_EQ(t.str(), R"({"ACCOUNTS": "elsewhere"})");
     }
-    // As deep as allowed, or brackets inside a text, is a file like any other.
-    for (const char* text : {R"({"k": [[[[[[[1]]]]]]]})", R"({"k": "[[[[[[[[[[[[[[[[{{{{{{{{{{"})"}) {
-        SCOPED_TRACE(text);
+    // As deep as allowed, brackets inside a text, white space after the value or as large as allowed is a
+    // file like any other.
+    std::string largest = R"({"k": 1})";
+    largest.resize(cap, ' ');
+    for (const std::string& text : {std::string(R"({"k": [[[[[[[1]]]]]]]})"),
+                                    std::string(R"({"k": "[[[[[[[[[[[[[[[[{{{{{{{{{{"})"),
+                                    std::string("{\"k\": \"\\u0000\"}\n\t \r\n"), largest}) {
+        SCOPED_TRACE(text.substr(0, 40));
         writeRaw(text);
         Settings::resetInstance();
         EXPECT_EQ(Settings::instance().loadStatus(), Settings::LoadStatus::Loaded);
@@ -445,6 +462,35 @@ TEST_F(SettingsTest, WritesLeaveNoTemporaryFilesAndRemoveKeyPersists) {
     auto files = gx::FileUtils::instance().listFiles(dir());
     ASSERT_EQ(files.size(), 1u);
     EXPECT_EQ(files[0].name, "settings.json");
+}
+
+// A kill between a new key's temporary file and its install leaves that file behind: the next start
+// removes it, and nothing that only looks like one (another name, a folder, a link, the file it points to).
+TEST_F(SettingsTest, AStartRemovesTheTemporaryFilesOfKeysNeverInstalled) {
+    const std::vector<std::string> leftovers = {"settings.key.tmp.a1B2c3", "settings.key.tmp.XXXXXX",
+                                                "settings.key.tmp.000000"};
+    const std::vector<std::string> others = {
+        "settings.key.tmp.a1B2c",      "settings.key.tmp.a1B2c3d",  "settings.key.tmp.a1B2c!",
+        "settings.key.tmp.a1B2c3.old", "settings.json.tmp.a1B2c3", "other.key.tmp.a1B2c3",
+        "my.settings.key.tmp.a1B2c3",  "settings.key.a1B2c3",      "settings.key"};
+    for (const std::string& name : leftovers)
+        std::ofstream(dir() + name, std::ios::binary) << std::string(32, 'k');
+    for (const std::string& name : others)
+        std::ofstream(dir() + name, std::ios::binary) << "mine";
+    std::filesystem::create_directories(dir() + "settings.key.tmp.F0lder/inside");
+    std::ofstream(dir() + "target") << "pointed to";
+    std::filesystem::create_symlink(dir() + "target", dir() + "settings.key.tmp.L1nk00");
+    clearLog();
+    Settings::instance();
+    for (const std::string& name : leftovers) {
+        EXPECT_FALSE(std::filesystem::exists(dir() + name)) << name;
+        EXPECT_TRUE(logged("removed " + dir() + name + ", left by a key that was never installed")) << name;
+    }
+    for (const std::string& name : others)
+        EXPECT_EQ(qmtest::bytesOfOwnFile(dir() + name), "mine") << name;
+    EXPECT_TRUE(std::filesystem::exists(dir() + "settings.key.tmp.F0lder/inside"));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir() + "settings.key.tmp.L1nk00"));
+    EXPECT_EQ(qmtest::bytesOfOwnFile(dir() + "target"), "pointed to");
 }
 
 // An address given for one run comes before the stored one, outlives a restart of the store and is
