@@ -204,6 +204,16 @@ protected:
         gxtest::tapNode(Find("Panel_NoBomb", "btn_continue"));
         ExpectNothingSent();
     }
+    // The frame clears the game and keeps the table: none of the table's clocks or delayed steps may
+    // send, ready or exit anybody later.
+    void ExpectAClearedTableStaysQuiet(double seconds = 30.0) {
+        frame.sent.clear();
+        frame.readies = 0;
+        frame.exits.clear();
+        scene->ClearGame();
+        stage.advance(seconds);
+        ExpectNothingSent();
+    }
     // Whether the hand row shows any card face up.
     bool AnyFace() {
         for (gx::Node* card : Held().m_pCardLayout->getChildren())

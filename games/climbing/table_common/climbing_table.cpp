@@ -477,10 +477,27 @@ void ClimbingTable::InviteOrShow(int seat, bool click) {
 bool ClimbingTable::LoadLayout(const std::string& file) {
     m_pLayout = gx::CSLoader::createNode(m_strFolder + file);
     if (!m_pLayout) return false;
+    m_TablePanels.clear();
+    for (gx::Node* panel : m_pLayout->getChildren())
+        if (panel->getName() != "Panel_Bg") m_TablePanels.emplace_back(panel);
     gx::Node* bg = Seek("Panel_Bg");
     SetSwallow(bg, false);
     if (m_pFrame) m_pFrame->CreateCommUI(m_pLayout, 1, bg);
     return true;
+}
+
+void ClimbingTable::StopTableSteps() {
+    unscheduleAllCallbacks();
+    stopAllActions();
+    for (const auto& panel : m_TablePanels)
+        if (gx::Node* p = panel.get()) p->cleanup();
+    SettleSwap(false);
+    m_nSwapSeat[0] = m_nSwapSeat[1] = -1;
+}
+
+void ClimbingTable::LayTableAnew() {
+    StopTableSteps();
+    ResetTable();
 }
 
 gx::Node* ClimbingTable::BindCardBoards(const PlayActions& actions) {

@@ -71,7 +71,8 @@ public:
 
     // IGameFrameUISink
     void setGameFrameUISink(IGameFrameUI* pFrame) override { m_pFrame = pFrame; }
-    void ClearGame() override {}
+    // The frame lets go of the game: none of its clocks or delayed steps may ring, send or exit later.
+    void ClearGame() override { StopTableSteps(); }
     // Friend rooms show the room score instead, set by the game's own records.
     void EventUpdateUserScore(int nChairID) override;
     // The seat emptied; a friend room's round board back at the first round.
@@ -222,6 +223,21 @@ protected:
     // Loads the layout `file` of the game folder: its background lets touches through and carries the
     // frame's common controls. False when there is no such layout.
     bool LoadLayout(const std::string& file);
+
+    // Everything the table has running ends: its clocks and scheduled steps, and every action on the
+    // table and on the panels of its layout (a deal, flights, a result's timed opening, bonus flashes,
+    // a seat swap, which is put back). The background, and what the frame laid over the table, keep
+    // theirs.
+    void StopTableSteps();
+    // A snapshot is about to be laid: whatever the table showed or ran before ends, and it is laid anew
+    // by the reset its next hand uses (`ResetTable`), so that the record alone says what it shows. A
+    // table reads and checks the whole record first (a refused one changes nothing) and calls this
+    // before it writes anything of it, whatever the status.
+    void LayTableAnew();
+    // The table's own reset between hands: every panel, row, mark, button, clock ring and state of the
+    // last hand back as a new hand finds them. What the hands share (the seats' users, a friend room's
+    // rule and round board) stays.
+    virtual void ResetTable() {}
     // What the play and sort buttons do; with `outOnEveryTouch` the out button answers every phase of a
     // touch, not only its release.
     struct PlayActions {
@@ -301,6 +317,8 @@ protected:
     int m_nRightFrom = 2;
     SeatClearing m_SeatClearing;
     gx::Node* m_pLayout = nullptr;
+    // The layout's own panels, as loaded (the background left out): what StopTableSteps stops.
+    std::vector<gx::WeakRef<gx::Node>> m_TablePanels;
     gx::Node* m_pPlayer[kMaxViews] = {};
     // What BindCardBoards, BindTrustee and BindNoBomb find (null where the layout lacks it).
     gx::Node* m_pDispatch = nullptr;

@@ -1,6 +1,8 @@
 // The DaTong table in the situations a real table meets: the lead coming back to the player who just
 // played, a clock still running at the result, a reset or a restore, a swipe that makes no play.
 #include "engine/progress_timer.h"
+#include <functional>
+
 #include "tests/games/climbing_datong_table/datong_table.h"
 
 namespace dttest {
@@ -247,6 +249,30 @@ TEST_F(DTSituations, APlayBeforeTheDealsClosingSortKeepsTheHandPlayed) {
     EXPECT_EQ(row.size(), 25u);
     EXPECT_EQ(Index(0x05), -1);
     EXPECT_EQ(std::count(row.begin(), row.end(), 0), 0) << "no empty byte drawn as a card";
+}
+
+// The frame clears the game but keeps the table: the ready clock of a free table, the own turn's clock
+// and the result's clock all end there, and 30 s on nothing went out and nobody was sent away.
+TEST_F(DTSituations, ClearingTheGameEndsEveryClock) {
+    const struct {
+        const char* what;
+        std::function<void()> drive;
+    } cases[] = {
+        {"free, not ready", [] {}},
+        {"own turn", [this] { DealAndLead(Hand({}), 0); }},
+        {"result",
+         [this] {
+             DealAndLead(Hand({}), 1);
+             ASSERT_TRUE(Feed(111, srv::balance(srv::Balance{})));
+             stage.advance(2.0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Build(0, US_SIT);
+        c.drive();
+        ExpectAClearedTableStaysQuiet();
+    }
 }
 
 } // namespace

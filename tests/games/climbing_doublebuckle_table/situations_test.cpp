@@ -2,6 +2,8 @@
 // came) at a free table, through a deal, his chair's turn, the no-bomb question and the result; the own
 // play coming back to the own chair; and a restore that lands while the clocks and the result panel of
 // before still run.
+#include <functional>
+
 #include "tests/games/climbing_doublebuckle_table/doublebuckle_table.h"
 
 namespace dbtest {
@@ -153,6 +155,30 @@ TEST_F(DBSituations, PlayOrARestoreDuringTheDealTakesThePileAway) {
         EXPECT_EQ(pileCards(), 0);
         for (int v = 0; v < 4; ++v)
             EXPECT_NE(Find("board_dispatch", ("toPos" + std::to_string(v)).c_str()), nullptr) << v;
+    }
+}
+
+// The frame clears the game but keeps the table: the ready clock of a free table, the own turn's clock
+// and the result's clock all end there, and 30 s on nothing went out and nobody was sent away.
+TEST_F(DBSituations, ClearingTheGameEndsEveryClock) {
+    const struct {
+        const char* what;
+        std::function<void()> drive;
+    } cases[] = {
+        {"free, not ready", [] {}},
+        {"own turn", [this] { DealAndLead(Hand({0x01}), 0); }},
+        {"result",
+         [this] {
+             DealAndLead(Hand({0x01}), 1);
+             ASSERT_TRUE(Feed(108, sksrv::balance(sksrv::Balance{})));
+             stage.advance(2.0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Build(kRaroRuz, 0, US_SIT);
+        c.drive();
+        ExpectAClearedTableStaysQuiet();
     }
 }
 

@@ -1,6 +1,8 @@
 // The SK table in the situations a real table meets: a looker (the frame's, whatever snapshot came) at a
 // free table, through a deal, his chair's turn, the no-bomb question and the result; a restore that
 // lands while the clocks and the result panel of before still run; and the clocks a result ends.
+#include <functional>
+
 #include "tests/games/climbing_sk_table/sk_table.h"
 
 namespace sktest {
@@ -96,6 +98,32 @@ TEST_F(SKSituations, TheResultAndItsResetLeaveNoClockOnTheTable) {
     for (int s = 0; s < 4; ++s)
         EXPECT_FALSE(Visible(Player(s, "bg_timer"))) << s;
     EXPECT_TRUE(frame.exits.empty());
+}
+
+// The frame clears the game but keeps the table: the ready clock of a free table, the own turn's clock
+// and the result's clock all end there, and 30 s on nothing went out and nobody was sent away.
+TEST_F(SKSituations, ClearingTheGameEndsEveryClock) {
+    const struct {
+        const char* what;
+        std::function<void()> drive;
+    } cases[] = {
+        {"free, not ready", [] {}},
+        {"own turn", [this] { DealAndLead(Hand27(kPairs), 0); }},
+        {"result",
+         [this] {
+             DealAndLead(Hand27(kPairs), 1);
+             srv::Balance b;
+             b.order[0] = 0;
+             ASSERT_TRUE(Feed(108, srv::balance(b)));
+             stage.advance(2.0);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Build(kQuZhou, 0, US_SIT);
+        c.drive();
+        ExpectAClearedTableStaysQuiet();
+    }
 }
 
 } // namespace
