@@ -259,6 +259,9 @@ void FirstSceneBase::SetMarkerUI(bool show) {
 bool FirstSceneBase::OnSubGameStart(const void* data, uint16_t size) {
     GameStart r;
     if (!ReadGameStart(data, size, Shape(), r)) return false;
+    // Nothing of the table before runs into the new hand: a free table's ready clock, when the room
+    // starts the hand before the player pressed ready, would send him out during the dice.
+    EndPhaseBefore();
     ResetGameData();
     ResetFirstHand();
     ResetGameUI();
@@ -862,7 +865,8 @@ bool FirstSceneBase::RestoreFree(const void* data, uint16_t size, bool looker) {
     const tagUserInfo* me = Global().GetMyUserInfo();
     if (looker || IsLookon() || !me || me->cbUserStatus == US_READY) return true;
     if (m_btnReady) m_btnReady->setVisible(true);
-    SetGameClock(me->wChairID, CLOCK_READY, m_readyTime);
+    // Before the configuration no ready time is known: a clock of none would send the player out at once.
+    if (m_readyTime != 0) SetGameClock(me->wChairID, CLOCK_READY, m_readyTime);
     return true;
 }
 

@@ -82,8 +82,11 @@ TEST_F(FirstTable, ClocksBeforeTheConfigurationAndTheTimeOutMessage) {
         Build(v.game, 0, 4, US_SIT);
         Bytes free = srv::statusFree(v.game, true, false);
         ASSERT_TRUE(scene->OnSocketSubGameScene(0, false, free.data(), static_cast<uint16_t>(free.size())));
-        EXPECT_EQ(scene->ClockId(), mjf::CLOCK_READY);
-        EXPECT_EQ(scene->ClockSeconds(), v.readyClockBeforeConfig);
+        // A game that knows no ready time before its configuration runs no ready clock.
+        EXPECT_EQ(scene->ClockId(), v.readyClockBeforeConfig != 0 ? mjf::CLOCK_READY : 0);
+        if (v.readyClockBeforeConfig != 0) {
+            EXPECT_EQ(scene->ClockSeconds(), v.readyClockBeforeConfig);
+        }
         StartHand(0);
         frame.sent.clear();
         stage.advance(16);

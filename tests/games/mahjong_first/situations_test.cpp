@@ -244,5 +244,45 @@ TEST_F(FirstSituations, ARestoreOrAClearWhileTheOwnClockRunsLeavesNothingRunning
     }
 }
 
+TEST_F(FirstSituations, AStartThatComesBeforeTheOwnReadyEndsTheReadyClock) {
+    // A reconnection to a free table starts the ready clock; the server may start the next hand before
+    // the player pressed ready (the others were ready, the room starts it). The clock goes with the free
+    // table: left running, its time-out sent the player out in the middle of the dice.
+    for (Game g : srv::kGames) {
+        SCOPED_TRACE(srv::nameOf(g));
+        Build(g, 0, 4, US_SIT);
+        ASSERT_TRUE(Feed(100, srv::gameConfig(10, 20, 10, 15, 8, 0)));
+        ASSERT_TRUE(Restore(0, srv::statusFree(g, true, false)));
+        ASSERT_EQ(scene->ClockId(), mjcore::CLOCK_READY);
+        stage.advance(3);
+        srv::Start s;
+        s.banker = 1;
+        ASSERT_TRUE(Feed(101, srv::gameStart(g, s)));
+        EXPECT_EQ(scene->ClockId(), 0);
+        EXPECT_FALSE(Shown(Find("BtnReady")));
+        frame.sent.clear();
+        stage.advance(30);
+        EXPECT_TRUE(frame.exits.empty()) << "the ready clock ran out in the new hand";
+        for (const auto& m : frame.sent)
+            EXPECT_EQ(m.sub, 3) << "only the dice's done message goes out";
+    }
+}
+
+TEST_F(FirstSituations, AFreeTableBeforeTheConfigurationShowsReadyWithoutAClockThatRunsOut) {
+    // A free snapshot that comes before the configuration knows no ready time (RediZovu, DuQiao, RerUdo
+    // and PingYang start from none): a clock of no time sent the player out a second after he came back.
+    // The ready button shows; no clock runs until one is known.
+    for (Game g : srv::kGames) {
+        SCOPED_TRACE(srv::nameOf(g));
+        Build(g, 0, 4, US_SIT);
+        ASSERT_TRUE(Restore(0, srv::statusFree(g, true, false)));
+        EXPECT_TRUE(Shown(Find("BtnReady")));
+        const bool known = g == Game::QuZhou || g == Game::LiShui;
+        EXPECT_EQ(scene->ClockId(), known ? mjcore::CLOCK_READY : 0);
+        stage.advance(known ? 10 : 30);
+        EXPECT_TRUE(frame.exits.empty());
+    }
+}
+
 } // namespace
 } // namespace mjftest
