@@ -239,6 +239,31 @@ void YK510KScene::ResetData() {
     m_nBalanceLeft = m_nSettings[k510::kClockBalance];
 }
 
+void YK510KScene::ResetTable() {
+    CloseAllClocks();
+    StopBalanceClock();
+    ResetUI();
+    ResetData();
+    // The effects end with their sequences, which no longer run.
+    gx::Node* players = Seek("Panel_Players");
+    for (const char* name : {"ani_lightplay", "ani_darkplay", "ani_doglegword"})
+        while (gx::Node* n = players ? players->getChildByName(name) : nullptr) n->removeFromParent();
+    for (int v = 0; v < kViews; ++v) {
+        gx::Node* icon = Seek(m_pPlayer[v], "icon_dogleg");
+        gx::Node* holder = icon ? icon->getParent() : nullptr;
+        while (gx::Node* n = holder ? holder->getChildByName("ani_dogleg") : nullptr) n->removeFromParent();
+        Show(Seek(m_pPlayer[v], "icon_banker"), false);
+    }
+    gx::Node* out = Seek("OutCards0");
+    gx::Node* areas = out ? out->getParent() : nullptr;
+    while (gx::Node* n = areas ? areas->getChildByName("ani_bomb") : nullptr) n->removeFromParent();
+    Show(Seek("Panel_Trustee"), false);
+    Show(Seek("btn_ready"), false);
+    m_Hand.UnSelecteAllCard();
+    m_bTouching = m_bHasStart = false;
+    m_bBalanceShownToLooker = false;
+}
+
 void YK510KScene::ClearHead() {
     for (int v = 0; v < kViews; ++v) {
         Show(Seek(m_pPlayer[v], "icon_banker"), false);

@@ -108,6 +108,11 @@ public:
     // Resets between games.
     void ResetUI();
     void ResetData();
+    // A snapshot lays the table anew: the next hand's reset, every clock closed and every effect of
+    // before taken off the table.
+    void ResetTable() override;
+    // Whether a playing record can be laid whole: its phase known and the users it names seated.
+    bool PlayingStateSound(const k510::CMD_S_StatusPlay& s) const;
     void ResetBalancePanel();
     void InitBalancePanel();
     void ClearHead();

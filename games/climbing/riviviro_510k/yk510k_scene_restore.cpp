@@ -19,11 +19,23 @@ void YK510KScene::SetLookonUserTouchLimits() {
     SetTouchable(Seek("btn_showpryedbombs"), false);
 }
 
-bool YK510KScene::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, void* pData, uint16_t wSize) {
-    // A playing state shorter than its record is refused before anything changes.
-    k510::CMD_S_StatusPlay state;
-    if (cbGameStatus == k510::kStatusPlay && !k510::ReadStatusPlay(pData, wSize, state)) return false;
+bool YK510KScene::PlayingStateSound(const k510::CMD_S_StatusPlay& s) const {
+    if (s.phase < k510::kPhaseDeal || s.phase > k510::kPhasePlay) return false;
+    if (s.phase >= k510::kPhaseBankerPry && !TableUser(s.banker)) return false;
+    const bool dogleg = s.phase == k510::kPhasePlay && s.lightCard != 0 && s.lightHolder != kNoChair &&
+                        s.lightHolder != s.banker;
+    return !dogleg || TableUser(s.lightHolder);
+}
 
+bool YK510KScene::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, void* pData, uint16_t wSize) {
+    // A playing state is read and checked whole first: one that is refused changes nothing.
+    k510::CMD_S_StatusPlay state;
+    if (cbGameStatus == k510::kStatusPlay &&
+        (!k510::ReadStatusPlay(pData, wSize, state) || !PlayingStateSound(state)))
+        return false;
+
+    // The frame keeps the table across a reconnection: nothing of before stays on show or runs.
+    LayTableAnew();
     m_cbGameStatus = cbGameStatus;
     if (FriendRoom()) {
         gx::Node* balance = Seek("Panel_Balance");
@@ -34,6 +46,7 @@ bool YK510KScene::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, v
     if (cbGameStatus == k510::kStatusFree) {
         const tagUserInfo* me = CGlobalUnits::getInstance()->GetMyUserInfo();
         const bool ready = me && me->cbUserStatus == US_READY;
+        if (ready) m_nPhase = k510::kPhaseReady;
         if (!ready && !IsLooker()) {
             StartClock(CLOCK_READY, MyChair(), m_nSettings[k510::kClockReady]);
             Show(Seek("btn_ready"), true);
@@ -46,13 +59,6 @@ bool YK510KScene::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, v
 }
 
 bool YK510KScene::RestorePlaying(const k510::CMD_S_StatusPlay& s) {
-    // The frame keeps the table across a reconnection: a balance still on show (or waiting to open)
-    // goes as the continue takes it away, its clock too, without the ready.
-    if (m_nPhase == k510::kPhaseBalance) {
-        StopBalanceClock();
-        ResetUI();
-        ResetData();
-    }
     const bool looker = IsLooker();
     if (looker) {
         Show(Seek("Panel_Trustee"), false);
@@ -98,9 +104,8 @@ bool YK510KScene::RestorePlaying(const k510::CMD_S_StatusPlay& s) {
         m_wShownBanker = s.banker;
     } else {
         m_wBanker = s.banker;
-        const tagUserInfo* banker = TableUser(s.banker);
-        if (!banker) return false;
-        SetText(Seek(Seek("board_gambleInfo"), "nick_banker"), banker->szNickName);
+        if (const tagUserInfo* banker = TableUser(s.banker))
+            SetText(Seek(Seek("board_gambleInfo"), "nick_banker"), banker->szNickName);
     }
     if (!looker)
         for (int32_t chair = 0; chair < k510::kPlayers; ++chair)
@@ -182,10 +187,7 @@ bool YK510KScene::RestorePlaying(const k510::CMD_S_StatusPlay& s) {
         if (s.lightHolder != kNoChair && s.lightHolder == m_wBanker) {
             ShowDarkPlay(false);
         } else {
-            if (s.lightHolder != kNoChair) {
-                if (!TableUser(s.lightHolder)) return false;
-                MakeDogleg(s.lightHolder, false);
-            }
+            if (s.lightHolder != kNoChair) MakeDogleg(s.lightHolder, false);
             ShowLightCard(s.lightCard, false);
         }
     } else {

@@ -113,5 +113,85 @@ TEST_F(K510Situations, ARestoreAtTheResultClosesItsPanelAndClock) {
     }
 }
 
+// The link drops on my turn, over chair 1's play, two pass marks and a raised card, and the table comes
+// back on chair 2's turn with nothing on the table: none of it stays, and nothing goes out.
+TEST_F(K510Situations, ASnapshotOverMyTurnShowsOnlyWhatItSays) {
+    Build();
+    BeginPlay({0x01, 0x11, 0x05}, 1);
+    ASSERT_TRUE(Feed(109, srv::outCard(2, 15, 0, 0, 1, false, {0x0D})));
+    ASSERT_TRUE(Feed(110, srv::passCard(false, 0, 3, 2, 15)));
+    ASSERT_TRUE(Feed(110, srv::passCard(false, 0, 0, 3, 15)));
+    ASSERT_TRUE(Shown("Btns_CardShot"));
+    TapCard(0x05);
+    ASSERT_FALSE(Raised().empty());
+    ASSERT_TRUE(Visible(Player(2, "icon_pass")));
+    frame.sent.clear();
+
+    srv::StatusPlay s;
+    s.hand = Hand27({});
+    s.counts[0] = 20;
+    s.banker = 1;
+    s.outChair = 2;
+    ASSERT_TRUE(Restore(102, srv::statusPlay(s)));
+    for (int v = 0; v < 4; ++v) {
+        EXPECT_EQ(Find(("OutCards" + std::to_string(v)).c_str())->getChildrenCount(), 0u) << v;
+        EXPECT_FALSE(Visible(Player(v, "icon_pass"))) << v;
+    }
+    EXPECT_FALSE(Shown("Btns_CardShot"));
+    EXPECT_TRUE(Raised().empty());
+    EXPECT_EQ(scene->GetHandCount(), 20);
+    EXPECT_EQ(scene->GetClockChair(), 2);
+    stage.advance(30.0);
+    ExpectNothingSent();
+}
+
+// A snapshot that is refused (its banker has no user) leaves the hand in play as it was.
+TEST_F(K510Situations, ARefusedSnapshotChangesNothing) {
+    Build();
+    BeginPlay({0x01, 0x11, 0x05}, 0);
+    srv::StatusPlay s;
+    s.phase = 5;
+    s.hand = Hand27({});
+    s.banker = 2;
+    CGlobalUnits::getInstance()->m_RoomUserMap.erase(1002);
+    EXPECT_FALSE(Restore(102, srv::statusPlay(s)));
+    EXPECT_EQ(scene->GetPhase(), k510::kPhasePlay);
+    EXPECT_EQ(scene->GetHandCount(), 27);
+    EXPECT_TRUE(Shown("Btns_CardShot"));
+    EXPECT_EQ(scene->GetClockChair(), 0);
+}
+
+// A snapshot while the deal still runs: the deck and the deal's steps go, so the hand stays the
+// snapshot's; a free one over a hand in play leaves a free table whose ready clock runs.
+TEST_F(K510Situations, ASnapshotEndsTheDealAndAFreeOneTheHand) {
+    Build();
+    Bytes hands[4];
+    hands[0] = Hand27({});
+    const uint8_t counts[4] = {27, 27, 27, 27};
+    ASSERT_TRUE(Feed(100, srv::dispatchCard(0x21, 30, 2, 0, hands, counts)));
+    stage.advance(1.0);
+    srv::StatusPlay s;
+    s.hand = Hand27({});
+    s.counts[0] = 12;
+    s.banker = 2;
+    s.outChair = 3;
+    ASSERT_TRUE(Restore(102, srv::statusPlay(s)));
+    stage.advance(30.0);
+    EXPECT_EQ(scene->GetHandCount(), 12);
+    EXPECT_EQ(scene->Hand().Count(), 12);
+    EXPECT_EQ(Find("board_dispatch")->getChildrenCount(), 0u);
+    ExpectNothingSent();
+
+    Build();
+    BeginPlay({}, 0);
+    ASSERT_TRUE(Restore(0, {}));
+    EXPECT_EQ(scene->Hand().Count(), 0);
+    EXPECT_FALSE(Shown("Btns_CardShot"));
+    EXPECT_FALSE(Shown("board_gambleInfo"));
+    EXPECT_FALSE(Visible(Player(2, "icon_banker")));
+    EXPECT_TRUE(Shown("btn_ready"));
+    EXPECT_EQ(scene->GetClock(), YK510KScene::CLOCK_READY);
+}
+
 } // namespace
 } // namespace k510test

@@ -113,6 +113,7 @@ const Kind kKinds[] = {
          qmtest::k510::StatusPlay s;
          s.hand = own;
          std::fill(std::begin(s.counts), std::end(s.counts), count);
+         s.banker = 1; // a seated player: the watched chair has none in this world
          s.outChair = 1;
          t.Restore(102, qmtest::k510::statusPlay(s), true);
      },
