@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "core/state/global.h"
 #include "core/util/node_search.h"
@@ -197,7 +198,12 @@ void WLDJTScene::ResetUI() {
         gx::Node* n = Seek(name);
         if (n) {
             n->stopAllActions();
-            n->removeAllChildren();
+            // Only the cards go: the seats' targets ("toPos%d") are the layout's, for every deal.
+            std::vector<gx::Node*> cards;
+            for (gx::Node* c : n->getChildren())
+                if (dynamic_cast<WLDJTPoker*>(c)) cards.push_back(c);
+            for (gx::Node* c : cards)
+                c->removeFromParent();
         }
         Show(n, false);
     }
@@ -208,6 +214,14 @@ void WLDJTScene::ResetUI() {
     HidePlayButtons();
     Show(Seek("Panel_Trustee"), false);
     ResetBalancePanel();
+}
+
+void WLDJTScene::ResetTable() {
+    CloseAllHeadClocks();
+    CloseBalanceClock();
+    ResetData();
+    ResetUI();
+    Show(Seek("btn_ready"), false);
 }
 
 void WLDJTScene::ResetData() {

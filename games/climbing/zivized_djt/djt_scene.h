@@ -84,6 +84,8 @@ public:
 
     void ResetUI();
     void ResetData();
+    // A snapshot lays the table anew: the next hand's reset with every clock closed.
+    void ResetTable() override;
     void ResetBalancePanel();
     void RefreshPlayerView();
 

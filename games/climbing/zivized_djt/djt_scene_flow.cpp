@@ -382,16 +382,18 @@ bool WLDJTScene::OnSubLeftCards(const void* data, uint16_t size) {
 
 bool WLDJTScene::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, void* pData, uint16_t wSize) {
     if (!m_pLayout) return true;
+    // Read before anything changes: a refused record leaves the table as it was.
+    djt::CMD_S_StatusPlayDJT s;
+    if (cbGameStatus == djt::kStatusPlay && !djt::ReadStatusPlay(pData, wSize, m_Shape, s)) return false;
+    // The frame keeps the table across a reconnection: nothing of before stays on show or runs.
+    LayTableAnew();
+    m_cbGameStatus = cbGameStatus;
+    if (FriendRoom()) {
+        Show(Seek("btn_share"), true);
+        Show(Seek("btn_changetable"), false);
+        Show(Seek(Seek("Panel_Result2"), "count_down"), false);
+    }
     if (cbGameStatus == djt::kStatusPlay) {
-        // Read before anything changes: a refused record leaves the table as it was.
-        djt::CMD_S_StatusPlayDJT s;
-        if (!djt::ReadStatusPlay(pData, wSize, m_Shape, s)) return false;
-        m_cbGameStatus = cbGameStatus;
-        if (FriendRoom()) {
-            Show(Seek("btn_share"), true);
-            Show(Seek("btn_changetable"), false);
-            Show(Seek(Seek("Panel_Result2"), "count_down"), false);
-        }
         m_bLookon = bLookonUser;
         if (IsLooker()) {
             Show(Seek("Panel_Trustee"), false);
@@ -401,15 +403,10 @@ bool WLDJTScene::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, vo
         RestorePlaying(s);
         return true;
     }
-    m_cbGameStatus = cbGameStatus;
-    if (FriendRoom()) {
-        Show(Seek("btn_share"), true);
-        Show(Seek("btn_changetable"), false);
-        Show(Seek(Seek("Panel_Result2"), "count_down"), false);
-    }
     if (cbGameStatus == djt::kStatusFree) {
         const tagUserInfo* me = Global().GetMyUserInfo();
         const bool ready = me && me->cbUserStatus == US_READY;
+        if (ready) m_nPhase = djt::kPhaseReady;
         if (!ready && !IsLooker()) {
             SetReadyWaitClock();
             Show(Seek("btn_ready"), true);

@@ -384,6 +384,70 @@ TEST_F(DJTRestore, AnEmptyOwnHandOfFourShowsThePartner) {
     EXPECT_EQ(CardsOn(Find("FriendCards")), 1u);
 }
 
+// The link drops on my turn, over chair 3's play, two pass marks and a raised card; the table comes
+// back with my hand played out and chair 1 to lead: none of the old hand, rows or buttons stay.
+TEST_F(DJTRestore, ASnapshotOverMyTurnShowsOnlyWhatItSays) {
+    Build();
+    BeginPlay({0x0A, 0x1A}, 3);
+    ASSERT_TRUE(Feed(105, srv::outCard(3, 2, 15, 0, 0, 1, {0x05})));
+    ASSERT_TRUE(Feed(106, srv::passCard(false, 0, 1, 2, 15)));
+    ASSERT_TRUE(Feed(106, srv::passCard(false, 0, 0, 1, 15)));
+    ASSERT_TRUE(Shown("Btns_CardShot"));
+    TapCard(0x0A);
+    ASSERT_FALSE(Raised().empty());
+    frame.sent.clear();
+
+    srv::StatusPlay s;
+    s.counts = {0, 5, 3, 5};
+    s.current = 1;
+    s.friendCards = {0x05, 0x15, 0x0D};
+    ASSERT_TRUE(Restore(102, srv::statusPlay(s)));
+    EXPECT_EQ(scene->Hand()->Count(), 0);
+    EXPECT_EQ(scene->Hand()->Panel()->getChildrenCount(), 0u);
+    for (int v = 0; v < 4; ++v) {
+        EXPECT_EQ(CardsOn(Find(("OutCards" + std::to_string(v)).c_str())), 0u) << v;
+        EXPECT_FALSE(Visible(Player(v, "icon_pass"))) << v;
+    }
+    EXPECT_FALSE(Shown("Btns_CardShot"));
+    EXPECT_EQ(CardsOn(Find("FriendCards")), 3u);
+    stage.advance(30.0);
+    ExpectNothingSent();
+}
+
+// A snapshot while the deal runs ends it with its deck, and a free one over a hand leaves a free table
+// whose ready clock runs; the next deal's cards still fly to their seats.
+TEST_F(DJTRestore, ASnapshotEndsTheDealAndAFreeOneTheHand) {
+    Build();
+    ASSERT_TRUE(Feed(101, srv::drawCard({0, 1, 2, 3, 4, 5}, {0x01, 0x02, 0x03, 0x04, 0x05, 0x06}, 0)));
+    stage.advance(2.1);
+    std::vector<Bytes> hands(4);
+    hands[0] = FullHand({});
+    ASSERT_TRUE(Feed(102, srv::dispatchCard(0x21, 10, 1, 0, hands, Bytes(4, 27))));
+    stage.advance(0.5);
+    srv::StatusPlay s;
+    s.hand = FullHand({});
+    s.hand.resize(12);
+    s.counts = {12, 27, 27, 27};
+    s.current = 2;
+    ASSERT_TRUE(Restore(102, srv::statusPlay(s)));
+    stage.advance(30.0);
+    EXPECT_EQ(scene->Hand()->Count(), 12);
+    EXPECT_EQ(CardsOn(Find("board_dispatch")), 0u);
+    ExpectNothingSent();
+
+    ASSERT_TRUE(Restore(0, {}));
+    EXPECT_EQ(scene->Hand()->Count(), 0);
+    EXPECT_FALSE(Shown("Btns_CardSort"));
+    EXPECT_FALSE(Shown("nodeTurnScore"));
+    EXPECT_TRUE(Shown("btn_ready"));
+    EXPECT_EQ(scene->GetClock(), WLDJTScene::CLOCK_READY);
+
+    Deal(FullHand({}));
+    gx::Node* deck = Find("board_dispatch");
+    for (int v = 0; v < 4; ++v)
+        EXPECT_NE(deck->getChildByName("toPos" + std::to_string(v)), nullptr) << v;
+}
+
 TEST_F(DJTRestore, ALookerSeesBacksAndHasNoControls) {
     Build();
     frame.lookon = true;
