@@ -232,6 +232,46 @@ void LiangBangScene::ResetData() {
     m_cbFirstGender = 0;
 }
 
+void LiangBangScene::ResetTable() {
+    CloseAllClock();
+    ClearDealBoard();
+    SettleSeatSwap();
+    ResetUI();
+    ResetData();
+    // The result's boards end with their sequences, which no longer run.
+    if (gx::Node* r1 = Seek("Panel_Result1"))
+        for (const char* name : {"board_win.png", "board_nowin.png", "word_win.png", "word_winFreePlay.png",
+                                 "word_nowin.png", "word_lose.png", "word_loseFreePlay.png", "rayrotate_win.png",
+                                 "ray_nowin.png"})
+            while (gx::Node* n = r1->getChildByName(name))
+                n->removeFromParent();
+    Show(Seek("Panel_Trustee"), false);
+    Show(Seek("btn_ready"), false);
+}
+
+void LiangBangScene::ClearDealBoard() {
+    RemoveFaceUpCard();
+    RemoveDispatchCards(liangbang::kDeckCards);
+    if (gx::Node* board = Seek("board_dispatch")) {
+        for (int v = 0; v < kViews; ++v)
+            if (gx::Node* marker = board->getChildByTag(kMarkerTag + v)) marker->removeFromParent();
+        Show(board, false);
+    }
+}
+
+void LiangBangScene::SettleSeatSwap() {
+    if (m_nSwap[0] >= 0 && m_nSwap[1] >= 0 && m_nSwap[0] != m_nSwap[1] && m_nSwap[0] < kViews &&
+        m_nSwap[1] < kViews) {
+        for (int i = 0; i < 2; ++i)
+            if (gx::Node* seat = m_pPlayer[m_nSwap[i]]) {
+                seat->stopAllActions();
+                seat->setPosition(m_SeatPos[i]);
+            }
+        for (int32_t c = 0; c < liangbang::kPlayers; ++c)
+            FillSeat(c, m_lRoomScore[c]);
+    }
+}
+
 void LiangBangScene::ClearHead() {
     for (int v = 1; v < kViews; ++v) {
         gx::Node* p = m_pPlayer[v];

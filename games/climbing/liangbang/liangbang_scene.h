@@ -85,6 +85,14 @@ public:
     // Resets.
     void ResetUI();
     void ResetData();
+    // A snapshot lays the table anew: the next hand's reset with every clock closed, the deal's board
+    // taken away and a seat swap put where it ends.
+    void ResetTable() override;
+    // The deal's pile, its face-up card and the holders' marks off the table, the board hidden.
+    void ClearDealBoard();
+    // A seat swap of the draw ended: both panels where the swap takes them back to and every seat
+    // filled with its user.
+    void SettleSeatSwap();
     void ResetBalancePanel();
     void ClearHead();
 

@@ -101,24 +101,8 @@ bool LiangBangScene::OnSubBeginOutCard(const void* data, uint16_t size) {
     lb::CMD_S_BeginOutCardLIANGBANG m;
     if (!lb::ReadBeginOutCard(data, size, m)) return false;
     m_nPhase = lb::kPhasePlay;
-    RemoveFaceUpCard();
-    RemoveDispatchCards(lb::kDeckCards);
-    if (gx::Node* board = Seek("board_dispatch")) {
-        for (int v = 0; v < kViews; ++v)
-            if (gx::Node* marker = board->getChildByTag(kMarkerTag + v)) marker->removeFromParent();
-        Show(board, false);
-    }
-
-    if (m_nSwap[0] >= 0 && m_nSwap[1] >= 0 && m_nSwap[0] != m_nSwap[1] && m_nSwap[0] < kViews &&
-        m_nSwap[1] < kViews) {
-        for (int i = 0; i < 2; ++i)
-            if (gx::Node* seat = m_pPlayer[m_nSwap[i]]) {
-                seat->stopAllActions();
-                seat->setPosition(m_SeatPos[i]);
-            }
-        for (int32_t c = 0; c < lb::kPlayers; ++c)
-            FillSeat(c, m_lRoomScore[c]);
-    }
+    ClearDealBoard();
+    SettleSeatSwap();
 
     for (int32_t c = 0; c < lb::kPlayers; ++c)
         if (!IsMyChair(c)) ShowCardLeft(c);
@@ -385,6 +369,11 @@ bool LiangBangScene::OnSubModeConfig(const void* data, uint16_t size) {
 
 bool LiangBangScene::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, void* pData,
                                           uint16_t wSize) {
+    // A playing state is read whole first: one that is refused changes nothing.
+    lb::CMD_S_StatusPlayLIANGBANG s;
+    if (cbGameStatus == lb::kStatusPlay && !lb::ReadStatusPlay(pData, wSize, s)) return false;
+    // The frame keeps the table across a reconnection: nothing of before stays on show or runs.
+    LayTableAnew();
     m_cbGameStatus = cbGameStatus;
     if (FriendRoom()) {
         gx::Node* result = Seek("Panel_Result2");
@@ -394,15 +383,15 @@ bool LiangBangScene::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser
     }
     if (cbGameStatus == lb::kStatusFree) {
         const tagUserInfo* me = Global().GetMyUserInfo();
-        if ((!me || me->cbUserStatus != US_READY) && !IsLooker()) {
+        const bool ready = me && me->cbUserStatus == US_READY;
+        if (ready) m_nPhase = lb::kPhaseReady;
+        if (!ready && !IsLooker()) {
             SetReadyWaitClock();
             Show(Seek("btn_ready"), true);
         }
         return true;
     }
     if (cbGameStatus != lb::kStatusPlay) return true;
-    lb::CMD_S_StatusPlayLIANGBANG s;
-    if (!lb::ReadStatusPlay(pData, wSize, s)) return false;
     return RestorePlaying(s, bLookonUser);
 }
 
@@ -426,31 +415,17 @@ bool LiangBangScene::RestorePlaying(const lb::CMD_S_StatusPlayLIANGBANG& s, bool
         m_cbGameStatus = lb::kStatusFree;
         return true;
     }
-    // The frame keeps the table across a reconnection: a result still on show (or waiting to open)
-    // goes as the continue takes it away, its clock too, without the ready.
-    if (m_nPhase == lb::kPhaseResult) {
-        unschedule("lb_result2");
-        if (gx::Node* r1 = Seek("Panel_Result1")) r1->stopAllActions();
-        CloseBalanceClock();
-        ResetUI();
-        ResetData();
-    }
     CloseReadyClock();
     Show(Seek("btn_ready"), false);
     for (int v = 0; v < kViews; ++v)
         Show(Seek(m_pPlayer[v], "icon_ready"), false);
     std::memcpy(m_cbCardCount, s.cbCardCount, sizeof m_cbCardCount);
     const int32_t me = MyChair();
-    // The frame keeps the table across a reconnection: the own hand is the snapshot's, an empty one too.
-    CloseOutCardClock();
-    std::memset(m_cbHandCards, 0, sizeof m_cbHandCards);
     m_cbHandCount = me != kNoChair ? s.cbCardCount[me] : 0;
     if (m_cbHandCount != 0) {
         std::memcpy(m_cbHandCards, s.cbHandCards, lb::kMaxCards);
         m_GameLogic.SortCardListCount(m_cbHandCards, m_cbHandCount);
         ShowHand(true);
-    } else {
-        m_Hand.SetCardDate(nullptr, 0);
     }
     m_nPhase = s.nPhase;
     if (s.nPhase == lb::kPhaseDeal) return true;

@@ -92,6 +92,69 @@ TEST_F(Situations, ARestoreWithAnEmptyOwnHandClearsTheHandOfBefore) {
     EXPECT_TRUE(frame.exits.empty());
 }
 
+// The link drops on my turn, over chair 3's last card (first out, with its place and the first score
+// shown), two pass marks and a raised card; the table comes back on chair 1's lead with nobody out: none
+// of it stays, and nothing goes out.
+TEST_F(Situations, ARestoreOverMyTurnShowsOnlyWhatItSays) {
+    Build(0);
+    ASSERT_NO_FATAL_FAILURE(StartPlay(Hand27({0x0A, 0x1A}), 3));
+    ASSERT_TRUE(Feed(103, srv::outCard(3, 2, 15, 1, 0, {0x05})));
+    ASSERT_TRUE(Feed(104, srv::passCard(false, 0, 1, 2, 15)));
+    ASSERT_TRUE(Feed(104, srv::passCard(false, 0, 0, 1, 15)));
+    ASSERT_TRUE(Shown("Btns_CardShot"));
+    ASSERT_TRUE(Shown("board_firstscore"));
+    TapCard(0x0A);
+    ASSERT_FALSE(Raised().empty());
+    frame.sent.clear();
+
+    srv::StatusPlay s;
+    s.hand = Hand27({});
+    s.counts[0] = 20;
+    s.current = 1;
+    ASSERT_TRUE(Restore(102, srv::statusPlay(s)));
+    for (int v = 0; v < 4; ++v) {
+        EXPECT_EQ(Find(("OutCards" + std::to_string(v)).c_str())->getChildrenCount(), 0u) << v;
+        EXPECT_FALSE(Visible(Player(v, "icon_pass"))) << v;
+        EXPECT_FALSE(Visible(Player(v, "hint_order"))) << v;
+    }
+    EXPECT_FALSE(Shown("board_firstscore"));
+    EXPECT_FALSE(Shown("Btns_CardShot"));
+    EXPECT_TRUE(Raised().empty());
+    EXPECT_EQ(scene->GetHandCount(), 20);
+    stage.advance(30.0);
+    ExpectNothingSent();
+}
+
+// A restore while the deal runs takes the deal's pile away, its face-up card and marks too, and the
+// hand stays the snapshot's; a free one over a hand leaves a free table whose ready clock runs.
+TEST_F(Situations, ARestoreEndsTheDealAndAFreeOneTheHand) {
+    Build(0);
+    Bytes hands[4];
+    hands[0] = Hand27({});
+    const uint8_t counts[4] = {27, 27, 27, 27};
+    ASSERT_TRUE(Feed(100, srv::dispatchCard(0x21, 30, 1, 2, 0, hands, counts)));
+    stage.advance(0.5);
+    ASSERT_GT(Find("board_dispatch")->getChildrenCount(), 80u);
+    srv::StatusPlay s;
+    s.hand = Hand27({});
+    s.counts[0] = 12;
+    s.current = 2;
+    ASSERT_TRUE(Restore(102, srv::statusPlay(s)));
+    stage.advance(30.0);
+    EXPECT_FALSE(Shown("board_dispatch"));
+    for (gx::Node* c : Find("board_dispatch")->getChildren())
+        EXPECT_EQ(dynamic_cast<LiangBangPoker*>(c), nullptr);
+    EXPECT_EQ(scene->GetHandCount(), 12);
+    EXPECT_EQ(Row().size(), 12u);
+    ExpectNothingSent();
+
+    ASSERT_TRUE(Restore(0, {}));
+    EXPECT_TRUE(Row().empty());
+    EXPECT_FALSE(Shown("Btns_CardSort"));
+    EXPECT_FALSE(Shown("nodeTurnScore"));
+    EXPECT_TRUE(Shown("btn_ready"));
+}
+
 // A looker given sight before the deal sees the dealt hand face up, and gets no buttons.
 TEST_F(Situations, ALookerWithSightSeesTheDealtHand) {
     Build(0, US_SIT);
