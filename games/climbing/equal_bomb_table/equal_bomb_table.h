@@ -123,6 +123,9 @@ public:
     int GetMeChairId();
     void ResetUI();
     void ResetData();
+    // A snapshot lays the table anew: the next hand's reset with every clock closed and the deal's and
+    // the draw's boards emptied.
+    void ResetTable() override;
     void ResetBalancePanel();
 
     // Boards and animations.

@@ -588,9 +588,34 @@ template <class Game> bool EqualBombTable<Game>::RowsKnown(const typename Record
     return true;
 }
 
+template <class Game> void EqualBombTable<Game>::ResetTable() {
+    CloseAllClock();
+    StopBoards();
+    RemoveDrawCards(Game::kDrawFan);
+    Show(Seek("board_dispatch"), false);
+    Show(Seek("board_draw"), false);
+    ResetUI();
+    ResetData();
+    // Between hands the points stay up at "0"; a table laid anew shows them as a new table does, hidden
+    // until the hand's first lead.
+    for (int v = 0; v < kChairs; ++v)
+        Show(SeatItem(v, "score_get"), false);
+    Show(Seek("btn_ready"), false);
+}
+
 template <class Game>
 bool EqualBombTable<Game>::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, void* pData,
                                                 uint16_t wSize) {
+    // A playing state is read and checked whole first: one that is refused changes nothing.
+    typename Records::StatusPlay s;
+    if (cbGameStatus == kStatusPlaying) {
+        if (!Game::Read(pData, wSize, s)) return true;
+        m_bLookon = bLookonUser;
+        if (!RowsKnown(s)) return true;
+    }
+    // The state stands for the whole table: nothing of before stays on show or runs (its clocks, its
+    // result panel and whatever that panel would still open, its deal and draw).
+    LayTableAnew();
     m_nTableStatus = cbGameStatus;
     if (FriendRoom()) {
         Show(Seek("btn_share"), true);
@@ -607,20 +632,6 @@ bool EqualBombTable<Game>::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLook
         return true;
     }
     if (cbGameStatus != kStatusPlaying) return true;
-    typename Records::StatusPlay s;
-    if (!Game::Read(pData, wSize, s)) return true;
-    m_bLookon = bLookonUser;
-    if (!RowsKnown(s)) return true;
-    // The state stands for the whole table: nothing of the hand before it stays on show or runs
-    // (its clocks, its result panel and whatever that panel would still open, its animations).
-    CloseAllClock();
-    for (const char* panel : {"Panel_Result1", "Panel_Result2"})
-        if (gx::Node* p = Seek(panel)) p->stopAllActions();
-    StopBoards();
-    if (gx::Node* draw = Seek("board_draw")) draw->stopAllActions();
-    RemoveDrawCards(Game::kDrawFan);
-    ResetUI();
-    ResetData();
     if (IsLooker()) {
         Show(Seek("Panel_Trustee"), false);
         m_bLookonMaySee = false;
