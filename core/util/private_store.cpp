@@ -25,6 +25,15 @@ std::string setStoreAside(const std::string& path) {
     return companionsMoved ? aside : std::string();
 }
 
+std::size_t longestStorePath() {
+    // The pager refuses a store whose path leaves no room for its "-journal" within the file system
+    // layer's longest name.
+    constexpr std::size_t kJournalRoom = 8;
+    const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    const std::size_t longest = vfs && vfs->mxPathname > 0 ? static_cast<std::size_t>(vfs->mxPathname) : 0;
+    return longest > kJournalRoom ? longest - kJournalRoom : 0;
+}
+
 int openOwnerOnlyDatabase(const std::string& path, sqlite3** db) {
     *db = nullptr;
     // Made owner-only when missing: SQLite would make it with its own default mode, open to others. What

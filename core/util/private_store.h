@@ -2,6 +2,7 @@
 // The client's own stores (the SQLite databases, the log file) hold what is the player's alone: orders,
 // receipts, scores, the log. They are created readable and writable by their owner only; one that is
 // already there and open to others (left by an older run) is closed to them when it is opened.
+#include <cstddef>
 #include <string>
 
 struct sqlite3;
@@ -14,6 +15,10 @@ void closeToOthers(int fd, const std::string& path);
 // (gx::setFileAside); a file left behind would be read into the new store (a journal) or refuse it. The
 // new path of the store, or "" (with a log line) when it cannot all be moved.
 std::string setStoreAside(const std::string& path);
+
+// The longest path, every link on the way resolved, at which SQLite opens a store: it keeps room beside
+// it for the name of the store's journal, and refuses a longer one.
+std::size_t longestStorePath();
 
 // How long a store waits for another client's lock before a statement fails as busy.
 inline constexpr int kStoreBusyTimeoutMs = 1000;

@@ -30,6 +30,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/util/private_store.h"
 #include "engine/settings.h"
 #include "tests/support/scratch_folder.h"
 #include "tools/world/friend_server.h"
@@ -1117,6 +1118,76 @@ TEST_F(RunnerRefusedByTheFriendService, NamesTheFriendServiceNotTheLoginServer) 
     EXPECT_NE(run.output.find("(the friend service refused the logon: \"session refused\")"), std::string::npos)
         << run.output;
     EXPECT_EQ(run.output.find("the login server refused"), std::string::npos) << run.output;
+}
+
+// The stores are SQLite's, which opens a store at a path of a bounded length: a folder at the bound keeps
+// the click counts, while one a byte further, given or temporary, is refused at once and never made; the
+// visit would otherwise end well with nothing it counted kept.
+class RunnerAtTheStoresPathBound : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(qmtest::openScratchFolder("longpath", m_dir)); }
+    void TearDown() override { qmtest::closeScratchFolder(m_dir); }
+
+    // A folder below the scratch folder (ending with '/', not made) whose path is `length` bytes.
+    std::string folderOfLength(size_t length) const {
+        std::string folder = std::filesystem::canonical(m_dir).string() + "/";
+        EXPECT_GT(length, folder.size() + 2);
+        size_t left = length - folder.size();
+        for (char part = 'a'; left > 201; ++part, left -= 201)
+            folder += std::string(200, part) + "/";
+        return folder + std::string(left - 1, 'z') + "/";
+    }
+    std::string m_dir;
+};
+
+TEST_F(RunnerAtTheStoresPathBound, AFolderWhoseStoresCannotBeOpenedIsRefusedBeforeItIsMade) {
+    const std::string store = "GameChickCount.db";
+    const size_t bound = longestStorePath();
+    ASSERT_GT(bound, 100u);
+    const std::string temporaryPart = "/qm_visit_XXXXXX/";
+    struct Case {
+        const char* name;
+        size_t storePath; // the length of the click counts' store's path
+        bool temporary;   // the folder is the runner's temporary one, in a TMPDIR of that length
+    };
+    for (const Case& c : {Case{"a given folder at the bound", bound, false},
+                          Case{"a given folder a byte above it", bound + 1, false},
+                          Case{"a temporary folder a byte above it", bound + 1, true}}) {
+        SCOPED_TRACE(c.name);
+        const size_t folderLength = c.storePath - store.size();
+        if (c.temporary) {
+            std::string tmpdir = folderOfLength(folderLength - temporaryPart.size() + 1);
+            tmpdir.pop_back();
+            std::filesystem::create_directories(tmpdir);
+            const Finished run = runRunner(quickVisit({}), tmpdir);
+            EXPECT_EQ(run.exitCode, 2) << run.output;
+            const std::string message = "world_runner: cannot keep the client's data in a temporary folder in " +
+                                        tmpdir + ": the client's stores cannot be kept there: SQLite opens a "
+                                        "store at a path of at most " + std::to_string(bound) + " bytes, and " +
+                                        store + " would be at one of " + std::to_string(c.storePath);
+            EXPECT_NE(run.output.find(message), std::string::npos) << message << "\n" << run.output;
+            EXPECT_TRUE(std::filesystem::is_empty(tmpdir));
+            continue;
+        }
+        const std::string folder = folderOfLength(folderLength);
+        ASSERT_EQ(folder.size() + store.size(), c.storePath);
+        const Finished run = runRunner(quickVisit({"--data", folder}), {});
+        if (c.storePath <= bound) {
+            EXPECT_EQ(run.exitCode, 0) << run.output;
+            EXPECT_EQ(run.output.find("cannot open"), std::string::npos) << run.output;
+            // The store is there and holds its table: SQLite opened it.
+            std::error_code ec;
+            EXPECT_GT(std::filesystem::file_size(folder + store, ec), 0u) << ec.message();
+        } else {
+            EXPECT_EQ(run.exitCode, 2) << run.output;
+            const std::string message = "world_runner: --data \"" + folder.substr(0, folder.size() - 1) +
+                                        "/\": the client's stores cannot be kept there: SQLite opens a store at a "
+                                        "path of at most " + std::to_string(bound) + " bytes, and " + store +
+                                        " would be at one of " + std::to_string(c.storePath);
+            EXPECT_NE(run.output.find(message), std::string::npos) << message << "\n" << run.output;
+            EXPECT_FALSE(std::filesystem::exists(folder));
+        }
+    }
 }
 
 } // namespace

@@ -32,6 +32,7 @@
 #include "core/state/game_kinds.h"
 #include "core/state/global_units.h"
 #include "core/util/node_search.h"
+#include "core/util/private_store.h"
 #include "core/util/text_convert.h"
 #include "core/util/text_cut.h"
 #include "engine/files.h"
@@ -227,6 +228,23 @@ std::string printable(const std::string& text) {
     return out;
 }
 
+// The client's stores are SQLite's, which opens none at a path above its limit: in such a folder the
+// click counts, the scores and the receipts could never be kept, each use of a store failing in turn.
+// Why the folder `dir` (ending with '/') cannot hold them, "" when it can.
+std::string storeFolderFault(const std::string& dir) {
+    // The longest of the stores' names; SQLite measures the path with every link on the way resolved.
+    const std::string longestName = "GameChickCount.db";
+    // A folder still to be made is measured from the part of its path that is there.
+    std::error_code ec;
+    const std::filesystem::path real = std::filesystem::weakly_canonical(std::filesystem::absolute(dir, ec), ec);
+    const std::string folder = gx::withTrailingSlash(ec ? dir : real.string());
+    const size_t length = folder.size() + longestName.size();
+    if (length <= longestStorePath()) return {};
+    return "the client's stores cannot be kept there: SQLite opens a store at a path of at most " +
+           std::to_string(longestStorePath()) + " bytes, and " + longestName + " would be at one of " +
+           std::to_string(length);
+}
+
 // The client's folder, ending with '/': the one given, made when missing, or a fresh temporary one
 // (`made`, removed after the visit). Empty, with `error` set, when it cannot be used; a folder the
 // runner did not make is never removed.
@@ -235,9 +253,14 @@ std::string prepareDataDir(const std::string& given, bool& made, std::string& er
     if (given.empty()) {
         const char* tmp = std::getenv("TMPDIR");
         std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/qm_visit_XXXXXX";
+        const std::string base = printable(pattern.substr(0, pattern.rfind('/')));
         if (!mkdtemp(pattern.data())) {
-            error = "cannot make a temporary folder for the client's data in " +
-                    printable(pattern.substr(0, pattern.rfind('/'))) + ": " + std::strerror(errno);
+            error = "cannot make a temporary folder for the client's data in " + base + ": " + std::strerror(errno);
+            return {};
+        }
+        if (const std::string why = storeFolderFault(pattern + "/"); !why.empty()) {
+            ::rmdir(pattern.c_str());
+            error = "cannot keep the client's data in a temporary folder in " + base + ": " + why;
             return {};
         }
         made = true;
@@ -248,6 +271,11 @@ std::string prepareDataDir(const std::string& given, bool& made, std::string& er
     const std::filesystem::file_status st = std::filesystem::status(given, ec);
     if (std::filesystem::exists(st) && !std::filesystem::is_directory(st)) {
         error = named + "not a folder";
+        return {};
+    }
+    // Before the folder is made: one the stores cannot be kept in is not made at all.
+    if (const std::string why = storeFolderFault(given); !why.empty()) {
+        error = named + why;
         return {};
     }
     if (!std::filesystem::is_directory(st)) {
