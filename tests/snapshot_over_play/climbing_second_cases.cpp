@@ -497,6 +497,18 @@ KindCases TwinCases(const TwinRecords& g) {
     return k;
 }
 
-const snapplay::Register kCases{{K510Cases(), DJTCases(), LBCases(), TwinCases(kSBF), TwinCases(kLBF)}};
+// The same cases for a looker at chair 0: what he is shown must not depend on what he watched before.
+std::vector<KindCases> WithLookers(std::vector<KindCases> kinds) {
+    const size_t n = kinds.size();
+    for (size_t i = 0; i < n; ++i) {
+        KindCases looker = kinds[i];
+        looker.looker = true;
+        kinds.push_back(std::move(looker));
+    }
+    return kinds;
+}
+
+const snapplay::Register kCases{
+    WithLookers({K510Cases(), DJTCases(), LBCases(), TwinCases(kSBF), TwinCases(kLBF)})};
 
 } // namespace
