@@ -14,6 +14,15 @@ protected:
         ASSERT_TRUE(Feed(108, srv::beginOutCard(current, 15, Bytes(16, 0), NoPried(), 0, 0)));
     }
     size_t Backs() { return Held().Panel() ? Held().Panel()->getChildrenCount() : 0; }
+    // A playing snapshot with `own` cards in the own row, chair `current` to play, chair 1 the banker.
+    static Bytes Playing(uint8_t own, int32_t current) {
+        srv::StatusPlay s;
+        s.hand = Hand27({});
+        s.counts[0] = own;
+        s.banker = 1;
+        s.outChair = current;
+        return srv::statusPlay(s);
+    }
 };
 
 // My single comes back to me: I keep the turn with the hints of a lead, the hint raises a play, and the
@@ -100,11 +109,7 @@ TEST_F(K510Situations, ARestoreAtTheResultClosesItsPanelAndClock) {
         BeginPlay({}, 1);
         ASSERT_TRUE(Feed(116, srv::balance(srv::Balance{})));
         stage.advance(after);
-        srv::StatusPlay s;
-        s.hand = Hand27({});
-        s.counts[0] = 20;
-        s.outChair = 1;
-        ASSERT_TRUE(Restore(102, srv::statusPlay(s)));
+        ASSERT_TRUE(Restore(102, Playing(20, 1)));
         stage.advance(30.0);
         EXPECT_FALSE(Shown("Panel_Balance"));
         EXPECT_TRUE(frame.exits.empty());
@@ -127,12 +132,7 @@ TEST_F(K510Situations, ASnapshotOverMyTurnShowsOnlyWhatItSays) {
     ASSERT_TRUE(Visible(Player(2, "icon_pass")));
     frame.sent.clear();
 
-    srv::StatusPlay s;
-    s.hand = Hand27({});
-    s.counts[0] = 20;
-    s.banker = 1;
-    s.outChair = 2;
-    ASSERT_TRUE(Restore(102, srv::statusPlay(s)));
+    ASSERT_TRUE(Restore(102, Playing(20, 2)));
     for (int v = 0; v < 4; ++v) {
         EXPECT_EQ(Find(("OutCards" + std::to_string(v)).c_str())->getChildrenCount(), 0u) << v;
         EXPECT_FALSE(Visible(Player(v, "icon_pass"))) << v;
@@ -170,12 +170,7 @@ TEST_F(K510Situations, ASnapshotEndsTheDealAndAFreeOneTheHand) {
     const uint8_t counts[4] = {27, 27, 27, 27};
     ASSERT_TRUE(Feed(100, srv::dispatchCard(0x21, 30, 2, 0, hands, counts)));
     stage.advance(1.0);
-    srv::StatusPlay s;
-    s.hand = Hand27({});
-    s.counts[0] = 12;
-    s.banker = 2;
-    s.outChair = 3;
-    ASSERT_TRUE(Restore(102, srv::statusPlay(s)));
+    ASSERT_TRUE(Restore(102, Playing(12, 3)));
     stage.advance(30.0);
     EXPECT_EQ(scene->GetHandCount(), 12);
     EXPECT_EQ(scene->Hand().Count(), 12);

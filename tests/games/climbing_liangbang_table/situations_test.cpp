@@ -12,6 +12,14 @@ class Situations : public LiangBangTable {
 protected:
     // The backs a row of backs lays on the hand panel.
     size_t Backs() { return Held().Panel() ? Held().Panel()->getChildrenCount() : 0; }
+    // A playing snapshot with `own` cards in the own row and chair `current` to play.
+    static Bytes Playing(uint8_t own, int32_t current) {
+        srv::StatusPlay s;
+        s.hand = Hand27({});
+        s.counts[0] = own;
+        s.current = current;
+        return srv::statusPlay(s);
+    }
 };
 
 // My single comes back to me: I keep the turn with the hints of a lead, the hint raises a play instead
@@ -107,11 +115,7 @@ TEST_F(Situations, ARestoreOverMyTurnShowsOnlyWhatItSays) {
     ASSERT_FALSE(Raised().empty());
     frame.sent.clear();
 
-    srv::StatusPlay s;
-    s.hand = Hand27({});
-    s.counts[0] = 20;
-    s.current = 1;
-    ASSERT_TRUE(Restore(102, srv::statusPlay(s)));
+    ASSERT_TRUE(Restore(102, Playing(20, 1)));
     for (int v = 0; v < 4; ++v) {
         EXPECT_EQ(Find(("OutCards" + std::to_string(v)).c_str())->getChildrenCount(), 0u) << v;
         EXPECT_FALSE(Visible(Player(v, "icon_pass"))) << v;
@@ -135,11 +139,7 @@ TEST_F(Situations, ARestoreEndsTheDealAndAFreeOneTheHand) {
     ASSERT_TRUE(Feed(100, srv::dispatchCard(0x21, 30, 1, 2, 0, hands, counts)));
     stage.advance(0.5);
     ASSERT_GT(Find("board_dispatch")->getChildrenCount(), 80u);
-    srv::StatusPlay s;
-    s.hand = Hand27({});
-    s.counts[0] = 12;
-    s.current = 2;
-    ASSERT_TRUE(Restore(102, srv::statusPlay(s)));
+    ASSERT_TRUE(Restore(102, Playing(12, 2)));
     stage.advance(30.0);
     EXPECT_FALSE(Shown("board_dispatch"));
     for (gx::Node* c : Find("board_dispatch")->getChildren())
@@ -179,11 +179,7 @@ TEST_F(Situations, ARestoreAtTheResultClosesItsPanelsAndClock) {
         ASSERT_NO_FATAL_FAILURE(StartPlay(Hand27({}), 1));
         ASSERT_TRUE(Feed(109, srv::balance(srv::Balance{})));
         stage.advance(after);
-        srv::StatusPlay s;
-        s.hand = Hand27({});
-        s.counts[0] = 20;
-        s.current = 1;
-        ASSERT_TRUE(Restore(102, srv::statusPlay(s)));
+        ASSERT_TRUE(Restore(102, Playing(20, 1)));
         stage.advance(30.0);
         for (const char* panel : {"Panel_Result1", "Panel_Result2", "Panel_Result3"})
             EXPECT_FALSE(Shown(panel)) << panel;
