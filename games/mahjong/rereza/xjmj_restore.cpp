@@ -39,7 +39,8 @@ bool CXjmjScene::OnSocketSubGameScene(uint8_t status, bool looker, void* data, u
 bool CXjmjScene::RestoreFree(const void* data, uint16_t size, bool lookon) {
     RereZa_CMD_S_StatusFree r;
     if (!ReadStatusFree(data, size, r)) return false;
-    EndPhaseBefore();
+    // The hand may have ended while the link was down: the table is a free one, as a fresh table is.
+    ResetTable();
     m_gameStatus = mjt::GS_MJ_FREE;
     m_baseScore = r.baseScore;
     m_showBaseScore = r.showBaseScore;

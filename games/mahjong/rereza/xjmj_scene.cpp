@@ -228,9 +228,7 @@ bool CXjmjScene::OnSubGameConfig(const void* data, uint16_t size) {
 bool CXjmjScene::OnSubGameStart(const void* data, uint16_t size) {
     RereZa_CMD_S_GameStart r;
     if (!ReadGameStart(data, size, m_playerCount, r)) return false;
-    ResetGameData();
-    ResetGameUI();
-    StopResultCountdown();
+    ResetTable();
     m_gameStatus = mjt::GS_MJ_DICE;
     m_currentChair = kNoChair;
     m_bankerChair = r.bankerChair;

@@ -382,7 +382,14 @@ protected:
     static constexpr size_t kGroupMarks = 8;
     virtual void GroupMarkNames(const char* (&names)[kGroupMarks]) const { (void)names; }
     gx::Node* GroupMark(size_t i) const { return i < kGroupMarks ? m_groupMark[i] : nullptr; }
+    // The hand's views as a fresh table shows them, the clock with them (it belongs to the hand shown).
     void ResetGameUI();
+    // The table laid anew, by the one step every next hand and every snapshot takes before it writes its
+    // record: nothing of before runs on (the scene's own sequences, the dice with their done message, the
+    // deal, a win voice due, a group's timed step, the clocks and countdowns, the result's timed opening)
+    // or shows (panels, the offer, the selection, the played tiles, the result). What the table keeps
+    // across hands (the configuration, a friend room's running totals, the room's switches) stays.
+    void ResetTable();
     virtual void SetUserBankerFlag();
     void SetBaseScoreUI();
     void SetShengZhangUI(bool show);
@@ -407,6 +414,7 @@ protected:
     // The won task's medal pops up on the result and goes `delay` - 1 s later.
     void PopTaskMedal(float delay);
     void ClearTaskAni();
+    void HideTaskUI();
     bool TaskShown() const;
     std::string TaskPlist() const;
     // The test panel: its button follows the server's test switch; the panel is the scene's child.
@@ -554,6 +562,7 @@ protected:
     // Tile slots, by seat.
     gx::Node* m_handPanel[kSeats] = {};
     gx::Vec2 m_handPanelPos[kSeats];
+    bool m_handPanelShown[kSeats] = {}; // as the layout shows it: a laid-open hand hides it, a reset shows it again
     gx::Node* m_handSlot[kSeats][kMaxHandSlots] = {};
     gx::Vec2 m_ownSlotPos[kMaxHandSlots];
     gx::Node* m_showPanel[kSeats] = {};

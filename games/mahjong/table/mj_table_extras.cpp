@@ -31,7 +31,12 @@ bool MJTableBase::TaskShown() const {
 }
 
 void MJTableBase::SetTaskUI() {
-    if (!TaskShown() || !m_taskPanel) return;
+    // The task is the hand's: a hand without one shows none, not the last hand's.
+    if (!TaskShown()) {
+        HideTaskUI();
+        return;
+    }
+    if (!m_taskPanel) return;
     char key[32];
     std::snprintf(key, sizeof key, "TaskType%d", m_taskNumber + 1);
     SetText(TLSeekNodeByName(m_taskPanel, "TaskText"), GetPlistText(key, TaskPlist()));
@@ -57,6 +62,12 @@ void MJTableBase::PopTaskMedal(float delay) {
     if (delay - 1.f > 0) steps.push_back(gx::DelayTime::create(delay - 1.f));
     steps.push_back(gx::Hide::create());
     m_quanPanel->runAction(gx::Sequence::create(steps));
+}
+
+void MJTableBase::HideTaskUI() {
+    if (!m_taskPanel) return;
+    m_taskPanel->removeChildByName(kTaskAni);
+    m_taskPanel->setVisible(false);
 }
 
 void MJTableBase::ClearTaskAni() {

@@ -160,8 +160,29 @@ bool MJTableBase::LoadgameUI() {
     return true;
 }
 
+void MJTableBase::ResetTable() {
+    stopAllActions();
+    unscheduleAllCallbacks();
+    EndDealForPlay();
+    StopResultCountdown();
+    HideOperateMenu();
+    ResetGameData();
+    // The banker is the hand's: a fresh table has none until a hand names one.
+    m_bankerChair = m_bankerViewChair = kNoChair;
+    for (gx::Node* flag : m_bankerFlag)
+        Show(flag, false);
+    ResetGameUI();
+}
+
 void MJTableBase::ResetGameUI() {
+    CloseAllClock();
     ResetTileViews();
+    // A die still rolling would lie on the table for the rest of its roll.
+    for (gx::Node* die : m_diceSprite)
+        if (die) {
+            die->stopAllActions();
+            die->setVisible(false);
+        }
     // The trustee marks go with the reset and the own trustee with the hand's data: the cover goes too.
     for (uint16_t v = 0; v < kSeats; ++v)
         SetTrusteeMark(v, false);
@@ -175,6 +196,9 @@ void MJTableBase::ResetGameUI() {
         m_resultPanel->stopAllActions();
         m_resultPanel->setVisible(false);
     }
+    for (gx::Node* row : m_resultRow)
+        if (row) row->stopAllActions();
+    HideTaskUI();
     // The count's text first: where writing it also shows the counter panel, the reset still hides it.
     UpdateLeftCardCount();
     for (gx::Node* n :

@@ -133,7 +133,10 @@ void MJTableBase::CardToSprite(gx::Node* const* found) {
                 slot->setVisible(false);
             }
         m_handPanel[v] = panel[2];
-        if (m_handPanel[v]) m_handPanelPos[v] = m_handPanel[v]->getPosition();
+        if (m_handPanel[v]) {
+            m_handPanelPos[v] = m_handPanel[v]->getPosition();
+            m_handPanelShown[v] = m_handPanel[v]->isVisible();
+        }
         m_showPanel[v] = panel[3];
         if (m_showPanel[v]) m_showPanelPos[v] = m_showPanel[v]->getPosition();
         TLSeekNumbered(m_handPanel[v], "H", 1, hand, m_handSlot[v]);
@@ -212,7 +215,10 @@ void MJTableBase::ResetTileViews() {
         }
         Show(m_weavePanel[v], false);
         Show(m_showPanel[v], false);
-        if (m_handPanel[v]) m_handPanel[v]->setPosition(m_handPanelPos[v]);
+        if (m_handPanel[v]) {
+            m_handPanel[v]->setPosition(m_handPanelPos[v]);
+            m_handPanel[v]->setVisible(m_handPanelShown[v]);
+        }
         if (m_showPanel[v]) m_showPanel[v]->setPosition(m_showPanelPos[v]);
         for (int i = 0; i < hand; ++i) {
             whiteHidden(m_handSlot[v][i]);

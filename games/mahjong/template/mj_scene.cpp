@@ -93,9 +93,8 @@ bool MJSceneBase::OnSubGameConfig(const void* data, uint16_t size) {
 bool MJSceneBase::OnSubGameStart(const void* data, uint16_t size) {
     MJ_CMD_S_GameStart r;
     if (!ReadGameStart(data, size, m_playerCount, r)) return false;
-    ResetGameData();
-    ResetGameUI();
-    StopResultCountdown();
+    // The ready clock of a free table too, when the start comes without the own ready.
+    ResetTable();
     SetShengZhangUI(false);
     m_gameStatus = GS_MJ_DICE;
     ASSERT_MJ(m_myChair != kNoChair);

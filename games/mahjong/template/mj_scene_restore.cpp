@@ -39,10 +39,7 @@ bool MJSceneBase::OnSocketSubGameScene(uint8_t status, bool looker, void* data, 
 void MJSceneBase::BeginRestore(uint8_t status, uint16_t banker) {
     // A snapshot of a hand replaces whatever the table showed: a hand the client followed before the
     // drop is told again in full, and the last result's countdown no longer leaves the table in it.
-    EndPhaseBefore();
-    StopResultCountdown();
-    ResetGameData();
-    ResetGameUI();
+    ResetTable();
     m_gameStatus = status;
     m_bankerChair = banker;
     m_bankerViewChair = SwitchViewChairID(banker);
@@ -79,8 +76,8 @@ void MJSceneBase::CopyOwnHand(const uint8_t* tiles, uint8_t count) {
 bool MJSceneBase::RestoreFree(const void* data, uint16_t size, bool lookon) {
     MJ_CMD_S_StatusFree r;
     if (!ReadStatusFree(data, size, r)) return false;
-    // Between hands nothing of a hand still runs; the last result and its countdown stay as shown.
-    EndPhaseBefore();
+    // The hand may have ended while the link was down: the table is a free one, as a fresh table is.
+    ResetTable();
     m_showBaseScore = r.showBaseScore;
     m_showRoundWind = r.showRoundWind;
     SetBaseScoreUI();

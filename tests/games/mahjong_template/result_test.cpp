@@ -191,6 +191,21 @@ TEST_F(MJResult, ARowWhoseChairHasNoUserShowsNoHead) {
         EXPECT_TRUE(Shown(Row(u, "face2"))) << u;
 }
 
+TEST_F(MJResult, AHandWithoutATaskShowsNoneOfTheLastHandsTask) {
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    gx::Node* task = TLSeekNodeByName(scene->GetLayout(), "TaskPanel");
+    ASSERT_NE(task, nullptr);
+    ASSERT_TRUE(Feed(100, srv::gameConfig(10, 15, 10, 15, 8, 0)));
+    ASSERT_TRUE(Feed(101, srv::gameStart(5, false, 1, 2, {1, 2, 3, 4}, 0, 1)));
+    ASSERT_TRUE(Shown(task));
+    srv::GameEnd e;
+    e.endKind = 1;
+    ASSERT_TRUE(Feed(109, srv::gameEnd(e)));
+    ASSERT_TRUE(Feed(101, srv::gameStart(5, false, 1, 255, {1, 2, 3, 4}, 0, 1)));
+    EXPECT_FALSE(Shown(task));
+    EXPECT_EQ(task->getChildByName("taskAni"), nullptr);
+}
+
 TEST_F(MJResult, TheCountdownLeavesTheTableUnlessTheNextHandIsAskedFor) {
     ASSERT_NO_FATAL_FAILURE(Start());
     srv::GameEnd e;

@@ -183,5 +183,123 @@ TEST_F(MJSituations, ARestoreOrAClearWhileTheOwnClockRunsLeavesNothingRunning) {
     }
 }
 
+TEST_F(MJSituations, ASnapshotOverATableInPlayEndsAsOnAFreshTable) {
+    // The frame keeps the table across a lost link: the snapshot lands on whatever ran and showed.
+    const Bytes config = srv::gameConfig(10, 20, 10, 15, 8, 0);
+    Bytes banker = kHand;
+    banker.push_back(0x29);
+    struct Live {
+        const char* name;
+        std::function<void()> drive;
+    };
+    const Live lives[] = {
+        {"the dice rolling",
+         [&] {
+             ASSERT_TRUE(Feed(101, srv::gameStart(10, true, 1, 3, {1, 2, 3, 4}, 0, 1)));
+             stage.advance(0.3);
+         }},
+        {"the deal running",
+         [&] {
+             ASSERT_TRUE(Feed(101, srv::gameStart(10, false, 1, 3, {1, 2, 3, 4}, 0, 1)));
+             ASSERT_TRUE(Feed(102, srv::startSend(kHand)));
+             stage.advance(1.2);
+         }},
+        {"the own turn, a tile raised",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(StartHand(0, banker));
+             gx::Node* slot = scene->HandSlot(0, 3);
+             ASSERT_TRUE(Shown(slot));
+             const gx::Size size = slot->getContentSize();
+             gxtest::tap(slot->convertToWorldSpace({size.width / 2, size.height / 2}));
+             ASSERT_NE(scene->SelectedSlot(), -1);
+         }},
+        {"a peng offered on chair 1's discard",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(StartHand(1, kHand));
+             ASSERT_TRUE(Feed(104, srv::outCard(1, 0x15, 0)));
+             ASSERT_TRUE(Feed(106, srv::operateNotify(srv::kNone, 0x08, 0x15, 0)));
+             ASSERT_NE(scene->OfferMask(), 0);
+         }},
+        {"the result shown",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(StartHand(1, kHand));
+             ASSERT_TRUE(Feed(109, srv::gameEnd({})));
+             stage.advance(4);
+             ASSERT_TRUE(Shown(scene->ResultPanel()));
+         }},
+        {"the result still to open",
+         [&] {
+             ASSERT_NO_FATAL_FAILURE(StartHand(1, kHand));
+             ASSERT_TRUE(Feed(109, srv::gameEnd({})));
+         }},
+    };
+    srv::Snapshot dice;
+    dice.banker = 2;
+    dice.dice = {3, 4, 5, 6};
+    srv::Snapshot play;
+    play.banker = 2;
+    play.current = 3;
+    play.ownHand = kHand;
+    play.handCount = {13, 13, 13, 14};
+    play.discards[2] = {0x19};
+    play.leftCount = 80;
+    play.elapsedMs = 3000;
+    struct Snap {
+        const char* name;
+        uint8_t status;
+        Bytes record;
+    };
+    const Snap snaps[] = {
+        {"free", 0, srv::statusFree(true, false)},
+        {"dice", 101, srv::statusDice(dice)},
+        {"play", 104, srv::statusPlay(play)},
+    };
+    for (const Snap& snap : snaps) {
+        SCOPED_TRACE(snap.name);
+        ASSERT_NO_FATAL_FAILURE(Build(0));
+        ASSERT_TRUE(Feed(100, config));
+        ASSERT_TRUE(Restore(snap.status, snap.record));
+        const Seen fresh = SeeFor30s();
+        for (const Live& live : lives) {
+            SCOPED_TRACE(live.name);
+            ASSERT_NO_FATAL_FAILURE(Build(0));
+            ASSERT_TRUE(Feed(100, config));
+            ASSERT_NO_FATAL_FAILURE(live.drive());
+            ASSERT_TRUE(Restore(snap.status, snap.record));
+            ExpectSameSeen(fresh, SeeFor30s());
+        }
+    }
+}
+
+TEST_F(MJSituations, AStartWithoutTheOwnReadyEndsTheFreeTablesReadyClock) {
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_TRUE(Feed(100, srv::gameConfig(10, 20, 10, 15, 8, 0)));
+    ASSERT_TRUE(Restore(0, srv::statusFree(true, false)));
+    ASSERT_EQ(scene->ClockId(), mjcore::CLOCK_READY);
+    stage.advance(5);
+    ASSERT_TRUE(Feed(101, srv::gameStart(10, true, 1, 255, {1, 2, 3, 4}, 0, 1)));
+    EXPECT_EQ(scene->ClockId(), 0);
+    frame.sent.clear();
+    stage.advance(30);
+    EXPECT_TRUE(frame.exits.empty());
+    EXPECT_EQ(frame.subs(), std::vector<uint16_t>{3});
+}
+
+TEST_F(MJSituations, ARefusedSnapshotLeavesTheTableInPlayAsItWas) {
+    ASSERT_NO_FATAL_FAILURE(Build(0));
+    ASSERT_NO_FATAL_FAILURE(StartHand(1, kHand));
+    ASSERT_TRUE(Feed(104, srv::outCard(1, 0x15, 0)));
+    ASSERT_TRUE(Feed(106, srv::operateNotify(srv::kNone, 0x08, 0x15, 0)));
+    ASSERT_NE(scene->OfferMask(), 0);
+    const int clock = scene->ClockId();
+    ASSERT_NE(clock, 0);
+    const std::vector<std::string> before = ShownTree();
+    ASSERT_FALSE(Restore(0, Bytes{1}));
+    EXPECT_EQ(ShownTree(), before);
+    EXPECT_EQ(scene->ClockId(), clock);
+    EXPECT_NE(scene->OfferMask(), 0);
+    EXPECT_EQ(scene->HandCount(0), 13);
+}
+
 } // namespace
 } // namespace mjtest
