@@ -437,6 +437,9 @@ protected:
     void OnEndClock();
     void StopResultCountdown();
     void SlideResultRow(int row, bool fromRight, float delay);
+    // A result row's amounts emptied (gold change, score, a friend room's hand and running scores), for a
+    // chair whose user has left: figures without their player are nobody's.
+    static void ClearResultRowAmounts(gx::Node* row);
     void HideOperateMenu() { ShowOperateNotify(0, 0, 0); }
 
 public:

@@ -83,4 +83,14 @@ void MJTableBase::SlideResultRow(int row, bool fromRight, float delay) {
     node->runAction(gx::Sequence::create(gx::DelayTime::create(delay), gx::MoveTo::create(m_settings.resultRowSlide, m_resultRowPos[row])));
 }
 
+void MJTableBase::ClearResultRowAmounts(gx::Node* row) {
+    if (!row) return;
+    SetLabel(TLSeekNodeByName(row, "goldCount"), "");
+    if (gx::Node* score = TLSeekNodeByName(row, "score"); score && score->getParent() == row) SetLabel(score, "");
+    if (gx::Node* priv = TLSeekNodeByName(row, "R_Private_Score")) {
+        SetLabel(TLSeekNodeByName(priv, "score"), "");
+        SetLabel(TLSeekNodeByName(priv, "history_score"), "");
+    }
+}
+
 } // namespace mjcore

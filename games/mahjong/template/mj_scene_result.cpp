@@ -181,6 +181,7 @@ void MJSceneBase::FillResultRow(int u, uint16_t c, const EndShown& r, float dela
         gold->setOpacity(255);
     }
     FillResultScore(row, c, r);
+    if (!user) ClearResultRowAmounts(row);
     FillResultDetail(row, c, r);
     Show(find("me1"), IsMyselfChair(c));
     const std::string badge = ResultBadge(c, r);

@@ -174,21 +174,26 @@ TEST_F(MJResult, AShortTableShowsOnlyTheRowsOfItsSeats) {
 
 // A row whose chair has lost its user shows no head, not the one the result before put in the row; the
 // other rows keep theirs.
-TEST_F(MJResult, ARowWhoseChairHasNoUserShowsNoHead) {
+TEST_F(MJResult, ARowWhoseChairHasNoUserShowsNoHeadAndNoGoldChange) {
     ASSERT_NO_FATAL_FAILURE(Start(4, 1));
     srv::GameEnd e;
     e.endKind = 1;
+    e.gold[0] = 300;
+    e.gold[3] = -300;
     ASSERT_TRUE(Feed(109, srv::gameEnd(e)));
     // Rows: banker 1, then 0, 3, 2.
     ASSERT_TRUE(Shown(Row(2, "face2")));
+    ASSERT_EQ(Text(Row(2, "goldCount")), "-300");
     CGlobalUnits::getInstance()->m_RoomUserMap.erase(2003);
     scene->EventUserLeave(3);
     ASSERT_NO_FATAL_FAILURE(StartHand(1, Bytes(13, 0x11)));
     ASSERT_TRUE(Feed(109, srv::gameEnd(e)));
     EXPECT_EQ(Text(Row(2, "nametext")), "");
     EXPECT_FALSE(Shown(Row(2, "face2")));
+    EXPECT_EQ(Text(Row(2, "goldCount")), "");
     for (int u : {0, 1, 3})
         EXPECT_TRUE(Shown(Row(u, "face2"))) << u;
+    EXPECT_EQ(Text(Row(1, "goldCount")), "+300");
 }
 
 TEST_F(MJResult, AHandWithoutATaskShowsNoneOfTheLastHandsTask) {

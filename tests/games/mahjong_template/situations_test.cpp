@@ -114,9 +114,13 @@ TEST_F(MJSituations, ASeatWhoseUserLeftShowsNobodyInItsResultRowAndNoRunningTota
     gx::Node* total2 = TLSeekNodeByName(scene->SeatPanel(scene->SwitchViewChairID(2)), "userScore2");
     ASSERT_TRUE(Shown(total2));
     EXPECT_EQ(Text(total2), "+30");
-    ASSERT_TRUE(Feed(109, srv::gameEnd({})));
+    srv::GameEnd end;
+    end.score[1] = 5;
+    end.score[2] = -7;
+    ASSERT_TRUE(Feed(109, srv::gameEnd(end)));
     stage.advance(4);
     ASSERT_TRUE(Shown(ResultRowChild(2, "face2")));
+    ASSERT_NE(Text(ResultRowChild(2, "score")), "");
 
     CGlobalUnits::getInstance()->m_RoomUserMap.erase(2002);
     scene->EventUserLeave(2);
@@ -125,11 +129,13 @@ TEST_F(MJSituations, ASeatWhoseUserLeftShowsNobodyInItsResultRowAndNoRunningTota
     gx::Node* total1 = TLSeekNodeByName(scene->SeatPanel(scene->SwitchViewChairID(1)), "userScore2");
     EXPECT_TRUE(Shown(total1));
     EXPECT_EQ(Text(total1), "+21");
-    ASSERT_TRUE(Feed(109, srv::gameEnd({})));
+    ASSERT_TRUE(Feed(109, srv::gameEnd(end)));
     stage.advance(4);
     EXPECT_FALSE(Shown(ResultRowChild(2, "face2")));
     EXPECT_EQ(Text(ResultRowChild(2, "nametext")), "");
+    EXPECT_EQ(Text(ResultRowChild(2, "score")), "");
     EXPECT_TRUE(Shown(ResultRowChild(1, "face2")));
+    EXPECT_NE(Text(ResultRowChild(1, "score")), "");
 }
 
 TEST_F(MJSituations, ARestoreOrAClearWhileTheOwnClockRunsLeavesNothingRunning) {
