@@ -46,9 +46,9 @@ void PYSFTScene::InitGameUI() {
 
 void PYSFTScene::ResetGameUIExtra() {
     Show(Seek("Btns_FeiSort"), false);
-    for (int v = 0; v < kViews; ++v) {
-        SetText(SeatPart(v, "gxnum"), "0");
-        if (v == 0) continue;
+    Show(Seek("Panel_Result1"), false);
+    RemoveShownTributes();
+    for (int v = 1; v < kViews; ++v) {
         SetText(SeatPart(v, "num_cardleft"), "0");
         Show(SeatPart(v, "num_cardleft"), false);
         Show(SeatPart(v, "cardback"), false);
@@ -494,6 +494,7 @@ bool PYSFTScene::OnSocketSubGameScene(std::uint8_t cbGameStatus, bool bLookonUse
         !CardsSound(s.cbFriendCards, partnerCount))
         return true;
 
+    LayTableAnew();
     RestoreTurnState(bLookonUser, s.wCurrentUser, s.cbClockSeconds, s.cbTurnCount, s.cbTurnCards,
                      s.cbCardCount);
     RestoreSeatSigns(s.cbTrustee, s.lRoomScore, bLookonUser);

@@ -51,10 +51,9 @@ void GameScene::InitGameUI() {
         m_pOwnBombCount[l] = Seek(own, Numbered("num_%d", l + 4).c_str());
 }
 
-void GameScene::onExit() {
+void GameScene::StopGameSteps() {
     unschedule(kDeckKey);
     unschedule(kOtherSameKey);
-    sft::TableScene::onExit();
 }
 
 // A single card left is shown alone, without the group count a laid hand carries.
@@ -70,14 +69,23 @@ void GameScene::ResetGameUIExtra() {
     const std::int32_t none[kChairs][kLines] = {};
     WriteBombCounts(none);
     Show(Seek("CentreBG"), false);
-    for (int v = 0; v < kViews; ++v) {
-        SetText(SeatPart(v, "gxnum"), "0");
-        if (v == 0) continue;
+    if (gx::Node* boards = Seek("Panel_CardBoards")) {
+        boards->removeChildByTag(kTurnedTag);
+        boards->removeChildByTag(kOtherSameTag);
+    }
+    for (int v = 1; v < kViews; ++v) {
         SetText(SeatPart(v, "num_cardleft"), "0");
         Show(SeatPart(v, "num_cardleft"), false);
     }
     for (int i = 0; i < 3; ++i)
         SetText(Seek(Numbered("num_firstscore%d", i).c_str()), "0");
+}
+
+void GameScene::ResetGameDateExtra() {
+    m_wFriendChair = kNoChair;
+    m_cbFriendCount = 0;
+    std::memset(m_cbFriendCards, 0, sizeof m_cbFriendCards);
+    m_nOtherSameA = m_nOtherSameB = -1;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -660,6 +668,7 @@ bool GameScene::OnSocketSubGameScene(std::uint8_t cbGameStatus, bool bLookonUser
     const std::uint8_t friendCount = partner < kChairs && own == 0 ? s.cbCardCount[partner] : 0;
     if (!CardsOk(s.cbFriendCards, friendCount)) return true;
 
+    LayTableAnew();
     RestoreTurnState(bLookonUser, s.wCurrentUser, s.cbClockSeconds, s.cbTurnCount, s.cbTurnCards, s.cbCardCount);
     WriteBombNames();
     UpdateGongXian(s.lTribute);

@@ -32,7 +32,7 @@ public:
     bool OnSocketRead(std::uint16_t wMainCmd, std::uint16_t wSubCmd, void* pData, std::uint16_t wSize) override;
     bool OnSocketSubGameScene(std::uint8_t cbGameStatus, bool bLookonUser, void* pData,
                               std::uint16_t wSize) override;
-    void onExit() override;
+    void StopGameSteps() override;
     void updateLookonState(bool bAllowed) override;
 
     const GameLogic& Logic() const { return m_GameLogic; }
@@ -76,6 +76,7 @@ protected:
     void OnGameButton(int command) override;
     void InitGameUI() override;
     void ResetGameUIExtra() override;
+    void ResetGameDateExtra() override;
     int BadgeLine(const std::uint8_t*, std::uint8_t) const override { return m_nLine; }
     void PlayPassSound(std::uint8_t gender) override;
     void ExpandSelection(const int* picked, int count) override;

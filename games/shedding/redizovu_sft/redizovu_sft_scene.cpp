@@ -38,10 +38,7 @@ void GameScene::InitGameUI() {
     SetCMDToButtonByName("btn_share", CMD_SHARE, result);
 }
 
-void GameScene::onExit() {
-    unschedule(kDeckKey);
-    sft::TableScene::onExit();
-}
+void GameScene::StopGameSteps() { unschedule(kDeckKey); }
 
 void GameScene::ResetGameDateExtra() {
     m_nBombCount = 0;
@@ -53,6 +50,7 @@ void GameScene::ResetGameDateExtra() {
 // hides the layer.
 void GameScene::ResetGameUIExtra() {
     StopDeck();
+    if (gx::Node* boards = Seek("Panel_CardBoards")) boards->removeChildByTag(kFirstOutTag);
     gx::Node* first = Seek("layer_firstscore");
     for (int i = 0; i < 3; ++i)
         SetText(Seek(first, Numbered("num_firstscore%d", i).c_str()), "0");
@@ -382,6 +380,7 @@ bool GameScene::OnSocketSubGameScene(std::uint8_t cbGameStatus, bool bLookonUser
     const std::uint8_t own = me < sft::kChairs ? s.cbCardCount[me] : 0;
     if (!TakeOwnRow(s.cbHandCards, sizeof s.cbHandCards, CardsSound(s.cbHandCards, own), bLookonUser)) return true;
 
+    LayTableAnew();
     RestoreTurnState(bLookonUser, s.wCurrentUser, s.cbClockSeconds, s.cbTurnCount, s.cbTurnCards,
                      s.cbCardCount);
     m_nBombCount = 0;

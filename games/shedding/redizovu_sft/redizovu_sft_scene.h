@@ -22,7 +22,7 @@ public:
 
     bool OnSocketSubGameScene(std::uint8_t cbGameStatus, bool bLookonUser, void* pData,
                               std::uint16_t wSize) override;
-    void onExit() override;
+    void StopGameSteps() override;
 
     const GameLogic& Logic() const { return m_GameLogic; }
     int GetBombCount() const { return m_nBombCount; }

@@ -142,6 +142,7 @@ bool TableScene::InitUI() {
     gx::Node* boards = Seek("Panel_CardBoards");
     for (int v = 0; v < kViews; ++v) {
         m_pSeat[v] = Seek(players, Numbered("Player%d", v).c_str());
+        if (m_pSeat[v]) m_ptSeatHome[v] = m_pSeat[v]->getPosition();
         BindSeat(v);
         m_Out[v].SetCardContrlUI(
             dynamic_cast<gx::ui::Layout*>(Seek(boards, Numbered("OutCards%d", v).c_str())));
@@ -225,10 +226,7 @@ void TableScene::onEnter() {
 }
 
 void TableScene::onExit() {
-    unschedule(kResultKey);
-    unschedule(kDealKey);
-    KillGameClock();
-    CloseReadyClock();
+    StopTableSteps();
     BaseLayer::onExit();
 }
 
@@ -333,14 +331,60 @@ void TableScene::OnSubSwapRoomScore(const std::uint8_t* data, std::uint16_t size
 
 void TableScene::RestoreFree(bool looker, const void* data, std::uint16_t size) {
     m_cbGameStatus = kStatusFree;
+    CMD_S_StatusFree free;
+    if (!ReadStatusFree(data, size, free)) return;
+    LayTableAnew();
     if (looker) {
         Show(Seek("Panel_Trustee"), false);
         m_bAllowLookon = false;
     }
-    CMD_S_StatusFree free;
-    if (!looker && !IsLookon() && ReadStatusFree(data, size, free) && IsMyChair(free.wChairID) &&
-        m_nLocalPhase != kPhaseReady)
-        Show(Seek("btn_ready"), true);
+    if (looker || IsLookon() || !Global().GetMyUserInfo() || m_nLocalPhase == kPhaseReady) return;
+    if (IsMyChair(free.wChairID)) Show(Seek("btn_ready"), true);
+    SetReadyWaitClock();
+}
+
+void TableScene::StopTableSteps() {
+    unschedule(kResultKey);
+    unschedule(kDealKey);
+    if (isScheduled(kSwitchKey)) {
+        unschedule(kSwitchKey);
+        for (int v = 0; v < kViews; ++v)
+            RefreshSeat(v);
+    }
+    KillGameClock();
+    CloseReadyClock();
+    StopGameSteps();
+}
+
+void TableScene::LayTableAnew() {
+    StopTableSteps();
+    Show(Seek(m_Settings.resultPanel), false);
+    ResetGameUI();
+    ResetGameDate();
+    OnResultClosed();
+    m_bGameEnded = false;
+    m_bMayPass = false;
+    m_lTribute = 0;
+    m_nReadyCountdown = kCountdown;
+    const tagUserInfo* me = Global().GetMyUserInfo();
+    m_nLocalPhase = me && me->cbUserStatus == US_READY ? kPhaseReady : kPhaseIdle;
+    Show(Seek("btn_ready"), false);
+    SetShotTouchable(true);
+    RemoveDrawnCards();
+    for (int v = 0; v < kViews; ++v) {
+        if (gx::Node* seat = Seat(v)) {
+            seat->stopAllActions();
+            seat->setPosition(m_ptSeatHome[v]);
+        }
+        if (gx::Node* bonus = SeatPart(v, "bomb_bonus")) {
+            bonus->stopAllActions();
+            bonus->setScale(1.f);
+            bonus->setVisible(false);
+        }
+        Show(SeatPart(v, "score_total"), false);
+        const tagUserInfo* user = TableUser(Global().SwichToRealChairID(static_cast<std::uint16_t>(v)));
+        Show(SeatPart(v, "icon_ready"), user && user->cbUserStatus == US_READY);
+    }
 }
 
 bool TableScene::EnterRunningGame(std::uint8_t status, bool looker, const void* data, std::uint16_t size) {
@@ -359,15 +403,6 @@ void TableScene::RestoreTurnState(bool looker, std::uint16_t current, std::uint8
                                   std::uint8_t turnCount, const std::uint8_t* turnCards,
                                   const std::uint8_t (&counts)[kChairs]) {
     looker = looker || IsLookon();
-    // The frame keeps the table across a reconnection: a game that ended before the link dropped goes
-    // as the continue takes it away (its result panel and clock too), without the ready.
-    if (m_bGameEnded) {
-        Show(Seek(m_Settings.resultPanel), false);
-        ResetGameUI();
-        ResetGameDate();
-        OnResultClosed();
-        m_bGameEnded = false;
-    }
     m_cbGameStatus = kStatusPlay;
     m_bLookon = looker;
     if (looker) {
@@ -949,6 +984,7 @@ void TableScene::ResetGameUI() {
         for (const char* hidden : {"board_trustee", "icon_pass", "hint_order"})
             Show(SeatPart(v, hidden), false);
         SetText(SeatPart(v, "score_total"), "0");
+        SetText(SeatPart(v, "gxnum"), "0");
         if (v != 0) Show(SeatPart(v, "cardback"), false);
     }
     Show(Seek("layer_firstscore"), false);

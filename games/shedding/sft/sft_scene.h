@@ -81,7 +81,8 @@ public:
 
     // IGameFrameUISink
     void setGameFrameUISink(IGameFrameUI* pFrame) override { m_pFrame = pFrame; }
-    void ClearGame() override {}
+    // The frame clears the game before it leaves or keeps the table: nothing of it runs on.
+    void ClearGame() override { StopTableSteps(); }
     void EventUserEnter(int nChairID) override;
     void EventUserLeave(int nChairID) override;
     void EventUserReady(int nChairID, bool bReady) override;
@@ -169,6 +170,8 @@ protected:
     virtual void OnGameButton(int) {}
     // Widgets of the game's own, found and set up when the table is built.
     virtual void InitGameUI() {}
+    // What the game runs of its own (a deck being dealt, a delayed step), stopped with the table's.
+    virtual void StopGameSteps() {}
     // What the game adds to the table and state resets.
     virtual void ResetGameUIExtra() {}
     virtual void ResetGameDateExtra() {}
@@ -270,8 +273,17 @@ protected:
     // Deals the own hand card by card; stops and lays the hand whole when the phase changes.
     void StartHandDealing();
     void OpenResultClock();
-    // The entry on a free table: the ready button when the record names the own chair.
+    // The entry on a free table: the ready button when the record names the own chair, and the ready
+    // clock a player at a free table has.
     void RestoreFree(bool looker, const void* data, std::uint16_t size);
+
+    // Every clock, countdown and scheduled step of the table stops: the turn, ready and result clocks,
+    // the own hand's deal, a seat switch (whose seats are refreshed at once) and the game's own steps.
+    void StopTableSteps();
+    // A snapshot's first step once its record is read whole: the table is laid anew by the reset the
+    // next hand uses, with nothing of before still running or shown (a kept table across a lost link
+    // then ends as a fresh one fed the same snapshot).
+    void LayTableAnew();
 
     // A new deal: the own hand is taken when its cards are sound (false: the deal is refused whole), a
     // looker's ended game is cleared, and the turn, counts, signs and rows start afresh.
@@ -370,6 +382,8 @@ protected:
 
     int m_nDealtCards = 0;
     bool m_bSliding = false;
+    // Where the seats stand when the table is built: a seat switch swings them and back.
+    gx::Vec2 m_ptSeatHome[kViews];
     gx::Vec2 m_ptSlideStart;
 
     void SetShotTouchable(bool touchable);

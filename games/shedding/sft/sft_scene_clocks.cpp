@@ -175,7 +175,11 @@ void TableScene::ResultTick() {
         return;
     }
     unschedule(kResultKey);
-    onButtonCmd(CMD_QUIT);
+    // A looker is never sent away: his table is laid for the next hand as the continue lays it.
+    if (IsLookon())
+        DoContinue();
+    else
+        onButtonCmd(CMD_QUIT);
 }
 
 } // namespace sft

@@ -3,6 +3,8 @@
 // table and at a deal or snapshot whose watched row a server leaves zero.
 #include "tests/games/shedding_sft_table/sft_probe.h"
 
+#include <functional>
+
 #include "games/shedding/pingyang_sft/pingyang_sft_register.h"
 #include "games/shedding/pingyang_sft/pingyang_sft_scene.h"
 #include "games/shedding/razevurud_sk/razevurud_sk_register.h"
@@ -114,6 +116,33 @@ protected:
         base->OnSocketSubGameScene(status, false, copy.data(), static_cast<uint16_t>(copy.size()));
     }
     bool TapShown(const char* parent, const char* name) { return gxtest::tapNode(Find(parent, name)); }
+
+    // What the table shows and does from a snapshot on: the shown nodes half a second and thirty seconds
+    // after it, and what it sent, readied and left over those thirty seconds. The table goes afterwards.
+    struct AfterSnapshot {
+        std::string early, late;
+        std::vector<qmtest::SentMessage> sent;
+        int readies = 0;
+        std::vector<bool> exits;
+    };
+    AfterSnapshot Watch(uint8_t status, const Bytes& record) {
+        frame.sent.clear();
+        frame.readies = 0;
+        frame.exits.clear();
+        Scene(status, record);
+        stage.advance(0.5);
+        AfterSnapshot after;
+        after.early = VisibleTree();
+        stage.advance(29.5);
+        after.late = VisibleTree();
+        after.sent = frame.sent;
+        after.readies = frame.readies;
+        after.exits = frame.exits;
+        base->ClearGame();
+        base->removeFromParent();
+        base = nullptr;
+        return after;
+    }
     size_t Backs() { return base->HandRow().m_pCardLayout ? base->HandRow().m_pCardLayout->getChildrenCount() : 0; }
 };
 
@@ -294,6 +323,146 @@ TEST_F(EveryKind, ARestoreAtTheResultClosesItsPanelAndClock) {
             EXPECT_TRUE(frame.sent.empty());
             EXPECT_EQ(HandRow().size(), 3u);
         }
+    }
+}
+
+// The frame keeps the table across a lost link, so a snapshot may come over a hand in any state: the
+// deal running (RediZovu's deck with its dealt card), the own turn with a card raised, another chair's
+// play on the table, the result shown. Whatever came before, the table then shows, sends, readies and
+// leaves exactly as a fresh table fed the same snapshot: a free one too (no hand, hint or sort buttons,
+// the ready clock of a fresh table).
+TEST_F(EveryKind, ASnapshotOverALiveTableEndsAsOnAFreshTable) {
+    const auto n = static_cast<uint8_t>(kHand.size());
+    const srv::PerChair<uint8_t> counts{3, 3, 3, 3};
+    const Cards snapshotHand = {0x09, 0x07, 0x17};
+    for (const Kind& k : kKinds) {
+        const struct {
+            const char* name;
+            uint8_t status;
+            Bytes record;
+        } snapshots[] = {
+            {"free", 0, srv::statusFree(0)},
+            {"the own turn", 102, k.snapshot(0, snapshotHand, counts)},
+            {"another chair's turn", 102, k.snapshot(1, snapshotHand, counts)},
+        };
+        const struct {
+            const char* name;
+            std::function<void()> drive;
+        } lives[] = {
+            {"the deal running",
+             [&] {
+                 Feed(117, k.config());
+                 srv::PerChair<Cards> hands;
+                 hands[0] = kHand;
+                 Feed(113, k.dispatch(0, hands, {n, n, n, n}));
+                 stage.advance(0.03);
+             }},
+            {"the own turn with a card raised",
+             [&] {
+                 Deal(k, kHand, 0, n);
+                 TapCard(IndexOf(0x09));
+                 ASSERT_FALSE(Raised().empty());
+             }},
+            {"another chair's play on the table",
+             [&] {
+                 Deal(k, kHand, 1, n);
+                 Feed(101, k.outCard(1, 0, {0x0C}));
+             }},
+            {"the result shown",
+             [&] {
+                 Deal(k, kHand, 0, n);
+                 Feed(103, k.conclude());
+                 stage.advance(3.0);
+             }},
+        };
+        for (const auto& snapshot : snapshots) {
+            frame = qmtest::RecordingFrameUI();
+            Build(k.id, 0, US_PLAYING, 0, k.registerKinds);
+            const AfterSnapshot fresh = Watch(snapshot.status, snapshot.record);
+            for (const auto& live : lives) {
+                SCOPED_TRACE(std::string(k.name) + ": " + snapshot.name + " over " + live.name);
+                frame = qmtest::RecordingFrameUI();
+                Build(k.id, 0, US_PLAYING, 0, k.registerKinds);
+                live.drive();
+                const AfterSnapshot kept = Watch(snapshot.status, snapshot.record);
+                EXPECT_EQ(kept.early, fresh.early);
+                EXPECT_EQ(kept.late, fresh.late);
+                EXPECT_EQ(kept.sent, fresh.sent);
+                EXPECT_EQ(kept.readies, fresh.readies);
+                EXPECT_EQ(kept.exits, fresh.exits);
+            }
+        }
+    }
+}
+
+// A free snapshot over a hand: the player is asked to ready with the clock a fresh table runs, which
+// leaves the table when he does not; nothing of the hand is left to tap.
+TEST_F(EveryKind, AFreeSnapshotOverAHandAsksForTheReadyAgain) {
+    for (const Kind& k : kKinds) {
+        SCOPED_TRACE(k.name);
+        frame = qmtest::RecordingFrameUI();
+        Build(k.id, 0, US_PLAYING, 0, k.registerKinds);
+        Deal(k, kHand, 0, static_cast<uint8_t>(kHand.size()));
+        ASSERT_TRUE(Shown("Btns_CardShot"));
+        Scene(0, srv::statusFree(0));
+        EXPECT_TRUE(HandRow().empty());
+        EXPECT_FALSE(Shown("Btns_CardShot"));
+        EXPECT_FALSE(Shown("Btns_CardSort"));
+        EXPECT_TRUE(Shown("btn_ready"));
+        EXPECT_EQ(ClockFaces(), std::vector<int>{0});
+        EXPECT_EQ(base->GetGameStatus(), sft::kStatusFree);
+        stage.advance(10.0);
+        EXPECT_TRUE(frame.exits.empty());
+        stage.advance(10.0);
+        EXPECT_EQ(frame.exits, std::vector<bool>{false});
+        EXPECT_TRUE(frame.sent.empty());
+    }
+}
+
+// The frame clears the game: no clock, deal or countdown of it runs on (the kept table's ready clock
+// would leave it 15 s later, its turn clock would count on).
+TEST_F(EveryKind, NothingRunsOnOnceTheFrameClearsTheGame) {
+    for (const Kind& k : kKinds) {
+        for (bool atResult : {false, true}) {
+            SCOPED_TRACE(std::string(k.name) + (atResult ? ", at the result" : ", on a free table"));
+            frame = qmtest::RecordingFrameUI();
+            Build(k.id, 0, US_SIT, 0, k.registerKinds);
+            Scene(0, srv::statusFree(0));
+            if (atResult) {
+                Deal(k, kHand, 0, static_cast<uint8_t>(kHand.size()));
+                Feed(103, k.conclude());
+            }
+            ASSERT_FALSE(ClockFaces().empty() && !atResult);
+            base->ClearGame();
+            EXPECT_TRUE(ClockFaces().empty());
+            stage.advance(40.0);
+            EXPECT_TRUE(frame.exits.empty());
+            EXPECT_TRUE(frame.sent.empty());
+        }
+    }
+}
+
+// A looker at a result is never sent away by its countdown: the table is laid for the next hand, as the
+// continue lays it, and no ready goes.
+TEST_F(EveryKind, TheResultCountdownLaysALookersTableForTheNextHand) {
+    for (const Kind& k : kKinds) {
+        SCOPED_TRACE(k.name);
+        frame = qmtest::RecordingFrameUI();
+        Build(k.id, 0, US_SIT, 0, k.registerKinds);
+        frame.lookon = true;
+        base->updateLookonState(true);
+        Deal(k, kHand, 1, static_cast<uint8_t>(kHand.size()));
+        Feed(103, k.conclude());
+        stage.advance(5.0);
+        ASSERT_TRUE(Shown(k.resultPanel));
+        stage.advance(40.0);
+        EXPECT_TRUE(frame.exits.empty());
+        EXPECT_EQ(frame.readies, 0);
+        EXPECT_FALSE(Shown(k.resultPanel));
+        EXPECT_TRUE(HandRow().empty());
+        // The next deal comes to the laid table.
+        Deal(k, kHand, 1, static_cast<uint8_t>(kHand.size()));
+        EXPECT_EQ(HandRow().size(), kHand.size());
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "core/state/global_units.h"
 #include "core/util/node_search.h"
 #include "engine/audio.h"
+#include "engine/sprite.h"
 #include "engine/texture_cache.h"
 #include "engine/widgets/widget.h"
 #include "games/shedding/sft/sft_scene.h"
@@ -121,6 +123,29 @@ protected:
     bool Enabled(const char* parent, const char* name) {
         auto* w = dynamic_cast<gx::ui::Widget*>(Find(parent, name));
         return w && w->isEnabled();
+    }
+
+    // What the table shows: one line per shown node (every parent shown too) with its path of names,
+    // position, text, picture and enabled state.
+    std::string VisibleTree() {
+        std::string out;
+        std::function<void(gx::Node*, const std::string&)> walk = [&](gx::Node* n, const std::string& path) {
+            if (!n || !n->isVisible()) return;
+            const std::string here = path + "/" + n->getName();
+            char at[64];
+            std::snprintf(at, sizeof at, " @%.1f,%.1f", n->getPosition().x, n->getPosition().y);
+            out += here + at;
+            if (auto* t = dynamic_cast<gx::ui::Text*>(n)) out += " '" + t->getString() + "'";
+            if (auto* a = dynamic_cast<gx::ui::TextAtlas*>(n)) out += " '" + a->getString() + "'";
+            if (auto* i = dynamic_cast<gx::ui::ImageView*>(n)) out += " " + i->getTextureFile();
+            if (auto* sp = dynamic_cast<gx::Sprite*>(n)) out += " " + sp->getTexturePath();
+            if (auto* w = dynamic_cast<gx::ui::Widget*>(n); w && !w->isEnabled()) out += " disabled";
+            out += "\n";
+            for (gx::Node* child : n->getChildren())
+                walk(child, here);
+        };
+        walk(base->GetLayout(), "");
+        return out;
     }
 
     std::vector<std::string> Effects() {
