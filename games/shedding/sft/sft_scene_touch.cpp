@@ -12,13 +12,22 @@ using namespace scene_keys;
 // ---------------------------------------------------------------------------------------------------
 // Touches on the own hand
 
+namespace {
+
+// A card's touch rectangle: from its position, 0.8 of its own size, which is the card as the hand draws
+// it (a rectangle taken from the drawn box would carry the hand's scale twice).
+gx::Rect TouchRect(const CardSprite* card) {
+    const gx::Size size = card->getContentSize();
+    return gx::Rect(card->getPosition(), gx::Size(0.8f * size.width, 0.8f * size.height));
+}
+
+} // namespace
+
 int TableScene::HitCard(const gx::Vec2& local) const {
     for (int i = m_Hand.m_cbCardCount - 1; i >= 0; --i) {
         CardSprite* card = m_Hand.Card(i);
         if (!card || !card->isVisible()) continue;
-        const gx::Rect box = card->getBoundingBox();
-        const gx::Rect rect(box.origin.x, box.origin.y, box.size.width * 0.8f, box.size.height * 0.8f);
-        if (rect.containsPoint(local)) return i;
+        if (TouchRect(card).containsPoint(local)) return i;
     }
     return -1;
 }
@@ -47,11 +56,9 @@ void TableScene::onTouchMoved(gx::Touch* touch, gx::Event*) {
     for (int i = m_Hand.m_cbCardCount - 1; i >= 0; --i) {
         CardSprite* card = m_Hand.Card(i);
         if (!card) continue;
-        gx::Rect rect = card->getBoundingBox();
-        if (i != m_Hand.m_cbCardCount - 1) {
-            rect.size.width = std::min(rect.size.width, m_Hand.m_fTouchStep);
-            rect.size.height *= 0.8f;
-        }
+        // Every card but the last is the strip its right neighbour leaves uncovered.
+        gx::Rect rect = TouchRect(card);
+        if (i != m_Hand.m_cbCardCount - 1) rect.size.width = std::min(rect.size.width, m_Hand.m_fTouchStep);
         card->selecte(line_rect_intersection(m_ptSlideStart, local, rect));
     }
 }

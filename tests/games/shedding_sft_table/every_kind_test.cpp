@@ -466,5 +466,31 @@ TEST_F(EveryKind, TheResultCountdownLaysALookersTableForTheNextHand) {
     }
 }
 
+// A card takes a tap anywhere on the card as the hand draws it (0.8 of its own size): the top of a card,
+// and the right of the rightmost, which a rectangle carrying the hand's scale twice missed.
+TEST_F(EveryKind, ATapOnTheTopOrTheRightOfTheLastCardRaisesIt) {
+    for (const Kind& k : kKinds) {
+        SCOPED_TRACE(k.name);
+        frame = qmtest::RecordingFrameUI();
+        Build(k.id, 0, US_PLAYING, 0, k.registerKinds);
+        Deal(k, kHand, 0, static_cast<uint8_t>(kHand.size()));
+        sft::CardRow& row = base->HandRow();
+        const int last = row.m_cbCardCount - 1;
+        ASSERT_GT(last, 0);
+        for (int index : {0, last}) {
+            sft::CardSprite* card = row.Card(index);
+            ASSERT_NE(card, nullptr);
+            const gx::Size size = card->getContentSize();
+            // Inside the drawn card, beyond 0.64 of its own height (and width, for the rightmost).
+            const float dx = index == last ? 0.75f * size.width : 4.f;
+            const gx::Vec2 at = card->getPosition() + gx::Vec2(dx, 0.75f * size.height);
+            gxtest::tap(row.m_pCardLayout->convertToWorldSpace(at));
+            stage.advance(0.2);
+            EXPECT_TRUE(card->m_bShoot) << "card " << index;
+            base->HandRow().UnShotAllCard();
+        }
+    }
+}
+
 } // namespace
 } // namespace sfttest
