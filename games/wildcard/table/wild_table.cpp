@@ -484,7 +484,8 @@ void WildTable::InitData() {
     std::memset(m_nBuhuaCount, 0, sizeof m_nBuhuaCount);
     std::memset(m_nHuaCard, 0, sizeof m_nHuaCard);
     std::memset(m_bTrustee, 0, sizeof m_bTrustee);
-    if (!IsFlower()) SetHandCardPostion();
+    // Nothing is raised at a new hand, in either kind of game.
+    SetHandCardPostion();
 
     Show(m_arrowPanel, false);
     Show(m_idleImage, true);
@@ -554,11 +555,7 @@ void WildTable::InitData() {
     for (gx::ProgressTimer* clock : m_pClock)
         if (clock) clock->setPercentage(0.f);
     Show(m_operateCardPanel, false);
-    if (IsFriendRoom())
-        for (uint16_t c = 0; c < m_wPlayerCount; ++c) {
-            const uint16_t v = SwitchViewChairID(c);
-            if (v < kSeats) SetLabel(m_seat[v].score, TransformToWan(m_lFriendScore[c]));
-        }
+    if (IsFriendRoom()) ShowFriendScores(m_wPlayerCount);
     HidePlayerOpPanel();
     Show(m_taohuaPanel, false);
     Show(m_btnTaohuaRoot, false);
@@ -570,11 +567,19 @@ void WildTable::InitData() {
     Show(m_btnShare, IsFriendRoom());
 }
 
-void WildTable::ResetTable() {
+void WildTable::ShowFriendScores(uint16_t chairs) {
+    for (uint16_t c = 0; c < chairs; ++c) {
+        const uint16_t v = SwitchViewChairID(c);
+        if (v < kSeats) SetLabel(m_seat[v].score, TableUser(c) ? TransformToWan(m_lFriendScore[c]) : std::string());
+    }
+}
+
+void WildTable::StopTableSteps() {
     unschedule(kClockKey);
     if (m_pRootNode) {
         m_pRootNode->stopActionByTag(TAG_START);
         m_pRootNode->stopActionByTag(TAG_DEAL);
+        m_pRootNode->stopActionByTag(TAG_END_VIEW);
     }
     for (Seat& s : m_seat) {
         if (s.operate) {
@@ -593,7 +598,27 @@ void WildTable::ResetTable() {
     }
     RemoveDragCard();
     HideZuobi();
+}
+
+void WildTable::ResetTable() {
+    StopTableSteps();
     static_cast<WildTableState&>(*this) = WildTableState{};
+    InitData();
+}
+
+void WildTable::LayTableAnew() {
+    StopTableSteps();
+    WildTableState kept;
+    kept.m_cbGameStatus = m_cbGameStatus;
+    kept.m_bLookonSeeCards = m_bLookonSeeCards;
+    kept.m_lCellScore = m_lCellScore;
+    std::copy(std::begin(m_lFriendScore), std::end(m_lFriendScore), kept.m_lFriendScore);
+    kept.m_pMeUserInfo = m_pMeUserInfo;
+    kept.m_nOperateTime = m_nOperateTime;
+    kept.m_bZuobiEnabled = m_bZuobiEnabled;
+    kept.m_nPlayedRounds = m_nPlayedRounds;
+    kept.m_nTotalRounds = m_nTotalRounds;
+    static_cast<WildTableState&>(*this) = kept;
     InitData();
 }
 

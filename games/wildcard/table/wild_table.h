@@ -204,6 +204,11 @@ public:
     // Puts the table back as InitUI leaves it: every action and clock stopped, the state fresh, the idle
     // table shown (a fuzz run starts each input from here rather than from a new layout).
     void ResetTable();
+    // A snapshot's first step once its record is read whole: every clock, action sequence and delayed
+    // step of before stops (the start and its deal, a discard in flight, a game end still to open), the
+    // hand's state goes and the idle table is laid as a new hand lays it; what a room keeps across hands
+    // (its running scores, rounds, turn seconds and the peek-and-pick switch) stays.
+    void LayTableAnew();
 
     // Chairs and seats.
     uint16_t GetMeChairID() const;
@@ -270,6 +275,11 @@ protected:
     bool OnSubSendLast5Card(const void* data, uint16_t size);
     bool OnSubShengpaijieduan();
     bool OnSubFriendRoomInfo(const void* data, uint16_t size);
+
+    // Every clock, action sequence and delayed step of the table stops.
+    void StopTableSteps();
+    // A friend room's running score beside each of the first `chairs` chairs; an empty seat shows none.
+    void ShowFriendScores(uint16_t chairs);
 
     // --- Restore from the snapshot -------------------------------------------------------------------
     void RestoreFree(int64_t cellScore);

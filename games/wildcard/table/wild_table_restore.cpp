@@ -47,16 +47,14 @@ bool WildTable::OnSocketSubGameScene(uint8_t status, bool, void* data, uint16_t 
 
 void WildTable::RestoreFree(int64_t cellScore) {
     std::memset(m_lFriendScore, 0, sizeof m_lFriendScore);
-    InitData();
+    LayTableAnew();
     ShowDifenInfo(cellScore);
     const tagUserInfo* me = Global().GetMyUserInfo();
     if (me && me->cbUserStatus != US_READY) ShowStart(true);
 }
 
 void WildTable::RestoreHeader(const Snapshot& s) {
-    InitData();
-    m_pRootNode->stopActionByTag(TAG_START);
-    m_pRootNode->stopActionByTag(TAG_DEAL);
+    LayTableAnew();
     Show(m_idleImage, false);
     m_wBankerChair = s.banker;
     if (m_settings.caishen) m_cbCaishenCard = s.caishen;
@@ -64,11 +62,7 @@ void WildTable::RestoreHeader(const Snapshot& s) {
     std::memcpy(m_bTrustee, s.trustee, sizeof m_bTrustee);
     for (int c = 0; c < kChairs; ++c)
         m_lFriendScore[c] = s.friendScore[c];
-    if (IsFriendRoom())
-        for (uint16_t c = 0; c < SeatLoop(); ++c) {
-            const uint16_t v = SwitchViewChairID(c);
-            if (v < kSeats) SetLabel(m_seat[v].score, TransformToWan(m_lFriendScore[c]));
-        }
+    if (IsFriendRoom()) ShowFriendScores(SeatLoop());
 }
 
 void WildTable::RestoreStart(const Snapshot& s) {
@@ -197,9 +191,13 @@ void WildTable::RestorePlay(const Snapshot& s) {
     if (m_cbGameStatus == GS_WILD_WAIT_OUT) {
         SetTimeClock(m_wCurrentChair, CLOCK_OUT, s.seconds);
     } else if (m_cbGameStatus == GS_WILD_WAIT_OP) {
+        // The trustee (taken above) first: while the server plays for the player, his offer opens no
+        // panel under the trustee cover and runs no clock whose time-out would answer it.
+        const bool ownTrustee = me < kChairs && m_bTrustee[me] != 0 && !lookon;
         for (uint16_t c = 0; c < SeatLoop(); ++c)
-            if (m_cbUserAction[c] != 0) SetTimeClock(c, CLOCK_OPERATE, s.seconds);
-        if (me < kChairs && m_cbUserAction[me] != 0 && !lookon) ShowPlayerOpPanel(m_cbUserAction[me], m_cbChiKind[me]);
+            if (m_cbUserAction[c] != 0 && !(c == me && ownTrustee)) SetTimeClock(c, CLOCK_OPERATE, s.seconds);
+        if (me < kChairs && m_cbUserAction[me] != 0 && !lookon && !ownTrustee)
+            ShowPlayerOpPanel(m_cbUserAction[me], m_cbChiKind[me]);
     }
 }
 

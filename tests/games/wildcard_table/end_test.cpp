@@ -218,6 +218,18 @@ TEST_F(WildTableTest, AnEndRowWhoseChairHasNoUserShowsNobody) {
         EXPECT_EQ(TextOf(Path("Panel_End/Panel_2/name")), "w1");
         EXPECT_TRUE(Shown(Path("Panel_End/Panel_2/Image_Head")));
         EXPECT_EQ(TextOf(Path("Panel_End/Panel_2/" + score)), "-300");
+
+        // Neither the next hand nor a snapshot writes a running score beside the empty seat's invite.
+        StartHand(1);
+        EXPECT_EQ(TextOf(Path("PanelUser/User2/userScore2")), "") << "the next hand";
+        EXPECT_EQ(TextOf(Path("PanelUser/User1/userScore2")), TransformToWan(scene->m_lFriendScore[1]));
+        srv::Scene snapshot;
+        snapshot.banker = 1;
+        snapshot.friendScore = {5, 6, 7, 8};
+        Bytes record = srv::sceneStart(g, snapshot);
+        ASSERT_TRUE(scene->OnSocketSubGameScene(101, false, record.data(), static_cast<uint16_t>(record.size())));
+        EXPECT_EQ(TextOf(Path("PanelUser/User2/userScore2")), "") << "a snapshot";
+        EXPECT_EQ(TextOf(Path("PanelUser/User1/userScore2")), TransformToWan(6));
     }
 }
 

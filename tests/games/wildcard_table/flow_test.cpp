@@ -710,6 +710,27 @@ TEST_F(WildTableTest, TouchRaisesThenDiscards) {
     }
 }
 
+// A card raised when a hand ends is not raised through the next hand's deal, in either kind of game.
+TEST_F(WildTableTest, ANewHandStartsWithNothingRaised) {
+    for (Game g : {Game::RaduzovMJ, Game::ReredoWH, Game::ZivizedWH}) {
+        SCOPED_TRACE(NameOf(g));
+        Build(g, 0);
+        StartHand(0);
+        ASSERT_TRUE(Feed(121, srv::tellOut(0)));
+        gx::Node* slot = Path("Panel_Hand0/H5");
+        gx::Node* target = Flower() ? Path("Panel_Hand0/H5/Card/Button") : slot;
+        const float home = slot->getPositionY();
+        gxtest::tap(target->getParent()->convertToWorldSpace(target->getPosition()) + gx::Vec2{5.f, 5.f});
+        ASSERT_EQ(slot->getPositionY(), home + 15.f);
+        ASSERT_TRUE(Feed(101, srv::gameStart(g, 10, 1, {2, 4, 1, 3}, OwnHand(), true, 0x37)));
+        stage.advance(2.0); // the dice and the deal under way
+        EXPECT_EQ(slot->getPositionY(), home) << "during the deal";
+        ASSERT_TRUE(Feed(119, {}));
+        EXPECT_EQ(slot->getPositionY(), home);
+        EXPECT_EQ(scene->m_nSelectIndex, -1);
+    }
+}
+
 TEST_F(WildTableTest, ADragTakenBackDiscardsNothingAndLowersTheCard) {
     for (Game g : {Game::RaduzovMJ, Game::ReredoWH}) {
         SCOPED_TRACE(NameOf(g));

@@ -203,6 +203,73 @@ TEST_F(WildRestoreTest, NoClockOfBeforeActsAfterARestoreOrAClear) {
         }
 }
 
+// A snapshot comes over a table the frame kept across a lost link. Shortly after a start (the dice
+// thrown, the deal to come or running), a free snapshot leaves the idle table a fresh one shows: no dealt
+// place, no taohua choice, no dice, the start and its ready clock; and the deal never comes. A playing
+// snapshot there shows what it shows on a fresh table.
+TEST_F(WildRestoreTest, ASnapshotDuringTheStartStopsTheStartAndItsDeal) {
+    // The shown places of each view's hand and the start's panels, half a second and five seconds on.
+    auto look = [this] {
+        std::vector<int> seen;
+        for (double later : {0.5, 4.5}) {
+            stage.advance(later);
+            for (uint16_t v = 0; v < 4; ++v)
+                seen.push_back(ShownSlots(v));
+            for (const char* panel : {"Panel_Taohua", "Panel_Yaoshaizi", "Panel_Start", "Image_6"})
+                seen.push_back(Shown(Path(panel)));
+            seen.push_back(scene->m_nClockID[0]);
+        }
+        return seen;
+    };
+    for (Game g : AllGames())
+        for (bool free : {true, false})
+            for (double after : {0.5, 1.6}) {
+                SCOPED_TRACE(std::string(NameOf(g)) + (free ? " free" : " playing") + " " + std::to_string(after) +
+                             " s after the start");
+                srv::Scene s = Playing();
+                s.current = 2;
+                const Bytes record = free ? srv::sceneFree(35) : srv::scenePlay(g, s);
+                const uint8_t status = free ? 0 : 104;
+                Build(g, 0);
+                CGlobalUnits::getInstance()->m_RoomUserMap[3000].cbUserStatus = US_SIT;
+                ASSERT_TRUE(Scene(scene, status, record));
+                const std::vector<int> fresh = look();
+                Build(g, 0);
+                CGlobalUnits::getInstance()->m_RoomUserMap[3000].cbUserStatus = US_SIT;
+                ASSERT_TRUE(Feed(101, srv::gameStart(g, 10, 1, {2, 4, 1, 3}, OwnHand(), true, 0x37)));
+                stage.advance(after);
+                ASSERT_TRUE(Scene(scene, status, record));
+                EXPECT_EQ(look(), fresh);
+                if (free) {
+                    EXPECT_EQ(ShownSlots(0), 0);
+                    EXPECT_EQ(scene->m_nClockID[0], wildcard::CLOCK_READY);
+                }
+            }
+}
+
+// With the own trustee on, a snapshot of an offer to the player applies the trustee first: no operation
+// panel under the trustee cover and no clock of his whose time-out answers the offer; the other offered
+// chair's clock runs.
+TEST_F(WildRestoreTest, AnOfferUnderTheOwnTrusteeOpensNothingAndAnswersNothing) {
+    for (Game g : AllGames()) {
+        SCOPED_TRACE(NameOf(g));
+        Build(g, 0);
+        srv::Scene s = Playing();
+        s.current = 2;
+        s.trustee = {1, 0, 0, 0};
+        s.masks = {Flower() ? uint8_t{0x04} : uint8_t{0x02}, 0, 0, Flower() ? uint8_t{0x04} : uint8_t{0x02}};
+        ASSERT_TRUE(Scene(scene, 105, srv::scenePlay(g, s)));
+        EXPECT_TRUE(Shown(Path("Panel_Tuoguan")));
+        EXPECT_FALSE(Shown(Path("Panel_Caozuo")));
+        EXPECT_EQ(scene->m_nClockID[0], wildcard::CLOCK_NONE);
+        EXPECT_EQ(scene->m_nClockID[3], wildcard::CLOCK_OPERATE);
+        frame.sent.clear();
+        stage.advance(30.0);
+        EXPECT_TRUE(frame.of(309).empty());
+        EXPECT_TRUE(frame.exits.empty());
+    }
+}
+
 TEST_F(WildRestoreTest, AHandJustDealtShowsEveryHand) {
     struct Case {
         Game game;
