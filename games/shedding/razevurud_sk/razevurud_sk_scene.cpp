@@ -68,6 +68,9 @@ void GameScene::ResetGameUIExtra() {
     if (m_pLayout) m_pLayout->stopActionByTag(kResultShowTag);
     const std::int32_t none[kChairs][kLines] = {};
     WriteBombCounts(none);
+    // The board's names are the dealt hand's players: the next deal writes them again.
+    for (int c = 0; c < kChairs; ++c)
+        SetText(Seek(m_pBombBoard, Numbered("nickname%d", c).c_str()), "");
     Show(Seek("CentreBG"), false);
     if (gx::Node* boards = Seek("Panel_CardBoards")) {
         boards->removeChildByTag(kTurnedTag);

@@ -11,88 +11,16 @@
 #include "games/shedding/razevurud_sk/razevurud_sk_scene.h"
 #include "games/shedding/redizovu_sft/redizovu_sft_register.h"
 #include "games/shedding/redizovu_sft/redizovu_sft_scene.h"
-#include "tests/support/razevurud_sk_records.h"
+#include "tests/support/sft_kinds.h"
 
 namespace sfttest {
 namespace {
 
-namespace dy = srv::dy;
-namespace py = srv::py;
-namespace sk = qmtest::cssk;
-
-// Each kind's records, as its server writes them.
-struct Kind {
-    const char* name;
-    uint16_t id;
-    void (*registerKinds)();
-    Bytes (*config)();
-    Bytes (*dispatch)(uint16_t first, const srv::PerChair<Cards>& hands, const srv::PerChair<uint8_t>& counts);
-    Bytes (*outCard)(uint16_t player, uint16_t current, const Cards& cards);
-    // A playing snapshot: `current` to play, the own row `hand` with the counts given.
-    Bytes (*snapshot)(uint16_t current, const Cards& hand, const srv::PerChair<uint8_t>& counts);
-    Bytes (*conclude)();
-    const char* resultPanel;
-};
-
+using Kind = srv::SftKind;
 const Kind kKinds[] = {
-    {"RediZovu SFT", DYSFT::kKindID, &DYSFT::registerGameKinds, [] { return dy::config(0.05f, 0.001f, 0.01f, 20); },
-     [](uint16_t first, const srv::PerChair<Cards>& hands, const srv::PerChair<uint8_t>& counts) {
-         return dy::dispatch(17, 0x23, first, hands, &counts);
-     },
-     [](uint16_t player, uint16_t current, const Cards& cards) {
-         dy::OutCard m;
-         m.player = player;
-         m.current = current;
-         m.cards = cards;
-         return dy::outCard(m);
-     },
-     [](uint16_t current, const Cards& hand, const srv::PerChair<uint8_t>& counts) {
-         dy::StatusPlay s;
-         s.current = current;
-         s.hand = hand;
-         s.counts = counts;
-         return dy::statusPlay(s);
-     },
-     [] { return dy::conclude({}); }, "Panel_Result2"},
-    {"PingYang SFT", PYSFT::kKindID, &PYSFT::registerGameKinds, [] { return py::config(0.001f, 0.01f, 20); },
-     [](uint16_t first, const srv::PerChair<Cards>& hands, const srv::PerChair<uint8_t>& counts) {
-         return py::dispatch(first, hands, &counts);
-     },
-     [](uint16_t player, uint16_t current, const Cards& cards) {
-         py::OutCard m;
-         m.player = player;
-         m.current = current;
-         m.cards = cards;
-         return py::outCard(m);
-     },
-     [](uint16_t current, const Cards& hand, const srv::PerChair<uint8_t>& counts) {
-         py::StatusPlay s;
-         s.current = current;
-         s.hand = hand;
-         s.counts = counts;
-         return py::statusPlay(s);
-     },
-     [] { return py::conclude({}); }, "Panel_Result2"},
-    {"RazevUrud SK", CSSK::kKindID, &CSSK::registerGameKinds,
-     [] { return sk::config(0.05f, 0.001f, 0.01f, 20, 2.5f); },
-     [](uint16_t first, const srv::PerChair<Cards>& hands, const srv::PerChair<uint8_t>& counts) {
-         return sk::dispatch(17, 0x23, first, hands, &counts);
-     },
-     [](uint16_t player, uint16_t current, const Cards& cards) {
-         sk::OutCard m;
-         m.player = player;
-         m.current = current;
-         m.cards = cards;
-         return sk::outCard(m);
-     },
-     [](uint16_t current, const Cards& hand, const srv::PerChair<uint8_t>& counts) {
-         sk::StatusPlay s;
-         s.current = current;
-         s.hand = hand;
-         s.counts = counts;
-         return sk::statusPlay(s);
-     },
-     [] { return sk::conclude({}); }, "Panel_Result"},
+    srv::dyKind(&DYSFT::registerGameKinds, DYSFT::kKindID),
+    srv::pyKind(&PYSFT::registerGameKinds, PYSFT::kKindID),
+    srv::skKind(&CSSK::registerGameKinds, CSSK::kKindID),
 };
 
 // K, 9, 7 7, 5, 3 3.
@@ -108,7 +36,7 @@ protected:
         srv::PerChair<uint8_t> counts{ownCount, ownCount, ownCount, ownCount};
         Feed(113, k.dispatch(first, hands, counts));
         stage.advance(1.0);
-        Feed(115, dy::firstOut(20));
+        Feed(115, srv::dy::firstOut(20));
     }
     // A snapshot whose own looker flag is off: the frame alone says the player looks on.
     void FrameLooker(uint8_t status, const Bytes& data) {
