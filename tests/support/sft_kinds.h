@@ -24,28 +24,33 @@ struct SftKind {
     const char* resultPanel;
 };
 
-// The three kinds, each with its register function (null here: given by the caller, who links the games).
+// A play of `player` with `current` next, in a kind's out record.
+template <class M, Bytes (*Write)(const M&)> Bytes playOf(uint16_t player, uint16_t current, const Cards& cards) {
+    M m;
+    m.player = player;
+    m.current = current;
+    m.cards = cards;
+    return Write(m);
+}
+// A kind's playing snapshot.
+template <class S, Bytes (*Write)(const S&)>
+Bytes snapshotOf(uint16_t current, const Cards& hand, const PerChair<uint8_t>& counts) {
+    S s;
+    s.current = current;
+    s.hand = hand;
+    s.counts = counts;
+    return Write(s);
+}
+
+// The three kinds, with the register function and kind the caller links.
 inline SftKind dyKind(void (*registerKinds)(), uint16_t id) {
     return {"RediZovu SFT", id, registerKinds, [] { return dy::config(0.05f, 0.001f, 0.01f, 20); },
             [](uint16_t first, const PerChair<Cards>& hands, const PerChair<uint8_t>& counts) {
                 return dy::dispatch(17, 0x23, first, hands, &counts);
             },
-            [](uint16_t player, uint16_t current, const Cards& cards) {
-                dy::OutCard m;
-                m.player = player;
-                m.current = current;
-                m.cards = cards;
-                return dy::outCard(m);
-            },
+            &playOf<dy::OutCard, &dy::outCard>,
             [](uint16_t passer, uint16_t current) { return dy::passCard(false, current, passer, 0, 15, true); },
-            [](uint16_t current, const Cards& hand, const PerChair<uint8_t>& counts) {
-                dy::StatusPlay s;
-                s.current = current;
-                s.hand = hand;
-                s.counts = counts;
-                return dy::statusPlay(s);
-            },
-            [] { return dy::conclude({}); }, "Panel_Result2"};
+            &snapshotOf<dy::StatusPlay, &dy::statusPlay>, [] { return dy::conclude({}); }, "Panel_Result2"};
 }
 
 inline SftKind pyKind(void (*registerKinds)(), uint16_t id) {
@@ -53,27 +58,14 @@ inline SftKind pyKind(void (*registerKinds)(), uint16_t id) {
             [](uint16_t first, const PerChair<Cards>& hands, const PerChair<uint8_t>& counts) {
                 return py::dispatch(first, hands, &counts);
             },
-            [](uint16_t player, uint16_t current, const Cards& cards) {
-                py::OutCard m;
-                m.player = player;
-                m.current = current;
-                m.cards = cards;
-                return py::outCard(m);
-            },
+            &playOf<py::OutCard, &py::outCard>,
             [](uint16_t passer, uint16_t current) {
                 py::PassCard m;
                 m.passer = passer;
                 m.current = current;
                 return py::passCard(m);
             },
-            [](uint16_t current, const Cards& hand, const PerChair<uint8_t>& counts) {
-                py::StatusPlay s;
-                s.current = current;
-                s.hand = hand;
-                s.counts = counts;
-                return py::statusPlay(s);
-            },
-            [] { return py::conclude({}); }, "Panel_Result2"};
+            &snapshotOf<py::StatusPlay, &py::statusPlay>, [] { return py::conclude({}); }, "Panel_Result2"};
 }
 
 inline SftKind skKind(void (*registerKinds)(), uint16_t id) {
@@ -82,22 +74,9 @@ inline SftKind skKind(void (*registerKinds)(), uint16_t id) {
             [](uint16_t first, const PerChair<Cards>& hands, const PerChair<uint8_t>& counts) {
                 return sk::dispatch(17, 0x23, first, hands, &counts);
             },
-            [](uint16_t player, uint16_t current, const Cards& cards) {
-                sk::OutCard m;
-                m.player = player;
-                m.current = current;
-                m.cards = cards;
-                return sk::outCard(m);
-            },
+            &playOf<sk::OutCard, &sk::outCard>,
             [](uint16_t passer, uint16_t current) { return sk::passCard(false, current, passer, 0, 15); },
-            [](uint16_t current, const Cards& hand, const PerChair<uint8_t>& counts) {
-                sk::StatusPlay s;
-                s.current = current;
-                s.hand = hand;
-                s.counts = counts;
-                return sk::statusPlay(s);
-            },
-            [] { return sk::conclude({}); }, "Panel_Result"};
+            &snapshotOf<sk::StatusPlay, &sk::statusPlay>, [] { return sk::conclude({}); }, "Panel_Result"};
 }
 
 } // namespace qmtest::sft

@@ -44,6 +44,14 @@ protected:
         base->OnSocketSubGameScene(status, false, copy.data(), static_cast<uint16_t>(copy.size()));
     }
     bool TapShown(const char* parent, const char* name) { return gxtest::tapNode(Find(parent, name)); }
+    // A looker let see the cards, watching the own chair, dealt kHand with chair 1 to lead.
+    void WatchTheDealWithSight(const Kind& k) {
+        frame = qmtest::RecordingFrameUI();
+        Build(k.id, 0, US_SIT, 0, k.registerKinds);
+        frame.lookon = true;
+        base->updateLookonState(true);
+        Deal(k, kHand, 1, static_cast<uint8_t>(kHand.size()));
+    }
 
     // What the table shows and does from a snapshot on: the shown nodes half a second and thirty seconds
     // after it, and what it sent, readied and left over those thirty seconds. The table goes afterwards.
@@ -149,11 +157,7 @@ TEST_F(EveryKind, ALookerIsNeverMadeReadyAndHoldsBacksForTheCount) {
 TEST_F(EveryKind, ALookerWithSightSeesTheDealtHand) {
     for (const Kind& k : kKinds) {
         SCOPED_TRACE(k.name);
-        frame = qmtest::RecordingFrameUI();
-        Build(k.id, 0, US_SIT, 0, k.registerKinds);
-        frame.lookon = true;
-        base->updateLookonState(true);
-        Deal(k, kHand, 1, static_cast<uint8_t>(kHand.size()));
+        WatchTheDealWithSight(k);
         Cards shown = HandRow(), dealt = kHand;
         std::sort(shown.begin(), shown.end());
         std::sort(dealt.begin(), dealt.end());
@@ -375,11 +379,7 @@ TEST_F(EveryKind, NothingRunsOnOnceTheFrameClearsTheGame) {
 TEST_F(EveryKind, TheResultCountdownLaysALookersTableForTheNextHand) {
     for (const Kind& k : kKinds) {
         SCOPED_TRACE(k.name);
-        frame = qmtest::RecordingFrameUI();
-        Build(k.id, 0, US_SIT, 0, k.registerKinds);
-        frame.lookon = true;
-        base->updateLookonState(true);
-        Deal(k, kHand, 1, static_cast<uint8_t>(kHand.size()));
+        WatchTheDealWithSight(k);
         Feed(103, k.conclude());
         stage.advance(5.0);
         ASSERT_TRUE(Shown(k.resultPanel));

@@ -675,11 +675,8 @@ TEST_F(WildTableTest, TouchRaisesThenDiscards) {
         Build(g, 0);
         StartHand(0);
         ASSERT_TRUE(Feed(121, srv::tellOut(0)));
-        gx::Node* slot = Path("Panel_Hand0/H5");
-        gx::Node* target = Flower() ? Path("Panel_Hand0/H5/Card/Button") : slot;
+        const auto [slot, home, at] = FifthPlace();
         ASSERT_TRUE(Shown(slot));
-        const float home = slot->getPositionY();
-        const gx::Vec2 at = target->getParent()->convertToWorldSpace(target->getPosition()) + gx::Vec2{5.f, 5.f};
         frame.sent.clear();
         gxtest::tap(at);
         EXPECT_EQ(slot->getPositionY(), home + 15.f);
@@ -714,13 +711,8 @@ TEST_F(WildTableTest, TouchRaisesThenDiscards) {
 TEST_F(WildTableTest, ANewHandStartsWithNothingRaised) {
     for (Game g : {Game::RaduzovMJ, Game::ReredoWH, Game::ZivizedWH}) {
         SCOPED_TRACE(NameOf(g));
-        Build(g, 0);
-        StartHand(0);
-        ASSERT_TRUE(Feed(121, srv::tellOut(0)));
-        gx::Node* slot = Path("Panel_Hand0/H5");
-        gx::Node* target = Flower() ? Path("Panel_Hand0/H5/Card/Button") : slot;
-        const float home = slot->getPositionY();
-        gxtest::tap(target->getParent()->convertToWorldSpace(target->getPosition()) + gx::Vec2{5.f, 5.f});
+        const auto [slot, home, at] = RaiseFifthOnTheOwnTurn(g);
+        ASSERT_NE(slot, nullptr);
         ASSERT_EQ(slot->getPositionY(), home + 15.f);
         ASSERT_TRUE(Feed(101, srv::gameStart(g, 10, 1, {2, 4, 1, 3}, OwnHand(), true, 0x37)));
         stage.advance(2.0); // the dice and the deal under way
@@ -734,15 +726,8 @@ TEST_F(WildTableTest, ANewHandStartsWithNothingRaised) {
 TEST_F(WildTableTest, ADragTakenBackDiscardsNothingAndLowersTheCard) {
     for (Game g : {Game::RaduzovMJ, Game::ReredoWH}) {
         SCOPED_TRACE(NameOf(g));
-        Build(g, 0);
-        StartHand(0);
-        ASSERT_TRUE(Feed(121, srv::tellOut(0)));
-        gx::Node* slot = Path("Panel_Hand0/H5");
-        gx::Node* target = Flower() ? Path("Panel_Hand0/H5/Card/Button") : slot;
-        const float home = slot->getPositionY();
-        const gx::Vec2 at = target->getParent()->convertToWorldSpace(target->getPosition()) + gx::Vec2{5.f, 5.f};
-        frame.sent.clear();
-        gxtest::tap(at);
+        const auto [slot, home, at] = RaiseFifthOnTheOwnTurn(g);
+        ASSERT_NE(slot, nullptr);
         ASSERT_EQ(slot->getPositionY(), home + 15.f);
         // The raised card pulled out of the hand, then the gesture taken back.
         gxtest::dragCancelled(at + gx::Vec2{0.f, 15.f}, at + gx::Vec2{0.f, 300.f});

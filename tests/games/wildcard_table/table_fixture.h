@@ -126,6 +126,33 @@ protected:
         ASSERT_TRUE(Feed(119, {}));
     }
 
+    // The own hand's fifth place, where it rests and where a tap takes it (a flower card's button).
+    struct OwnPlace {
+        gx::Node* slot = nullptr;
+        float home = 0.f;
+        gx::Vec2 at;
+    };
+    OwnPlace FifthPlace() const {
+        OwnPlace p;
+        p.slot = Path("Panel_Hand0/H5");
+        gx::Node* target = Flower() ? Path("Panel_Hand0/H5/Card/Button") : p.slot;
+        if (!p.slot || !target || !target->getParent()) return p;
+        p.home = p.slot->getPositionY();
+        p.at = target->getParent()->convertToWorldSpace(target->getPosition()) + gx::Vec2{5.f, 5.f};
+        return p;
+    }
+
+    // The own turn of a hand the own chair is banker of, its fifth place tapped (raised).
+    OwnPlace RaiseFifthOnTheOwnTurn(Game game) {
+        Build(game, 0);
+        StartHand(0);
+        EXPECT_TRUE(Feed(121, srv::tellOut(0)));
+        const OwnPlace p = FifthPlace();
+        frame.sent.clear();
+        if (p.slot) gxtest::tap(p.at);
+        return p;
+    }
+
     gx::Node* Root() const { return scene->GetLayout(); }
     gx::Node* Path(const std::string& path) const {
         gx::Node* n = Root();
