@@ -269,9 +269,14 @@ bool CXjmjScene::OnSubReplaceCard(const void* data, uint16_t size) {
         own = m_handCount[c];
         if (own > kMaxHand) return false;
         std::memcpy(hand, m_ownHand, own);
-        if (!tiles::RemoveCard(hand, own, r.flowers, n)) return false;
+        // A looker's watched row the server leaves zero holds backs: the flowers leave it as backs, and a
+        // new tile of 0 is a back too. The player's own hand holds its flowers and is sent its new tiles.
+        const bool looker = IsLookon();
+        const uint8_t backs[kMaxHand] = {};
+        if (!tiles::RemoveCard(hand, own, r.flowers, n) && !(looker && tiles::RemoveCard(hand, own, backs, n)))
+            return false;
         for (uint8_t i = 0; i < n; ++i)
-            if (r.newCards[i] == 0) return false;
+            if (r.newCards[i] == 0 && !looker) return false;
         std::memcpy(hand + own - n, r.newCards, n);
     }
     m_gameStatus = mjt::GS_MJ_FLOWER;
@@ -347,7 +352,9 @@ bool CXjmjScene::OnSubSendCard(const void* data, uint16_t size) {
     if (flower && m_flowerCount[c] >= kMaxFlowerRow) return false;
     const bool own = IsMyselfChair(c);
     // A hand already full has no place for another tile: the server is out of step.
-    if (!flower && m_handCount[c] >= kMaxHand && (!own || r.card != 0)) return false;
+    // A looker's draw of 0 is a back for the watched row the server leaves zero.
+    const bool back = own && r.card == 0 && IsLookon();
+    if (!flower && m_handCount[c] >= kMaxHand && (!own || r.card != 0 || back)) return false;
     if (m_outCardChair != kNoChair && m_outCard != 0) MoveOutCardToDiscards(m_outCardChair, m_outCard);
     m_currentChair = c;
     HideOperateMenu();
@@ -366,7 +373,7 @@ bool CXjmjScene::OnSubSendCard(const void* data, uint16_t size) {
         return true;
     }
     if (own) {
-        if (r.card != 0) {
+        if (r.card != 0 || back) {
             uint8_t& count = m_handCount[c];
             m_ownHand[count++] = r.card;
             m_lastDrawnCard = r.card;

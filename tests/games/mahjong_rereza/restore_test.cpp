@@ -132,6 +132,43 @@ TEST_F(XjRestore, FlowersAndPlayAsTheyStood) {
     EXPECT_TRUE(frame.exits.empty());
 }
 
+TEST_F(XjRestore, ALookersWatchedRowLeftZeroTakesItsFlowersAndDrawsAsBacks) {
+    struct Case {
+        const char* name;
+        bool looker;
+        bool taken; // the replacement of a flower by a tile of 0
+    } const cases[] = {{"a looker", true, true}, {"the player", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(Build(1));
+        frame.lookon = c.looker;
+        srv::Snapshot s = Base();
+        s.done = true;
+        s.ownHand = c.looker ? Tiles(13, 0)
+                             : Tiles{0x41, 0x11, 0x12, 0x05, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x21, 0x22};
+        ASSERT_TRUE(Restore(102, srv::statusDeal(s), c.looker));
+        const uint8_t left = scene->LeftCount();
+        EXPECT_EQ(Feed(102, srv::replaceCard(1, {0}, {0x41})), c.taken);
+        EXPECT_EQ(scene->FlowerCount(1), c.taken ? 1 : 0);
+        EXPECT_EQ(scene->LeftCount(), c.taken ? left - 1 : left);
+        EXPECT_EQ(scene->HandCount(1), 13);
+        if (!c.looker) continue;
+        ASSERT_TRUE(Feed(105, srv::sendCard(1, 0, 0, 0)));
+        EXPECT_EQ(scene->HandCount(1), 14);
+        int shown = 0, faces = 0;
+        for (int i = 0; i < 14; ++i) {
+            gx::Node* slot = scene->HandSlot(0, i);
+            if (!slot || !slot->isVisible()) continue;
+            ++shown;
+            gx::Node* face = TLSeekNodeByName(slot, "Card");
+            faces += face && face->isVisible() ? 1 : 0;
+        }
+        EXPECT_EQ(shown, 14);
+        EXPECT_EQ(faces, 0);
+        EXPECT_TRUE(frame.sent.empty());
+    }
+}
+
 TEST_F(XjRestore, ShortAndUnsoundSnapshotsAreRefusedAndChangeNothing) {
     ASSERT_NO_FATAL_FAILURE(Build(0));
     ASSERT_NO_FATAL_FAILURE(StartHand(1, {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x21, 0x22, 0x23, 0x24}));
