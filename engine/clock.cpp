@@ -49,6 +49,11 @@ int64_t SystemClock::milliseconds() const {
 
 int64_t SystemClock::unixTime() const { return static_cast<int64_t>(std::time(nullptr)); }
 
+int64_t SystemClock::unixMilliseconds() const {
+    using namespace std::chrono;
+    return duration_cast<std::chrono::milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
 int SystemClock::timeZoneOffsetSeconds() const {
     std::time_t now = std::time(nullptr);
     std::tm local{};

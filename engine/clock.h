@@ -11,6 +11,7 @@ public:
     virtual double seconds() const = 0;            // monotonic seconds
     virtual int64_t milliseconds() const = 0;      // monotonic milliseconds
     virtual int64_t unixTime() const = 0;          // wall clock, seconds since the epoch
+    virtual int64_t unixMilliseconds() const = 0;  // wall clock, milliseconds since the epoch
     virtual int timeZoneOffsetSeconds() const = 0; // local = UTC + offset
 };
 
@@ -20,6 +21,7 @@ public:
     double seconds() const override;
     int64_t milliseconds() const override;
     int64_t unixTime() const override;
+    int64_t unixMilliseconds() const override;
     int timeZoneOffsetSeconds() const override;
 };
 
@@ -31,6 +33,7 @@ public:
     double seconds() const override { return now_; }
     int64_t milliseconds() const override { return static_cast<int64_t>(now_ * 1000.0 + 1e-6); }
     int64_t unixTime() const override { return unixStart_ + static_cast<int64_t>(now_ + 1e-9); }
+    int64_t unixMilliseconds() const override { return unixStart_ * 1000 + milliseconds(); }
     int timeZoneOffsetSeconds() const override { return zone_; }
     void advance(double s) { now_ += s; }
     void setUnixTime(int64_t t) { unixStart_ = t - static_cast<int64_t>(now_ + 1e-9); }

@@ -47,9 +47,9 @@ void CCLogEx(const char* format, ...) {
     const std::string message = redactSecrets(formatLogMessage(kGameLogMessageMax, format, args));
     va_end(args);
 
-    const gx::Clock& clock = gx::clock();
-    const gx::LocalTime t = gx::localTime(clock.unixTime());
-    const int millis = static_cast<int>(clock.milliseconds() % 1000);
+    const int64_t now = gx::clock().unixMilliseconds();
+    const gx::LocalTime t = gx::localTime(now / 1000);
+    const int millis = static_cast<int>(now % 1000);
     char stamp[64];
     std::snprintf(stamp, sizeof stamp, "[%02d-%02d-%02d %02d:%02d:%02d %d]  ", t.year - 2000, t.month, t.day,
                   t.hour, t.minute, t.second, millis);

@@ -5,10 +5,8 @@
 #include <cstdio>
 
 unsigned long long getTickCount() {
-    const gx::Clock& c = gx::clock();
-    // The wall clock has whole seconds only; the sub-second part comes from the monotonic clock.
-    return static_cast<unsigned long long>(c.unixTime()) * 1000ull +
-           static_cast<unsigned long long>(c.milliseconds() % 1000);
+    // Seconds and milliseconds of one reading of the wall clock: stamps taken in turn never step back.
+    return static_cast<unsigned long long>(gx::clock().unixMilliseconds());
 }
 
 tm* getTimeTM() {

@@ -1,5 +1,8 @@
 #include "core/util/time_util.h"
 
+#include <chrono>
+
+#include "engine/clock.h"
 #include "util_fixture.h"
 
 namespace {
@@ -55,6 +58,27 @@ TEST_F(UtilTest, TickCountIsEpochMilliseconds) {
     EXPECT_EQ(getTickCount(), 1709640000250ull);
     clock_.advance(1.5);
     EXPECT_EQ(getTickCount(), 1709640001750ull);
+}
+
+// On the machine's own clocks a stamp is one reading of the wall clock: it lies between the wall clock read
+// just before and just after, and stamps taken in turn never go back (seconds of the wall clock with the
+// milliseconds of another clock went back by up to a second).
+TEST_F(UtilTest, TickCountOnTheSystemClockIsOneReadingOfTheWallClock) {
+    gx::setClock(nullptr);
+    using std::chrono::duration_cast;
+    using std::chrono::milliseconds;
+    using std::chrono::system_clock;
+    unsigned long long last = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const auto before = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+        const unsigned long long tick = getTickCount();
+        const auto after = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+        ASSERT_GE(tick, static_cast<unsigned long long>(before));
+        ASSERT_LE(tick, static_cast<unsigned long long>(after));
+        ASSERT_GE(tick, last);
+        last = tick;
+    }
+    gx::setClock(&clock_);
 }
 
 } // namespace
