@@ -372,8 +372,9 @@ void GameFrameScene::LoadTableUser() {
     m_pGameFrameUISink->EventUserEnter(me->wChairID);
     // The game may change the room while it is told; walk a copy of who sits here.
     std::vector<uint16_t> chairs;
+    // A looker is listed at the chair he watches: that chair's player is told of once, by his own row.
     for (const auto& [id, user] : g->m_RoomUserMap)
-        if (user.wTableID == myTable && id != myId) {
+        if (user.wTableID == myTable && id != myId && user.cbUserStatus != US_LOOKON) {
             const uint16_t chair = user.wChairID; // packed: copied, never bound
             chairs.push_back(chair);
         }
@@ -667,11 +668,7 @@ void GameFrameScene::ExitGameByFrame() {
     m_bLeaving = true;
     cancelReconnect();
 
-    // The game is told first and then forgotten: nothing reaches it after this.
-    IGameFrameUISink* game = m_pGameFrameUISink;
-    m_pGameFrameUISink = nullptr;
-    if (game) game->ClearGame();
-    m_pParent = nullptr;
+    DropGame();
 
     scoreStore().CloseDB();
     clearGlobalExitMap();
@@ -692,9 +689,20 @@ void GameFrameScene::ExitGameByFrame() {
     }
 }
 
+void GameFrameScene::DropGame() {
+    // The game is told first and then forgotten: nothing reaches it after this.
+    IGameFrameUISink* game = m_pGameFrameUISink;
+    m_pGameFrameUISink = nullptr;
+    if (game) game->ClearGame();
+    m_pParent = nullptr;
+}
+
 void GameFrameScene::ExitRoom(int delay) {
     m_bLeaving = true;
     cancelReconnect();
+    // Every way out of the table ends the game's clocks and steps at once, whatever the delay before the
+    // link goes (a room the server closed, a lost link the player acknowledged).
+    DropGame();
     if (m_pMatchWeb) m_pMatchWeb->setVisible(false);
     clearGlobalExitMap();
     runAction(gx::Sequence::create(gx::DelayTime::create(static_cast<float>(delay)), gx::CallFunc::create([] {

@@ -107,6 +107,8 @@ public:
     // Leaving.
     void ExitGameByFrame();
     void ExitRoom(int delay);
+    // Tells the game to clear itself and forgets it.
+    void DropGame();
     void OnDisConnet();
     // Starts the reconnection of the current game server, every second until its logon was handed over
     // or the frame stops it.

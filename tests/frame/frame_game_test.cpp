@@ -79,8 +79,10 @@ TEST_F(FrameTest, OwnSitDownLoadsTheGameAsksForTheSceneAndIntroducesTheTable) {
     EXPECT_EQ(game(), nullptr);
     EXPECT_TRUE(ids(sent()).empty());
 
-    // Another table's sitting down and a looker at this one are not the player's business.
+    // Another table's sitting down and a looker at this one are not the player's business; a looker is
+    // listed at the chair he watches, whose player is entered once.
     seatTable();
+    put(3002, kTable, 0, US_LOOKON);
     tagUserInfo other = global()->m_RoomUserMap[2000];
     notify(6, 5, &other, 0);
     EXPECT_EQ(game(), nullptr);
@@ -390,7 +392,14 @@ TEST_F(FrameTest, ExitFromInsideTheGamesOwnCallStopsTheDispatch) {
 TEST_F(FrameTest, ServerClosingTheRoomGoesToTheLobbyTwoSecondsLater) {
     seatTable();
     ASSERT_NE(open(), nullptr);
+    ASSERT_NE(game(), nullptr);
+    gx::RefPtr<qmtest::ProbeGame> probe(game());
     notify(6, 3);
+    // The game is cleared and dropped at once: nothing of the table runs or reaches it in the two seconds.
+    EXPECT_EQ(probe->callsNamed("ClearGame").size(), 1u);
+    probe->clearCalls();
+    frameMessage(200, 1, {1});
+    EXPECT_TRUE(probe->calls().empty());
     EXPECT_EQ(global()->m_wCurrentServerID, 0);
     m_stage.advance(1.9);
     EXPECT_EQ(runningName(), "");
@@ -403,10 +412,14 @@ TEST_F(FrameTest, ServerClosingTheRoomGoesToTheLobbyTwoSecondsLater) {
 TEST_F(FrameTest, LostConnectionWhileNotPlayingAsksAndGoesToTheLobby) {
     seatTable(US_SIT);
     ASSERT_NE(open(), nullptr);
+    ASSERT_NE(game(), nullptr);
+    gx::RefPtr<qmtest::ProbeGame> probe(game());
     notify(6, 1);
     ASSERT_EQ(m_boxes.size(), 1u);
     EXPECT_FALSE(m_frame->reconnecting());
+    EXPECT_TRUE(probe->callsNamed("ClearGame").empty());
     m_boxes[0].callback(scene_switch::kFirstButton);
+    EXPECT_EQ(probe->callsNamed("ClearGame").size(), 1u);
     m_stage.advance(0.1);
     EXPECT_EQ(runningName(), "PlazaScene");
 }

@@ -48,7 +48,7 @@ void KindTable::enterTheTable(IGameFrameUISink* sink) {
     sink->EventUserEnter(own);
     std::vector<uint16_t> chairs;
     for (const auto& [id, user] : g->m_RoomUserMap)
-        if (id != kOwnUser && user.wTableID == 1) {
+        if (id != kOwnUser && user.wTableID == 1 && user.cbUserStatus != US_LOOKON) {
             const uint16_t chair = user.wChairID;
             chairs.push_back(chair);
         }

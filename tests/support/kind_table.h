@@ -33,8 +33,8 @@ public:
 
     // The room's users at table 1 (see above).
     static void seatTheRoom(uint16_t chairs, bool looker);
-    // What the frame tells a game it has just loaded: the own user's chair first, then everyone else at the
-    // table, lookers included.
+    // What the frame tells a game it has just loaded: the own user's chair first, then every other player at
+    // the table (a looker is listed at the chair he watches, whose player is told of by his own row).
     static void enterTheTable(IGameFrameUISink* sink);
 
     // The texts shown now, every parent shown.
