@@ -136,11 +136,7 @@ TEST_F(EveryKindSituation, ASeatWhoseUserLeftShowsNobody) {
         freeSnapshot(sink, false);
         m_stage.advance(1.0);
         const bool shownBefore = shows("p201");
-        tagUserInfo& left = CGlobalUnits::getInstance()->m_RoomUserMap[201];
-        left.wTableID = 0xFFFF;
-        left.wChairID = 0xFFFF;
-        left.cbUserStatus = US_FREE;
-        sink->EventUserLeave(1);
+        qmtest::TableDriver(m_stage, *m_table).userLeaves(1);
         m_stage.advance(1.0);
         if (shows("p201"))
             faults.push_back(std::to_string(k.kind) + " " + game_kinds::sceneClassOf(k.kind) +

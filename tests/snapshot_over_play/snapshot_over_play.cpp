@@ -23,9 +23,7 @@ namespace snapplay {
 
 namespace {
 
-// Steps of the comparison: fine enough for every clock and delayed step a table has, coarse enough to run
-// every kind's states in a few seconds.
-constexpr double kStepSeconds = 0.05;
+constexpr double kStepSeconds = Table::kStepSeconds;
 // Both tables take the snapshot at the same moment of the wall clock and of the random source, so that
 // what a table draws from either is no difference between them.
 constexpr int64_t kWallTime = 1767000000;
@@ -36,12 +34,6 @@ std::vector<KindCases>& registry() {
     return cases;
 }
 
-bool widgetShown(const gx::Node* n) {
-    for (const gx::Node* p = n; p; p = p->getParent())
-        if (!p->isVisible()) return false;
-    return n->getParent() != nullptr;
-}
-
 } // namespace
 
 Register::Register(std::vector<KindCases> cases) {
@@ -50,48 +42,6 @@ Register::Register(std::vector<KindCases> cases) {
 }
 
 const std::vector<KindCases>& registered() { return registry(); }
-
-bool Table::play(uint16_t sub, const std::vector<uint8_t>& record) {
-    std::vector<uint8_t> copy = record;
-    return sink()->OnSocketRead(200, sub, copy.empty() ? nullptr : copy.data(), static_cast<uint16_t>(copy.size()));
-}
-
-bool Table::snapshot(uint8_t status, const std::vector<uint8_t>& record) {
-    std::vector<uint8_t> copy = record;
-    return sink()->OnSocketSubGameScene(status, looker(), copy.empty() ? nullptr : copy.data(),
-                                        static_cast<uint16_t>(copy.size()));
-}
-
-void Table::advance(double seconds) {
-    while (seconds > 1e-9) {
-        const double dt = std::min(seconds, kStepSeconds);
-        m_stage.step(dt);
-        seconds -= dt;
-    }
-}
-
-bool Table::tap(const std::string& widgetName) {
-    std::deque<gx::Node*> queue{root()};
-    while (!queue.empty()) {
-        gx::Node* n = queue.front();
-        queue.pop_front();
-        if (n->getName() == widgetName)
-            if (auto* w = dynamic_cast<gx::ui::Widget*>(n);
-                w && w->isEnabled() && w->isTouchEnabled() && widgetShown(n)) {
-                gxtest::tapNode(n);
-                m_stage.step(kStepSeconds);
-                return true;
-            }
-        for (gx::Node* child : n->getChildren())
-            queue.push_back(child);
-    }
-    return false;
-}
-
-void Table::tapAt(float x, float y) {
-    gxtest::tap({x, y});
-    m_stage.step(kStepSeconds);
-}
 
 namespace {
 

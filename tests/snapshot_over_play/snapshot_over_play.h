@@ -17,31 +17,7 @@
 namespace snapplay {
 
 // One kind's table, opened for one run of the comparison (see qmtest::KindTable for who sits where).
-class Table {
-public:
-    Table(gxtest::TestStage& stage, qmtest::KindTable& table) : m_stage(stage), m_table(table) {}
-
-    IGameFrameUISink* sink() const { return m_table.sink(); }
-    qmtest::RecordingFrameUI& frame() { return m_table.frame; }
-    gx::Node* root() const { return m_table.panel(); }
-    uint16_t chairs() const { return m_table.chairs(); }
-    bool looker() const { return m_table.frame.lookon; }
-
-    // A play message (main 200) as the server sends it.
-    bool play(uint16_t sub, const std::vector<uint8_t>& record);
-    // The scene message (main 100 sub 101) with its status byte.
-    bool snapshot(uint8_t status, const std::vector<uint8_t>& record);
-    // Virtual time, in the comparison's steps.
-    void advance(double seconds);
-    // The first shown, enabled, touchable widget of that name (breadth-first), tapped; false when none.
-    bool tap(const std::string& widgetName);
-    // A tap at design coordinates (the hand's cards are not widgets).
-    void tapAt(float x, float y);
-
-private:
-    gxtest::TestStage& m_stage;
-    qmtest::KindTable& m_table;
-};
+using Table = qmtest::TableDriver;
 
 struct Snapshot {
     std::string name;

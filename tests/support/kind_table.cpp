@@ -1,11 +1,14 @@
 #include "tests/support/kind_table.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <deque>
 
 #include "core/state/game_manager.h"
 #include "core/state/global_units.h"
 #include "core/state/records.h"
 #include "engine/label.h"
+#include "tools/world/input.h"
 
 namespace qmtest {
 
@@ -103,6 +106,68 @@ bool KindTable::shows(const std::string& text) const {
     for (const std::string& t : shownTexts())
         if (t.find(text) != std::string::npos) return true;
     return false;
+}
+
+bool TableDriver::play(uint16_t sub, const std::vector<uint8_t>& record) {
+    std::vector<uint8_t> copy = record;
+    return sink()->OnSocketRead(200, sub, copy.empty() ? nullptr : copy.data(), static_cast<uint16_t>(copy.size()));
+}
+
+bool TableDriver::snapshot(uint8_t status, const std::vector<uint8_t>& record) {
+    std::vector<uint8_t> copy = record;
+    return sink()->OnSocketSubGameScene(status, looker(), copy.empty() ? nullptr : copy.data(),
+                                        static_cast<uint16_t>(copy.size()));
+}
+
+void TableDriver::advance(double seconds) {
+    while (seconds > 1e-9) {
+        const double dt = std::min(seconds, kStepSeconds);
+        m_stage.step(dt);
+        seconds -= dt;
+    }
+}
+
+namespace {
+bool shownInTree(const gx::Node* n) {
+    for (const gx::Node* p = n; p; p = p->getParent())
+        if (!p->isVisible()) return false;
+    return n->getParent() != nullptr;
+}
+} // namespace
+
+bool TableDriver::tap(const std::string& widgetName) {
+    std::deque<gx::Node*> queue{root()};
+    while (!queue.empty()) {
+        gx::Node* n = queue.front();
+        queue.pop_front();
+        if (n->getName() == widgetName)
+            if (auto* w = dynamic_cast<gx::ui::Widget*>(n);
+                w && w->isEnabled() && w->isTouchEnabled() && shownInTree(n)) {
+                gxtest::tapNode(n);
+                m_stage.step(kStepSeconds);
+                return true;
+            }
+        for (gx::Node* child : n->getChildren())
+            queue.push_back(child);
+    }
+    return false;
+}
+
+void TableDriver::tapAt(float x, float y) {
+    gxtest::tap({x, y});
+    m_stage.step(kStepSeconds);
+}
+
+void TableDriver::userLeaves(uint16_t chair) {
+    CGlobalUnits* g = CGlobalUnits::getInstance();
+    for (auto& [id, user] : g->m_RoomUserMap)
+        if (id != KindTable::kOwnUser && user.wTableID == 1 && user.wChairID == chair &&
+            user.cbUserStatus != US_LOOKON) {
+            user.wTableID = 0xFFFF;
+            user.wChairID = 0xFFFF;
+            user.cbUserStatus = US_FREE;
+        }
+    sink()->EventUserLeave(chair);
 }
 
 } // namespace qmtest

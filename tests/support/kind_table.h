@@ -53,4 +53,38 @@ private:
     uint16_t m_chairs = 0;
 };
 
+// A kind's open table as a server and a player drive it.
+class TableDriver {
+public:
+    // Steps of virtual time: fine enough for every clock and delayed step a table has, coarse enough to run
+    // every kind's states in a few seconds.
+    static constexpr double kStepSeconds = 0.05;
+
+    TableDriver(gxtest::TestStage& stage, KindTable& table) : m_stage(stage), m_table(table) {}
+
+    IGameFrameUISink* sink() const { return m_table.sink(); }
+    RecordingFrameUI& frame() { return m_table.frame; }
+    gx::Node* root() const { return m_table.panel(); }
+    uint16_t chairs() const { return m_table.chairs(); }
+    bool looker() const { return m_table.frame.lookon; }
+
+    // A play message (main 200) as the server sends it.
+    bool play(uint16_t sub, const std::vector<uint8_t>& record);
+    // The scene message (main 100 sub 101) with its status byte.
+    bool snapshot(uint8_t status, const std::vector<uint8_t>& record);
+    // Virtual time, in steps of kStepSeconds.
+    void advance(double seconds);
+    // The first shown, enabled, touchable widget of that name (breadth-first), tapped; false when none.
+    bool tap(const std::string& widgetName);
+    // A tap at design coordinates (the hand's cards are not widgets).
+    void tapAt(float x, float y);
+    // The user of a chair stands up and goes, as the frame tells the game: the room lists him off the
+    // table first.
+    void userLeaves(uint16_t chair);
+
+private:
+    gxtest::TestStage& m_stage;
+    KindTable& m_table;
+};
+
 } // namespace qmtest
