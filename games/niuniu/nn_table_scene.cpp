@@ -132,9 +132,11 @@ template <class T> void NNTableScene<T>::findWidgets() {
         m_pFace[v] = as<gx::ui::ImageView>(SeekIn(user, "Image_AddFriend"));
         m_pUserInfoBk[v] = SeekIn(user, "UserInfoBk");
         m_pUserReady[v] = as<gx::ui::ImageView>(SeekIn(user, "UserReady"));
+        if (m_pUserReady[v]) m_strReadyPicture[v] = m_pUserReady[v]->getTextureFile();
         m_pInvitation[v] = SeekIn(user, "Image_invitation");
         m_pUserFlag[v] = SeekIn(user, "UserFlag");
         m_pEndNumb[v] = as<gx::ui::ImageView>(SeekIn(user, "Img_End_Numb"));
+        if (m_pEndNumb[v]) m_EndNumbHome[v] = m_pEndNumb[v]->getPosition();
         m_pEndNumbText[v] = as<gx::ui::TextAtlas>(SeekIn(user, "Text_End_Numb"));
         m_pChoice[v] = SeekIn(user, "Img_choice");
         m_pQiang[v] = as<gx::ui::ImageView>(SeekIn(m_pUserInfoBk[v], "Qiang"));
@@ -237,6 +239,7 @@ template <class T> void NNTableScene<T>::Notify(CNotification*) {}
 template <class T> void NNTableScene<T>::ClearGame() {
     unscheduleAllCallbacks();
     stopAllActions();
+    StopAllRunning();
 }
 
 template <class T> void NNTableScene<T>::onExit() {

@@ -192,8 +192,12 @@ protected:
     void RemoveTypePictures();
     // Cancels the result's panel, coins and numbers still to come and hides the panel.
     void StopResultStillToCome();
-    // What a result of before still shows or has to come; a snapshot starts without it.
-    void ClearResultOfBefore();
+    // Ends everything of the table still running or to come: the deal and its end, the banker's choice
+    // and roll, the clock, a timed message, the result's steps and every passing picture.
+    void StopAllRunning();
+    // The table as a fresh one stands before its first hand, the seated users kept: what a snapshot
+    // starts from, whatever the table showed or had running before.
+    void LayTableAnew();
     // Shows the end panel with only the one result's sub-panel and picture: the shipped layout leaves
     // all three visible.
     void ShowEndPanelOnly(gx::Node* panel, gx::Node* sprite);
@@ -252,6 +256,8 @@ protected:
     gx::Node* m_pInvitation[N] = {};
     gx::Node* m_pUserFlag[N] = {};
     gx::ui::ImageView* m_pEndNumb[N] = {};
+    gx::Vec2 m_EndNumbHome[N] = {};
+    std::string m_strReadyPicture[N]; // the ready mark's own picture, before a grab choice replaces it
     gx::ui::TextAtlas* m_pEndNumbText[N] = {};
     gx::Node* m_pChoice[N] = {};
     gx::ui::ImageView* m_pQiang[N] = {};

@@ -94,6 +94,7 @@ template <class T> void NNTableScene<T>::GameBeginParticle() {
             clock->getParent() ? clock->getParent()->convertToWorldSpace(clock->getPosition())
                                : clock->getPosition());
     }
+    start->setTag(kEffectTag);
     start->setPosition(at);
     start->setScale(0.1f);
     start->setOpacity(0);
@@ -152,6 +153,10 @@ template <class T> bool NNTableScene<T>::OnSubViewCallBanker(const void* data, u
 template <class T> bool NNTableScene<T>::OnSubGameStart(const void* data, uint16_t size) {
     NNGameStart m;
     if (!m_Codec.ReadGameStart(data, size, m)) return false;
+    // The banker is chosen: the grab's delayed call and a choice of before still to show would put the
+    // grab clock over the bet clock.
+    for (const char* step : {"nn_call_banker", "nn_banker_start", kRollKey})
+        unschedule(step);
     m_lBetUnit = m.betUnit;
     const int clock = static_cast<int>(m.betClock) - 2;
     m_nClockSeconds = clock < 0 ? 0 : clock;
@@ -181,6 +186,7 @@ template <class T> bool NNTableScene<T>::OnSubGameStart(const void* data, uint16
             if (view != NN_NO_CHAIR)
                 if (gx::Sprite* banner = gx::Sprite::create(res("res/img_banker.png"))) {
                     gx::Vec2 at = SeatInTable(view) + gx::Vec2(view > 1 ? 0 : 80, -70);
+                    banner->setTag(kEffectTag);
                     banner->setPosition(at);
                     banner->setScale(3.f);
                     banner->setOpacity(0);
@@ -257,6 +263,7 @@ template <class T> void NNTableScene<T>::GameStartQiangZhuang() {
         if (bankerView != NN_NO_CHAIR && m_pRoot)
             if (gx::Sprite* banner = gx::Sprite::create(res("res/img_banker.png"))) {
                 const float dx = bankerView > 2 ? -80.f : 80.f;
+                banner->setTag(kEffectTag);
                 banner->setPosition(SeatInTable(bankerView) + gx::Vec2(dx, -70));
                 banner->setScale(3.f);
                 banner->setOpacity(0);

@@ -122,6 +122,7 @@ template <class T> void NNTableScene<T>::DealFly() {
     ++m_nDealt[view];
     gx::Sprite* back = gx::Sprite::create(NN_CARD_BACK);
     if (!back) return;
+    back->setTag(kEffectTag);
     back->setScale(0.2f);
     back->setPosition(kDealOrigin);
     m_pRoot->addChild(back, 20);
@@ -169,6 +170,7 @@ template <class T> void NNTableScene<T>::DealByChair() {
         for (int j = 0; j < 5 && view != NN_NO_CHAIR; ++j) {
             gx::Sprite* back = gx::Sprite::create(NN_CARD_BACK);
             if (!back) break;
+            back->setTag(kEffectTag);
             back->setScale(0.2f);
             back->setAnchorPoint({0.5f, 0.f});
             back->setPosition(kChairDealOrigin);

@@ -3,13 +3,100 @@
 
 using namespace nn_table;
 
-template <class T> void NNTableScene<T>::ClearResultOfBefore() {
-    // The frame keeps the table across a reconnection: a result that was still under way (its panel,
-    // coins, numbers and type pictures) is not this snapshot's.
+template <class T> void NNTableScene<T>::StopAllRunning() {
+    for (const char* step : {"nn_send_over", "nn_call_banker", "nn_banker_start", kRollKey, kClockKey, kMessageKey})
+        unschedule(step);
     StopResultStillToCome();
+    if (m_HandRow.m_pLayout) m_HandRow.m_pLayout->stopAllActions(); // the six-seat deal's runner
+    for (gx::Node* parent : {m_pRoot, m_pPanelBk})
+        while (parent && parent->getChildByTag(kEffectTag))
+            parent->removeChildByTag(kEffectTag);
+}
+
+template <class T> void NNTableScene<T>::LayTableAnew() {
+    // The frame keeps the table across a reconnection: nothing of the hand it showed is the snapshot's.
+    StopAllRunning();
     RemoveTypePictures();
-    for (auto* numb : m_pEndNumb)
-        show(numb, false);
+    m_HandRow.SetCardDate(nullptr, 0, true, 0, false);
+    SetOwnHandShown(false);
+    LowerOwnHand();
+    for (NNPokerSprite* card : m_pMeCards)
+        if (card) {
+            card->stopAllActions();
+            card->setScale(1.f);
+        }
+    for (gx::Node* end : {m_pSprWin, m_pPanelLose, m_pPanelPing})
+        if (end) {
+            end->stopAllActions();
+            end->setRotation(0.f);
+            end->setScale(1.f);
+            end->setOpacity(255);
+        }
+    for (int v = 0; v < N; ++v) {
+        LaySeatRow(v, nullptr, 0, 0, false);
+        show(m_SeatRows[v].m_pLayout, false);
+        show(m_pUserFlag[v], false);
+        show(m_pChoice[v], false);
+        show(m_pQiang[v], false);
+        if (m_pAddScore[v]) {
+            m_pAddScore[v]->setString("");
+            m_pAddScore[v]->setScale(1.f);
+            m_pAddScore[v]->setVisible(false);
+        }
+        if (m_pEndNumb[v]) {
+            m_pEndNumb[v]->stopAllActions();
+            m_pEndNumb[v]->setPosition(m_EndNumbHome[v]);
+            m_pEndNumb[v]->setVisible(false);
+        }
+        if (m_pTrustee[v]) {
+            for (gx::Node* point : m_pTrustee[v]->getChildren()) {
+                point->stopAllActions();
+                point->setVisible(true);
+            }
+            m_pTrustee[v]->setVisible(false);
+        }
+        // The ready mark as the users' entry shows it: its own picture, for a user who is ready.
+        if (m_pUserReady[v]) {
+            if (!m_strReadyPicture[v].empty()) m_pUserReady[v]->loadTexture(m_strReadyPicture[v]);
+            const uint16_t chair = CGlobalUnits::getInstance()->SwichToRealChairID(static_cast<uint16_t>(v));
+            tagUserInfo* user = TableUser(chair);
+            m_pUserReady[v]->setVisible(user && user->cbUserStatus == US_READY);
+        }
+    }
+    for (auto* calc : m_pCalc)
+        if (calc) calc->setString("");
+    for (int k = 0; k < 4; ++k) {
+        show(m_pBtnAddScore[k], false);
+        show(m_pBtnQiang[k], false);
+    }
+    show(m_pBtnOpenNiu, false);
+    show(m_pBtnOpenNoNiu, false);
+    show(m_pImagePin, false);
+    ClearAdMsgText(); // the empty message box a fresh table shows
+    ShowClockDigits(false, 0);
+
+    InitData();
+    m_nPhase = 0;
+    m_wClockChair = NN_NO_CHAIR;
+    m_wDealChair = NN_NO_CHAIR;
+    for (int& n : m_nDealt)
+        n = 0;
+    m_nRollStep = 0;
+    m_wRollCount = 0;
+    m_wPlayerCount = 0;
+    m_wBankerTimes = 1;
+    m_lBetUnit = 10;
+    for (int c = 0; c < N; ++c)
+        m_lResult[c] = 0;
+    for (auto& c : m_cbHandCard)
+        c = 0;
+    for (auto& c : m_cbSelectThree)
+        c = 0;
+    for (auto& c : m_cbSelectTwo)
+        c = 0;
+    m_wAskedNow = NN_NO_CHAIR;
+    m_wAskedBefore = 255;
+    m_cbPartCount = 0;
 }
 
 template <class T>
@@ -18,7 +105,7 @@ bool NNTableScene<T>::OnSocketSubGameScene(uint8_t status, bool, void* data, uin
     case NN_STATUS_FREE: {
         NNFreeScene s;
         if (!m_Codec.ReadFreeScene(data, size, s)) return false;
-        ClearResultOfBefore();
+        LayTableAnew();
         m_cbGameStatus = status;
         // A looker watches; he is never made ready.
         show(m_pBtnReady, !IsPangGuan());
@@ -28,7 +115,7 @@ bool NNTableScene<T>::OnSocketSubGameScene(uint8_t status, bool, void* data, uin
     case NN_STATUS_CALL: {
         NNGrabScene s;
         if (!m_Codec.ReadGrabScene(data, size, s)) return false;
-        ClearResultOfBefore();
+        LayTableAnew();
         m_cbGameStatus = status;
         show(m_pBtnReady, false);
         OnSceneCall(s);
@@ -37,7 +124,7 @@ bool NNTableScene<T>::OnSocketSubGameScene(uint8_t status, bool, void* data, uin
     case NN_STATUS_SCORE: {
         NNBetScene s;
         if (!m_Codec.ReadBetScene(data, size, s)) return false;
-        ClearResultOfBefore();
+        LayTableAnew();
         m_cbGameStatus = status;
         show(m_pBtnReady, false);
         OnSceneScore(s);
@@ -46,7 +133,7 @@ bool NNTableScene<T>::OnSocketSubGameScene(uint8_t status, bool, void* data, uin
     case NN_STATUS_PLAY: {
         NNPlayScene s;
         if (!m_Codec.ReadPlayScene(data, size, s)) return false;
-        ClearResultOfBefore();
+        LayTableAnew();
         m_cbGameStatus = status;
         show(m_pBtnReady, false);
         OnScenePlay(s);
@@ -231,7 +318,8 @@ template <class T> void NNTableScene<T>::OnScenePlay(const NNPlayScene& s) {
 #define NN_INSTANTIATE(Traits) \
     template bool NNTableScene<Traits>::OnSocketSubGameScene(uint8_t status, bool, void* data, uint16_t size); \
     template void NNTableScene<Traits>::OnSceneFree(const NNFreeScene& s); \
-    template void NNTableScene<Traits>::ClearResultOfBefore(); \
+    template void NNTableScene<Traits>::StopAllRunning(); \
+    template void NNTableScene<Traits>::LayTableAnew(); \
     template void NNTableScene<Traits>::OnSceneCall(const NNGrabScene& s); \
     template void NNTableScene<Traits>::OnSceneScore(const NNBetScene& s); \
     template void NNTableScene<Traits>::OnScenePlay(const NNPlayScene& s);

@@ -278,6 +278,7 @@ template <class T> void NNTableScene<T>::GoldIconFlyEffect(int fromView, int toV
     for (int i = 0; i < 31; ++i) {
         gx::Sprite* coin = gx::Sprite::create(res("res/coin.png"));
         if (!coin) break;
+        coin->setTag(kEffectTag);
         coin->setScale(T::kCoinScaleMin + static_cast<float>(gx::lrand48() % range) / 100.f);
         coin->setPosition(from + gx::Vec2(static_cast<float>(gx::lrand48() % 159 - 79),
                                           static_cast<float>(gx::lrand48() % 79 - 39)));
@@ -319,8 +320,9 @@ template <class T> void NNTableScene<T>::GameEndPlayActionNumb() {
             text->setScale(0.8f);
         }
         if (!picture) continue;
-        const gx::Vec2 home = picture->getPosition();
+        const gx::Vec2 home = m_EndNumbHome[view];
         picture->stopAllActions();
+        picture->setPosition(home);
         picture->setVisible(true);
         picture->setOpacity(0);
         picture->runAction(gx::Sequence::create(

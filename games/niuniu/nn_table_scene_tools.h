@@ -29,6 +29,9 @@ inline constexpr const char* kClockKey = "nn_clock";
 inline constexpr const char* kRollKey = "nn_roll";
 inline constexpr const char* kMessageKey = "nn_message";
 inline constexpr float kDealStep = 0.12f;
+// The tag of every picture the table adds for a moment (flying backs, banners, the start sign, coins):
+// laying the table anew takes them all away, their steps with them.
+inline constexpr int kEffectTag = 0x4E4E;
 inline const gx::Vec2 kDealOrigin{676, 495};
 inline const gx::Vec2 kOwnDealPoints[5] = {{362, 100}, {497, 100}, {631, 100}, {763, 100}, {900, 100}};
 inline const gx::Vec2 kChairDealOrigin{376, 495};

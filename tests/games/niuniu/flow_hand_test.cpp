@@ -103,26 +103,22 @@ TYPED_TEST(NiuNiuFlow, ReadyClockCountsDownThenMakesThePlayerReady) {
     EXPECT_EQ(this->frame.readies, 1);
 }
 
-TYPED_TEST(NiuNiuFlow, GrabClockStandsStillOutsideItsPhase) {
-    std::vector<int> all;
-    for (int c = 0; c < TestFixture::N; ++c)
-        all.push_back(c);
-    ASSERT_TRUE(this->feed(1006, TestFixture::handBegins(all, 12)));
+// A snapshot ends the clock of before with everything else of the hand it showed: a free snapshot over
+// the grab leaves only the free table's ready clock, which makes the player ready once.
+TYPED_TEST(NiuNiuFlow, FreeSnapshotOverTheGrabEndsItsClock) {
+    ASSERT_TRUE(this->feed(1006, TestFixture::handBegins(this->everyone(), 12)));
     this->seconds(2);
     ASSERT_EQ(this->table->clockId(), NN_CLOCK_CALL);
     this->seconds(3);
     const int left = this->table->clockSeconds();
     EXPECT_EQ(left, 10 - 3);
-    // A free snapshot for a ready player in the hand moves the phase to 0 without a clock of its own:
-    // the grab clock keeps ticking but no longer counts.
     this->seat(0, 100, US_READY);
     ASSERT_TRUE(this->scene(0, TestFixture::freeScene(0, 5000)));
     ASSERT_EQ(this->table->phase(), 0);
-    ASSERT_EQ(this->table->clockId(), NN_CLOCK_CALL);
-    this->seconds(4);
-    EXPECT_EQ(this->table->clockSeconds(), left);
-    EXPECT_TRUE(this->table->clockRunning());
+    EXPECT_EQ(this->table->clockId(), NN_CLOCK_READY);
+    this->seconds(30);
     EXPECT_TRUE(this->frame.of(1).empty());
+    EXPECT_EQ(this->frame.readies, 1);
 }
 
 TYPED_TEST(NiuNiuFlow, BetIsSentOnceAndTheClockBetsOnlyForABettor) {
