@@ -280,15 +280,38 @@ void ShisanshuiScene::ResetData() {
 void ShisanshuiScene::ResetView() {
     for (int v = 0; v < kViews; ++v) {
         Show(m_pImageFinish[v], false);
+        // Emptied, not only hidden: the next deal lays its cards into empty rows.
+        m_HandCardCtrl[v].SetCardDate(nullptr, 0);
         Show(m_HandCardCtrl[v].GetLayout(), false);
+        for (ShisanShuiCardContrl& dun : m_OutCardCtrl[v])
+            dun.SetCardDate(nullptr, 0);
         Show(m_pDunPanel[v], false);
-        Show(m_pImageScore[v], false);
+        if (m_pImageScore[v]) {
+            m_pImageScore[v]->stopAllActions();
+            m_pImageScore[v]->setVisible(false);
+        }
         if (m_pTextSpecialType[v]) Show(m_pTextSpecialType[v]->getParent(), false);
+        if (gx::Node* type = m_pTextCardType[v] ? m_pTextCardType[v]->getParent() : nullptr) {
+            type->stopAllActions();
+            type->setVisible(false);
+        }
         if (m_pAtlasDao[v]) {
+            // The scores still flying to the total go with it: none lands after the reset.
             m_pAtlasDao[v]->stopAllActions();
+            m_pAtlasDao[v]->removeAllChildren();
+            m_pAtlasDao[v]->setScale(1.f);
+            m_pAtlasDao[v]->setString("");
             m_pAtlasDao[v]->setVisible(false);
         }
     }
+    for (ShisanShuiCardContrl& dun : m_DunCardCtrl)
+        dun.SetCardDate(nullptr, 0);
+    for (gx::ui::Widget* select : m_pImageSelect)
+        Show(select, false);
+    // The comparison's guns and bullet holes.
+    for (const char* passing : {"ssz_gun", "ssz_hole"})
+        while (gx::Node* n = getChildByName(passing))
+            n->removeFromParent();
     showCardTypeBtns(false);
     showAutoCardTypeBtns(false);
     // A clock left ticking behind a hidden label would still sound its last seconds.
@@ -316,6 +339,16 @@ void ShisanshuiScene::showAutoCardTypeBtns(bool show) {
 
 // ---------------------------------------------------------------------------------------------------
 // Frame operations
+
+// The frame is done with the game: no clock, deal or comparison step of it runs on.
+void ShisanshuiScene::ClearGame() {
+    unscheduleAllCallbacks();
+    m_bClockScheduled = false;
+    stopAllActions();
+    StopDispatch();
+    for (gx::ui::TextAtlas* total : m_pAtlasDao)
+        if (total) total->removeAllChildren(); // the scores in flight
+}
 
 void ShisanshuiScene::EventUserEnter(int chair) {
     if (chair < 0 || chair >= 0xFFFF) return;
@@ -347,6 +380,12 @@ void ShisanshuiScene::EventUserLeave(int chair) {
     gx::ui::Widget* panel = m_pPlayerPanel[v];
     Show(panel, false);
     Show(m_pDunPanel[v], false);
+    // Nobody's figures stay beside the seat: its running total, hand type and finished mark.
+    Show(m_pAtlasDao[v], false);
+    if (m_pTextSpecialType[v]) Show(m_pTextSpecialType[v]->getParent(), false);
+    if (m_pTextCardType[v]) Show(m_pTextCardType[v]->getParent(), false);
+    Show(m_pImageScore[v], false);
+    Show(m_pImageFinish[v], false);
     Show(Seek(panel, "icon_coin"), false);
     gx::Node* nick = Seek(panel, "nick");
     SetText(nick, "");
@@ -420,7 +459,11 @@ void ShisanshuiScene::checkTableLockState() {
 void ShisanshuiScene::updateLookonState(bool allow) {
     m_bAllowLookon = allow;
     if (m_cbGameStatus != shisanshui::kStatusArranging) return;
-    DrawOwnHand(IsLookon() ? 13 : m_cbHandCount[0]);
+    // A sent arrangement left the hand row empty; only its duns follow the permission.
+    if (m_bOwnFinished)
+        ShowOwnFinished();
+    else
+        DrawOwnHand(IsLookon() ? 13 : m_cbHandCount[0]);
 }
 
 void ShisanshuiScene::DrawOwnHand(uint8_t count) {

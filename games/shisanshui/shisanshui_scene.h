@@ -85,7 +85,7 @@ public:
 
     // IGameFrameUISink
     void setGameFrameUISink(IGameFrameUI* frame) override { m_pGameFrameUI = frame; }
-    void ClearGame() override {}
+    void ClearGame() override;
     void EventUserEnter(int chair) override;
     void EventUserLeave(int chair) override;
     void EventUserReady(int chair, bool ready) override;
@@ -109,6 +109,12 @@ public:
     void checkTableLockState();
     void ResetData();
     void ResetView();
+    // The table as the next round finds it: every step of the round before ended (the deal, the
+    // comparison and its flying scores, every seat clock), its data cleared and its rows emptied. The
+    // round reset and every snapshot start from it.
+    void LayTableAnew();
+    // The own ready clock with the room's ready time; before the room has said its time, once it does.
+    void StartReadyClock();
     void showCardTypeBtns(bool show);
     void showAutoCardTypeBtns(bool show);
     std::string getcardtypestring(uint8_t type) const;
@@ -200,6 +206,9 @@ private:
     void SetupSortAndModeButtons();
     void DrawOwnHand(uint8_t count);
     void ShowOwnDuns(const uint8_t cards[15]);
+    // The own seat's sent arrangement as the watcher's permission lets him see it: the duns, or the
+    // finished mark.
+    void ShowOwnFinished();
 
     // Manual arranging pieces.
     int HitHandCard(gx::Touch* touch);
@@ -300,4 +309,7 @@ private:
     gx::Node* m_pDunPanel[kViews] = {};
     bool m_bClockScheduled = false;
     uint16_t m_wDispatchView = kNoView; // seat of the card in flight
+    bool m_bReadyClockPending = false;  // a ready clock asked for before the room's ready time came
+    bool m_bOwnFinished = false;        // the own seat's arrangement is sent, its duns kept below
+    uint8_t m_cbOwnDuns[15] = {};
 };

@@ -160,19 +160,21 @@ void ShisanshuiScene::PatternCommand(int command) {
     const Pattern& p = patterns[command - CMD_PAIR];
     uint8_t* shown = m_AnalyseType.cbShowFlag[p.row];
     m_HandCardCtrl[0].UnShotAllCard();
-    for (int i = 0; i < 20; ++i) {
+    // The next candidate not yet shown; after the last (the list's end, or the 20th) the first again.
+    bool taken = false;
+    for (int i = 0; i < 20 && !taken; ++i) {
         const uint8_t* entry = p.list + i * p.size;
-        if (entry[0] == 0 && entry[1] == 0) {
-            std::memset(shown, 0, 20);
-            ShotCardByIndex(p.list, p.size);
-            shown[0] = 1;
-            break;
-        }
+        if (entry[0] == 0 && entry[1] == 0) break;
         if (!shown[i]) {
             ShotCardByIndex(entry, p.size);
             shown[i] = 1;
-            break;
+            taken = true;
         }
+    }
+    if (!taken) {
+        std::memset(shown, 0, 20);
+        ShotCardByIndex(p.list, p.size);
+        shown[0] = 1;
     }
     SetThreeCard();
 }

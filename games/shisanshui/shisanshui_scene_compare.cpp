@@ -146,6 +146,7 @@ void ShisanshuiScene::BulletHoles(uint16_t view) {
     for (int j = 0; j < 15; ++j) {
         gx::Sprite* hole = gx::Sprite::create();
         if (!hole) continue;
+        hole->setName("ssz_hole");
         hole->setTexture(kHole);
         const long r1 = gx::lrand48(), r2 = gx::lrand48();
         hole->setPosition(centre.x - 75.f + static_cast<float>(r1 % 150),
@@ -239,6 +240,7 @@ void ShisanshuiScene::showDao(int view, int score, float delay) {
         gx::DelayTime::create(delay), gx::Show::create(),
         gx::CallFunc::create([] { Global().PlayGameSound(kLandSound); }),
         gx::MoveBy::create(0.5f, gx::Vec2(0.f, -200.f)), gx::CallFunc::create([this, view, score] {
+            if (m_cbGameStatus != kStatusComparing) return;
             m_nDunTotal[view] = qm::addSaturated<int64_t>(m_nDunTotal[view], score);
             gx::ui::TextAtlas* label = m_pAtlasDao[view];
             if (!label) return;

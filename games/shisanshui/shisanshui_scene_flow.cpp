@@ -130,6 +130,8 @@ void ShisanshuiScene::DispatchStep(int step) {
 }
 
 void ShisanshuiScene::DispatchDeliver(int step) {
+    // A card in flight when the deal ended (the table laid anew, the arranging begun) is not delivered.
+    if (m_cbGameStatus != kStatusDealing) return;
     const uint16_t v = m_wDispatchView;
     if (v == kNoView) {
         // A chair without a seat gets no card and moves no walk, but the deal still ends on time: a pile
@@ -241,6 +243,18 @@ void ShisanshuiScene::ShowOwnDuns(const uint8_t cards[15]) {
         m_OutCardCtrl[0][d].SetCardDate(cards + 5 * d, d == 0 ? 3 : 5);
 }
 
+void ShisanshuiScene::ShowOwnFinished() {
+    const bool hidden = IsHiddenWatcher();
+    Show(m_pImageFinish[0], hidden);
+    if (hidden) {
+        for (ShisanShuiCardContrl& dun : m_OutCardCtrl[0])
+            dun.SetCardDate(nullptr, 0);
+        Show(m_pDunPanel[0], false);
+    } else {
+        ShowOwnDuns(m_cbOwnDuns);
+    }
+}
+
 bool ShisanshuiScene::OnSubBaipaiFinish(void* data, unsigned short size) {
     CMD_S_SSS_BaipaiFinish finish;
     if (!ReadBaipaiFinish(data, size, finish)) return true;
@@ -254,15 +268,12 @@ bool ShisanshuiScene::OnSubBaipaiFinish(void* data, unsigned short size) {
             Show(n, false);
         showCardTypeBtns(false);
         showAutoCardTypeBtns(false);
-        if (IsHiddenWatcher()) {
-            Show(m_pImageFinish[0], true);
-        } else {
-            uint8_t duns[15] = {};
-            std::memcpy(duns, finish.cbFront, 3);
-            std::memcpy(duns + 5, finish.cbMiddle, 5);
-            std::memcpy(duns + 10, finish.cbBack, 5);
-            ShowOwnDuns(duns);
-        }
+        std::memset(m_cbOwnDuns, 0, sizeof m_cbOwnDuns);
+        std::memcpy(m_cbOwnDuns, finish.cbFront, 3);
+        std::memcpy(m_cbOwnDuns + 5, finish.cbMiddle, 5);
+        std::memcpy(m_cbOwnDuns + 10, finish.cbBack, 5);
+        m_bOwnFinished = true;
+        ShowOwnFinished();
     }
     m_HandCardCtrl[v].SetCardDate(nullptr, 0);
     return true;
@@ -279,6 +290,7 @@ void ShisanshuiScene::OnSubConfig(void* data, unsigned short size) {
     m_cbSpecialRule = config.cbSpecialRule;
     m_GameLogic.m_cbStraightRule = config.cbStraightRule;
     m_cbCompareMode = config.cbCompareMode;
+    if (m_bReadyClockPending && m_cbGameStatus == kStatusFree) StartReadyClock();
 }
 
 void ShisanshuiScene::OnSubCardTypeName(void* data, unsigned short size) {
@@ -298,33 +310,61 @@ void ShisanshuiScene::OnSubTotalScore(void* data, unsigned short size) {
     }
 }
 
-void ShisanshuiScene::OnRoundReset() {
+void ShisanshuiScene::LayTableAnew() {
+    stopAllActions(); // the comparison's steps still to come
+    StopDispatch();
+    for (unsigned short v = 0; v < kViews; ++v)
+        KillGameTimer(v);
+    m_bReadyClockPending = false;
+    m_bOwnFinished = false;
+    std::memset(m_cbOwnDuns, 0, sizeof m_cbOwnDuns);
+    std::memset(m_cbShowCard, 0, sizeof m_cbShowCard);
+    m_CompareRecord = CMD_S_SSS_CompareCard{};
+    m_nCompareDun = 0;
+    m_wDispatchCount = 0;
+    m_wDispatchView = kNoView;
     m_cbGameStatus = kStatusFree;
     ResetData();
     ResetView();
-    stopAllActions();
+}
+
+void ShisanshuiScene::StartReadyClock() {
+    // With no ready time known yet a clock of 0 s would send the player away a second later; the
+    // room's timing record starts it.
+    m_bReadyClockPending = m_dwReadyTime == 0;
+    if (m_bReadyClockPending) return;
+    SetGameTimer(0, kReadyClockID, static_cast<float>(m_dwReadyTime), static_cast<float>(m_dwReadyTime));
+}
+
+void ShisanshuiScene::OnRoundReset() {
+    LayTableAnew();
     if (IsLookon()) return;
     Show(m_pBtnReady, true);
-    SetGameTimer(0, kReadyClockID, static_cast<float>(m_dwReadyTime), static_cast<float>(m_dwReadyTime));
+    StartReadyClock();
 }
 
 // ---------------------------------------------------------------------------------------------------
 // Entry and reconnection
 
 bool ShisanshuiScene::OnSocketSubGameScene(uint8_t status, bool, void* data, uint16_t size) {
-    m_cbGameStatus = status;
     if (status == kStatusFree) {
+        LayTableAnew();
         const tagUserInfo* me = Global().GetMyUserInfo();
         if (me && me->cbUserStatus <= US_SIT) {
             Show(m_pBtnReady, true);
-            SetGameTimer(0, kReadyClockID, static_cast<float>(m_dwReadyTime),
-                         static_cast<float>(m_dwReadyTime));
+            StartReadyClock();
         }
         return true;
     }
-    if (status != kStatusDealing && status != kStatusArranging && status != kStatusComparing) return true;
+    if (status != kStatusDealing && status != kStatusArranging && status != kStatusComparing) {
+        m_cbGameStatus = status;
+        return true;
+    }
+    // Read whole before anything changes: a record the table cannot read leaves it as it was.
     CMD_S_SSS_StatusPlay record;
     if (!ReadStatusPlay(data, size, record)) return true;
+    LayTableAnew();
+    m_cbGameStatus = status;
 
     std::memcpy(m_cbPlayStatus, record.cbPlayStatus, sizeof m_cbPlayStatus);
     std::memcpy(m_cbHandCard, record.cbHandCard, 13);
@@ -376,12 +416,13 @@ void ShisanshuiScene::SceneArranging(const CMD_S_SSS_StatusPlay& record) {
         const uint16_t v = ViewOf(c);
         if (!Plays(c) || v == kNoView) continue;
         if (record.cbFinished[c]) {
-            if (v != 0)
+            if (v != 0) {
                 Show(m_pImageFinish[v], true);
-            else if (IsHiddenWatcher())
-                Show(m_pImageFinish[0], true);
-            else
-                ShowOwnDuns(record.cbArrange[c]);
+            } else {
+                std::memcpy(m_cbOwnDuns, record.cbArrange[c], sizeof m_cbOwnDuns);
+                m_bOwnFinished = true;
+                ShowOwnFinished();
+            }
             continue;
         }
         if (v != 0) {

@@ -208,23 +208,41 @@ TEST_F(SszArrange, TappingAFullDunGivesItBackAndTheAutoFillPutsACompleteOneBack)
     EXPECT_EQ(scene->GetHandCount(0), 13);
 }
 
+// Each press raises the next candidate; after the last, whether the list ends early or holds all 20,
+// the first comes again.
 TEST_F(SszArrange, APatternButtonStepsThroughItsCandidatesAndStartsAgain) {
-    // Pairs of aces, kings, nines and fives.
-    const Hand hand = {C(0, 1), C(1, 1), C(0, 13), C(1, 13), C(2, 12), C(3, 11), C(0, 9),
-                       C(1, 9), C(2, 7), C(0, 5),  C(1, 5),  C(3, 3),  C(2, 2)};
-    Start(hand);
-    EXPECT_TRUE(Enabled("Button_dui"));
-    EXPECT_FALSE(Enabled("Button_zadan"));
-    std::vector<Bytes> seen;
-    for (int press = 0; press < 5; ++press) {
-        TapWidget("Button_dui");
-        const Bytes r = Raised();
-        ASSERT_EQ(r.size(), 2u) << press;
-        EXPECT_EQ(r[0] & 0x0F, r[1] & 0x0F);
-        seen.push_back(r);
+    const struct {
+        const char* what;
+        Hand hand;
+        const char* button;
+        size_t cards, candidates;
+    } cases[] = {
+        // Pairs of aces, kings, nines and fives.
+        {"four pairs",
+         {C(0, 1), C(1, 1), C(0, 13), C(1, 13), C(2, 12), C(3, 11), C(0, 9), C(1, 9), C(2, 7), C(0, 5), C(1, 5),
+          C(3, 3), C(2, 2)},
+         "Button_dui", 2, 4},
+        // 4 to K with a second 7, 8 and 9: six runs and fourteen with another colour, the list full.
+        {"twenty straights",
+         {C(0, 4), C(0, 5), C(0, 6), C(0, 7), C(1, 7), C(0, 8), C(1, 8), C(0, 9), C(1, 9), C(0, 10), C(0, 11),
+          C(0, 12), C(1, 13)},
+         "Button_sunzi", 5, 20},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start(c.hand);
+        EXPECT_TRUE(Enabled(c.button));
+        std::vector<Bytes> seen;
+        for (size_t press = 0; press <= c.candidates; ++press) {
+            TapWidget(c.button);
+            const Bytes r = Raised();
+            ASSERT_EQ(r.size(), c.cards) << press;
+            seen.push_back(r);
+        }
+        EXPECT_EQ(seen[c.candidates], seen[0]);
+        EXPECT_EQ(std::set<Bytes>(seen.begin(), seen.begin() + c.candidates).size(), c.candidates);
+        scene->removeFromParent(); // the next case's table alone takes the taps
     }
-    EXPECT_EQ(seen[4], seen[0]);
-    EXPECT_EQ(std::set<Bytes>(seen.begin(), seen.begin() + 4).size(), 4u);
 }
 
 TEST_F(SszArrange, SortingTogglesBetweenValueAndColour) {

@@ -235,7 +235,7 @@ TEST_F(SszCompare, TheRoundResetDropsWhatIsPendingAndAShortRecordChangesNothing)
     stage.advance(20.0);
     EXPECT_EQ(PlayedCount(kGun), 0);
     EXPECT_FALSE(ScoreShown());
-    EXPECT_EQ(Row(1, 1), Bytes(5, 0)); // the middle was never turned
+    EXPECT_EQ(Row(1, 1), Bytes{}); // emptied with the rest: the middle was never turned
     for (int v = 0; v < 4; ++v)
         EXPECT_FALSE(Shown("Panel_" + std::to_string(v)));
 }

@@ -348,10 +348,12 @@ TEST_F(SszFlow, EntryWhileComparingShowsTheDunsSpecialTypesAndScores) {
     EXPECT_EQ(TextOf("Image_score1", "AtlasLabel_23"), "-2");
 }
 
-TEST_F(SszFlow, AShortSceneRecordOnlySetsTheStatus) {
+// A record the table cannot read leaves it as it was, its status too; a status the table does not know
+// is only stored.
+TEST_F(SszFlow, AShortSceneRecordChangesNothing) {
     Build(0);
     ASSERT_TRUE(Scene(102, Cut(srv::statusPlay(Record()), 213)));
-    EXPECT_EQ(scene->GetGameStatus(), 102);
+    EXPECT_EQ(scene->GetGameStatus(), 0);
     EXPECT_EQ(scene->HandRow(0).GetCardCount(), 0);
     EXPECT_FALSE(Shown("Image_bai"));
     ASSERT_TRUE(Scene(7, {}));
