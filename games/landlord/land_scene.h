@@ -96,6 +96,8 @@ public:
     bool VerdictOutCard();
     // The automatic plays after every play and pass.
     void AIOutCard();
+    // The automatic play still due a second after the turn came.
+    void CancelAIOutCard();
 
     // Table and data resets.
     void ResetGameDate();
@@ -183,6 +185,11 @@ private:
     void StopTopBarCycle();
     void SwapTopBar();
     void StopResultCountdown();
+    // The table as the next hand finds it, the seats and the room's values kept: every step of the hand
+    // before ended (the deal, the start's call step, the bottom cards' and raised cards' steps, the
+    // automatic play, the result and its countdown, the clock, the top bar's cycle) and its rows,
+    // marks, panels and data cleared. A start and every snapshot of a hand begin with it.
+    void LayTableAnew();
     void ShowCallPicture(uint16_t chair, const std::string& picture);
     void HideAllCallPictures();
     void ShowTrustee(uint16_t chair, bool on);

@@ -99,10 +99,7 @@ bool LandScene::OnSubBaseScore(const void* data, uint16_t size) {
 bool LandScene::OnSubGameStart(const void* data, uint16_t size) {
     land::CMD_S_GameStart start;
     if (!land::ReadGameStart(data, size, m_wChairCount, start)) return false;
-    ResetGameUI();
-    ResetGameDate();
-    StopResultCountdown();
-    HideAllCallPictures();
+    LayTableAnew();
     m_cbGameStatus = land::kStatusCall;
     m_wCurrentUser = start.wCurrentUser;
     for (uint16_t c = 0; c < std::min<uint16_t>(m_wChairCount, land::kPlayers); ++c)
@@ -614,6 +611,18 @@ void LandScene::ResultTick() {
     if (m_pFrame && !IsLookon()) m_pFrame->ExitGame(false);
 }
 
+void LandScene::LayTableAnew() {
+    StopResultCountdown();
+    for (const char* step : {kDealKey, kStartKey, kBottomKey, kLowerKey, kRewardKey})
+        unschedule(step);
+    CancelAIOutCard();
+    KillGameClock();
+    StopTopBarCycle();
+    ResetGameUI();
+    ResetGameDate();
+    HideAllCallPictures();
+}
+
 void LandScene::StopResultCountdown() {
     // The panel's delayed steps go too: a player who continued early must not be sent away later.
     unschedule(kResultKey);
@@ -635,12 +644,7 @@ bool LandScene::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, voi
     // (and the start's delayed call step: the snapshot gives the phase's own buttons and clock) and shows
     // every seat's rows, as a live deal leaves them.
     auto stopDeal = [this] {
-        StopResultCountdown();
-        ResetGameUI();
-        ResetGameDate();
-        HideAllCallPictures();
-        unschedule(kDealKey);
-        unschedule(kStartKey);
+        LayTableAnew();
         m_nDealCount = land::kDealCards;
         for (uint16_t c = 0; c < std::min<uint16_t>(m_wChairCount, land::kPlayers); ++c)
             if (const uint16_t view = SwitchViewChairID(c); view != kNoChair) Show(m_pUserOther[view], true);

@@ -242,6 +242,8 @@ void LandScene::DoHint() {
     SetButtonEnabled(Seek("BtnOutCard"), VerdictOutCard());
 }
 
+void LandScene::CancelAIOutCard() { unschedule(kAutoKey); }
+
 void LandScene::AIOutCard() {
     if (!IsMyChair(m_wCurrentUser) || IsLookon()) return;
     const bool rocket =
