@@ -31,6 +31,14 @@ protected:
             if (scene->OwnHand()[i] == tile) return first + i;
         return -1;
     }
+    // RediZovu with the magic tile 0x05, the own chair 0 the banker on its first turn, the deal over.
+    void OwnTurnWithMagic() {
+        Build(Game::RediZovu, 0);
+        srv::Start s;
+        s.magic = 0x05;
+        StartHand(0, s);
+        stage.advance(6);
+    }
     // Each tap where the tile stands now: the first raises it.
     void DoubleTap(int slot) {
         for (int i = 0; i < 2; ++i) {
@@ -161,20 +169,7 @@ TEST_F(Warnings, AMagicDiscardQuestionGoesWhenTheTurnDoes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Build(Game::RediZovu, 0);
-        ASSERT_TRUE(Feed(100, srv::gameConfig(10, 20, 10, 15, 8, 0)));
-        srv::Start s;
-        s.banker = 0;
-        s.magic = 0x05;
-        ASSERT_TRUE(Feed(101, srv::gameStart(game_, s)));
-        const Bytes own = Deal(true);
-        ASSERT_TRUE(Feed(102, srv::startSend(own)));
-        srv::StartOut o;
-        o.current = 0;
-        o.counts = {14, 13, 13, 13};
-        o.own = own;
-        ASSERT_TRUE(Feed(103, srv::startOut(game_, o)));
-        stage.advance(6);
+        OwnTurnWithMagic();
         DoubleTap(SlotOf(0x05));
         ASSERT_TRUE(scene->OutMagicWarnOpen());
         ASSERT_NE(Find("Button_1"), nullptr);
@@ -187,20 +182,7 @@ TEST_F(Warnings, AMagicDiscardQuestionGoesWhenTheTurnDoes) {
 TEST_F(Warnings, DiscardingAMagicTileAsksFirstAndCancelLeavesTheTurnOpen) {
     for (bool confirm : {true, false}) {
         SCOPED_TRACE(confirm);
-        Build(Game::RediZovu, 0);
-        ASSERT_TRUE(Feed(100, srv::gameConfig(10, 20, 10, 15, 8, 0)));
-        srv::Start s;
-        s.banker = 0;
-        s.magic = 0x05;
-        ASSERT_TRUE(Feed(101, srv::gameStart(game_, s)));
-        const Bytes own = Deal(true);
-        ASSERT_TRUE(Feed(102, srv::startSend(own)));
-        srv::StartOut o;
-        o.current = 0;
-        o.counts = {14, 13, 13, 13};
-        o.own = own;
-        ASSERT_TRUE(Feed(103, srv::startOut(game_, o)));
-        stage.advance(6);
+        OwnTurnWithMagic();
         frame.sent.clear();
         const int magic = SlotOf(0x05);
         ASSERT_GE(magic, 0);
