@@ -1,0 +1,398 @@
+// The template mahjong group in the snapshot-over-play comparison: XiangShan (51), ZidAzo (52), RirOdaz
+// (37), RaroRuz (43), ZivIzed (44), RereZa (38) and RiviViro (41). Each kind's live states are the dice
+// rolling, the deal running, the own turn with a tile raised, another chair's discard with a peng offered
+// to the player, and the result shown; its snapshots are the free table and every status of a hand its
+// server sends, with the own row filled and the other chairs' rows zero. The kinds differ in their
+// records only: one table of each kind's builders drives them all.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/app_modules.h"
+#include "engine/node.h"
+#include "games/mahjong/table/mj_table.h"
+#include "tests/snapshot_over_play/snapshot_over_play.h"
+#include "tests/support/game_server_fixture.h"
+#include "tests/support/kind_table.h"
+#include "tests/support/mahjong_records.h"
+#include "tests/support/mj_raroruz_records.h"
+#include "tests/support/mj_rereza_records.h"
+#include "tests/support/mj_rirodaz_records.h"
+#include "tests/support/mj_riviviro_records.h"
+#include "tests/support/mj_zidazo_records.h"
+#include "tests/support/mj_zivized_records.h"
+
+namespace {
+
+namespace mj = qmtest::mj;
+namespace zd = qmtest::mj_zidazo;
+namespace zv = qmtest::mj_zivized;
+namespace xj = qmtest::xj;
+using Bytes = std::vector<uint8_t>;
+using Counts = std::array<uint8_t, 4>;
+using snapplay::KindCases;
+using snapplay::LiveState;
+using snapplay::Snapshot;
+using snapplay::Table;
+
+constexpr uint8_t kPeng = 0x08;
+constexpr uint8_t kMagic = 0x37;
+// The tile chair 1 discards and the player may peng: he holds two.
+constexpr uint8_t kOffered = 0x15;
+
+// The own hand of `tiles` (13, or 16 where hands are of sixteen), one more for the banker.
+Bytes OwnHand(int tiles, bool banker) {
+    Bytes hand = {0x11, 0x12, 0x13, 0x15, 0x15, 0x21, 0x22, 0x23, 0x31, 0x31, 0x05, 0x06, 0x07};
+    if (tiles == 16) hand.insert(hand.end(), {0x24, 0x25, 0x26});
+    if (banker) hand.push_back(0x29);
+    return hand;
+}
+
+Counts DealtCounts(int tiles, uint16_t banker) {
+    Counts counts{};
+    for (uint16_t c = 0; c < 4; ++c)
+        counts[c] = static_cast<uint8_t>(c == banker ? tiles + 1 : tiles);
+    return counts;
+}
+
+// The base score is the room's, kept across hands, and the snapshots of these kinds do not carry it: the
+// starts of the live states name the one a fresh table holds before its configuration, 0 (the first eight
+// bytes of every start of the group).
+Bytes RoomBaseScore(Bytes start) {
+    for (size_t i = 0; i < 8 && i < start.size(); ++i)
+        start[i] = 0;
+    return start;
+}
+
+// How one kind's server words a hand.
+struct Wire {
+    uint16_t kind = 0;
+    int tiles = 13;
+    uint16_t startSub = 101, dealSub = 102; // RereZa numbers its subs from 100
+    std::function<Bytes(uint16_t banker)> start;
+    std::function<Bytes(uint16_t current, Counts counts, const Bytes& own)> startOut;
+    std::function<Bytes()> offer; // sub 106: the peng of kOffered for the player
+    std::function<Bytes()> end;   // sub 109: a drawn hand
+    std::vector<Snapshot> snapshots;
+};
+
+mjcore::MJTableBase* TableOf(Table& t) { return dynamic_cast<mjcore::MJTableBase*>(t.sink()); }
+
+void Deal(Table& t, const Wire& w, uint16_t banker) {
+    t.play(w.startSub, RoomBaseScore(w.start(banker)));
+    t.play(w.dealSub, w.dealSub == 101 ? xj::startSend(OwnHand(w.tiles, banker == 0))
+                                       : mj::startSend(OwnHand(w.tiles, banker == 0)));
+}
+
+void Play(Table& t, const Wire& w, uint16_t banker) {
+    Deal(t, w, banker);
+    t.play(103, w.startOut(banker, DealtCounts(w.tiles, banker), OwnHand(w.tiles, banker == 0)));
+}
+
+std::vector<LiveState> Lives(const Wire& w) {
+    return {
+        {"the dice rolling",
+         [w](Table& t) {
+             t.play(w.startSub, RoomBaseScore(w.start(1)));
+             t.advance(0.3);
+         }},
+        {"the deal running",
+         [w](Table& t) {
+             Deal(t, w, 1);
+             t.advance(1.2);
+         }},
+        {"the own turn, a tile raised",
+         [w](Table& t) {
+             Play(t, w, 0);
+             mjcore::MJTableBase* table = TableOf(t);
+             gx::Node* slot = table ? table->HandSlot(0, 3) : nullptr;
+             if (!slot) return;
+             const gx::Size size = slot->getContentSize();
+             const gx::Vec2 at = slot->convertToWorldSpace({size.width / 2, size.height / 2});
+             t.tapAt(at.x, at.y);
+         }},
+        {"a peng offered on chair 1's discard",
+         [w](Table& t) {
+             Play(t, w, 1);
+             t.play(104, mj::outCard(1, kOffered, 0));
+             t.play(106, w.offer());
+         }},
+        {"the result shown",
+         [w](Table& t) {
+             Play(t, w, 1);
+             t.play(109, w.end());
+             t.advance(4);
+         }},
+    };
+}
+
+// A hand of the template's snapshots: banker 2, the own row as dealt, chair 3 to play its first tile.
+mj::Snapshot TemplateHand(int tiles) {
+    mj::Snapshot s;
+    s.showBaseScore = true;
+    s.banker = 2;
+    s.dice = {3, 4, 5, 6};
+    s.ownHand = OwnHand(tiles, false);
+    s.flowerChair = 2;
+    s.leftCount = 80;
+    s.flowers[2] = {0x41};
+    s.current = 3;
+    s.handCount = DealtCounts(tiles, 3);
+    s.discards[2] = {0x19};
+    s.elapsedMs = 3000;
+    return s;
+}
+
+mj::Snapshot Playing(int tiles) {
+    mj::Snapshot s = TemplateHand(tiles);
+    s.flowerChair = mj::kNone;
+    return s;
+}
+
+std::vector<Wire> AllWires() {
+    const mj::Snapshot hand = TemplateHand(13);
+    const mj::Snapshot play = Playing(13);
+    const Bytes free = mj::statusFree(true, false);
+    auto templateOffer = [] { return mj::operateNotify(mj::kNone, kPeng, kOffered, 0); };
+    auto templateOut = [](uint16_t current, Counts counts, const Bytes& own) {
+        return mj::startOut(current, counts, own, {});
+    };
+    auto templateEnd = [] {
+        mj::GameEnd e;
+        e.endKind = 1;
+        return mj::gameEnd(e);
+    };
+
+    std::vector<Wire> wires;
+    {
+        Wire w;
+        w.kind = 51; // XiangShan
+        w.start = [](uint16_t banker) { return mj::gameStart(10, false, banker, 255, {1, 2, 3, 4}, 0, 1); };
+        w.startOut = templateOut;
+        w.offer = templateOffer;
+        w.end = templateEnd;
+        w.snapshots = {{"free", 0, free},
+                       {"dice", 101, mj::statusDice(hand)},
+                       {"deal", 102, mj::statusDeal(hand)},
+                       {"flower", 103, mj::statusFlower(hand)},
+                       {"play", 104, mj::statusPlay(play)}};
+        wires.push_back(w);
+    }
+    {
+        Wire w;
+        w.kind = 52; // ZidAzo
+        w.start = [](uint16_t banker) { return zd::gameStart(10, banker, kMagic, 255, {1, 2, 3, 4}); };
+        w.startOut = templateOut;
+        w.offer = templateOffer;
+        w.end = [] {
+            zd::GameEnd e;
+            e.endKind = 1;
+            return zd::gameEnd(e);
+        };
+        w.snapshots = {{"free", 0, free},
+                       {"dice", 101, zd::statusDice(hand, kMagic)},
+                       {"deal", 102, zd::statusDeal(hand, kMagic)},
+                       {"flower", 103, zd::statusFlower(hand, kMagic)},
+                       {"play", 104, zd::statusPlay(play, kMagic)}};
+        wires.push_back(w);
+    }
+    {
+        Wire w;
+        w.kind = 37; // RirOdaz
+        w.start = [](uint16_t banker) { return mj::rirOdazGameStart(banker, kMagic); };
+        w.startOut = templateOut;
+        w.offer = templateOffer;
+        w.end = [] {
+            mj::RirOdazEnd e;
+            e.endKind = 1;
+            return mj::rirOdazGameEnd(e);
+        };
+        w.snapshots = {{"free", 0, free},
+                       {"dice", 101, mj::rirOdazStatusDice(hand, kMagic)},
+                       {"deal", 102, mj::rirOdazStatusDeal(hand, kMagic)},
+                       {"flower", 103, mj::rirOdazStatusFlower(hand, kMagic)},
+                       {"play", 104, mj::rirOdazStatusPlay(play, kMagic)}};
+        wires.push_back(w);
+    }
+    {
+        Wire w;
+        w.kind = 43; // RaroRuz
+        w.start = [](uint16_t banker) { return mj::raroRuzGameStart(banker, 0, mj::kNone, kMagic); };
+        w.startOut = templateOut;
+        w.offer = templateOffer;
+        w.end = [] {
+            mj::RaroRuzEnd e;
+            e.endKind = 1;
+            return mj::raroRuzGameEnd(e);
+        };
+        const mj::RaroRuzSeats seats{0, mj::kNone, kMagic};
+        w.snapshots = {{"free", 0, Bytes{1, 0, 0, 0}},
+                       {"dice", 101, mj::raroRuzStatusDice(hand, seats)},
+                       {"deal", 102, mj::raroRuzStatusDeal(hand, seats)},
+                       {"flower", 103, mj::raroRuzStatusFlower(hand, seats)},
+                       {"play", 104, mj::raroRuzStatusPlay(play, seats)}};
+        wires.push_back(w);
+    }
+    {
+        Wire w;
+        w.kind = 44; // ZivIzed
+        w.tiles = 16;
+        w.start = [](uint16_t banker) { return zv::gameStart(10, false, banker, 0x05, 255, {1, 2, 3, 4}); };
+        w.startOut = [](uint16_t current, Counts counts, const Bytes& own) {
+            return zv::startOut(current, counts, own, {});
+        };
+        w.offer = templateOffer;
+        w.end = [] {
+            zv::GameEnd e;
+            e.endKind = 1;
+            return zv::gameEnd(e);
+        };
+        zv::Snapshot s;
+        s.showBaseScore = true;
+        s.banker = 2;
+        s.dice = {3, 4, 5, 6};
+        s.opened = 0x05;
+        s.ownHand = OwnHand(16, false);
+        s.flowerChair = 2;
+        s.leftCount = 70;
+        s.flowers[2] = {0x41};
+        s.current = 3;
+        s.handCount = DealtCounts(16, 3);
+        s.discards[2] = {0x19};
+        s.elapsedMs = 3000;
+        zv::Snapshot p = s;
+        p.flowerChair = zv::kNone;
+        w.snapshots = {{"free", 0, free},
+                       {"dice", 101, zv::statusDice(s)},
+                       {"deal", 102, zv::statusDeal(s)},
+                       {"flower", 103, zv::statusFlower(s)},
+                       {"play", 104, zv::statusPlay(p)}};
+        wires.push_back(w);
+    }
+    {
+        Wire w;
+        w.kind = 38; // RereZa
+        w.startSub = 100;
+        w.dealSub = 101;
+        w.start = [](uint16_t banker) {
+            xj::Start s;
+            s.banker = banker;
+            s.magic[0] = kMagic;
+            return xj::gameStart(s);
+        };
+        w.startOut = [](uint16_t current, Counts counts, const Bytes& own) {
+            return xj::startOut(current, 0, counts, own, {}, 0);
+        };
+        w.offer = [] { return xj::operateNotify(0, kPeng, kOffered, 0); };
+        w.end = [] {
+            xj::End e;
+            e.endKind = 1;
+            return xj::gameEnd(e);
+        };
+        xj::Snapshot s;
+        s.banker = 2;
+        s.dice = {3, 4, 5, 6};
+        s.magic[0] = kMagic;
+        s.ownHand = OwnHand(13, false);
+        s.flowerChair = 2;
+        s.leftCount = 80;
+        s.flowers[2] = {0x41};
+        s.current = 3;
+        s.handCount = DealtCounts(13, 3);
+        s.discards[2] = {0x19};
+        s.elapsedMs = 3000;
+        xj::Snapshot p = s;
+        p.flowerChair = xj::kNone;
+        w.snapshots = {{"free", 0, xj::statusFree(1, true, true)},
+                       {"dice", 101, xj::statusDice(s)},
+                       {"deal", 102, xj::statusDeal(s)},
+                       {"flower", 103, xj::statusFlower(s)},
+                       {"play", 104, xj::statusPlay(p)}};
+        wires.push_back(w);
+    }
+    {
+        Wire w;
+        w.kind = 41; // RiviViro
+        w.start = [](uint16_t banker) { return mj::ykGameStart(banker, kMagic); };
+        w.startOut = [](uint16_t current, Counts counts, const Bytes& own) {
+            return mj::ykStartOut(current, 0, 0, counts, own);
+        };
+        w.offer = [] { return mj::ykOperateNotify(mj::kNone, kPeng, kOffered, 0); };
+        w.end = [] {
+            mj::YKEnd e;
+            e.endKind = 1;
+            return mj::ykGameEnd(e);
+        };
+        w.snapshots = {{"free", 0, free},
+                       {"dice", 101, mj::ykStatusDice(hand, kMagic)},
+                       {"deal", 102, mj::ykStatusDeal(hand, kMagic)},
+                       {"play", 103, mj::ykStatusPlay(play, kMagic, 0)}};
+        wires.push_back(w);
+    }
+    return wires;
+}
+
+std::vector<KindCases> AllCases() {
+    std::vector<KindCases> cases;
+    for (const Wire& w : AllWires())
+        for (bool looker : {false, true}) {
+            KindCases k;
+            k.kind = w.kind;
+            k.chairs = 4;
+            k.lives = Lives(w);
+            k.snapshots = w.snapshots;
+            k.looker = looker;
+            cases.push_back(k);
+        }
+    return cases;
+}
+
+const snapplay::Register kMahjongTemplate{AllCases()};
+
+// A live state a kind's table refused would hold a fresh table against a fresh table: each reaches what
+// it is named for.
+class MahjongTemplateLives : public qmtest::GameServerTest {
+protected:
+    void SetUp() override {
+        GameServerTest::SetUp();
+        registerAppModules();
+    }
+};
+
+TEST_F(MahjongTemplateLives, EachLiveStateReachesWhatItIsNamedFor) {
+    for (const Wire& w : AllWires()) {
+        const std::vector<LiveState> lives = Lives(w);
+        for (size_t i = 0; i < lives.size(); ++i) {
+            SCOPED_TRACE(std::to_string(w.kind) + ": " + lives[i].name);
+            qmtest::KindTable kt(m_stage);
+            ASSERT_NE(kt.open(w.kind, false, {4}), nullptr);
+            Table table(m_stage, kt);
+            lives[i].drive(table);
+            const mjcore::MJTableBase* t = TableOf(table);
+            ASSERT_NE(t, nullptr);
+            switch (i) {
+            case 0: EXPECT_EQ(t->GameStatus(), 101); break;
+            case 1:
+                EXPECT_EQ(t->GameStatus(), 102);
+                EXPECT_EQ(t->HandCount(0), w.tiles);
+                break;
+            case 2:
+                EXPECT_NE(t->SelectedSlot(), -1);
+                EXPECT_TRUE(t->TouchCardEnabled());
+                break;
+            case 3:
+                EXPECT_EQ(t->OutCard(), kOffered);
+                EXPECT_NE(t->ClockId(), 0);
+                break;
+            default: EXPECT_TRUE(t->ResultPanel() && t->ResultPanel()->isVisible()); break;
+            }
+            kt.close();
+        }
+    }
+}
+
+} // namespace
