@@ -326,6 +326,7 @@ void ShisanshuiScene::LayTableAnew() {
     m_cbGameStatus = kStatusFree;
     ResetData();
     ResetView();
+    Show(m_pBtnReady, false);
 }
 
 void ShisanshuiScene::StartReadyClock() {
@@ -347,8 +348,13 @@ void ShisanshuiScene::OnRoundReset() {
 // Entry and reconnection
 
 bool ShisanshuiScene::OnSocketSubGameScene(uint8_t status, bool, void* data, uint16_t size) {
-    if (status == kStatusFree) {
+    // A record brings the stake of its round, a free one none: the stake of before does not stay.
+    auto layAnew = [this] {
         LayTableAnew();
+        if (m_pAtlasCell) Show(m_pAtlasCell->getParent(), false);
+    };
+    if (status == kStatusFree) {
+        layAnew();
         const tagUserInfo* me = Global().GetMyUserInfo();
         if (me && me->cbUserStatus <= US_SIT) {
             Show(m_pBtnReady, true);
@@ -363,7 +369,7 @@ bool ShisanshuiScene::OnSocketSubGameScene(uint8_t status, bool, void* data, uin
     // Read whole before anything changes: a record the table cannot read leaves it as it was.
     CMD_S_SSS_StatusPlay record;
     if (!ReadStatusPlay(data, size, record)) return true;
-    LayTableAnew();
+    layAnew();
     m_cbGameStatus = status;
 
     std::memcpy(m_cbPlayStatus, record.cbPlayStatus, sizeof m_cbPlayStatus);
