@@ -12,7 +12,7 @@ protected:
     void TapEveryButton() {
         qmtest::TapEveryButton(this->scene->GetLayout(), [this] { this->stage.advance(0.1); });
     }
-    void ExpectNothingSentForTheLooker() {
+    void ExpectNothingSent() {
         EXPECT_TRUE(this->frame.sent.empty());
         EXPECT_EQ(this->frame.readies, 0);
         EXPECT_TRUE(this->frame.exits.empty());
@@ -56,7 +56,7 @@ TYPED_TEST(TwinSituations, ALookerGivenSightMidHandSeesOnlyTheCardsTheServerSent
         ASSERT_TRUE(this->Feed(G::kOutCard, G::outCard(0, this->After(1), 0, 20, false, {}, 0, 0, {0x1D, 0x0D})));
         EXPECT_EQ(this->Faces(), rowGiven ? Bytes({0x05, 0x04}) : Bytes(2, 0));
         this->stage.advance(30.0);
-        this->ExpectNothingSentForTheLooker();
+        this->ExpectNothingSent();
     }
 }
 
@@ -88,7 +88,7 @@ TYPED_TEST(TwinSituations, ALookerAtAFreeTableThenADealSendsNothingAndSeesOnlyWh
         EXPECT_FALSE(this->Shown("btn_ready"));
         this->stage.advance(20.0);
         this->TapEveryButton();
-        this->ExpectNothingSentForTheLooker();
+        this->ExpectNothingSent();
 
         this->scene->updateLookonState(c.allowed);
         std::vector<uint8_t> counts(G::kChairs, static_cast<uint8_t>(hand.size()));
@@ -118,7 +118,7 @@ TYPED_TEST(TwinSituations, ALookerAtAFreeTableThenADealSendsNothingAndSeesOnlyWh
         this->scene->OnOutBtnClick();
         this->scene->OnPassBtnClick();
         this->scene->OnHintBtnClick();
-        this->ExpectNothingSentForTheLooker();
+        this->ExpectNothingSent();
 
         // The watched player plays two cards: the looker's row drops by two, faces or backs as before.
         ASSERT_TRUE(this->Feed(G::kOutCard, G::outCard(0, this->After(1), 0, 20, false, {}, 0, 0, {0x1D, 0x0D})));
@@ -136,7 +136,7 @@ TYPED_TEST(TwinSituations, ALookerAtAFreeTableThenADealSendsNothingAndSeesOnlyWh
         ASSERT_TRUE(this->Feed(G::kBalance, G::balance(r)));
         this->stage.advance(30.0);
         this->TapEveryButton();
-        this->ExpectNothingSentForTheLooker();
+        this->ExpectNothingSent();
         this->scene->removeFromParent();
         this->stage.step();
     }
@@ -247,6 +247,35 @@ TYPED_TEST(TwinSituations, ARestoreOrResetWithTimeRunningLeavesNothingOfBefore) 
     EXPECT_TRUE(this->frame.exits.empty());
     EXPECT_EQ(this->frame.readies, 1);
     EXPECT_FALSE(this->Shown("Panel_Result2"));
+}
+
+// The frame clears the game but keeps the table: the ready clock of a free table, the own turn's clock
+// and the result's clock all end there, and 30 s on nothing went out and nobody was sent away.
+TYPED_TEST(TwinSituations, ClearingTheGameEndsEveryClock) {
+    using G = TypeParam;
+    rec::Result r;
+    r.placeChairs.resize(G::kChairs);
+    for (int k = 0; k < G::kChairs; ++k)
+        r.placeChairs[k] = k;
+    for (int step = 0; step < 3; ++step) {
+        SCOPED_TRACE(step == 0 ? "free, not ready" : step == 1 ? "own turn" : "result");
+        this->Build(0, US_SIT);
+        if (step == 0) {
+            ASSERT_TRUE(this->Snapshot(0, {}));
+        } else {
+            this->Playing({0x0D, 0x1D, 0x04}, {0x09}, {});
+        }
+        if (step == 2) {
+            ASSERT_TRUE(this->Feed(G::kBalance, G::balance(r)));
+            this->stage.advance(2.0);
+        }
+        this->frame.sent.clear();
+        this->frame.readies = 0;
+        this->frame.exits.clear();
+        this->scene->ClearGame();
+        this->stage.advance(30.0);
+        this->ExpectNothingSent();
+    }
 }
 
 } // namespace
