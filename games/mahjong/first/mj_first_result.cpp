@@ -298,16 +298,7 @@ void FirstSceneBase::FillResultRow(int row, uint16_t c, const GameEnd& r, float 
         }
         priv->setVisible(friendRoom);
     }
-    if (!user) {
-        // Nor the amounts: they would read as the gold change and running total of nobody, or of the
-        // last result's player.
-        SetLabel(find("goldCount"), "");
-        if (gx::Node* score = TLSeekNodeByName(node, "score"); score && score->getParent() == node) SetLabel(score, "");
-        if (gx::Node* priv = find("R_Private_Score")) {
-            SetLabel(TLSeekNodeByName(priv, "score"), "");
-            SetLabel(TLSeekNodeByName(priv, "history_score"), "");
-        }
-    }
+    if (!user) ClearResultRowAmounts(node);
     const uint16_t total = r.Total(c, m_group.records.gameEnd.detailBytes);
     if (gx::Node* panel = find("R_Panel_Detail")) {
         std::string taiText;

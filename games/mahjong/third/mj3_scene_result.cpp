@@ -249,16 +249,7 @@ void MJ3SceneBase::FillResultRow(int u, uint16_t c, const GameEnd& r, float dela
             SetLabel(TLSeekNodeByName(priv, "history_score"), text);
         }
     }
-    if (!user) {
-        // Nor the amounts: they would read as the score and running total of nobody, or of the last
-        // result's player.
-        SetLabel(find("goldCount"), "");
-        if (gx::Node* score = find("score"); score && score->getParent() == row) SetLabel(score, "");
-        if (gx::Node* priv = find("R_Private_Score")) {
-            SetLabel(TLSeekNodeByName(priv, "score"), "");
-            SetLabel(TLSeekNodeByName(priv, "history_score"), "");
-        }
-    }
+    if (!user) ClearResultRowAmounts(row);
     bool show = false;
     m_detail[u] = BuildDetail(c, r, show);
     if (gx::Node* panel = find("R_Panel_Detail")) {
