@@ -34,13 +34,8 @@ bool FirstSceneBase::RestoreHand(uint8_t status, const void* data, uint16_t size
     // A snapshot short of its layout, or with a chair off the table or a tile off the deck, is ignored
     // once the status is kept (a looker's own row may be left zero: those are backs).
     if (!ReadSnapshot(data, size, Shape(), *l, m_myChair, m_settings.weaveSlots, r, lookon)) return true;
-    // A snapshot of a hand replaces whatever the table showed: nothing of a hand followed before the drop
-    // still runs (its dice, deal, clock and time-out, the last result's countdown) or stays on show.
-    EndPhaseBefore();
-    StopResultCountdown();
-    ResetGameData();
-    ResetFirstHand();
-    ResetGameUI();
+    // A snapshot of a hand replaces whatever the table showed: it is laid anew as for a fresh table.
+    ResetTable();
     m_gameStatus = status;
     const bool duqiao = m_group.records.gameStart.magic == kAbsent;
 

@@ -116,7 +116,6 @@ void FirstSceneBase::onButtonCmd(int command) {
         if (m_group.shareButton && !IsLookon() && m_frame) m_frame->Share();
         return;
     }
-    if (command == mjcore::CMD_CHANGE_TABLE && !IsLookon()) ResetFirstHand();
     MJTableBase::onButtonCmd(command);
 }
 
@@ -239,10 +238,19 @@ void FirstSceneBase::SetCustomRuleUI() {
     m_customRulePanel->setVisible(true);
 }
 
-// The group's own nodes of a hand go with the table's, whoever resets it (a start, the table buttons,
-// a looker's player getting ready).
+// The group's own values and nodes of a hand go with the table's, whoever resets it (a start, a
+// snapshot, the table buttons, a looker's player getting ready).
+void FirstSceneBase::ResetGameExtras() {
+    MJTableBase::ResetGameExtras();
+    ResetFirstHand();
+}
+
 void FirstSceneBase::ResetGameUIExtras() {
     MJTableBase::ResetGameUIExtras();
+    // The group shows a seat's flower panel from the start of play even while it holds no flower; the
+    // next hand's views start without it, as the layout loads.
+    for (gx::Node* panel : m_flowerPanel)
+        Show(panel, false);
     Show(m_followedPanel, false);
     // PingYang's haidi marker stands where the others have "shengzhang", and goes with the hand the same way.
     if (m_group.haidiMarker) Show(m_haidiNode, false);
@@ -261,11 +269,7 @@ bool FirstSceneBase::OnSubGameStart(const void* data, uint16_t size) {
     if (!ReadGameStart(data, size, Shape(), r)) return false;
     // Nothing of the table before runs into the new hand: a free table's ready clock, when the room
     // starts the hand before the player pressed ready, would send him out during the dice.
-    EndPhaseBefore();
-    ResetGameData();
-    ResetFirstHand();
-    ResetGameUI();
-    StopResultCountdown();
+    ResetTable();
     if (m_group.startHidesMarker) SetMarkerUI(false);
     m_gameStatus = GS_MJ_DICE;
     m_currentChair = mjcore::kNoChair;
@@ -854,9 +858,8 @@ bool FirstSceneBase::RestoreFree(const void* data, uint16_t size, bool looker) {
     // RerUdo's free record holds the base-score switch only.
     const uint16_t need = m_group.luckySub ? 1 : 2;
     if (!data || size < need) return false;
-    // Between hands nothing of a hand still runs (a clock of before would time out for a hand that has
-    // ended); the last result and its countdown stay as shown.
-    EndPhaseBefore();
+    // The hand may have ended while the link was down: the table is a free one, as a fresh table is.
+    ResetTable();
     const auto* p = static_cast<const uint8_t*>(data);
     m_showBaseScore = p[0];
     if (!m_group.luckySub) m_showRoundWind = p[1];

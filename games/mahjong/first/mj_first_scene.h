@@ -192,6 +192,7 @@ protected:
     void BuildConfig();
     // The group's own hand values; the tile logic's magic tile is cleared too unless constructing.
     void ResetFirstHand(bool clearLogic = true);
+    void ResetGameExtras() override;
     void ResetGameUIExtras() override;
 
     // Play messages: false (and nothing changed) for a record that is refused.

@@ -280,9 +280,8 @@ bool MJ3SceneBase::OnSubGameConfig(const void* data, uint16_t size) {
 bool MJ3SceneBase::OnSubGameStart(const void* data, uint16_t size) {
     GameStart r;
     if (!ReadGameStart(m_third.family, data, size, m_playerCount, r)) return false;
-    ResetGameData();
-    ResetGameUI();
-    StopResultCountdown();
+    // Nothing of the table before runs into the new hand (a free table's ready clock among them).
+    ResetTable();
     if (m_third.family == Family::C)
         SetHaidiUI(false);
     else

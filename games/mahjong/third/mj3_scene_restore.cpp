@@ -25,8 +25,6 @@ int Remaining(uint8_t seconds, uint32_t elapsedMs) { return static_cast<int>(sec
 bool MJ3SceneBase::OnSocketSubGameScene(uint8_t status, bool lookOn, void* data, uint16_t size) {
     // Whoever the frame reports as a looker is one, whatever flag came with the record.
     const bool looker = lookOn || IsLookon();
-    if (m_third.family == Family::A && IsFriendRoom() && status != 0 && m_layout)
-        Show(TLSeekNodeByName(m_layout, "board_privateinfo"), true);
     const SceneKind kind = SceneOf(m_third.family, status);
     if (kind == SceneKind::None) {
         m_gameStatus = status;
@@ -46,22 +44,12 @@ bool MJ3SceneBase::OnSocketSubGameScene(uint8_t status, bool lookOn, void* data,
 
 bool MJ3SceneBase::Restore(uint8_t status, const Snapshot& s, SceneKind kind, bool looker) {
     const Family f = m_third.family;
-    // A deal still running from before the drop would end with a second deal done.
-    stopActionByTag(mjcore::TAG_DEAL);
-    StopDealTimer();
-    StopDealSequences();
-    // The clock that ran before the drop belongs to a turn the record may no longer name: only the
-    // clock the record gives runs after it.
-    CloseAllClock();
-    if (kind != SceneKind::Free) {
-        // A hand in progress is not the one the last result was about: its panel, still to open or open,
-        // goes with the countdown that would send the player out in the middle of the hand.
-        StopResultCountdown();
-        if (m_resultPanel) {
-            m_resultPanel->stopAllActions();
-            m_resultPanel->setVisible(false);
-        }
-    }
+    // The table is laid anew as for a fresh one: nothing of what it showed or ran before the drop (a
+    // deal, the dice, an offer, a bid or magic panel, the last result) outlives the record.
+    ResetTable();
+    m_gameStatus = status;
+    if (f == Family::A && IsFriendRoom() && kind != SceneKind::Free && m_layout)
+        Show(TLSeekNodeByName(m_layout, "board_privateinfo"), true);
     m_showBaseScore = s.showCellScore;
     m_showRoundWind = s.showQuanFeng;
     if (kind == SceneKind::Free) {
