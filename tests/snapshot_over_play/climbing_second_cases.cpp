@@ -115,6 +115,11 @@ KindCases K510Cases() {
              t.play(110, k5::passCard(false, 0, 0, 3, 15));
              RaiseACard(t);
          }},
+        {"the own trustee on",
+         [](Table& t) {
+             K510Play(t, 1);
+             t.play(112, k5::setTrustee(true, 0));
+         }},
         {"another chair's play and a pass mark",
          [](Table& t) {
              K510Play(t, 1);
@@ -214,6 +219,11 @@ KindCases DJTCases() {
              t.play(105, dj::outCard(1, 0, 15, 0, 0, 1, {0x05}));
              RaiseACard(t);
          }},
+        {"the own trustee on",
+         [](Table& t) {
+             DJTPlay(t, 1);
+             t.play(108, dj::setTrustee(true, 0));
+         }},
         {"another chair's play and a pass mark",
          [](Table& t) {
              DJTPlay(t, 3);
@@ -300,6 +310,11 @@ KindCases LBCases() {
              t.play(103, lbr::outCard(1, 0, 15, 0, 0, {0x05}));
              RaiseACard(t);
          }},
+        {"the own trustee on",
+         [](Table& t) {
+             LBPlay(t, 1);
+             t.play(106, lbr::setTrustee(true, 0));
+         }},
         {"another chair's play, its place and a pass mark",
          [](Table& t) {
              LBPlay(t, 3);
@@ -353,12 +368,13 @@ namespace tw = qmtest::twins;
 struct TwinRecords {
     uint16_t kind, chairs, next;
     size_t handSize;
-    uint16_t draw, dispatch, beginOut, outCard, pass, balance;
+    uint16_t draw, dispatch, beginOut, outCard, pass, balance, trustee;
     Bytes (*drawCard)(const Bytes&, const std::vector<int32_t>&, int32_t);
     Bytes (*dispatchCard)(uint8_t, const std::vector<Bytes>&, int32_t, int32_t, int32_t, const std::vector<uint8_t>&);
     Bytes (*beginOutCard)(int32_t, int32_t);
     Bytes (*out)(int32_t, int32_t, int32_t, int32_t, bool, tw::Rules, int32_t, int32_t, const Bytes&);
     Bytes (*passCard)(int32_t, bool, int32_t, int32_t, int32_t);
+    Bytes (*setTrustee)(bool, int32_t);
     Bytes (*result)(const tw::Result&);
     Bytes (*status)(const tw::Status&);
 };
@@ -373,11 +389,13 @@ const TwinRecords kSBF{200,
                        tw::sbf::kOutCard,
                        tw::sbf::kPass,
                        tw::sbf::kBalance,
+                       tw::sbf::kTrustee,
                        tw::sbf::drawCard,
                        tw::sbf::dispatchCard,
                        tw::sbf::beginOutCard,
                        tw::sbf::outCard,
                        tw::sbf::passCard,
+                       [](bool on, int32_t chair) { return tw::sbf::changeTrustee(on, static_cast<uint16_t>(chair)); },
                        tw::sbf::balance,
                        tw::sbf::statusPlay};
 const TwinRecords kLBF{56,
@@ -390,11 +408,13 @@ const TwinRecords kLBF{56,
                        tw::lbf::kOutCard,
                        tw::lbf::kPass,
                        tw::lbf::kBalance,
+                       tw::lbf::kTrustee,
                        tw::lbf::drawCard,
                        tw::lbf::dispatchCard,
                        tw::lbf::beginOutCard,
                        tw::lbf::outCard,
                        tw::lbf::passCard,
+                       tw::lbf::changeTrustee,
                        tw::lbf::balance,
                        tw::lbf::statusPlay};
 
@@ -446,6 +466,11 @@ KindCases TwinCases(const TwinRecords& g) {
              TwinPlay(g, t, before);
              t.play(g.outCard, g.out(before, 0, 0, 15, false, {}, 0, 0, {0x05}));
              RaiseACard(t);
+         }},
+        {"the own trustee on",
+         [&g](Table& t) {
+             TwinPlay(g, t, NextOf(g, 0));
+             t.play(g.trustee, g.setTrustee(true, 0));
          }},
         {"another chair's play and a pass mark",
          [&g](Table& t) {
