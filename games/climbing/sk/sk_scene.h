@@ -209,6 +209,9 @@ private:
     bool OnSubUserCai(const void* data, uint16_t size);
     bool OnSubPrivateRule(const void* data, uint16_t size);
     bool RestorePlaying(const sk::CMD_S_StatusPlay& s);
+    // A hand that has not begun: the ready marks, button and clock of a free table.
+    void RestoreFree();
+    void ResetTable() override;
 
     // The deal.
     void SetDispatchCards(uint8_t card, int position, int total);

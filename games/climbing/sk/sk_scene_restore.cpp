@@ -11,9 +11,11 @@
 bool SKScene::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, void* pData, uint16_t wSize) {
     m_nGameStatus = cbGameStatus;
     if (cbGameStatus == sk::kStatusFree) {
-        if (IsLooker()) Show(m_pBtnReady, false);
         sk::PrivateRule rule;
-        if (sk::ReadStatusFree(pData, wSize, rule)) {
+        const bool ruled = sk::ReadStatusFree(pData, wSize, rule);
+        LayTableAnew();
+        RestoreFree();
+        if (ruled) {
             m_nOutCardTime = rule.seconds;
             m_nOutCardRule = rule.option;
         }
@@ -22,6 +24,7 @@ bool SKScene::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, void*
     if (cbGameStatus != sk::kStatusPlay) return true;
     sk::CMD_S_StatusPlay s;
     if (!sk::ReadStatusPlay(pData, wSize, s)) return false;
+    LayTableAnew();
     m_bLookon = bLookonUser;
     if (IsLooker()) {
         Show(m_pTrustee, false);
@@ -31,23 +34,25 @@ bool SKScene::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, void*
     return RestorePlaying(s);
 }
 
-bool SKScene::RestorePlaying(const sk::CMD_S_StatusPlay& s) {
-    if (s.phase == sk::kPhaseDeal || s.phase == sk::kPhasePlay) {
-        // The state stands for the whole table: nothing of before stays on show or runs (its clocks, a
-        // result panel and what it would still open, the deal, the hand and the rows), also when the own
-        // count is 0 and no hand is copied.
-        CloseAllClock();
-        for (gx::Node* panel : m_pResult)
-            if (panel) panel->stopAllActions();
-        if (m_pDispatch) {
-            m_pDispatch->stopAllActions();
-            RemoveDispatchCards(sk::kDeckCards);
-            RemoveHolderCards();
-        }
-        if (m_Hand.m_pCardLayout) m_Hand.m_pCardLayout->stopAllActions();
-        ResetUI();
-        ResetData();
+void SKScene::ResetTable() {
+    CloseAllClock();
+    if (m_pDispatch) {
+        RemoveDispatchCards(sk::kDeckCards);
+        RemoveHolderCards();
+        Show(m_pDispatch, false);
     }
+    Show(m_pTrustee, false);
+    ResetUI();
+    ResetData();
+}
+
+void SKScene::RestoreFree() {
+    m_nGameStatus = sk::kStatusFree;
+    m_nGamePhase = sk::kPhaseReady;
+    if (ShowReadiness()) SetReadyWaitClock();
+}
+
+bool SKScene::RestorePlaying(const sk::CMD_S_StatusPlay& s) {
     m_nOutCardTime = s.rule.seconds;
     m_nOutCardRule = s.rule.option;
     if (FriendRoom())
@@ -61,8 +66,7 @@ bool SKScene::RestorePlaying(const sk::CMD_S_StatusPlay& s) {
         SetAtlas(m_pNumCont, std::to_string(s.cont), pic, 16, 26, "+");
     }
     if (s.phase != sk::kPhaseDeal && s.phase != sk::kPhasePlay) {
-        m_nGamePhase = sk::kPhaseReady;
-        m_nGameStatus = sk::kStatusFree;
+        RestoreFree();
         return true;
     }
     m_nGamePhase = s.phase;

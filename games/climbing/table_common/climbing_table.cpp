@@ -500,6 +500,17 @@ void ClimbingTable::LayTableAnew() {
     ResetTable();
 }
 
+bool ClimbingTable::ShowReadiness() {
+    for (int32_t c = 0; c < m_nViews; ++c) {
+        const tagUserInfo* user = TableUser(c);
+        Show(PlayerNode(c, "icon_ready"), user && user->cbUserStatus == US_READY);
+    }
+    const tagUserInfo* me = IsLooker() ? nullptr : TableUser(MyChair());
+    const bool waiting = me && me->cbUserStatus != US_READY;
+    Show(m_pBtnReady, waiting);
+    return waiting;
+}
+
 gx::Node* ClimbingTable::BindCardBoards(const PlayActions& actions) {
     gx::Node* boards = Seek("Panel_CardBoards");
     SetSwallow(boards, false);

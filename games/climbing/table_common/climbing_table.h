@@ -238,6 +238,10 @@ protected:
     // last hand back as a new hand finds them. What the hands share (the seats' users, a friend room's
     // rule and round board) stays.
     virtual void ResetTable() {}
+    // A free table as a player sitting at it finds it: every seat's ready mark as its user's status
+    // says, and the own ready button up while the own user sits there not ready (never for a looker).
+    // True in that case: the table then starts its ready clock.
+    bool ShowReadiness();
     // What the play and sort buttons do; with `outOnEveryTouch` the out button answers every phase of a
     // touch, not only its release.
     struct PlayActions {

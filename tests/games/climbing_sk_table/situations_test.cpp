@@ -100,6 +100,59 @@ TEST_F(SKSituations, TheResultAndItsResetLeaveNoClockOnTheTable) {
     EXPECT_TRUE(frame.exits.empty());
 }
 
+// A free snapshot after a drop mid-hand (the hand ended meanwhile) leaves the table a fresh free table
+// shows: no hand, raised card, play or sort buttons, rows or marks of before, and the ready clock of a
+// player who is not ready, which sends him away when it runs out. A playing record whose phase has not
+// begun restores the same; a short one is refused and changes nothing.
+TEST_F(SKSituations, AFreeSnapshotOverAHandLeavesAFreshFreeTable) {
+    srv::StatusPlay notBegun;
+    notBegun.phase = 4;
+    notBegun.hand = Hand27(kPairs);
+    const struct {
+        const char* what;
+        uint8_t status;
+        Bytes record;
+    } cases[] = {{"free", 0, srv::statusFree(20, 0)}, {"a phase not begun", 102, srv::statusPlay(notBegun)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Build(kQuZhou, 0, US_SIT);
+        DealAndLead(Hand27(kPairs), 2);
+        ASSERT_TRUE(Feed(103, srv::outCard(Chair(2), Chair(1), 15, 0, {0x04})));
+        ASSERT_TRUE(Feed(104, srv::passCard(Chair(0), Chair(1), 15, false)));
+        TapCard(0x05);
+        ASSERT_FALSE(Raised().empty());
+        ASSERT_TRUE(Shown("Btns_CardShot"));
+        EXPECT_TRUE(Restore(c.status, c.record));
+        EXPECT_TRUE(Row().empty());
+        EXPECT_TRUE(Raised().empty());
+        EXPECT_FALSE(Shown("Btns_CardShot"));
+        EXPECT_FALSE(Shown("Btns_CardSort"));
+        EXPECT_FALSE(Shown("nodeTurnScore"));
+        for (int v = 0; v < 4; ++v) {
+            EXPECT_EQ(OutCards(v), 0u) << v;
+            EXPECT_FALSE(Visible(Player(v, "icon_pass"))) << v;
+            EXPECT_FALSE(Visible(Player(v, "cardback"))) << v;
+        }
+        EXPECT_TRUE(Shown("btn_ready"));
+        EXPECT_TRUE(Visible(Player(0, "bg_timer")));
+        EXPECT_EQ(TextOf(Player(0, "num_timer")), "15");
+        stage.advance(10.0);
+        EXPECT_TRUE(frame.sent.empty()) << "no turn clock of before runs out";
+        EXPECT_TRUE(frame.exits.empty());
+        stage.advance(7.0);
+        EXPECT_EQ(frame.exits.size(), 1u) << "the ready clock runs out";
+    }
+
+    Build(kQuZhou, 0, US_SIT);
+    DealAndLead(Hand27(kPairs), 0);
+    Bytes shortRecord = srv::statusPlay(notBegun);
+    shortRecord.resize(371);
+    EXPECT_FALSE(Restore(102, shortRecord));
+    EXPECT_EQ(Row().size(), 27u);
+    EXPECT_TRUE(Shown("Btns_CardShot"));
+    EXPECT_TRUE(Visible(Player(0, "bg_timer")));
+}
+
 // The frame clears the game but keeps the table: the ready clock of a free table, the own turn's clock
 // and the result's clock all end there, and 30 s on nothing went out and nobody was sent away.
 TEST_F(SKSituations, ClearingTheGameEndsEveryClock) {
