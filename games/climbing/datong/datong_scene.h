@@ -155,6 +155,9 @@ private:
     bool OnSubLeftCards(const void* data, uint16_t size);
     bool OnSubBalance(const void* data, uint16_t size);
     bool RestorePlaying(const datong::CMD_S_StatusPlay& s);
+    // No hand running: the ready marks, button and clock of a free table.
+    void RestoreFree();
+    void ResetTable() override;
 
     void InitCardsPanel();
     void InitPlayersPanel();

@@ -608,21 +608,35 @@ bool DaTongScene::OnSubLeftCards(const void* data, uint16_t size) {
 bool DaTongScene::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, void* pData, uint16_t wSize) {
     m_nGameStatus = cbGameStatus;
     if (cbGameStatus == kStatusFree) {
-        const tagUserInfo* me = Global().GetMyUserInfo();
-        if ((!me || me->cbUserStatus != US_READY) && !IsLooker()) {
-            SetReadyWaitClock();
-            Show(m_pBtnReady, true);
-        }
+        LayTableAnew();
+        RestoreFree();
         return true;
     }
     if (cbGameStatus != kStatusPlay) return true;
-    m_bLookon = bLookonUser;
     CMD_S_StatusPlay s;
     if (!ReadStatusPlay(pData, wSize, s)) {
         m_nGameStatus = kStatusFree;
         return true;
     }
+    LayTableAnew();
+    m_bLookon = bLookonUser;
     return RestorePlaying(s);
+}
+
+void DaTongScene::ResetTable() {
+    CloseReadyClock();
+    CloseOutCardClock();
+    CloseBalanceClock();
+    ClearPile(kDeckCards);
+    Show(m_pTrustee, false);
+    ResetUI();
+    ResetData();
+}
+
+void DaTongScene::RestoreFree() {
+    m_nGameStatus = kStatusFree;
+    m_nGamePhase = kPhaseReady;
+    if (ShowReadiness()) SetReadyWaitClock();
 }
 
 bool DaTongScene::RestorePlaying(const CMD_S_StatusPlay& s) {
@@ -637,15 +651,8 @@ bool DaTongScene::RestorePlaying(const CMD_S_StatusPlay& s) {
         Show(m_pRoundBoard, true);
     }
     if (s.playState < kPhaseDealing || s.playState > kPhaseOut) {
-        m_nGamePhase = kPhaseReady;
-        m_nGameStatus = kStatusFree;
+        RestoreFree();
         return true;
-    }
-    // The frame keeps the table across a reconnection: a result still on show (or waiting to open)
-    // goes as the continue takes it away, its clock too, without the ready.
-    if (m_nGamePhase == kPhaseResult) {
-        CloseBalanceClock();
-        ResetRound();
     }
     m_nGamePhase = s.playState;
     CloseReadyClock();
@@ -655,13 +662,7 @@ bool DaTongScene::RestorePlaying(const CMD_S_StatusPlay& s) {
     std::memcpy(m_cbCardsLeft, s.cardsLeft, sizeof m_cbCardsLeft);
     const int32_t me = MyChair();
     const uint8_t mine = CardsLeft(me);
-    // The frame keeps the table across a reconnection: a hand of before never outlives the snapshot.
-    CloseOutCardClock();
-    std::memset(m_cbHand, 0, sizeof m_cbHand);
-    if (mine == 0) {
-        m_Hand.SetCardDate(nullptr, 0);
-        Show(m_pCardSort, false);
-    } else {
+    if (mine != 0) {
         std::memcpy(m_cbHand, s.hand, mine);
         m_Logic.SortCardListDescend(m_cbHand, mine);
         if (IsLooker()) {
@@ -845,6 +846,11 @@ bool DaTongScene::OnSubBalance(const void* data, uint16_t size) {
         for (int r = 0; r < kViews; ++r) {
             const int32_t c = rows[r];
             gx::Node* row = Seek(panel, Format("player%d", r).c_str());
+            const tagUserInfo* user = TableUser(c);
+            if (!user) {
+                ClearResultLine(row, {"num_sum", "num_score", "num_bomb", "num_bonus", "num_total"});
+                continue;
+            }
             if (!friendRoom) {
                 Show(Seek(row, "icon_bankrupt"), b.bankrupt[c] != 0);
                 if (b.bankrupt[c] && Seek(panel, "hint_bankrupt") && !Seek(panel, "hint_bankrupt")->isVisible())
@@ -852,10 +858,7 @@ bool DaTongScene::OnSubBalance(const void* data, uint16_t size) {
             } else {
                 SetText(Seek(row, "num_sum"), SignedWan(b.roomTotals[c]));
             }
-            const tagUserInfo* user = TableUser(c);
-            if (!user)
-                SetText(Seek(row, "text_nick"), "");
-            else if (auto* nick = dynamic_cast<gx::ui::Text*>(Seek(row, "text_nick"))) {
+            if (auto* nick = dynamic_cast<gx::ui::Text*>(Seek(row, "text_nick"))) {
                 nick->setString(
                     std::string(user->szNickName, strnlen(user->szNickName, sizeof user->szNickName)));
                 nick->setTextColor(r == 0 ? gx::Color4B(255, 0, 0, 255) : gx::Color4B(255, 255, 255, 255));
@@ -868,7 +871,7 @@ bool DaTongScene::OnSubBalance(const void* data, uint16_t size) {
         }
         for (int p = 0; p < kViews; ++p)
             for (int r = 0; r < kViews; ++r)
-                if (b.order[p] >= 0 && b.order[p] == rows[r]) {
+                if (b.order[p] >= 0 && b.order[p] == rows[r] && TableUser(rows[r])) {
                     gx::Node* order = Seek(Seek(panel, Format("player%d", r).c_str()), "img_order");
                     LoadPicture(order, m_strFolder + Format("icon_order%d.png", p + 1));
                     Show(order, true);

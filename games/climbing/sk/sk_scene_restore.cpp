@@ -36,11 +36,7 @@ bool SKScene::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, void*
 
 void SKScene::ResetTable() {
     CloseAllClock();
-    if (m_pDispatch) {
-        RemoveDispatchCards(sk::kDeckCards);
-        RemoveHolderCards();
-        Show(m_pDispatch, false);
-    }
+    ClearPile(sk::kDeckCards);
     Show(m_pTrustee, false);
     ResetUI();
     ResetData();

@@ -93,6 +93,15 @@ void ClimbingTable::PlayLoseAniOn(gx::Node* panel, bool lost, bool skipMissing) 
                                 .skipMissing = skipMissing});
 }
 
+void ClimbingTable::ClearPile(int cards) {
+    if (!m_pDispatch) return;
+    for (int i = 0; i < cards; ++i)
+        m_pDispatch->removeChildByTag(i);
+    for (int v = 0; v < m_nViews; ++v)
+        m_pDispatch->removeChildByTag(kTagHolderBase + v);
+    Show(m_pDispatch, false);
+}
+
 gx::Node* ClimbingTable::DealTarget(int view) const {
     if (view < 0 || view >= m_nViews) return nullptr;
     // The pile's children are taken away by tags the records name, so a target may have gone with them.

@@ -256,6 +256,9 @@ protected:
     gx::Node* BindCardBoards(const PlayActions& actions);
     // The pile's card at `index` (its tag), or null. A negative index (none revealed, or a record's)
     // names no card but would find the pile's own untagged nodes, its targets.
+    // The pile emptied of its `cards` cards (tagged by their index) and of the holders' marks, and
+    // hidden; its own targets stay.
+    void ClearPile(int cards);
     gx::Node* PileCard(int index) const {
         return m_pDispatch && index >= 0 ? m_pDispatch->getChildByTag(index) : nullptr;
     }

@@ -193,9 +193,18 @@ TEST_F(DTTable, ASweepGivesTheWholeTwoHundred) {
     }
 }
 
-// A row whose chair has lost its user shows no face: neither the one an earlier result put in the row
-// nor the one left in it from before the table was reset; the other rows keep theirs.
-TEST_F(DTTable, AResultRowWhoseChairHasNoUserShowsNoFace) {
+// A row whose chair has lost its user shows nobody: neither the face an earlier result put in the row
+// nor the one left in it from before the table was reset, no name, no place and none of the chair's
+// figures (its score, bomb, bonus and total, and a friend room's running total); the other rows keep
+// theirs.
+TEST_F(DTTable, AResultRowWhoseChairHasNoUserShowsNobody) {
+    srv::Balance b;
+    b.points[2] = 25;
+    b.bomb[2] = 3;
+    b.bonus[2] = 4;
+    b.total[2] = 40;
+    b.room[2] = 70;
+    b.order[0] = 2;
     for (uint32_t rule : {0u, static_cast<uint32_t>(SERVER_RULE_FRIEND)})
         for (bool continued : {false, true}) {
             SCOPED_TRACE(rule);
@@ -203,25 +212,34 @@ TEST_F(DTTable, AResultRowWhoseChairHasNoUserShowsNoFace) {
             const char* panelName = rule ? "Panel_Result3" : "Panel_Result2";
             Build(0, US_READY, rule);
             DealAndLead(Hand({}), 1);
-            ASSERT_TRUE(Feed(111, srv::balance(srv::Balance{})));
+            ASSERT_TRUE(Feed(111, srv::balance(b)));
             stage.advance(1.6);
             gx::Node* panel = Find(panelName);
-            auto head = [&](int row) {
-                return TLSeekNodeByName(TLSeekNodeByName(panel, "player" + std::to_string(row)), "img_head");
+            auto item = [&](int row, const char* name) {
+                return TLSeekNodeByName(TLSeekNodeByName(panel, "player" + std::to_string(row)), name);
             };
-            EXPECT_TRUE(Visible(head(1)));
+            EXPECT_TRUE(Visible(item(1, "img_head")));
+            EXPECT_EQ(TextOf(item(1, "num_total")), "40");
             if (continued) {
                 Tap(panelName, "btn_continue");
                 DealAndLead(Hand({}), 1);
             }
             CGlobalUnits::getInstance()->m_RoomUserMap.erase(1002);
             scene->EventUserLeave(Chair(2));
-            ASSERT_TRUE(Feed(111, srv::balance(srv::Balance{})));
+            ASSERT_TRUE(Feed(111, srv::balance(b)));
             stage.advance(1.6);
-            EXPECT_EQ(TextOf(TLSeekNodeByName(TLSeekNodeByName(panel, "player1"), "text_nick")), "");
-            EXPECT_FALSE(Visible(head(1))) << "row 1 is chair 2, now empty";
-            for (int r : {0, 2, 3})
-                EXPECT_TRUE(Visible(head(r))) << r;
+            EXPECT_EQ(TextOf(item(1, "text_nick")), "");
+            EXPECT_FALSE(Visible(item(1, "img_head"))) << "row 1 is chair 2, now empty";
+            EXPECT_FALSE(Visible(item(1, "img_order")));
+            for (const char* figure : {"num_score", "num_bomb", "num_bonus", "num_total"})
+                EXPECT_EQ(TextOf(item(1, figure)), "") << figure;
+            if (rule) {
+                EXPECT_EQ(TextOf(item(1, "num_sum")), "");
+            }
+            for (int r : {0, 2, 3}) {
+                EXPECT_TRUE(Visible(item(r, "img_head"))) << r;
+                EXPECT_EQ(TextOf(item(r, "num_total")), "0") << r;
+            }
         }
 }
 

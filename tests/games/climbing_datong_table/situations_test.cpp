@@ -251,6 +251,53 @@ TEST_F(DTSituations, APlayBeforeTheDealsClosingSortKeepsTheHandPlayed) {
     EXPECT_EQ(std::count(row.begin(), row.end(), 0), 0) << "no empty byte drawn as a card";
 }
 
+// A snapshot after a drop mid-hand, on my turn with the buttons up, chair 2's K on the table, chair 1's
+// pass and a card raised: whatever the snapshot says, nothing of that stays. A playing snapshot on chair
+// 3's turn with no play on the table shows no buttons (a tap sends nothing) and no row or pass mark; a
+// free one leaves the table a fresh free table shows, the ready clock running.
+TEST_F(DTSituations, ASnapshotOverARunningHandKeepsNothingOfIt) {
+    srv::StatusPlay play;
+    play.hand = Hand({0x05});
+    play.left[0] = 20;
+    play.current = 3;
+    for (bool free : {false, true}) {
+        SCOPED_TRACE(free ? "free" : "playing");
+        Build(0, US_SIT);
+        DealAndLead(Hand({0x09}), 2);
+        ASSERT_TRUE(Feed(104, srv::outCard(2, 1, 15, 0, 0, CDaTongGameLogic::CT_SINGLE, {0x0D})));
+        ASSERT_TRUE(Feed(106, srv::passCard(false, 0, 0, 1, 15)));
+        TapCard(0x09);
+        ASSERT_TRUE(Shown("Btns_CardShot"));
+        ASSERT_TRUE(Enabled("btn_pass"));
+        ASSERT_FALSE(Raised().empty());
+        frame.sent.clear();
+
+        ASSERT_TRUE(free ? Restore(0, {}) : Restore(102, srv::statusPlay(play)));
+        EXPECT_FALSE(Shown("Btns_CardShot"));
+        EXPECT_TRUE(Raised().empty());
+        for (int v = 0; v < 4; ++v) {
+            EXPECT_EQ(OutCards(v), 0u) << v;
+            EXPECT_FALSE(Visible(Player(v, "icon_pass"))) << v;
+        }
+        if (free) {
+            EXPECT_TRUE(Row().empty());
+            EXPECT_FALSE(Shown("Btns_CardSort"));
+            EXPECT_FALSE(Shown("nodeTurnScore"));
+            EXPECT_TRUE(Shown("btn_ready"));
+            EXPECT_TRUE(Visible(Player(0, "bg_timer")));
+        } else {
+            EXPECT_EQ(Row().size(), 20u);
+            EXPECT_TRUE(Visible(Player(3, "bg_timer")));
+            EXPECT_FALSE(Visible(Player(0, "bg_timer")));
+        }
+        TapEverything();
+        EXPECT_TRUE(frame.sent.empty());
+        stage.advance(30.0);
+        EXPECT_TRUE(frame.sent.empty());
+        EXPECT_EQ(frame.exits.size(), free ? 1u : 0u) << "only a free table's ready clock sends me away";
+    }
+}
+
 // The frame clears the game but keeps the table: the ready clock of a free table, the own turn's clock
 // and the result's clock all end there, and 30 s on nothing went out and nobody was sent away.
 TEST_F(DTSituations, ClearingTheGameEndsEveryClock) {
