@@ -202,6 +202,9 @@ private:
     bool OnSubBombScore(const void* data, uint16_t size);
     bool OnSubOutBonusBomb(const void* data, uint16_t size);
     void RestorePlaying(const doublebuckle::CMD_S_StatusPlay& s);
+    // No hand running: the ready marks, button and clock of a free table.
+    void RestoreFree();
+    void ResetTable() override;
 
     // Building the table.
     void InitCardsPanel();

@@ -139,11 +139,8 @@ void DoubleBuckleScene::OnNoBombCancel() {
 
 bool DoubleBuckleScene::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, void* pData, uint16_t wSize) {
     if (cbGameStatus == kStatusFree) {
-        m_nSceneStatus = kStatusFree;
-        const tagUserInfo* me = Global().GetMyUserInfo();
-        if ((me && me->cbUserStatus == US_READY) || IsLooker()) return true;
-        SetReadyWaitClock();
-        Show(m_pBtnReady, true);
+        LayTableAnew();
+        RestoreFree();
         return true;
     }
     if (cbGameStatus != kStatusPlay) {
@@ -152,6 +149,7 @@ bool DoubleBuckleScene::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonU
     }
     CMD_S_StatusPlay s;
     if (!ReadStatusPlay(pData, wSize, s)) return true;
+    LayTableAnew();
     m_nSceneStatus = kStatusPlay;
     m_bLookon = bLookonUser;
     if (IsLooker()) {
@@ -178,16 +176,10 @@ bool DoubleBuckleScene::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonU
         SetAtlas(m_pNumCont, std::to_string(s.board[2]), "num_winlose.png", 16, 26, "+");
     }
     if (s.phase != kStateDealing && s.phase != kStatePlaying) {
+        RestoreFree();
         m_nGameState = kStateReady;
-        m_nSceneStatus = kStatusFree;
         return true;
     }
-    // The state stands for the whole table: nothing of before stays on show or runs (its clocks, a
-    // result panel and what it would still open, the deal, the hand and the rows), also when the own
-    // count is 0 and no hand is copied.
-    CloseAllClock();
-    StopDeal();
-    ResetRound();
     m_nGameState = static_cast<int>(s.phase);
     CloseReadyClock();
     Show(m_pBtnReady, false);
@@ -211,6 +203,18 @@ bool DoubleBuckleScene::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonU
     }
     if (s.phase == kStatePlaying) RestorePlaying(s);
     return true;
+}
+
+void DoubleBuckleScene::ResetTable() {
+    CloseAllClock();
+    ClearPile(kDeckCards);
+    Show(m_pTrustee, false);
+    ResetRound();
+}
+
+void DoubleBuckleScene::RestoreFree() {
+    m_nSceneStatus = kStatusFree;
+    if (ShowReadiness()) SetReadyWaitClock();
 }
 
 void DoubleBuckleScene::RestorePlaying(const CMD_S_StatusPlay& s) {

@@ -160,20 +160,27 @@ TEST_F(DBTable, RestoringOnceOutShowsThePartnersCards) {
     EXPECT_FALSE(Shown("Btns_CardSort"));
 }
 
+// Whatever the phase, the recorder and the current-score board show the record's counts: the reset that
+// lays the table anew comes before them, in play and during the deal too.
 TEST_F(DBTable, PingYangRestoresItsRecorderAndScoreBoard) {
-    Build(kPingYang);
-    srv::StatusPlay s;
-    s.phase = 0; // even a free record fills them
-    s.recorder = {0x4F, 0x4F, 0x03};
-    s.board[0] = 4;
-    s.board[1] = 2;
-    s.board[2] = 7;
-    ASSERT_TRUE(Restore(102, srv::statusPlay(s)));
-    EXPECT_EQ(TextOf("board_recorder", "num_15"), "2");
-    EXPECT_EQ(TextOf("board_recorder", "num_3"), "1");
-    EXPECT_EQ(TextOf("board_recorder", "num_7"), "0");
-    EXPECT_EQ(TextOf("num_win"), "4");
-    EXPECT_EQ(TextOf("num_cont"), "7");
+    for (uint32_t phase : {0u, 2u, 3u}) {
+        SCOPED_TRACE(phase);
+        Build(kPingYang);
+        srv::StatusPlay s;
+        s.phase = phase;
+        s.hand = Hand({});
+        s.recorder = {0x4F, 0x4F, 0x03};
+        s.board[0] = 4;
+        s.board[1] = 2;
+        s.board[2] = 7;
+        ASSERT_TRUE(Restore(102, srv::statusPlay(s)));
+        EXPECT_EQ(TextOf("board_recorder", "num_15"), "2");
+        EXPECT_EQ(TextOf("board_recorder", "num_3"), "1");
+        EXPECT_EQ(TextOf("board_recorder", "num_7"), "0");
+        EXPECT_EQ(TextOf("num_win"), "4");
+        EXPECT_EQ(TextOf("num_lose"), "2");
+        EXPECT_EQ(TextOf("num_cont"), "7");
+    }
 }
 
 TEST_F(DBTable, InAFriendRoomTheRestoreShowsTheRoomScores) {
