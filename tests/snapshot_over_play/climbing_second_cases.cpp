@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/node.h"
-#include "frame/poker.h"
+#include "tests/snapshot_over_play/climbing_hands.h"
 #include "tests/snapshot_over_play/snapshot_over_play.h"
 #include "tests/support/djt_records.h"
 #include "tests/support/k510_records.h"
@@ -23,50 +22,9 @@ using snapplay::KindCases;
 using snapplay::LiveState;
 using snapplay::Snapshot;
 using snapplay::Table;
-
-// A hand of `n` cards: the listed ones first, then low cards of four suits (at most two of a kind, so
-// that nothing in it is a bomb), repeated with the second deck's copies when the hand is larger.
-Bytes HandOf(size_t n, Bytes cards = {}) {
-    static const uint8_t faces[] = {0x03, 0x04, 0x06, 0x07, 0x09, 0x0B, 0x0C};
-    for (int copy = 0; copy < 4 && cards.size() < n; ++copy)
-        for (uint8_t suit : {0x00, 0x10, 0x20, 0x30})
-            for (uint8_t f : faces) {
-                if (cards.size() >= n) break;
-                const uint8_t c = static_cast<uint8_t>(suit | f);
-                if (std::count(cards.begin(), cards.end(), c) <= copy) cards.push_back(c);
-            }
-    cards.resize(n);
-    return cards;
-}
-
-gx::Node* Named(gx::Node* root, const std::string& name) {
-    if (!root) return nullptr;
-    if (root->getName() == name) return root;
-    for (gx::Node* child : root->getChildren())
-        if (gx::Node* n = Named(child, name)) return n;
-    return nullptr;
-}
-
-// A tap on the middle of the rightmost card of the own hand, the one no other card covers.
-void RaiseACard(Table& t) {
-    gx::Node* hand = Named(t.root(), "HandCards");
-    if (!hand) return;
-    gx::Node* right = nullptr;
-    std::vector<gx::Node*> queue{hand};
-    while (!queue.empty()) {
-        gx::Node* n = queue.back();
-        queue.pop_back();
-        if (dynamic_cast<Poker*>(n) && n->isVisible() &&
-            (!right || n->convertToWorldSpace(gx::Vec2(0, 0)).x > right->convertToWorldSpace(gx::Vec2(0, 0)).x))
-            right = n;
-        for (gx::Node* child : n->getChildren())
-            queue.push_back(child);
-    }
-    if (!right) return;
-    const gx::Size& size = right->getContentSize();
-    const gx::Vec2 at = right->convertToWorldSpace(gx::Vec2(size.width / 2, size.height / 2));
-    t.tapAt(at.x, at.y);
-}
+using snapclimb::HandOf;
+using snapclimb::RaiseACard;
+using snapclimb::WithLookers;
 
 // ---------------------------------------------------------------------------------------------------
 // 510K
@@ -520,17 +478,6 @@ KindCases TwinCases(const TwinRecords& g) {
         {"the deal", 102, g.status(deal)},
     };
     return k;
-}
-
-// The same cases for a looker at chair 0: what he is shown must not depend on what he watched before.
-std::vector<KindCases> WithLookers(std::vector<KindCases> kinds) {
-    const size_t n = kinds.size();
-    for (size_t i = 0; i < n; ++i) {
-        KindCases looker = kinds[i];
-        looker.looker = true;
-        kinds.push_back(std::move(looker));
-    }
-    return kinds;
 }
 
 const snapplay::Register kCases{

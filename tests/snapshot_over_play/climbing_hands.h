@@ -1,0 +1,71 @@
+#pragma once
+// What the climbing kinds' cases in the snapshot-over-play comparison share: the own hand they deal, the
+// tap that raises a card of it, and the same cases once more for a looker at chair 0.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/node.h"
+#include "frame/poker.h"
+#include "tests/snapshot_over_play/snapshot_over_play.h"
+
+namespace snapclimb {
+
+// A hand of `n` cards: the listed ones first, then low cards of four suits (at most two of a kind, so
+// that nothing in it is a bomb), repeated with the second deck's copies when the hand is larger.
+inline std::vector<uint8_t> HandOf(size_t n, std::vector<uint8_t> cards = {}) {
+    static const uint8_t faces[] = {0x03, 0x04, 0x06, 0x07, 0x09, 0x0B, 0x0C};
+    for (int copy = 0; copy < 4 && cards.size() < n; ++copy)
+        for (uint8_t suit : {0x00, 0x10, 0x20, 0x30})
+            for (uint8_t f : faces) {
+                if (cards.size() >= n) break;
+                const uint8_t c = static_cast<uint8_t>(suit | f);
+                if (std::count(cards.begin(), cards.end(), c) <= copy) cards.push_back(c);
+            }
+    cards.resize(n);
+    return cards;
+}
+
+inline gx::Node* Named(gx::Node* root, const std::string& name) {
+    if (!root) return nullptr;
+    if (root->getName() == name) return root;
+    for (gx::Node* child : root->getChildren())
+        if (gx::Node* n = Named(child, name)) return n;
+    return nullptr;
+}
+
+// A tap on the middle of the rightmost card of the own hand, the one no other card covers.
+inline void RaiseACard(snapplay::Table& t) {
+    gx::Node* hand = Named(t.root(), "HandCards");
+    if (!hand) return;
+    gx::Node* right = nullptr;
+    std::vector<gx::Node*> queue{hand};
+    while (!queue.empty()) {
+        gx::Node* n = queue.back();
+        queue.pop_back();
+        if (dynamic_cast<Poker*>(n) && n->isVisible() &&
+            (!right || n->convertToWorldSpace(gx::Vec2(0, 0)).x > right->convertToWorldSpace(gx::Vec2(0, 0)).x))
+            right = n;
+        for (gx::Node* child : n->getChildren())
+            queue.push_back(child);
+    }
+    if (!right) return;
+    const gx::Size& size = right->getContentSize();
+    const gx::Vec2 at = right->convertToWorldSpace(gx::Vec2(size.width / 2, size.height / 2));
+    t.tapAt(at.x, at.y);
+}
+
+// The same cases for a looker at chair 0: what he is shown must not depend on what he watched before.
+inline std::vector<snapplay::KindCases> WithLookers(std::vector<snapplay::KindCases> kinds) {
+    const size_t n = kinds.size();
+    for (size_t i = 0; i < n; ++i) {
+        snapplay::KindCases looker = kinds[i];
+        looker.looker = true;
+        kinds.push_back(std::move(looker));
+    }
+    return kinds;
+}
+
+} // namespace snapclimb
