@@ -141,25 +141,38 @@ KindCases K510Cases() {
 
 namespace dj = qmtest::djt;
 
-void DJTDraw(Table& t) { t.play(101, dj::drawCard({0, 1, 2, 3}, {0x01, 0x02, 0x03, 0x04}, 0)); }
+// The own row of a deal of `n` players: 27 cards of two decks among four, 36 of four decks among six.
+size_t DJTHand(int n) { return n == 6 ? 36 : 27; }
+
+void DJTDraw(Table& t) {
+    std::vector<int32_t> places;
+    Bytes drawn;
+    for (int c = 0; c < t.chairs(); ++c) {
+        places.push_back(c);
+        drawn.push_back(static_cast<uint8_t>(0x01 + c));
+    }
+    t.play(101, dj::drawCard(places, drawn, 0));
+}
 
 void DJTDeal(Table& t) {
+    const int n = t.chairs();
     DJTDraw(t);
-    t.advance(2.1);
-    std::vector<Bytes> hands(4);
-    hands[0] = HandOf(27, {0x0D, 0x1D, 0x01});
-    t.play(102, dj::dispatchCard(0x21, 10, 1, 0, hands, Bytes(4, 27)));
+    t.advance(0.4 * n + 0.5);
+    std::vector<Bytes> hands(n);
+    hands[0] = HandOf(DJTHand(n), {0x0D, 0x1D, 0x01});
+    t.play(102, dj::dispatchCard(0x21, 10, 1, 0, hands, Bytes(n, uint8_t(DJTHand(n)))));
 }
 
 void DJTPlay(Table& t, int32_t leader) {
     DJTDeal(t);
-    t.advance(4.0);
+    t.advance(5.0);
     t.play(104, dj::beginOutCard(leader, 15));
 }
 
-KindCases DJTCases() {
+KindCases DJTCases(uint16_t n) {
     KindCases k;
     k.kind = 53;
+    k.chairs = n;
     k.lives = {
         {"the draw running",
          [](Table& t) {
@@ -192,22 +205,25 @@ KindCases DJTCases() {
          [](Table& t) {
              DJTPlay(t, 1);
              dj::Balance b;
-             for (int c = 0; c < 4; ++c)
+             for (int c = 0; c < t.chairs(); ++c)
                  b.order[c] = c;
              t.play(111, dj::balance(b));
              t.advance(2.0);
          }},
     };
+    const uint8_t full = static_cast<uint8_t>(DJTHand(n));
     dj::StatusPlay play;
-    play.hand = HandOf(27, {0x0D, 0x1D});
-    play.counts = {20, 27, 27, 27};
+    play.hand = HandOf(full, {0x0D, 0x1D});
+    play.counts = Bytes(n, full);
+    play.counts[0] = 20;
     play.current = 0;
     play.lastChair = 1;
     play.lastType = 1;
     play.lastCards = {0x06};
     dj::StatusPlay out = play;
     out.hand = {};
-    out.counts = {0, 5, 3, 5};
+    out.counts = Bytes(n, 5);
+    out.counts[0] = 0;
     out.current = 1;
     out.lastChair = -1;
     out.lastType = 0;
@@ -216,7 +232,7 @@ KindCases DJTCases() {
     out.friendCards = {0x05, 0x15, 0x0D};
     dj::StatusPlay deal = play;
     deal.phase = 4;
-    deal.counts = Bytes(4, 27);
+    deal.counts = Bytes(n, full);
     deal.current = -1;
     deal.lastChair = -1;
     deal.lastType = 0;
@@ -224,7 +240,7 @@ KindCases DJTCases() {
     dj::StatusPlay draw = deal;
     draw.phase = 2;
     draw.hand = {};
-    draw.counts = Bytes(4, 0);
+    draw.counts = Bytes(n, 0);
     k.snapshots = {
         {"free", 0, {}},
         {"play on the own turn", 102, dj::statusPlay(play)},
@@ -481,6 +497,6 @@ KindCases TwinCases(const TwinRecords& g) {
 }
 
 const snapplay::Register kCases{
-    WithLookers({K510Cases(), DJTCases(), LBCases(), TwinCases(kSBF), TwinCases(kLBF)})};
+    WithLookers({K510Cases(), DJTCases(4), DJTCases(6), LBCases(), TwinCases(kSBF), TwinCases(kLBF)})};
 
 } // namespace
