@@ -64,6 +64,8 @@ std::string describe(const gx::Node* n) {
         add("text", a->getString());
     } else if (auto* l = dynamic_cast<const gx::Label*>(n)) {
         add("text", l->getString());
+    } else if (auto* l = dynamic_cast<const gx::LabelAtlas*>(n)) {
+        add("text", l->getString());
     } else if (auto* s = dynamic_cast<const gx::Sprite*>(n)) {
         add("picture", s->getTexturePath());
     } else if (auto* p = dynamic_cast<const gx::ui::Layout*>(n)) {

@@ -91,6 +91,8 @@ void collectTexts(const gx::Node* n, std::vector<std::string>& out) {
     if (!n->isVisible()) return;
     if (auto* t = dynamic_cast<const gx::ui::Text*>(n)) out.push_back(t->getString());
     if (auto* t = dynamic_cast<const gx::Label*>(n)) out.push_back(t->getString());
+    if (auto* t = dynamic_cast<const gx::ui::TextAtlas*>(n)) out.push_back(t->getString());
+    if (auto* t = dynamic_cast<const gx::LabelAtlas*>(n)) out.push_back(t->getString());
     for (const gx::Node* child : n->getChildren())
         collectTexts(child, out);
 }

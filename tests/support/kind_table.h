@@ -37,7 +37,7 @@ public:
     // the table (a looker is listed at the chair he watches, whose player is told of by his own row).
     static void enterTheTable(IGameFrameUISink* sink);
 
-    // The texts shown now, every parent shown.
+    // The texts shown now, every parent shown (labels, texts and digits cut from a char map).
     std::vector<std::string> shownTexts() const;
     bool shows(const std::string& text) const;
 
