@@ -1,0 +1,62 @@
+// The mahjong tables' results with chair 1's user gone: the first group and the template's games, in a
+// plain room and in a friend room, where the rows carry the running totals too.
+#include "core/state/records.h"
+#include "tests/left_seat/left_seat.h"
+#include "tests/support/mahjong_records.h"
+#include "tests/support/mj_first_records.h"
+
+namespace {
+
+namespace mjf = qmtest::mjf;
+namespace mjt = qmtest::mj;
+
+// A plain room's row shows the gold change; a friend room's the running total the history record gave,
+// with the round's own score where the game keeps one.
+leftseat::Case firstGroup(mjf::Game g, bool friendRoom) {
+    leftseat::Case c;
+    c.name = std::string(mjf::nameOf(g)) + "'s result" + (friendRoom ? " in a friend room" : "");
+    c.kind = mjf::kindOf(g);
+    c.serverRule = friendRoom ? SERVER_RULE_FRIEND : 0;
+    c.before = [g](leftseat::Table& t) { t.play(101, mjf::gameStart(g, {})); };
+    c.result = [g](leftseat::Table& t) {
+        t.play(117, mjf::historyScore({1, 2, 3, 4}, {10, 87654, 30, 40}));
+        mjf::End e;
+        e.score = {-3, 4321, 0, 0};
+        t.play(109, mjf::gameEnd(g, e));
+    };
+    c.figures = {friendRoom ? "87654" : "4321"};
+    return c;
+}
+
+leftseat::Case templateGame(uint16_t kind, bool friendRoom) {
+    leftseat::Case c;
+    c.name = std::string("the template's result") + (friendRoom ? " in a friend room" : "");
+    c.kind = kind;
+    c.serverRule = friendRoom ? SERVER_RULE_FRIEND : 0;
+    c.before = [](leftseat::Table& t) { t.play(101, mjt::gameStart(1, false, 0, 255, {1, 2, 3, 4}, 0, 0)); };
+    c.result = [](leftseat::Table& t) {
+        t.play(117, mjt::historyScore({1, 2, 3, 4}, {10, 87654, 30, 40}));
+        mjt::GameEnd e;
+        e.score[0] = -3;
+        e.score[1] = 4321;
+        e.gold[0] = -5;
+        e.gold[1] = 7654;
+        t.play(109, mjt::gameEnd(e));
+    };
+    c.figures = {friendRoom ? "87654" : "7654"};
+    return c;
+}
+
+std::vector<leftseat::Case> all() {
+    std::vector<leftseat::Case> out;
+    for (bool friendRoom : {false, true}) {
+        for (mjf::Game g : mjf::kGames)
+            out.push_back(firstGroup(g, friendRoom));
+        out.push_back(templateGame(51, friendRoom));
+    }
+    return out;
+}
+
+const leftseat::Register kMahjong{all()};
+
+} // namespace
