@@ -92,13 +92,7 @@ template <class T> bool NNTableScene<T>::InitUI() {
     show(m_pBtnTableClose, false);
     show(m_pBtnTableOpen, false);
     show(m_pBtnReady, false);
-    for (int k = 0; k < 4; ++k) {
-        show(m_pBtnAddScore[k], false);
-        show(m_pBtnQiang[k], false);
-    }
-    show(m_pBtnOpenNiu, false);
-    show(m_pBtnOpenNoNiu, false);
-    show(m_pImagePin, false);
+    HideHandButtons();
     show(m_pHelpView, false);
     ResetGameUI();
     UpdateUserUI();
@@ -302,17 +296,21 @@ template <class T> void NNTableScene<T>::UpdateUserScore() {
     }
 }
 
-template <class T> void NNTableScene<T>::ViewSitDownLaterPlayer() {
-    CloseAllClock();
+template <class T> void NNTableScene<T>::HideHandButtons() {
     for (int k = 0; k < 4; ++k) {
         show(m_pBtnAddScore[k], false);
         show(m_pBtnQiang[k], false);
     }
-    ShowClockDigits(false, 0);
-    ShowMessage(Word(10));
     show(m_pBtnOpenNiu, false);
     show(m_pBtnOpenNoNiu, false);
     show(m_pImagePin, false);
+}
+
+template <class T> void NNTableScene<T>::ViewSitDownLaterPlayer() {
+    CloseAllClock();
+    HideHandButtons();
+    ShowClockDigits(false, 0);
+    ShowMessage(Word(10));
     SetOwnHandShown(false);
 }
 
@@ -391,14 +389,8 @@ template <class T> bool NNTableScene<T>::GetBubblePosition(uint16_t chair, gx::V
 
 template <class T> void NNTableScene<T>::updateLookonState(bool canSee) {
     m_bLookonCanSee = canSee;
-    show(m_pImagePin, false);
-    show(m_pBtnOpenNiu, false);
-    show(m_pBtnOpenNoNiu, false);
+    HideHandButtons();
     show(m_pBtnReady, false);
-    for (int k = 0; k < 4; ++k) {
-        show(m_pBtnAddScore[k], false);
-        show(m_pBtnQiang[k], false);
-    }
     // Redrawn where it stands: the frame asks after every snapshot, and a looker between hands or before
     // the deal must not be shown a hand of backs.
     const bool rowShown = m_HandRow.m_pLayout && m_HandRow.m_pLayout->isVisible();

@@ -136,6 +136,8 @@ protected:
     void ResetGameUI();
     void UpdateUserScore();
     void ViewSitDownLaterPlayer();
+    // The bet, grab and open buttons and the open hint.
+    void HideHandButtons();
     bool IsPangGuan();
     bool IsMePlaying();
     bool IsCoinEnough();

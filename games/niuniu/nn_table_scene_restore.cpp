@@ -65,13 +65,7 @@ template <class T> void NNTableScene<T>::LayTableAnew() {
     }
     for (auto* calc : m_pCalc)
         if (calc) calc->setString("");
-    for (int k = 0; k < 4; ++k) {
-        show(m_pBtnAddScore[k], false);
-        show(m_pBtnQiang[k], false);
-    }
-    show(m_pBtnOpenNiu, false);
-    show(m_pBtnOpenNoNiu, false);
-    show(m_pImagePin, false);
+    HideHandButtons();
     ClearAdMsgText(); // the empty message box a fresh table shows
     ShowClockDigits(false, 0);
 
@@ -163,13 +157,7 @@ template <class T> void NNTableScene<T>::OnSceneFree(const NNFreeScene& s) {
     if (!looker && !(me && me->cbUserStatus == US_READY && takingPart(meChair)))
         SetGameClock(meChair, NN_CLOCK_READY, 6);
     UpdateUserScore();
-    for (int k = 0; k < 4; ++k) {
-        show(m_pBtnAddScore[k], false);
-        show(m_pBtnQiang[k], false);
-    }
-    show(m_pBtnOpenNiu, false);
-    show(m_pBtnOpenNoNiu, false);
-    show(m_pImagePin, false);
+    HideHandButtons();
     SetOwnHandShown(false);
     m_nPhase = 0;
 }

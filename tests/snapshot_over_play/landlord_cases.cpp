@@ -4,9 +4,7 @@
 // snapshots (the own turn and another chair's), as a server sends them, for a player and a looker. The
 // free snapshot is not among them: the table leaves it as it stands, the one status that changes
 // nothing.
-#include "engine/sprite.h"
-#include "tests/snapshot_over_play/snapshot_over_play.h"
-#include "tests/support/layout_check.h"
+#include "tests/snapshot_over_play/card_tap.h"
 #include "tools/world/land_records.h"
 
 namespace {
@@ -69,15 +67,7 @@ snapplay::KindCases casesOf(bool looker) {
     if (!looker)
         c.lives.push_back({"the own turn with a card raised", [otherPlayAndPass](snapplay::Table& t) {
                                otherPlayAndPass(t);
-                               gx::Node* row = gxtest::seekByName(t.root(), "HandCard");
-                               for (gx::Node* card : row ? row->getChildren() : std::vector<gx::Node*>{})
-                                   if (card->isVisible() && dynamic_cast<gx::Sprite*>(card)) {
-                                       const gx::Rect box = card->getBoundingBox();
-                                       const gx::Vec2 at = row->convertToWorldSpace(
-                                           {box.origin.x + 10.f, box.origin.y + box.size.height / 2});
-                                       t.tapAt(at.x, at.y);
-                                       break;
-                                   }
+                               snapplay::tapFirstCard(t, "HandCard");
                            }});
 
     const uint8_t called[3] = {0, 2, 0};

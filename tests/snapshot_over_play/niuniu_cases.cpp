@@ -3,10 +3,7 @@
 // bet, the deal running, the own hand with a card raised, another chair opened and the result shown;
 // under the free, grab, bet and both play snapshots (the own hand still to open and opened), as their
 // servers send them, for a player and a looker.
-#include "core/state/game_kinds.h"
-#include "engine/sprite.h"
-#include "tests/snapshot_over_play/snapshot_over_play.h"
-#include "tests/support/layout_check.h"
+#include "tests/snapshot_over_play/card_tap.h"
 #include "tests/support/nn_records.h"
 
 namespace {
@@ -81,16 +78,7 @@ template <int N> snapplay::KindCases casesOf(uint16_t kind, bool looker) {
         c.lives.push_back({"the own hand with a card raised", [=](snapplay::Table& t) {
                                toOpening(t);
                                t.advance(5 * N * 0.12 + 1);
-                               // The hand's first card, as drawn.
-                               gx::Node* hand = gxtest::seekByName(t.root(), N == 6 ? "NNHand_Card" : "NNHand_Card_Me");
-                               for (gx::Node* card : hand ? hand->getChildren() : std::vector<gx::Node*>{})
-                                   if (card->isVisible() && dynamic_cast<gx::Sprite*>(card)) {
-                                       const gx::Rect box = card->getBoundingBox();
-                                       const gx::Vec2 at = hand->convertToWorldSpace(
-                                           {box.origin.x + 10.f, box.origin.y + box.size.height / 2});
-                                       t.tapAt(at.x, at.y);
-                                       break;
-                                   }
+                               snapplay::tapFirstCard(t, N == 6 ? "NNHand_Card" : "NNHand_Card_Me");
                            }});
 
     // Rows as a server sends them: the own cards only, none to a looker; an opened seat's cards are

@@ -2,9 +2,7 @@
 // arranging with a card raised, another chair's and the own arrangement sent, the comparison under way
 // and over, the round reset; under the free, dealing, both arranging (the own hand to arrange and sent)
 // and comparing snapshots, as a server sends them, for a player and a looker.
-#include "engine/sprite.h"
-#include "tests/snapshot_over_play/snapshot_over_play.h"
-#include "tests/support/layout_check.h"
+#include "tests/snapshot_over_play/card_tap.h"
 #include "tests/support/ssz_records.h"
 
 namespace {
@@ -71,15 +69,7 @@ snapplay::KindCases casesOf(bool looker) {
     if (!looker)
         c.lives.push_back({"arranging with a card raised", [arrange](snapplay::Table& t) {
                                arrange(t);
-                               gx::Node* hand = gxtest::seekByName(t.root(), "board_hand0");
-                               for (gx::Node* card : hand ? hand->getChildren() : std::vector<gx::Node*>{})
-                                   if (card->isVisible() && dynamic_cast<gx::Sprite*>(card)) {
-                                       const gx::Rect box = card->getBoundingBox();
-                                       const gx::Vec2 at = hand->convertToWorldSpace(
-                                           {box.origin.x + 10.f, box.origin.y + box.size.height / 2});
-                                       t.tapAt(at.x, at.y);
-                                       break;
-                                   }
+                               snapplay::tapFirstCard(t, "board_hand0");
                            }});
 
     // The own cards and arrangement only to a player; a looker's record leaves them zero.
