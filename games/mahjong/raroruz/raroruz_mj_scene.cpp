@@ -140,6 +140,10 @@ bool CRaroRuzMJScene::WithSeats(uint8_t emptyWind, uint16_t facing, uint8_t magi
     m_emptyWind = emptyWind;
     if (facing != mjt::kNoChair) m_facingChair = facing;
     TurnChairID();
+    // The seats move with the places, so that every seat event after this lands where the chair's tiles
+    // are drawn.
+    const bool moved = std::memcmp(placesBefore, m_place, sizeof m_place) != 0;
+    if (moved) LaySeats();
     if (WithMagic(&magic, 1, 0, handle)) {
         HideHuFlags();
         return true;
@@ -147,6 +151,7 @@ bool CRaroRuzMJScene::WithSeats(uint8_t emptyWind, uint16_t facing, uint8_t magi
     m_emptyWind = emptyBefore;
     m_facingChair = facingBefore;
     std::memcpy(m_place, placesBefore, sizeof m_place);
+    if (moved) LaySeats();
     return false;
 }
 

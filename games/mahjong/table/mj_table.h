@@ -405,6 +405,12 @@ protected:
     virtual void ResetGameUIExtras() {}
     void UpdateLeftCardCount();
     void SetSeatUser(uint16_t chair);
+    // A seat's head, name, score and marks hidden, its invite shown.
+    void ClearSeat(uint16_t seat);
+    // The seat panels laid anew by the seat mapping as it stands, for a game whose mapping moves: a seat
+    // without a chair hidden, every chair's seat filled from its user (its invite without one) with the
+    // chair's trustee mark; the banker marks are the hand's to draw.
+    void LaySeats();
     void SetSeatScore(uint16_t seat, const tagUserInfo& user, uint16_t chair);
     void SetTrusteeMark(uint16_t seat, bool on);
     void OnFaceTouched(uint16_t seat);

@@ -143,10 +143,7 @@ bool MJTableBase::LoadgameUI() {
             m_trusteeDot[v][k] = TLSeekNodeByName(m_trusteeMark[v], kTrusteeDots[k]);
         m_name[v] = TLSeekNodeByName(m_user[v], "name");
         m_score[v] = TLSeekNodeByName(m_user[v], "userScore2");
-        for (gx::Node* n :
-             {m_readyFlag[v], m_bankerFlag[v], m_face[v], m_trusteeMark[v], m_name[v], m_score[v]})
-            Show(n, false);
-        Show(m_invite[v], true);
+        ClearSeat(v);
         if (m_face[v]) m_face[v]->setTag(v);
         if (m_invite[v]) m_invite[v]->setTag(v);
         OnTouchEnd(m_face[v], [this, v] { OnFaceTouched(v); });
@@ -298,6 +295,29 @@ void MJTableBase::SetSeatUser(uint16_t chair) {
     Show(m_name[seat], true);
     SetSeatScore(seat, *user, chair);
     Show(m_readyFlag[seat], user->cbUserStatus == US_READY);
+}
+
+void MJTableBase::ClearSeat(uint16_t seat) {
+    for (gx::Node* n : {m_readyFlag[seat], m_bankerFlag[seat], m_face[seat], m_trusteeMark[seat], m_name[seat],
+                        m_score[seat]})
+        Show(n, false);
+    Show(m_invite[seat], true);
+}
+
+void MJTableBase::LaySeats() {
+    for (uint16_t v = 0; v < kSeats; ++v) {
+        if (!m_user[v]) continue;
+        Show(m_user[v], false);
+        SetTrusteeMark(v, false);
+        ClearSeat(v);
+    }
+    for (uint16_t c = 0; c < m_playerCount; ++c) {
+        const uint16_t v = SwitchViewChairID(c);
+        if (v == kNoChair) continue;
+        Show(m_user[v], true);
+        SetSeatUser(c);
+        SetTrusteeMark(v, m_trustee[c]);
+    }
 }
 
 void MJTableBase::SetTrusteeMark(uint16_t seat, bool on) {

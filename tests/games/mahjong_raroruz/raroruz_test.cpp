@@ -102,7 +102,8 @@ TEST_F(RaroRuz, SeatsForTwoThreeAndFourPlayers) {
             EXPECT_EQ(scene->SwitchViewChairID(1, true), c.own == 0 ? 1 : 0) << "the raw view";
         }
     }
-    // A facing chair of 0xFFFF keeps the places; the seat panels follow the own entry, not later moves.
+    // A facing chair of 0xFFFF keeps the places; the seat panels move with the places, and every seat
+    // event after the move lands on the chair's new seat.
     ASSERT_NO_FATAL_FAILURE(Build(1, 3));
     EXPECT_FALSE(Shown(scene->SeatPanel(2))) << "the empty place of the first layout, facing chair 1";
     EXPECT_TRUE(Shown(scene->SeatPanel(0)));
@@ -112,6 +113,20 @@ TEST_F(RaroRuz, SeatsForTwoThreeAndFourPlayers) {
     ASSERT_TRUE(Feed(101, srv::raroRuzGameStart(0, 0x33, 0xFFFF, 0x35)));
     EXPECT_EQ(scene->FacingChair(), 2);
     EXPECT_EQ(scene->SwitchViewChairID(0), 2);
+    auto seatChild = [this](uint16_t seat, const char* name) { return TLSeekNodeByName(scene->SeatPanel(seat), name); };
+    EXPECT_FALSE(Shown(scene->SeatPanel(3))) << "the empty place, facing chair 2";
+    for (auto [seat, name] : {std::pair<uint16_t, const char*>{0, "mj1"}, {1, "mj2"}, {2, "mj0"}}) {
+        EXPECT_TRUE(Shown(scene->SeatPanel(seat))) << seat;
+        EXPECT_TRUE(Shown(seatChild(seat, "name"))) << seat;
+        EXPECT_EQ(Text(seatChild(seat, "name")), name) << seat;
+    }
+    CGlobalUnits::getInstance()->m_RoomUserMap.erase(2000);
+    scene->EventUserLeave(0);
+    EXPECT_FALSE(Shown(seatChild(2, "name"))) << "the leaver's seat";
+    EXPECT_TRUE(Shown(seatChild(2, "invite")));
+    scene->EventUserReady(2, true);
+    EXPECT_TRUE(Shown(seatChild(1, "readyFlag")));
+    EXPECT_FALSE(Shown(seatChild(3, "readyFlag")));
 }
 
 TEST_F(RaroRuz, BeforeTheOwnUserEntersNoChairHasASeatAtThree) {
