@@ -1,5 +1,5 @@
 // The template mahjong group in the snapshot-over-play comparison: XiangShan (51), ZidAzo (52), RirOdaz
-// (37), RaroRuz (43), ZivIzed (44), RereZa (38) and RiviViro (41). Each kind's live states are the dice
+// (37), RaroRuz (43, at four and at three), ZivIzed (44), RereZa (38) and RiviViro (41). Each kind's live states are the dice
 // rolling, the deal running, the own turn with a tile raised, another chair's discard with a peng offered
 // to the player, and the result shown; its snapshots are the free table and every status of a hand its
 // server sends, with the own row filled and the other chairs' rows zero. The kinds differ in their
@@ -14,6 +14,7 @@
 
 #include "app/app_modules.h"
 #include "engine/node.h"
+#include "games/mahjong/raroruz/raroruz_mj_game_logic.h"
 #include "games/mahjong/table/mj_table.h"
 #include "tests/snapshot_over_play/snapshot_over_play.h"
 #include "tests/support/game_server_fixture.h"
@@ -52,9 +53,9 @@ Bytes OwnHand(int tiles, bool banker) {
     return hand;
 }
 
-Counts DealtCounts(int tiles, uint16_t banker) {
+Counts DealtCounts(int tiles, uint16_t banker, uint16_t chairs = 4) {
     Counts counts{};
-    for (uint16_t c = 0; c < 4; ++c)
+    for (uint16_t c = 0; c < chairs; ++c)
         counts[c] = static_cast<uint8_t>(c == banker ? tiles + 1 : tiles);
     return counts;
 }
@@ -71,6 +72,7 @@ Bytes RoomBaseScore(Bytes start) {
 // How one kind's server words a hand.
 struct Wire {
     uint16_t kind = 0;
+    uint16_t chairs = 4;
     int tiles = 13;
     uint16_t startSub = 101, dealSub = 102; // RereZa numbers its subs from 100
     std::function<Bytes(uint16_t banker)> start;
@@ -90,7 +92,7 @@ void Deal(Table& t, const Wire& w, uint16_t banker) {
 
 void Play(Table& t, const Wire& w, uint16_t banker) {
     Deal(t, w, banker);
-    t.play(103, w.startOut(banker, DealtCounts(w.tiles, banker), OwnHand(w.tiles, banker == 0)));
+    t.play(103, w.startOut(banker, DealtCounts(w.tiles, banker, w.chairs), OwnHand(w.tiles, banker == 0)));
 }
 
 std::vector<LiveState> Lives(const Wire& w) {
@@ -238,6 +240,36 @@ std::vector<Wire> AllWires() {
         wires.push_back(w);
     }
     {
+        // RaroRuz at three: the live hands face chair 2, the snapshots chair 1, so that the snapshot moves
+        // the places (and the seats with them) back to where a fresh table has them.
+        Wire w;
+        w.kind = 43;
+        w.chairs = 3;
+        w.start = [](uint16_t banker) {
+            return mj::raroRuzGameStart(banker, mahjong::CRaroRuzMJGameLogic::GetEmptyWindPos(banker, 2, 3), 2, kMagic);
+        };
+        w.startOut = templateOut;
+        w.offer = templateOffer;
+        w.end = [] {
+            mj::RaroRuzEnd e;
+            e.endKind = 1;
+            return mj::raroRuzGameEnd(e);
+        };
+        mj::Snapshot three = hand;
+        three.current = 1;
+        three.handCount = DealtCounts(13, 1, 3);
+        mj::Snapshot threePlay = three;
+        threePlay.flowerChair = mj::kNone;
+        const mj::RaroRuzSeats seats{mahjong::CRaroRuzMJGameLogic::GetEmptyWindPos(2, 1, 3), 1, kMagic};
+        // No free snapshot: it names no facing chair, so a table keeps the places of its last hand through
+        // it, where a fresh one has the first layout's.
+        w.snapshots = {{"dice", 101, mj::raroRuzStatusDice(three, seats)},
+                       {"deal", 102, mj::raroRuzStatusDeal(three, seats)},
+                       {"flower", 103, mj::raroRuzStatusFlower(three, seats)},
+                       {"play", 104, mj::raroRuzStatusPlay(threePlay, seats)}};
+        wires.push_back(w);
+    }
+    {
         Wire w;
         w.kind = 44; // ZivIzed
         w.tiles = 16;
@@ -342,7 +374,7 @@ std::vector<KindCases> AllCases() {
         for (bool looker : {false, true}) {
             KindCases k;
             k.kind = w.kind;
-            k.chairs = 4;
+            k.chairs = w.chairs;
             k.lives = Lives(w);
             k.snapshots = w.snapshots;
             k.looker = looker;
@@ -369,7 +401,7 @@ TEST_F(MahjongTemplateLives, EachLiveStateReachesWhatItIsNamedFor) {
         for (size_t i = 0; i < lives.size(); ++i) {
             SCOPED_TRACE(std::to_string(w.kind) + ": " + lives[i].name);
             qmtest::KindTable kt(m_stage);
-            ASSERT_NE(kt.open(w.kind, false, {4}), nullptr);
+            ASSERT_NE(kt.open(w.kind, false, {w.chairs}), nullptr);
             Table table(m_stage, kt);
             lives[i].drive(table);
             const mjcore::MJTableBase* t = TableOf(table);
