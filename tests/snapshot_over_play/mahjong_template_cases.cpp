@@ -195,11 +195,29 @@ std::vector<Wire> AllWires() {
             e.endKind = 1;
             return zd::gameEnd(e);
         };
+        // Chair 1 has won on chair 2's discard and the lucky tiles are out.
+        zd::StatusLucky lucky;
+        lucky.showBaseScore = true;
+        lucky.dice = {3, 4, 5, 6};
+        lucky.banker = 2;
+        lucky.magic = kMagic;
+        lucky.left = 50;
+        lucky.huKind[1] = 1;
+        lucky.outChair = 2;
+        lucky.outTile = 0x19;
+        lucky.discards[2] = {0x19};
+        lucky.hands[0] = OwnHand(13, false);
+        lucky.hands[1] = {0x11, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x19, 0x21, 0x22, 0x23};
+        lucky.luckyOver = 1;
+        lucky.luckyCount = 2;
+        lucky.lucky[0] = 0x11;
+        lucky.lucky[1] = 0x25;
         w.snapshots = {{"free", 0, free},
                        {"dice", 101, zd::statusDice(hand, kMagic)},
                        {"deal", 102, zd::statusDeal(hand, kMagic)},
                        {"flower", 103, zd::statusFlower(hand, kMagic)},
-                       {"play", 104, zd::statusPlay(play, kMagic)}};
+                       {"play", 104, zd::statusPlay(play, kMagic)},
+                       {"lucky", 105, zd::statusLucky(lucky)}};
         wires.push_back(w);
     }
     {
@@ -385,8 +403,8 @@ std::vector<KindCases> AllCases() {
 
 const snapplay::Register kMahjongTemplate{AllCases()};
 
-// A live state a kind's table refused would hold a fresh table against a fresh table: each reaches what
-// it is named for.
+// A live state or a snapshot a kind's table refused would hold a fresh table against a fresh table: each
+// live state reaches what it is named for, and a fresh table takes each snapshot.
 class MahjongTemplateLives : public qmtest::GameServerTest {
 protected:
     void SetUp() override {
@@ -395,7 +413,7 @@ protected:
     }
 };
 
-TEST_F(MahjongTemplateLives, EachLiveStateReachesWhatItIsNamedFor) {
+TEST_F(MahjongTemplateLives, EachLiveStateReachesWhatItIsNamedForAndEachSnapshotIsTaken) {
     for (const Wire& w : AllWires()) {
         const std::vector<LiveState> lives = Lives(w);
         for (size_t i = 0; i < lives.size(); ++i) {
@@ -422,6 +440,17 @@ TEST_F(MahjongTemplateLives, EachLiveStateReachesWhatItIsNamedFor) {
                 break;
             default: EXPECT_TRUE(t->ResultPanel() && t->ResultPanel()->isVisible()); break;
             }
+            kt.close();
+        }
+        for (const Snapshot& snapshot : w.snapshots) {
+            SCOPED_TRACE(std::to_string(w.kind) + ": snapshot " + snapshot.name);
+            qmtest::KindTable kt(m_stage);
+            ASSERT_NE(kt.open(w.kind, false, {w.chairs}), nullptr);
+            Table table(m_stage, kt);
+            EXPECT_TRUE(table.snapshot(snapshot.status, snapshot.record));
+            const mjcore::MJTableBase* t = TableOf(table);
+            ASSERT_NE(t, nullptr);
+            EXPECT_EQ(t->GameStatus(), snapshot.status);
             kt.close();
         }
     }
