@@ -296,12 +296,11 @@ bool JokerLinkLogic<Base>::IsBombSameLinkWithJokerFixBless(const uint8_t* counts
     const uint8_t minValues = rules_.bombLinkMinValues;
     if (lowReading) {
         if (length < minValues || used != jokers) return false;
-        if (rules_.lowReading == SKJokerRuleSet::kLowEmptyAbove) {
-            for (uint8_t face = start + length; face < size; ++face) {
-                if (counts[face] != 0) return false;
-            }
-            return true;
+        // No card of a higher face than the run may remain, in every rule set: K-A-2 is no bomb link.
+        for (uint8_t face = start + length; face < size; ++face) {
+            if (counts[face] != 0) return false;
         }
+        if (rules_.lowReading == SKJokerRuleSet::kLowEmptyAbove) return true;
         unsigned total = jokers, faces = 0;
         for (uint8_t face = 1; face < size; ++face) {
             total += counts[face];
@@ -493,7 +492,9 @@ bool JokerLinkLogic<Base>::CompareBombKinds(const uint8_t* f, const uint8_t* x, 
     const uint8_t validFirst = GetValidCount(f, nFirst, level);
     const uint8_t validNext = GetValidCount(x, nNext, level);
     if (validFirst != validNext) return validFirst < validNext;
-    return realLower;
+    // Two bomb links of one level and one size go by their tops, as the hint weighs them: A-2-3 is the
+    // lowest.
+    return CalcMaxForBombLinkCard(f, nFirst) < CalcMaxForBombLinkCard(x, nNext);
 }
 
 template <class Base>
@@ -757,10 +758,6 @@ uint8_t JokerLinkLogic<Base>::SearchBombLinkCard(const uint8_t* hand, uint8_t n,
             if (counts[v] < width) missing += width - counts[v];
         }
         if (missing != jokersUsed) return;
-        const uint8_t top = from + length - 1;
-        const uint8_t level = width + length;
-        if (!CompareOutCardWithBombLink(top, level, width * length, value, turnLevel, turnType, turnValid))
-            return;
         uint8_t cards[kMax];
         uint8_t count = 0;
         for (uint8_t k = 0; k < length; ++k) {
@@ -769,6 +766,11 @@ uint8_t JokerLinkLogic<Base>::SearchBombLinkCard(const uint8_t* hand, uint8_t n,
         }
         for (uint8_t j = 0; j < jokersUsed && count < kMax; ++j)
             cards[count++] = wild[j];
+        // The candidate's top as the comparison reads it, so that the hint offers no link it refuses.
+        const uint8_t top = CalcMaxForBombLinkCard(cards, count);
+        const uint8_t level = width + length;
+        if (!CompareOutCardWithBombLink(top, level, width * length, value, turnLevel, turnType, turnValid))
+            return;
         AppendSortedCandidate(*result, cards, count);
     };
     if (counts[kAce] != 0 || counts[kTwo] != 0) {

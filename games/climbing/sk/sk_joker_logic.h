@@ -28,8 +28,9 @@ using tagDistributingSK8 = tagDistributingSK7;   // XinChang
 // from another.
 struct SKJokerRuleSet {
     enum LowReading : uint8_t {
-        kLowEvenSplit,  // a bomb link through A and 2 must split its cards evenly over the faces present
-        kLowEmptyAbove, // no face above the run may hold a card
+        // A bomb link through A and 2 never leaves a card above its run; besides, in
+        kLowEvenSplit,  // its cards split evenly over the faces present, which give its length
+        kLowEmptyAbove, // its length is the run walked
     };
     enum HintOrder : uint8_t {
         kHintLiShui,     // links, bombs and bomb links; links against links without jokers

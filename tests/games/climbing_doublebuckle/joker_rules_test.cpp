@@ -123,6 +123,11 @@ TEST(DoubleBuckleJokerRules, Compare) {
         {"Logic4", "A A A A", "9 9 9 9 SJ", false},
         {"Logic4", "BJ SJ SJ", "BJ BJ SJ", false},
         {"Logic4", "K K K", "BJ SJ SJ", true},
+        // Bomb links of one size by their tops: A-2-3 is the lowest.
+        {"Logic3", "A A A A 2 2 2 2 3 3 3 3", "4 4 4 4 5 5 5 5 6 6 6 6", true},
+        {"Logic3", "4 4 4 4 5 5 5 5 6 6 6 6", "A A A A 2 2 2 2 3 3 3 3", false},
+        {"Logic4", "A A A A 2 2 2 2 3 3 3 3", "J J J J Q Q Q Q K K K K", true},
+        {"Logic4", "J J J J Q Q Q Q K K K K", "A A A A 2 2 2 2 3 3 3 3", false},
     };
     for (const auto& c : cases) {
         const auto logic = JokerRuleSet(c.rules);

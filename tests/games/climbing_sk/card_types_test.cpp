@@ -91,11 +91,17 @@ TEST(SKCardTypes, BombLinks) {
         {"LiShui", "5 5 5 5 5 6 6 6 6 BJ", T::kTypeBombLink, 7, 5, 2},
         {"LiShui", "5 5 5 5 5 6 6 6 6 SJ", T::kTypeInvalid},
         {"LiShui", "5 5 5 5 6 6 6 6 8 8 8 8", T::kTypeInvalid},
-        // Through A and 2 with a big joker, LiShui asks the cards to split evenly over the faces they hold,
-        // which then give the length; LongYou instead asks that no face above the walked run holds a card.
+        // Through A and 2 with a big joker no card may remain above the walked run, in every rule set
+        // (K-A-2 is no bomb link); LiShui asks besides that the cards split evenly over the faces they hold.
         {"LiShui", "A A A A 2 2 2 2 3 3 3 BJ", T::kTypeBombLink, 7, 4, 3},
-        {"LiShui", "A A A A 2 2 2 2 3 3 3 BJ 5 5 5 5", T::kTypeBombLink, 8, 4, 4},
+        {"LiShui", "A A A A 2 2 2 2 3 3 3 BJ 5 5 5 5", T::kTypeInvalid},
         {"LiShui", "A A A A 2 2 2 2 3 3 3 BJ 5 5 5", T::kTypeInvalid},
+        {"LiShui", "K K K K A A A A 2 2 2 BJ", T::kTypeInvalid},
+        {"TwoLiShui", "K K K K A A A A 2 2 2 BJ", T::kTypeInvalid},
+        {"TwoLiShui", "K K K K A A A A 2 2 2 SJ", T::kTypeInvalid},
+        {"LongYou", "K K K K A A A A 2 2 2 BJ", T::kTypeInvalid},
+        // Not read through A and 2, as it holds J, Q and K: the jokers fill the tens below, as in TwoLongYou.
+        {"TwoLiShui", "J J J J Q Q Q Q K K K K A A A A SJ SJ BJ BJ", T::kTypeBombLink, 9, 4, 5},
         {"LongYou", "A A A A 2 2 2 2 3 3 3 BJ", T::kTypeBombLink, 7, 4, 3},
         {"LongYou", "A A A A 2 2 2 2 3 3 3 BJ 5 5 5 5", T::kTypeInvalid},
         {"LongYou", "5 5 5 5 5 6 6 6 6 6", T::kTypeInvalid},

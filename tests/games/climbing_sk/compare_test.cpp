@@ -87,6 +87,25 @@ TEST(SKCompare, BombOrder) {
     CheckCompares(cases, std::size(cases));
 }
 
+// Two bomb links of one level and one size go by their tops, as the hint weighs them: A-2-3 (through A
+// and 2, top 3) is the lowest, below 4-5-6 and J-Q-K, in every rule set with bomb links.
+TEST(SKCompare, BombLinksOfOneSizeByTheirTops) {
+    const char* const lowest = "A A A A 2 2 2 2 3 3 3 3";
+    for (const char* rules : {"LiShui", "LongYou", "QuZhou", "TwoLiShui", "TwoLongYou", "TwoQuZhou"}) {
+        const CompareCase cases[] = {
+            {rules, lowest, "4 4 4 4 5 5 5 5 6 6 6 6", true},
+            {rules, "4 4 4 4 5 5 5 5 6 6 6 6", lowest, false},
+            {rules, lowest, "J J J J Q Q Q Q K K K K", true},
+            {rules, "J J J J Q Q Q Q K K K K", lowest, false},
+            {rules, "2 2 2 2 3 3 3 3 4 4 4 4", lowest, false},
+            {rules, lowest, "2 2 2 2 3 3 3 3 4 4 4 4", true},
+            {rules, "4 4 4 4 5 5 5 5 6 6 6 6", "5 5 5 5 6 6 6 6 7 7 7 BJ", true},
+            {rules, "5 5 5 5 6 6 6 6 7 7 7 BJ", "4 4 4 4 5 5 5 5 6 6 6 6", false},
+        };
+        CheckCompares(cases, std::size(cases));
+    }
+}
+
 TEST(SKCompare, TriplePairTowns) {
     const CompareCase cases[] = {
         {"ShengZhou", "3 3 3 4 4", "5 5 5 3 3", true},

@@ -89,6 +89,10 @@ TEST(SKSearch, AnsweringBombs) {
         {"LiShui", "BJ BJ SJ SJ", "5 5 5 5 5", S({"BJ SJ SJ", "BJ BJ SJ SJ"})},
         {"ShengZhou", "BJ BJ SJ SJ 7", "5 5 5 5 5", S({"BJ BJ SJ SJ"})},
         {"ShengZhou", "BJ BJ SJ SJ 7", "5 5 5 5 5 5 5", S({})},
+        // A bomb link of the turn's size with a higher top answers A-2-3, whose top is 3; the comparison
+        // takes it (SKCompare.BombLinksOfOneSizeByTheirTops).
+        {"LiShui", "4 4 4 4 5 5 5 5 6 6 6 6", "A A A A 2 2 2 2 3 3 3 3", S({"4 4 4 4 5 5 5 5 6 6 6 6"})},
+        {"LiShui", "A A A A 2 2 2 2 3 3 3 3", "4 4 4 4 5 5 5 5 6 6 6 6", S({})},
     };
     CheckHints(cases, std::size(cases));
 }
