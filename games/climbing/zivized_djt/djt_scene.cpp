@@ -219,6 +219,9 @@ void WLDJTScene::ResetUI() {
 void WLDJTScene::ResetTable() {
     CloseAllHeadClocks();
     CloseBalanceClock();
+    // Seats swapped after the draw go back where they stood, each filled with its user, as the deal
+    // would put them.
+    RefreshPlayerView();
     ResetData();
     ResetUI();
     Show(Seek("btn_ready"), false);
