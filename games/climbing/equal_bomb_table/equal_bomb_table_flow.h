@@ -590,6 +590,9 @@ template <class Game> bool EqualBombTable<Game>::RowsKnown(const typename Record
 
 template <class Game> void EqualBombTable<Game>::ResetTable() {
     CloseAllClock();
+    // Seats swapped after the draw go back where they stood, each filled with its user, as the deal
+    // would put them.
+    RefreshPlayerView();
     StopBoards();
     RemoveDrawCards(Game::kDrawFan);
     Show(Seek("board_dispatch"), false);
