@@ -179,6 +179,13 @@ KindCases DJTCases(uint16_t n) {
              DJTDraw(t);
              t.advance(0.5);
          }},
+        {"two seats swapping after the draw",
+         [](Table& t) {
+             DJTDraw(t);
+             t.advance(0.4 * t.chairs() + 0.5);
+             t.sink()->EventSwitchUserChair(1, 2);
+             t.advance(0.7);
+         }},
         {"the deal running",
          [](Table& t) {
              DJTDeal(t);
@@ -277,6 +284,13 @@ KindCases LBCases() {
          [](Table& t) {
              LBDeal(t);
              t.advance(1.0);
+         }},
+        {"two seats swapping during the deal",
+         [](Table& t) {
+             LBDeal(t);
+             t.advance(1.0);
+             t.sink()->EventSwitchUserChair(1, 2);
+             t.advance(0.7);
          }},
         {"the own turn, a card raised",
          [](Table& t) {
@@ -434,6 +448,13 @@ KindCases TwinCases(const TwinRecords& g) {
          [&g](Table& t) {
              TwinDeal(g, t);
              t.advance(1.0);
+         }},
+        {"two seats swapping after the draw",
+         [&g](Table& t) {
+             TwinDraw(g, t);
+             t.advance(3.0);
+             t.sink()->EventSwitchUserChair(1, 2);
+             t.advance(0.7);
          }},
         {"the own turn, a card raised",
          [&g, before](Table& t) {
