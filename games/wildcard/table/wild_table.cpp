@@ -626,10 +626,11 @@ void WildTable::LayTableAnew() {
 // Frame calls
 
 void WildTable::ClearGame() {
+    // The start and its deal, a discard in flight and a game end's view still waiting would run on over a
+    // table the frame has cleared.
+    StopTableSteps();
     unscheduleAllCallbacks();
     unscheduleUpdate();
-    // A game end's view still waiting would open on a table the frame has cleared.
-    if (m_pRootNode) m_pRootNode->stopActionByTag(TAG_END_VIEW);
 }
 
 void WildTable::onButtonCmd(int) {

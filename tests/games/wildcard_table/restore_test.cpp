@@ -247,6 +247,23 @@ TEST_F(WildRestoreTest, ASnapshotDuringTheStartStopsTheStartAndItsDeal) {
             }
 }
 
+// The frame clears the game during the start: neither the dice's deal nor anything after it comes.
+TEST_F(WildRestoreTest, NothingOfTheStartRunsOnOnceTheFrameClearsTheGame) {
+    for (Game g : AllGames()) {
+        SCOPED_TRACE(NameOf(g));
+        Build(g, 0);
+        ASSERT_TRUE(Feed(101, srv::gameStart(g, 10, 1, {2, 4, 1, 3}, OwnHand(), true, 0x37)));
+        stage.advance(0.5);
+        ASSERT_EQ(ShownSlots(0), 0);
+        scene->ClearGame();
+        stage.advance(10.0);
+        EXPECT_EQ(ShownSlots(0), 0) << "no deal";
+        EXPECT_FALSE(Shown(Path("Panel_Taohua")));
+        EXPECT_TRUE(frame.sent.empty());
+        EXPECT_TRUE(frame.exits.empty());
+    }
+}
+
 // With the own trustee on, a snapshot of an offer to the player applies the trustee first: no operation
 // panel under the trustee cover and no clock of his whose time-out answers the offer; the other offered
 // chair's clock runs.
