@@ -47,7 +47,7 @@ protected:
         if (leaves) table.userLeaves(1);
         c.result(table);
         table.advance(kResultSeconds);
-        return kt.shownTexts();
+        return kt.shownTexts(true);
     }
 };
 

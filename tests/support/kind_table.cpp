@@ -87,20 +87,24 @@ void KindTable::close() {
 }
 
 namespace {
-void collectTexts(const gx::Node* n, std::vector<std::string>& out) {
+// Each shown text, after the path of names that leads to it when `paths` is set.
+void collectTexts(const gx::Node* n, const std::string& path, bool paths, std::vector<std::string>& out) {
     if (!n->isVisible()) return;
-    if (auto* t = dynamic_cast<const gx::ui::Text*>(n)) out.push_back(t->getString());
-    if (auto* t = dynamic_cast<const gx::Label*>(n)) out.push_back(t->getString());
-    if (auto* t = dynamic_cast<const gx::ui::TextAtlas*>(n)) out.push_back(t->getString());
-    if (auto* t = dynamic_cast<const gx::LabelAtlas*>(n)) out.push_back(t->getString());
+    const std::string at = paths ? path + "/" + n->getName() : std::string();
+    const std::string* text = nullptr;
+    if (auto* t = dynamic_cast<const gx::ui::Text*>(n)) text = &t->getString();
+    if (auto* t = dynamic_cast<const gx::Label*>(n)) text = &t->getString();
+    if (auto* t = dynamic_cast<const gx::ui::TextAtlas*>(n)) text = &t->getString();
+    if (auto* t = dynamic_cast<const gx::LabelAtlas*>(n)) text = &t->getString();
+    if (text) out.push_back(paths ? at + ": " + *text : *text);
     for (const gx::Node* child : n->getChildren())
-        collectTexts(child, out);
+        collectTexts(child, at, paths, out);
 }
 } // namespace
 
-std::vector<std::string> KindTable::shownTexts() const {
+std::vector<std::string> KindTable::shownTexts(bool withPaths) const {
     std::vector<std::string> texts;
-    collectTexts(m_panel, texts);
+    collectTexts(m_panel, "", withPaths, texts);
     return texts;
 }
 

@@ -38,7 +38,8 @@ public:
     static void enterTheTable(IGameFrameUISink* sink);
 
     // The texts shown now, every parent shown (labels, texts and digits cut from a char map).
-    std::vector<std::string> shownTexts() const;
+    // With `withPaths`, each after the names of the nodes that lead to it ("/Panel/Score: +3").
+    std::vector<std::string> shownTexts(bool withPaths = false) const;
     bool shows(const std::string& text) const;
 
     IGameFrameUISink* sink() const { return m_sink; }

@@ -117,6 +117,11 @@ bool LiangBangScene::OnSubBalance(const void* data, uint16_t size) {
     const gx::Color4B red(255, 0, 0, 255), white(255, 255, 255, 255);
     auto fillSeat = [&](gx::Node* p, int32_t chair, bool withPoints) {
         const tagUserInfo* user = TableUser(chair);
+        if (!user) {
+            // Figures without their player are no one's.
+            ClearResultLine(p, {"num_score", "num_bonus", "num_total"});
+            return;
+        }
         Show(Seek(p, "icon_bankrupt"), m.cbBankrupt[chair] != 0);
         if (auto* nick = dynamic_cast<gx::ui::Text*>(Seek(p, "text_nick"))) {
             nick->setString(user ? user->szNickName : "");

@@ -146,6 +146,11 @@ bool YK510KScene::OnSubBalance(const void* data, uint16_t size) {
     auto fillRow = [&](gx::Node* board, int r, int32_t chair, bool team) {
         gx::Node* row = Seek(board, Format("player%d", r).c_str());
         const tagUserInfo* user = TableUser(chair);
+        if (!user) {
+            // Figures without their player are no one's.
+            ClearResultLine(row, {"num_total", "num_prytimes", "num_scoreget"});
+            return;
+        }
         Show(Seek(row, "icon_bankrupt"), b.bankrupt[chair]);
         if (auto* nick = dynamic_cast<gx::ui::Text*>(Seek(row, "text_nick"))) {
             nick->setString(user ? user->szNickName : "");

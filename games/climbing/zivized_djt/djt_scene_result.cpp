@@ -132,6 +132,11 @@ bool WLDJTScene::OnSubBalance(const void* data, uint16_t size) {
     bool anyBankrupt = false;
     auto fillRow = [&](gx::Node* row, int32_t chair, bool withScore, int place) {
         const tagUserInfo* user = TableUser(chair);
+        if (!user) {
+            // Figures without their player are no one's.
+            ClearResultLine(row, {"num_score", "num_total"});
+            return;
+        }
         Show(Seek(row, "icon_bankrupt"), m.bankrupt[chair]);
         anyBankrupt = anyBankrupt || m.bankrupt[chair];
         if (auto* nick = dynamic_cast<gx::ui::Text*>(Seek(row, "text_nick"))) {
