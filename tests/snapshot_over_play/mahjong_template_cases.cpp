@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -81,6 +82,24 @@ struct Wire {
     std::function<Bytes()> end;   // sub 109: a drawn hand
     std::vector<Snapshot> snapshots;
 };
+
+// A drawn hand's end in a kind's end record.
+template <class End, class Write> std::function<Bytes()> DrawnEnd(Write write) {
+    return [write] {
+        End e;
+        e.endKind = 1;
+        return write(e);
+    };
+}
+
+// The free table and the statuses 101 to 104 of a hand, in that order.
+std::vector<Snapshot> HandSnapshots(Bytes free, Bytes dice, Bytes deal, Bytes flower, Bytes play) {
+    return {{"free", 0, std::move(free)},
+            {"dice", 101, std::move(dice)},
+            {"deal", 102, std::move(deal)},
+            {"flower", 103, std::move(flower)},
+            {"play", 104, std::move(play)}};
+}
 
 mjcore::MJTableBase* TableOf(Table& t) { return dynamic_cast<mjcore::MJTableBase*>(t.sink()); }
 
@@ -163,11 +182,7 @@ std::vector<Wire> AllWires() {
     auto templateOut = [](uint16_t current, Counts counts, const Bytes& own) {
         return mj::startOut(current, counts, own, {});
     };
-    auto templateEnd = [] {
-        mj::GameEnd e;
-        e.endKind = 1;
-        return mj::gameEnd(e);
-    };
+    auto templateEnd = DrawnEnd<mj::GameEnd>([](const mj::GameEnd& e) { return mj::gameEnd(e); });
 
     std::vector<Wire> wires;
     {
@@ -177,11 +192,8 @@ std::vector<Wire> AllWires() {
         w.startOut = templateOut;
         w.offer = templateOffer;
         w.end = templateEnd;
-        w.snapshots = {{"free", 0, free},
-                       {"dice", 101, mj::statusDice(hand)},
-                       {"deal", 102, mj::statusDeal(hand)},
-                       {"flower", 103, mj::statusFlower(hand)},
-                       {"play", 104, mj::statusPlay(play)}};
+        w.snapshots = HandSnapshots(free, mj::statusDice(hand), mj::statusDeal(hand), mj::statusFlower(hand),
+                                    mj::statusPlay(play));
         wires.push_back(w);
     }
     {
@@ -190,11 +202,7 @@ std::vector<Wire> AllWires() {
         w.start = [](uint16_t banker) { return zd::gameStart(10, banker, kMagic, 255, {1, 2, 3, 4}); };
         w.startOut = templateOut;
         w.offer = templateOffer;
-        w.end = [] {
-            zd::GameEnd e;
-            e.endKind = 1;
-            return zd::gameEnd(e);
-        };
+        w.end = DrawnEnd<zd::GameEnd>([](const zd::GameEnd& e) { return zd::gameEnd(e); });
         // Chair 1 has won on chair 2's discard and the lucky tiles are out.
         zd::StatusLucky lucky;
         lucky.showBaseScore = true;
@@ -212,12 +220,9 @@ std::vector<Wire> AllWires() {
         lucky.luckyCount = 2;
         lucky.lucky[0] = 0x11;
         lucky.lucky[1] = 0x25;
-        w.snapshots = {{"free", 0, free},
-                       {"dice", 101, zd::statusDice(hand, kMagic)},
-                       {"deal", 102, zd::statusDeal(hand, kMagic)},
-                       {"flower", 103, zd::statusFlower(hand, kMagic)},
-                       {"play", 104, zd::statusPlay(play, kMagic)},
-                       {"lucky", 105, zd::statusLucky(lucky)}};
+        w.snapshots = HandSnapshots(free, zd::statusDice(hand, kMagic), zd::statusDeal(hand, kMagic),
+                                    zd::statusFlower(hand, kMagic), zd::statusPlay(play, kMagic));
+        w.snapshots.push_back({"lucky", 105, zd::statusLucky(lucky)});
         wires.push_back(w);
     }
     {
@@ -226,16 +231,9 @@ std::vector<Wire> AllWires() {
         w.start = [](uint16_t banker) { return mj::rirOdazGameStart(banker, kMagic); };
         w.startOut = templateOut;
         w.offer = templateOffer;
-        w.end = [] {
-            mj::RirOdazEnd e;
-            e.endKind = 1;
-            return mj::rirOdazGameEnd(e);
-        };
-        w.snapshots = {{"free", 0, free},
-                       {"dice", 101, mj::rirOdazStatusDice(hand, kMagic)},
-                       {"deal", 102, mj::rirOdazStatusDeal(hand, kMagic)},
-                       {"flower", 103, mj::rirOdazStatusFlower(hand, kMagic)},
-                       {"play", 104, mj::rirOdazStatusPlay(play, kMagic)}};
+        w.end = DrawnEnd<mj::RirOdazEnd>([](const mj::RirOdazEnd& e) { return mj::rirOdazGameEnd(e); });
+        w.snapshots = HandSnapshots(free, mj::rirOdazStatusDice(hand, kMagic), mj::rirOdazStatusDeal(hand, kMagic), mj::rirOdazStatusFlower(hand, kMagic),
+                                    mj::rirOdazStatusPlay(play, kMagic));
         wires.push_back(w);
     }
     {
@@ -244,34 +242,19 @@ std::vector<Wire> AllWires() {
         w.start = [](uint16_t banker) { return mj::raroRuzGameStart(banker, 0, mj::kNone, kMagic); };
         w.startOut = templateOut;
         w.offer = templateOffer;
-        w.end = [] {
-            mj::RaroRuzEnd e;
-            e.endKind = 1;
-            return mj::raroRuzGameEnd(e);
-        };
+        w.end = DrawnEnd<mj::RaroRuzEnd>([](const mj::RaroRuzEnd& e) { return mj::raroRuzGameEnd(e); });
         const mj::RaroRuzSeats seats{0, mj::kNone, kMagic};
-        w.snapshots = {{"free", 0, Bytes{1, 0, 0, 0}},
-                       {"dice", 101, mj::raroRuzStatusDice(hand, seats)},
-                       {"deal", 102, mj::raroRuzStatusDeal(hand, seats)},
-                       {"flower", 103, mj::raroRuzStatusFlower(hand, seats)},
-                       {"play", 104, mj::raroRuzStatusPlay(play, seats)}};
+        w.snapshots = HandSnapshots(Bytes{1, 0, 0, 0}, mj::raroRuzStatusDice(hand, seats), mj::raroRuzStatusDeal(hand, seats), mj::raroRuzStatusFlower(hand, seats),
+                                    mj::raroRuzStatusPlay(play, seats));
         wires.push_back(w);
     }
     {
         // RaroRuz at three: the live hands face chair 2, the snapshots chair 1, so that the snapshot moves
         // the places (and the seats with them) back to where a fresh table has them.
-        Wire w;
-        w.kind = 43;
+        Wire w = wires.back();
         w.chairs = 3;
         w.start = [](uint16_t banker) {
             return mj::raroRuzGameStart(banker, mahjong::CRaroRuzMJGameLogic::GetEmptyWindPos(banker, 2, 3), 2, kMagic);
-        };
-        w.startOut = templateOut;
-        w.offer = templateOffer;
-        w.end = [] {
-            mj::RaroRuzEnd e;
-            e.endKind = 1;
-            return mj::raroRuzGameEnd(e);
         };
         mj::Snapshot three = hand;
         three.current = 1;
@@ -296,11 +279,7 @@ std::vector<Wire> AllWires() {
             return zv::startOut(current, counts, own, {});
         };
         w.offer = templateOffer;
-        w.end = [] {
-            zv::GameEnd e;
-            e.endKind = 1;
-            return zv::gameEnd(e);
-        };
+        w.end = DrawnEnd<zv::GameEnd>([](const zv::GameEnd& e) { return zv::gameEnd(e); });
         zv::Snapshot s;
         s.showBaseScore = true;
         s.banker = 2;
@@ -316,11 +295,8 @@ std::vector<Wire> AllWires() {
         s.elapsedMs = 3000;
         zv::Snapshot p = s;
         p.flowerChair = zv::kNone;
-        w.snapshots = {{"free", 0, free},
-                       {"dice", 101, zv::statusDice(s)},
-                       {"deal", 102, zv::statusDeal(s)},
-                       {"flower", 103, zv::statusFlower(s)},
-                       {"play", 104, zv::statusPlay(p)}};
+        w.snapshots = HandSnapshots(free, zv::statusDice(s), zv::statusDeal(s), zv::statusFlower(s),
+                                    zv::statusPlay(p));
         wires.push_back(w);
     }
     {
@@ -338,11 +314,7 @@ std::vector<Wire> AllWires() {
             return xj::startOut(current, 0, counts, own, {}, 0);
         };
         w.offer = [] { return xj::operateNotify(0, kPeng, kOffered, 0); };
-        w.end = [] {
-            xj::End e;
-            e.endKind = 1;
-            return xj::gameEnd(e);
-        };
+        w.end = DrawnEnd<xj::End>([](const xj::End& e) { return xj::gameEnd(e); });
         xj::Snapshot s;
         s.banker = 2;
         s.dice = {3, 4, 5, 6};
@@ -357,11 +329,8 @@ std::vector<Wire> AllWires() {
         s.elapsedMs = 3000;
         xj::Snapshot p = s;
         p.flowerChair = xj::kNone;
-        w.snapshots = {{"free", 0, xj::statusFree(1, true, true)},
-                       {"dice", 101, xj::statusDice(s)},
-                       {"deal", 102, xj::statusDeal(s)},
-                       {"flower", 103, xj::statusFlower(s)},
-                       {"play", 104, xj::statusPlay(p)}};
+        w.snapshots = HandSnapshots(xj::statusFree(1, true, true), xj::statusDice(s), xj::statusDeal(s), xj::statusFlower(s),
+                                    xj::statusPlay(p));
         wires.push_back(w);
     }
     {
@@ -372,11 +341,7 @@ std::vector<Wire> AllWires() {
             return mj::ykStartOut(current, 0, 0, counts, own);
         };
         w.offer = [] { return mj::ykOperateNotify(mj::kNone, kPeng, kOffered, 0); };
-        w.end = [] {
-            mj::YKEnd e;
-            e.endKind = 1;
-            return mj::ykGameEnd(e);
-        };
+        w.end = DrawnEnd<mj::YKEnd>([](const mj::YKEnd& e) { return mj::ykGameEnd(e); });
         w.snapshots = {{"free", 0, free},
                        {"dice", 101, mj::ykStatusDice(hand, kMagic)},
                        {"deal", 102, mj::ykStatusDeal(hand, kMagic)},

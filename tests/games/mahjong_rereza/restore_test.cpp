@@ -1,6 +1,7 @@
 // A RereZa table restored from the snapshot of each status: the state as it stood, the acknowledgement
 // the server still waits for, the clock from the time elapsed, and short or unsound snapshots refused.
 #include "tests/games/mahjong_rereza/xj_fixture.h"
+#include "tests/support/mj_situation_probe.h"
 
 namespace xjtest {
 namespace {
@@ -132,7 +133,9 @@ TEST_F(XjRestore, FlowersAndPlayAsTheyStood) {
     EXPECT_TRUE(frame.exits.empty());
 }
 
-TEST_F(XjRestore, ALookersWatchedRowLeftZeroTakesItsFlowersAndDrawsAsBacks) {
+class XjLookerRow : public mjtest::SituationProbe<XjRestore> {};
+
+TEST_F(XjLookerRow, ALookersWatchedRowLeftZeroTakesItsFlowersAndDrawsAsBacks) {
     struct Case {
         const char* name;
         bool looker;
@@ -155,14 +158,7 @@ TEST_F(XjRestore, ALookersWatchedRowLeftZeroTakesItsFlowersAndDrawsAsBacks) {
         if (!c.looker) continue;
         ASSERT_TRUE(Feed(105, srv::sendCard(1, 0, 0, 0)));
         EXPECT_EQ(scene->HandCount(1), 14);
-        int shown = 0, faces = 0;
-        for (int i = 0; i < 14; ++i) {
-            gx::Node* slot = scene->HandSlot(0, i);
-            if (!slot || !slot->isVisible()) continue;
-            ++shown;
-            gx::Node* face = TLSeekNodeByName(slot, "Card");
-            faces += face && face->isVisible() ? 1 : 0;
-        }
+        const auto [shown, faces] = OwnSlots();
         EXPECT_EQ(shown, 14);
         EXPECT_EQ(faces, 0);
         EXPECT_TRUE(frame.sent.empty());
