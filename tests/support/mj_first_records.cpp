@@ -108,6 +108,16 @@ Bytes startSend(const std::vector<uint8_t>& tiles) {
     return b;
 }
 
+StartOut dealtStartOut(Game g, uint16_t banker, const std::vector<uint8_t>& own, uint16_t chairs) {
+    StartOut o;
+    o.current = banker;
+    const auto dealt = static_cast<uint8_t>(handOf(g) - 1);
+    for (uint16_t c = 0; c < chairs && c < 4; ++c)
+        o.counts[c] = static_cast<uint8_t>(c == banker ? dealt + 1 : dealt);
+    o.own = own;
+    return o;
+}
+
 Bytes startOut(Game g, const StartOut& s) {
     Bytes b;
     switch (g) {

@@ -46,6 +46,9 @@ struct StartOut {
     std::array<std::vector<uint8_t>, 4> flowers; // DuQiao, PingYang
 };
 Bytes startOut(Game g, const StartOut& s);
+// The start of play as dealt to `chairs` players: the banker is current with one tile more than the
+// others, `own` the own hand.
+StartOut dealtStartOut(Game g, uint16_t banker, const std::vector<uint8_t>& own, uint16_t chairs = 4);
 // Sub 104.
 Bytes outCard(Game g, uint16_t chair, uint8_t tile, uint8_t slot, bool piaoCai = false);
 // Sub 105. RerUdo has no flower chair and offers the drawer's operations.

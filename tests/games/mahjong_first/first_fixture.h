@@ -99,13 +99,7 @@ protected:
         ASSERT_TRUE(Feed(101, srv::gameStart(game_, s)));
         const Bytes own = Deal(banker == me_);
         ASSERT_TRUE(Feed(102, srv::startSend(own)));
-        srv::StartOut o;
-        o.current = banker;
-        const uint8_t dealt = static_cast<uint8_t>(srv::handOf(game_) - 1);
-        for (uint16_t c = 0; c < scene->PlayerCount(); ++c)
-            o.counts[c] = static_cast<uint8_t>(c == banker ? dealt + 1 : dealt);
-        o.own = own;
-        ASSERT_TRUE(Feed(103, srv::startOut(game_, o)));
+        ASSERT_TRUE(Feed(103, srv::startOut(game_, srv::dealtStartOut(game_, banker, own, scene->PlayerCount()))));
     }
 
     gxtest::TestStage stage;

@@ -185,13 +185,7 @@ TEST_F(FirstMoves, AStartOfPlayDuringTheDealEndsItWithoutItsDoneMessage) {
             ASSERT_TRUE(Feed(102, srv::startSend(own)));
             stage.advance(done - 0.1);
             ASSERT_TRUE(frame.of(4).empty());
-            srv::StartOut o;
-            o.current = banker;
-            const uint8_t dealt = static_cast<uint8_t>(srv::handOf(g) - 1);
-            for (uint16_t c = 0; c < 4; ++c)
-                o.counts[c] = static_cast<uint8_t>(c == banker ? dealt + 1 : dealt);
-            o.own = own;
-            ASSERT_TRUE(Feed(103, srv::startOut(g, o)));
+            ASSERT_TRUE(Feed(103, srv::startOut(g, srv::dealtStartOut(g, banker, own))));
             stage.advance(10);
             EXPECT_TRUE(frame.of(4).empty());
             EXPECT_EQ(TilesShown(0), static_cast<int>(own.size()));
