@@ -39,13 +39,7 @@ void Play(Table& t, Game g, uint16_t banker) {
     const Bytes own = Own(g, banker == 0);
     t.play(102, srv::startSend(own));
     t.advance(12.0);
-    srv::StartOut o;
-    o.current = banker;
-    const uint8_t dealt = static_cast<uint8_t>(srv::handOf(g) - 1);
-    for (uint16_t c = 0; c < 4; ++c)
-        o.counts[c] = static_cast<uint8_t>(c == banker ? dealt + 1 : dealt);
-    o.own = own;
-    t.play(103, srv::startOut(g, o));
+    t.play(103, srv::startOut(g, srv::dealtStartOut(g, banker, own)));
     t.advance(2.0);
 }
 
