@@ -1,6 +1,6 @@
 #pragma once
 // What the climbing kinds' cases in the snapshot-over-play comparison share: the own hand they deal, the
-// tap that raises a card of it, and the same cases once more for a looker at chair 0.
+// taps that raise a card of it, and the same cases once more for a looker at chair 0.
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -54,6 +54,20 @@ inline void RaiseACard(snapplay::Table& t) {
     if (!right) return;
     const gx::Size& size = right->getContentSize();
     const gx::Vec2 at = right->convertToWorldSpace(gx::Vec2(size.width / 2, size.height / 2));
+    t.tapAt(at.x, at.y);
+}
+
+// A tap on the visible strip of the leftmost card of the own hand, clear of the buttons at the hand's
+// right end.
+inline void RaiseTheFirstCard(snapplay::Table& t) {
+    gx::Node* hand = Named(t.root(), "HandCards");
+    if (!hand) return;
+    gx::Node* left = nullptr;
+    for (gx::Node* card : hand->getChildren())
+        if (dynamic_cast<Poker*>(card) && card->isVisible() && (!left || card->getPositionX() < left->getPositionX()))
+            left = card;
+    if (!left) return;
+    const gx::Vec2 at = hand->convertToWorldSpace(left->getPosition() + gx::Vec2(10.f, 100.f));
     t.tapAt(at.x, at.y);
 }
 
