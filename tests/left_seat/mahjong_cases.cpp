@@ -4,6 +4,7 @@
 #include "tests/left_seat/left_seat.h"
 #include "tests/support/mahjong_records.h"
 #include "tests/support/mj_first_records.h"
+#include "tests/support/mj_third_records.h"
 
 namespace {
 
@@ -47,12 +48,39 @@ leftseat::Case templateGame(uint16_t kind, bool friendRoom) {
     return c;
 }
 
+leftseat::Case thirdGroup(const char* name, uint16_t kind, qmtest::mj3::Fam fam, qmtest::mj3::End layout,
+                          bool friendRoom) {
+    namespace mj3 = qmtest::mj3;
+    leftseat::Case c;
+    c.name = std::string(name) + "'s result" + (friendRoom ? " in a friend room" : "");
+    c.kind = kind;
+    c.serverRule = friendRoom ? SERVER_RULE_FRIEND : 0;
+    c.before = [fam](leftseat::Table& t) { t.play(mj3::sub(fam, mj3::S::Start), mj3::gameStart(fam, {})); };
+    c.result = [fam, layout](leftseat::Table& t) {
+        t.play(mj3::sub(fam, mj3::S::History), mj3::historyScore({1, 2, 3, 4}, {10, 87654, 30, 40}));
+        mj3::GameEndRecord e;
+        e.score[0] = -3;
+        e.score[1] = 4321;
+        e.gold[0] = -5;
+        e.gold[1] = 7654;
+        t.play(mj3::sub(fam, mj3::S::GameEnd), mj3::gameEnd(layout, e));
+    };
+    c.figures = {friendRoom ? "87654" : "7654"};
+    return c;
+}
+
 std::vector<leftseat::Case> all() {
     std::vector<leftseat::Case> out;
     for (bool friendRoom : {false, true}) {
         for (mjf::Game g : mjf::kGames)
             out.push_back(firstGroup(g, friendRoom));
         out.push_back(templateGame(51, friendRoom));
+        namespace mj3 = qmtest::mj3;
+        out.push_back(thirdGroup("ShengZhou", 60, mj3::Fam::A, mj3::End::ShengZhou, friendRoom));
+        out.push_back(thirdGroup("RiriDi", 71, mj3::Fam::A, mj3::End::ShengZhou, friendRoom));
+        out.push_back(thirdGroup("DadAr", 67, mj3::Fam::Z, mj3::End::DadAr, friendRoom));
+        out.push_back(thirdGroup("RazevUrud", 83, mj3::Fam::C, mj3::End::RazevUrud, friendRoom));
+        out.push_back(thirdGroup("LongYou", 84, mj3::Fam::C, mj3::End::LongYou, friendRoom));
     }
     return out;
 }
