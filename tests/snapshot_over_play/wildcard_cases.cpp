@@ -3,12 +3,21 @@
 // raised, another chair's discard with an offer open to the player, the own trustee on, the game end
 // shown; and the free, start and playing snapshots (the own turn, an offer, an offer under the own
 // trustee), as their servers send them.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/app_modules.h"
 #include "core/util/node_search.h"
 #include "games/wildcard/raduzov_mj/raduzov_mj_scene.h"
 #include "games/wildcard/reredo_mj/reredo_mj_scene.h"
 #include "games/wildcard/reredo_wh/reredo_wh_scene.h"
 #include "games/wildcard/zivized_wh/zivized_wh_scene.h"
 #include "tests/snapshot_over_play/snapshot_over_play.h"
+#include "tests/support/game_server_fixture.h"
+#include "tests/support/kind_table.h"
 #include "tests/support/wildcard_records.h"
 
 namespace {
@@ -50,93 +59,164 @@ srv::Scene playing(Game g, uint16_t current) {
 
 uint8_t ownOffer(Game g) { return srv::IsFlowerGame(g) ? 0x04 : 0x02; }
 
-snapplay::KindCases casesOf(Game g, uint16_t kind, bool looker) {
+bool Shown(wildcard::WildTable& w, const char* name) {
+    gx::Node* n = TLSeekNodeByName(w.GetLayout(), name);
+    return n && n->isVisible();
+}
+
+// A live state and what shows that the table has reached it.
+struct Live {
+    snapplay::LiveState state;
+    std::function<bool(wildcard::WildTable&)> reached;
+};
+
+std::vector<Live> livesOf(Game g, bool looker) {
     auto start = [g](snapplay::Table& t, uint16_t banker, bool dealt) {
         t.play(101, srv::gameStart(g, 10, banker, {2, 4, 1, 3}, ownHand(g, banker == 0), true, 0x37));
         if (dealt) t.play(119, {});
     };
-    snapplay::KindCases c;
-    c.kind = kind;
-    c.looker = looker;
-    c.lives = {
-        {"the dice thrown",
-         [start](snapplay::Table& t) {
-             start(t, 1, false);
-             t.advance(0.5);
+    auto running = [](wildcard::WildTable& w, int tag) { return w.GetLayout()->getActionByTag(tag) != nullptr; };
+    std::vector<Live> lives = {
+        {{"the dice thrown",
+          [start](snapplay::Table& t) {
+              start(t, 1, false);
+              t.advance(0.5);
+          }},
+         [running](wildcard::WildTable& w) { return running(w, wildcard::TAG_START); }},
+        {{"the deal under way",
+          [start](snapplay::Table& t) {
+              start(t, 1, false);
+              t.advance(3.2);
+          }},
+         [running](wildcard::WildTable& w) { return running(w, wildcard::TAG_DEAL); }},
+        {{"another chair's discard and an offer open",
+          [start, g](snapplay::Table& t) {
+              start(t, 1, true);
+              t.play(121, srv::tellOut(1));
+              t.play(122, srv::chairCard(1, srv::IsFlowerGame(g) ? 7 : 0x07, 1));
+              t.play(125, srv::tellOp(g, {ownOffer(g), 0, 0, 0}));
+          }},
+         [looker](wildcard::WildTable& w) {
+             return w.m_cbUserAction[0] != 0 && w.m_nClockID[0] == wildcard::CLOCK_OPERATE &&
+                    Shown(w, "Panel_Caozuo") != looker;
          }},
-        {"the deal under way",
-         [start](snapplay::Table& t) {
-             start(t, 1, false);
-             t.advance(3.2);
-         }},
-        {"another chair's discard and an offer open",
-         [start, g](snapplay::Table& t) {
-             start(t, 1, true);
-             t.play(121, srv::tellOut(1));
-             t.play(122, srv::chairCard(1, srv::IsFlowerGame(g) ? 7 : 0x07, 1));
-             t.play(125, srv::tellOp(g, {ownOffer(g), 0, 0, 0}));
-         }},
-        {"the game end shown",
-         [start, g](snapplay::Table& t) {
-             start(t, 1, true);
-             if (srv::IsFlowerGame(g)) {
-                 srv::FlowerEnd e;
-                 e.endKind = 2;
-                 e.winner = 1;
-                 t.play(104, srv::flowerEnd(e));
-             } else {
-                 srv::TileEnd e;
-                 e.endKind = 2;
-                 e.winner = 1;
-                 e.payer = 2;
-                 t.play(104, srv::tileEnd(g, e));
-             }
-             t.advance(1.0);
-         }},
+        {{"the game end shown",
+          [start, g](snapplay::Table& t) {
+              start(t, 1, true);
+              if (srv::IsFlowerGame(g)) {
+                  srv::FlowerEnd e;
+                  e.endKind = 2;
+                  e.winner = 1;
+                  t.play(104, srv::flowerEnd(e));
+              } else {
+                  srv::TileEnd e;
+                  e.endKind = 2;
+                  e.winner = 1;
+                  e.payer = 2;
+                  t.play(104, srv::tileEnd(g, e));
+              }
+              t.advance(1.0);
+          }},
+         [](wildcard::WildTable& w) { return Shown(w, "Panel_End"); }},
     };
     if (!looker) {
-        c.lives.push_back({"the own turn with a card raised", [start, g](snapplay::Table& t) {
-                               start(t, 0, true);
-                               t.play(121, srv::tellOut(0));
-                               gx::Node* slot = TLSeekNodeByName(TLSeekNodeByName(t.root(), "Panel_Hand0"), "H5");
-                               if (srv::IsFlowerGame(g)) slot = TLSeekNodeByName(TLSeekNodeByName(slot, "Card"), "Button");
-                               if (!slot || !slot->getParent()) return;
-                               const gx::Vec2 at = slot->getParent()->convertToWorldSpace(slot->getPosition());
-                               t.tapAt(at.x + 5.f, at.y + 5.f);
-                           }});
-        c.lives.push_back({"the own trustee on", [start](snapplay::Table& t) {
-                               start(t, 1, true);
-                               t.play(110, srv::trustee(0, true));
-                           }});
+        lives.push_back({{"the own turn with a card raised",
+                          [start, g](snapplay::Table& t) {
+                              start(t, 0, true);
+                              t.play(121, srv::tellOut(0));
+                              gx::Node* slot = TLSeekNodeByName(TLSeekNodeByName(t.root(), "Panel_Hand0"), "H5");
+                              if (srv::IsFlowerGame(g))
+                                  slot = TLSeekNodeByName(TLSeekNodeByName(slot, "Card"), "Button");
+                              if (!slot || !slot->getParent()) return;
+                              const gx::Vec2 at = slot->getParent()->convertToWorldSpace(slot->getPosition());
+                              t.tapAt(at.x + 5.f, at.y + 5.f);
+                          }},
+                         [](wildcard::WildTable& w) { return w.m_nSelectIndex >= 0; }});
+        lives.push_back({{"the own trustee on",
+                          [start](snapplay::Table& t) {
+                              start(t, 1, true);
+                              t.play(110, srv::trustee(0, true));
+                          }},
+                         [](wildcard::WildTable& w) { return w.m_bTrustee[0] != 0 && Shown(w, "Panel_Tuoguan"); }});
     }
+    return lives;
+}
+
+std::vector<snapplay::Snapshot> snapshotsOf(Game g) {
     srv::Scene begun = playing(g, 0xFFFF);
     srv::Scene ownTurn = playing(g, 0);
     srv::Scene offer = playing(g, 2);
     offer.masks = {ownOffer(g), 0, 0, ownOffer(g)};
     srv::Scene offerInTrustee = offer;
     offerInTrustee.trustee = {1, 0, 0, 0};
-    c.snapshots = {
+    return {
         {"free", 0, srv::sceneFree(35)},
         {"the hand started", 101, srv::sceneStart(g, begun)},
         {"the own discard", 104, srv::scenePlay(g, ownTurn)},
         {"an offer", 105, srv::scenePlay(g, offer)},
         {"an offer under the own trustee", 105, srv::scenePlay(g, offerInTrustee)},
     };
-    return c;
 }
+
+const std::pair<Game, uint16_t> kKinds[] = {{Game::ZivizedWH, wildcard::kZivizedWHKind},
+                                            {Game::ReredoWH, wildcard::kReredoWHKind},
+                                            {Game::RaduzovMJ, wildcard::kRaduzovMJKind},
+                                            {Game::ReredoMJ, wildcard::kReredoMJKind}};
 
 std::vector<snapplay::KindCases> allCases() {
     std::vector<snapplay::KindCases> out;
-    const std::pair<Game, uint16_t> kinds[] = {{Game::ZivizedWH, wildcard::kZivizedWHKind},
-                                               {Game::ReredoWH, wildcard::kReredoWHKind},
-                                               {Game::RaduzovMJ, wildcard::kRaduzovMJKind},
-                                               {Game::ReredoMJ, wildcard::kReredoMJKind}};
-    for (const auto& [g, kind] : kinds)
-        for (bool looker : {false, true})
-            out.push_back(casesOf(g, kind, looker));
+    for (const auto& [g, kind] : kKinds)
+        for (bool looker : {false, true}) {
+            snapplay::KindCases c;
+            c.kind = kind;
+            c.looker = looker;
+            for (const Live& live : livesOf(g, looker))
+                c.lives.push_back(live.state);
+            c.snapshots = snapshotsOf(g);
+            out.push_back(c);
+        }
     return out;
 }
 
 const snapplay::Register kWildcard{allCases()};
+
+// A live state a table never reached, or a snapshot it refused, would hold a fresh table against a fresh
+// table: each live state reaches what it is named for, and a fresh table takes each snapshot.
+class WildcardLives : public qmtest::GameServerTest {
+protected:
+    void SetUp() override {
+        GameServerTest::SetUp();
+        registerAppModules();
+    }
+};
+
+TEST_F(WildcardLives, EachLiveStateReachesWhatItIsNamedForAndEachSnapshotIsTaken) {
+    for (const auto& [g, kind] : kKinds)
+        for (bool looker : {false, true}) {
+            const std::string who = std::to_string(kind) + (looker ? ", a looker" : "");
+            for (const Live& live : livesOf(g, looker)) {
+                SCOPED_TRACE(who + ": " + live.state.name);
+                qmtest::KindTable kt(m_stage);
+                ASSERT_NE(kt.open(kind, looker, {4}), nullptr);
+                snapplay::Table table(m_stage, kt);
+                live.state.drive(table);
+                auto* scene = dynamic_cast<wildcard::WildTable*>(table.sink());
+                ASSERT_NE(scene, nullptr);
+                EXPECT_TRUE(live.reached(*scene));
+                kt.close();
+            }
+            for (const snapplay::Snapshot& snapshot : snapshotsOf(g)) {
+                SCOPED_TRACE(who + ": snapshot " + snapshot.name);
+                qmtest::KindTable kt(m_stage);
+                ASSERT_NE(kt.open(kind, looker, {4}), nullptr);
+                snapplay::Table table(m_stage, kt);
+                EXPECT_TRUE(table.snapshot(snapshot.status, snapshot.record));
+                auto* scene = dynamic_cast<wildcard::WildTable*>(table.sink());
+                ASSERT_NE(scene, nullptr);
+                EXPECT_EQ(scene->m_cbGameStatus, snapshot.status);
+                kt.close();
+            }
+        }
+}
 
 } // namespace
