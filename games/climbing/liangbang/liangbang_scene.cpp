@@ -74,10 +74,8 @@ uint16_t LiangBangScene::GetMeChairId() const {
 bool LiangBangScene::InitUI() {
     setKeyboardEnabled(true);
     m_cbGameStatus = liangbang::kStatusFree;
-    m_pLayout = gx::CSLoader::createNode(m_strFolder + "LiangBangScene.csb");
-    if (!m_pLayout) return false;
+    if (!LoadLayout("LiangBangScene.csb")) return false;
     SetTouchable(Seek("Panel_Bg"), false);
-    if (m_pFrame) m_pFrame->CreateCommUI(m_pLayout, 1, Seek("Panel_Bg"));
 
     // The card area.
     SetTouchable(Seek("Panel_CardBoards"), false);

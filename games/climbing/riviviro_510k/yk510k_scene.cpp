@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr const char* kLayoutFile = "Game/RiviViro_510K/510KScene.csb";
+constexpr const char* kLayoutFile = "510KScene.csb";
 
 } // namespace
 
@@ -53,11 +53,9 @@ bool YK510KScene::IsSeated() const { return !IsLooker() && MyChair() != kNoChair
 bool YK510KScene::InitUI() {
     setKeyboardEnabled(true);
     m_cbGameStatus = k510::kStatusFree;
-    m_pLayout = gx::CSLoader::createNode(kLayoutFile);
-    if (!m_pLayout) return false;
+    if (!LoadLayout(kLayoutFile)) return false;
     addChild(m_pLayout);
     SetTouchable(Seek("Panel_Bg"), false);
-    if (m_pFrame) m_pFrame->CreateCommUI(m_pLayout, 1, Seek("Panel_Bg"));
 
     // Card boards.
     Show(Seek("nodeTurnScore"), false);

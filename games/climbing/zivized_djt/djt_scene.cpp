@@ -77,10 +77,8 @@ bool WLDJTScene::InitUI() {
     config.cbTotalCards = static_cast<uint8_t>(m_Shape.players * m_Shape.handSize);
     config.cbHandCardCount = static_cast<uint8_t>(m_Shape.handSize);
 
-    m_pLayout = gx::CSLoader::createNode(m_strFolder + (six ? "DJTScene6P.csb" : "DJTScene4P.csb"));
-    if (!m_pLayout) return false;
-    if (auto* bg = dynamic_cast<gx::ui::Widget*>(Seek("Panel_Bg"))) bg->setTouchEnabled(false);
-    if (m_pFrame) m_pFrame->CreateCommUI(m_pLayout, 1, Seek("Panel_Bg"));
+    if (!LoadLayout(six ? "DJTScene6P.csb" : "DJTScene4P.csb")) return false;
+    SetTouchable(Seek("Panel_Bg"), false);
     InitCardsPanel();
     InitPlayersPanel();
     InitBalancePanel();
