@@ -181,6 +181,8 @@ void YK510KScene::ResetUI() {
     Show(gamble, false);
     for (const char* word : {"word_lightplay", "word_darkplay", "word_jokerL", "word_jokerS"})
         Show(Seek(gamble, word), false);
+    // The colour of the last light card goes with it: the board shows the layout's own picture.
+    LoadPicture(Seek(gamble, "light_color"), std::string(kFolder) + "lightcolor0.png");
     Show(Seek(gamble, "light_color"), true);
     Show(Seek(gamble, "board_lightcard"), true);
     SetText(Seek(gamble, "light_num"), "");
