@@ -65,6 +65,27 @@ KindCases K510Cases() {
              t.advance(5.0);
              t.play(105, k5::lightPlayChoice(0, 20));
          }},
+        {"chair 2's light play announced",
+         [](Table& t) {
+             K510Deal(t);
+             t.advance(5.0);
+             t.play(104, k5::pryTurn(2, 12, Bytes(16, 0), 0, false));
+             t.play(105, k5::lightPlayChoice(2, 20));
+             t.play(106, k5::lightPlayReply(true, 20));
+             t.advance(0.3);
+         }},
+        {"the dogleg named by the light card",
+         [](Table& t) {
+             K510Deal(t);
+             t.advance(5.0);
+             t.play(104, k5::pryTurn(2, 12, Bytes(16, 0), 0, false));
+             t.play(105, k5::lightPlayChoice(2, 20));
+             t.play(106, k5::lightPlayReply(false, 20));
+             t.play(107, k5::lightCardReply(0x2C));
+             t.play(108, k5::beginOutCard(2, 15, Bytes(16, 0), Bytes(16, 0), 0, 0));
+             t.play(114, k5::anotherLightCard(1));
+             t.advance(0.3);
+         }},
         {"the own turn, a card raised",
          [](Table& t) {
              K510Play(t, 1);
