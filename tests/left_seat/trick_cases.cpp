@@ -1,6 +1,8 @@
-// The tractor tables' balances with chair 1's user gone, in plain and friend rooms.
+// The tractor tables' balances and the partner tables' round ends with chair 1's user gone, in plain and
+// friend rooms.
 #include "core/state/records.h"
 #include "tests/left_seat/left_seat.h"
+#include "tests/support/partner_records.h"
 #include "tests/support/tractor_records.h"
 
 namespace {
@@ -29,6 +31,31 @@ std::vector<leftseat::Case> all() {
                 t.play(114, tr::balance(shape, b));
             };
             c.figures = {friendRoom ? "87654" : "98765"};
+            out.push_back(c);
+        }
+        // The partner tables, from a round in play (its playing snapshot) to its end.
+        namespace pt = qmtest::partner;
+        for (const auto& [game, kind, chairs] :
+             {std::tuple{pt::Game::RereZa, uint16_t(17), uint16_t(4)}, std::tuple{pt::Game::RirOdaz, uint16_t(16), uint16_t(5)},
+              std::tuple{pt::Game::RerUdo, uint16_t(18), uint16_t(4)}}) {
+            leftseat::Case c = named("the partner round's end", kind, chairs);
+            c.serverRule = rule;
+            c.before = [game](leftseat::Table& t) {
+                pt::OtherPlay s;
+                s.banker = 0;
+                s.trump = 0x3A;
+                s.current = 0;
+                s.hands[0] = {0x01, 0x02, 0x03};
+                t.snapshot(3, game == pt::Game::RereZa ? pt::rerezaPlay(s) : pt::otherPlay(game, s));
+            };
+            c.result = [game](leftseat::Table& t) {
+                pt::End e;
+                e.bottom = pt::Bytes(game == pt::Game::RirOdaz ? 8 : 6, 0x02);
+                e.score[0] = -1;
+                e.score[1] = 4321;
+                t.play(102, pt::gameEnd(game, e));
+            };
+            c.figures = {"4321"};
             out.push_back(c);
         }
     }
