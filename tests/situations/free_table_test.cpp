@@ -166,4 +166,25 @@ TEST_F(EveryKindSituation, ALeftTableSendsNothingAndExitsNobody) {
     EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
+// The frame clears a game before it lets it go, and may keep its scene a while (the link's close is
+// delayed): once cleared, whatever clock or delayed step the table had started has ended, the scene still
+// standing.
+TEST_F(EveryKindSituation, AClearedTableStillStandingSendsNothingAndExitsNobody) {
+    std::vector<std::string> faults;
+    for (const auto& k : game_kinds::sceneKinds()) {
+        IGameFrameUISink* sink = openOrSay(k.kind, false, faults);
+        if (!sink) continue;
+        freeSnapshot(sink, false);
+        m_stage.advance(1.0);
+        m_table->frame.sent.clear();
+        m_table->frame.readies = 0;
+        m_table->frame.exits.clear();
+        sink->ClearGame();
+        m_stage.advance(30.0);
+        if (!quiet()) faults.push_back(what(k.kind, "cleared, 30 s"));
+        close();
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
 } // namespace
