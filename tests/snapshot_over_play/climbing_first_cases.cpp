@@ -23,12 +23,12 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+using snapclimb::HandOf;
+using snapclimb::RaiseTheFirstCard;
 using snapplay::KindCases;
 using snapplay::LiveState;
 using snapplay::Snapshot;
 using snapplay::Table;
-using snapclimb::HandOf;
-using snapclimb::RaiseTheFirstCard;
 
 // Play passes from a chair to the one before it: after chair 1 it is the own chair's turn.
 constexpr int32_t kBeforeMe = 1;
@@ -102,8 +102,8 @@ std::vector<LiveState> JokerLives(const JokerTable& g) {
 
 // The playing snapshots of SK and DoubleBuckle, from the one record each writes.
 template <class Status, class Write>
-std::vector<Snapshot> JokerSnapshots(const Bytes& free, Write write, Bytes Status::*table, int32_t Status::*lastOut,
-                                     Bytes Status::*partner) {
+std::vector<Snapshot> JokerSnapshots(const Bytes& free, Write write, Bytes Status::*table,
+                                     int32_t Status::*lastOut, Bytes Status::*partner) {
     Status play;
     play.hand = HandOf(20, {0x0D, 0x1D});
     play.counts[0] = 20;
@@ -145,7 +145,8 @@ KindCases SKCases() {
     KindCases k;
     k.kind = kSK.kind;
     k.lives = JokerLives(kSK);
-    k.snapshots = JokerSnapshots<S>(kSK.free, qmtest::sk::statusPlay, &S::table, &S::lastOut, &S::friendCards);
+    k.snapshots =
+        JokerSnapshots<S>(kSK.free, qmtest::sk::statusPlay, &S::table, &S::lastOut, &S::friendCards);
     return k;
 }
 

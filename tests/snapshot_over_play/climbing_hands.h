@@ -46,7 +46,8 @@ inline void RaiseACard(snapplay::Table& t) {
         gx::Node* n = queue.back();
         queue.pop_back();
         if (dynamic_cast<Poker*>(n) && n->isVisible() &&
-            (!right || n->convertToWorldSpace(gx::Vec2(0, 0)).x > right->convertToWorldSpace(gx::Vec2(0, 0)).x))
+            (!right ||
+             n->convertToWorldSpace(gx::Vec2(0, 0)).x > right->convertToWorldSpace(gx::Vec2(0, 0)).x))
             right = n;
         for (gx::Node* child : n->getChildren())
             queue.push_back(child);
@@ -64,7 +65,8 @@ inline void RaiseTheFirstCard(snapplay::Table& t) {
     if (!hand) return;
     gx::Node* left = nullptr;
     for (gx::Node* card : hand->getChildren())
-        if (dynamic_cast<Poker*>(card) && card->isVisible() && (!left || card->getPositionX() < left->getPositionX()))
+        if (dynamic_cast<Poker*>(card) && card->isVisible() &&
+            (!left || card->getPositionX() < left->getPositionX()))
             left = card;
     if (!left) return;
     const gx::Vec2 at = hand->convertToWorldSpace(left->getPosition() + gx::Vec2(10.f, 100.f));

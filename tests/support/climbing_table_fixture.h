@@ -214,6 +214,21 @@ protected:
         stage.advance(seconds);
         ExpectNothingSent();
     }
+    // A table the frame keeps and clears, built anew by `build` with its player not ready: at the free
+    // table (its ready clock), on the own turn (`ownTurn`, its turn clock) and at the result (`result`, its
+    // clock), nothing goes out, readies or exits anybody over the next 30 s.
+    void ExpectEveryClockEndsWithTheClear(const std::function<void()>& build,
+                                          const std::function<void()>& ownTurn,
+                                          const std::function<void()>& result) {
+        const std::pair<const char*, std::function<void()>> cases[] = {
+            {"free, not ready", [] {}}, {"own turn", ownTurn}, {"result", result}};
+        for (const auto& [what, drive] : cases) {
+            SCOPED_TRACE(what);
+            build();
+            drive();
+            ExpectAClearedTableStaysQuiet();
+        }
+    }
     // Whether the hand row shows any card face up.
     bool AnyFace() {
         for (gx::Node* card : Held().m_pCardLayout->getChildren())

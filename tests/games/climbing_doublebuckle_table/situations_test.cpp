@@ -167,25 +167,13 @@ TEST_F(DBSituations, PlayOrARestoreDuringTheDealTakesThePileAway) {
 // The frame clears the game but keeps the table: the ready clock of a free table, the own turn's clock
 // and the result's clock all end there, and 30 s on nothing went out and nobody was sent away.
 TEST_F(DBSituations, ClearingTheGameEndsEveryClock) {
-    const struct {
-        const char* what;
-        std::function<void()> drive;
-    } cases[] = {
-        {"free, not ready", [] {}},
-        {"own turn", [this] { DealAndLead(Hand({0x01}), 0); }},
-        {"result",
-         [this] {
-             DealAndLead(Hand({0x01}), 1);
-             ASSERT_TRUE(Feed(108, sksrv::balance(sksrv::Balance{})));
-             stage.advance(2.0);
-         }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        Build(kRaroRuz, 0, US_SIT);
-        c.drive();
-        ExpectAClearedTableStaysQuiet();
-    }
+    ExpectEveryClockEndsWithTheClear([this] { Build(kRaroRuz, 0, US_SIT); },
+                                     [this] { DealAndLead(Hand({0x01}), 0); },
+                                     [this] {
+                                         DealAndLead(Hand({0x01}), 1);
+                                         ASSERT_TRUE(Feed(108, sksrv::balance(sksrv::Balance{})));
+                                         stage.advance(2.0);
+                                     });
 }
 
 } // namespace

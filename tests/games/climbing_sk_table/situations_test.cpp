@@ -156,27 +156,15 @@ TEST_F(SKSituations, AFreeSnapshotOverAHandLeavesAFreshFreeTable) {
 // The frame clears the game but keeps the table: the ready clock of a free table, the own turn's clock
 // and the result's clock all end there, and 30 s on nothing went out and nobody was sent away.
 TEST_F(SKSituations, ClearingTheGameEndsEveryClock) {
-    const struct {
-        const char* what;
-        std::function<void()> drive;
-    } cases[] = {
-        {"free, not ready", [] {}},
-        {"own turn", [this] { DealAndLead(Hand27(kPairs), 0); }},
-        {"result",
-         [this] {
-             DealAndLead(Hand27(kPairs), 1);
-             srv::Balance b;
-             b.order[0] = 0;
-             ASSERT_TRUE(Feed(108, srv::balance(b)));
-             stage.advance(2.0);
-         }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        Build(kQuZhou, 0, US_SIT);
-        c.drive();
-        ExpectAClearedTableStaysQuiet();
-    }
+    ExpectEveryClockEndsWithTheClear([this] { Build(kQuZhou, 0, US_SIT); },
+                                     [this] { DealAndLead(Hand27(kPairs), 0); },
+                                     [this] {
+                                         DealAndLead(Hand27(kPairs), 1);
+                                         srv::Balance b;
+                                         b.order[0] = 0;
+                                         ASSERT_TRUE(Feed(108, srv::balance(b)));
+                                         stage.advance(2.0);
+                                     });
 }
 
 } // namespace
