@@ -57,6 +57,10 @@ void TableScene::EventUserLeave(int nChairID) {
     for (const char* counter : {"num_5", "num_10", "num_k"})
         SetText(SeatPart(view, counter), "0");
     Show(SeatPart(view, "node_510k"), false);
+    // Nobody's running score or tribute total stands beside an empty seat.
+    SetText(SeatPart(view, "score_total"), "0");
+    Show(SeatPart(view, "score_total"), false);
+    SetText(SeatPart(view, "gxnum"), "0");
 }
 
 void TableScene::EventUserReady(int nChairID, bool bReady) {

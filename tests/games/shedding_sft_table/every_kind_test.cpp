@@ -420,5 +420,31 @@ TEST_F(EveryKind, ATapOnTheTopOrTheRightOfTheLastCardRaisesIt) {
     }
 }
 
+// A seat whose user left shows nobody's figures: the running score and the tribute total written while he
+// sat there go with him, in a plain and in a friend room.
+TEST_F(EveryKind, ASeatWhoseUserLeftShowsNoRunningScoreOrTributeTotal) {
+    for (const Kind& k : kKinds)
+        for (uint32_t rule : {0u, static_cast<uint32_t>(SERVER_RULE_FRIEND)}) {
+            SCOPED_TRACE(std::string(k.name) + (rule ? ", a friend room" : ""));
+            frame = qmtest::RecordingFrameUI();
+            Build(k.id, 0, US_PLAYING, rule, k.registerKinds);
+            Deal(k, kHand, 1, static_cast<uint8_t>(kHand.size()));
+            Feed(105, srv::winScore({10, 3456, 30, 40}));
+            srv::dy::OutCard play;
+            play.player = 1;
+            play.current = 0;
+            play.cards = {0x0C};
+            play.tributeTotal = {0, 1234, 0, 0};
+            if (k.id == DYSFT::kKindID) Feed(101, srv::dy::outCard(play));
+            ASSERT_EQ(TextOf(SeatPart(1, "score_total")), "3456");
+            ASSERT_TRUE(Visible(SeatPart(1, "score_total")));
+            CGlobalUnits::getInstance()->m_RoomUserMap.erase(2001);
+            base->EventUserLeave(1);
+            EXPECT_FALSE(Visible(SeatPart(1, "score_total")));
+            EXPECT_EQ(TextOf(SeatPart(1, "gxnum")), "0");
+            EXPECT_TRUE(Visible(SeatPart(2, "score_total"))) << "the others keep theirs";
+        }
+}
+
 } // namespace
 } // namespace sfttest
