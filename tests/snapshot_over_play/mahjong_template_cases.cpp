@@ -81,6 +81,7 @@ struct Wire {
     std::function<Bytes()> offer; // sub 106: the peng of kOffered for the player
     std::function<Bytes()> end;   // sub 109: a drawn hand
     std::vector<Snapshot> snapshots;
+    std::vector<LiveState> ownLives; // the kind's own, after the group's
 };
 
 // A drawn hand's end in a kind's end record.
@@ -115,7 +116,7 @@ void Play(Table& t, const Wire& w, uint16_t banker) {
 }
 
 std::vector<LiveState> Lives(const Wire& w) {
-    return {
+    std::vector<LiveState> lives = {
         {"the dice rolling",
          [w](Table& t) {
              t.play(w.startSub, RoomBaseScore(w.start(1)));
@@ -149,6 +150,8 @@ std::vector<LiveState> Lives(const Wire& w) {
              t.advance(4);
          }},
     };
+    lives.insert(lives.end(), w.ownLives.begin(), w.ownLives.end());
+    return lives;
 }
 
 // A hand of the template's snapshots: banker 2, the own row as dealt, chair 3 to play its first tile.
@@ -223,6 +226,18 @@ std::vector<Wire> AllWires() {
         w.snapshots = HandSnapshots(free, zd::statusDice(hand, kMagic), zd::statusDeal(hand, kMagic),
                                     zd::statusFlower(hand, kMagic), zd::statusPlay(play, kMagic));
         w.snapshots.push_back({"lucky", 105, zd::statusLucky(lucky)});
+        w.ownLives = {{"the lucky tiles out after chair 2's win on the own discard", [w](Table& t) {
+                           Play(t, w, 0);
+                           t.play(104, mj::outCard(0, 0x29, 13));
+                           mj::HuResult h;
+                           h.provider = 0;
+                           h.tile = 0x29;
+                           h.flags[2] = 0x01;
+                           h.hands[2] = Bytes(14, 0x33);
+                           t.play(108, zd::huResult(h, {}));
+                           t.play(121, zd::startLucky(50, 2, 0x11, 0x25));
+                           t.advance(1);
+                       }}};
         wires.push_back(w);
     }
     {
@@ -403,7 +418,8 @@ TEST_F(MahjongTemplateLives, EachLiveStateReachesWhatItIsNamedForAndEachSnapshot
                 EXPECT_EQ(t->OutCard(), kOffered);
                 EXPECT_NE(t->ClockId(), 0);
                 break;
-            default: EXPECT_TRUE(t->ResultPanel() && t->ResultPanel()->isVisible()); break;
+            case 4: EXPECT_TRUE(t->ResultPanel() && t->ResultPanel()->isVisible()); break;
+            default: EXPECT_EQ(t->GameStatus(), 105) << "ZidAzo's lucky tiles"; break;
             }
             kt.close();
         }

@@ -93,9 +93,14 @@ void CZidAzoMJScene::ResetZidAzoUI() {
         m_luckyPanel->setVisible(false);
         Show(m_luckyPanel->getParent(), false);
     }
-    for (gx::Node* node : m_luckyNode) {
+    // A tile stopped in its flight stands back in its place at its size.
+    for (int k = 0; k < kZidAzoLuckyTiles; ++k) {
+        gx::Node* node = m_luckyNode[k];
         if (!node) continue;
         node->stopAllActions();
+        node->setPosition(m_luckySlot[k]);
+        node->setScale(1.f);
+        node->setOpacity(255);
         node->setColor({255, 255, 255});
         node->setVisible(false);
     }
@@ -129,10 +134,7 @@ void CZidAzoMJScene::onButtonCmd(int command) {
         return;
     }
     MJTable::onButtonCmd(command);
-    if (command == mjt::CMD_CHANGE_TABLE) {
-        ResetZidAzoData();
-        ResetZidAzoUI();
-    }
+    if (command == mjt::CMD_CHANGE_TABLE) ResetZidAzoData();
 }
 
 void CZidAzoMJScene::EventUserLeave(int chair) {
@@ -193,7 +195,6 @@ bool CZidAzoMJScene::OnZidAzoGameStart(const void* data, uint16_t size) {
     StopDroppedDeal();
     if (!OnSubGameStart(start, sizeof start)) return false;
     ResetZidAzoData();
-    ResetZidAzoUI();
     SetMagic(r.magicCard);
     return true;
 }
@@ -238,8 +239,8 @@ bool CZidAzoMJScene::OnZidAzoHuResult(void* data, uint16_t size) {
 
 void CZidAzoMJScene::ResetGameUIExtras() {
     MJTable::ResetGameUIExtras();
-    for (gx::Node* flag : m_huFlag)
-        Show(flag, false);
+    // The lucky tiles go with the hand, their flight and its lucky-over message with them.
+    ResetZidAzoUI();
     SetResultLuckyCardUI(m_luckyCards, 0);
 }
 
@@ -378,7 +379,6 @@ bool CZidAzoMJScene::RestoreLucky(const void* data, uint16_t size, bool lookon) 
     if (!ReadZidAzoStatusLucky(data, size, m_playerCount, r)) return false;
     BeginRestore(GS_MJ_LUCKY, r.bankerChair);
     ResetZidAzoData();
-    ResetZidAzoUI();
     m_showBaseScore = r.showBaseScore;
     m_taskNumber = r.taskNumber;
     m_leftCount = r.leftCount;
