@@ -233,6 +233,10 @@ private:
     bool IsHiddenWatcher();
     bool IsFriendRoom() const;
     bool Plays(uint16_t chair) const { return chair < shisanshui::kChairs && m_cbPlayStatus[chair] != 0; }
+    // A chair whose user left is still compared, but its figures (dun totals, hand types, the game score)
+    // are nobody's and are not shown.
+    bool ShowsFigures(uint16_t chair) const;
+    bool ViewShowsFigures(int view);
     gx::Node* Seek(gx::Node* root, const char* name) const;
     gx::Node* SeatNode(int view, const char* name) const;
     static void Show(gx::Node* node, bool visible);

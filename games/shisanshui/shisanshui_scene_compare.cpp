@@ -62,6 +62,16 @@ void After(gx::Node* node, float seconds, std::function<void()> fn) {
 }
 } // namespace
 
+bool ShisanshuiScene::ShowsFigures(uint16_t chair) const {
+    return Plays(chair) && Global().GetTableUser(chair) != nullptr;
+}
+
+bool ShisanshuiScene::ViewShowsFigures(int view) {
+    for (uint16_t c = 0; c < kChairs; ++c)
+        if (ViewOf(c) == view) return ShowsFigures(c);
+    return false;
+}
+
 bool ShisanshuiScene::OnSubCompareCard(void* data, unsigned short size) {
     CMD_S_SSS_CompareCard record;
     if (!ReadCompareCard(data, size, record)) return true;
@@ -77,7 +87,7 @@ bool ShisanshuiScene::OnSubCompareCard(void* data, unsigned short size) {
         const uint8_t* shown = m_cbShowCard[c];
         static const uint8_t kBacks[5] = {};
         if (record.cbSpecialType[c] != 0) {
-            if (m_pTextSpecialType[v]) {
+            if (m_pTextSpecialType[v] && ShowsFigures(c)) {
                 Show(m_pTextSpecialType[v]->getParent(), true);
                 m_pTextSpecialType[v]->setString(getcardtypestring(record.cbSpecialType[c]));
             }
@@ -111,7 +121,7 @@ void ShisanshuiScene::RevealStep() {
         const uint16_t v = ViewOf(c);
         if (!Plays(c) || v == kNoView) continue;
         m_OutCardCtrl[v][d].SetCardDate(m_cbShowCard[c] + 5 * d, n);
-        if (m_CompareRecord.cbSpecialType[c] == 0 && m_pTextCardType[v]) {
+        if (m_CompareRecord.cbSpecialType[c] == 0 && m_pTextCardType[v] && ShowsFigures(c)) {
             gx::Node* label = m_pTextCardType[v]->getParent();
             uint8_t cards[5] = {};
             std::memcpy(cards, m_cbShowCard[c] + 5 * d, n);
@@ -211,7 +221,7 @@ void ShisanshuiScene::AllShotStep() {
 }
 
 void ShisanshuiScene::showDao(int view, int score, float delay) {
-    if (m_cbGameStatus != kStatusComparing || view < 0 || view >= kViews) return;
+    if (m_cbGameStatus != kStatusComparing || view < 0 || view >= kViews || !ViewShowsFigures(view)) return;
     gx::ui::TextAtlas* total = m_pAtlasDao[view];
     if (!total) return;
     const std::string text = Signed(score, false);
@@ -257,7 +267,7 @@ void ShisanshuiScene::FinalStep() {
     if (!IsFriendRoom()) return;
     for (uint16_t c = 0; c < kChairs; ++c) {
         const uint16_t v = ViewOf(c);
-        if (!Plays(c) || v == kNoView) continue;
+        if (!ShowsFigures(c) || v == kNoView) continue;
         gx::Node* coin = SeatNode(v, "num_coin");
         if (!coin) continue;
         const long long value = m_CompareRecord.lFriendScore[c];
@@ -273,7 +283,7 @@ void ShisanshuiScene::showGameScore() {
             start[v] = m_pTextSpecialType[v]->getParent()->getPosition();
     for (uint16_t c = 0; c < kChairs; ++c) {
         const uint16_t v = ViewOf(c);
-        if (!Plays(c) || v == kNoView || !m_pImageScore[v]) continue;
+        if (!ShowsFigures(c) || v == kNoView || !m_pImageScore[v]) continue;
         const long long score = m_CompareRecord.lGameScore[c];
         const bool lose = score < 0;
         if (auto* plate = dynamic_cast<gx::ui::ImageView*>(m_pImageScore[v]))

@@ -1,9 +1,10 @@
-// The landlord, NiuNiu and shedding tables' results with chair 1's user gone.
+// The landlord, NiuNiu, shedding and thirteen-card tables' results with chair 1's user gone.
 #include "core/state/records.h"
 #include "tests/left_seat/left_seat.h"
 #include "tests/support/nn_records.h"
 #include "tests/support/razevurud_sk_records.h"
 #include "tests/support/sft_records.h"
+#include "tests/support/ssz_records.h"
 #include "tools/world/land_records.h"
 
 namespace {
@@ -104,7 +105,35 @@ leftseat::Case razevurudSk() {
     return c;
 }
 
+leftseat::Case thirteenCards() {
+    namespace ssz = qmtest::ssz;
+    leftseat::Case c = named("the thirteen-card comparison", 48);
+    c.seconds = 20.0;
+    auto hand = [](uint8_t colour) {
+        ssz::Hand h{};
+        for (uint8_t i = 0; i < 13; ++i)
+            h[i] = static_cast<uint8_t>(colour << 4 | (i + 1));
+        return h;
+    };
+    c.before = [hand](leftseat::Table& t) {
+        t.play(114, ssz::config(60, 15, 1, 0, 0));
+        t.play(100, ssz::dealCard(5, 0, hand(0), {1, 1, 1, 1}, 4));
+        t.advance(6.0);
+        t.play(111, {});
+        for (uint16_t chair = 0; chair < 4; ++chair)
+            t.play(103, ssz::showCard(chair, hand(static_cast<uint8_t>(chair))));
+    };
+    c.result = [](leftseat::Table& t) {
+        ssz::Compare m;
+        m.gameScore = {-1, 4321, 0, 0};
+        m.dunScore = {{{0, 0, -1}, {1000, 2000, 1321}, {0, 0, 0}, {0, 0, 0}}};
+        t.play(113, ssz::compareCard(m));
+    };
+    c.figures = {"4321"};
+    return c;
+}
+
 const leftseat::Register kCards{{landlord(), niuniu<6>(20), niuniu<4>(21), niuniu<5>(22), redizovuSft(),
-                                  pingyangSft(), razevurudSk()}};
+                                  pingyangSft(), razevurudSk(), thirteenCards()}};
 
 } // namespace

@@ -16,8 +16,6 @@ std::vector<Case>& registry() {
     return cases;
 }
 
-// Results open after their hand's last animations: long enough for the slowest of them.
-constexpr double kResultSeconds = 5.0;
 // Chair 1's player, as the table was told of him.
 const char* const kLeaverName = "p201";
 
@@ -46,7 +44,7 @@ protected:
         if (c.before) c.before(table);
         if (leaves) table.userLeaves(1);
         c.result(table);
-        table.advance(kResultSeconds);
+        table.advance(c.seconds);
         return kt.shownTexts(true);
     }
 };

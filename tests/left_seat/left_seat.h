@@ -24,6 +24,8 @@ struct Case {
     std::function<void(Table&)> before;
     // The result as the server sends it, and what follows it where the family shows the seats anew.
     std::function<void(Table&)> result;
+    // How long after the result its figures are all shown.
+    double seconds = 5.0;
     // Texts chair 1's rows show of him while he is there: distinctive figures of the record.
     std::vector<std::string> figures;
 };
