@@ -4,6 +4,7 @@
 #include "tests/left_seat/left_seat.h"
 #include "tests/support/partner_records.h"
 #include "tests/support/tractor_records.h"
+#include "tests/support/zaveriv_records.h"
 
 namespace {
 
@@ -29,6 +30,34 @@ std::vector<leftseat::Case> all() {
                 b.totals[1] = 98765;
                 b.running[1] = 87654;
                 t.play(114, tr::balance(shape, b));
+            };
+            c.figures = {friendRoom ? "87654" : "98765"};
+            out.push_back(c);
+        }
+        namespace first = qmtest::tractor::first;
+        for (const auto& [kind, records] : {std::pair<uint16_t, const first::Game*>{42, &first::kREZAV},
+                                            std::pair<uint16_t, const first::Game*>{59, &first::kDORU},
+                                            std::pair<uint16_t, const first::Game*>{66, &first::kVADED},
+                                            std::pair<uint16_t, const first::Game*>{81, &first::kRediZovuDodeDa}}) {
+            leftseat::Case c = named("the tractor balance", kind, 4);
+            c.serverRule = rule;
+            c.result = [records = records](leftseat::Table& t) {
+                first::Balance b;
+                b.totals[1] = 98765;
+                b.coins[1] = 87654;
+                t.play(114, first::balance(*records, b));
+            };
+            c.figures = {friendRoom ? "87654" : "98765"};
+            out.push_back(c);
+        }
+        {
+            leftseat::Case c = named("the Zaveriv balance", 46, 3);
+            c.serverRule = rule;
+            c.result = [](leftseat::Table& t) {
+                qmtest::zaveriv::Balance b;
+                b.totals[1] = 98765;
+                b.running[1] = 87654;
+                t.play(114, qmtest::zaveriv::balance(b));
             };
             c.figures = {friendRoom ? "87654" : "98765"};
             out.push_back(c);
