@@ -4,6 +4,10 @@
 #include "tests/left_seat/left_seat.h"
 #include "tests/support/mahjong_records.h"
 #include "tests/support/mj_first_records.h"
+#include "tests/support/mj_raroruz_records.h"
+#include "tests/support/mj_rereza_records.h"
+#include "tests/support/mj_rirodaz_records.h"
+#include "tests/support/mj_riviviro_records.h"
 #include "tests/support/mj_third_records.h"
 
 namespace {
@@ -69,8 +73,40 @@ leftseat::Case thirdGroup(const char* name, uint16_t kind, qmtest::mj3::Fam fam,
     return c;
 }
 
+// The template's games with records of their own: the gold change of chair 1 in the end record.
+leftseat::Case ownEnd(const char* name, uint16_t kind, std::function<std::vector<uint8_t>()> end,
+                      std::function<std::vector<uint8_t>()> start = [] {
+                          return mjt::gameStart(1, false, 0, 255, {1, 2, 3, 4}, 0, 0);
+                      }) {
+    leftseat::Case c;
+    c.name = std::string(name) + "'s result";
+    c.kind = kind;
+    c.before = [start](leftseat::Table& t) { t.play(101, start()); };
+    c.result = [end](leftseat::Table& t) { t.play(109, end()); };
+    c.figures = {"7654"};
+    return c;
+}
+
+template <class End> End goldOfChairOne() {
+    End e;
+    e.score[0] = -3;
+    e.score[1] = 4321;
+    e.gold[0] = -5;
+    e.gold[1] = 7654;
+    return e;
+}
+
 std::vector<leftseat::Case> all() {
     std::vector<leftseat::Case> out;
+    out.push_back(ownEnd("RaroRuz", 43, [] { return mjt::raroRuzGameEnd(goldOfChairOne<mjt::RaroRuzEnd>()); }));
+    out.push_back(ownEnd("RirOdaz", 37, [] { return mjt::rirOdazGameEnd(goldOfChairOne<mjt::RirOdazEnd>()); }));
+    out.push_back(ownEnd("RiviViro", 41, [] { return mjt::ykGameEnd(goldOfChairOne<mjt::YKEnd>()); }));
+    out.push_back(ownEnd("RereZa", 38, [] {
+        qmtest::xj::End e;
+        e.score = {-3, 4321, 0, 0};
+        e.gold = {-5, 7654, 0, 0};
+        return qmtest::xj::gameEnd(e);
+    }, [] { return qmtest::xj::gameStart({}); }));
     for (bool friendRoom : {false, true}) {
         for (mjf::Game g : mjf::kGames)
             out.push_back(firstGroup(g, friendRoom));
