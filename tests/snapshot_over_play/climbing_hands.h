@@ -1,15 +1,22 @@
 #pragma once
 // What the climbing kinds' cases in the snapshot-over-play comparison share: the own hand they deal, the
 // taps that raise a card of it, and the same cases once more for a looker at chair 0.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/app_modules.h"
 #include "engine/node.h"
 #include "frame/poker.h"
 #include "tests/snapshot_over_play/snapshot_over_play.h"
+#include "tests/support/game_server_fixture.h"
+#include "tests/support/kind_table.h"
+#include "tests/support/test_stage.h"
 
 namespace snapclimb {
 
@@ -71,6 +78,79 @@ inline void RaiseTheFirstCard(snapplay::Table& t) {
     if (!left) return;
     const gx::Vec2 at = hand->convertToWorldSpace(left->getPosition() + gx::Vec2(10.f, 100.f));
     t.tapAt(at.x, at.y);
+}
+
+// A node of that name shown, with every parent shown.
+inline bool Shows(gx::Node* root, const std::string& name) {
+    if (!root || !root->isVisible()) return false;
+    if (root->getName() == name) return true;
+    for (gx::Node* child : root->getChildren())
+        if (Shows(child, name)) return true;
+    return false;
+}
+
+// Whether a card of the own hand stands above the others.
+inline bool ACardRaised(gx::Node* root) {
+    gx::Node* hand = Named(root, "HandCards");
+    if (!hand) return false;
+    float low = 1e9f, high = -1e9f;
+    for (gx::Node* card : hand->getChildren())
+        if (dynamic_cast<Poker*>(card) && card->isVisible()) {
+            low = std::min(low, card->getPositionY());
+            high = std::max(high, card->getPositionY());
+        }
+    return high > low;
+}
+
+// What a live state shows, by its name: every node listed is shown once it has been driven.
+using LiveMarks = std::vector<std::pair<std::string, std::vector<std::string>>>;
+
+// The application's kinds registered over a stage, for opening one kind's table at a time.
+class ClimbingLives : public qmtest::GameServerTest {
+protected:
+    void SetUp() override {
+        GameServerTest::SetUp();
+        registerAppModules();
+    }
+};
+
+// A live state or a snapshot a kind's table refused would hold a fresh table against a fresh table: each
+// live state of `kinds` reaches what `marks` names for it (and the own turn raises a card), sending
+// nothing, and a fresh table gives each snapshot the answer `answered` expects (taken unless it says).
+inline void ExpectEachLiveReached(gxtest::TestStage& stage, const std::vector<snapplay::KindCases>& kinds,
+                                  const LiveMarks& marks,
+                                  const std::function<bool(const snapplay::Snapshot&)>& answered = nullptr) {
+    for (const snapplay::KindCases& k : kinds) {
+        for (const snapplay::LiveState& live : k.lives) {
+            SCOPED_TRACE(std::to_string(k.kind) + " at " + std::to_string(k.chairs) + ": " + live.name);
+            qmtest::KindTable kt(stage);
+            ASSERT_NE(kt.open(k.kind, false, {k.chairs}), nullptr);
+            snapplay::Table table(stage, kt);
+            live.drive(table);
+            table.advance(0.5);
+            bool named = false;
+            for (const auto& [name, shown] : marks) {
+                if (name != live.name) continue;
+                named = true;
+                for (const std::string& node : shown)
+                    EXPECT_TRUE(Shows(kt.panel(), node)) << node;
+            }
+            EXPECT_TRUE(named);
+            if (live.name == "the own turn, a card raised") {
+                EXPECT_TRUE(ACardRaised(kt.panel()));
+            }
+            EXPECT_TRUE(kt.frame.sent.empty());
+            kt.close();
+        }
+        for (const snapplay::Snapshot& snapshot : k.snapshots) {
+            SCOPED_TRACE(std::to_string(k.kind) + " at " + std::to_string(k.chairs) + ": snapshot " + snapshot.name);
+            qmtest::KindTable kt(stage);
+            ASSERT_NE(kt.open(k.kind, false, {k.chairs}), nullptr);
+            snapplay::Table table(stage, kt);
+            EXPECT_EQ(table.snapshot(snapshot.status, snapshot.record), answered ? answered(snapshot) : true);
+            kt.close();
+        }
+    }
 }
 
 // The same cases for a looker at chair 0: what he is shown must not depend on what he watched before.

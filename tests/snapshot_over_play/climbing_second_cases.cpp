@@ -22,6 +22,7 @@ using snapplay::KindCases;
 using snapplay::LiveState;
 using snapplay::Snapshot;
 using snapplay::Table;
+using snapclimb::ClimbingLives;
 using snapclimb::HandOf;
 using snapclimb::RaiseACard;
 using snapclimb::WithLookers;
@@ -63,6 +64,7 @@ KindCases K510Cases() {
          [](Table& t) {
              K510Deal(t);
              t.advance(5.0);
+             t.play(104, k5::pryTurn(0, 12, Bytes(16, 0), 0, false));
              t.play(105, k5::lightPlayChoice(0, 20));
          }},
         {"chair 2's light play announced",
@@ -105,7 +107,7 @@ KindCases K510Cases() {
              t.play(109, k5::outCard(2, 15, 0, 5, 1, false, {0x05}));
              t.play(110, k5::passCard(false, 5, 3, 2, 15));
          }},
-        {"the result shown",
+        {"the balance shown",
          [](Table& t) {
              K510Play(t, 1);
              t.play(116, k5::balance(k5::Balance{}));
@@ -538,7 +540,33 @@ KindCases TwinCases(const TwinRecords& g) {
     return k;
 }
 
-const snapplay::Register kCases{
-    WithLookers({K510Cases(), DJTCases(4), DJTCases(6), LBCases(), TwinCases(kSBF), TwinCases(kLBF)})};
+std::vector<KindCases> AllCases() {
+    return {K510Cases(), DJTCases(4), DJTCases(6), LBCases(), TwinCases(kSBF), TwinCases(kLBF)};
+}
+
+const snapplay::Register kCases{WithLookers(AllCases())};
+
+// Each live state of the second group reaches what it is named for, and a fresh table takes each
+// snapshot.
+TEST_F(ClimbingLives, TheSecondGroupsLiveStatesReachWhatTheyAreNamedFor) {
+    snapclimb::ExpectEachLiveReached(m_stage, AllCases(),
+                                     {
+                                         {"the deal running", {"board_dispatch"}},
+                                         {"the draw running", {"board_draw"}},
+                                         {"the own pry turn", {"node_prybtns", "btn_nopry"}},
+                                         {"the own light-play question", {"node_lightplaybtns"}},
+                                         {"chair 2's light play announced", {"ani_lightplay"}},
+                                         {"the dogleg named by the light card", {"ani_doglegword"}},
+                                         {"the own turn, a card raised", {"Btns_CardShot", "btn_out"}},
+                                         {"the own trustee on", {"Panel_Trustee"}},
+                                         {"another chair's play and a pass mark", {"icon_pass"}},
+                                         {"another chair's play, its place and a pass mark",
+                                          {"icon_pass", "hint_order", "board_firstscore"}},
+                                         {"two seats swapping after the draw", {"board_draw"}},
+                                         {"two seats swapping during the deal", {"board_dispatch"}},
+                                         {"the result shown", {"Panel_Result2"}},
+                                         {"the balance shown", {"Panel_Balance"}},
+                                     });
+}
 
 } // namespace
