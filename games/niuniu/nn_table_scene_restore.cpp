@@ -15,6 +15,7 @@ template <class T> void NNTableScene<T>::StopAllRunning() {
 
 template <class T> void NNTableScene<T>::LayTableAnew() {
     // The frame keeps the table across a reconnection: nothing of the hand it showed is the snapshot's.
+    // The trustee marks are the server's, kept across hands as it set them.
     StopAllRunning();
     RemoveTypePictures();
     m_HandRow.SetCardDate(nullptr, 0, true, 0, false);
@@ -47,13 +48,6 @@ template <class T> void NNTableScene<T>::LayTableAnew() {
             m_pEndNumb[v]->stopAllActions();
             m_pEndNumb[v]->setPosition(m_EndNumbHome[v]);
             m_pEndNumb[v]->setVisible(false);
-        }
-        if (m_pTrustee[v]) {
-            for (gx::Node* point : m_pTrustee[v]->getChildren()) {
-                point->stopAllActions();
-                point->setVisible(true);
-            }
-            m_pTrustee[v]->setVisible(false);
         }
         // The ready mark as the users' entry shows it: its own picture, for a user who is ready.
         if (m_pUserReady[v]) {
