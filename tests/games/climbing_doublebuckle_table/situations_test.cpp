@@ -94,28 +94,31 @@ TEST_F(DBSituations, ARestoreWithTimeRunningLeavesNothingOfBefore) {
 
 // A free snapshot (a reconnection) while the result still shows leaves the table a fresh free table
 // shows: the result panels and their clock go, the hand and rows of before too, and the ready clock
-// starts, its ring the only one; it alone sends the player away, once.
+// starts, its ring the only one; it alone sends the player away, once. In every region.
 TEST_F(DBSituations, AFreeSnapshotAtTheResultLeavesAFreshFreeTable) {
-    // The hand is over: the server has the player seated, not ready.
-    Build(kRaroRuz, 0, US_SIT);
-    DealAndLead(Hand({0x01}), 0);
-    ASSERT_TRUE(Feed(103, srv::outCard(Chair(0), Chair(3), 15, 0, {0x01})));
-    ASSERT_TRUE(Feed(108, sksrv::balance(sksrv::Balance{})));
-    stage.advance(1.6);
-    ASSERT_TRUE(Shown("Panel_Result2"));
-    ASSERT_TRUE(Restore(0, {}));
-    for (const char* panel : {"Panel_Result1", "Panel_Result2", "Panel_Result3"})
-        EXPECT_FALSE(Shown(panel)) << panel;
-    EXPECT_TRUE(Row().empty());
-    EXPECT_EQ(Children(Find("OutCards0")), 0u);
-    EXPECT_TRUE(Shown("btn_ready"));
-    EXPECT_TRUE(Visible(Player(0, "bg_timer")));
-    EXPECT_NE(TLSeekNodeByName(Player(0, "img_head"), "db_ready_clock"), nullptr);
-    frame.sent.clear();
-    stage.advance(30.0);
-    EXPECT_TRUE(frame.sent.empty());
-    EXPECT_EQ(frame.readies, 0);
-    EXPECT_EQ(frame.exits.size(), 1u);
+    for (int region : {kRaroRuz, kRaduZov, kPingYang, kRediZovu, kDadAr}) {
+        SCOPED_TRACE(region);
+        // The hand is over: the server has the player seated, not ready.
+        Build(region, 0, US_SIT);
+        DealAndLead(Hand({0x01}), 0);
+        ASSERT_TRUE(Feed(103, srv::outCard(Chair(0), Chair(3), 15, 0, {0x01})));
+        ASSERT_TRUE(Feed(108, sksrv::balance(sksrv::Balance{})));
+        stage.advance(1.6);
+        ASSERT_TRUE(Shown("Panel_Result2"));
+        ASSERT_TRUE(Restore(0, {}));
+        for (const char* panel : {"Panel_Result1", "Panel_Result2", "Panel_Result3"})
+            EXPECT_FALSE(Shown(panel)) << panel;
+        EXPECT_TRUE(Row().empty());
+        EXPECT_EQ(Children(Find("OutCards0")), 0u);
+        EXPECT_TRUE(Shown("btn_ready"));
+        EXPECT_TRUE(Visible(Player(0, "bg_timer")));
+        EXPECT_NE(TLSeekNodeByName(Player(0, "img_head"), "db_ready_clock"), nullptr);
+        frame.sent.clear();
+        stage.advance(30.0);
+        EXPECT_TRUE(frame.sent.empty());
+        EXPECT_EQ(frame.readies, 0);
+        EXPECT_EQ(frame.exits.size(), 1u);
+    }
 }
 
 // A restore into play or the first lead that lands while the deal still runs takes the deal's pile away:

@@ -103,7 +103,7 @@ TEST_F(SKSituations, TheResultAndItsResetLeaveNoClockOnTheTable) {
 // A free snapshot after a drop mid-hand (the hand ended meanwhile) leaves the table a fresh free table
 // shows: no hand, raised card, play or sort buttons, rows or marks of before, and the ready clock of a
 // player who is not ready, which sends him away when it runs out. A playing record whose phase has not
-// begun restores the same; a short one is refused and changes nothing.
+// begun restores the same, in every town; a short one is refused and changes nothing.
 TEST_F(SKSituations, AFreeSnapshotOverAHandLeavesAFreshFreeTable) {
     srv::StatusPlay notBegun;
     notBegun.phase = 4;
@@ -113,35 +113,37 @@ TEST_F(SKSituations, AFreeSnapshotOverAHandLeavesAFreshFreeTable) {
         uint8_t status;
         Bytes record;
     } cases[] = {{"free", 0, srv::statusFree(20, 0)}, {"a phase not begun", 102, srv::statusPlay(notBegun)}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        Build(kQuZhou, 0, US_SIT);
-        DealAndLead(Hand27(kPairs), 2);
-        ASSERT_TRUE(Feed(103, srv::outCard(Chair(2), Chair(1), 15, 0, {0x04})));
-        ASSERT_TRUE(Feed(104, srv::passCard(Chair(0), Chair(1), 15, false)));
-        TapCard(0x05);
-        ASSERT_FALSE(Raised().empty());
-        ASSERT_TRUE(Shown("Btns_CardShot"));
-        EXPECT_TRUE(Restore(c.status, c.record));
-        EXPECT_TRUE(Row().empty());
-        EXPECT_TRUE(Raised().empty());
-        EXPECT_FALSE(Shown("Btns_CardShot"));
-        EXPECT_FALSE(Shown("Btns_CardSort"));
-        EXPECT_FALSE(Shown("nodeTurnScore"));
-        for (int v = 0; v < 4; ++v) {
-            EXPECT_EQ(OutCards(v), 0u) << v;
-            EXPECT_FALSE(Visible(Player(v, "icon_pass"))) << v;
-            EXPECT_FALSE(Visible(Player(v, "cardback"))) << v;
+    for (int town : {kQuZhou, kShengZhou, kLiShui, kLongYou, kXinChang})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(town);
+            Build(town, 0, US_SIT);
+            DealAndLead(Hand27(kPairs), 2);
+            ASSERT_TRUE(Feed(103, srv::outCard(Chair(2), Chair(1), 15, 0, {0x04})));
+            ASSERT_TRUE(Feed(104, srv::passCard(Chair(0), Chair(1), 15, false)));
+            TapCard(0x05);
+            ASSERT_FALSE(Raised().empty());
+            ASSERT_TRUE(Shown("Btns_CardShot"));
+            EXPECT_TRUE(Restore(c.status, c.record));
+            EXPECT_TRUE(Row().empty());
+            EXPECT_TRUE(Raised().empty());
+            EXPECT_FALSE(Shown("Btns_CardShot"));
+            EXPECT_FALSE(Shown("Btns_CardSort"));
+            EXPECT_FALSE(Shown("nodeTurnScore"));
+            for (int v = 0; v < 4; ++v) {
+                EXPECT_EQ(OutCards(v), 0u) << v;
+                EXPECT_FALSE(Visible(Player(v, "icon_pass"))) << v;
+                EXPECT_FALSE(Visible(Player(v, "cardback"))) << v;
+            }
+            EXPECT_TRUE(Shown("btn_ready"));
+            EXPECT_TRUE(Visible(Player(0, "bg_timer")));
+            EXPECT_EQ(TextOf(Player(0, "num_timer")), "15");
+            stage.advance(10.0);
+            EXPECT_TRUE(frame.sent.empty()) << "no turn clock of before runs out";
+            EXPECT_TRUE(frame.exits.empty());
+            stage.advance(7.0);
+            EXPECT_EQ(frame.exits.size(), 1u) << "the ready clock runs out";
         }
-        EXPECT_TRUE(Shown("btn_ready"));
-        EXPECT_TRUE(Visible(Player(0, "bg_timer")));
-        EXPECT_EQ(TextOf(Player(0, "num_timer")), "15");
-        stage.advance(10.0);
-        EXPECT_TRUE(frame.sent.empty()) << "no turn clock of before runs out";
-        EXPECT_TRUE(frame.exits.empty());
-        stage.advance(7.0);
-        EXPECT_EQ(frame.exits.size(), 1u) << "the ready clock runs out";
-    }
 
     Build(kQuZhou, 0, US_SIT);
     DealAndLead(Hand27(kPairs), 0);
