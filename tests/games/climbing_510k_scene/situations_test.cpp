@@ -2,8 +2,6 @@
 // played, and a looker whose watched row a server leaves zero at the deal and in the snapshot.
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "tests/games/climbing_510k_scene/k510_table.h"
 
 namespace k510test {
@@ -193,25 +191,17 @@ TEST_F(K510Situations, ASnapshotEndsTheDealAndAFreeOneTheHand) {
 // The frame clears the game but keeps the table: the ready clock of a free table, the own turn's clock
 // and the balance's clock all end there, and 30 s on nothing went out and nobody was sent away.
 TEST_F(K510Situations, ClearingTheGameEndsEveryClock) {
-    const struct {
-        const char* what;
-        std::function<void()> drive;
-    } cases[] = {
-        {"free, not ready", [this] { ASSERT_TRUE(Restore(0, {})); }},
-        {"own turn", [this] { BeginPlay({}, 0); }},
-        {"balance",
-         [this] {
-             BeginPlay({}, 1);
-             ASSERT_TRUE(Feed(116, srv::balance(srv::Balance{})));
-             stage.advance(2.0);
-         }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        Build(0, US_SIT);
-        c.drive();
-        ExpectAClearedTableStaysQuiet();
-    }
+    ExpectEveryClockEndsWithTheClear(
+        [this] {
+            Build(0, US_SIT);
+            ASSERT_TRUE(Restore(0, {}));
+        },
+        [this] { BeginPlay({}, 0); },
+        [this] {
+            BeginPlay({}, 1);
+            ASSERT_TRUE(Feed(116, srv::balance(srv::Balance{})));
+            stage.advance(2.0);
+        });
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 #include "tests/games/climbing_djt_table/djt_table.h"
@@ -243,25 +242,17 @@ TEST_F(DJTResult, ContinueChangeTableAndQuit) {
 // The frame clears the game but keeps the table: the ready clock of a free table, the own turn's clock
 // and the result's clock all end there, and 30 s on nothing went out and nobody was sent away.
 TEST_F(DJTResult, ClearingTheGameEndsEveryClock) {
-    const struct {
-        const char* what;
-        std::function<void()> drive;
-    } cases[] = {
-        {"free, not ready", [this] { ASSERT_TRUE(Restore(0, {})); }},
-        {"own turn", [this] { BeginPlay({}, 0); }},
-        {"result",
-         [this] {
-             BeginPlay({}, 1);
-             ASSERT_TRUE(Feed(111, srv::balance(Ordered(4))));
-             stage.advance(2.0);
-         }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        Build(4, 0, US_SIT);
-        c.drive();
-        ExpectAClearedTableStaysQuiet();
-    }
+    ExpectEveryClockEndsWithTheClear(
+        [this] {
+            Build(4, 0, US_SIT);
+            ASSERT_TRUE(Restore(0, {}));
+        },
+        [this] { BeginPlay({}, 0); },
+        [this] {
+            BeginPlay({}, 1);
+            ASSERT_TRUE(Feed(111, srv::balance(Ordered(4))));
+            stage.advance(2.0);
+        });
 }
 
 // ---------------------------------------------------------------------------------------------------

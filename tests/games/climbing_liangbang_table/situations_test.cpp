@@ -2,8 +2,6 @@
 // played, a looker at a free table and at a deal whose watched row is zero, a restore with an empty hand.
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "games/climbing/liangbang/liangbang_scene.h"
 #include "tests/games/climbing_liangbang_table/liangbang_table.h"
 
@@ -160,25 +158,17 @@ TEST_F(Situations, ARestoreEndsTheDealAndAFreeOneTheHand) {
 // The frame clears the game but keeps the table: the ready clock of a free table, the own turn's clock
 // and the result's clock all end there, and 30 s on nothing went out and nobody was sent away.
 TEST_F(Situations, ClearingTheGameEndsEveryClock) {
-    const struct {
-        const char* what;
-        std::function<void()> drive;
-    } cases[] = {
-        {"free, not ready", [this] { ASSERT_TRUE(Restore(0, {})); }},
-        {"own turn", [this] { StartPlay(Hand27({}), 0); }},
-        {"result",
-         [this] {
-             StartPlay(Hand27({}), 1);
-             ASSERT_TRUE(Feed(109, srv::balance(srv::Balance{})));
-             stage.advance(2.0);
-         }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        Build(0, US_SIT);
-        c.drive();
-        ExpectAClearedTableStaysQuiet();
-    }
+    ExpectEveryClockEndsWithTheClear(
+        [this] {
+            Build(0, US_SIT);
+            ASSERT_TRUE(Restore(0, {}));
+        },
+        [this] { StartPlay(Hand27({}), 0); },
+        [this] {
+            StartPlay(Hand27({}), 1);
+            ASSERT_TRUE(Feed(109, srv::balance(srv::Balance{})));
+            stage.advance(2.0);
+        });
 }
 
 // A looker given sight before the deal sees the dealt hand face up, and gets no buttons.
