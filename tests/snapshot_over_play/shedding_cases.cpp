@@ -1,8 +1,9 @@
 // The SFT table's kinds (RediZovu SFT 62, PingYang SFT 50, RazevUrud SK 82) in the snapshot-over-play
 // comparison: the deal running (RediZovu's and RazevUrud's deck with its face-up card), the own turn with
-// the hint's cards raised, another chair's play with a pass mark beside it, the result shown, and what a
-// kind has of its own (PingYang's shown kings and fei buttons, RazevUrud's bomb board); and the free
-// snapshot and a snapshot of play on the own and on another chair's turn, as their servers send them.
+// the hint's cards raised, another chair's play with a pass mark beside it, two seats swapping after the
+// draw, the result shown, and what a kind has of its own (PingYang's shown kings and fei buttons,
+// RazevUrud's bomb board); and the free snapshot and a snapshot of play on the own and on another chair's
+// turn, as their servers send them.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -69,6 +70,13 @@ std::vector<Live> livesOf(const srv::SftKind& k, bool looker) {
              gx::Node* pass = TLSeekNodeByName(s.Seat(1), "icon_pass");
              return s.GetTurnCount() == 1 && s.GetCurrentUser() == 0 && pass && pass->isVisible();
          }},
+        {{"two seats swapping after the draw",
+          [](snapplay::Table& t) {
+              t.play(111, srv::drawCard({0x01, 0x12, 0x23, 0x34}));
+              t.sink()->EventSwitchUserChair(1, 3);
+              t.advance(1.5);
+          }},
+         [](sft::TableScene& s) { return s.Seat(1) && s.Seat(1)->getNumberOfRunningActions() > 0; }},
         {{"the result shown",
           [deal, k](snapplay::Table& t) {
               deal(t, 0, true);
