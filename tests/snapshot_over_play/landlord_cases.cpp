@@ -1,9 +1,9 @@
 // The landlord table (kind 104) in the snapshot-over-play comparison: the deal running, the own call
-// asked, another chair's call, the own bottom cards just raised, another chair's play and a pass mark,
-// the own turn with a card raised, the result shown; under the calling, snagging and both playing
-// snapshots (the own turn and another chair's), as a server sends them, for a player and a looker. The
-// free snapshot is not among them: the table leaves it as it stands, the one status that changes
-// nothing.
+// asked, another chair's call, the snag asked, the own bottom cards just raised, another chair's play and
+// a pass mark, the own turn with a card raised, the own trustee on, the result shown; under the calling,
+// snagging and both playing snapshots (the own turn and another chair's), as a server sends them, for a
+// player and a looker. The free snapshot is not among them: the table leaves it as it stands, the one
+// status that changes nothing.
 #include "tests/snapshot_over_play/card_tap.h"
 #include "tools/world/land_records.h"
 
@@ -52,7 +52,18 @@ snapplay::KindCases casesOf(bool looker) {
              toPlay(t, 0);
              t.advance(0.5);
          }},
+        {"the snag asked",
+         [start](snapplay::Table& t) {
+             start(t, 1);
+             t.play(101, srv::callScore(0, 1, 1));
+             t.play(109, srv::snagLand(false, 1, 0, 2, 0));
+         }},
         {"another chair's play and a pass mark", otherPlayAndPass},
+        {"the own trustee on",
+         [toPlay](snapplay::Table& t) {
+             toPlay(t, 1);
+             t.play(107, srv::trustee(0, true));
+         }},
         {"the result shown",
          [toPlay](snapplay::Table& t) {
              toPlay(t, 1);

@@ -1,6 +1,7 @@
 // The NiuNiu tables (six seats 20, four 21, five 22) in the snapshot-over-play comparison: the grab's
 // start with its call still to come, the grab asked, the banker just chosen, the bets open with a seat's
-// bet, the deal running, the own hand with a card raised, another chair opened and the result shown;
+// bet, the deal running, the own hand with a card raised, another chair opened, the result shown and the
+// hand closed;
 // under the free, grab, bet and both play snapshots (the own hand still to open and opened), as their
 // servers send them, for a player and a looker.
 #include "tests/snapshot_over_play/card_tap.h"
@@ -72,6 +73,16 @@ template <int N> snapplay::KindCases casesOf(uint16_t kind, bool looker) {
              std::vector<std::vector<uint8_t>> cards(N, std::vector<uint8_t>{0x03, 0x04, 0x08, 0x02, 0x06});
              play(t, 1004, R::result(change, cards));
              t.advance(1.5);
+         }},
+        {"the hand closed, its end clock running",
+         [=](snapplay::Table& t) {
+             toOpening(t);
+             t.advance(5 * N * 0.12 + 1);
+             std::vector<std::vector<uint8_t>> cards(N, std::vector<uint8_t>{0x03, 0x04, 0x08, 0x02, 0x06});
+             play(t, 1004, R::result(std::vector<int64_t>(N, 0), cards));
+             t.advance(4.0);
+             play(t, 1013, nn_test::Bytes(0));
+             t.advance(2.0);
          }},
     };
     if (!looker)
