@@ -523,15 +523,17 @@ INSTANTIATE_TEST_SUITE_P(
                            writeFile(dir + "client\nfolder/settings.json", R"({"REMOTE_CONFIG_HOST": "http://a b/"})");
                        },
                    .absent = {"client\nfolder/:"}},
-        // However long the folder's name, the summary says the whole cause and the counts after it.
+        // However long the folder's name, the summary says the whole cause and the counts after it (a
+        // folder that long is refused before its settings are read: the stores cannot be kept in it).
         RunnerCase{.name = "LongFolderNameInTheCause",
                    .args = {"--data", "{dir}" + std::string(250, 'a') + "/" + std::string(250, 'b') + "/" +
                                           std::string(250, 'c') + "/" + std::string(250, 'd') + "/" +
                                           std::string(250, 'e'),
                             "--no-progress"},
                    .exitCode = 2,
-                   .messages = {std::string(250, 'e') + "/: the port \"70000\" is not a number from 1 to 65535; "
-                                                        "0 plays sent"},
+                   .messages = {std::string(250, 'e') + "\": the client's stores cannot be kept there: SQLite opens a "
+                                                        "store at a path of at most ",
+                                "GameChickCount.db would be at one of 1294; 0 plays sent"},
                    .before =
                        [](const std::string& dir) {
                            const std::string deep = dir + std::string(250, 'a') + "/" + std::string(250, 'b') + "/" +
@@ -539,7 +541,8 @@ INSTANTIATE_TEST_SUITE_P(
                                                     std::string(250, 'e') + "/";
                            std::filesystem::create_directories(deep);
                            writeFile(deep + "settings.json", R"({"REMOTE_CONFIG_HOST": "http://127.0.0.1:70000/"})");
-                       }},
+                       },
+                   .absent = {"REMOTE_CONFIG_HOST"}},
         // The account a user's folder remembers stays his, with or without a password kept for it.
         RunnerCase{.name = "FolderAccountKept",
                    .args = quickVisit({"--data", "{dir}"}),
