@@ -3,26 +3,20 @@
 // raised, another chair's play with a pass mark on the table, the no-bomb question where the kind asks
 // it, and the result shown; its snapshots are the free table, a playing record whose hand has not begun
 // and the playing phases a server sends, with the own row filled and the other chairs' rows zero.
-#include <algorithm>
 #include <cstdint>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "app/app_modules.h"
 #include "tests/snapshot_over_play/climbing_hands.h"
 #include "tests/snapshot_over_play/snapshot_over_play.h"
 #include "tests/support/datong_records.h"
 #include "tests/support/doublebuckle_records.h"
-#include "tests/support/game_server_fixture.h"
-#include "tests/support/kind_table.h"
 #include "tests/support/sk_records.h"
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+using snapclimb::ClimbingLives;
 using snapclimb::HandOf;
 using snapclimb::RaiseTheFirstCard;
 using snapplay::KindCases;
@@ -253,80 +247,19 @@ std::vector<KindCases> AllCases() { return {SKCases(), DTCases(), DBCases()}; }
 
 const snapplay::Register kCases{snapclimb::WithLookers(AllCases())};
 
-// A node of that name shown, with every parent shown.
-bool Shows(gx::Node* root, const std::string& name) {
-    if (!root || !root->isVisible()) return false;
-    if (root->getName() == name) return true;
-    for (gx::Node* child : root->getChildren())
-        if (Shows(child, name)) return true;
-    return false;
-}
-
-// Whether a card of the own hand stands above the others.
-bool ACardRaised(gx::Node* root) {
-    gx::Node* hand = snapclimb::Named(root, "HandCards");
-    if (!hand) return false;
-    float low = 1e9f, high = -1e9f;
-    for (gx::Node* card : hand->getChildren())
-        if (dynamic_cast<Poker*>(card) && card->isVisible()) {
-            low = std::min(low, card->getPositionY());
-            high = std::max(high, card->getPositionY());
-        }
-    return high > low;
-}
-
-// A live state or a snapshot a kind's table refused would hold a fresh table against a fresh table: each
-// live state reaches what it is named for, and a fresh table takes each snapshot.
-class ClimbingFirstLives : public qmtest::GameServerTest {
-protected:
-    void SetUp() override {
-        GameServerTest::SetUp();
-        registerAppModules();
-    }
-};
-
-TEST_F(ClimbingFirstLives, EachLiveStateReachesWhatItIsNamedForAndEachSnapshotIsTaken) {
-    // What each live state shows, by its name.
-    const std::vector<std::pair<std::string, std::vector<std::string>>> marks = {
-        {"the deal running", {"board_dispatch"}},
-        {"the own turn, a card raised", {"Btns_CardShot", "OutCards1"}},
-        {"another chair's play and a pass mark", {"OutCards3", "icon_pass"}},
-        {"the no-bomb question", {"Panel_NoBomb", "btn_nobomb"}},
-        {"the result shown", {"Panel_Result2"}},
-    };
-    for (const KindCases& k : AllCases()) {
-        for (const LiveState& live : k.lives) {
-            SCOPED_TRACE(std::to_string(k.kind) + ": " + live.name);
-            qmtest::KindTable kt(m_stage);
-            ASSERT_NE(kt.open(k.kind, false, {k.chairs}), nullptr);
-            Table table(m_stage, kt);
-            live.drive(table);
-            table.advance(0.5);
-            bool named = false;
-            for (const auto& [name, shown] : marks) {
-                if (name != live.name) continue;
-                named = true;
-                for (const std::string& node : shown)
-                    EXPECT_TRUE(Shows(kt.panel(), node)) << node;
-            }
-            EXPECT_TRUE(named);
-            if (live.name == "the own turn, a card raised") {
-                EXPECT_TRUE(ACardRaised(kt.panel()));
-            }
-            EXPECT_TRUE(kt.frame.sent.empty());
-            kt.close();
-        }
-        for (const Snapshot& snapshot : k.snapshots) {
-            SCOPED_TRACE(std::to_string(k.kind) + ": snapshot " + snapshot.name);
-            qmtest::KindTable kt(m_stage);
-            ASSERT_NE(kt.open(k.kind, false, {k.chairs}), nullptr);
-            Table table(m_stage, kt);
-            // DaTong shows the hand of play state 3 and answers false, its wait being the server's.
-            const bool answered = snapshot.name != "the hand shown, play not begun";
-            EXPECT_EQ(table.snapshot(snapshot.status, snapshot.record), answered);
-            kt.close();
-        }
-    }
+// Each live state of the first group reaches what it is named for, and a fresh table takes each snapshot
+// (DaTong shows the hand of play state 3 and answers false, its wait being the server's).
+TEST_F(ClimbingLives, TheFirstGroupsLiveStatesReachWhatTheyAreNamedFor) {
+    snapclimb::ExpectEachLiveReached(
+        m_stage, AllCases(),
+        {
+            {"the deal running", {"board_dispatch"}},
+            {"the own turn, a card raised", {"Btns_CardShot", "OutCards1"}},
+            {"another chair's play and a pass mark", {"OutCards3", "icon_pass"}},
+            {"the no-bomb question", {"Panel_NoBomb", "btn_nobomb"}},
+            {"the result shown", {"Panel_Result2"}},
+        },
+        [](const Snapshot& s) { return s.name != "the hand shown, play not begun"; });
 }
 
 } // namespace
