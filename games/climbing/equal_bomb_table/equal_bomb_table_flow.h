@@ -618,7 +618,8 @@ bool EqualBombTable<Game>::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLook
     }
     // The state stands for the whole table: nothing of before stays on show or runs (its clocks, its
     // result panel and whatever that panel would still open, its deal and draw).
-    LayTableAnew();
+    // Another status only stores itself.
+    if (cbGameStatus == kStatusFree || cbGameStatus == kStatusPlaying) LayTableAnew();
     m_nTableStatus = cbGameStatus;
     if (FriendRoom()) {
         Show(Seek("btn_share"), true);

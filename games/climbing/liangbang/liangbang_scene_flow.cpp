@@ -373,7 +373,8 @@ bool LiangBangScene::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser
     lb::CMD_S_StatusPlayLIANGBANG s;
     if (cbGameStatus == lb::kStatusPlay && !lb::ReadStatusPlay(pData, wSize, s)) return false;
     // The frame keeps the table across a reconnection: nothing of before stays on show or runs.
-    LayTableAnew();
+    // Another status only stores itself.
+    if (cbGameStatus == lb::kStatusFree || cbGameStatus == lb::kStatusPlay) LayTableAnew();
     m_cbGameStatus = cbGameStatus;
     if (FriendRoom()) {
         gx::Node* result = Seek("Panel_Result2");

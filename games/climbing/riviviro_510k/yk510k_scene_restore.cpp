@@ -35,7 +35,8 @@ bool YK510KScene::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, v
         return false;
 
     // The frame keeps the table across a reconnection: nothing of before stays on show or runs.
-    LayTableAnew();
+    // Another status only stores itself.
+    if (cbGameStatus == k510::kStatusFree || cbGameStatus == k510::kStatusPlay) LayTableAnew();
     m_cbGameStatus = cbGameStatus;
     if (FriendRoom()) {
         gx::Node* balance = Seek("Panel_Balance");

@@ -386,7 +386,8 @@ bool WLDJTScene::OnSocketSubGameScene(uint8_t cbGameStatus, bool bLookonUser, vo
     djt::CMD_S_StatusPlayDJT s;
     if (cbGameStatus == djt::kStatusPlay && !djt::ReadStatusPlay(pData, wSize, m_Shape, s)) return false;
     // The frame keeps the table across a reconnection: nothing of before stays on show or runs.
-    LayTableAnew();
+    // Another status only stores itself.
+    if (cbGameStatus == djt::kStatusFree || cbGameStatus == djt::kStatusPlay) LayTableAnew();
     m_cbGameStatus = cbGameStatus;
     if (FriendRoom()) {
         Show(Seek("btn_share"), true);

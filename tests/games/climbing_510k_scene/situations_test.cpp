@@ -145,7 +145,8 @@ TEST_F(K510Situations, ASnapshotOverMyTurnShowsOnlyWhatItSays) {
     ExpectNothingSent();
 }
 
-// A snapshot that is refused (its banker has no user) leaves the hand in play as it was.
+// A snapshot that is refused (its banker has no user) leaves the hand in play as it was, and so does
+// one of an unknown status.
 TEST_F(K510Situations, ARefusedSnapshotChangesNothing) {
     Build();
     BeginPlay({0x01, 0x11, 0x05}, 0);
@@ -159,6 +160,11 @@ TEST_F(K510Situations, ARefusedSnapshotChangesNothing) {
     EXPECT_EQ(scene->GetHandCount(), 27);
     EXPECT_TRUE(Shown("Btns_CardShot"));
     EXPECT_EQ(scene->GetClockChair(), 0);
+    // A status of neither kind only stores itself.
+    EXPECT_FALSE(Restore(50, {}));
+    EXPECT_EQ(scene->GetGameStatus(), 50);
+    EXPECT_EQ(scene->GetHandCount(), 27);
+    EXPECT_TRUE(Shown("Btns_CardShot"));
 }
 
 // A snapshot while the deal still runs: the deck and the deal's steps go, so the hand stays the
