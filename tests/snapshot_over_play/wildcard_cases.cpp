@@ -1,8 +1,8 @@
 // The wild-card tables' kinds (ZivIzed 55 and Reredo 65 flower cards, RaduZov 58 and Reredo 70 mahjong)
 // in the snapshot-over-play comparison: the dice thrown and the deal under way, the own turn with a card
-// raised, another chair's discard with an offer open to the player, the own trustee on, the game end
-// shown; and the free, start and playing snapshots (the own turn, an offer, an offer under the own
-// trustee), as their servers send them.
+// raised, another chair's discard in flight and with an offer open to the player, a flower replaced, the
+// own trustee on, the game end shown; and the free, start and playing snapshots (the own turn, an offer,
+// an offer under the own trustee), as their servers send them.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -100,6 +100,17 @@ std::vector<Live> livesOf(Game g, bool looker) {
              return w.m_cbUserAction[0] != 0 && w.m_nClockID[0] == wildcard::CLOCK_OPERATE &&
                     Shown(w, "Panel_Caozuo") != looker;
          }},
+        {{"another chair's discard in flight",
+          [start, g](snapplay::Table& t) {
+              start(t, 1, true);
+              t.play(121, srv::tellOut(1));
+              t.play(122, srv::chairCard(1, srv::IsFlowerGame(g) ? 7 : 0x07, 1));
+              t.advance(0.1);
+          }},
+         [](wildcard::WildTable& w) {
+             gx::Node* flying = TLSeekNodeByName(TLSeekNodeByName(w.GetLayout(), "PanelOperateCard"), "UserOperate1");
+             return flying && flying->getNumberOfRunningActions() > 0;
+         }},
         {{"the game end shown",
           [start, g](snapplay::Table& t) {
               start(t, 1, true);
@@ -119,6 +130,14 @@ std::vector<Live> livesOf(Game g, bool looker) {
           }},
          [](wildcard::WildTable& w) { return Shown(w, "Panel_End"); }},
     };
+    if (!srv::IsFlowerGame(g))
+        lives.push_back({{"a flower replaced",
+                          [start, g](snapplay::Table& t) {
+                              start(t, 1, true);
+                              t.play(126, srv::buhua(g, 1, {0x09}, {0x41}, 1));
+                              t.advance(0.2);
+                          }},
+                         [](wildcard::WildTable& w) { return w.m_nHuaCard[1][0] == 0x41; }});
     if (!looker) {
         lives.push_back({{"the own turn with a card raised",
                           [start, g](snapplay::Table& t) {
