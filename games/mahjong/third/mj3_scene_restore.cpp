@@ -58,7 +58,9 @@ bool MJ3SceneBase::Restore(uint8_t status, const Snapshot& s, SceneKind kind, bo
         const tagUserInfo* me = Global().GetMyUserInfo();
         if (!looker && me && me->cbUserStatus != US_READY) {
             Show(m_btnReady, true);
-            SetGameClock(me->wChairID, mjcore::CLOCK_READY, m_readyTime);
+            // Family A knows no ready time before its configuration: a clock of none would send the
+            // player out at once.
+            if (m_readyTime != 0) SetGameClock(me->wChairID, mjcore::CLOCK_READY, m_readyTime);
         }
         return true;
     }

@@ -613,6 +613,37 @@ TEST_P(ThirdFlow, ARestoredHandTakesTheLastResultAndItsCountdownAway) {
     }
 }
 
+// A reconnection to a free table starts the ready clock; the room may start the next hand before the
+// player pressed ready. The clock goes with the free table, so it does not run out during the dice.
+TEST_P(ThirdFlow, AStartThatComesBeforeTheOwnReadyEndsTheReadyClock) {
+    Build(0, 4, US_SIT);
+    ASSERT_TRUE(Feed(S::Config, srv::gameConfig(F(), {})));
+    ASSERT_TRUE(Scene(0, srv::statusFree(true, false)));
+    ASSERT_EQ(scene->ClockId(), mjcore::CLOCK_READY);
+    stage.advance(3.0);
+    ASSERT_TRUE(Feed(S::Start, srv::gameStart(F(), {.banker = 1, .magic = 0x35, .gold = 0x35})));
+    EXPECT_EQ(scene->ClockId(), 0);
+    EXPECT_FALSE(TLSeekNodeByName(scene->GetLayout(), "BtnReady")->isVisible());
+    frame.sent.clear();
+    stage.advance(30.0);
+    EXPECT_TRUE(frame.exits.empty()) << "the ready clock ran out in the new hand";
+    for (const auto& m : frame.sent)
+        EXPECT_EQ(m.sub, 3) << "only the dice's done message goes out";
+}
+
+// A free snapshot before the configuration: Z and C count the ready time they start with; family A
+// knows none, and a clock of no time sent the player out a second after he came back. The ready
+// button shows; no clock runs out.
+TEST_P(ThirdFlow, AFreeTableBeforeTheConfigurationShowsReadyWithoutAClockThatRunsOut) {
+    Build(0, 4, US_SIT);
+    ASSERT_TRUE(Scene(0, srv::statusFree(true, false)));
+    EXPECT_TRUE(TLSeekNodeByName(scene->GetLayout(), "BtnReady")->isVisible());
+    const bool known = F() != Fam::A;
+    EXPECT_EQ(scene->ClockId(), known ? mjcore::CLOCK_READY : 0);
+    stage.advance(known ? 10.0 : 30.0);
+    EXPECT_TRUE(frame.exits.empty());
+}
+
 // A looker (the frame's) at a free table, with no snapshot or the free one: no ready button, no clock,
 // and 20 s later nothing sent and no exit; then a deal and the start of play show the watched hand's
 // faces only with permission (backs for its count without, the server leaving the row zero), and send
