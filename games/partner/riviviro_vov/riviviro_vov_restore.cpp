@@ -96,8 +96,8 @@ bool RiviViro_VOVScene::RestoreVov(uint8_t status, const uint8_t* p, uint16_t si
     if ((status == 2 || status == 5) && p[12] != kNoChairByte && p[12] >= m_Settings.seats) return false;
     if (status == 7 && (!CodeOrNone(p[50]) || (p[49] != kNoChairByte && p[49] >= m_Settings.seats)))
         return false;
-    // The frame keeps the scene across a lost link: the last round's result would stay beside this one.
-    ClearEndInfo();
+    // The frame keeps the scene across a lost link: whatever the table showed or ran before goes.
+    LayTableAnew();
 
     const bool lookon = IsPangGuan();
     const tagUserInfo* me = Global().GetMyUserInfo();
@@ -353,8 +353,8 @@ bool RiviViro_VOVScene::RestoreVovPlay(const uint8_t* p, uint16_t size) {
             !msg::AllCardsOrHidden(p + kLast + kVovSlots * c, last))
             return false;
     }
-    // The frame keeps the scene across a lost link: the last round's result would stay beside this one.
-    ClearEndInfo();
+    // The frame keeps the scene across a lost link: whatever the table showed or ran before goes.
+    LayTableAnew();
 
     const bool lookon = IsPangGuan();
     const tagUserInfo* me = Global().GetMyUserInfo();

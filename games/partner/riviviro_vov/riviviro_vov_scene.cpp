@@ -132,7 +132,10 @@ bool RiviViro_VOVScene::OnGameMessage(uint16_t sub, const void* data, uint16_t s
 }
 
 bool RiviViro_VOVScene::RestoreGame(uint8_t status, const uint8_t* p, uint16_t size) {
-    if (status > 8) return true;
+    if (status > 8) {
+        LayTableAnew();
+        return true;
+    }
     return p && RestoreVov(status, p, size);
 }
 

@@ -308,6 +308,13 @@ bool PartnerTableScene::InitUI() {
         });
     }
 
+    m_SeatHome.assign(static_cast<size_t>(m_Settings.seats), gx::Vec2());
+    m_PlayedHome.assign(static_cast<size_t>(m_Settings.seats), gx::Vec2());
+    for (int v = 0; v < m_Settings.seats; ++v) {
+        if (gx::Node* seat = Seat(v)) m_SeatHome[static_cast<size_t>(v)] = seat->getPosition();
+        if (gx::Node* row = m_PlayedCardContrl[static_cast<size_t>(v)].GetPanel())
+            m_PlayedHome[static_cast<size_t>(v)] = row->getPosition();
+    }
     ResetGameUI();
     UpdateUserUI();
     Global().PlayBGMusic(Path("/sound/Background.mp3").c_str(), true);
@@ -324,7 +331,9 @@ void PartnerTableScene::ResetGameUI() {
         Show(SeatPart(v, "Image_Zhu"), false);
         Show(SeatPart(v, "UserFlag_zhuang"), false);
         Show(SeatPart(v, "UserFlag"), false);
+        m_PlayedCardContrl[static_cast<size_t>(v)].SetCardDate(nullptr, 0);
         Show(m_PlayedCardContrl[static_cast<size_t>(v)].GetPanel(), false);
+        if (m_Settings.hasDrawRows) m_DrawCardContrl[static_cast<size_t>(v)].SetCardDate(nullptr, 0);
     }
     m_bTrickCards = {};
     m_bTrickCount = {};
@@ -361,6 +370,12 @@ void PartnerTableScene::ResetGameUI() {
     for (const char* name :
          {"Image_Z_Da", "Image_X_Da", "Image_Find_Ban", "Image_Du_Da", "Panel_ChooseColor"})
         Show(Seek(name), false);
+    // The round's phase controls: what a round showed for its call, bury, partner call and turns is not
+    // the next one's (a trump panel left up would send a call in trick play).
+    for (const char* name : {m_Settings.trumpPanel, "SelectBanker", "OutCard_button", "Panel_FindUser",
+                             "Panel_Choose", "Panel_KouDiCard", "Button_Di", "Button_TouXiang", "Image_MsgBk",
+                             "Image_Msg1", "Image_Msg2", "Image_Msg3", "Image_ShiBai", "FirstUserText"})
+        Show(Seek(name), false);
     m_wLastWinnerView = kNoChair;
     Show(Seek("Image_BanBk"), false);
     m_bChooseColorMode = false;
@@ -375,6 +390,36 @@ void PartnerTableScene::ResetGameUI() {
     m_bPlayAlone = false;
     m_bBackCards = {};
     ResetGameParts();
+}
+
+void PartnerTableScene::LayTableAnew() {
+    // The clock first: its ring may be the scene's own child, which the effects below would take away.
+    CloseAllClock();
+    m_bClockRunning = false;
+    // Effects in flight on the table take themselves away at their end; stopped, they would stay.
+    std::vector<gx::Node*> effects;
+    for (gx::Node* child : getChildren())
+        if (child != m_pRoot && child->getNumberOfRunningActions() > 0) effects.push_back(child);
+    for (gx::Node* effect : effects)
+        effect->removeFromParent();
+    stopAllActions();
+    unscheduleAllCallbacks();
+    if (m_pRoot) m_pRoot->cleanup();
+    for (int v = 0; v < m_Settings.seats; ++v) {
+        const size_t i = static_cast<size_t>(v);
+        if (gx::Node* seat = Seat(v); seat && i < m_SeatHome.size()) seat->setPosition(m_SeatHome[i]);
+        if (gx::Node* row = m_PlayedCardContrl[i].GetPanel(); row && i < m_PlayedHome.size())
+            row->setPosition(m_PlayedHome[i]);
+        // The seats' marks a snapshot does not carry: its points and a trustee of before.
+        for (const char* name : {"Score_Num", "Button_Score", "Panel_trustee"})
+            Show(SeatPart(v, name), false);
+    }
+    Show(Seek("GameAutoOutCard"), false);
+    for (const char* name : {"Panel_CardInfo", "Panel_LastCard", "Panel_UserScore"})
+        Show(Seek(name), false);
+    Show(m_pRoot ? m_pRoot->getChildByName("Panel_BaseCard") : nullptr, false);
+    ClearEndInfo();
+    ResetGameUI();
 }
 
 void PartnerTableScene::BindGameCommands() {

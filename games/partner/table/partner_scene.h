@@ -118,6 +118,11 @@ public:
 
     // The round and the seats.
     void ResetGameUI();
+    // A snapshot's first step, once its record is read and checked: the table laid anew as the next
+    // round's reset lays it, with every action sequence, delayed step and clock of before stopped (a deal,
+    // the points flying, a seat swap, the result's opening), and what the snapshot carries none of shown
+    // as on a table just built.
+    void LayTableAnew();
     void SetGameStatus(uint8_t status) { m_bGameStatus = status; }
     bool IsPangGuan() const;
     void SetGameClock(uint16_t chair, int kind, int seconds);
@@ -487,6 +492,10 @@ protected:
     PokerMarks m_Marks;
     PartnerCardContrl m_HandCardContrl;
     std::vector<PartnerCardContrl> m_PlayedCardContrl;
+    // Where the seats and their played rows stand as the table is built; a seat swap stopped halfway is
+    // put back there.
+    std::vector<gx::Vec2> m_SeatHome;
+    std::vector<gx::Vec2> m_PlayedHome;
     std::vector<PartnerCardContrl> m_DrawCardContrl;
     std::vector<PartnerCardContrl> m_LastTrickContrl;
     PartnerCardContrl m_BottomCardContrl;

@@ -275,6 +275,10 @@ void PartnerTableScene::ClearOnePokerEnd() {
 
 void PartnerTableScene::OnBtnCmdClickCardColor(uint8_t colour) {
     if (IsPangGuan() || !m_pGameFrameUI) return;
+    // A colour is a call of the trump or colour phase alone: with its panel down, or in trick play or at
+    // a free table, a tap that reaches the button sends nothing.
+    gx::Node* panel = Seek(m_Settings.trumpPanel);
+    if (!panel || !panel->isVisible() || m_bGameStatus == 0 || m_bGameStatus == m_Settings.playStatus) return;
     uint16_t sub = 0;
     auto record = msg::WriteColourClick(m_Settings, colour, m_bChooseColorMode, MyChair(), &sub);
     m_pGameFrameUI->SendData(msg::kMainGame, sub, record.data(), static_cast<uint16_t>(record.size()));

@@ -36,11 +36,15 @@ bool PartnerTableScene::OnSocketSubGameScene(uint8_t status, bool, void* data, u
 bool PartnerTableScene::RestoreGame(uint8_t status, const uint8_t* p, uint16_t size) {
     // A status before the first playing record has no record to read: only the ready button goes.
     if (status < m_Settings.firstSnapshotStatus) {
+        LayTableAnew();
         Show(Seek("Ready_button"), false);
         return true;
     }
-    // The statuses beyond the game's are kept without rebuilding anything.
-    if (status > m_Settings.lastSnapshotStatus || !m_Settings.playSnapshot) return true;
+    // The statuses beyond the game's are kept without rebuilding anything but a table laid anew.
+    if (status > m_Settings.lastSnapshotStatus || !m_Settings.playSnapshot) {
+        LayTableAnew();
+        return true;
+    }
     if (!p) return m_Settings.absentSnapshotTaken;
     return RestorePlay(p, size);
 }
@@ -48,6 +52,8 @@ bool PartnerTableScene::RestoreGame(uint8_t status, const uint8_t* p, uint16_t s
 bool PartnerTableScene::RestoreFree(const uint8_t* p, uint16_t size) {
     const FreeSnapshot& L = m_Settings.freeSnapshot;
     if (size < L.size) return false;
+    // After a drop the round may have ended: nothing of it stays on the free table.
+    LayTableAnew();
     const uint8_t seconds = p[L.seconds];
     m_bEndClockSeconds = seconds;
     m_lCellScore = static_cast<int32_t>(msg::Le32(p));
@@ -102,10 +108,8 @@ bool PartnerTableScene::RestorePlay(const uint8_t* p, uint16_t size) {
     }
     if (!msg::AllCardsOrHidden(p + L.bottom, bottomCount)) return false;
 
-    // The frame keeps the scene across a lost link: the last round's result, its count-down, marks and
-    // rows would stay beside the round the snapshot brings back.
-    ClearEndInfo();
-    ResetGameUI();
+    // The frame keeps the scene across a lost link: whatever the table showed or ran before goes.
+    LayTableAnew();
     const tagUserInfo* me = Global().GetMyUserInfo();
     const bool lookon = IsPangGuan();
     if (IsFriendRoom() && me) {

@@ -261,6 +261,11 @@ TEST_F(Opening, ColourClickRecordsPerGame) {
     };
     for (const Case& c : cases) {
         Build(c.game);
+        // A free table takes no colour: the call belongs to the round.
+        Tap(c.button);
+        EXPECT_TRUE(frame.sent.empty()) << c.game.name;
+        ASSERT_TRUE(Feed(108, srv::gameStart(ServerGame(c.game), StartOf(c.game))));
+        stage.advance(5.0);
         frame.sent.clear();
         Tap(c.button);
         ASSERT_EQ(frame.sent.size(), c.sent.size()) << c.game.name;

@@ -1,5 +1,9 @@
 // Entering or coming back to a running table: the free and playing snapshots of RereZa DodeDa and the
 // reconnection summary.
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "core/util/text_util.h"
 #include "tests/games/partner_table/table_fixture.h"
 
@@ -125,6 +129,73 @@ TEST_F(Restore, APlayingSnapshotOfTheNextRoundShowsNothingOfTheLastOne) {
     EXPECT_TRUE(frame.exits.empty());
     EXPECT_FALSE(Shown("ExitPanel"));
     EXPECT_TRUE(frame.sent.empty());
+}
+
+// The frame keeps the scene across a lost link: a snapshot over a round in play, whatever it was doing,
+// leaves the table a fresh one fed the same snapshot shows, and nothing of before goes out afterwards.
+TEST_F(Restore, ASnapshotOverARoundInPlayLeavesNothingOfIt) {
+    const int32_t totals[4] = {};
+    srv::Start start;
+    start.hand = Hand(39);
+    start.cellScore = 5;
+    srv::RerezaPlay trick = Playing();
+    trick.current = 1; // another seat's turn: nothing of the own player's may stay up
+    struct Live {
+        const char* what;
+        std::function<void()> drive;
+    };
+    const std::vector<Live> lives{
+        {"the deal running", [&] { ASSERT_TRUE(Feed(108, srv::gameStart(srv::Game::RereZa, start))); }},
+        {"the trump call after the deal",
+         [&] {
+             ASSERT_TRUE(Feed(108, srv::gameStart(srv::Game::RereZa, start)));
+             stage.advance(6.0);
+         }},
+        {"the own turn", [&] { ASSERT_TRUE(Snapshot(3, srv::rerezaPlay(Playing()))); }},
+    };
+    struct Snap {
+        const char* what;
+        uint8_t status;
+        Bytes record;
+    };
+    const std::vector<Snap> snaps{
+        {"free", 0, srv::rerezaFree(7, 30, totals)},
+        {"trick play", 3, srv::rerezaPlay(trick)},
+    };
+    auto shown = [&] {
+        std::vector<std::string> out;
+        for (const char* name : {"SelectBanker", "OutCard_button", "Panel_KouDiCard", "Button_Di", "Image_MsgBk",
+                                 "Ready_button", "Panel_CardInfo", "Image_BanBk"})
+            if (Shown(name)) out.push_back(name);
+        for (int v = 0; v < 4; ++v)
+            if (Shown(scene->PlayedRow(v).GetPanel())) out.push_back("row " + std::to_string(v));
+        out.push_back("hand " + std::to_string(scene->HandRow().GetCardCount()));
+        out.push_back("clock " + std::to_string(scene->GetClockChair()) + " " +
+                      (scene->GetClockNode() ? std::to_string(scene->GetClockNode()->getTag()) : "-"));
+        return out;
+    };
+    for (const Snap& snap : snaps) {
+        Build(kRereZa, 0);
+        ASSERT_TRUE(Snapshot(snap.status, snap.record));
+        stage.advance(0.5);
+        const std::vector<std::string> fresh = shown();
+        scene->removeFromParent();
+        for (const Live& live : lives) {
+            SCOPED_TRACE(std::string(snap.what) + " over " + live.what);
+            Build(kRereZa, 0);
+            live.drive();
+            stage.advance(0.5);
+            ASSERT_TRUE(Snapshot(snap.status, snap.record));
+            frame.sent.clear();
+            stage.advance(0.5);
+            EXPECT_EQ(shown(), fresh);
+            // A colour button a stale panel would have left in reach takes no call now.
+            Tap("HeiTao");
+            stage.advance(25.0);
+            EXPECT_TRUE(frame.sent.empty()) << frame.sent.front().sub;
+            scene->removeFromParent();
+        }
+    }
 }
 
 TEST_F(Restore, TableWithoutFirstSeatStopsAfterTheRows) {

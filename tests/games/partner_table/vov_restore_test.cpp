@@ -72,6 +72,44 @@ TEST_F(VovRestore, EachStatusRebuildsItsPhaseWithItsClock) {
     }
 }
 
+// A snapshot of any status over trick play (the own turn, a banker playing alone) leaves none of it: the
+// turn's button, the alone mark, the rows and the hand of before go, as on a table that never played.
+TEST_F(VovRestore, AStatusOverTrickPlayLeavesNothingOfIt) {
+    srv::VovPlay play;
+    play.banker = 1;
+    play.current = 1;
+    play.alone = 1;
+    play.hands[1] = {0x05, 0x15, 0x35};
+    play.table[2] = {0x07};
+    for (uint8_t status : {uint8_t{1}, uint8_t{3}, uint8_t{4}, uint8_t{7}}) {
+        SCOPED_TRACE(int(status));
+        srv::VovSnap snap = Snap(3);
+        snap.clockSeat = 3;
+        const Bytes record = srv::vovScene(status, snap);
+        Build(kVOV, 1);
+        ASSERT_TRUE(Restore(status, record));
+        const bool freshOut = Shown("OutCard_button"), freshAlone = Shown("Image_Du_Da");
+        const int freshRow = scene->PlayedRow(scene->ViewOf(2)).GetCardCount();
+        const int freshHand = scene->HandRow().GetCardCount();
+        scene->removeFromParent();
+
+        Build(kVOV, 1);
+        ASSERT_TRUE(Restore(8, srv::vovPlay(play)));
+        ASSERT_TRUE(Shown("OutCard_button"));
+        ASSERT_TRUE(Shown("Image_Du_Da"));
+        ASSERT_TRUE(Restore(status, record));
+        EXPECT_EQ(Shown("OutCard_button"), freshOut);
+        EXPECT_EQ(Shown("Image_Du_Da"), freshAlone);
+        EXPECT_EQ(scene->PlayedRow(scene->ViewOf(2)).GetCardCount(), freshRow);
+        EXPECT_EQ(scene->HandRow().GetCardCount(), freshHand);
+        EXPECT_EQ(scene->GetClockChair(), 3);
+        frame.sent.clear();
+        stage.advance(25.0);
+        EXPECT_TRUE(frame.sent.empty());
+        scene->removeFromParent();
+    }
+}
+
 // A looker coming back to the watched seat's trump call or colour choice, or to the banker's dog call,
 // is offered none of the panels the player gets.
 TEST_F(VovRestore, ALookerIsOfferedNoneOfTheWatchedSeatsPanels) {
@@ -222,7 +260,7 @@ TEST_F(VovRestore, TheColourChoiceRestoreLeavesTheClickAsItWas) {
 }
 
 // A trick-play snapshot without a banker is restored; byte 699 asks for the flags and the trump views to
-// be redrawn all the same.
+// be redrawn all the same. Either way the trump marks of before are gone: the table is laid anew first.
 TEST_F(VovRestore, TrickPlayWithoutABankerIsRestoredAndRedrawnWhenAsked) {
     for (uint8_t redraw : {uint8_t{0}, uint8_t{1}}) {
         SCOPED_TRACE(int(redraw));
@@ -243,7 +281,7 @@ TEST_F(VovRestore, TrickPlayWithoutABankerIsRestoredAndRedrawnWhenAsked) {
         EXPECT_EQ(scene->HandRow().GetCardCount(), 3);
         EXPECT_TRUE(Shown("OutCard_button"));
         for (int v = 0; v < 5; ++v)
-            EXPECT_EQ(Shown(SeatPart(v, "Image_Zhu")), redraw == 0) << v;
+            EXPECT_FALSE(Shown(SeatPart(v, "Image_Zhu"))) << v;
         scene->removeFromParent();
     }
 }
