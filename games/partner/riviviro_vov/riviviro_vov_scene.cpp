@@ -201,6 +201,9 @@ void RiviViro_VOVScene::ResetGameParts() {
     OnBtnCmdViewBaseCard2(false);
     for (const char* name : {"Text_Zhuang_Name", "Text_Dog_Name", "Text_Qiao_Zhu_Count", "Text_Xian_Score"})
         SetText(Seek(name), "");
+    // As the table is built: the banker's name waits for its banker, the other side's points line stays.
+    Show(Seek("Text_Zhuang_Name"), false);
+    Show(Seek("Text_Xian_Score"), true);
     if (auto* dog = dynamic_cast<gx::ui::Widget*>(Seek("Btn_Find_dog"))) {
         Show(dog->getParent(), false);
         dog->setEnabled(false);

@@ -376,6 +376,9 @@ void PartnerTableScene::ResetGameUI() {
                              "Panel_Choose", "Panel_KouDiCard", "Button_Di", "Button_TouXiang", "Image_MsgBk",
                              "Image_Msg1", "Image_Msg2", "Image_Msg3", "Image_ShiBai", "FirstUserText"})
         Show(Seek(name), false);
+    // The colour buttons a deal closes until their cards come open again as the table was built.
+    for (uint8_t c = 0; c < m_Settings.colourButtonCount; ++c)
+        node_steps::SetEnabled(ColourButton(c), true);
     m_wLastWinnerView = kNoChair;
     Show(Seek("Image_BanBk"), false);
     m_bChooseColorMode = false;
