@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/node.h"
+#include "tests/snapshot_over_play/raise_card.h"
 #include "tests/snapshot_over_play/snapshot_over_play.h"
 #include "tests/support/partner_records.h"
 
@@ -13,16 +13,6 @@ namespace {
 namespace srv = qmtest::partner;
 using Bytes = std::vector<uint8_t>;
 using snapplay::Table;
-
-// n cards of the four colours in turn, from the two up, starting `from` cards in.
-Bytes Hand(int n, int from = 0) {
-    Bytes out;
-    for (int i = 0; i < n; ++i) {
-        const int k = (i + from) % 52;
-        out.push_back(static_cast<uint8_t>((k / 13) << 4 | (2 + k % 13)));
-    }
-    return out;
-}
 
 // A moment of trick play: whose turn it is, and whether seat 1 has a single on the table.
 struct Turn {
@@ -42,98 +32,49 @@ struct Game {
     std::vector<snapplay::Snapshot> phases;
 };
 
-srv::RerezaPlay RerezaTurn(const Turn& t, int seats) {
-    srv::RerezaPlay s;
-    s.banker = 0;
-    s.trump = 0x3A;
-    s.partner = seats == 4 ? 2 : 255;
-    s.bottom = Hand(seats == 4 ? 6 : 7, 40);
-    s.cellScore = 5;
-    for (int c = 0; c < seats; ++c)
-        s.hands[c] = Hand(20, 10 * c);
-    s.current = t.current;
-    s.seconds = 12;
-    if (t.played) {
-        s.table[1] = {0x13};
-        s.lead = {0x13};
-    }
-    return s;
-}
+// The games whose snapshot is one playing record at every status: the trump call with no banker or
+// trump yet, then another seat banking in each step up to trick play, where the own player banks.
+const int32_t kTotals[5] = {};
 
-srv::OtherPlay OtherTurn(const Turn& t, int seats) {
-    srv::OtherPlay s;
-    static_cast<srv::RerezaPlay&>(s) = RerezaTurn(t, seats);
-    return s;
-}
-
-Game RereZa() {
-    const int32_t totals[4] = {};
-    srv::RerezaPlay deal = RerezaTurn({255, false}, 4);
-    deal.banker = 255, deal.trump = 255;
-    srv::RerezaPlay bury = RerezaTurn({255, false}, 4);
-    bury.banker = 1;
-    return Game{17,
-                4,
-                srv::Game::RereZa,
-                39,
-                3,
-                srv::rerezaFree(5, 30, totals),
-                [](const Turn& t) { return srv::rerezaPlay(RerezaTurn(t, 4)); },
-                {{"status 1, the trump call", 1, srv::rerezaPlay(deal)},
-                 {"status 2, another seat buries", 2, srv::rerezaPlay(bury)}}};
-}
-
-Game RirOdaz() {
-    const int32_t totals[5] = {};
-    srv::OtherPlay deal = OtherTurn({255, false}, 5);
-    deal.banker = 255, deal.trump = 255;
-    srv::OtherPlay bury = OtherTurn({255, false}, 5);
-    bury.banker = 1;
-    return Game{16,
-                5,
-                srv::Game::RirOdaz,
-                31,
-                4,
-                srv::rirodazFree(5, 30, totals),
-                [](const Turn& t) { return srv::otherPlay(srv::Game::RirOdaz, OtherTurn(t, 5)); },
-                {{"status 1, the trump call", 1, srv::otherPlay(srv::Game::RirOdaz, deal)},
-                 {"status 2, another seat buries", 2, srv::otherPlay(srv::Game::RirOdaz, bury)},
-                 {"status 3, another seat calls the partner", 3, srv::otherPlay(srv::Game::RirOdaz, bury)}}};
-}
-
-Game RerUdo() {
-    srv::OtherPlay deal = OtherTurn({255, false}, 4);
-    deal.banker = 255, deal.trump = 255;
-    deal.callRank = 2;
-    srv::OtherPlay bury = OtherTurn({255, false}, 4);
-    bury.banker = 1;
-    bury.callRank = 2;
-    auto play = [](const Turn& t) {
-        srv::OtherPlay s = OtherTurn(t, 4);
-        s.callRank = 2;
-        return srv::otherPlay(srv::Game::RerUdo, s);
+Game OnePlayRecord(uint16_t kind, uint16_t seats, srv::Game records, int handCount, uint8_t call,
+                   uint8_t playing, Bytes free, uint8_t callRank = 0) {
+    auto write = [records, seats, callRank](const Turn& t, uint8_t banker, uint8_t trump) {
+        srv::OtherPlay s;
+        s.banker = banker;
+        s.trump = trump;
+        s.partner = seats == 4 && banker != 255 ? static_cast<uint8_t>((banker + 2) % 4) : 255;
+        s.bottom = srv::hand(seats == 4 ? 6 : 7, 40);
+        s.cellScore = 5;
+        for (int c = 0; c < seats; ++c)
+            s.hands[c] = srv::hand(20, 10 * c);
+        s.current = t.current;
+        s.seconds = 12;
+        if (t.played) {
+            s.table[1] = {0x13};
+            s.lead = {0x13};
+        }
+        s.callRank = callRank;
+        return records == srv::Game::RereZa ? srv::rerezaPlay(s) : srv::otherPlay(records, s);
     };
-    return Game{18,
-                4,
-                srv::Game::RerUdo,
-                25,
-                4,
-                srv::rerudoFree(5, 30, 15),
-                play,
-                {{"status 1, no record", 1, {}},
-                 {"status 2, the trump call", 2, srv::otherPlay(srv::Game::RerUdo, deal)},
-                 {"status 3, another seat buries", 3, srv::otherPlay(srv::Game::RerUdo, bury)}}};
+    std::vector<snapplay::Snapshot> phases;
+    if (call > 1) phases.push_back({"status 1, no record", 1, {}});
+    phases.push_back({"status " + std::to_string(call) + ", the trump call", call, write({255, false}, 255, 255)});
+    for (uint8_t status = static_cast<uint8_t>(call + 1); status < playing; ++status)
+        phases.push_back({"status " + std::to_string(status) + ", another seat's step", status,
+                          write({255, false}, 1, 0x3A)});
+    return Game{kind,   seats,        records,
+                handCount, playing,   std::move(free),
+                [write](const Turn& t) { return write(t, 0, 0x3A); }, phases};
 }
 
 Game Vov() {
-    const int32_t totals[5] = {};
     auto play = [](const Turn& t) {
         srv::VovPlay s;
         s.banker = 0;
         s.current = t.current;
         s.seconds = 12;
         for (int c = 0; c < 5; ++c)
-            s.hands[c] = Hand(10, 10 * c);
+            s.hands[c] = srv::hand(10, 10 * c);
         if (t.played) {
             s.table[1] = {0x13};
             s.lead = {0x13};
@@ -147,43 +88,23 @@ Game Vov() {
         srv::VovSnap s;
         s.seat = 2;
         s.clockSeat = 2;
-        s.hand = Hand(20);
-        s.bottom = Hand(8, 40);
+        s.hand = srv::hand(20);
+        s.bottom = srv::hand(8, 40);
         s.qiaoCount = 2;
         s.limit = 3;
         phases.push_back({"status " + std::to_string(status) + ", another seat's step", status,
                           srv::vovScene(status, s)});
     }
-    return Game{15, 5, srv::Game::VOV, 20, 8, srv::vovFree(5, 30, totals), play, phases};
-}
-
-// The hand row's first card, tapped where it lies.
-void RaiseFirstCard(Table& t) {
-    gx::Node* hand = nullptr;
-    std::vector<gx::Node*> queue{t.root()};
-    while (!queue.empty() && !hand) {
-        gx::Node* n = queue.back();
-        queue.pop_back();
-        if (n->getName() == "Hand_Card") hand = n;
-        for (gx::Node* child : n->getChildren())
-            queue.push_back(child);
-    }
-    if (!hand) return;
-    for (gx::Node* card : hand->getChildren())
-        if (card->isVisible()) {
-            const gx::Vec2 at = card->convertToWorldSpaceAR(gx::Vec2(0, 0));
-            t.tapAt(at.x, at.y);
-            return;
-        }
+    return Game{15, 5, srv::Game::VOV, 20, 8, srv::vovFree(5, 30, kTotals), play, phases};
 }
 
 snapplay::KindCases CasesOf(const Game& g) {
     srv::Start start;
-    start.hand = Hand(g.handCount);
+    start.hand = srv::hand(g.handCount);
     start.cellScore = 5;
     const Bytes begin = srv::gameStart(g.records, start);
     srv::End end;
-    end.bottom = Hand(g.chairs == 4 ? 6 : 8, 40);
+    end.bottom = srv::hand(g.chairs == 4 ? 6 : 8, 40);
     end.score[0] = -20;
     const Bytes result = srv::gameEnd(g.records, end);
     const uint8_t playing = g.playing;
@@ -213,7 +134,7 @@ snapplay::KindCases CasesOf(const Game& g) {
          [playing, play](Table& t) {
              t.snapshot(playing, play({0, false}));
              t.advance(0.5);
-             RaiseFirstCard(t);
+             snapcards::RaiseFirstCard(t, "Hand_Card");
          }},
         {"another seat's play on the table",
          [playing, play, outCard](Table& t) {
@@ -234,6 +155,11 @@ snapplay::KindCases CasesOf(const Game& g) {
     return cases;
 }
 
-snapplay::Register cases{{CasesOf(Vov()), CasesOf(RirOdaz()), CasesOf(RereZa()), CasesOf(RerUdo())}};
+snapplay::Register cases{{
+    CasesOf(Vov()),
+    CasesOf(OnePlayRecord(16, 5, srv::Game::RirOdaz, 31, 1, 4, srv::rirodazFree(5, 30, kTotals))),
+    CasesOf(OnePlayRecord(17, 4, srv::Game::RereZa, 39, 1, 3, srv::rerezaFree(5, 30, kTotals))),
+    CasesOf(OnePlayRecord(18, 4, srv::Game::RerUdo, 25, 2, 4, srv::rerudoFree(5, 30, 15), 2)),
+}};
 
 } // namespace

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/node.h"
+#include "tests/snapshot_over_play/raise_card.h"
 #include "tests/snapshot_over_play/snapshot_over_play.h"
 #include "tests/support/tractor_records.h"
 #include "tests/support/zaveriv_records.h"
@@ -158,26 +158,6 @@ Kind Zaveriv() {
     };
 }
 
-// The hand row's first card, tapped where it lies.
-void RaiseFirstCard(Table& t) {
-    gx::Node* hand = nullptr;
-    std::vector<gx::Node*> queue{t.root()};
-    while (!queue.empty() && !hand) {
-        gx::Node* n = queue.back();
-        queue.pop_back();
-        if (n->getName() == "board_hand") hand = n;
-        for (gx::Node* child : n->getChildren())
-            queue.push_back(child);
-    }
-    if (!hand) return;
-    for (gx::Node* card : hand->getChildren())
-        if (card->isVisible()) {
-            const gx::Vec2 at = card->convertToWorldSpaceAR(gx::Vec2(0, 0));
-            t.tapAt(at.x, at.y + 10.f);
-            return;
-        }
-}
-
 snapplay::KindCases CasesOf(const Kind& k) {
     const int n = k.chairs, h = k.hand, b = k.bottom;
     auto snap = [k, n, h, b](const Moment& m) { return k.snapshot(m, n, h, b); };
@@ -212,7 +192,7 @@ snapplay::KindCases CasesOf(const Kind& k) {
          [snap](Table& t) {
              t.snapshot(102, snap({6, 0, 0, true}));
              t.advance(0.5);
-             RaiseFirstCard(t);
+             snapcards::RaiseFirstCard(t, "board_hand", 10.f);
          }},
         {"another chair's play on the table",
          [snap, other](Table& t) {

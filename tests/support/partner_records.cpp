@@ -9,6 +9,15 @@ void put16(Bytes& b, uint16_t v) {
     b.push_back(static_cast<uint8_t>(v >> 8));
 }
 
+Bytes hand(int n, int from) {
+    Bytes out;
+    for (int i = 0; i < n; ++i) {
+        const int k = (i + from) % 52;
+        out.push_back(static_cast<uint8_t>((k / 13) << 4 | (2 + k % 13)));
+    }
+    return out;
+}
+
 void put32(Bytes& b, uint32_t v) {
     for (int i = 0; i < 4; ++i)
         b.push_back(static_cast<uint8_t>(v >> (8 * i)));

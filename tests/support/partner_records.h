@@ -159,5 +159,8 @@ Bytes rerezaInAgain(const int32_t points[4], const int32_t marks[4], const int32
 
 void put16(Bytes& b, uint16_t v);
 void put32(Bytes& b, uint32_t v);
+// n cards of the four colours in turn, from the two up to the ace, starting `from` cards into the deck;
+// no joker among them.
+Bytes hand(int n, int from = 0);
 
 } // namespace qmtest::partner

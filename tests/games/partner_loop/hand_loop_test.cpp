@@ -76,15 +76,6 @@ protected:
     }
 };
 
-Bytes Hand(int n, int from = 0) {
-    Bytes out;
-    for (int i = 0; i < n; ++i) {
-        const int k = (i + from) % 52;
-        out.push_back(static_cast<uint8_t>((k / 13) << 4 | (2 + k % 13)));
-    }
-    return out;
-}
-
 TEST_F(PartnerLoop, FromTheSeatToTheFirstLead) {
     enterRoom();
     net_room::sendSitDown(kTable, kMyChair, nullptr);
@@ -97,7 +88,7 @@ TEST_F(PartnerLoop, FromTheSeatToTheFirstLead) {
     ASSERT_TRUE(await(100, 2)) << Describe(m_transcript);
 
     srv::Start start;
-    start.hand = Hand(39);
+    start.hand = srv::hand(39);
     start.dealMs = 390;
     ASSERT_TRUE(serve(108, srv::gameStart(srv::Game::RereZa, start), [&] { return t->GetDealStep() == 39; }));
     ASSERT_TRUE(serve(106, srv::selectMain(srv::Game::RereZa, kMyChair, 0x3A),

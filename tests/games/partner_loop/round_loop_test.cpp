@@ -108,16 +108,6 @@ struct RerUdoCase {
     static const Game& game() { return kRerUdo; }
 };
 
-// n cards over the four suits from the two up, none of them a joker.
-Bytes Hand(int n, int from = 0) {
-    Bytes out;
-    for (int i = 0; i < n; ++i) {
-        const int k = (i + from) % 52;
-        out.push_back(static_cast<uint8_t>((k / 13) << 4 | (2 + k % 13)));
-    }
-    return out;
-}
-
 template <class Case> class PartnerRound : public qmtest::CardTableLoop<Scene> {
 protected:
     using Base = qmtest::CardTableLoop<Scene>;
@@ -129,7 +119,7 @@ protected:
     Scene* t() const { return this->table(); }
     uint8_t gameStatus() const { return t() ? t()->GetGameStatus() : 255; }
     int clockKind() const { return t() && t()->GetClockNode() ? t()->GetClockNode()->getTag() : -1; }
-    Bytes bottom() const { return Hand(g().bottom, 44); }
+    Bytes bottom() const { return srv::hand(g().bottom, 44); }
 
     Bytes freeRecord() const {
         const int32_t totals[5] = {};
@@ -151,7 +141,7 @@ protected:
         s.partner = g().callsPartner ? (st == g().playStatus ? 3 : 255) : static_cast<uint8_t>((kMe + 2) & 3);
         s.partnerCard = g().callsPartner && st == g().playStatus ? 0x2D : 0xFF;
         s.bottom = bottom();
-        s.hands[kMe] = Hand(g().hand);
+        s.hands[kMe] = srv::hand(g().hand);
         if (st == g().buryStatus) {
             const Bytes b = bottom();
             s.hands[kMe].insert(s.hands[kMe].end(), b.begin(), b.end());
@@ -196,7 +186,7 @@ TYPED_TEST(PartnerRound, ARoundFromTheSeatThroughTheBuryToTheResultAndTheNextRea
 
     // The deal; the player calls spades with its button while the cards arrive.
     srv::Start start;
-    start.hand = Hand(g.hand);
+    start.hand = srv::hand(g.hand);
     start.dealMs = 1000;
     start.callRank = 2;
     ASSERT_TRUE(this->serve({{108, srv::gameStart(g.records, start)}},

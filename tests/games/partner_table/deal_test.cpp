@@ -6,23 +6,13 @@
 namespace partnertest {
 namespace {
 
-// A hand of n cards cycling through the deck from a start.
-Bytes Hand(int n, int from = 0) {
-    Bytes out;
-    for (int i = 0; i < n; ++i) {
-        const int k = (i + from) % 52;
-        out.push_back(static_cast<uint8_t>((k / 13) << 4 | (2 + k % 13)));
-    }
-    return out;
-}
-
 int BottomSize(const Game& g) { return g.kind == 17 ? 6 : g.kind == 16 ? 7 : 8; }
 
 class Opening : public PartnerTable {
 protected:
     srv::Start StartOf(const Game& g, uint32_t dealMs = 3900) {
         srv::Start s;
-        s.hand = Hand(HandSize(g));
+        s.hand = srv::hand(HandSize(g));
         s.dealMs = dealMs;
         s.dealSeconds = 4;
         s.cellScore = 5;
@@ -126,7 +116,7 @@ TEST_F(Opening, LookerWithoutLeaveSeesOnlyBacks) {
     const Bytes row = Row();
     ASSERT_EQ(row.size(), 39u);
     EXPECT_TRUE(std::all_of(row.begin(), row.end(), [](uint8_t c) { return c == 0; }));
-    EXPECT_TRUE(Feed(109, srv::sendBack(srv::Game::RereZa, 20, Hand(6, 40), Hand(39), 2, 0)));
+    EXPECT_TRUE(Feed(109, srv::sendBack(srv::Game::RereZa, 20, srv::hand(6, 40), srv::hand(39), 2, 0)));
     const Bytes withBottom = Row();
     ASSERT_FALSE(withBottom.empty());
     EXPECT_TRUE(std::all_of(withBottom.begin(), withBottom.end(), [](uint8_t c) { return c == 0; }));
@@ -323,7 +313,7 @@ TEST_F(Opening, BottomGoesToTheOwnBankerWhoBuriesExactlyTheBottomCount) {
     EXPECT_TRUE(Feed(108, srv::gameStart(srv::Game::RereZa, StartOf(kRereZa))));
     EXPECT_TRUE(Feed(106, srv::selectMain(srv::Game::RereZa, 2, 0x3A)));
     const Bytes bottom = {0x05, 0x05, 0x1D, 0x2E, 0x41, 0x42};
-    const Bytes full = srv::sendBack(srv::Game::RereZa, 30, bottom, Hand(39), 2, 0);
+    const Bytes full = srv::sendBack(srv::Game::RereZa, 30, bottom, srv::hand(39), 2, 0);
     EXPECT_FALSE(Feed(109, Cut(full, 59)));
     EXPECT_TRUE(Feed(109, full));
     EXPECT_TRUE(Shown("Panel_KouDiCard"));
@@ -367,7 +357,7 @@ TEST_F(Opening, BottomGoesToTheOwnBankerWhoBuriesExactlyTheBottomCount) {
     EXPECT_FALSE(Shown("Button_Di"));
 
     // The confirmation opens play at the banker.
-    EXPECT_TRUE(Feed(109, srv::sendBack(srv::Game::RereZa, 25, bottom, Hand(39), 2, 1)));
+    EXPECT_TRUE(Feed(109, srv::sendBack(srv::Game::RereZa, 25, bottom, srv::hand(39), 2, 1)));
     EXPECT_EQ(scene->GetGameStatus(), 3);
     EXPECT_FALSE(Shown("Panel_KouDiCard"));
     EXPECT_FALSE(scene->HandRow().GetKouDiMode());
@@ -383,12 +373,12 @@ TEST_F(Opening, BottomGoesToTheOwnBankerWhoBuriesExactlyTheBottomCount) {
 TEST_F(Opening, OthersWaitForTheBury) {
     Build(kRereZa, 0);
     EXPECT_TRUE(Feed(108, srv::gameStart(srv::Game::RereZa, StartOf(kRereZa))));
-    EXPECT_TRUE(Feed(109, srv::sendBack(srv::Game::RereZa, 30, Hand(6, 40), Hand(39), 2, 0)));
+    EXPECT_TRUE(Feed(109, srv::sendBack(srv::Game::RereZa, 30, srv::hand(6, 40), srv::hand(39), 2, 0)));
     EXPECT_FALSE(Shown("Panel_KouDiCard"));
     EXPECT_TRUE(Shown("Image_Msg1"));
     EXPECT_EQ(scene->HandRow().GetCardCount(), 39);
     EXPECT_EQ(scene->GetDealStep(), 39);
-    EXPECT_FALSE(Feed(109, srv::sendBack(srv::Game::RereZa, 30, Hand(6, 40), Hand(39), 4, 0)));
+    EXPECT_FALSE(Feed(109, srv::sendBack(srv::Game::RereZa, 30, srv::hand(6, 40), srv::hand(39), 4, 0)));
 }
 
 TEST_F(Opening, BuryRecordsPerGame) {
@@ -408,7 +398,7 @@ TEST_F(Opening, BuryRecordsPerGame) {
         Build(c.game, 1);
         const int n = BottomSize(c.game);
         EXPECT_TRUE(
-            Feed(109, srv::sendBack(ServerGame(c.game), 30, Hand(n, 30), Hand(HandSize(c.game)), 1, 0)));
+            Feed(109, srv::sendBack(ServerGame(c.game), 30, srv::hand(n, 30), srv::hand(HandSize(c.game)), 1, 0)));
         scene->HandRow().SetKouDiMode(false);
         scene->HandRow().UnShotAllCard();
         for (int i = 0; i < n; ++i)
@@ -440,7 +430,7 @@ TEST_F(Opening, SendBackSizeBoundaries) {
     for (const Case& c : cases) {
         Build(c.game);
         const Bytes full =
-            srv::sendBack(ServerGame(c.game), 9, Hand(BottomSize(c.game)), Hand(HandSize(c.game)), 1, 0);
+            srv::sendBack(ServerGame(c.game), 9, srv::hand(BottomSize(c.game)), srv::hand(HandSize(c.game)), 1, 0);
         ASSERT_EQ(full.size(), c.size);
         EXPECT_FALSE(Feed(109, Cut(full, c.size - 1))) << c.game.name;
         EXPECT_EQ(scene->GetBankerChair(), 255) << c.game.name;
@@ -452,7 +442,7 @@ TEST_F(Opening, SendBackSizeBoundaries) {
 
 TEST_F(Opening, RerUdoDoneFlagCountsInAnyOfItsBytes) {
     Build(kRerUdo, 0);
-    Bytes record = srv::sendBack(srv::Game::RerUdo, 9, Hand(8), Hand(25), 0, 0x100);
+    Bytes record = srv::sendBack(srv::Game::RerUdo, 9, srv::hand(8), srv::hand(25), 0, 0x100);
     EXPECT_EQ(record[49], 0);
     EXPECT_EQ(record[50], 1);
     EXPECT_TRUE(Feed(109, record));
@@ -463,7 +453,7 @@ TEST_F(Opening, RerUdoDoneFlagCountsInAnyOfItsBytes) {
 TEST_F(Opening, RirOdazBankerGetsThePartnerCardButtons) {
     Build(kRirOdaz, 0);
     EXPECT_TRUE(Feed(106, srv::selectMain(srv::Game::RirOdaz, 0, 0x22)));
-    EXPECT_TRUE(Feed(109, srv::sendBack(srv::Game::RirOdaz, 9, Hand(7), Hand(31), 0, 1)));
+    EXPECT_TRUE(Feed(109, srv::sendBack(srv::Game::RirOdaz, 9, srv::hand(7), srv::hand(31), 0, 1)));
     EXPECT_EQ(scene->GetGameStatus(), 3);
     EXPECT_TRUE(Shown("Panel_FindUser"));
     auto* king = dynamic_cast<gx::ui::Button*>(Find("FindButton_3"));

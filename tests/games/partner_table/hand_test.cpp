@@ -5,19 +5,10 @@
 namespace partnertest {
 namespace {
 
-Bytes Hand(int n, int from = 0) {
-    Bytes out;
-    for (int i = 0; i < n; ++i) {
-        const int k = (i + from) % 52;
-        out.push_back(static_cast<uint8_t>((k / 13) << 4 | (2 + k % 13)));
-    }
-    return out;
-}
-
 TEST_F(PartnerTable, WholeHandFromDealToTheNextReady) {
     Build(kRereZa, 0);
     srv::Start start;
-    start.hand = Hand(39);
+    start.hand = srv::hand(39);
     start.firstSeat = 0;
     ASSERT_TRUE(Feed(108, srv::gameStart(srv::Game::RereZa, start)));
     stage.advance(1.0);

@@ -7,15 +7,6 @@
 namespace partnertest {
 namespace {
 
-Bytes Hand(int n, int from = 0) {
-    Bytes out;
-    for (int i = 0; i < n; ++i) {
-        const int k = (i + from) % 52;
-        out.push_back(static_cast<uint8_t>((k / 13) << 4 | (2 + k % 13)));
-    }
-    return out;
-}
-
 class Play : public PartnerTable {
 protected:
     // A RereZa DodeDa round in play: the own chair 0 is the banker, spades ten trump.
@@ -23,11 +14,11 @@ protected:
                    int bottom = 6, uint16_t me = 0) {
         Build(game, me);
         srv::Start s;
-        s.hand = Hand(handSize);
+        s.hand = srv::hand(handSize);
         s.callRank = 10;
         ASSERT_TRUE(Feed(108, srv::gameStart(g, s)));
         ASSERT_TRUE(Feed(106, srv::selectMain(g, 0, g == srv::Game::VOV ? 3 : 0x3A, 0)));
-        ASSERT_TRUE(Feed(109, srv::sendBack(g, 20, Hand(bottom, 45), Hand(handSize), 0, 1)));
+        ASSERT_TRUE(Feed(109, srv::sendBack(g, 20, srv::hand(bottom, 45), srv::hand(handSize), 0, 1)));
         stage.advance(0.1);
         frame.sent.clear();
         gx::Audio::instance().clearJournal();
@@ -235,7 +226,7 @@ TEST_F(Play, TheNextRoundForgetsTheLeadOfARoundEndedMidTrick) {
         ASSERT_TRUE(Feed(102, srv::gameEnd(c.g, e)));
         stage.advance(5.0);
         srv::Start s;
-        s.hand = Hand(c.hand);
+        s.hand = srv::hand(c.hand);
         s.callRank = 10;
         s.dealMs = 1000;
         s.dealSeconds = 1;
@@ -370,7 +361,7 @@ TEST_F(Play, RirOdazRaisesTheFittingCopiesOfALeadPairOrThree) {
         s.hand = hand;
         ASSERT_TRUE(Feed(108, srv::gameStart(srv::Game::RirOdaz, s)));
         ASSERT_TRUE(Feed(106, srv::selectMain(srv::Game::RirOdaz, 0, 0x32, 0)));
-        ASSERT_TRUE(Feed(109, srv::sendBack(srv::Game::RirOdaz, 20, Hand(7, 45), hand, 0, 1)));
+        ASSERT_TRUE(Feed(109, srv::sendBack(srv::Game::RirOdaz, 20, srv::hand(7, 45), hand, 0, 1)));
         ASSERT_TRUE(Feed(107, {0, 0x3D}));
         ASSERT_EQ(scene->GetGameStatus(), 4);
         stage.advance(0.3);
@@ -449,13 +440,13 @@ TEST_F(Play, RerUdoCountsTheRefusedThrowsOfEachRoundAfresh) {
         ASSERT_TRUE(Feed(122, srv::gameBegin(srv::Game::RerUdo, drawn, 0, 0, 10, 1, 2)));
         stage.advance(2.0);
         srv::Start s;
-        s.hand = Hand(25);
+        s.hand = srv::hand(25);
         s.callRank = 10;
         s.dealMs = 1000;
         ASSERT_TRUE(Feed(108, srv::gameStart(srv::Game::RerUdo, s)));
         stage.advance(1.5);
         ASSERT_TRUE(Feed(106, srv::selectMain(srv::Game::RerUdo, 0, 0x3A, 0)));
-        ASSERT_TRUE(Feed(109, srv::sendBack(srv::Game::RerUdo, 20, Hand(8, 45), Hand(25), 0, 1)));
+        ASSERT_TRUE(Feed(109, srv::sendBack(srv::Game::RerUdo, 20, srv::hand(8, 45), srv::hand(25), 0, 1)));
         stage.advance(0.1);
     };
     open();
@@ -466,7 +457,7 @@ TEST_F(Play, RerUdoCountsTheRefusedThrowsOfEachRoundAfresh) {
     }
     ASSERT_EQ(TextOf(Find("Panel_bk", "Text_ShuaiPai")), "2/2");
     srv::End e;
-    e.bottom = Hand(8, 45);
+    e.bottom = srv::hand(8, 45);
     e.failedThrows[0] = 2;
     ASSERT_TRUE(Feed(102, srv::gameEnd(srv::Game::RerUdo, e)));
     stage.advance(4.2);

@@ -10,15 +10,6 @@
 namespace partnertest {
 namespace {
 
-Bytes Hand(int n, int from = 0) {
-    Bytes out;
-    for (int i = 0; i < n; ++i) {
-        const int k = (i + from) % 52;
-        out.push_back(static_cast<uint8_t>((k / 13) << 4 | (2 + k % 13)));
-    }
-    return out;
-}
-
 class Restore : public PartnerTable {
 protected:
     bool Snapshot(uint8_t status, const Bytes& record) {
@@ -37,10 +28,10 @@ protected:
         s.banker = 0;
         s.trump = 0x3A;
         s.partner = 2;
-        s.bottom = Hand(6, 40);
+        s.bottom = srv::hand(6, 40);
         s.cellScore = 5;
         for (int c = 0; c < 4; ++c)
-            s.hands[c] = Hand(20, 10 * c);
+            s.hands[c] = srv::hand(20, 10 * c);
         s.current = 0;
         s.seconds = 12;
         return s;
@@ -100,7 +91,7 @@ TEST_F(Restore, PlayingSnapshotRebuildsHandFlagsPointsAndClock) {
     EXPECT_TRUE(Shown("OutCard_button"));
     EXPECT_FALSE(dynamic_cast<gx::ui::Widget*>(Find("OutCard_button"))->isEnabled());
     EXPECT_TRUE(Shown(SeatPart(0, "Button_BaseCard")));
-    EXPECT_EQ(scene->GetBackCards()[0], Hand(6, 40)[0]);
+    EXPECT_EQ(scene->GetBackCards()[0], srv::hand(6, 40)[0]);
 }
 
 // The frame keeps the scene across a lost link: a playing snapshot of the next round takes away the last
@@ -110,7 +101,7 @@ TEST_F(Restore, APlayingSnapshotOfTheNextRoundShowsNothingOfTheLastOne) {
     ASSERT_TRUE(Feed(106, srv::selectMain(srv::Game::RereZa, 1, 0x3A, 0)));
     scene->SetGameStatus(3);
     srv::End e;
-    e.bottom = Hand(6, 40);
+    e.bottom = srv::hand(6, 40);
     e.score[0] = -20;
     ASSERT_TRUE(Feed(102, srv::gameEnd(srv::Game::RereZa, e)));
     stage.advance(4.2);
@@ -136,7 +127,7 @@ TEST_F(Restore, APlayingSnapshotOfTheNextRoundShowsNothingOfTheLastOne) {
 TEST_F(Restore, ASnapshotOverARoundInPlayLeavesNothingOfIt) {
     const int32_t totals[4] = {};
     srv::Start start;
-    start.hand = Hand(39);
+    start.hand = srv::hand(39);
     start.cellScore = 5;
     srv::RerezaPlay trick = Playing();
     trick.current = 1; // another seat's turn: nothing of the own player's may stay up

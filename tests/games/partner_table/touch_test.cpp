@@ -6,25 +6,16 @@
 namespace partnertest {
 namespace {
 
-Bytes Hand(int n, int from = 0) {
-    Bytes out;
-    for (int i = 0; i < n; ++i) {
-        const int k = (i + from) % 52;
-        out.push_back(static_cast<uint8_t>((k / 13) << 4 | (2 + k % 13)));
-    }
-    return out;
-}
-
 class Touch : public PartnerTable {
 protected:
     // The own chair 0 is the RereZa DodeDa banker with spades ten trump; bury true stops at the bury.
     void Start(bool bury) {
         Build(kRereZa, 0);
         srv::Start s;
-        s.hand = Hand(39);
+        s.hand = srv::hand(39);
         ASSERT_TRUE(Feed(108, srv::gameStart(srv::Game::RereZa, s)));
         ASSERT_TRUE(Feed(106, srv::selectMain(srv::Game::RereZa, 0, 0x3A)));
-        ASSERT_TRUE(Feed(109, srv::sendBack(srv::Game::RereZa, 20, Hand(6, 40), Hand(39), 0, bury ? 0 : 1)));
+        ASSERT_TRUE(Feed(109, srv::sendBack(srv::Game::RereZa, 20, srv::hand(6, 40), srv::hand(39), 0, bury ? 0 : 1)));
         stage.advance(bury ? 1.8 : 0.3);
     }
     // A point inside the visible part of a hand card (its left strip), in world space.
@@ -160,7 +151,7 @@ TEST_F(Touch, ABuryChoiceIsForgottenWhenTheHandIsLaidAnew) {
     ASSERT_EQ(scene->KouDiCards().size(), 3u);
     ASSERT_EQ(scene->BottomRow().GetCardCount(), 3);
 
-    ASSERT_TRUE(Feed(109, srv::sendBack(srv::Game::RereZa, 20, Hand(6, 40), Hand(39), 0, 0)));
+    ASSERT_TRUE(Feed(109, srv::sendBack(srv::Game::RereZa, 20, srv::hand(6, 40), srv::hand(39), 0, 0)));
     stage.advance(1.8);
     // A tap on the bury row still showing the old choice: nothing of the old hand is touched.
     gx::Node* shown = scene->BottomRow().GetCard(0);
