@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/snapshot_over_play/raise_card.h"
+#include "tests/snapshot_over_play/card_table_steps.h"
 #include "tests/snapshot_over_play/snapshot_over_play.h"
 #include "tests/support/partner_records.h"
 
@@ -155,11 +155,11 @@ snapplay::KindCases CasesOf(const Game& g) {
     return cases;
 }
 
-snapplay::Register cases{{
+snapplay::Register cases{snapcards::SeatedAndLooking({
     CasesOf(Vov()),
     CasesOf(OnePlayRecord(16, 5, srv::Game::RirOdaz, 31, 1, 4, srv::rirodazFree(5, 30, kTotals))),
     CasesOf(OnePlayRecord(17, 4, srv::Game::RereZa, 39, 1, 3, srv::rerezaFree(5, 30, kTotals))),
     CasesOf(OnePlayRecord(18, 4, srv::Game::RerUdo, 25, 2, 4, srv::rerudoFree(5, 30, 15), 2)),
-}};
+})};
 
 } // namespace

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/snapshot_over_play/raise_card.h"
+#include "tests/snapshot_over_play/card_table_steps.h"
 #include "tests/snapshot_over_play/snapshot_over_play.h"
 #include "tests/support/tractor_records.h"
 #include "tests/support/zaveriv_records.h"
@@ -218,7 +218,7 @@ snapplay::KindCases CasesOf(const Kind& k) {
     return cases;
 }
 
-snapplay::Register cases{{
+snapplay::Register cases{snapcards::SeatedAndLooking({
     CasesOf(SecondGroup(68, 4, 25, 8, srv::kTwoDecks)),
     CasesOf(SecondGroup(150, 3, 52, 6, srv::kThreeDecks)),
     CasesOf(FirstGroup(42, 25, 8, first::kREZAV)),
@@ -226,6 +226,6 @@ snapplay::Register cases{{
     CasesOf(FirstGroup(66, 25, 8, first::kVADED)),
     CasesOf(FirstGroup(81, 25, 8, first::kRediZovuDodeDa)),
     CasesOf(Zaveriv()),
-}};
+})};
 
 } // namespace

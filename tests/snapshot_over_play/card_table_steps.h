@@ -1,6 +1,5 @@
 #pragma once
-// A turn with a card raised: the first shown card of a hand row, tapped where it lies (the cards are no
-// widgets, so the tap goes to the point).
+// Steps the card tables' cases share: a turn with a card raised, and each kind seated and looking on.
 #include <string>
 #include <vector>
 
@@ -9,7 +8,9 @@
 
 namespace snapcards {
 
-// `lift` moves the tap up from the card's anchor, onto its face where a row lays its cards overlapping.
+// The first shown card of a hand row, tapped where it lies (the cards are no widgets, so the tap goes to
+// the point). `lift` moves the tap up from the card's anchor, onto its face where a row lays its cards
+// overlapping.
 inline void RaiseFirstCard(snapplay::Table& t, const std::string& row, float lift = 0.f) {
     gx::Node* hand = nullptr;
     std::vector<gx::Node*> queue{t.root()};
@@ -27,6 +28,17 @@ inline void RaiseFirstCard(snapplay::Table& t, const std::string& row, float lif
             t.tapAt(at.x, at.y + lift);
             return;
         }
+}
+
+// Each kind's cases twice: the own user seated at chair 0, and looking on at it.
+inline std::vector<snapplay::KindCases> SeatedAndLooking(std::vector<snapplay::KindCases> kinds) {
+    std::vector<snapplay::KindCases> out;
+    for (snapplay::KindCases& k : kinds) {
+        out.push_back(k);
+        k.looker = true;
+        out.push_back(std::move(k));
+    }
+    return out;
 }
 
 } // namespace snapcards
