@@ -11,6 +11,7 @@
 #include "engine/audio.h"
 #include "engine/files.h"
 #include "engine/settings.h"
+#include "engine/stage.h"
 
 namespace qmtest {
 
@@ -85,6 +86,10 @@ void GameServerTest::SetUp() {
 
 void GameServerTest::TearDown() {
     scene_switch::setDialogEntries({});
+    // The scene still running ends now, while its folder is there: the stage would end it only when the
+    // test's members go, after the folder, and what it saves as it ends (the lobby's click counts) made
+    // the folder again and stayed behind.
+    gx::Stage::instance().reset();
     gx::Settings::resetInstance();
     std::error_code ignored;
     std::filesystem::remove_all(m_dir, ignored);
