@@ -1,6 +1,7 @@
 #include "engine/files.h"
 
 #include "engine/clock.h"
+#include "engine/files_clock.h"
 #include "engine/files_log.h"
 
 #include <atomic>
@@ -418,7 +419,14 @@ bool FileUtils::isRecent(const FileStamp& stamp, int64_t nowNs) {
     return stamp.overlayVersion == 0 && stamp.modifiedNs >= nowNs - kResolutionNs;
 }
 
+namespace {
+std::atomic<FileWallClock> g_fileWallClock{nullptr};
+} // namespace
+
+void setFileWallClock(FileWallClock now) { g_fileWallClock.store(now, std::memory_order_release); }
+
 int64_t FileUtils::nowNs() {
+    if (const FileWallClock installed = g_fileWallClock.load(std::memory_order_acquire)) return installed();
     struct timespec ts;
     ::clock_gettime(CLOCK_REALTIME, &ts);
     return static_cast<int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;

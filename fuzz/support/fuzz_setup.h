@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "core/net/net_clock.h"
 #include "core/state/global_units.h"
 #include "core/state/scene_switch.h"
 #include "engine/audio.h"
@@ -75,12 +76,27 @@ private:
     gx::Rand48 m_gen;
 };
 
-// For one input: a virtual clock at 0, the random source unseeded, no sounds played yet, no settings
-// and the message boxes answering from the first button, whatever earlier inputs did; the process's own
-// clock and random source come back at the end, and the settings the input made go.
+// The transport's clock follows the engine's, which in a fuzz run is always a virtual one: the first
+// packet's key (drawn from the milliseconds) and a link's silence are the same whenever a target runs.
+class EngineNetClock : public netproto::NetClock {
+public:
+    int64_t unixSeconds() const override { return gx::clock().unixTime(); }
+    int64_t milliseconds() const override { return gx::clock().milliseconds(); }
+};
+
+inline void followEngineClock() {
+    static EngineNetClock clock;
+    netproto::setNetClock(&clock);
+}
+
+// For one input: a virtual clock at 0 (the transport's too), the random source unseeded, no sounds
+// played yet, no settings and the message boxes answering from the first button, whatever earlier inputs
+// did; the still clock (stillClock) and the process's random source come back at the end, and the
+// settings the input made go.
 class FreshTime {
 public:
     FreshTime() {
+        followEngineClock();
         gx::setClock(&m_clock);
         gx::setRandomSource(&m_random);
         gx::Audio::instance().reset();
@@ -94,7 +110,7 @@ public:
         freshSettings();
         gx::Audio::instance().reset();
         gx::setRandomSource(nullptr);
-        gx::setClock(nullptr);
+        gx::setClock(&stillClock());
     }
     FreshTime(const FreshTime&) = delete;
     FreshTime& operator=(const FreshTime&) = delete;
@@ -109,6 +125,7 @@ private:
 // Quiets the process for a fuzz target named `name` (it names the scratch folder, the only place it
 // writes to), its web requests failing at once. Call once, before the stage runs its first scene.
 inline void quietProcess(const std::string& name) {
+    followEngineClock();
     gx::setLogSink([](const std::string&) {});
     // A host without any method: the desktop one keeps a record of every call, which only grows.
     static host::Bridge quietHost;

@@ -4,10 +4,11 @@
 // else /tmp) as qm_fuzz_<name>.<pid>.XXXXXX and removed when the process exits. A process that died
 // of a fault cannot remove its own, so each new one first removes those whose process is gone.
 //
-// The client reaches it through a link, qm_fuzz_<name>.<n>, the first number free (0 for a target that
-// runs alone): the paths it builds from it are then the same on every run, where the process number and
-// the random part would change their lengths (string growth is counted) and their hashes (the picture
-// cache's buckets), and so the coverage.
+// The client reaches it through a descriptor the process holds open, as /proc/self/fd/900 (where the
+// system has no such path, through a link, qm_fuzz_<name>.<n>, the first number free): the paths it
+// builds from it are then the same on every run, where the process number and the random part would
+// change their lengths (string growth is counted) and their hashes (the picture cache's buckets), and so
+// the coverage.
 #pragma once
 
 #include <dirent.h>
@@ -28,7 +29,9 @@
 #include <string>
 #include <system_error>
 
+#include "engine/clock.h"
 #include "engine/files.h"
+#include "engine/files_clock.h"
 #include "engine/settings.h"
 
 namespace qmfuzz {
@@ -112,11 +115,52 @@ inline std::string claimLink(const std::string& base, const std::string& name, c
     return link;
 }
 
+// The descriptor the scratch folder is held open at: far above any the client opens, so always free.
+constexpr int kScratchDescriptor = 900;
+
+// "/proc/self/fd/<kScratchDescriptor>", standing for `folder` in every process; "" where the system has
+// no such path or the descriptor cannot be had.
+inline std::string descriptorPath(const std::string& folder) {
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return {};
+    const int held = fcntl(fd, F_DUPFD_CLOEXEC, kScratchDescriptor);
+    close(fd);
+    if (held < 0) return {};
+    const std::string path = "/proc/self/fd/" + std::to_string(held);
+    struct stat through {}, direct {};
+    if (held != kScratchDescriptor || stat(path.c_str(), &through) != 0 || stat(folder.c_str(), &direct) != 0 ||
+        through.st_ino != direct.st_ino || through.st_dev != direct.st_dev) {
+        close(held);
+        return {};
+    }
+    return path;
+}
+
 } // namespace detail
 
-// The scratch folder, ending in '/'; the client's writable path points there from the first call.
+// The engine's clock outside the inputs (FreshTime gives each input one of its own): a fixed time, so
+// that what a process sets up before its first input (the global state's day or night and the timer
+// that changes it) is the same at any hour it runs.
+inline gx::VirtualClock& stillClock() {
+    static gx::VirtualClock clock;
+    return clock;
+}
+
+// Files' stamps are measured against a fixed time long after any file's (2100-01-01), so no file counts
+// as just written, as at any start long after the checkout, however soon after it a run comes.
+inline int64_t afterEveryFile() { return int64_t{4102444800} * 1000000000; }
+
+// No clock of the machine is read from here on but libFuzzer's own.
+inline void stillClocks() {
+    gx::setClock(&stillClock());
+    gx::setFileWallClock(&afterEveryFile);
+}
+
+// The scratch folder, ending in '/'; the client's writable path points there from the first call, and
+// the clocks are the still ones (stillClocks).
 inline const std::string& scratchFolder(const std::string& name) {
     static const bool made = [&] {
+        stillClocks();
         const std::string base = detail::scratchBase();
         // The process number is written by the C library, whose code is not counted: its number of digits
         // changed the coverage of the first input with the process.
@@ -125,12 +169,15 @@ inline const std::string& scratchFolder(const std::string& name) {
         std::string pattern = base + "/qm_fuzz_" + name + pid;
         if (!mkdtemp(pattern.data())) std::abort();
         detail::scratchFolderItself() = pattern;
-        const std::string link = detail::claimLink(base, name, pattern);
+        // Through a descriptor of the process's own, the path is the same for every process, however many
+        // runs of the target share the machine (a link's number depended on them, and so did the coverage).
+        const std::string viaDescriptor = detail::descriptorPath(pattern);
+        const std::string link = viaDescriptor.empty() ? detail::claimLink(base, name, pattern) : viaDescriptor;
         detail::scratchPath() = link + "/";
         std::atexit([] {
             const std::string& folder = detail::scratchFolderItself();
             const std::string link = detail::scratchPath().substr(0, detail::scratchPath().size() - 1);
-            if (link != folder) unlink(link.c_str());
+            if (link != folder && link.rfind("/proc/", 0) != 0) unlink(link.c_str());
             std::error_code ec;
             std::filesystem::remove_all(folder, ec);
         });
