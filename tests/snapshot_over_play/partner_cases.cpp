@@ -30,6 +30,8 @@ struct Game {
     std::function<Bytes(const Turn&)> play;
     // The statuses before trick play, each with its own record where the game has one.
     std::vector<snapplay::Snapshot> phases;
+    // The game draws a card per seat before the deal, and two seats swap places by it.
+    bool seatDraw = false;
 };
 
 // The games whose snapshot is one playing record at every status: the trump call with no banker or
@@ -62,9 +64,10 @@ Game OnePlayRecord(uint16_t kind, uint16_t seats, srv::Game records, int handCou
     for (uint8_t status = static_cast<uint8_t>(call + 1); status < playing; ++status)
         phases.push_back({"status " + std::to_string(status) + ", another seat's step", status,
                           write({255, false}, 1, 0x3A)});
-    return Game{kind,   seats,        records,
-                handCount, playing,   std::move(free),
-                [write](const Turn& t) { return write(t, 0, 0x3A); }, phases};
+    return Game{kind,      seats,   records,
+                handCount, playing, std::move(free),
+                [write](const Turn& t) { return write(t, 0, 0x3A); },
+                phases,    records != srv::Game::RirOdaz};
 }
 
 Game Vov() {
@@ -116,6 +119,9 @@ snapplay::KindCases CasesOf(const Game& g) {
     out.leader = 1;
     const Bytes outCard = srv::outCard(g.records, out);
 
+    const uint8_t drawn[4] = {0x05, 0x16, 0x27, 0x38};
+    const Bytes draw = g.seatDraw ? srv::gameBegin(g.records, drawn, 1, 3) : Bytes();
+
     snapplay::KindCases cases;
     cases.kind = g.kind;
     cases.chairs = g.chairs;
@@ -149,6 +155,11 @@ snapplay::KindCases CasesOf(const Game& g) {
              t.advance(4.5);
          }},
     };
+    if (g.seatDraw)
+        cases.lives.push_back({"two seats swapping by the draw", [draw](Table& t) {
+                                   t.play(122, draw);
+                                   t.advance(2.6);
+                               }});
     cases.snapshots = {{"free", 0, g.free}, {"trick play, another seat's turn", playing, play({2, true})}};
     for (const snapplay::Snapshot& s : g.phases)
         cases.snapshots.push_back(s);
