@@ -146,44 +146,26 @@ TEST_F(EveryKindSituation, ASeatWhoseUserLeftShowsNobody) {
     EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
-// Leaving, the frame clears the game and drops it at once: whatever clock or delayed step the table had
-// started, on its own nodes or elsewhere, ends with it.
-TEST_F(EveryKindSituation, ALeftTableSendsNothingAndExitsNobody) {
+// Leaving, the frame clears the game and drops it, at once or after a while in which it keeps the scene
+// (the link's close is delayed): once cleared, whatever clock or delayed step the table had started, on its
+// own nodes or elsewhere, has ended, the scene gone or still standing.
+TEST_F(EveryKindSituation, AClearedTableSendsNothingAndExitsNobody) {
     std::vector<std::string> faults;
-    for (const auto& k : game_kinds::sceneKinds()) {
-        IGameFrameUISink* sink = openOrSay(k.kind, false, faults);
-        if (!sink) continue;
-        freeSnapshot(sink, false);
-        m_stage.advance(1.0);
-        m_table->frame.sent.clear();
-        m_table->frame.readies = 0;
-        m_table->frame.exits.clear();
-        sink->ClearGame();
-        close();
-        m_stage.advance(30.0);
-        if (!quiet()) faults.push_back(what(k.kind, "left, 30 s"));
-    }
-    EXPECT_EQ(faults, std::vector<std::string>{});
-}
-
-// The frame clears a game before it lets it go, and may keep its scene a while (the link's close is
-// delayed): once cleared, whatever clock or delayed step the table had started has ended, the scene still
-// standing.
-TEST_F(EveryKindSituation, AClearedTableStillStandingSendsNothingAndExitsNobody) {
-    std::vector<std::string> faults;
-    for (const auto& k : game_kinds::sceneKinds()) {
-        IGameFrameUISink* sink = openOrSay(k.kind, false, faults);
-        if (!sink) continue;
-        freeSnapshot(sink, false);
-        m_stage.advance(1.0);
-        m_table->frame.sent.clear();
-        m_table->frame.readies = 0;
-        m_table->frame.exits.clear();
-        sink->ClearGame();
-        m_stage.advance(30.0);
-        if (!quiet()) faults.push_back(what(k.kind, "cleared, 30 s"));
-        close();
-    }
+    for (const auto& k : game_kinds::sceneKinds())
+        for (bool dropped : {true, false}) {
+            IGameFrameUISink* sink = openOrSay(k.kind, false, faults);
+            if (!sink) break;
+            freeSnapshot(sink, false);
+            m_stage.advance(1.0);
+            m_table->frame.sent.clear();
+            m_table->frame.readies = 0;
+            m_table->frame.exits.clear();
+            sink->ClearGame();
+            if (dropped) close();
+            m_stage.advance(30.0);
+            if (!quiet()) faults.push_back(what(k.kind, dropped ? "left, 30 s" : "cleared, still standing, 30 s"));
+            close();
+        }
     EXPECT_EQ(faults, std::vector<std::string>{});
 }
 
