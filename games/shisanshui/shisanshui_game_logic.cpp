@@ -1,10 +1,10 @@
 #include "games/shisanshui/shisanshui_game_logic.h"
 
+#include "engine/clock.h"
 #include "engine/random.h"
 
 #include <array>
 #include <cstring>
-#include <ctime>
 
 namespace shisanshui {
 
@@ -253,7 +253,7 @@ void ShisanShuiGameLogic::RandCardList(std::uint8_t out[], std::uint8_t count) c
     std::uint8_t pool[SSS_FULL_COUNT];
     std::memcpy(pool, m_bCardListData, count);
     // A fresh seed every call, so two deals in the same second still differ.
-    gx::srand48(static_cast<long>(std::time(nullptr)) + static_cast<long>(g_shuffleCounter));
+    gx::srand48(static_cast<long>(gx::clock().unixTime()) + static_cast<long>(g_shuffleCounter));
     ++g_shuffleCounter;
     for (int i = 0; i < count; ++i) {
         const long r = gx::lrand48() % (count - i);

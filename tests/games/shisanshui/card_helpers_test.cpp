@@ -1,3 +1,4 @@
+#include "engine/clock.h"
 #include "engine/random.h"
 #include "tests/games/shisanshui/cards.h"
 
@@ -225,6 +226,9 @@ public:
 TEST(ShisanshuiCards, ShuffleDrawsFromTheSharedSourceAndReseedsEveryCall) {
     ScriptedDraws draws;
     gx::setRandomSource(&draws);
+    // The seed comes from the installed clock, as every time the client reads does.
+    gx::VirtualClock clock(1000000000);
+    gx::setClock(&clock);
     const ShisanShuiGameLogic logic;
     std::uint8_t out[52] = {};
     logic.RandCardList(out, 52);
@@ -236,10 +240,12 @@ TEST(ShisanshuiCards, ShuffleDrawsFromTheSharedSourceAndReseedsEveryCall) {
     std::uint8_t again[52] = {};
     logic.RandCardList(again, 52);
     gx::setRandomSource(nullptr);
+    gx::setClock(nullptr);
     ASSERT_EQ(draws.seeds.size(), 2u);
     // Within one second the call counter alone tells the seeds apart.
-    EXPECT_GE(draws.seeds[1] - draws.seeds[0], 1);
-    EXPECT_LE(draws.seeds[1] - draws.seeds[0], 2);
+    EXPECT_GE(draws.seeds[0], 1000000000);
+    EXPECT_LT(draws.seeds[0], 1000001000);
+    EXPECT_EQ(draws.seeds[1] - draws.seeds[0], 1);
 }
 
 TEST(ShisanshuiCards, ShuffleDealsEachCardOnce) {
