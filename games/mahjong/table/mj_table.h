@@ -309,10 +309,6 @@ protected:
     // Play has begun (the start of play, or a restore past the deal): whatever of the deal still runs
     // ends here, the timed deal's flight with its redraw and its done message included.
     void EndDealForPlay();
-    // A snapshot came (of a hand, or of a free table between hands): what still runs of the phase the
-    // client showed before it ends, the dice and deal steps, the clock with its time-out, the offer and
-    // the own discarding.
-    void EndPhaseBefore();
     void TimerSendCardNew();
     void PlaySendCardMoveAction(int n);
     void PlaySendCardEnd();

@@ -221,14 +221,6 @@ void MJTableBase::EndDealForPlay() {
     m_dealStep = 0;
 }
 
-void MJTableBase::EndPhaseBefore() {
-    stopActionByTag(TAG_DICE);
-    EndDealForPlay();
-    CloseAllClock();
-    HideOperateMenu();
-    SetTouchCardEnable(false);
-}
-
 void MJTableBase::ShowDealtFaces() {
     const bool see = CanUserSeeCard();
     for (int i = 0; i < m_settings.handSlots; ++i) {
