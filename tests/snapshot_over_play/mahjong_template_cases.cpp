@@ -80,6 +80,9 @@ struct Wire {
     std::function<Bytes(uint16_t current, Counts counts, const Bytes& own)> startOut;
     std::function<Bytes()> offer; // sub 106: the peng of kOffered for the player
     std::function<Bytes()> end;   // sub 109: a drawn hand
+    std::function<Bytes(uint16_t chair, bool on)> trustee = [](uint16_t chair, bool on) {
+        return mj::trustee(chair, on); // sub 114
+    };
     std::vector<Snapshot> snapshots;
     std::vector<LiveState> ownLives; // the kind's own, after the group's
 };
@@ -142,6 +145,11 @@ std::vector<LiveState> Lives(const Wire& w) {
              Play(t, w, 1);
              t.play(104, mj::outCard(1, kOffered, 0));
              t.play(106, w.offer());
+         }},
+        {"the own trustee on, chair 1 to play",
+         [w](Table& t) {
+             Play(t, w, 1);
+             t.play(114, w.trustee(0, true));
          }},
         {"the result shown",
          [w](Table& t) {
@@ -329,6 +337,7 @@ std::vector<Wire> AllWires() {
             return xj::startOut(current, 0, counts, own, {}, 0);
         };
         w.offer = [] { return xj::operateNotify(0, kPeng, kOffered, 0); };
+        w.trustee = [](uint16_t chair, bool on) { return xj::trustee(chair, on); };
         w.end = DrawnEnd<xj::End>([](const xj::End& e) { return xj::gameEnd(e); });
         xj::Snapshot s;
         s.banker = 2;
@@ -418,7 +427,8 @@ TEST_F(MahjongTemplateLives, EachLiveStateReachesWhatItIsNamedForAndEachSnapshot
                 EXPECT_EQ(t->OutCard(), kOffered);
                 EXPECT_NE(t->ClockId(), 0);
                 break;
-            case 4: EXPECT_TRUE(t->ResultPanel() && t->ResultPanel()->isVisible()); break;
+            case 4: EXPECT_TRUE(t->OwnTrustee()); break;
+            case 5: EXPECT_TRUE(t->ResultPanel() && t->ResultPanel()->isVisible()); break;
             default: EXPECT_EQ(t->GameStatus(), 105) << "ZidAzo's lucky tiles"; break;
             }
             kt.close();
