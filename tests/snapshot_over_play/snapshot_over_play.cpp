@@ -254,6 +254,19 @@ std::string paramName(const ::testing::TestParamInfo<size_t>& info) {
     return name;
 }
 
+// Every kind the application registers has its states in the comparison, as a player and as a looker.
+TEST(SnapshotOverPlayKinds, EveryKindIsComparedForAPlayerAndALooker) {
+    std::vector<std::string> missing;
+    for (const auto& k : game_kinds::sceneKinds())
+        for (bool looker : {false, true}) {
+            const bool found = std::any_of(registered().begin(), registered().end(), [&](const KindCases& c) {
+                return c.kind == k.kind && c.looker == looker;
+            });
+            if (!found) missing.push_back(std::to_string(k.kind) + (looker ? " looking on" : " playing"));
+        }
+    EXPECT_EQ(missing, std::vector<std::string>{});
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, SnapshotOverPlay, ::testing::Range<size_t>(0, registered().size()), paramName);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(SnapshotOverPlay);
 
