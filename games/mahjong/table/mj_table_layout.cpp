@@ -174,6 +174,9 @@ void MJTableBase::ResetTable() {
 void MJTableBase::ResetGameUI() {
     CloseAllClock();
     ResetTileViews();
+    // The effects panel holds only what operations, flowers and wins play for a moment (their pictures,
+    // bursts and banners): none of it belongs to the next hand, nor to what a snapshot lays.
+    if (m_aniPanel) m_aniPanel->removeAllChildren();
     // A die still rolling would lie on the table for the rest of its roll.
     for (gx::Node* die : m_diceSprite)
         if (die) {

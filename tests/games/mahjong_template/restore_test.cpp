@@ -138,6 +138,24 @@ TEST_F(MJRestore, ASnapshotStopsTheClockAndCountdownOfThePhaseBefore) {
     }
 }
 
+// An operation plays its word, burst and banner for a moment; a snapshot or a new hand that comes within it
+// lays a table with none of them, as a fresh table has.
+TEST_F(MJRestore, ASnapshotOrAStartTakesTheEffectsOfTheHandBeforeAway) {
+    for (bool snapshot : {true, false}) {
+        SCOPED_TRACE(snapshot ? "snapshot" : "start");
+        ASSERT_NO_FATAL_FAILURE(Build(0));
+        ASSERT_NO_FATAL_FAILURE(StartHand(1, Bytes(13, 0x11)));
+        ASSERT_TRUE(Feed(104, srv::outCard(0, 0x31, 3)));
+        ASSERT_TRUE(Feed(107, srv::operateResult(1, 0, 0x08, 0x31, 0)));
+        ASSERT_FALSE(Find("PlayAniPanel")->getChildren().empty()) << "the peng's word and burst";
+        if (snapshot)
+            ASSERT_TRUE(Restore(104, srv::statusPlay(Play())));
+        else
+            ASSERT_TRUE(Feed(101, srv::gameStart(5, false, 1, 255, {1, 2, 3, 4}, 0, 1)));
+        EXPECT_TRUE(Find("PlayAniPanel")->getChildren().empty());
+    }
+}
+
 TEST_F(MJRestore, APlayingTableComesBackAsItStood) {
     ASSERT_NO_FATAL_FAILURE(Build(0));
     ASSERT_NO_FATAL_FAILURE(Config());
