@@ -9,6 +9,8 @@
 #include "tests/support/mj_rirodaz_records.h"
 #include "tests/support/mj_riviviro_records.h"
 #include "tests/support/mj_third_records.h"
+#include "tests/support/mj_zidazo_records.h"
+#include "tests/support/mj_zivized_records.h"
 
 namespace {
 
@@ -107,6 +109,28 @@ std::vector<leftseat::Case> all() {
         e.gold = {-5, 7654, 0, 0};
         return qmtest::xj::gameEnd(e);
     }, [] { return qmtest::xj::gameStart({}); }));
+    out.push_back(ownEnd(
+        "ZidAzo", 52,
+        [] {
+            namespace zd = qmtest::mj_zidazo;
+            zd::GameEnd e;
+            e.score[0] = -3;
+            e.score[1] = 4321;
+            e.gold[0] = -5;
+            e.gold[1] = 7654;
+            return zd::gameEnd(e);
+        },
+        [] { return qmtest::mj_zidazo::gameStart(1, 0, 0, 255, {1, 2, 3, 4}); }));
+    out.push_back(ownEnd(
+        "ZivIzed", 44,
+        [] {
+            namespace zv = qmtest::mj_zivized;
+            zv::GameEnd e;
+            e.gold[0] = -5;
+            e.gold[1] = 7654;
+            return zv::gameEnd(e);
+        },
+        [] { return qmtest::mj_zivized::gameStart(1, false, 0, 0, 255, {1, 2, 3, 4}); }));
     for (bool friendRoom : {false, true}) {
         for (mjf::Game g : mjf::kGames)
             out.push_back(firstGroup(g, friendRoom));
