@@ -87,6 +87,24 @@ std::vector<leftseat::Case> all() {
             c.figures = {"4321"};
             out.push_back(c);
         }
+        leftseat::Case vov = named("RiviViro VOV's round end", 15, 5);
+        vov.serverRule = rule;
+        vov.before = [](leftseat::Table& t) {
+            pt::VovPlay s;
+            s.banker = 0;
+            s.current = 0;
+            s.hands[0] = {0x01, 0x02, 0x03};
+            t.snapshot(8, pt::vovPlay(s));
+        };
+        vov.result = [](leftseat::Table& t) {
+            pt::End e;
+            e.bottom = pt::Bytes(8, 0x02);
+            e.score[0] = -1;
+            e.score[1] = 4321;
+            t.play(102, pt::gameEnd(pt::Game::VOV, e));
+        };
+        vov.figures = {"4321"};
+        out.push_back(vov);
     }
     return out;
 }
