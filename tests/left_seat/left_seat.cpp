@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/app_modules.h"
 #include "core/state/game_kinds.h"
 #include "core/state/global_units.h"
@@ -72,6 +74,15 @@ TEST_P(LeftSeat, AChairWhoseUserLeftShowsNoneOfHisFiguresInTheResult) {
     for (const std::string& f : c.figures)
         EXPECT_EQ(holding(gone, f), std::vector<std::string>{}) << what(c) << ": chair 1 left, '" << f << "' still shows";
     EXPECT_EQ(holding(gone, kLeaverName), std::vector<std::string>{}) << what(c) << ": chair 1 left, his name shows";
+}
+
+// Every kind the application registers has its result here.
+TEST(LeftSeatKinds, EveryKindHasItsResultPlayedWithAndWithoutChairOnesUser) {
+    std::vector<std::string> missing;
+    for (const auto& k : game_kinds::sceneKinds())
+        if (std::none_of(registry().begin(), registry().end(), [&](const Case& c) { return c.kind == k.kind; }))
+            missing.push_back(std::to_string(k.kind) + " " + k.className);
+    EXPECT_EQ(missing, std::vector<std::string>{});
 }
 
 std::string paramName(const ::testing::TestParamInfo<size_t>& info) {
