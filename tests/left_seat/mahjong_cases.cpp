@@ -110,16 +110,7 @@ std::vector<leftseat::Case> all() {
         return qmtest::xj::gameEnd(e);
     }, [] { return qmtest::xj::gameStart({}); }));
     out.push_back(ownEnd(
-        "ZidAzo", 52,
-        [] {
-            namespace zd = qmtest::mj_zidazo;
-            zd::GameEnd e;
-            e.score[0] = -3;
-            e.score[1] = 4321;
-            e.gold[0] = -5;
-            e.gold[1] = 7654;
-            return zd::gameEnd(e);
-        },
+        "ZidAzo", 52, [] { return qmtest::mj_zidazo::gameEnd(goldOfChairOne<qmtest::mj_zidazo::GameEnd>()); },
         [] { return qmtest::mj_zidazo::gameStart(1, 0, 0, 255, {1, 2, 3, 4}); }));
     out.push_back(ownEnd(
         "ZivIzed", 44,
