@@ -11,8 +11,6 @@ namespace ssztest {
 namespace {
 
 constexpr const char* kGun = "Game/COM_Shisanshui/Common/jiqiang.mp3";
-const Hand kHand = {C(0, 1), C(1, 13), C(2, 12), C(3, 10), C(0, 9), C(1, 8), C(2, 7),
-                    C(3, 6), C(0, 5),  C(1, 4),  C(2, 3),  C(1, 2), C(2, 2)};
 
 class SszSnapshotOverRound : public SszTable {
 protected:

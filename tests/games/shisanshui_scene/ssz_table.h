@@ -188,4 +188,8 @@ protected:
 // Card bytes: colour in the high four bits (0..3), value 1..13 (1 the ace).
 constexpr uint8_t C(int colour, int value) { return static_cast<uint8_t>(colour << 4 | value); }
 
+// A dealt hand of thirteen unlike cards, in no order, for tests that only need a hand to deal and show.
+inline const Hand kHand = {C(0, 1), C(1, 13), C(2, 12), C(3, 10), C(0, 9), C(1, 8), C(2, 7),
+                           C(3, 6), C(0, 5),  C(1, 4),  C(2, 3),  C(1, 2), C(2, 2)};
+
 } // namespace ssztest
